@@ -850,6 +850,18 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   bool canHostMeeting_ = true;
   bool roomSystemCall_ = true;
+
+  // The session menus: whether contacts may be edited and phone numbers are offered
+  // ("app.SetContactsEditable", "app.SetPhoneNumbersEnabled").
+ public:
+  BOOL IsContactsEditable() override { return contactsEditable_ ? TRUE : FALSE; }
+  BOOL IsPhoneNumbersEnabled() override { return phoneNumbersEnabled_ ? TRUE : FALSE; }
+  void SetContactsEditable(bool on) { contactsEditable_ = on; }
+  void SetPhoneNumbersEnabled(bool on) { phoneNumbersEnabled_ = on; }
+
+ private:
+  bool contactsEditable_ = true;
+  bool phoneNumbersEnabled_ = true;
 };
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,11 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   // The type code of the running meeting (row "conf.SetMeetingType"); 0 while none runs.
   int GetMeetingTypeCode() override { return meetingState_ != 0 ? meetingType_ : 0; }
   void ScriptSetMeetingType(int type) { meetingType_ = type; }
+  // The buddies in the running meeting ("conf.AddMember jid"); none while no meeting runs.
+  BOOL IsBuddyInConf(const WCHAR* jid) override {
+    return meetingState_ != 0 && jid && confMembers_.count(jid) != 0 ? TRUE : FALSE;
+  }
+  void ScriptAddMember(std::u16string jid) { confMembers_.insert(std::move(jid)); }
   const WCHAR* GetCurrentMeetingId() override { return meetingId_.c_str(); }
   LONGLONG GetCurrentMeetingNumber() override { return meetingNumber_; }
   // The running meeting (SetMeeting) is the only one the simulated account runs.
@@ -283,6 +289,9 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
     }
   };
   ShareOption shareOptions_[2];
+
+ private:
+  std::set<std::u16string, std::less<>> confMembers_;
 };
 
 }  // namespace sim

@@ -725,6 +725,12 @@ void SimScript::HoldSync() { host_.Messenger().Threads().HoldSync(); }
 void SimScript::SetShareState(int state) { host_.Conf().ScriptSetShareState(state); }
 void SimScript::SetMeetingType(int type) { host_.Conf().ScriptSetMeetingType(type); }
 
+void SimScript::AddConfMember(std::u16string jid) { host_.Conf().ScriptAddMember(std::move(jid)); }
+
+void SimScript::SetContactsEditable(int on) { host_.App().SetContactsEditable(on != 0); }
+
+void SimScript::SetPhoneNumbersEnabled(int on) { host_.App().SetPhoneNumbersEnabled(on != 0); }
+
 void SimScript::SetConsentAsked(int asked) { host_.App().consentAsked_ = asked != 0; }
 
 void SimScript::PrivacyNotice(std::u16string first, std::u16string second) {

@@ -385,6 +385,12 @@ class SimScript {
   void SetShareState(int state);
   // The type code the running meeting reports ("conf.SetMeetingType 16").
   void SetMeetingType(int type);
+  // A buddy who takes part in the running meeting ("conf.AddMember jid").
+  void AddConfMember(std::u16string jid);
+  // The session menus' switches ("app.SetContactsEditable 0|1", "app.SetPhoneNumbersEnabled
+  // 0|1"); both on by default.
+  void SetContactsEditable(int on);
+  void SetPhoneNumbersEnabled(int on);
   void SetConsentAsked(int asked);
   void PrivacyNotice(std::u16string first, std::u16string second);
   // Administrator policies, as the host's policy store would hold them.

@@ -9,6 +9,7 @@
 #include "HostHomePage.h"
 #include "HostNewMeetingMenu.h"
 #include "HostReport.h"
+#include "HostSessionMenus.h"
 #include "HostUi.h"
 #include "chat/list/ChatListRowFacts.h"
 #include "chat/messages/panel/MessagePanelFacts.h"
@@ -331,6 +332,7 @@ bool ShowMainWindow(const std::string& snapshots) {
     ClickChatListRow(hwnd, kDockedSession);
     DockOutShownChat(hwnd, kDockedSession, snapshots);
     ClickChatListRow(hwnd, u"alex@sim.local");
+    ShowSessionMenus(hwnd);
   } else {
     std::printf("main window: the chat tab is not shown\n");
   }

@@ -48,3 +48,13 @@ DWORD HighContrastGetColor(int index) {
 }
 
 }  // namespace DuiLib
+
+namespace DuiLib {
+
+DWORD GetHighContrastTextColor(bool enabled, bool selected) {
+  return CHighContrast::GetThemeColor(!enabled   ? kHcDisabledText
+                                      : selected ? kHcSelectedText
+                                                 : kHcText);
+}
+
+}  // namespace DuiLib

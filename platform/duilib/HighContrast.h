@@ -28,6 +28,9 @@ void HighContrastSetSupport(bool support);
 // The palette's colour at an index, as ARGB for the render engine; an index outside the
 // palette answers the text colour.
 DWORD HighContrastGetColor(int index);
+// The high-contrast colour of an item's text in its state, 0xAABBGGRR (the theme's order):
+// disabled text for a disabled item, selected text on a selected or hot one, else text.
+DWORD GetHighContrastTextColor(bool enabled, bool selected);
 
 // A control that draws otherwise while the library draws for high contrast; it answers
 // which look it is drawing now.

@@ -1,7 +1,9 @@
 #include "skarn/DrawMenu.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "duilib/PaintManagerUI.h"
 #include "skarn/DrawMenuRecorder.h"
 #include "win32/WinCore.h"
 #include "win32/WinUser.h"
@@ -28,12 +30,26 @@ CDrawMenu::CDrawMenu() = default;
 CDrawMenu::~CDrawMenu() {
   if (m_pAlive) *m_pAlive = false;
   // Deleted while up, the menu goes away as a dismissal nobody hears of.
-  if (m_bShown) {
-    pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
-    std::lock_guard<std::mutex> guard(r.lock);
-    if (r.shown == this) r.shown = nullptr;
-    if (pt::testing::DrawMenuShowing* showing = r.Find(m_nShowing)) showing->closed = true;
+  ForgetShowing();
+}
+
+void CDrawMenu::ForgetShowing() {
+  if (CDrawMenu* sub = m_pOpenSub) {
+    m_pOpenSub = nullptr;
+    sub->m_pOpenedFrom = nullptr;
+    sub->ForgetShowing();
   }
+  if (m_pOpenedFrom) {
+    m_pOpenedFrom->m_pOpenSub = nullptr;
+    m_pOpenedFrom = nullptr;
+  }
+  if (!m_bShown) return;
+  m_bShown = false;
+  m_pScalable = nullptr;
+  pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
+  std::lock_guard<std::mutex> guard(r.lock);
+  if (r.shown == this) r.shown = nullptr;
+  if (pt::testing::DrawMenuShowing* showing = r.Find(m_nShowing)) showing->closed = true;
 }
 
 BOOL CDrawMenu::InitDrawMenu(HWND hOwner, IDrawMenuSink* pSink, const tagPicResData& background,
@@ -158,11 +174,109 @@ BOOL CDrawMenu::SetMenuIconHightlight(UINT nID, LPCTSTR name) {
   return TRUE;
 }
 
-BOOL CDrawMenu::SetMenuIcon(UINT nID, LPCTSTR name) {
+BOOL CDrawMenu::SetMenuIcon(UINT nID, LPCTSTR name, int nNormalFrame, int nHighlightFrame) {
   CDrawMenuItem* item = FindItem(nID);
   if (!item) return FALSE;
   item->strIcon = name ? name : u"";
+  item->nIconFrame = nNormalFrame;
+  item->nIconHighlightFrame = nHighlightFrame;
   return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuRightIcon(UINT nID, LPCTSTR name, int nFrame) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->strRightIcon = name ? name : u"";
+  item->nRightIconFrame = nFrame;
+  return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuHoverRightIcon(UINT nID, LPCTSTR name, int nFrame) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->strHoverRightIcon = name ? name : u"";
+  item->nHoverRightIconFrame = nFrame;
+  return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuOnlyDisplay(UINT nID, BOOL v) {
+  return SetItemFlag(nID, &CDrawMenuItem::bOnlyDisplay, v);
+}
+
+BOOL CDrawMenu::SetMenuItemOwnerPaint(UINT nID, BOOL v) {
+  return SetItemFlag(nID, &CDrawMenuItem::bOwnerPaint, v);
+}
+
+BOOL CDrawMenu::SetMenuItemTextColor(UINT nID, COLORREF normal, COLORREF hot, COLORREF disabled) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->bHasTextColor = true;
+  item->crText = normal;
+  item->crHotText = hot;
+  item->crDisabledText = disabled;
+  return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuItemRightTextColor(UINT nID, COLORREF normal, COLORREF hot,
+                                          COLORREF disabled) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->bHasRightTextColor = true;
+  item->crRightText = normal;
+  item->crHotRightText = hot;
+  item->crDisabledRightText = disabled;
+  return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuCustomizeAccRole(UINT nID, int role) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->nAccRole = role;
+  return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuAccPrefixName(UINT nID, LPCTSTR prefix) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->strAccPrefixName = prefix ? prefix : u"";
+  return TRUE;
+}
+
+BOOL CDrawMenu::SetMenuData(UINT nID, UINT_PTR data) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->nData = data;
+  return TRUE;
+}
+
+UINT_PTR CDrawMenu::GetMenuData(UINT nID) const {
+  const CDrawMenuItem* item = GetMenuItem(nID);
+  return item ? item->nData : 0;
+}
+
+BOOL CDrawMenu::SetMenuStringData(UINT nID, LPCTSTR data) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item) return FALSE;
+  item->strData = data ? data : u"";
+  return TRUE;
+}
+
+DuiLib::CDuiString CDrawMenu::GetMenuStringData(UINT nID) const {
+  const CDrawMenuItem* item = GetMenuItem(nID);
+  return item ? item->strData : DuiLib::CDuiString();
+}
+
+BOOL CDrawMenu::SetSubMenu(UINT nID, CDrawMenu* pSubMenu, int nPopupType) {
+  CDrawMenuItem* item = FindItem(nID);
+  if (!item || pSubMenu == this) return FALSE;
+  item->pSubMenu = pSubMenu;
+  item->nSubMenuPopupType = nPopupType;
+  return TRUE;
+}
+
+CDrawMenu* CDrawMenu::GetSubMenu(UINT nID) const {
+  const CDrawMenuItem* item = GetMenuItem(nID);
+  return item ? item->pSubMenu : nullptr;
 }
 
 int CDrawMenu::IconIndex(const CDrawMenuItem& item, const DuiLib::CDuiString& name) const {
@@ -184,6 +298,7 @@ void CDrawMenu::ReleaseMenu() {
   m_items.clear();
   m_iconResources.clear();
   m_iconKinds.clear();
+  m_icons.clear();
   m_pSink = nullptr;
   m_pMouseSink = nullptr;
 }
@@ -194,7 +309,44 @@ BOOL CDrawMenu::GetMenuChecked(UINT nID) const {
 }
 
 BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint) {
+  return ShowMenu(hParent, pt, uAlign, bLogicalPoint, 0, 0, 0, nullptr);
+}
+
+void CDrawMenu::FillShowing(pt::testing::DrawMenuShowing& showing) const {
+  showing.items = m_items;
+  auto picture = [this](int index) {
+    return index < 0 ? DuiLib::CDuiString() : m_iconResources[static_cast<size_t>(index)];
+  };
+  for (const CDrawMenuItem& item : m_items) {
+    showing.drawnIcons.push_back(picture(GetDrawnIconIndex(item)));
+    showing.drawnHighlightIcons.push_back(picture(GetDrawnHighlightIconIndex(item)));
+  }
+  showing.maxWidth = m_nMaxWidth;
+  showing.leftIconMargin = m_nLeftIconMargin;
+  showing.rightIconMargin = m_nRightIconMargin;
+  // The sub-menus hung under the items, depth first; a menu hung under itself further down
+  // is not followed again.
+  std::vector<std::pair<const CDrawMenu*, size_t>> pending;  // menu, next item index
+  pending.emplace_back(this, 0);
+  while (!pending.empty()) {
+    auto& [menu, next] = pending.back();
+    if (next >= menu->m_items.size() || pending.size() > kMaxSubMenuDepth) {
+      pending.pop_back();
+      continue;
+    }
+    const CDrawMenuItem& item = menu->m_items[next++];
+    if (!item.pSubMenu) continue;
+    showing.subMenus.push_back({item.nID, item.pSubMenu->m_items});
+    pending.emplace_back(item.pSubMenu, 0);
+  }
+}
+
+BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint, int nReserved1,
+                         int nReserved2, int nReserved3, DuiLib::CWindowScalable* pScalable) {
   (void)uAlign;
+  (void)nReserved1;
+  (void)nReserved2;
+  (void)nReserved3;
   if (m_bShown || m_items.empty()) return FALSE;
   HWND owner = hParent ? hParent : m_hOwner;
   if (owner && !IsWindow(owner)) return FALSE;
@@ -213,23 +365,16 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
   m_pAlive = &alive;
   bool answered = false;
   UINT answer = 0;
+  m_pScalable = pScalable;
+  m_nHotID = 0;
+  for (CDrawMenuItem& item : m_items) item.bHovered = false;
   {
     std::lock_guard<std::mutex> guard(r.lock);
     pt::testing::DrawMenuShowing showing;
     showing.owner = owner;
     showing.point = pt;
     showing.logicalPoint = bLogicalPoint != FALSE;
-    showing.items = m_items;
-    auto picture = [this](int index) {
-      return index < 0 ? DuiLib::CDuiString() : m_iconResources[static_cast<size_t>(index)];
-    };
-    for (const CDrawMenuItem& item : m_items) {
-      showing.drawnIcons.push_back(picture(GetDrawnIconIndex(item)));
-      showing.drawnHighlightIcons.push_back(picture(GetDrawnHighlightIconIndex(item)));
-    }
-    showing.maxWidth = m_nMaxWidth;
-    showing.leftIconMargin = m_nLeftIconMargin;
-    showing.rightIconMargin = m_nRightIconMargin;
+    FillShowing(showing);
     showing.number = m_nShowing = ++r.lastNumber;
     r.showings.push_back(std::move(showing));
     r.shown = this;
@@ -240,6 +385,8 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
     }
   }
   m_bShown = true;
+  m_nShownWidth = 0;
+  m_nShownWidth = GetMenuWidth();
   if (m_pSink) m_pSink->OnPrePopUpMenu(this);
   if (alive && m_pSink) m_pSink->OnBeginPopUpMenu();
   if (alive && answered && m_bShown) CloseWithCommand(answer);
@@ -247,14 +394,57 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
   return TRUE;
 }
 
-void CDrawMenu::HideMenu() { CloseWithCommand(0); }
+void CDrawMenu::HideMenu() {
+  if (!m_bShown) return;
+  if (m_pOpenedFrom) {
+    m_pOpenedFrom->m_pOpenSub = nullptr;
+    m_pOpenedFrom = nullptr;
+  }
+  CloseShowing(0);
+}
 
 BOOL CDrawMenu::CloseWithCommand(UINT nID) {
   if (!m_bShown) return FALSE;
   const CDrawMenuItem* item = nID ? GetMenuItem(nID) : nullptr;
-  const UINT command = item && item->bEnabled && !item->bSeparator ? nID : 0;
+  const UINT command = item && item->bEnabled && !item->bSeparator && !item->bOnlyDisplay ? nID : 0;
+  // A pick in a sub-menu closes the menus it is open from first, then reports the command.
+  if (CDrawMenu* parent = m_pOpenedFrom) {
+    parent->m_pOpenSub = nullptr;
+    m_pOpenedFrom = nullptr;
+    bool alive = true;
+    bool* outer = m_pAlive;
+    m_pAlive = &alive;
+    parent->CloseWithCommand(0);
+    if (!alive) {
+      if (outer) *outer = false;
+      return TRUE;
+    }
+    m_pAlive = outer;
+  }
+  CloseShowing(command);
+  return TRUE;
+}
+
+bool CDrawMenu::CloseShowing(UINT command) {
+  // The sink may delete the menu in any of these: the flag tells.
+  bool alive = true;
+  bool* outer = m_pAlive;
+  m_pAlive = &alive;
+  auto restore = [&] {
+    if (alive) m_pAlive = outer;
+    else if (outer) *outer = false;
+    return alive;
+  };
+  if (CDrawMenu* sub = m_pOpenSub) {
+    sub->HideMenu();
+    if (!alive) return restore();
+  }
+  if (!m_bShown) return restore();
   m_bShown = false;
   m_bMouseInside = false;
+  m_nHotID = 0;
+  m_pScalable = nullptr;  // the caller's; it may go once the menu is down
+  for (CDrawMenuItem& i : m_items) i.bHovered = false;
   {
     pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
     std::lock_guard<std::mutex> guard(r.lock);
@@ -264,19 +454,10 @@ BOOL CDrawMenu::CloseWithCommand(UINT nID) {
       showing->command = command;
     }
   }
-  // The sink may delete the menu in any of these: the flag tells.
-  bool alive = true;
-  bool* outer = m_pAlive;
-  m_pAlive = &alive;
-  auto restore = [&] {
-    if (alive) m_pAlive = outer;
-    else if (outer) *outer = false;
-  };
   if (m_pSink) m_pSink->OnEndPopUpMenu();
   if (alive && command && m_pSink) m_pSink->OnMenuCommand(static_cast<int>(command));
   if (alive && m_pSink) m_pSink->OnPostEndPopUpMenu(this);
-  restore();
-  return TRUE;
+  return restore();
 }
 
 BOOL CDrawMenu::TrackMenuMouse(bool inside) {

@@ -7,13 +7,25 @@
 // what a user picks comes from the test hooks (testing/DrawMenus.h), and every showing is
 // recorded there.
 
+#include <memory>
 #include <vector>
 
 #include "duilib/DuiString.h"
+#include "duilib/WindowScalable.h"
 #include "skarn/DrawMenuSink.h"
 #include "win32/WinTypes.h"
 
+namespace pt::testing {
+struct DrawMenuShowing;
+}
+namespace DuiLib {
+class CPaintManagerUI;
+struct TImageInfo;
+}  // namespace DuiLib
+
 namespace Skarn {
+
+class CDrawMenu;
 
 // A picture of the menu's look: a "TKIMGRES" picture by name (empty: none), drawn as it is
 // (mode 0) or stretched keeping the corner rectangle's margins (mode 1).
@@ -46,8 +58,59 @@ struct CDrawMenuItem {
   // What a screen reader says for the item besides its text (empty: nothing more).
   DuiLib::CDuiString strDescription;
 
+  // The frames of the icon picture drawn while the item is neither hot nor checked, and
+  // while it is (frame pictures are appended with a kind of 2 or more).
+  int nIconFrame = 0;
+  int nIconHighlightFrame = 0;
+  // The picture at the item's right edge (a sub-menu's arrow), and the one drawn there while
+  // the item is hot (empty: the right icon); each with its frame.
+  DuiLib::CDuiString strRightIcon;
+  int nRightIconFrame = 0;
+  DuiLib::CDuiString strHoverRightIcon;
+  int nHoverRightIconFrame = 0;
+  // A display-only item (a header) is drawn in the menu's display-only look and cannot be
+  // picked or highlighted.
+  bool bOnlyDisplay = false;
+  // The item's own text colours (COLORREF; a high byte is ignored), used when set.
+  bool bHasTextColor = false;
+  COLORREF crText = 0, crHotText = 0, crDisabledText = 0;
+  bool bHasRightTextColor = false;
+  COLORREF crRightText = 0, crHotRightText = 0, crDisabledRightText = 0;
+  // What a screen reader calls the item's kind (0: a menu item; 44 a check button, 45 a radio
+  // button) and the words it says before the text (empty: none).
+  int nAccRole = 0;
+  DuiLib::CDuiString strAccPrefixName;
+  // What the item says where it is not painted (screen readers): empty means its text. An
+  // owner that paints a label with placeholders gives the plain words here.
+  DuiLib::CDuiString strPlainText;
+  // The menu that opens from the item (not owned; null: none) and how it pops up (0: beside
+  // the item, on hover).
+  CDrawMenu* pSubMenu = nullptr;
+  int nSubMenuPopupType = 0;
+  // Painted by the owner's DrawMenuItem even when the menu leaves painting to itself.
+  bool bOwnerPaint = false;
+  // The highlighted item of a shown menu (kept by the menu).
+  bool bHovered = false;
+
   void SetText(LPCTSTR text) { strText = text; }
   void SetDescription(LPCTSTR text) { strDescription = text ? text : u""; }
+  void SetPlainText(LPCTSTR text) { strPlainText = text ? text : u""; }
+  // The words a screen reader reads for the item.
+  const DuiLib::CDuiString& GetPlainText() const {
+    return strPlainText.IsEmpty() ? strText : strPlainText;
+  }
+};
+
+// A picture of a menu's icon list: an appended name with its suffixes applied ("|:#RRGGBB"
+// or "|:#AARRGGBB" tints it, as DirectUI image names do), cut into frames side by side.
+struct CDrawMenuIcon {
+  DuiLib::CDuiString strName;
+  int nKind = 1;                               // frames of the picture (1: a single picture)
+  int nWidth = 0;                              // one frame, design units
+  int nHeight = 0;                             // design units
+  const DuiLib::TImageInfo* pImage = nullptr;  // the menu's; null when it could not be read
+  // Draws the frame stretched into rc (pixels of the DC); FALSE when there is nothing to draw.
+  BOOL Draw(HDC hDC, const RECT& rc, int frame) const;
 };
 
 // The face the sink is handed around a showing.
@@ -71,7 +134,7 @@ class CDrawMenu : public IDrawMenu {
   CDrawMenu& operator=(const CDrawMenu&) = delete;
 
   // The owner window (null: none) and sink (null: none yet), then the pictures: the menu's
-  // background, the background of a hot item, that of a selected (hot) item, the separator
+  // background, the background of an item that is not hot, that of a hot item, the separator
   // and the check mark (any may be empty); then the inset of the items inside the
   // background (left, top, right, bottom, design units) and whether sizes follow the
   // owner's DPI. Empties the menu. FALSE when the menu is shown.
@@ -84,6 +147,17 @@ class CDrawMenu : public IDrawMenu {
   void SetMenuTextColor(COLORREF normal, COLORREF hot);
   COLORREF GetMenuTextColor() const { return m_crText; }
   COLORREF GetMenuHotTextColor() const { return m_crHotText; }
+  // The colour of disabled texts (grey unless changed).
+  void SetMenuDisabledTextColor(COLORREF color) { m_crDisabledText = color; }
+  COLORREF GetMenuDisabledTextColor() const { return m_crDisabledText; }
+  // The look of display-only items (headers): text colour, font size (design units) and
+  // whether their text is centred.
+  void SetMenuOnlyDisplayTextColor(COLORREF color) { m_crOnlyDisplayText = color; }
+  COLORREF GetMenuOnlyDisplayTextColor() const { return m_crOnlyDisplayText; }
+  void SetMenuOnlyDisplayTextFontSize(int size) { m_nOnlyDisplayFontSize = size; }
+  int GetMenuOnlyDisplayTextFontSize() const { return m_nOnlyDisplayFontSize; }
+  void SetMenuOnlyDisplayCenter(BOOL centre) { m_bOnlyDisplayCenter = centre != FALSE; }
+  BOOL IsMenuOnlyDisplayCenter() const { return m_bOnlyDisplayCenter; }
   void SetMenuBkColor(COLORREF color) { m_crBk = color; }
   COLORREF GetMenuBkColor() const { return m_crBk; }
   void SetLeftInnerMargin(int margin) { m_nLeftInnerMargin = margin; }
@@ -97,7 +171,9 @@ class CDrawMenu : public IDrawMenu {
   void SetRightIconMargin(int margin) { m_nRightIconMargin = margin; }
   int GetRightIconMargin() const { return m_nRightIconMargin; }
   const tagPicResData& GetBackgroundPic() const { return m_picBk; }
+  // The second picture of InitDrawMenu: the background of an item that is not hot.
   const tagPicResData& GetHotBackgroundPic() const { return m_picHotBk; }
+  const tagPicResData& GetNormalItemPic() const { return m_picHotBk; }
   const tagPicResData& GetSelectedPic() const { return m_picSelected; }
   const tagPicResData& GetSeparatorPic() const { return m_picSeparator; }
   const tagPicResData& GetCheckPic() const { return m_picCheck; }
@@ -129,7 +205,45 @@ class CDrawMenu : public IDrawMenu {
   BOOL SetMenuHasCheckbox(UINT nID, BOOL hasCheckbox);
   BOOL SetMenuIconVisible(UINT nID, BOOL visible);
   BOOL SetMenuBoldFont(UINT nID, BOOL bold);
+  BOOL SetMenuOnlyDisplay(UINT nID, BOOL onlyDisplay);
+  // The item's own text colours, normal, hot and disabled, for its text and its right-hand
+  // text (COLORREF; a high byte is ignored).
+  BOOL SetMenuItemTextColor(UINT nID, COLORREF normal, COLORREF hot, COLORREF disabled);
+  BOOL SetMenuItemRightTextColor(UINT nID, COLORREF normal, COLORREF hot, COLORREF disabled);
+  BOOL SetMenuCustomizeAccRole(UINT nID, int role);
+  BOOL SetMenuAccPrefixName(UINT nID, LPCTSTR prefix);
+  // An item's data (as given at AddMenuItem); 0 or empty when no item has the id.
+  BOOL SetMenuData(UINT nID, UINT_PTR data);
+  UINT_PTR GetMenuData(UINT nID) const;
+  BOOL SetMenuStringData(UINT nID, LPCTSTR data);
+  DuiLib::CDuiString GetMenuStringData(UINT nID) const;
+  // Painted by DrawMenuItem even while the menu's owner painting is off.
+  BOOL SetMenuItemOwnerPaint(UINT nID, BOOL ownerPaint);
 
+  // The menu's own data, for its owner.
+  void SetData(UINT_PTR data) { m_nData = data; }
+  UINT_PTR GetData() const { return m_nData; }
+  void SetStringData(LPCTSTR data) { m_strData = data ? data : u""; }
+  const DuiLib::CDuiString& GetStringData() const { return m_strData; }
+
+  // The menu that opens from an item (not owned; null takes it away), popping up beside the
+  // item as it is highlighted (type 0). FALSE when no item has the id or the menu would open
+  // from itself.
+  BOOL SetSubMenu(UINT nID, CDrawMenu* pSubMenu, int nPopupType = 0);
+  CDrawMenu* GetSubMenu(UINT nID) const;
+  // The menu this one opens from (not owned; null: a top menu). A pick in a sub-menu closes
+  // its parents too.
+  void SetParentMenu(CDrawMenu* pParent) { m_pParentMenu = pParent; }
+  CDrawMenu* GetParentMenu() const { return m_pParentMenu; }
+
+  // The highlighted item: a shown menu highlights an enabled, picked-able item (not a
+  // separator nor display-only) and tells the sink (OnMenuItemSelected); a sub-menu of the
+  // item opens. FALSE, nothing changed, when the menu is not shown or the item cannot be
+  // highlighted. 0 highlights nothing.
+  BOOL HighlightMenuItem(UINT nID);
+  UINT GetHighlightedMenuItemID() const { return m_nHotID; }
+  // The sub-menu opened from the highlighted item, while shown; null otherwise.
+  CDrawMenu* GetOpenSubMenu() const;
   // Icons. The menu draws an item's icon only from the pictures appended to it ("TKIMGRES"
   // names, each kept once, in the order appended), so an owner loads a set once and flips
   // items between them. SetMenuIcon names the item's picture (FALSE when no item has the
@@ -140,7 +254,14 @@ class CDrawMenu : public IDrawMenu {
   const std::vector<DuiLib::CDuiString>& GetIconResources() const { return m_iconResources; }
   // The kind a picture was appended with; 0 when it is not appended.
   int GetIconResourceKind(LPCTSTR name) const;
-  BOOL SetMenuIcon(UINT nID, LPCTSTR name);
+  BOOL SetMenuIcon(UINT nID, LPCTSTR name, int nNormalFrame = 0, int nHighlightFrame = 0);
+  // The item's right-hand picture, and the one drawn there while it is hot; FALSE when no
+  // item has the id. Drawn only when appended.
+  BOOL SetMenuRightIcon(UINT nID, LPCTSTR name, int nFrame = 0);
+  BOOL SetMenuHoverRightIcon(UINT nID, LPCTSTR name, int nFrame = 0);
+  // The picture of the icon list with this name (as appended, suffixes included), read and
+  // kept once per menu; null when it is not appended or cannot be read.
+  const CDrawMenuIcon* GetIconList(LPCTSTR name);
   // The picture the item draws while it is hot (empty: its icon); FALSE when no item has the
   // id. Drawn only when appended, as the icon is.
   BOOL SetMenuIconHightlight(UINT nID, LPCTSTR name);
@@ -170,15 +291,26 @@ class CDrawMenu : public IDrawMenu {
   // OnBeginPopUpMenu; when the menu closes OnEndPopUpMenu, OnMenuCommand for an enabled item
   // picked, then OnPostEndPopUpMenu. The sink may delete the menu in any of them.
   BOOL ShowMenu(HWND hParent, POINT pt, UINT uAlign = 0, BOOL bLogicalPoint = TRUE);
+  // The same, scaled as the caller's window is (null: the system's DPI); the three integers
+  // are reserved (0).
+  BOOL ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint, int nReserved1,
+                int nReserved2, int nReserved3, DuiLib::CWindowScalable* pScalable);
+  // The scale of the last showing (null: the system's DPI), and conversions at it.
+  DuiLib::CWindowScalable* GetScalable() const { return m_pScalable; }
+  int ToPixel(int logical) const;
+  RECT ToPixel(const RECT& rc) const;
+  int ToLogic(int pixel) const;
   // ShowMenu at the point with the current owner.
   BOOL TrackMenu(POINT pt) { return ShowMenu(nullptr, pt); }
   BOOL IsMenuShown() const override { return m_bShown; }
-  // Closes a shown menu as dismissed (no command).
+  // Closes a shown menu, and a sub-menu open from it, as dismissed (no command); the menu a
+  // sub-menu is open from stays up.
   void HideMenu() override;
 
   // Closes the shown menu with the command of one of its items (0: dismissed). A command of
-  // no item, or of a disabled item or separator, closes it as dismissed. FALSE when it is not
-  // shown. Used by the menu's window and the test hooks.
+  // no item, or of a disabled, display-only item or separator, closes it as dismissed. In a
+  // sub-menu the menus it is open from close first (dismissed), then the sub-menu with the
+  // command. FALSE when it is not shown. Used by the menu's window and the test hooks.
   BOOL CloseWithCommand(UINT nID);
   // Which showing of the process this is (1, 2, ...); 0 before the first.
   size_t GetShowingNumber() const { return m_nShowing; }
@@ -187,8 +319,47 @@ class CDrawMenu : public IDrawMenu {
   // pointer was without telling, as its window is gone. Used by the test hooks.
   BOOL TrackMenuMouse(bool inside);
 
+  // Painting. The menu lays its items out top to bottom inside its inset, each its height
+  // (design units) high and the menu's width wide; GetMenuItemRect is an item's box in
+  // design units relative to the menu's top left (empty when no item has the id).
+  int GetMenuWidth() const;
+  int GetMenuHeight() const;
+  RECT GetMenuItemRect(UINT nID) const;
+  // Paints the menu into hDC (pixels, the menu's top left at 0, 0): the background, then every
+  // item through DrawMenuItemBk and DrawMenuItem.
+  void PaintMenu(HDC hDC);
+  // Whether the menu paints its items itself (on unless turned off: then only items marked
+  // for owner painting are painted).
+  void SetOwnerPaint(BOOL ownerPaint) { m_bOwnerPaint = ownerPaint != FALSE; }
+  BOOL IsOwnerPaint() const { return m_bOwnerPaint; }
+  // An item's background (the hot picture or colour while it is highlighted) and its content
+  // (icon, text, right-hand text, right icon), in the item's states. A subclass that paints
+  // some items itself hands the rest to these.
+  virtual void DrawMenuItemBk(CDrawMenuItem* pItem, HDC hDC);
+  virtual void DrawMenuItem(CDrawMenuItem* pItem, HDC hDC);
+
+ protected:
+  // A picture of the menu's look drawn into rc (pixels), as its draw mode says; false when
+  // there is none or it cannot be read.
+  bool DrawPic(HDC hDC, const tagPicResData& pic, const RECT& rc);
+
  private:
   CDrawMenuItem* FindItem(UINT nID);
+  // Closes this menu alone (an open sub-menu first, as dismissed) with the command; FALSE when
+  // the sink deleted the menu meanwhile.
+  bool CloseShowing(UINT command);
+  // Shows the item's sub-menu beside it; FALSE when it has none, it is up or it is empty.
+  BOOL OpenSubMenu(CDrawMenuItem& item);
+  // Marks the menu and the sub-menus open from it closed without telling anyone (deleted).
+  void ForgetShowing();
+  // What a showing records of the menu and the sub-menus hung under it.
+  void FillShowing(pt::testing::DrawMenuShowing& showing) const;
+  static constexpr size_t kMaxSubMenuDepth = 4;
+  RECT ItemRect(const CDrawMenuItem* item) const;
+  int ComputeWidth() const;
+  DuiLib::CPaintManagerUI& Images();
+  // The text colour of an item in its state (COLORREF), high contrast included.
+  COLORREF ItemTextColor(const CDrawMenuItem& item, bool right) const;
   BOOL SetItemFlag(UINT nID, bool CDrawMenuItem::*flag, BOOL value);
   int IconIndex(const CDrawMenuItem& item, const DuiLib::CDuiString& name) const;
 
@@ -210,6 +381,22 @@ class CDrawMenu : public IDrawMenu {
   std::vector<DuiLib::CDuiString> m_iconResources;
   std::vector<int> m_iconKinds;  // by the index of m_iconResources
   std::vector<CDrawMenuItem> m_items;
+  COLORREF m_crDisabledText = 0x808080;
+  COLORREF m_crOnlyDisplayText = 0x808080;
+  int m_nOnlyDisplayFontSize = 12;
+  bool m_bOnlyDisplayCenter = false;
+  bool m_bOwnerPaint = true;
+  UINT_PTR m_nData = 0;
+  DuiLib::CDuiString m_strData;
+  CDrawMenu* m_pParentMenu = nullptr;
+  UINT m_nHotID = 0;
+  int m_nShownWidth = 0;               // the width while shown (0: measure)
+  CDrawMenu* m_pOpenSub = nullptr;     // the sub-menu open from the highlighted item
+  CDrawMenu* m_pOpenedFrom = nullptr;  // the menu this one is open from
+  DuiLib::CWindowScalable* m_pScalable = nullptr;
+  // The icon list's pictures, read on first use, and the image table they are read into.
+  std::vector<std::unique_ptr<CDrawMenuIcon>> m_icons;
+  std::unique_ptr<DuiLib::CPaintManagerUI> m_pImages;
   bool m_bShown = false;
   size_t m_nShowing = 0;
   // Cleared by the destructor, so a showing that the sink ended by deleting the menu stops

@@ -13,7 +13,7 @@ void ScriptDrawMenuAnswer(UINT command) {
 }
 
 bool AnswerShownDrawMenu(UINT command) {
-  Skarn::CDrawMenu* menu = ShownDrawMenu();
+  Skarn::CDrawMenu* menu = command ? ShownInnermostDrawMenu() : ShownDrawMenu();
   return menu && menu->CloseWithCommand(command);
 }
 
@@ -39,6 +39,28 @@ void ResetDrawMenus() {
   std::lock_guard<std::mutex> guard(r.lock);
   r.showings.clear();
   r.answers.clear();
+}
+
+}  // namespace pt::testing
+
+namespace pt::testing {
+
+bool HighlightShownDrawMenuItem(UINT id) {
+  Skarn::CDrawMenu* menu = ShownInnermostDrawMenu();
+  return menu && menu->HighlightMenuItem(id);
+}
+
+bool OpenShownDrawSubMenu(UINT parentItem) {
+  Skarn::CDrawMenu* menu = ShownInnermostDrawMenu();
+  if (!menu || !menu->GetSubMenu(parentItem)) return false;
+  return menu->HighlightMenuItem(parentItem) && menu->GetOpenSubMenu() != nullptr;
+}
+
+Skarn::CDrawMenu* ShownInnermostDrawMenu() {
+  Skarn::CDrawMenu* menu = ShownDrawMenu();
+  for (size_t depth = 0; menu && menu->GetOpenSubMenu() && depth < 8; ++depth)
+    menu = menu->GetOpenSubMenu();
+  return menu;
 }
 
 }  // namespace pt::testing

@@ -24,6 +24,15 @@ struct DrawMenuShowing {
   int maxWidth = 0;  // the menu's widest (0: fitted to its items)
   int leftIconMargin = 0;
   int rightIconMargin = 0;
+  // The sub-menus hung under items when it was shown, each with the items it had then (a
+  // sub-menu's own sub-menus follow it, with their parent item's id).
+  struct SubMenu {
+    UINT parentItem = 0;  // the id of the item it opens from
+    std::vector<Skarn::CDrawMenuItem> items;
+  };
+  std::vector<SubMenu> subMenus;
+  // Items highlighted while it was up, in order.
+  std::vector<UINT> highlighted;
   bool closed = false;  // false while it is still up
   UINT command = 0;     // the command picked; 0 when dismissed
 };
@@ -31,14 +40,24 @@ struct DrawMenuShowing {
 // The next menu shown answers at once, inside its ShowMenu, with this command (0: it is
 // dismissed). Answers queue in order; a menu shown with none queued stays up.
 void ScriptDrawMenuAnswer(UINT command);
-// Picks the command in the menu that is up (0: dismisses it), as a user's click would.
+// Picks the command in the innermost menu that is up (0: dismisses the menus), as a user's
+// click would.
 // False when no menu is up.
 bool AnswerShownDrawMenu(UINT command);
 // The pointer moves onto (inside) or off the menu that is up, as a user's pointer would.
 // False when no menu is up.
 bool MovePointerOverShownDrawMenu(bool inside);
+// Highlights an item of the innermost menu that is up, as the pointer would (the sink hears
+// OnMenuItemSelected). False when no menu is up or the item cannot be highlighted.
+bool HighlightShownDrawMenuItem(UINT id);
+// Opens the sub-menu of an item of the innermost menu that is up by highlighting the item;
+// a later AnswerShownDrawMenu picks in that sub-menu. False when no menu is up or the item
+// has no sub-menu.
+bool OpenShownDrawSubMenu(UINT parentItem);
 // The menu that is up, or null.
 Skarn::CDrawMenu* ShownDrawMenu();
+// The innermost menu that is up (a sub-menu opened in it, else the menu), or null.
+Skarn::CDrawMenu* ShownInnermostDrawMenu();
 std::vector<DrawMenuShowing> DrawMenuShowings();
 // Forgets the showings and the queued answers.
 void ResetDrawMenus();

@@ -19,6 +19,11 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int accountStatus = ns_kavo_messager::BuddyAccount_Active;
   int presence = ns_kavo_messager::BuddyPresence_Offline;
   bool contact = true;  // among the user's contacts
+  // The session menus' facts of the buddy.
+  bool removalOffered = false;
+  bool removalOnly = false;
+  bool alertAllowed = false;
+  bool presenceFlagB = false;
   bool barred = false;  // the messenger bars the user from writing to the buddy
 
   // What the chat services read; the flags A to E by index.
@@ -139,6 +144,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool GetDeviceFlagA() const override { return deviceFlags[0]; }
   bool GetDeviceFlagB() const override { return deviceFlags[1]; }
   void GetClientKind(int& kind) const override { kind = clientKind; }
+  bool IsRemovalOnly() const override { return removalOnly; }
+  bool IsPresenceFlagB() const override { return presenceFlagB; }
   int GetContactFlag() const override { return contact ? 1 : 0; }
   // The buddy's own chat page: a meeting can be started with anyone but a robot, a directory
   // contact or a disabled account, and only with an active one; the call button shows for a

@@ -173,6 +173,10 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->encryptionState = b.encryptionState;
     buddy->roomSystem = b.roomSystem;
     buddy->phoneNumber = b.phone;
+    buddy->removalOffered = b.removalOffered;
+    buddy->removalOnly = b.removalOnly;
+    buddy->alertAllowed = b.alertAllowed;
+    buddy->presenceFlagB = b.presenceFlagB;
     if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {
@@ -181,6 +185,13 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     }
     if (buddy->robot) robotJids_.insert(b.jid);
     buddies_.Put(b.jid, std::move(buddy));
+  }
+  customGroupState_ = data.customGroupState;
+  for (const SimCustomGroupData& g : data.customGroups) {
+    auto group = std::make_unique<SimBuddyGroup>(500, g.key, g.name);
+    for (const std::u16string& jid : g.members)
+      if (SimBuddy* member = FindBuddy(jid)) group->Add(member);
+    customGroups_.push_back(std::move(group));
   }
   for (const auto& s : data.sessions) {
     SimSession& session = AddSession(s.id, s.group, s.prepared);
@@ -524,6 +535,29 @@ int SimMessenger::SetMyPresence(int code) {
 bool SimMessenger::IsBlocked(const WCHAR* jid) {
   SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
   return buddy && buddy->blocked;
+}
+
+bool SimMessenger::IsMyContact(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->contact;
+}
+
+bool SimMessenger::IsRemovalOffered(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->removalOffered;
+}
+
+bool SimMessenger::IsAlertAllowed(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->alertAllowed;
+}
+
+int SimMessenger::GetBuddyGroupCount() { return 1 + static_cast<int>(customGroups_.size()); }
+
+IKavoBuddyGroup* SimMessenger::GetBuddyGroupAt(int index) {
+  if (index == 0) return &blocked_;
+  if (index < 0 || index > static_cast<int>(customGroups_.size())) return nullptr;
+  return customGroups_[static_cast<size_t>(index - 1)].get();
 }
 
 int SimMessenger::SetPersonalNote(const WCHAR* note, std::u16string& requestId) {

@@ -192,6 +192,14 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetMyBusyDetail() override;
   int SetMyPresence(int code) override;
   bool IsBlocked(const WCHAR* jid) override;
+  // The session menus' facts: contacts, the removal offer and alert permission per buddy,
+  // the buddy groups by index (61, then the custom groups) and the custom groups' state.
+  bool IsMyContact(const WCHAR* jid) override;
+  bool IsRemovalOffered(const WCHAR* jid) override;
+  bool IsAlertAllowed(const WCHAR* jid) override;
+  int GetBuddyGroupCount() override;
+  ns_kavo_messager::IKavoBuddyGroup* GetBuddyGroupAt(int index) override;
+  int GetCustomGroupState() override { return customGroupState_; }
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
   // The content policy's answer to every later check.
@@ -622,6 +630,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int retentionMode_ = 0;
   SimRichTextBuilder builder_;
   SimBuddyGroup blocked_{61};
+  // The custom contact groups (type 500) of the data set, in its order.
+  std::vector<std::unique_ptr<SimBuddyGroup>> customGroups_;
+  int customGroupState_ = 0;
   std::vector<ns_kavo_messager::SendMessageRequest> requests_;
   std::vector<ns_kavo_messager::StyleSpan> lastRequestSpans_;
   std::vector<std::pair<int, int>> valuePairs_;

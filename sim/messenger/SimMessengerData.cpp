@@ -447,7 +447,9 @@ bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
 
 // The keys of a buddy that calls from a chat read.
 bool ReadBuddyCallDetails(MessengerDataReader& r, SimBuddyData& b) {
-  return r.Bool("roomSystem", b.roomSystem) && r.Text("phone", b.phone, false);
+  return r.Bool("roomSystem", b.roomSystem) && r.Text("phone", b.phone, false) &&
+         r.Bool("removalOffered", b.removalOffered) && r.Bool("removalOnly", b.removalOnly) &&
+         r.Bool("alertAllowed", b.alertAllowed) && r.Bool("presenceFlagB", b.presenceFlagB);
 }
 
 // The user's unread marks: each a second id, or {"id", "time"} with the server time (µs,
@@ -719,6 +721,28 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
   if (ok && !selfJid.empty() && !out.buddies.empty() && !buddyIds.count(selfJid)) {
     error = "user.jid: not among the buddies";
     return false;
+  }
+  std::set<std::u16string> groupKeys;
+  ok = ok &&
+       EachObject(root, "customGroups", error, [&](const Json::Value& v, const std::string& place) {
+         MessengerDataReader r(v, place, error);
+         SimCustomGroupData g;
+         if (!r.Text("key", g.key, true) || !r.Text("name", g.name, false) ||
+             !r.TextList("members", g.members))
+           return false;
+         if (!groupKeys.insert(g.key).second) return r.Fail("key", "duplicate");
+         for (const std::u16string& m : g.members)
+           if (!buddyIds.count(m)) return r.Fail("members", "unknown buddy");
+         out.customGroups.push_back(std::move(g));
+         return true;
+       });
+  if (ok) {
+    const Json::Value& groupState = root["customGroupState"];
+    if (!groupState.isNull() && !groupState.isInt()) {
+      error = "customGroupState: expected an integer";
+      return false;
+    }
+    if (groupState.isInt()) out.customGroupState = groupState.asInt();
   }
   ok = ok &&
        EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {

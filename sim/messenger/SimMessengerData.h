@@ -80,6 +80,21 @@ struct SimBuddyData {
   // "phone", the number the buddy is called at.
   bool roomSystem = false;
   std::u16string phone;
+  // What the session menus ask: "removalOffered" (the red removal command is offered),
+  // "removalOnly" (nothing but it), "alertAllowed" (an availability alert may be set),
+  // "presenceFlagB".
+  bool removalOffered = false;
+  bool removalOnly = false;
+  bool alertAllowed = false;
+  bool presenceFlagB = false;
+};
+
+// A custom contact group (buddy group of type 500) of "customGroups": "key" (required,
+// unique), "name", "members" (JIDs of buddies).
+struct SimCustomGroupData {
+  std::u16string key;
+  std::u16string name;
+  std::vector<std::u16string> members;
 };
 
 // A contact request of the messenger's system-notice list ("systemNotices"): "id"
@@ -387,7 +402,9 @@ struct SimMessengerData {
   std::vector<SimBuddyData> buddies;
   std::vector<SimSessionData> sessions;
   std::vector<SimMessageData> messages;
-  int state = 1;  // "messengerState": 1 usable, 2 chat unavailable
+  int state = 1;                                 // "messengerState": 1 usable, 2 chat unavailable
+  std::vector<SimCustomGroupData> customGroups;  // "customGroups"
+  int customGroupState = 0;                      // "customGroupState": 2 unavailable
 
   // The addresses downloads may fetch.
   std::vector<SimDownloadData> downloads;

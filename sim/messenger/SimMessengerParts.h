@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -45,10 +46,18 @@ class SimListEntry final : public ns_kavo_messager::IMessengerListEntry {
   CallLog& log_;
 };
 
-// A buddy group by type code; the messenger owns its members.
+// A buddy group by type code; the messenger owns its members. A custom group (type 500) has
+// a key and a name.
 class SimBuddyGroup final : public ns_kavo_messager::IKavoBuddyGroup {
  public:
-  explicit SimBuddyGroup(int type) : type_(type) {}
+  explicit SimBuddyGroup(int type, std::u16string key = {}, std::u16string name = {})
+      : type_(type), key_(std::move(key)), name_(std::move(name)) {}
+  void GetGroupKeyOut(std::u16string& key) const override { key = key_; }
+  const WCHAR* GetName() const override { return name_.c_str(); }
+  // Looked up by its index of folded JIDs, as HasBuddy is.
+  bool HasBuddyNoCase(const WCHAR* jid) const override {
+    return jid && folded_.count(Fold(jid)) != 0;
+  }
   int GetType() const override { return type_; }
   int GetMemberCount() const override { return static_cast<int>(members_.size()); }
   ns_kavo_messager::IMessengerBuddy* GetMemberAt(int index) const override {
@@ -61,14 +70,26 @@ class SimBuddyGroup final : public ns_kavo_messager::IKavoBuddyGroup {
   void Add(SimBuddy* buddy) {
     members_.push_back(buddy);
     jids_.insert(buddy->jid);
+    folded_.insert(Fold(buddy->jid));
   }
   void Remove(SimBuddy* buddy) {
     std::erase(members_, buddy);
     jids_.erase(buddy->jid);
+    folded_.erase(Fold(buddy->jid));
   }
 
  private:
+  static std::u16string Fold(std::u16string_view jid) {
+    std::u16string folded(jid);
+    for (char16_t& c : folded)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return folded;
+  }
+
   int type_;
+  std::u16string key_;
+  std::u16string name_;
+  std::set<std::u16string, std::less<>> folded_;
   std::vector<SimBuddy*> members_;
   std::set<std::u16string, std::less<>> jids_;
 };

@@ -19,6 +19,7 @@
 #include "mainframe/home/HomePageController.h"
 #include "mainframe/menus/MainMenuController.h"
 #include "mainframe/menus/PTMenuController.h"
+#include "mainframe/menus/SessionMenuHelper.h"
 #include "meetings/page/MeetingsPageController.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
@@ -228,6 +229,8 @@ int CMainFrameController::CreateMainFrame() {
   m_pWindow->Create(nullptr, Skarn::LoadResStringEx(mainframe_res::kStringMainFrameTitle),
                     kMainFrameStyle, 0, 0, 0, 0, 0);
   if (!IsWindowAlive()) return 0;
+  // The session menus open over the main window.
+  CSessionMenuHelper::GetInstance()->Init(m_pWindow->GetHWND());
   // A new window starts on the page the user was on.
   OnPageChanged(GetCurrentPage());
   if (m_signInAwaitsWindow) ApplySignInToWindow();
@@ -353,6 +356,7 @@ void CMainFrameController::OnPageChanged(int page) {
     m_pWindow->SelectTab(page);
     if (page == 2) m_pWindow->RestoreChatFocus();
   }
+  CSessionMenuHelper::GetInstance()->CloseMenus();
 }
 
 void CMainFrameController::OnShowOnPage(int page) {

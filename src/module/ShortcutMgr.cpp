@@ -11,6 +11,7 @@
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "mainframe/MainFrameWindow.h"
+#include "mainframe/menus/SessionMenuHelper.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -466,6 +467,10 @@ void CAcceleratorAcion::OnShortcutTextChanged(WORD id, const Vrel::CStringW& tex
     CChatListController* list = GetChatListController();
     if (CChatListPanel* panel = list ? list->GetPanel() : nullptr)
       panel->SetSearchShortcutHint(text);
+    return;
+  }
+  if (id == kCloseChatShortcutId) {
+    CSessionMenuHelper::GetInstance()->SetCloseChatShortcutText(text);
     return;
   }
   if (id != kViewModeShortcutId) return;

@@ -1,19 +1,11 @@
 #pragma once
 // The phone manager.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "phone/PhoneNumberRecord.h"
 #include "win32/WinTypes.h"
-
-// One of a contact's phone numbers as the menus offer it.
-struct tagPhoneNumberRecord {
-  std::u16string label;
-  std::u16string number;
-  std::u16string rightText;
-  int32_t enabled = 1;
-};
 
 class IPTUIPhoneManager {
  public:
@@ -44,18 +36,11 @@ class IPTUIPhoneManager {
   }
   virtual int CallBuddy(const WCHAR* /*jid*/) { return 0; }
 
-  // The session menus. A contact's numbers, in the SIP-call plug-in's order (none without a
-  // plug-in); the number a call of the contact dials with its flag (set: calling it needs
-  // no further permission); whether calls may be placed now; and the name the plug-in knows
-  // for a number (empty when none).
+  // The session menus: a contact's numbers, in the SIP-call plug-in's order (none without a
+  // plug-in), and the name the plug-in knows for a number (empty when none).
   virtual void GetPhoneNumbers(const WCHAR* /*contactId*/,
                                std::vector<tagPhoneNumberRecord>& numbers) {
     numbers.clear();
   }
-  virtual void FindCallableNumber(const WCHAR* /*contactId*/, std::u16string& number, int& flag) {
-    number.clear();
-    flag = 0;
-  }
-  virtual bool IsCallingAllowed() { return false; }
   virtual std::u16string GetNameForNumber(const WCHAR* /*number*/) { return {}; }
 };

@@ -68,3 +68,15 @@ int CPhoneUIManager::CallBuddy(const WCHAR* jid) {
   const WCHAR* name = buddy && buddy->GetScreenName() ? buddy->GetScreenName() : u"";
   return sip->CallNumber(number.c_str(), name);
 }
+
+void CPhoneUIManager::GetPhoneNumbers(const WCHAR* contactId,
+                                      std::vector<tagPhoneNumberRecord>& numbers) {
+  numbers.clear();
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  if (sip && contactId && *contactId) sip->GetPhoneNumbers(contactId, numbers);
+}
+
+std::u16string CPhoneUIManager::GetNameForNumber(const WCHAR* number) {
+  ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
+  return sip && number && *number ? sip->GetNameForNumber(number) : std::u16string();
+}

@@ -27,4 +27,6 @@ class CPhoneUIManager : public IPTUIPhoneManager {
   void GetBuddyPhoneNumber(std::u16string& number, const WCHAR* jid, int& flag) override;
   // Dials the contact's number with the contact's name; 0 when there is no number.
   int CallBuddy(const WCHAR* jid) override;
+  void GetPhoneNumbers(const WCHAR* contactId, std::vector<tagPhoneNumberRecord>& numbers) override;
+  std::u16string GetNameForNumber(const WCHAR* number) override;
 };

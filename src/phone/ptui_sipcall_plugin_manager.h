@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "phone/PhoneNumberRecord.h"
 #include "win32/WinTypes.h"
 
 struct tagQueueOptOutItem;
@@ -132,4 +133,12 @@ class ptui_sipcall_plugin_manager {
   // handed unchanged to the main menu; nothing without the main menu controller.
   virtual void OnQueueOptOutResult(int kind, const std::vector<tagQueueOptOutItem>* items,
                                    int error);
+
+  // The session menus: a contact's phone numbers and the name the plug-in knows for a
+  // number; without a plug-in none and empty.
+  virtual void GetPhoneNumbers(const WCHAR* /*contactId*/,
+                               std::vector<tagPhoneNumberRecord>& numbers) {
+    numbers.clear();
+  }
+  virtual std::u16string GetNameForNumber(const WCHAR* /*number*/) { return {}; }
 };

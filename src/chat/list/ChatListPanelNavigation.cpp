@@ -12,6 +12,7 @@
 #include "chat/list/ChatListPanel.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
+#include "mainframe/menus/SessionMenuHelper.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
@@ -560,6 +561,28 @@ void CChatListPanel::ShowRowContextMenu(CChatListItem* row, int how) {
   CChatUIManager* chat = GetChatUIManager();
   request.canOpen = chat && chat->CanOpenSession(row->GetSessionId());
   m_rowMenuRequest = request;
+  CSessionMenuHelper* menus = CSessionMenuHelper::GetInstance();
+  const BOOL fromList = request.fromList ? TRUE : FALSE;
+  const BOOL canOpen = request.canOpen ? TRUE : FALSE;
+  switch (request.menu) {
+    case ChatRowMenuRequest::kGroupSession:
+      menus->ShowGroupSessionMenu(request.point, request.sessionId, FALSE, TRUE, fromList, canOpen,
+                                  TRUE, nullptr);
+      break;
+    case ChatRowMenuRequest::kOneToOneSession:
+      menus->ShowSessionMenu(request.point, request.sessionId, FALSE, FALSE, fromList, canOpen,
+                             nullptr);
+      break;
+    case ChatRowMenuRequest::kDirectoryBuddy:
+      menus->ShowPlainSessionMenu(request.point, request.sessionId, FALSE, FALSE, fromList,
+                                  nullptr);
+      break;
+    case ChatRowMenuRequest::kContactRequest:
+      menus->ShowContactRequestMenu(request.point, request.sessionId, FALSE, FALSE, fromList,
+                                    nullptr);
+      break;
+    case ChatRowMenuRequest::kNone: break;
+  }
 }
 
 // ---- accessibility ---------------------------------------------------------------------------

@@ -18,6 +18,9 @@ class CSessionDrawMenu;
 namespace DuiLib {
 class CWindowScalable;
 }
+namespace ns_kavo_messager {
+class IMessengerBuddy;
+}
 namespace Gdiplus {
 class Font;
 class Graphics;
@@ -133,8 +136,22 @@ class CSessionMenuHelper : public Skarn::IDrawMenuSink {
   void SetRed(UINT id);
   void HangSubMenu(UINT parentItem, Skarn::CSafeDrawMenu& subMenu);
 
-  // Item builders (SessionMenuHelperItems.cpp).
-  struct BuddyFacts;
+  // What the menus of a buddy ask of it, each asked once per build.
+  struct BuddyFacts {
+    ns_kavo_messager::IMessengerBuddy* buddy = nullptr;
+    bool own = false;
+    bool blocked = false;  // the messenger's blocked list
+    bool flagE = false;
+    bool flagA = false;
+    bool deactivated = false;
+    bool disabled = false;
+    bool group61 = false;  // the session service's test of buddy group 61
+    bool canChat = false;
+    bool chatUnavailable = false;  // the messenger's chat state 2
+    bool hasSession = false;
+    bool removalOffered = false;
+    bool alertAllowed = false;
+  };
   BuddyFacts AskBuddyFacts(const Vrel::CStringW& jid);
   void AddBuddyMeetingItems(const Vrel::CStringW& jid);
   void AddGroupMeetingItems();
@@ -169,6 +186,8 @@ class CSessionMenuHelper : public Skarn::IDrawMenuSink {
 
  private:
   void AddCustomGroupEntries(const Vrel::CStringW& jid);
+  // A buddy group of type 500 exists.
+  bool HasCustomGroups() const;
 
   MenuPtr m_pSessionMenu;
   std::unique_ptr<CSessionDrawMenu, MenuReleaser> m_pNotifyMenu;
