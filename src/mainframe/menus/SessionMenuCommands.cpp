@@ -167,7 +167,8 @@ void SmcCallNumber(const Vrel::CStringW& contact, const Vrel::CStringW& number) 
   Vrel::CStringW name;
   IKavoMessenger* messenger = GetKavoMessenger();
   ns_kavo_messager::IMessengerBuddy* buddy =
-      messenger && !contact.IsEmpty() ? messenger->GetBuddyWithJid(SmcText(contact), 0, 0) : nullptr;
+      messenger && !contact.IsEmpty() ? messenger->GetBuddyWithJid(SmcText(contact), 0, 0)
+                                      : nullptr;
   if (buddy && buddy->GetScreenName()) name = buddy->GetScreenName();
   if (name.IsEmpty())
     if (IPTUIPhoneManager* phone = GetPTUIPhoneManager())
@@ -178,12 +179,13 @@ void SmcCallNumber(const Vrel::CStringW& contact, const Vrel::CStringW& number) 
 
 void SmcCloseChatRow(const Vrel::CStringW& sessionId) {
   CChatPageController* pages = GetChatPageController();
-  auto* list = pages ? dynamic_cast<CChatListController*>(
-                           pages->FindChildController(kSmcChatListControllerId))
-                     : nullptr;
+  auto* list =
+      pages
+          ? dynamic_cast<CChatListController*>(pages->FindChildController(kSmcChatListControllerId))
+          : nullptr;
   CChatListPanel* panel = list ? list->GetPanel() : nullptr;
-  CChatListItem* row = panel && !sessionId.IsEmpty() ? panel->FindItemForSession(SmcText(sessionId))
-                                                     : nullptr;
+  CChatListItem* row =
+      panel && !sessionId.IsEmpty() ? panel->FindItemForSession(SmcText(sessionId)) : nullptr;
   if (row) list->CloseSessionRow(row);
 }
 
@@ -236,17 +238,14 @@ void CSessionMenuHelper::RunSingleCommand(int id) {
       if (!messenger || menuId.IsEmpty()) return;
       ns_kavo_messager::IdSet direct;
       messenger->GetDirectRemovalSet(direct);
-      if (direct.count(menuId.GetString()))
-        messenger->RemoveBuddyDirectly(SmcText(menuId));
-      else
-        CYLWndContainer::GetInstance()->ShowRemoveBuddyConfirm(nullptr, menuId);
+      if (direct.count(menuId.GetString())) messenger->RemoveBuddyDirectly(SmcText(menuId));
+      else CYLWndContainer::GetInstance()->ShowRemoveBuddyConfirm(nullptr, menuId);
       return;
     }
     case 53: {
       // The forward reads the id even when it is empty.
       const Skarn::CDrawMenuItem* item = GetSessionMenu().GetMenuItem(53);
-      if (service && item)
-        service->ForwardGroupJidList(item->strData.GetData(), SmcText(menuId));
+      if (service && item) service->ForwardGroupJidList(item->strData.GetData(), SmcText(menuId));
       return;
     }
     case 56:
@@ -276,10 +275,12 @@ void CSessionMenuHelper::RunSingleCommand(int id) {
     case 79:
       if (auto* chatService = dynamic_cast<CChatSessionService*>(service);
           chatService && !menuId.IsEmpty())
-        chatService->SetSessionMuted(SmcText(menuId), !chatService->IsSessionMuted(SmcText(menuId)));
+        chatService->SetSessionMuted(SmcText(menuId),
+                                     !chatService->IsSessionMuted(SmcText(menuId)));
       return;
     case 82:
-      if (!menuId.IsEmpty()) CYLWndContainer::GetInstance()->ShowDeleteChatConfirm(GetParentWindow(), menuId);
+      if (!menuId.IsEmpty())
+        CYLWndContainer::GetInstance()->ShowDeleteChatConfirm(GetParentWindow(), menuId);
       return;
     case 83: SmcCloseChatRow(menuId); return;
     case 87:
@@ -328,7 +329,6 @@ void CSessionMenuHelper::RunNumberPick(Skarn::CSafeDrawMenu& menu, int id) {
   const Skarn::CDrawMenuItem* item = menu.GetMenuItem(static_cast<UINT>(id));
   if (!item) return;
   const Vrel::CStringW contact(&menu == &GetNumberSubMenu() ? menu.GetStringData().GetData()
-                                                              : GetMenuId().GetString());
+                                                            : GetMenuId().GetString());
   SmcCallNumber(contact, Vrel::CStringW(item->strData.GetData()));
 }
-
