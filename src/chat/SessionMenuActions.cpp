@@ -3,7 +3,9 @@
 #include "chat/SessionMenuActions.h"
 
 #include "chat/ChatUIManager.h"
+#include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/SessionMenuFacts.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -38,4 +40,13 @@ void ToggleAvailabilityAlert(const Vrel::CStringW& jid) {
   CYLWndContainer::GetInstance()->ShowTipOnMainFrame(
       module_res::Formatted(message, module_res::MarkupEscaped(SmaBuddyName(jid)).GetString()),
       kSmaTipInfo, kSmaTipMs, Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0, false);
+}
+
+void RunSessionAction(const Vrel::CStringW& sessionId) {
+  if (!IsSessionActionOffered(sessionId.GetString())) return;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  if (!messenger || !chat) return;
+  messenger->SetInChatList(sessionId.GetString(), true);
+  chat->OpenChatSession(sessionId.GetString(), 1, 1);
 }

@@ -16,6 +16,7 @@
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "meetings/IMeetingControlUIManager.h"
+#include "chat/IPTUIChatManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
@@ -100,6 +101,22 @@ TEST_F(SessionMenuActionsTest, AMeetingWithASessionNeedsItsSessionAndNoGroupConf
   // A group's confirmation is asked before anything starts.
   EXPECT_EQ(meetings->MeetWithSession(u"design-team@groups.sim.local", 1, 1), 0);
   EXPECT_EQ(meetings->MeetWithSession(u"alex@sim.local", 1, 1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SessionMenuActionsTest, TheSessionActionOpensAnOfferedSessionOnly) {
+  Host().Messenger().ClearCalls();
+  RunSessionAction(u"");
+  EXPECT_TRUE(Host().Messenger().Calls().Lines().empty());
+  RunSessionAction(u"alex@sim.local");
+  bool listed = false;
+  for (const std::string& line : Host().Messenger().Calls().Lines())
+    listed = listed || line == "SetInChatList(alex@sim.local,1)";
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(GetPTUIChatManager()->GetCurrentSessionId(), Vrel::CStringW(u"alex@sim.local"));
 }
 
 }  // namespace

@@ -286,6 +286,9 @@ void CSessionMenuHelper::RunSingleCommand(int id) {
     case 87:
       if (GetChatUIManager() && !menuId.IsEmpty()) ToggleAvailabilityAlert(menuId);
       return;
+    case 96:
+      if (GetChatUIManager() && !menuId.IsEmpty()) RunSessionAction(menuId);
+      return;
     case 91:
       if (IPTUIPhoneManager* phone = GetPTUIPhoneManager(); phone && !menuId.IsEmpty())
         phone->CallBuddy(SmcText(menuId));
