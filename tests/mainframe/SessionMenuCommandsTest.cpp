@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/ChatUIManager.h"
+#include "chat/IPTUIChatManager.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "mainframe/menus/SessionMenuHelper.h"
@@ -37,7 +40,7 @@ class SmtHubRecorder final : public INotifcationHandler {
  public:
   SmtHubRecorder() {
     for (UINT id : {kNotifyContactListChanged, kNotifyCustomGroupJoined, kNotifyCreateCustomGroup,
-                    kNotifyUnreadCountsChanged})
+                    kNotifyUnreadCountsChanged, kNotifyMessageUnreadMarkChanged})
       CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
   ~SmtHubRecorder() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
@@ -216,6 +219,28 @@ TEST_F(SessionMenuCommandsTest, TheNotificationSwitchFlipsEachTime) {
   EXPECT_EQ(service->GetSessionNotifySetting(group) != 0, before == 0);
   Helper()->RunSingleCommand(60);
   EXPECT_EQ(service->GetSessionNotifySetting(group), before);
+}
+
+TEST_F(SessionMenuCommandsTest, MarkUnreadGoesThroughThePageShownNowElseTheSession) {
+  ASSERT_FALSE(Host().Script().DeliverMessage(u"bo@sim.local", u"hello").empty());
+  Pump();
+  SmtHubRecorder hub;
+  // No page is open: the session marks itself and both counts are told.
+  OpenFor(u"bo@sim.local");
+  Helper()->RunSingleCommand(76);
+  EXPECT_EQ(hub.lines, (Lines{"44(bo@sim.local,0)", "43(bo@sim.local,0)"}));
+
+  // On the page shown now its message panel marks it, and no hub hears of it.
+  hub.lines.clear();
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  ASSERT_NE(chat, nullptr);
+  chat->OpenChatSession(u"bo@sim.local", 1, 1);
+  Pump();
+  ASSERT_NE(GetChatPageController()->GetCurrentSessionHost(), nullptr);
+  Host().Messenger().ClearCalls();
+  OpenFor(u"bo@sim.local");
+  Helper()->RunSingleCommand(76);
+  EXPECT_TRUE(hub.lines.empty());
 }
 
 }  // namespace
