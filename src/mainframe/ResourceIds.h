@@ -252,7 +252,7 @@ constexpr WCHAR kImageNewMeetingMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PN
 
 // The session menus' commands: the block confirmation and the custom groups' failures.
 constexpr UINT kStringSessionBlockCaption = 2033;
-constexpr UINT kStringSessionBlockTitle = 2276;        // then a blank and the name
+constexpr UINT kStringSessionBlockTitle = 2276;         // then a blank and the name
 constexpr UINT kStringSessionBlockDescription = 12563;  // %1 and %2: the name
 constexpr UINT kStringSessionBlockButton = 12564;
 constexpr UINT kStringSessionBlockCancel = 2024;
