@@ -785,6 +785,7 @@ const std::vector<Command>& Commands() {
       {"conf.SetShareState", Bind(&SimScript::SetShareState)},
       {"conf.SetMeetingType", Bind(&SimScript::SetMeetingType)},
       {"conf.AddMember", Bind(&SimScript::AddConfMember)},
+      {"messenger.BuildCustomGroups", Bind(&SimScript::BuildCustomGroups)},
       {"app.SetConsentAsked", Bind(&SimScript::SetConsentAsked)},
       {"app.PrivacyNotice", Bind(&SimScript::PrivacyNotice)},
       {"app.SetBooleanPolicy", Bind(&SimScript::SetBooleanPolicy)},

@@ -728,6 +728,10 @@ void SimScript::SetMeetingType(int type) { host_.Conf().ScriptSetMeetingType(typ
 
 void SimScript::AddConfMember(std::u16string jid) { host_.Conf().ScriptAddMember(std::move(jid)); }
 
+void SimScript::BuildCustomGroups(int groups, int members) {
+  host_.Messenger().BuildCustomGroups(groups, members);
+}
+
 void SimScript::SetContactsEditable(int on) { host_.App().SetContactsEditable(on != 0); }
 
 void SimScript::SetPhoneNumbersEnabled(int on) { host_.App().SetPhoneNumbersEnabled(on != 0); }

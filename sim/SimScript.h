@@ -392,6 +392,8 @@ class SimScript {
   // The session menus' switches ("app.SetContactsEditable 0|1", "app.SetPhoneNumbersEnabled
   // 0|1"); both on by default.
   void SetContactsEditable(int on);
+  // Bulk custom groups for the benchmarks ("messenger.BuildCustomGroups GROUPS MEMBERS").
+  void BuildCustomGroups(int groups, int members);
   void SetPhoneNumbersEnabled(int on);
   void SetConsentAsked(int asked);
   void PrivacyNotice(std::u16string first, std::u16string second);

@@ -553,6 +553,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // each with `messagesPerSession` read messages, and `count` read messages added to one
   // session. No sink hears of them.
   void BuildSessions(int count, int messagesPerSession);
+  // The script's bulk custom groups: `groups` groups of type 500 ("bulk-group-N", named
+  // "Bulk group N"), each holding the first `members` bulk buddies (made when missing).
+  void BuildCustomGroups(int groups, int members);
   bool BuildMessages(const std::u16string& sessionId, int count);
   void AddBulkMessages(SimSession& session, int count, int unread = 0);
 

@@ -351,6 +351,26 @@ void SimMessenger::BuildSessions(int count, int messagesPerSession) {
   }
 }
 
+void SimMessenger::BuildCustomGroups(int groups, int members) {
+  std::vector<SimBuddy*> buddies;
+  for (int i = 0; i < members; ++i) {
+    const std::u16string jid = NumberedText(u"bulk-", i) + u"@sim.local";
+    if (!FindBuddy(jid)) {
+      AddBulkSession(jid, 0, 0, NumberedText(u"Bulk ", i));
+      bulkBuddies_ = std::max(bulkBuddies_, i + 1);
+    }
+    buddies.push_back(FindBuddy(jid));
+  }
+  for (int g = 0; g < groups; ++g) {
+    const int n = static_cast<int>(customGroups_.size());
+    auto group = std::make_unique<SimBuddyGroup>(500, NumberedText(u"bulk-group-", n),
+                                                 NumberedText(u"Bulk group ", n));
+    for (SimBuddy* buddy : buddies)
+      if (buddy) group->Add(buddy);
+    customGroups_.push_back(std::move(group));
+  }
+}
+
 SimSession& SimMessenger::AddBulkSession(const std::u16string& jid, int count, int unread,
                                          const std::u16string& name) {
   buddies_.Ensure(jid, [&] {

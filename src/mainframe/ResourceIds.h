@@ -324,15 +324,10 @@ constexpr UINT kStringSessionMenuNotifyMentions = 2154;
 constexpr UINT kStringSessionMenuNotifyAll = 12372;
 constexpr UINT kStringSessionMenuNotifyNone = 2156;
 constexpr WCHAR kImageSessionMenuSubMenuArrow[] = u"SUB_MENU_ARROW.SVG";
-constexpr WCHAR kImageSessionMenuSubMenuArrowLight[] = u"SUB_MENU_ARROW.SVG?light";
 constexpr WCHAR kImageSessionMenuCheckboxChecked[] = u"g_checkbox_checked.svg";
-constexpr WCHAR kImageSessionMenuCheckboxCheckedDisabled[] = u"g_checkbox_checked.svg?disable";
 constexpr WCHAR kImageSessionMenuCheckboxUnchecked[] = u"g_checkbox_unchecked.svg";
-constexpr WCHAR kImageSessionMenuCheckboxUncheckedDisabled[] = u"g_checkbox_unchecked.svg?disable";
 constexpr WCHAR kImageSessionMenuRadioChecked[] = u"g_radio_checked.svg";
-constexpr WCHAR kImageSessionMenuRadioCheckedDisabled[] = u"g_radio_checked.svg?disable";
 constexpr WCHAR kImageSessionMenuRadioUnchecked[] = u"g_radio_unchecked.svg";
-constexpr WCHAR kImageSessionMenuRadioUncheckedDisabled[] = u"g_radio_unchecked.svg?disable";
 constexpr WCHAR kImageSessionMenuCreateCustomGroup[] = u"MENU_CREATE_NEW_CUSTOM_GROUP.SVG";
 constexpr WCHAR kImageSessionMenuCreateCustomGroupHover[] =
     u"MENU_CREATE_NEW_CUSTOM_GROUP_HOVER.SVG";

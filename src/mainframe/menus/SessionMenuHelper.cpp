@@ -13,6 +13,12 @@
 
 namespace {
 
+// Variants of appended pictures: the light arrow of a hot item, the greyed check marks.
+constexpr WCHAR kSmhSubMenuArrowLight[] = u"SUB_MENU_ARROW.SVG?light";
+constexpr WCHAR kSmhCheckboxCheckedDisabled[] = u"g_checkbox_checked.svg?disable";
+constexpr WCHAR kSmhCheckboxUncheckedDisabled[] = u"g_checkbox_unchecked.svg?disable";
+constexpr WCHAR kSmhRadioCheckedDisabled[] = u"g_radio_checked.svg?disable";
+constexpr WCHAR kSmhRadioUncheckedDisabled[] = u"g_radio_unchecked.svg?disable";
 constexpr int kSmhMenuCommandFirst = 34;
 constexpr int kSmhMenuCommandLast = 96;
 constexpr int kSmhMoreCommand = 8152;
@@ -72,17 +78,16 @@ void CSessionMenuHelper::Init(HWND parent) {
   using namespace mainframe_res;
   Skarn::CSafeDrawMenu& main = *m_pSessionMenu;
   main.AppendIconResource(kImageSessionMenuSubMenuArrow, 1);
-  main.AppendIconResource(kImageSessionMenuSubMenuArrowLight, 1);
+  main.AppendIconResource(kSmhSubMenuArrowLight, 1);
   main.SetLeftInnerMargin(16);
   main.SetRightInnerMargin(16);
 
   CSessionDrawMenu& notify = *m_pNotifyMenu;
   for (const WCHAR* icon :
-       {kImageSessionMenuCheckboxChecked, kImageSessionMenuCheckboxCheckedDisabled,
-        kImageSessionMenuCheckboxUnchecked, kImageSessionMenuCheckboxUncheckedDisabled,
-        kImageSessionMenuRadioChecked, kImageSessionMenuRadioCheckedDisabled,
-        kImageSessionMenuRadioUnchecked, kImageSessionMenuRadioUncheckedDisabled,
-        CSessionDrawMenu::kTipIcon, CSessionDrawMenu::kTipIconDisabled})
+       {kImageSessionMenuCheckboxChecked, kSmhCheckboxCheckedDisabled,
+        kImageSessionMenuCheckboxUnchecked, kSmhCheckboxUncheckedDisabled,
+        kImageSessionMenuRadioChecked, kSmhRadioCheckedDisabled, kImageSessionMenuRadioUnchecked,
+        kSmhRadioUncheckedDisabled, CSessionDrawMenu::kTipIcon, CSessionDrawMenu::kTipIconDisabled})
     notify.AppendIconResource(icon, 1);
   notify.SetMenuOnlyDisplayTextColor(0x877474);
   notify.SetMenuOnlyDisplayTextFontSize(10);
@@ -128,7 +133,7 @@ void CSessionMenuHelper::RemoveTrailingSeparator() {
 
 void CSessionMenuHelper::SetArrow(UINT id) {
   m_pSessionMenu->SetMenuRightIcon(id, mainframe_res::kImageSessionMenuSubMenuArrow, 0);
-  m_pSessionMenu->SetMenuHoverRightIcon(id, mainframe_res::kImageSessionMenuSubMenuArrowLight, 0);
+  m_pSessionMenu->SetMenuHoverRightIcon(id, kSmhSubMenuArrowLight, 0);
   m_pSessionMenu->SetMenuIconVisible(id, TRUE);
 }
 

@@ -102,6 +102,14 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
     windowMessages.push_back({hwnd, message, wParam, lParam});
   }
 
+  // The session menus: the numbers every contact has (in order) and the name of a number.
+  std::vector<tagPhoneNumberRecord> phoneNumbers;
+  std::u16string nameForNumber;
+  void GetPhoneNumbers(const WCHAR*, std::vector<tagPhoneNumberRecord>& numbers) override {
+    numbers = phoneNumbers;
+  }
+  std::u16string GetNameForNumber(const WCHAR*) override { return nameForNumber; }
+
  private:
   void Note(std::string call) {
     if (events) events->push_back(call);
