@@ -61,6 +61,8 @@ class SessionMenuCommandsTest : public pt::test::ModuleFixture {
     // A screen name that reads like markup.
     for (Json::Value& buddy : root["buddies"])
       if (buddy["jid"].asString() == "kim@sim.local") buddy["name"] = "{a x}y";
+    // Two groups of its own in place of the data set's.
+    root["customGroups"] = Json::arrayValue;
     Json::Value first;
     first["key"] = "g-1";
     first["name"] = "{b}g";
