@@ -678,6 +678,42 @@ class IKavoMessenger {
   virtual bool ClearBuddyAlert(const WCHAR* /*jid*/) { return false; }
   // Takes the buddies off the user's blocked list; false when none of them was blocked.
   virtual bool UnblockBuddies(const IdList& /*jids*/) { return false; }
+  // ---- The session menus' commands on contacts, custom groups and meetings ----
+  // Puts the buddies on the user's blocked list (role name: the block request); false when
+  // none of them could be blocked.
+  virtual bool BlockBuddies(const IdList& /*jids*/) { return false; }
+  // Adds a contact or removes one (role names: the contact add and removal, the mode text
+  // "AutoAccept" skipping the other side's consent); true when the messenger took the change.
+  virtual bool AddBuddy(const WCHAR* /*jid*/, const WCHAR* /*note*/, const WCHAR* /*mode*/,
+                        const WCHAR* /*extra*/) {
+    return false;
+  }
+  virtual bool RemoveBuddy(const WCHAR* /*jid*/, const WCHAR* /*mode*/) { return false; }
+  // The contacts removed without asking the user first, and their removal (role names: the
+  // direct-removal set and the direct removal).
+  virtual void GetDirectRemovalSet(IdSet& jids) { jids.clear(); }
+  virtual bool RemoveBuddyDirectly(const WCHAR* /*jid*/) { return false; }
+  // The user's own contact groups (type 500): add buddies to one, move them from one to
+  // another, take them out of one. True when taken; `requestId` names the change whose
+  // result reaches the sink later (OnCustomGroupMembersResult), empty on refusal.
+  virtual bool AddBuddiesToCustomGroup(const IdList& /*jids*/, const WCHAR* /*groupKey*/,
+                                       std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  virtual bool MoveBuddiesToCustomGroup(const IdList& /*jids*/, const WCHAR* /*fromKey*/,
+                                        const WCHAR* /*toKey*/, std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  virtual bool RemoveBuddiesFromCustomGroup(const IdList& /*jids*/, const WCHAR* /*groupKey*/,
+                                            std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  // Readies the messenger for a meeting with the session or buddy (role name: the meeting
+  // preparation); the meeting itself starts through the meeting control.
+  virtual bool PrepareMeetingWith(const WCHAR* /*id*/, int /*flag*/) { return false; }
   // The second id a pending request (GetPendingRequest) is about; false, with `secondId`
   // empty, when the messenger keeps no such request.
   virtual bool DescribeRequestTarget(const WCHAR* /*requestId*/, std::u16string& secondId) {

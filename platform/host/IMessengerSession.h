@@ -202,6 +202,12 @@ class IMessengerSession {
   virtual bool MarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
   virtual bool UnmarkMessageUnread(const WCHAR* /*secondId*/) { return false; }
   virtual bool IsMarkedUnread(const WCHAR* /*secondId*/) const { return false; }
+  // Marks the session unread from that message on (role name: the unread mark from a
+  // message): the message and every later one count as unread; false when refused.
+  virtual bool MarkUnreadFromMessage(const WCHAR* /*messageId*/) { return false; }
+  // Whether a meeting may be started with the session's members (role name: the meeting
+  // permission of a group session).
+  virtual bool IsMeetAllowed() const { return false; }
   // What the marks name: how many there are, the server times (µs) of the marked messages
   // and the marks' records, each in the order the session keeps the marks; false when the
   // session keeps none.

@@ -846,6 +846,38 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // Logged; takes the blocked ones of the buddies off the blocked group and reports them
   // (OnBuddiesUnblocked); false when none was blocked.
   bool UnblockBuddies(const ns_kavo_messager::IdList& jids) override;
+  // The session menus' commands (SimMessengerContacts.cpp), each logged. Blocking puts the
+  // buddies on the blocked list and group 61 and reports them (OnBuddiesBlocked); false
+  // when none could be. AddBuddy and RemoveBuddy make a known buddy a contact or not; false
+  // for an unknown JID or when nothing changes. The direct-removal set is `directRemoval`;
+  // RemoveBuddyDirectly removes a contact of that set. PrepareMeetingWith is logged only.
+  bool BlockBuddies(const ns_kavo_messager::IdList& jids) override;
+  bool AddBuddy(const WCHAR* jid, const WCHAR* note, const WCHAR* mode,
+                const WCHAR* extra) override;
+  bool RemoveBuddy(const WCHAR* jid, const WCHAR* mode) override;
+  void GetDirectRemovalSet(ns_kavo_messager::IdSet& jids) override { jids = directRemoval; }
+  bool RemoveBuddyDirectly(const WCHAR* jid) override;
+  bool PrepareMeetingWith(const WCHAR* id, int flag) override;
+  ns_kavo_messager::IdSet directRemoval;
+  // The custom groups' trio on the data set's groups of type 500, by key (logged): each
+  // answers a new request id ("group-change-N") and changes the members at once; false,
+  // with nothing changed, for an unknown group or buddy, a move from a group the buddy is
+  // not in, or after FailNextGroupChange (once).
+  bool AddBuddiesToCustomGroup(const ns_kavo_messager::IdList& jids, const WCHAR* groupKey,
+                               std::u16string& requestId) override;
+  bool MoveBuddiesToCustomGroup(const ns_kavo_messager::IdList& jids, const WCHAR* fromKey,
+                                const WCHAR* toKey, std::u16string& requestId) override;
+  bool RemoveBuddiesFromCustomGroup(const ns_kavo_messager::IdList& jids, const WCHAR* groupKey,
+                                    std::u16string& requestId) override;
+  void FailNextGroupChange() { failNextGroupChange_ = true; }
+
+ private:
+  SimBuddyGroup* FindCustomGroup(const WCHAR* key) const;
+  bool TakeGroupChange(std::u16string& requestId);
+  bool failNextGroupChange_ = false;
+  int groupChanges_ = 0;
+
+ public:
   int GetAddContactMode() override { return addContactMode; }
   int addContactMode = 1;
   // The server finds the buddy available (presence 3, available for an alert) and tells the

@@ -254,6 +254,13 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // has is refused, an unmark of an id not marked too; both are logged
   // ("MarkMessageUnread(session,id)", "UnmarkMessageUnread(session,id)").
   bool MarkMessageUnread(const WCHAR* secondId) override;
+  // The session unread from the message of that id on (logged "MarkUnreadFromMessage"): it
+  // and every later message count as unread and the read position moves before it; false
+  // for an id the session does not hold.
+  bool MarkUnreadFromMessage(const WCHAR* messageId) override;
+  // Meetings with the members may start unless the data set says otherwise.
+  bool IsMeetAllowed() const override { return meetAllowed; }
+  bool meetAllowed = true;
   bool UnmarkMessageUnread(const WCHAR* secondId) override;
   bool IsMarkedUnread(const WCHAR* secondId) const override;
   std::set<std::u16string> markedUnread;

@@ -152,3 +152,24 @@ bool SimSession::IsMessageRetained(const WCHAR* messageId) const {
 }
 
 }  // namespace sim
+
+namespace sim {
+
+bool SimSession::MarkUnreadFromMessage(const WCHAR* messageId) {
+  const std::u16string id = messageId ? messageId : u"";
+  if (log_) log_->Add("MarkUnreadFromMessage", id_, id);
+  auto found = byId_.find(std::u16string_view(id));
+  if (id.empty() || found == byId_.end()) return false;
+  bool from = false;
+  unread_ = 0;
+  for (const auto& message : messages_) {
+    from = from || message.get() == found->second;
+    message->unread = from;
+    if (from) ++unread_;
+  }
+  reported.reset();
+  if (lastReadTime_) lastReadTime_ = found->second->serverTime - 1;
+  return true;
+}
+
+}  // namespace sim

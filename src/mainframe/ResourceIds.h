@@ -250,6 +250,15 @@ constexpr UINT kStringPMIIdCopied = 13262;
 constexpr UINT kStringPMIInvitationCopied = 13263;
 constexpr WCHAR kImageNewMeetingMenuBackground[] = u"HOME_NEW_MEETING_MENU_BG.PNG";
 
+// The session menus' commands: the block confirmation and the custom groups' failures.
+constexpr UINT kStringSessionBlockCaption = 2033;
+constexpr UINT kStringSessionBlockTitle = 2276;         // then a blank and the name
+constexpr UINT kStringSessionBlockDescription = 12563;  // %1 and %2: the name
+constexpr UINT kStringSessionBlockButton = 12564;
+constexpr UINT kStringSessionBlockCancel = 2024;
+constexpr UINT kStringCustomGroupAddFailed = 13306;
+constexpr UINT kStringCustomGroupRemoveFailed = 13320;
+constexpr UINT kStringCustomGroupMoveFailed = 13330;
 // The right-click session menus: item texts, pictures.
 constexpr UINT kStringSessionMenuOpenChat = 2004;
 constexpr UINT kStringSessionMenuMeetWithVideo = 12139;

@@ -26,6 +26,12 @@ class IMeetingControlUIManager {
   // (flag as the caller passes it, video on or off); whether the manager took the request.
   virtual BOOL GetVideoPreference(const WCHAR* id) = 0;
   virtual BOOL StartMeetingWithSession(const WCHAR* sessionId, int flag, BOOL videoOn) = 0;
+  // A meeting with a chat session from its menu: started with the members, or the members
+  // invited into the running meeting. `confirmGroup` asks the user first for a group
+  // session. 1 when handled, 0 when refused.
+  virtual int MeetWithSession(const WCHAR* /*sessionId*/, int /*confirmGroup*/, int /*withVideo*/) {
+    return 0;
+  }
 
   // Calls from a chat: a contact by JID with the meeting option value, or a number of a
   // kind (3: a room system's). Whether the manager placed the call; no call is placed until

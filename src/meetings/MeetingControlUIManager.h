@@ -16,6 +16,7 @@ class CMeetingControlUIManager : public IMeetingControlUIManager {
   BOOL StartMeetingWithBuddy(const WCHAR* jid, int flag, int videoOn) override;
   BOOL GetVideoPreference(const WCHAR* id) override;
   BOOL StartMeetingWithSession(const WCHAR* sessionId, int flag, BOOL videoOn) override;
+  int MeetWithSession(const WCHAR* sessionId, int confirmGroup, int withVideo) override;
 
   int LaunchJoinMeetingLink(LONGLONG meetingNumber, std::u16string passcode) override;
   int JoinMeetingByUrl(const WCHAR* address, const WCHAR* passcode) override;

@@ -1267,3 +1267,16 @@ struct HubPayload<kNotifyShareSoundsChanged> : HubValues<int, int> {};
 constexpr UINT kNotifySecondShareOptionChanged = 319;
 template <>
 struct HubPayload<kNotifySecondShareOptionChanged> : HubValues<int, int> {};
+// The session menus: a contact was added or removed (send (JID, 0)); the user asks to
+// create a contact group for a buddy, moving it from a group when the key is not empty
+// (send (JID, source group key)); a buddy joined a contact group through its request
+// (send (request id, 2)).
+constexpr UINT kNotifyContactListChanged = 312;
+template <>
+struct HubPayload<kNotifyContactListChanged> : HubValues<const WCHAR*, int> {};
+constexpr UINT kNotifyCreateCustomGroup = 370;
+template <>
+struct HubPayload<kNotifyCreateCustomGroup> : HubValues<const WCHAR*, const WCHAR*> {};
+constexpr UINT kNotifyCustomGroupJoined = 371;
+template <>
+struct HubPayload<kNotifyCustomGroupJoined> : HubValues<const WCHAR*, int> {};

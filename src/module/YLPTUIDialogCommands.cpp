@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "chat/IPTUIChatManager.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
@@ -77,7 +78,7 @@ UINT MessageCommandId(INT_PTR data) {
 
 // Commands 14, 15, 17, 19, 23, 24, 49, 50 and 73 act on the messenger. Answers false only
 // for command 23 without its group: then not even the edition hears of the command.
-bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenger,
+bool RunMessengerCommand(CYLPTUI& /*ui*/, ns_kavo_messager::IKavoMessenger* messenger,
                          DLG_CMD_CODE code, INT_PTR data, const Vrel::CStringW& text) {
   if (code == 23) {
     ns_kavo_messager::IMessengerGroup* group =
@@ -102,22 +103,19 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
       PostHub<kNotifyChatDataRefreshed>(0, 0);
       break;
     }
-    case 15: {
-      ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(Address(text));
-      std::u16string second;
-      if (!session || !session->QuerySecondText(second) || second.empty()) break;
-      SendHub<kNotifySessionSecondText>(Address(text), 0);
-      if (messenger->IsSessionStarred(Address(text))) ui.OnStarredMessagesChanged();
+    case 15:
+      // The session menu's delete-chat confirmation: the chat goes at the backend, then its
+      // row, page and docked-out window.
+      if (messenger->DeleteSession(Address(text), 1, 1))
+        if (IPTUIChatManager* chat = GetPTUIChatManager()) chat->RemoveSession(Address(text), 1, 0);
       break;
-    }
-    case 17: {
-      // Opening the group's chat arrives with the chat manager.
-      std::u16string answer;
-      if (messenger->CheckGroup(Address(text), answer) && !answer.empty() &&
-          messenger->JoinGroup(Address(text), 1, 1))
-        PostHub<kNotifyChatListRefresh>(0, 0);
+    case 17:
+      // The remove-contact confirmation: the contact goes without the other side's consent.
+      if (messenger->RemoveBuddy(Address(text), u"AutoAccept")) {
+        messenger->GetBuddyGroupByType(50);
+        SendHub<kNotifyContactListChanged>(Address(text), 0);
+      }
       break;
-    }
     case 19:
       // Showing the contact in the directory arrives with the contacts directory.
       if (messenger->IsBuddyAvailable(Address(text))) {
@@ -125,7 +123,7 @@ bool RunMessengerCommand(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger* messenge
         PostHub<kNotifyContactAdded>(0, 0);
       }
       break;
-    case 24: messenger->RemoveSessions(IdList{std::u16string(view)}); break;
+    case 24: messenger->BlockBuddies(IdList{std::u16string(view)}); break;
     case 49:
       if (data != 0) {
         const auto* record = reinterpret_cast<const ns_kavo_messager::tagStringTriple*>(data);

@@ -123,6 +123,12 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowPrompt69(HWND owner, int kind, const Vrel::CStringW& dataText,
                     const Vrel::CStringW& nameText, int subKind);
   void ShowPrompt73(int unused, const Vrel::CStringW& firstText, const Vrel::CStringW& secondText);
+  // The session menus' confirmations, each with a Cancel button: removing the contact
+  // (command 17 with the JID), deleting the chat (15 with the JID) and the more action on a
+  // buddy of a session (73 with "contact;session"). An empty id shows nothing.
+  void ShowRemoveBuddyConfirm(HWND owner, const Vrel::CStringW& jid);
+  void ShowDeleteChatConfirm(HWND owner, const Vrel::CStringW& jid);
+  void ShowBuddyMoreConfirm(const Vrel::CStringW& contactId, const Vrel::CStringW& sessionId);
   void ShowPrompt48(int value);
   // The confirmation of a mention of everybody in a group of that many members; true when
   // it is shown (the send then waits for the user's answer, command 48).

@@ -402,3 +402,42 @@ void CYLWndContainer::ShowBubble(const Vrel::CStringW& text, HWND owner, int kin
                                          kind, durationMs, Vrel::CString(), 0, nullptr,
                                          Vrel::CString(), false, 0, false);
 }
+
+// ---- the session menus' confirmations ----------------------------------------------------------
+
+void CYLWndContainer::ShowRemoveBuddyConfirm(HWND owner, const Vrel::CStringW& jid) {
+  Vrel::CStringW name;
+  if (jid.IsEmpty() || !ContactName(jid, 32, name)) return;
+  tagSimpleDlgParams p =
+      Prompt(owner, 0, Formatted(kStringPrompt17Description, name), kStringRemove, 17);
+  p.title = Formatted(kStringPrompt17Title, name);
+  p.cancelText = Text(kStringCancel);
+  p.callerString = jid;
+  p.okStyle = 1;
+  ShowSimpleMessageDialog(p);
+}
+
+void CYLWndContainer::ShowDeleteChatConfirm(HWND owner, const Vrel::CStringW& jid) {
+  if (jid.IsEmpty()) return;
+  tagSimpleDlgParams p = Prompt(owner, kStringPrompt15Title, Text(kStringPrompt15Description),
+                                kStringPrompt15Title, 15);
+  p.cancelText = Text(kStringCancel);
+  p.callerString = jid;
+  p.okStyle = 1;
+  ShowSimpleMessageDialog(p);
+}
+
+void CYLWndContainer::ShowBuddyMoreConfirm(const Vrel::CStringW& contactId,
+                                           const Vrel::CStringW& sessionId) {
+  if (contactId.IsEmpty() || sessionId.IsEmpty()) return;
+  tagSimpleDlgParams p;
+  p.caption = Text(kStringCaption);
+  p.title = Formatted(kStringPrompt73Title, contactId);
+  p.description = Formatted(kStringPrompt73Description, contactId);
+  p.okText = Text(kStringPrompt73Button);
+  p.cancelText = Text(kStringCancel);
+  p.okCode = 73;
+  // The dialog command splits at the last ';': an id never holds one.
+  p.callerString = contactId + u";" + sessionId;
+  ShowSimpleMessageDialog(p);
+}

@@ -38,7 +38,8 @@ class CommandRecorder final : public INotifcationHandler {
                     kNotifyChatListRefresh, kNotifySessionSecondText, kNotifyGroupUpdated,
                     kNotifyFileTextAnswer, kNotifyNoticeTimer, kNotifyStarredMessagesChanged,
                     kNotifyContactAdded, kNotifyMessageCommand0, kNotifyMessageCommand1,
-                    kNotifyMessageCommand2, kNotifyMessageCommand3, kNotifyMessageCommand4})
+                    kNotifyMessageCommand2, kNotifyMessageCommand3, kNotifyMessageCommand4,
+                    kNotifyContactListChanged})
       CNotificationCenter::GetInstance()->AddHandler(id, this);
   }
   ~CommandRecorder() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
@@ -68,6 +69,7 @@ class CommandRecorder final : public INotifcationHandler {
       case kNotifyMessageCommand2:
       case kNotifyMessageCommand3:
       case kNotifyMessageCommand4:
+      case kNotifyContactListChanged:
         line += "(" + U8(reinterpret_cast<const WCHAR*>(v1)) + "," + std::to_string(v2) + ")";
         break;
       default: break;
@@ -185,29 +187,20 @@ const CommandRow kCommandRows[] = {
      {"messenger.RemoveSession(book-club@groups.sim.local)"},
      {"post 109"}},
     {"RemoveUnknownSession", 14, 0, u"nobody", {"messenger.RemoveSession(nobody)"}, {"post 109"}},
-    {"SecondTextOfStarredSession",
-     15,
-     0,
-     u"design-team@groups.sim.local",
-     {"messenger.AddLocalSystemMessage(design-team@groups.sim.local,design-team@groups.sim.local,"
-      "This chat was reset. Earlier messages are no longer shown.,1767603600000000,88,1,,0,0)"},
-     {"send 155(design-team@groups.sim.local)", "send 307"}},
-    {"SecondTextOfPlainSession",
-     15,
-     0,
-     u"launch@groups.sim.local",
-     {"messenger.AddLocalSystemMessage(launch@groups.sim.local,launch@groups.sim.local,"
-      "This chat was reset. Earlier messages are no longer shown.,1767603600000000,88,1,,0,0)",
-      "messenger.SetInChatList(launch@groups.sim.local,1)"},
-     {"send 155(launch@groups.sim.local)"}},
-    {"NoSecondText", 15, 0, u"alex@sim.local", {}, {}},
-    {"JoinGroupAgain",
+    {"DeleteChat", 15, 0, u"alex@sim.local", {"messenger.DeleteSession(alex@sim.local,1,1)"}, {}},
+    {"DeleteUnknownChat", 15, 0, u"nobody", {"messenger.DeleteSession(nobody,1,1)"}, {}},
+    {"RemoveContact",
      17,
      0,
-     u"book-club@groups.sim.local",
-     {"messenger.JoinGroup(book-club@groups.sim.local,1,1)"},
-     {"post 142"}},
-    {"JoinGroupAlreadyIn", 17, 0, u"design-team@groups.sim.local", {}, {}},
+     u"alex@sim.local",
+     {"messenger.RemoveBuddy(alex@sim.local,AutoAccept)"},
+     {"send 312(alex@sim.local,0)"}},
+    {"RemoveUnknownContact",
+     17,
+     0,
+     u"nobody@sim.local",
+     {"messenger.RemoveBuddy(nobody@sim.local,AutoAccept)"},
+     {}},
     {"AddContact",
      19,
      0,
@@ -244,12 +237,7 @@ const CommandRow kCommandRows[] = {
      {"messenger.UpdateGroup(design-team@groups.sim.local,Design "
       "Team,[ada.quill@sim.local|bo@sim.local|kim@sim.local],36)"},
      {"send 157(design-team@groups.sim.local,0)"}},
-    {"RemoveSessionsList",
-     24,
-     0,
-     u"alex@sim.local",
-     {"messenger.RemoveSessions([alex@sim.local])"},
-     {}},
+    {"BlockBuddy", 24, 0, u"alex@sim.local", {"messenger.BlockBuddies([alex@sim.local])"}, {}},
     {"RestartAndQuit", 25, 0, u"", {"app.RequestRestart(0,)"}, {}, "now"},
     {"StartWithMeetingOptions", 32, 0, u"", {"app.TakeMeetingOptions(Roadmap,3,1,1)"}, {}},
     {"KeepMeetingOptions", 33, 0, u"", {"app.TakeMeetingOptions(Roadmap,3,0,1)"}, {}},

@@ -208,6 +208,9 @@ class CChatListController : public CPTUIControllerBase,
   // ---- Vrel::CTimerProc ----
   void OnTimer(Vrel::CTimerID* timer) override;
 
+  // The close-chat command of a row, as the row's own close button closes it.
+  void CloseSessionRow(CChatListItem* row) { OnRowClosed(row); }
+
  private:
   friend class ChatListControllerTestApi;
 

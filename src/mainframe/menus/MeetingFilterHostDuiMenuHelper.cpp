@@ -95,8 +95,8 @@ void CMeetingFilterHostDuiMenuHelper::BuildMenuItems(CModelessMenu* menu) {
   const Vrel::CStringW myId(profile->GetUserId() ? profile->GetUserId() : u"");
   const int hosts = app->GetScheduleForHostCount();
   if (hosts <= 0) return;
-  AddMenuItem(kFhmAllId, Text(mainframe_res::kStringFilterAllMeetings), u"");
-  AddMenuItem(kFhmMineId, Text(mainframe_res::kStringFilterMyMeetings), myId);
+  AddMenuItem(kFhmAllId, module_res::Text(mainframe_res::kStringFilterAllMeetings), u"");
+  AddMenuItem(kFhmMineId, module_res::Text(mainframe_res::kStringFilterMyMeetings), myId);
   for (int i = 0; i < hosts; ++i) {
     tagScheduleForHostInfo host;
     // A record the app cannot give adds nothing: its place would carry no user id.

@@ -58,7 +58,7 @@ void CMeetingMenuActionHelper::RunCommand(int id, const tagMeetingMenuData& data
     case CMeetingMenuHelper::kCommandCopyInvitation:
       meetings->RequestMeetingInfo(number);
       meetings->SetPendingAction(kMmaPendingInvitation);
-      NotifyAccText(Text(mainframe_res::kStringMeetingMenuInvitationCopied));
+      NotifyAccText(module_res::Text(mainframe_res::kStringMeetingMenuInvitationCopied));
       break;
     case CMeetingMenuHelper::kCommandJoin: {
       if (data.meetingNumber == 0 && data.joinLink.IsEmpty()) break;

@@ -185,6 +185,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The message's item in that list: null picks the context list while it shows, else the
   // main list; any other list has none.
   CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId, CListUIEx* list = nullptr);
+  // Marks the session unread from the message of that id on, when this panel shows the
+  // message; nothing otherwise.
+  void MarkUnreadFromMessage(const Vrel::CStringW& messageId);
   void ResortMessages();
   void RequestRelayout(bool restoreList);
   void ScrollToLatest();
