@@ -274,6 +274,16 @@ TEST_F(SessionMenuHelperTest, GatesRefuseWithoutParentWindowOrBuddy) {
   EXPECT_NE(SessionMenu(kSmhtPlain), Ids({0}));
 }
 
+TEST_F(SessionMenuHelperTest, AContactWithoutABuddyOffersOnlyItsDirectRemoval) {
+  const Vrel::CStringW gone(u"gone@sim.local");
+  EXPECT_FALSE(
+      Helper()->ShowContactsBuddyMenu({1, 1}, gone, TRUE, FALSE, FALSE, Vrel::CStringW(), nullptr));
+  Host().Messenger().directRemoval.insert(u"gone@sim.local");
+  ASSERT_TRUE(
+      Helper()->ShowContactsBuddyMenu({1, 1}, gone, TRUE, FALSE, FALSE, Vrel::CStringW(), nullptr));
+  EXPECT_EQ(LastShown(), Ids({52}));
+}
+
 TEST_F(SessionMenuHelperTest, MoreMenuKeepsItsMiddleSeparatorAndRemembersTheSession) {
   ASSERT_TRUE(Helper()->ShowBuddyMoreMenu({1, 1}, Vrel::CStringW(kSmhtPlain),
                                           Vrel::CStringW(u"session-9"), nullptr));

@@ -252,7 +252,16 @@ BOOL CSessionMenuHelper::ShowContactsBuddyMenu(POINT pt, const Vrel::CStringW& j
   BeginMenu(jid);
   m_strRememberedSessionId.Empty();
   const BuddyFacts facts = AskBuddyFacts(jid);
-  if (!facts.buddy) return FALSE;
+  if (!facts.buddy) {
+    // A contact the backend removes without asking keeps its removal even without a buddy.
+    ns_kavo_messager::IdSet direct;
+    if (ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger())
+      messenger->GetDirectRemovalSet(direct);
+    if (!direct.count(std::u16string(jid.GetString()))) return FALSE;
+    AddItem(52, mainframe_res::kStringSessionMenuRedRemove);
+    SetRed(52);
+    return FinishAndShow(pt, scalable);
+  }
   if (facts.removalOffered && facts.buddy->IsRemovalOnly()) {
     AddItem(52, mainframe_res::kStringSessionMenuRedRemove);
     SetRed(52);
