@@ -304,9 +304,13 @@ TEST_F(SessionMenuHelperTest, CloseMenusClearsTheListener) {
   // A Show resets the listener too; the later caller stores its own.
   EXPECT_EQ(Helper()->m_pMenuListener, nullptr);
   Helper()->m_pMenuListener = &second;
-  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(81));
+  UINT picked = 0;
+  for (const Skarn::CDrawMenuItem& item : pt::testing::DrawMenuShowings().back().items)
+    if (!picked && item.bEnabled && !item.strText.IsEmpty()) picked = item.nID;
+  ASSERT_NE(picked, 0u);
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(picked));
   EXPECT_TRUE(first.heard.empty());
-  EXPECT_EQ(second.heard, (std::vector<std::pair<int, int>>{{3, 81}}));
+  EXPECT_EQ(second.heard, (std::vector<std::pair<int, int>>{{3, static_cast<int>(picked)}}));
 }
 
 TEST_F(SessionMenuHelperTest, CloseChatShortcutTextReachesTheHelper) {

@@ -164,6 +164,10 @@ void CSessionMenuHelper::BeginMenu(const Vrel::CStringW& id) {
 
 BOOL CSessionMenuHelper::FinishAndShow(POINT pt, DuiLib::CWindowScalable* scalable) {
   RemoveTrailingSeparator();
+  // The channel windows and the profile card these items open are not part of the client
+  // yet: the items show, disabled.
+  for (UINT id : {40u, 70u, 71u, 72u, 73u, 74u, 81u})
+    if (m_pSessionMenu->GetMenuItem(id)) m_pSessionMenu->SetMenuEnabled(id, FALSE);
   m_pSessionMenu->ChangeParentWnd(m_hParent);
   m_pSessionMenu->SetSink(this);
   m_pSessionMenu->ShowMenu(m_hParent, pt, 0, 1, 0, 0, 0, scalable);
