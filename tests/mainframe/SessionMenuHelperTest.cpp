@@ -305,7 +305,9 @@ TEST_F(SessionMenuHelperTest, CloseMenusClearsTheListener) {
   EXPECT_EQ(Helper()->m_pMenuListener, nullptr);
   Helper()->m_pMenuListener = &second;
   UINT picked = 0;
-  for (const Skarn::CDrawMenuItem& item : pt::testing::DrawMenuShowings().back().items)
+  const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
+  ASSERT_FALSE(showings.empty());
+  for (const Skarn::CDrawMenuItem& item : showings.back().items)
     if (!picked && item.bEnabled && !item.strText.IsEmpty()) picked = item.nID;
   ASSERT_NE(picked, 0u);
   ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(picked));
