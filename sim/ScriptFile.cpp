@@ -744,6 +744,12 @@ const std::vector<Command>& Commands() {
       {"app.ResetAccountSignIn", Bind(&SimScript::ResetAccountSignIn)},
       {"app.SetReleaseNotes", Bind(&SimScript::SetReleaseNotes)},
       {"app.SetUpdatePending", Bind(&SimScript::SetUpdatePending)},
+      {"app.UpdateProgress", Bind(&SimScript::UpdateProgress)},
+      {"app.UpdateDownloaded", Bind(&SimScript::UpdateDownloaded)},
+      {"app.UpdateDownloadFailed", Bind(&SimScript::UpdateDownloadFailed)},
+      {"app.NoUpdateFound", Bind(&SimScript::NoUpdateFound)},
+      {"app.PauseUpdate", Bind(&SimScript::PauseUpdate)},
+      {"app.SetUpdateVersionText", Bind(&SimScript::SetUpdateVersionText)},
 
       // The messenger's channel and group results.
       {"messenger.CreateGroupResult", Bind(&SimScript::CreateGroupResult)},

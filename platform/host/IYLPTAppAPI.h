@@ -351,4 +351,11 @@ class IYLPTAppAPI {
   // The home page's buttons
   // Whether the account may host (and so schedule) meetings (role name: the host right).
   virtual BOOL CanHostMeeting() { return FALSE; }
+
+  // The update window's questions (role names: the package-ready and download-paused
+  // queries of the update).
+  // Whether the downloaded update is complete and can be installed.
+  virtual BOOL IsUpdateReady() { return FALSE; }
+  // Whether the running update download is paused.
+  virtual BOOL IsUpdateDownloadPaused() { return FALSE; }
 };

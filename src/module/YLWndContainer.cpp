@@ -100,6 +100,7 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
       {"join-failure dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyJoinMeetingFailedDlg(); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
+      {"update window", 4, 0, [](CYLWndContainer* c) { c->DestroyUpdateWnd(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
       {"outdated-messages tip", 6, 8,
