@@ -12,6 +12,7 @@
 #include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
+struct ForceUpdateInfo;
 class IAppUtility;
 class ILinkService;
 class IWebService;
@@ -358,4 +359,7 @@ class IYLPTAppAPI {
   virtual BOOL IsUpdateReady() { return FALSE; }
   // Whether the running update download is paused.
   virtual BOOL IsUpdateDownloadPaused() { return FALSE; }
+  // The user asked to take the required update in the client (role name: the required-update
+  // request); the record is the one the app module handed over.
+  virtual void RequestRequiredUpdate(const ForceUpdateInfo& /*info*/) {}
 };

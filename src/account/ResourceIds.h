@@ -138,4 +138,13 @@ constexpr UINT kStringUpdateInstalling = 13245;
 constexpr UINT kStringUpdateLastVersion = 13251;
 constexpr UINT kStringUpdateDownloadFailed = 12067;
 
+// The required-update window.
+constexpr UINT kLayoutForceUpdateWnd = 11125;
+constexpr UINT kStringForceUpdateTitle = 12120;
+constexpr UINT kStringForceUpdateWebNoVersion = 12698;
+constexpr UINT kStringForceUpdateVersion = 12692;
+constexpr UINT kStringForceUpdateWebButton = 12804;
+constexpr UINT kStringForceUpdateNoVersion = 12697;
+constexpr UINT kStringForceUpdateLearnMore = 2070;
+
 }  // namespace account_res

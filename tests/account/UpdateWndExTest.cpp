@@ -178,11 +178,17 @@ TEST_F(UpdateWndExTest, TheDownloadedNoticeClosesOnlyWhereTheInstallWasAskedFor)
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Container()->DestroyAll();
+    // An install request ends the module's run: each row has a module of its own.
+    StopModule();
+    ASSERT_TRUE(StartModule());
+    Host().Script().SignIn(0);
+    Pump();
     Host().Script().UpdateProgress(20);
     Pump();
     Show(row.mode, row.important);
-    if (row.startHere) ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_updatenow"));
+    if (row.startHere) {
+      ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_updatenow"));
+    }
     Pump();
     const int startsBefore = StartUpdateCalls();
     Host().Script().UpdateDownloaded(0);
@@ -190,7 +196,9 @@ TEST_F(UpdateWndExTest, TheDownloadedNoticeClosesOnlyWhereTheInstallWasAskedFor)
     Pump();
     EXPECT_EQ(!Shown(), row.closes);
     // Code 6 checks again through the app module; code 4 goes straight to the install.
-    if (row.closes) EXPECT_EQ(StartUpdateCalls() > startsBefore, row.checkedAgain);
+    if (row.closes) {
+      EXPECT_EQ(StartUpdateCalls() > startsBefore, row.checkedAgain);
+    }
     EXPECT_EQ(GetYLPTUI()->GetUpdateProgress(), 100);
     Host().Script().NoUpdateFound();
     Pump();

@@ -162,6 +162,7 @@ void CUpdateWndEx::SetErrorText(const Vrel::CStringW& text, bool markup) {
   m_pError->SetShowHtml(markup);
   m_pError->SetText(text);
   FitErrorText();
+  if (HasWindow()) m_pm.UpdateLayout();
 }
 
 void CUpdateWndEx::GetErrorInfo(tagUpdateErrorInfo& info) const {
@@ -292,6 +293,8 @@ void CUpdateWndEx::SetState(int state, const Vrel::CStringW& text) {
   ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, m_pm.ToPixel(kUwWidth), m_pm.ToPixel(height),
                  flags);
   if (!error.IsEmpty()) FitErrorText();
+  // Clicks and the next steps read the controls' places, which only a current layout gives.
+  m_pm.UpdateLayout();
 }
 
 void CUpdateWndEx::EvaluateState() {

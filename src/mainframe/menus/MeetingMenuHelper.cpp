@@ -167,7 +167,7 @@ void CMeetingMenuHelper::ShowDrawMenu(const std::vector<int>& commands, HWND own
   bool itemCommandSeen = false;
   for (int id : commands) {
     const UINT textId = MmhCommandText(id);
-    const Vrel::CStringW text = textId ? Text(textId) : Vrel::CStringW();
+    const Vrel::CStringW text = textId ? module_res::Text(textId) : Vrel::CStringW();
     if (id == kCommandJoin && itemCommandSeen) AppendSeparator();
     if (id >= kCommandEdit && id <= kCommandCopyInvitation) itemCommandSeen = true;
     m_pMenu->AddMenuItem(static_cast<UINT>(id), text, nullptr, 0, 0, FALSE, 0, 0);
