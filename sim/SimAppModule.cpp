@@ -716,7 +716,8 @@ int SimAppModule::GetRunningMeetingCount() { return host_.Conf().GetMeetingState
 // ---- the client update ----
 
 void SimAppModule::IsUpdatePending(int kind, BOOL* pending) {
-  calls_.Add("StartUpdate", kind);
+  // Kind 0 only asks whether the package is there; any other kind asks for the update.
+  if (kind != 0) calls_.Add("StartUpdate", kind);
   if (pending) *pending = updatePending_ ? TRUE : FALSE;
   if (updatePending_) return;
   if (updateState_ == SimUpdateState::kOffered || updateState_ == SimUpdateState::kFailed) {

@@ -103,6 +103,7 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"update window", 4, 0, [](CYLWndContainer* c) { c->DestroyUpdateWnd(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
+      {"required-update window", 6, 0, [](CYLWndContainer* c) { c->DestroyForceUpdateWnd(); }},
       {"outdated-messages tip", 6, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pOutdatedTipsWnd); }},
       {"accessibility announcement window", 7, 0,

@@ -18,6 +18,8 @@ class CFTEWindowEx;
 class CJoinMeetingFailedDlg;
 class IUpdateWnd;
 class CUpdateWndEx;
+class CForceUpdateWnd;
+struct ForceUpdateInfo;
 struct tagUpdateWndRequest;
 struct JoinMeetingFailedDlgParam;
 struct JoinFailureDetails;
@@ -337,13 +339,21 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   bool HasUpdateWnd() const { return m_pUpdateWnd != nullptr; }
   // Tells the update window the download's progress when there is one.
   void SetUpdateWndProgress(int kind, int value);
-  // Whether the required-update window is shown; it is built with its own window.
-  BOOL IsForceUpdateWndVisible() { return FALSE; }
+  // ---- the required-update window ----
+  // Replaces the required-update window with one for the record, owned by the main window,
+  // else the current top-level window; nothing when neither is a window. A visible update
+  // window is hidden.
+  void ShowForceUpdateWnd(int reserved, const ForceUpdateInfo& info);
+  BOOL IsForceUpdateWndVisible();
+  // Raises the required-update window when it is visible.
+  void BringForceUpdateWndToTop();
+  CForceUpdateWnd* GetForceUpdateWnd() const { return m_pForceUpdateWnd; }
 
  private:
   void DestroyWaitingBOAnimationWnd();
   void DestroyPrivacyNoticeWnd();
   void DestroyUpdateWnd();
+  void DestroyForceUpdateWnd();
 
   CWaitingPromoteWndEx* m_pWaitingPromoteWnd = nullptr;
   CWaitingBOAnimationWnd* m_pWaitingBOAnimationWnd = nullptr;
@@ -354,6 +364,7 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   IUpdateWnd* m_pUpdateWnd = nullptr;
   // Made on the first show and kept with the container; its window is made on each show.
   CUpdateWndEx* m_pUpdateWndObj = nullptr;
+  CForceUpdateWnd* m_pForceUpdateWnd = nullptr;
 
   // ---- the compose box's popups: one formatting bar and one picture preview ----
  public:

@@ -3,7 +3,6 @@
 // the app module's update rows move it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,12 +43,6 @@ class UpdateWndExTest : public pt::test::ModuleFixture {
     RECT rc{};
     GetWindowRect(Hwnd(), &rc);
     return rc.bottom - rc.top;
-  }
-  int StartUpdateCalls() {
-    const auto& lines = Host().App().Calls().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.rfind("StartUpdate(", 0) == 0;
-    }));
   }
 };
 
@@ -118,16 +111,36 @@ TEST_F(UpdateWndExTest, EachStateShowsItsControlsAtItsHeight) {
     std::vector<const char16_t*> hidden;
   };
   const std::vector<Row> rows = {
-      {"up to date", 1, u"n", u"5.6", 190, {u"update_no_available"},
+      {"up to date",
+       1,
+       u"n",
+       u"5.6",
+       190,
+       {u"update_no_available"},
        {u"update_content", u"panel_releasenote"}},
       {"checking", 2, u"n", u"5.6", 446, {u"update_checking_status"}, {u"update_content"}},
-      {"downloading with a note", 3, u"n", u"5.6", 446,
-       {u"hl_download_progress_operae", u"panel_releasenote"}, {u"hl_update_btn_operae"}},
+      {"downloading with a note",
+       3,
+       u"n",
+       u"5.6",
+       446,
+       {u"hl_download_progress_operae", u"panel_releasenote"},
+       {u"hl_update_btn_operae"}},
       {"downloading without a note", 3, u"", u"5.6", 215, {u"hl_download_progress_operae"}, {}},
       {"ready", 4, u"n", u"5.6", 446, {u"btn_updatenow", u"btn_later"}, {u"btn_manually_update"}},
-      {"failed with a version", 5, u"n", u"5.6", 446,
-       {u"btn_updatenow", u"btn_manually_update", u"text_error", u"lb_desc"}, {}},
-      {"failed without a version", 5, u"n", u"", 215, {u"btn_updatenow", u"text_error"},
+      {"failed with a version",
+       5,
+       u"n",
+       u"5.6",
+       446,
+       {u"btn_updatenow", u"btn_manually_update", u"text_error", u"lb_desc"},
+       {}},
+      {"failed without a version",
+       5,
+       u"n",
+       u"",
+       215,
+       {u"btn_updatenow", u"text_error"},
        {u"lb_desc", u"panel_releasenote", u"btn_manually_update"}},
       {"installing", 6, u"", u"5.6", 215, {}, {u"btn_later", u"btn_updatenow"}},
   };
@@ -190,14 +203,20 @@ TEST_F(UpdateWndExTest, TheDownloadedNoticeClosesOnlyWhereTheInstallWasAskedFor)
       ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_updatenow"));
     }
     Pump();
-    const int startsBefore = StartUpdateCalls();
+    const size_t restarts = Host().App().Restarts().size();
     Host().Script().UpdateDownloaded(0);
+    // The package is not there yet when the module acts, so checking again (6) shows the
+    // window again in mode 2, while the install (4) restarts.
+    Host().Script().SetUpdatePending(false);
     Pump();
     Pump();
-    EXPECT_EQ(!Shown(), row.closes);
-    // Code 6 checks again through the app module; code 4 goes straight to the install.
-    if (row.closes) {
-      EXPECT_EQ(StartUpdateCalls() > startsBefore, row.checkedAgain);
+    if (row.checkedAgain) {
+      EXPECT_TRUE(Shown());
+      EXPECT_EQ(Window()->GetMode(), 2);
+      EXPECT_EQ(Host().App().Restarts().size(), restarts);
+    } else {
+      EXPECT_EQ(!Shown(), row.closes);
+      EXPECT_EQ(Host().App().Restarts().size() - restarts, row.closes ? 1u : 0u);
     }
     EXPECT_EQ(GetYLPTUI()->GetUpdateProgress(), 100);
     Host().Script().NoUpdateFound();

@@ -103,8 +103,8 @@ void CForceUpdateWnd::UpdateAccessibleTitle() {
   WCHAR caption[512] = {};
   if (m_hWnd) ::GetWindowTextW(m_hWnd, caption, 512);
   std::u16string title;
-  for (std::u16string_view part : {std::u16string_view(caption), m_pTitle->GetText().View(),
-                                   m_pDesc->GetAccText().View()}) {
+  for (std::u16string_view part :
+       {std::u16string_view(caption), m_pTitle->GetText().View(), m_pDesc->GetAccText().View()}) {
     if (part.empty()) continue;
     if (!title.empty()) title += u',';
     title += part;
@@ -177,9 +177,9 @@ void CForceUpdateWnd::UpdateLayout() {
     return m_pm.ToPixel(pad.top + pad.bottom) + control->GetHeight();
   };
   const RECT columnPad = m_pContent->GetPadding();
-  const int available = m_pm.ToPixel(m_pContent->GetFixedHeight() - columnPad.top -
-                                     columnPad.bottom) -
-                        outer(m_pTitle) - outer(m_pLink) - outer(m_pButtons);
+  const int available =
+      m_pm.ToPixel(m_pContent->GetFixedHeight() - columnPad.top - columnPad.bottom) -
+      outer(m_pTitle) - outer(m_pLink) - outer(m_pButtons);
   int height = MeasureDescription(full, width);
   std::u16string shown = full;
   if (height > available && full.size() >= 4) {

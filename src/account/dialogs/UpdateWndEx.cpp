@@ -177,8 +177,8 @@ void CUpdateWndEx::SetState(int state, const Vrel::CStringW& text) {
   IYLPTAppAPI* app = UwAppModule();
   CYLPTUI* ui = GetYLPTUI();
   if (m_pUpdateNow)
-    m_pUpdateNow->SetText(UwText(state == kUwFailed ? account_res::kStringUpdateRetry
-                                                    : account_res::kStringUpdate));
+    m_pUpdateNow->SetText(
+        UwText(state == kUwFailed ? account_res::kStringUpdateRetry : account_res::kStringUpdate));
 
   Vrel::CStringW newVersion;
   Vrel::CStringW displayVersion;
@@ -462,8 +462,8 @@ void CUpdateWndEx::FitErrorText() {
     DuiLib::CRenderEngine::DrawHtmlText(m_pm.GetPaintDC(), &m_pm, measure, text, 0, nullptr,
                                         nullptr, nullptr, m_pError->GetFont(), style);
   } else {
-    DuiLib::CRenderEngine::DrawText(m_pm.GetPaintDC(), &m_pm, measure, text, 0,
-                                    m_pError->GetFont(), style);
+    DuiLib::CRenderEngine::DrawText(m_pm.GetPaintDC(), &m_pm, measure, text, 0, m_pError->GetFont(),
+                                    style);
   }
   int height = m_pm.ToLogic(measure.bottom - measure.top) + 8;
   if (height < kUwErrorMinHeight) height = kUwErrorMinHeight;
