@@ -727,6 +727,21 @@ void SimAppModule::IsUpdatePending(int kind, BOOL* pending) {
   }
 }
 
+void SimAppModule::PostForceUpdate(ForceUpdateInfo info) {
+  PostToSink("IYLPTAppSink::ShowForceUpdate", [info = std::move(info)](IYLPTAppSink* sink) {
+    ForceUpdateInfo own = info;
+    sink->ShowForceUpdate(&own);
+  });
+}
+
+void SimAppModule::RequestRequiredUpdate(const ForceUpdateInfo& info) {
+  auto text = [](const Vrel::CStringW& value) { return std::u16string(value.GetString()); };
+  calls_.Add("RequestRequiredUpdate", info.value1, info.value2, info.value3, info.value4,
+             text(info.webAddress), text(info.version), text(info.spareText), text(info.title),
+             text(info.extraDescription), text(info.linkAddress), info.value5,
+             text(info.spareText2));
+}
+
 void SimAppModule::ReportUpdateProgress(int percent) {
   updateState_ = SimUpdateState::kDownloading;
   updatePercent_ = percent;

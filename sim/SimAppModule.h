@@ -469,6 +469,10 @@ class SimAppModule : public Vrel::IVrelModule,
   void ReportUpdateDownloadFailed();
   void ReportNoUpdateFound();
   void ReportUpdatePaused(bool paused);
+  // Row "app.ShowForceUpdate": the sink's ShowForceUpdate with a copy, for the call only.
+  void PostForceUpdate(ForceUpdateInfo info);
+  // Logged field by field as "RequestRequiredUpdate(...)".
+  void RequestRequiredUpdate(const ForceUpdateInfo& info) override;
   SimUpdateState GetUpdateState() const { return updateState_; }
   int GetUpdatePercent() const { return updatePercent_; }
   const WCHAR* GetClientVersion() override { return clientVersion_.c_str(); }

@@ -546,6 +546,10 @@ void SimScript::NoUpdateFound() { host_.App().ReportNoUpdateFound(); }
 
 void SimScript::PauseUpdate(int paused) { host_.App().ReportUpdatePaused(paused != 0); }
 
+void SimScript::ShowForceUpdate(ForceUpdateInfo info) {
+  host_.App().PostForceUpdate(std::move(info));
+}
+
 void SimScript::SetUpdateVersionText(std::u16string text) {
   host_.App().updateVersionText_ = std::move(text);
 }

@@ -231,6 +231,9 @@ class SimScript {
   void NoUpdateFound();
   void PauseUpdate(int paused);
   void SetUpdateVersionText(std::u16string text);
+  // A required update the module must show: ShowForceUpdate with a copy of the record
+  // ("app.ShowForceUpdate {field=value ...}").
+  void ShowForceUpdate(ForceUpdateInfo info);
   // The client version the app module answers (empty: unknown); no sink call.
   void SetClientVersion(std::u16string version);
   // A meeting result the user must see: OnAppRequest(9, 0, record) ("app.MeetingResult").
