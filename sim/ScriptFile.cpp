@@ -361,19 +361,18 @@ template <>
 struct RecordFields<ForceUpdateInfo> {
   static const std::vector<FieldDef<ForceUpdateInfo>>& Get() {
     using R = ForceUpdateInfo;
-    static const std::vector<FieldDef<R>> fields = {
-        Field("value1", &R::value1),
-        Field("value2", &R::value2),
-        Field("value3", &R::value3),
-        Field("value4", &R::value4),
-        Field("webAddress", &R::webAddress),
-        Field("version", &R::version),
-        Field("spareText", &R::spareText),
-        Field("title", &R::title),
-        Field("extraDescription", &R::extraDescription),
-        Field("linkAddress", &R::linkAddress),
-        Field("value5", &R::value5),
-        Field("spareText2", &R::spareText2)};
+    static const std::vector<FieldDef<R>> fields = {Field("value1", &R::value1),
+                                                    Field("value2", &R::value2),
+                                                    Field("value3", &R::value3),
+                                                    Field("value4", &R::value4),
+                                                    Field("webAddress", &R::webAddress),
+                                                    Field("version", &R::version),
+                                                    Field("spareText", &R::spareText),
+                                                    Field("title", &R::title),
+                                                    Field("extraDescription", &R::extraDescription),
+                                                    Field("linkAddress", &R::linkAddress),
+                                                    Field("value5", &R::value5),
+                                                    Field("spareText2", &R::spareText2)};
     return fields;
   }
 };

@@ -185,15 +185,27 @@ void CForceUpdateWnd::UpdateLayout() {
   if (height > available && full.size() >= 4) {
     m_pDesc->SetToolTip(full.c_str());
     // Cuts are the full length less 3k units; fitting falls as k grows, so the largest
-    // fitting cut is found by halving the range of k instead of measuring every step.
+    // fitting cut is found by halving the range of k instead of measuring every step. The
+    // range starts below twice the length the full text's height says could fit, so a long
+    // text is measured whole once and then only in pieces of about the shown length.
     const size_t steps = (full.size() - 3) / kFuStep;  // the last k leaves 3 or more units
+    auto fits = [&](size_t k) {
+      return MeasureDescription(CutText(full, full.size() - kFuStep * k, markup), width) <=
+             available;
+    };
+    const size_t guess = static_cast<size_t>(static_cast<long long>(full.size()) *
+                                             (available > 0 ? available : 0) * 2 / height);
     size_t lo = 0;
     size_t hi = steps;
+    if (guess + kFuStep < full.size()) {
+      const size_t k = (full.size() - guess) / kFuStep;
+      if (k <= steps && !fits(k)) lo = k + 1;
+      else if (k <= steps) hi = k;  // the guess was short: the longest cut lies above it
+    }
     size_t best = steps;
     while (lo <= hi) {
       const size_t k = lo + (hi - lo) / 2;
-      if (MeasureDescription(CutText(full, full.size() - kFuStep * k, markup), width) <=
-          available) {
+      if (fits(k)) {
         best = k;
         if (k == 0) break;
         hi = k - 1;
