@@ -13,6 +13,7 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "testing/Shell.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -217,6 +218,35 @@ TEST_F(ForceUpdateWndTest, EachRecordOfTheAppModuleReplacesTheWindow) {
   EXPECT_NE(Hwnd(), first);
   EXPECT_FALSE(IsWindow(first));
   EXPECT_EQ(Text(u"lb_msg_title"), u"Second");
+}
+
+TEST_F(ForceUpdateWndTest, TheDescriptionsLinkOpensOnlyAWebAddress) {
+  struct Row {
+    const char* name;
+    const char16_t* address;
+    bool opened;
+  };
+  const std::vector<Row> rows = {
+      {"a web address", u"https://example.com/why", true},
+      {"a file address", u"file:///c:/x", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ForceUpdateInfo info;
+    info.extraDescription = u"Why?";
+    info.linkAddress = row.address;
+    ShowRecord(info);
+    const size_t before = pt::testing::ShellLaunches().size();
+    DuiLib::CControlUI* desc =
+        Container()->GetForceUpdateWnd()->GetPaintManager()->FindControl(u"lb_msg_desc");
+    SendMessageW(Hwnd(), 0xB6B1, reinterpret_cast<WPARAM>(desc), 0);
+    Pump();
+    const auto launches = pt::testing::ShellLaunches();
+    ASSERT_EQ(launches.size() - before, row.opened ? 1u : 0u);
+    if (row.opened) {
+      EXPECT_EQ(launches.back().file, row.address);
+    }
+  }
 }
 
 }  // namespace

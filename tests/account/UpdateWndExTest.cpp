@@ -310,4 +310,18 @@ TEST_F(UpdateWndExTest, ADownloadThatMustBeTakenShowsTheRealWindowOnce) {
   EXPECT_EQ(Hwnd(), first);
 }
 
+TEST_F(UpdateWndExTest, AnUpdateTextReplacesTheNoteOfAShownWindowAndKeepsItsError) {
+  Show(1, false, u"Old notes", u"Check {a}why{/a}", true, u"https://example.com/why");
+  ASSERT_TRUE(Shown());
+  Host().Script().UpdateText(u"New notes");
+  Pump();
+  EXPECT_EQ(pt::test::UiText(Hwnd(), u"edit_releasenote"), u"New notes");
+  tagUpdateErrorInfo info;
+  Window()->GetErrorInfo(info);
+  EXPECT_EQ(info.text, Vrel::CStringW(u"Check {a}why{/a}"));
+  EXPECT_TRUE(info.markup);
+  EXPECT_EQ(info.linkAddress, Vrel::CStringW(u"https://example.com/why"));
+  EXPECT_FALSE(Window()->IsImportant());
+}
+
 }  // namespace
