@@ -358,6 +358,26 @@ struct RecordFields<tagPendingMeetingRecord> {
 };
 
 template <>
+struct RecordFields<ForceUpdateInfo> {
+  static const std::vector<FieldDef<ForceUpdateInfo>>& Get() {
+    using R = ForceUpdateInfo;
+    static const std::vector<FieldDef<R>> fields = {Field("value1", &R::value1),
+                                                    Field("value2", &R::value2),
+                                                    Field("value3", &R::value3),
+                                                    Field("value4", &R::value4),
+                                                    Field("webAddress", &R::webAddress),
+                                                    Field("version", &R::version),
+                                                    Field("spareText", &R::spareText),
+                                                    Field("title", &R::title),
+                                                    Field("extraDescription", &R::extraDescription),
+                                                    Field("linkAddress", &R::linkAddress),
+                                                    Field("value5", &R::value5),
+                                                    Field("spareText2", &R::spareText2)};
+    return fields;
+  }
+};
+
+template <>
 struct RecordFields<tagDomainChoiceRecord> {
   static const std::vector<FieldDef<tagDomainChoiceRecord>>& Get() {
     using R = tagDomainChoiceRecord;
@@ -745,6 +765,13 @@ const std::vector<Command>& Commands() {
       {"app.ResetAccountSignIn", Bind(&SimScript::ResetAccountSignIn)},
       {"app.SetReleaseNotes", Bind(&SimScript::SetReleaseNotes)},
       {"app.SetUpdatePending", Bind(&SimScript::SetUpdatePending)},
+      {"app.UpdateProgress", Bind(&SimScript::UpdateProgress)},
+      {"app.UpdateDownloaded", Bind(&SimScript::UpdateDownloaded)},
+      {"app.UpdateDownloadFailed", Bind(&SimScript::UpdateDownloadFailed)},
+      {"app.NoUpdateFound", Bind(&SimScript::NoUpdateFound)},
+      {"app.PauseUpdate", Bind(&SimScript::PauseUpdate)},
+      {"app.SetUpdateVersionText", Bind(&SimScript::SetUpdateVersionText)},
+      {"app.ShowForceUpdate", Bind(&SimScript::ShowForceUpdate)},
 
       // The messenger's channel and group results.
       {"messenger.CreateGroupResult", Bind(&SimScript::CreateGroupResult)},

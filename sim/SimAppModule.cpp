@@ -713,4 +713,69 @@ void SimAppModule::PostSignedIn(bool resultFirst) {
 
 int SimAppModule::GetRunningMeetingCount() { return host_.Conf().GetMeetingState() != 0 ? 1 : 0; }
 
+// ---- the client update ----
+
+void SimAppModule::IsUpdatePending(int kind, BOOL* pending) {
+  // Kind 0 only asks whether the package is there; any other kind asks for the update.
+  if (kind != 0) calls_.Add("StartUpdate", kind);
+  if (pending) *pending = updatePending_ ? TRUE : FALSE;
+  if (updatePending_) return;
+  if (updateState_ == SimUpdateState::kOffered || updateState_ == SimUpdateState::kFailed) {
+    updateState_ = SimUpdateState::kDownloading;
+    updatePercent_ = 0;
+    updatePaused_ = false;
+  }
+}
+
+void SimAppModule::PostForceUpdate(ForceUpdateInfo info) {
+  PostToSink("IYLPTAppSink::ShowForceUpdate", [info = std::move(info)](IYLPTAppSink* sink) {
+    ForceUpdateInfo own = info;
+    sink->ShowForceUpdate(&own);
+  });
+}
+
+void SimAppModule::RequestRequiredUpdate(const ForceUpdateInfo& info) {
+  auto text = [](const Vrel::CStringW& value) { return std::u16string(value.GetString()); };
+  calls_.Add("RequestRequiredUpdate", info.value1, info.value2, info.value3, info.value4,
+             text(info.webAddress), text(info.version), text(info.spareText), text(info.title),
+             text(info.extraDescription), text(info.linkAddress), info.value5,
+             text(info.spareText2));
+}
+
+void SimAppModule::ReportUpdateProgress(int percent) {
+  updateState_ = SimUpdateState::kDownloading;
+  updatePercent_ = percent;
+  PostAppEvent(27, percent);
+}
+
+void SimAppModule::ReportUpdateDownloaded(int mandatory) {
+  updateState_ = SimUpdateState::kReady;
+  updatePercent_ = 100;
+  updatePaused_ = false;
+  updatePending_ = true;
+  PostAppEvent(25, mandatory);
+}
+
+void SimAppModule::ReportUpdateDownloadFailed() {
+  // The download can be started again; the update is still offered.
+  updateState_ = SimUpdateState::kFailed;
+  updatePercent_ = 0;
+  updatePaused_ = false;
+  PostAppEvent(26, 0);
+}
+
+void SimAppModule::ReportNoUpdateFound() {
+  updateState_ = SimUpdateState::kNone;
+  updatePercent_ = 0;
+  updatePaused_ = false;
+  updatePending_ = false;
+  PostAppEvent(28, 0);
+}
+
+void SimAppModule::ReportUpdatePaused(bool paused) {
+  if (updateState_ != SimUpdateState::kDownloading) return;
+  updatePaused_ = paused;
+  PostAppEvent(paused ? 31 : 32, 0);
+}
+
 }  // namespace sim

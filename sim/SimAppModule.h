@@ -453,14 +453,36 @@ class SimAppModule : public Vrel::IVrelModule,
   // installed (both set by the script).
  public:
   const WCHAR* GetReleaseNotes(int) override { return releaseNotes_.c_str(); }
-  void IsUpdatePending(int, BOOL* pending) override {
-    if (pending) *pending = updatePending_ ? TRUE : FALSE;
+  // Logged as "StartUpdate(kind)": answers whether the package is there, and starts the
+  // download of an update that is offered but not downloaded yet.
+  void IsUpdatePending(int kind, BOOL* pending) override;
+  BOOL IsUpdateReady() override { return updatePending_ ? TRUE : FALSE; }
+  BOOL IsUpdateDownloadPaused() override {
+    return updateState_ == SimUpdateState::kDownloading && updatePaused_ ? TRUE : FALSE;
   }
+  // The update as a backend holds it, set by the script rows "app.UpdateProgress",
+  // "app.UpdateDownloaded", "app.UpdateDownloadFailed", "app.NoUpdateFound" and
+  // "app.PauseUpdate", each of which reports its event to the sink as the app module would.
+  enum class SimUpdateState { kNone, kOffered, kDownloading, kReady, kFailed };
+  void ReportUpdateProgress(int percent);
+  void ReportUpdateDownloaded(int mandatory);
+  void ReportUpdateDownloadFailed();
+  void ReportNoUpdateFound();
+  void ReportUpdatePaused(bool paused);
+  // Row "app.ShowForceUpdate": the sink's ShowForceUpdate with a copy, for the call only.
+  void PostForceUpdate(ForceUpdateInfo info);
+  // Logged field by field as "RequestRequiredUpdate(...)".
+  void RequestRequiredUpdate(const ForceUpdateInfo& info) override;
+  SimUpdateState GetUpdateState() const { return updateState_; }
+  int GetUpdatePercent() const { return updatePercent_; }
   const WCHAR* GetClientVersion() override { return clientVersion_.c_str(); }
 
  private:
   std::u16string releaseNotes_;
   bool updatePending_ = false;
+  SimUpdateState updateState_ = SimUpdateState::kNone;
+  int updatePercent_ = 0;
+  bool updatePaused_ = false;
   std::u16string clientVersion_;
   // Row "app.MeetingResult": request 9 with a copy of the record, for the call only.
   void PostMeetingResult(tagMeetingResultRecord record);

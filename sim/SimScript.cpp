@@ -536,6 +536,25 @@ void SimScript::SetReleaseNotes(std::u16string notes) {
 }
 
 void SimScript::SetUpdatePending(bool pending) { host_.App().updatePending_ = pending; }
+
+void SimScript::UpdateProgress(int percent) { host_.App().ReportUpdateProgress(percent); }
+
+void SimScript::UpdateDownloaded(int mandatory) { host_.App().ReportUpdateDownloaded(mandatory); }
+
+void SimScript::UpdateDownloadFailed() { host_.App().ReportUpdateDownloadFailed(); }
+
+void SimScript::NoUpdateFound() { host_.App().ReportNoUpdateFound(); }
+
+void SimScript::PauseUpdate(int paused) { host_.App().ReportUpdatePaused(paused != 0); }
+
+void SimScript::ShowForceUpdate(ForceUpdateInfo info) {
+  host_.App().PostForceUpdate(std::move(info));
+}
+
+void SimScript::SetUpdateVersionText(std::u16string text) {
+  host_.App().updateVersionText_ = std::move(text);
+}
+
 // ---- channel and group results ----
 
 void SimScript::CreateGroupResult(std::u16string groupId, std::u16string name, int code,

@@ -226,6 +226,16 @@ class SimScript {
   // installed; no sink call.
   void SetReleaseNotes(std::u16string notes);
   void SetUpdatePending(bool pending);
+  // The update's rows: each changes the app module's update and reports its event.
+  void UpdateProgress(int percent);
+  void UpdateDownloaded(int mandatory);
+  void UpdateDownloadFailed();
+  void NoUpdateFound();
+  void PauseUpdate(int paused);
+  void SetUpdateVersionText(std::u16string text);
+  // A required update the module must show: ShowForceUpdate with a copy of the record
+  // ("app.ShowForceUpdate {field=value ...}").
+  void ShowForceUpdate(ForceUpdateInfo info);
   // The client version the app module answers (empty: unknown); no sink call.
   void SetClientVersion(std::u16string version);
   // A meeting result the user must see: OnAppRequest(9, 0, record) ("app.MeetingResult").

@@ -57,3 +57,21 @@ struct tagAppSignInResult {
   Vrel::CStringW third;
   Vrel::CStringW fourth;
 };
+
+// The required update the app module hands the module (ShowForceUpdate). The module reads
+// the web address, the version, the title, the extra description and the link address; the
+// other values are the app module's and go back to it unchanged.
+struct ForceUpdateInfo {
+  int value1 = 0;
+  int value2 = 0;
+  int value3 = 0;
+  int value4 = 0;
+  Vrel::CStringW webAddress;
+  Vrel::CStringW version;
+  Vrel::CStringW spareText;
+  Vrel::CStringW title;
+  Vrel::CStringW extraDescription;
+  Vrel::CStringW linkAddress;
+  int value5 = 0;
+  Vrel::CStringW spareText2;
+};

@@ -12,6 +12,7 @@
 #include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
+struct ForceUpdateInfo;
 class IAppUtility;
 class ILinkService;
 class IWebService;
@@ -357,4 +358,13 @@ class IYLPTAppAPI {
   virtual BOOL IsContactsEditable() { return FALSE; }
   // Whether contacts' phone numbers are offered for calling (role name: phone numbers on).
   virtual BOOL IsPhoneNumbersEnabled() { return FALSE; }
+  // The update window's questions (role names: the package-ready and download-paused
+  // queries of the update).
+  // Whether the downloaded update is complete and can be installed.
+  virtual BOOL IsUpdateReady() { return FALSE; }
+  // Whether the running update download is paused.
+  virtual BOOL IsUpdateDownloadPaused() { return FALSE; }
+  // The user asked to take the required update in the client (role name: the required-update
+  // request); the record is the one the app module handed over.
+  virtual void RequestRequiredUpdate(const ForceUpdateInfo& /*info*/) {}
 };

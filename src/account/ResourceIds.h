@@ -118,4 +118,33 @@ constexpr UINT kStringUpdateFromWeb = 12694;
 constexpr UINT kStringUpdateOffered = 12695;
 constexpr UINT kStringUpdateImpossible = 12696;
 
+// The update window.
+constexpr UINT kLayoutUpdateWnd = 11012;
+constexpr UINT kStringUpdateWndTitleMeeting = 2013;
+constexpr UINT kStringUpdateWndTitle = 12058;
+constexpr UINT kStringUpdateChecking = 13241;
+constexpr UINT kStringUpdateNoRemind = 13338;
+constexpr UINT kStringUpdateManually = 13242;
+constexpr UINT kStringUpdateRetry = 2035;
+constexpr UINT kStringUpdateLater = 2027;
+constexpr UINT kStringUpdatePaused = 13355;
+constexpr UINT kStringUpToDateTitle = 13250;
+constexpr UINT kStringUpdateNotesAddress = 13252;
+constexpr UINT kStringUpdateVersionLine = 13243;
+constexpr UINT kStringUpdateAvailable = 13244;
+constexpr UINT kStringUpdateFailedTitle = 13287;
+constexpr UINT kStringUpdateFailedHint = 13288;
+constexpr UINT kStringUpdateInstalling = 13245;
+constexpr UINT kStringUpdateLastVersion = 13251;
+constexpr UINT kStringUpdateDownloadFailed = 12067;
+
+// The required-update window.
+constexpr UINT kLayoutForceUpdateWnd = 11125;
+constexpr UINT kStringForceUpdateTitle = 12120;
+constexpr UINT kStringForceUpdateWebNoVersion = 12698;
+constexpr UINT kStringForceUpdateVersion = 12692;
+constexpr UINT kStringForceUpdateWebButton = 12804;
+constexpr UINT kStringForceUpdateNoVersion = 12697;
+constexpr UINT kStringForceUpdateLearnMore = 2070;
+
 }  // namespace account_res

@@ -591,8 +591,10 @@ void CMainFrameController::OnConferenceStateChanged() {
   if (app && account) {
     CYLWndContainer* container = CYLWndContainer::GetInstance();
     switch (GetConferenceState()) {
-      // The update window that would keep the main window down comes with the updater.
-      case 0: container->RestoreAll(); break;
+      // A shown update window keeps the other windows where they are.
+      case 0:
+        if (!container->IsUpdateWndVisible()) container->RestoreAll();
+        break;
       case 1:
         if (!account->IsLoggedIn()) container->MinimizeAll();
         break;

@@ -367,6 +367,8 @@ void CMainFrameWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
   FLASHWINFO stop = {sizeof(FLASHWINFO), m_hWnd, FLASHW_STOP, 0, 0};
   ::FlashWindowEx(&stop);
   if (m_diskCheckPending) CheckDiskSpace();
+  // The feedback and leave-message windows, raised before it, come with their issues.
+  if (state == WA_ACTIVE) CYLWndContainer::GetInstance()->BringForceUpdateWndToTop();
   if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->FocusCurrentPage(true);
   // The chat input's focus comes back with the compose box, after the activation finished.
 }

@@ -245,6 +245,10 @@ class CYLPTUI : public IYLPTAppSink,
   // The update download's progress (0 to 100) and whether the update must be taken.
   int GetUpdateProgress() const { return m_updateProgress; }
   int GetMandatoryUpdateFlag() const { return m_mandatoryUpdate; }
+  // The update window writes the progress too: it restarts a download and marks one done.
+  void SetUpdateProgress(int progress) { m_updateProgress = progress; }
+  // Whether the downloaded update can be installed; FALSE without the app module.
+  BOOL IsUpdatePackageReady() const;
 
   // IYLPTAppSink: the app module's requests and notices, and the conference process's keyed
   // messages.

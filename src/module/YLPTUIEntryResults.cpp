@@ -7,6 +7,7 @@
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "chat/IPTUIChatManager.h"
+#include "host/AppSinkRecords.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IYLPTAppAPI.h"
@@ -325,4 +326,9 @@ void CYLPTUI::ShowAccountDialog() {
   CYLWndContainer::GetInstance()->ShowSimpleMessageDialog(p);
 }
 
-void CYLPTUI::ShowForceUpdate(const void*) {}
+void CYLPTUI::ShowForceUpdate(const void* record) {
+  if (!record) return;
+  // The record is the app module's for the call only: the window keeps a copy.
+  const ForceUpdateInfo info = *static_cast<const ForceUpdateInfo*>(record);
+  CYLWndContainer::GetInstance()->ShowForceUpdateWnd(0, info);
+}

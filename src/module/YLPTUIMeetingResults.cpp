@@ -179,11 +179,10 @@ int CYLPTUI::ShowUpdateForResult(const tagMeetingResultRecord& record) {
       break;
     default: break;
   }
-  // A code without a prompt of its own is settled here. A prompt the update window does not
-  // show (there is none yet) leaves the user to the result's own dialog.
-  const std::optional<tagUpdateWndRequest> request = ChooseUpdateWindowForResult(record);
-  if (!request) return 1;
-  return ShowUpdateWindow(request) ? 1 : 0;
+  // A code without a prompt of its own is settled here, whether or not the update window
+  // took the prompt (a visible one is never replaced, a silenced one stays silent).
+  ShowUpdateWindow(ChooseUpdateWindowForResult(record));
+  return 1;
 }
 
 void CYLPTUI::ShowResultDialog(const tagMeetingResultRecord& record) {

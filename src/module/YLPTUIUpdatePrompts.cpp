@@ -1,6 +1,7 @@
 // The client update prompts: when the update window is offered, with which arguments, and
 // the status codes that lead to it or to an error notice.
 
+#include "account/dialogs/UpdateWndEx.h"
 #include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceIds.h"
@@ -81,7 +82,22 @@ void CYLPTUI::HandleStatusCode(int code) {
   }
 }
 
+BOOL CYLPTUI::IsUpdatePackageReady() const {
+  return m_pAppAPI && m_pAppAPI->IsUpdateReady() ? TRUE : FALSE;
+}
+
 void CYLPTUI::OnUpdateText(WPARAM, const WCHAR* text) {
-  // Kept for the update window, which shows it again with its own message once it exists.
   m_updateText = pt::WideView(text);
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  CUpdateWndEx* window = container->GetUpdateWndEx();
+  if (!window) return;
+  // The window is shown again with the new text and the error line it shows now.
+  auto showAgain = [&](BOOL important) {
+    tagUpdateErrorInfo info;
+    window->GetErrorInfo(info);
+    container->ShowUpdateWnd(0, m_updateText, important, window->GetMode(), info.text, 0,
+                             info.markup ? TRUE : FALSE, info.linkAddress);
+  };
+  if (!window->IsImportant() && window->IsVisible()) showAgain(FALSE);
+  if (container->IsUpdatePromptVisible()) showAgain(TRUE);
 }

@@ -17,6 +17,9 @@
 class CFTEWindowEx;
 class CJoinMeetingFailedDlg;
 class IUpdateWnd;
+class CUpdateWndEx;
+class CForceUpdateWnd;
+struct ForceUpdateInfo;
 struct tagUpdateWndRequest;
 struct JoinMeetingFailedDlgParam;
 struct JoinFailureDetails;
@@ -324,26 +327,50 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void HideVisiblePrivacyNoticeWnd();
 
   // ---- the update window ----
-  // Shows the request in the update window: TRUE when it did, FALSE when there is no update
-  // window, or when the request is an optional prompt of a result that policy 268 silences.
+  // (ignored, release note, important, mode, error text, ignored, error text is markup, link
+  // address). Nothing is shown, and FALSE answered, for a mode-1 update that is not important
+  // while setting 268 is on, while the required-update window is visible, and while the
+  // sign-in window shows its own update button that the user has not pressed yet.
+  BOOL ShowUpdateWnd(int reserved, const Vrel::CStringW& releaseNote, BOOL important, int mode,
+                     const Vrel::CStringW& errorText, int reserved2, BOOL errorIsMarkup,
+                     const Vrel::CStringW& linkAddress);
+  // The same with the arguments of a chosen request.
   BOOL ShowUpdateWnd(const tagUpdateWndRequest& request);
   BOOL IsUpdateWndVisible();
+  // Visible for an update that must be taken.
+  BOOL IsUpdatePromptVisible();
+  // The update window object; null until its first show.
+  CUpdateWndEx* GetUpdateWndEx() const { return m_pUpdateWndObj; }
   // Whether an update window is there to show a request at all.
   bool HasUpdateWnd() const { return m_pUpdateWnd != nullptr; }
   // Tells the update window the download's progress when there is one.
   void SetUpdateWndProgress(int kind, int value);
+  // ---- the required-update window ----
+  // Replaces the required-update window with one for the record, owned by the main window,
+  // else the current top-level window; nothing when neither is a window. A visible update
+  // window is hidden.
+  void ShowForceUpdateWnd(int reserved, const ForceUpdateInfo& info);
+  BOOL IsForceUpdateWndVisible();
+  // Raises the required-update window when it is visible.
+  void BringForceUpdateWndToTop();
+  CForceUpdateWnd* GetForceUpdateWnd() const { return m_pForceUpdateWnd; }
 
  private:
   void DestroyWaitingBOAnimationWnd();
   void DestroyPrivacyNoticeWnd();
+  void DestroyUpdateWnd();
+  void DestroyForceUpdateWnd();
 
   CWaitingPromoteWndEx* m_pWaitingPromoteWnd = nullptr;
   CWaitingBOAnimationWnd* m_pWaitingBOAnimationWnd = nullptr;
   CCommonConnectingWnd* m_pCommonConnectingWnd = nullptr;
   CConnectingWnd* m_pConnectingWnd = nullptr;
   Skarn::CGDPRWnd* m_pPrivacyNoticeWnd = nullptr;
-  // Null until the update window is built.
+  // What requests reach: the window object below once it is made (a test may put another).
   IUpdateWnd* m_pUpdateWnd = nullptr;
+  // Made on the first show and kept with the container; its window is made on each show.
+  CUpdateWndEx* m_pUpdateWndObj = nullptr;
+  CForceUpdateWnd* m_pForceUpdateWnd = nullptr;
 
   // ---- the compose box's popups: one formatting bar and one picture preview ----
  public:

@@ -141,23 +141,27 @@ TEST_F(MeetingResultsTest, TheUpdateStepAnswersForTheCodesItKnows) {
   EXPECT_TRUE(JoinFailedShown()) << "51's message stands in for the update window";
 }
 
-// A known client version with policy 268 off, as any installed client has: while no update
-// window can prompt for a newer client, the result's own dialog tells the user.
-TEST_F(MeetingResultsTest, WithoutAnUpdateWindowAKnownClientSeesTheResultsDialog) {
+// A known client version with policy 268 off, as any installed client has: the update
+// window prompts for a newer client in place of the result's own dialog.
+TEST_F(MeetingResultsTest, AKnownClientIsPromptedForTheUpdateInPlaceOfTheResultsDialog) {
   Host().Script().SetClientVersion(u"5.5.50150.0424");
   ExpectDialogs({
-      {"13 is a join failure", u"13", std::nullopt, true},
-      {"14 is a join failure", u"14", std::nullopt, true},
-      {"36 with its update sub-code", u"36;104203", std::nullopt, true},
-      {"33 after the app module dismisses it", u"33", std::nullopt, true},
-      {"25 to 31 share one message", u"27", std::nullopt, true},
-      {"42 has its message", u"42", u"This meeting has reached its limit.", false},
+      {"13 is a join failure", u"13", std::nullopt, false},
+      {"14 is a join failure", u"14", std::nullopt, false},
+      {"36 with its update sub-code", u"36;104203", std::nullopt, false},
+      {"33 after the app module dismisses it", u"33", std::nullopt, false},
+      {"25 to 31 share one message", u"27", std::nullopt, false},
+      {"42's message goes to the update window too", u"42", std::nullopt, false},
   });
+  Raise(Result(u"13"));
+  HWND update = FindWindowOfClass(u"CTKUpdateWndCls");
+  ASSERT_NE(update, nullptr);
+  EXPECT_TRUE(IsWindowVisible(update));
 }
 
-// 1 and 44 have an update prompt; without the update window their dialog step lets an idle
-// client quit.
-TEST_F(MeetingResultsTest, WithoutAnUpdateWindowAnIdleClientQuitsAfterAFinishedMeeting) {
+// 1 and 44 have an update prompt; the update window answers them, so the dialog step that
+// would let an idle client quit does not run.
+TEST_F(MeetingResultsTest, TheUpdatePromptOfAFinishedMeetingKeepsAnIdleClient) {
   for (const char16_t* result : {u"1", u"44"}) {
     SCOPED_TRACE(pt::Utf16ToUtf8(result));
     StopModule();
@@ -166,7 +170,7 @@ TEST_F(MeetingResultsTest, WithoutAnUpdateWindowAnIdleClientQuitsAfterAFinishedM
     Host().Script().SetClientVersion(u"5.5.50150.0424");
     Raise(Result(result));
     MSG msg;
-    EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   }
 }
 

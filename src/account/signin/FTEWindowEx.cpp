@@ -287,6 +287,14 @@ void CFTEWindowEx::Announce(const WCHAR* text) {
 
 LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   switch (uMsg) {
+    case WM_ACTIVATE:
+      // A required update stays in front of the sign-in window.
+      if ((LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE) &&
+          CYLWndContainer::GetInstance()->IsForceUpdateWndVisible()) {
+        CYLWndContainer::GetInstance()->BringForceUpdateWndToTop();
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       DetachSizeHandlers();
       ResetControlPointers();
