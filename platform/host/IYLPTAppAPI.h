@@ -9,6 +9,7 @@
 
 #include "win32/WinTypes.h"
 #include "host/JoinMeetingRecords.h"
+#include "host/ProblemReportInfo.h"
 #include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
@@ -351,4 +352,12 @@ class IYLPTAppAPI {
   // The home page's buttons
   // Whether the account may host (and so schedule) meetings (role name: the host right).
   virtual BOOL CanHostMeeting() { return FALSE; }
+  // The report-a-problem form
+  // Sends the user's problem report (role name: the report submission); the app module may
+  // answer a text (the report's reference), empty when it has none. Non-zero when it took
+  // the report.
+  virtual int SubmitProblemReport(const ProblemReportInfo& /*report*/, Vrel::CStringW& answer) {
+    answer.Empty();
+    return 0;
+  }
 };
