@@ -730,9 +730,8 @@ int SimAppModule::SubmitProblemReport(const ProblemReportInfo& report, Vrel::CSt
 }
 
 void SimAppModule::PostShowReportProblem(int kind, std::u16string text) {
-  PostToSink("IYLPTAppSink::ShowReportProblem", [kind, text](IYLPTAppSink* sink) {
-    sink->ShowReportProblem(kind, text.c_str());
-  });
+  PostToSink("IYLPTAppSink::ShowReportProblem",
+             [kind, text](IYLPTAppSink* sink) { sink->ShowReportProblem(kind, text.c_str()); });
 }
 
 }  // namespace sim

@@ -116,8 +116,8 @@ void CComboUI::PaintText(HDC hDC) {
   CDuiString text = GetText();
   if (text.IsEmpty()) return;
   RECT rc = m_rcItem;
-  CRenderEngine::DrawText(hDC, m_pManager, rc, text, IsEnabled() ? 0xFF000000 : 0xFFA7A6AA,
-                          -1, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+  CRenderEngine::DrawText(hDC, m_pManager, rc, text, IsEnabled() ? 0xFF000000 : 0xFFA7A6AA, -1,
+                          DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
 }
 
 }  // namespace DuiLib

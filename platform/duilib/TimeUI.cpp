@@ -24,7 +24,9 @@ std::u16string TmTwo(int n) {
   return s;
 }
 
-std::u16string TmNumber(int n) { return n >= 10 ? TmTwo(n) : std::u16string(1, char16_t(u'0' + n)); }
+std::u16string TmNumber(int n) {
+  return n >= 10 ? TmTwo(n) : std::u16string(1, char16_t(u'0' + n));
+}
 
 }  // namespace
 
@@ -88,8 +90,8 @@ CDuiString CTimeUI::GetCustomAttribute(LPCTSTR name) const {
 CDuiString CTimeUI::GetText() const {
   if (m_sFormat.CompareNoCase(u"hh:mm tt") == 0) {
     const int twelve = m_hour % 12 == 0 ? 12 : m_hour % 12;
-    return CDuiString((TmTwo(twelve) + u":" + TmTwo(m_minute) + (m_hour < 12 ? u" AM" : u" PM"))
-                          .c_str());
+    return CDuiString(
+        (TmTwo(twelve) + u":" + TmTwo(m_minute) + (m_hour < 12 ? u" AM" : u" PM")).c_str());
   }
   return CDuiString((TmNumber(m_hour) + u":" + TmTwo(m_minute)).c_str());
 }

@@ -6,6 +6,5 @@
 
 void CYLPTUI::ShowReportProblem(int kind, const WCHAR* text) {
   // The text is the app module's for the call only.
-  CYLWndContainer::GetInstance()->ShowReportProblemWnd(kind,
-                                                       Vrel::CStringW(text ? text : u""));
+  CYLWndContainer::GetInstance()->ShowReportProblemWnd(kind, Vrel::CStringW(text ? text : u""));
 }

@@ -43,9 +43,9 @@ constexpr RpItem kRpFeatures[] = {
 };
 
 constexpr RpItem kRpMeetingProblems[] = {
-    {30, kStringReportProblemAudio},     {31, kStringReportProblemVideo},
-    {32, kStringReportProblemSharing},   {33, kStringReportProblemRecording},
-    {35, kStringReportProblemHang},      {39, kStringReportProblemCrash},
+    {30, kStringReportProblemAudio},   {31, kStringReportProblemVideo},
+    {32, kStringReportProblemSharing}, {33, kStringReportProblemRecording},
+    {35, kStringReportProblemHang},    {39, kStringReportProblemCrash},
     {41, kStringReportOther},
 };
 constexpr RpItem kRpChatProblems[] = {
@@ -133,7 +133,8 @@ LRESULT CReportProblemWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam
     case WM_NCHITTEST: return HitTest(lParam);
     case WM_CLOSE: OnClose(); break;
     case WM_DESTROY:
-      if (m_pPolicy) m_pPolicy->OnSize -= DuiLib::MakeDelegate(this, &CReportProblemWnd::OnPolicySize);
+      if (m_pPolicy)
+        m_pPolicy->OnSize -= DuiLib::MakeDelegate(this, &CReportProblemWnd::OnPolicySize);
       if (m_pCalendar)
         m_pCalendar->OnNotify -= DuiLib::MakeDelegate(this, &CReportProblemWnd::OnCalendarNotify);
       Skarn::RemoveMagicWindowProperty(m_hWnd);
@@ -356,9 +357,9 @@ void CReportProblemWnd::OnInputChanged() {
   m_pWordTip->SetText(pt::Utf8ToUtf16(std::to_string(kDescriptionLimit - length)).c_str());
   const int feature = SelectedTag(m_pFeature);
   const int problem = SelectedTag(m_pProblem);
-  const bool valid = feature != kPlaceholderTag &&
-                     (feature == kRpOtherFeature || (m_pProblem->GetCurSel() >= 0 &&
-                                                     problem != kPlaceholderTag));
+  const bool valid =
+      feature != kPlaceholderTag &&
+      (feature == kRpOtherFeature || (m_pProblem->GetCurSel() >= 0 && problem != kPlaceholderTag));
   const bool required = feature == kRpOtherFeature || problem == kRpOtherProblem;
   m_pSend->SetEnabled(valid && !(required && length == 0));
   m_pTellMore->SetText(RpText(required ? kStringReportTellMoreRequired : kStringReportTellMore));
@@ -506,8 +507,8 @@ void CReportProblemWnd::Send() {
     HWND main = windows->GetMainFrameHwnd();
     if (main && ::IsWindowVisible(main))
       windows->ShowTipOnMainFrame(Vrel::CString(Skarn::LoadResStringEx(kStringReportSent)), 0,
-                                  kRpTipMs, Vrel::CString(), 0, nullptr, Vrel::CString(), false,
-                                  0, false);
+                                  kRpTipMs, Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0,
+                                  false);
     return;
   }
   const std::string name = RpSourceName(m_sourceKind);
@@ -534,10 +535,9 @@ LRESULT CReportProblemWnd::HitTest(LPARAM lParam) {
   POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   ::ScreenToClient(m_hWnd, &pt);
   DuiLib::CControlUI* hit = m_pm.FindControl(pt);
-  DuiLib::CControlUI* const clickable[] = {m_pCalendar,    m_pTime,        m_pFeature,
-                                           m_pProblem,     m_pIncludeInfo, m_pHaveTicket,
-                                           m_pTicket,      m_pDescription, m_pCancel,
-                                           m_pSend,        m_pPolicy};
+  DuiLib::CControlUI* const clickable[] = {
+      m_pCalendar, m_pTime,        m_pFeature, m_pProblem, m_pIncludeInfo, m_pHaveTicket,
+      m_pTicket,   m_pDescription, m_pCancel,  m_pSend,    m_pPolicy};
   for (DuiLib::CControlUI* c = hit; c; c = c->GetParent()) {
     for (DuiLib::CControlUI* control : clickable)
       if (control && control == c && control->IsVisible()) return HTCLIENT;

@@ -23,8 +23,7 @@ class CLabelUI;
 class CTimeUI;
 }  // namespace DuiLib
 
-class CReportProblemWnd : public Skarn::CKUIWindowBaseImpl,
-                          public CShadowImpl<CReportProblemWnd> {
+class CReportProblemWnd : public Skarn::CKUIWindowBaseImpl, public CShadowImpl<CReportProblemWnd> {
  public:
   static constexpr int kPlaceholderTag = -9999;
   static constexpr int kDescriptionLimit = 500;
