@@ -16,6 +16,7 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostReport.h"
+#include "HostReportProblem.h"
 #include "HostSignIn.h"
 #include "HostUi.h"
 #include "duilib/UIlib.h"
@@ -423,6 +424,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "unread-marked") host::PrintUnreadMarks(u"rui@sim.local", "marked", u"r-h3");
     if (name == "unread-jump") host::PrintUnreadMarks(u"rui@sim.local", "jump", u"r-h3");
     if (name == "unread-cleared") host::PrintUnreadMarks(u"rui@sim.local", "cleared", u"r-h3");
+    host::PrintReportProblemForm();
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);
