@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "account/ResourceIds.h"
+#include "controls/AutoCloseTooltipWithXWnd.h"
+#include "controls/TipXWndMgr.h"
+#include "module/NotificationCenter.h"
 #include "duilib/UIlib.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -20,6 +23,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "testing/Shell.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -33,6 +37,7 @@ constexpr WCHAR kFormClass[] = u"TKWndReportProblemClass";
 class ReportProblemTest : public pt::test::AccountFixture {
  protected:
   void SetUp() override {
+    pt::testing::ResetShell();
     AccountFixture::SetUp();
     SignInToMainWindow();
   }
@@ -381,6 +386,111 @@ TEST_F(ReportProblemTest, OwnerOfEachKind) {
   EXPECT_EQ(Container()->GetReportProblemOwner(5), main) << "no content view";
   EXPECT_EQ(Container()->GetReportProblemOwner(1), nullptr) << "no settings window";
   EXPECT_EQ(Container()->GetReportProblemOwner(7), nullptr);
+}
+
+TEST_F(ReportProblemTest, MainMenuReportIsConfirmedByATipOnlyOverAShownMainWindow) {
+  struct Row {
+    const char* name;
+    int kind;
+    bool mainShown;
+    bool tip;
+  } rows[] = {{"main menu", 0, true, true}, {"main hidden", 0, false, false}};
+  HWND main = Container()->GetMainFrameHwnd();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CNewTipXWndMgr::GetInstance()->DestroyAll();
+    ShowWindow(main, row.mainShown ? SW_SHOW : SW_HIDE);
+    HWND form = Open(row.kind);
+    ASSERT_NE(form, nullptr);
+    Pick(form, u"combo_featuretype", 4);
+    ASSERT_TRUE(pt::test::UiType(form, u"edit_topic", u"x"));
+    ASSERT_TRUE(pt::test::UiClick(form, u"btn_send"));
+    Pump();
+    HWND tip = FindWindowOfClass(u"KCAutoCloseTooltipWithXWndClass");
+    EXPECT_EQ(tip && IsWindowVisible(tip), row.tip);
+    if (tip) {
+      EXPECT_EQ(GetWindow(tip, GW_OWNER), main);
+    }
+  }
+  ShowWindow(main, SW_SHOW);
+  CNewTipXWndMgr::GetInstance()->DestroyAll();
+}
+
+TEST_F(ReportProblemTest, ClosingACrashReportLetsTheModuleEndTheClient) {
+  // The simulated app module answers that nothing keeps the client running.
+  HWND form = Open(0);
+  ASSERT_NE(form, nullptr);
+  Close(form);
+  EXPECT_NE(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr) << "not a crash report";
+
+  form = Open(6);
+  ASSERT_NE(form, nullptr);
+  Close(form);
+  EXPECT_EQ(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr) << "the module quit";
+}
+
+TEST_F(ReportProblemTest, PolicyLinkOpensLaterThroughTheShell) {
+  // The policy page of the default language, as the app module answers it.
+  Host().Script().SetWebAddress(21, u"https://example.com/privacy");
+  HWND form = Open(0);
+  ASSERT_NE(form, nullptr);
+  auto* policy = pt::test::UiFindControl(form, u"tx_policy_and_terms");
+  ASSERT_NE(policy, nullptr);
+  const std::u16string address(static_cast<DuiLib::CLabelUI*>(policy)->GetLinkContent(0).View());
+  ASSERT_EQ(address, u"https://example.com/privacy");
+  SendMessageW(form, 0xB6B1, reinterpret_cast<WPARAM>(policy), 0);
+  EXPECT_TRUE(pt::testing::ShellLaunches().empty()) << "not inside the label's click";
+  // Another control's link, or an index the line does not hold, opens nothing.
+  SendMessageW(form, 0xB6B1,
+               reinterpret_cast<WPARAM>(pt::test::UiFindControl(form, u"lb_senderror")), 0);
+  SendMessageW(form, 0xB6B1, reinterpret_cast<WPARAM>(policy), 5);
+  Pump();
+  const auto launches = pt::testing::ShellLaunches();
+  ASSERT_EQ(launches.size(), 1u) << pt::Utf16ToUtf8(address);
+  EXPECT_EQ(launches[0].file, address);
+  EXPECT_EQ(launches[0].verb, u"open");
+  Close(form);
+}
+
+TEST_F(ReportProblemTest, HelpMenuItemOpensTheFormFromTheMainMenu) {
+  HWND main = Container()->GetMainFrameHwnd();
+  ASSERT_TRUE(pt::test::UiClick(main, u"btn_avatar"));
+  Pump();
+  HWND menu = FindWindowOfClass(u"TKPTMainMenuWndClass");
+  ASSERT_NE(menu, nullptr);
+  // The Help entry opens its sub-menu with the arrow key; its report item carries command 93.
+  DuiLib::CControlUI* entry = pt::test::UiFindControl(menu, u"ele_help");
+  ASSERT_NE(entry, nullptr);
+  DuiLib::CListUI* list = nullptr;
+  for (DuiLib::CControlUI* c = entry->GetParent(); c && !list; c = c->GetParent())
+    list = static_cast<DuiLib::CListUI*>(c->GetInterface(u"List"));
+  ASSERT_NE(list, nullptr);
+  list->SelectItem(list->GetItemIndex(entry), false, false, true);
+  ASSERT_TRUE(pt::test::UiPressKey(menu, VK_RIGHT));
+  Pump();
+  HWND help = FindWindowOfClass(u"TKPTHelpSubMenuWndClass");
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(pt::test::UiClick(help, u"ele_report_a_problem"));
+  Pump();
+  HWND form = FindWindowOfClass(kFormClass);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(Container()->GetReportProblemWnd()->GetSourceKind(), 0);
+  Close(form);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportProblemTest, PolicyLineWithoutAnAddressOpensNothing) {
+  HWND form = Open(0);
+  ASSERT_NE(form, nullptr);
+  auto* policy = pt::test::UiFindControl(form, u"tx_policy_and_terms");
+  ASSERT_NE(policy, nullptr);
+  SendMessageW(form, 0xB6B1, reinterpret_cast<WPARAM>(policy), 0);
+  Pump();
+  EXPECT_TRUE(pt::testing::ShellLaunches().empty());
+  Close(form);
 }
 
 }  // namespace

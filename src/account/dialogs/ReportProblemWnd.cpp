@@ -148,6 +148,7 @@ LRESULT CReportProblemWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam
       m_pIncludeInfo = m_pHaveTicket = nullptr;
       m_pCancel = m_pSend = nullptr;
       m_lastPolicyHeight = 0;
+      m_policyAddress.Empty();
       break;
     default: break;
   }
@@ -194,6 +195,7 @@ void CReportProblemWnd::InitWindow() {
 
   Vrel::CStringW policyAddress;
   if (CYLPTUI* ui = GetYLPTUI()) ui->GetLanguageWebUrl(policyAddress, 1);
+  m_policyAddress = policyAddress;
   Vrel::CStringW policy;
   policy.Format(Skarn::LoadResStringEx(kStringReportPolicyLine), policyAddress);
   m_pPolicy->SetShowHtml(true);
@@ -525,8 +527,10 @@ void CReportProblemWnd::OnClose() {
 
 void CReportProblemWnd::OpenPolicyLink(int linkIndex) {
   if (!m_pPolicy || linkIndex < 0) return;
+  // Only the address the line was made with is opened: a line without an address has a
+  // link whose content is its own words, which are no address.
   const DuiLib::CDuiString address = m_pPolicy->GetLinkContent(linkIndex);
-  if (address.IsEmpty()) return;
+  if (m_policyAddress.IsEmpty() || address.View() != m_policyAddress.View()) return;
   if (CYLPTUI* ui = GetYLPTUI())
     ui->ShellOpenAsync(1, m_hWnd, u"open", address.GetData(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -97,5 +97,7 @@ class CReportProblemWnd : public Skarn::CKUIWindowBaseImpl, public CShadowImpl<C
   int m_sourceKind = 0;
   int m_presetProblem = -1;
   Vrel::CStringW m_sourceText;
+  // The policy address the policy line links to; empty when the app module has none.
+  Vrel::CStringW m_policyAddress;
   int m_lastPolicyHeight = 0;
 };
