@@ -494,3 +494,49 @@ TEST_F(ReportProblemTest, PolicyLineWithoutAnAddressOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportProblemTest, LayoutHoldsEveryControlTheFormBinds) {
+  HWND form = Open(0);
+  ASSERT_NE(form, nullptr);
+  struct Row {
+    const char16_t* name;
+    const char16_t* face;
+  } rows[] = {
+      {u"lb_reporttitle", u"Label"},
+      {u"lb_choose_feature", u"Label"},
+      {u"combo_featuretype", u"Combo"},
+      {u"lb_reporttype", u"Label"},
+      {u"combo_reporttype", u"Combo"},
+      {u"panel_problem_type_time", u"Control"},
+      {u"lb_errortime", u"Label"},
+      {u"calendar_start_date", u"Calendar"},
+      {u"startTime", u"Time"},
+      {u"lb_tell_more", u"Label"},
+      {u"edit_topic", u"Edit"},
+      {u"lb_input_word_tip", u"Label"},
+      {u"lb_topicsize", u"Label"},
+      {u"chk_include_info", u"CheckBox"},
+      {u"chk_have_tick_id", u"CheckBox"},
+      {u"edit_tick_id", u"Edit"},
+      {u"lb_senderror", u"Label"},
+      {u"btn_cancel", u"Button"},
+      {u"btn_send", u"Button"},
+      {u"tx_policy_and_terms", u"Label"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(row.name));
+    DuiLib::CControlUI* control = pt::test::UiFindControl(form, row.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_NE(control->GetInterface(row.face), nullptr);
+  }
+  // The texts the form gives its controls.
+  EXPECT_EQ(*pt::test::UiText(form, u"lb_reporttitle"), ResString(kStringReportProblemTitle));
+  EXPECT_EQ(*pt::test::UiText(form, u"btn_send"), ResString(kStringReportSend));
+  EXPECT_EQ(*pt::test::UiText(form, u"lb_input_word_tip"), u"500");
+  EXPECT_FALSE(Visible(form, u"edit_tick_id"));
+  Close(form);
+}
+
+}  // namespace
