@@ -23,6 +23,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "testing/Process.h"
 #include "testing/Shell.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -537,6 +538,40 @@ TEST_F(ReportProblemTest, LayoutHoldsEveryControlTheFormBinds) {
   EXPECT_EQ(*pt::test::UiText(form, u"lb_input_word_tip"), u"500");
   EXPECT_FALSE(Visible(form, u"edit_tick_id"));
   Close(form);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportProblemTest, OlderSystemsGetTheWeekFontOfTheLanguageWhenAPickerOpens) {
+  struct Row {
+    const char* name;
+    DWORD major;
+    LANGID language;
+    const char16_t* font;  // empty: the calendar's own attribute is left alone
+  } rows[] = {
+      {"XP in Chinese", 5, 2052, u"7"},
+      {"XP in English", 5, 1033, u"0"},
+      {"Windows 10", 10, 2052, u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::SetOsVersion(row.major, row.major == 5 ? 1 : 0);
+    pt::testing::SetUserDefaultUILanguage(row.language);
+    HWND form = Open(5);
+    ASSERT_NE(form, nullptr);
+    auto* calendar = static_cast<DuiLib::CCalendarUI*>(
+        pt::test::UiFindControl(form, u"calendar_start_date")->GetInterface(u"Calendar"));
+    auto* time = static_cast<DuiLib::CTimeUI*>(
+        pt::test::UiFindControl(form, u"startTime")->GetInterface(u"Time"));
+    ASSERT_TRUE(time->Activate());
+    EXPECT_EQ(calendar->GetCustomAttribute(u"week_font"), row.font);
+    time->CloseUp();
+    Close(form);
+  }
+  pt::testing::SetOsVersion(10, 0);
+  pt::testing::SetUserDefaultUILanguage(1033);
 }
 
 }  // namespace

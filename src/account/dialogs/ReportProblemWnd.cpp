@@ -7,6 +7,7 @@
 #include "controls/DialogParts.h"
 #include "controls/UIHelpers.h"
 #include "module/MethodInvokeManager.h"
+#include "module/OsVersion.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/presence/AccNotify.h"
@@ -370,6 +371,12 @@ void CReportProblemWnd::OnInputChanged() {
 void CReportProblemWnd::OnDateTimeNotify(DuiLib::TNotifyUI& msg) {
   const DuiLib::CDuiString& type = msg.sType;
   if (type == u"calendar_dropdown" || type == u"time_dropdown") {
+    // Older systems draw the week row with the calendar's own font, which lacks the Chinese
+    // day names; font 7 has them.
+    if (!IsWindowsVersionOrLater(6, 0)) {
+      const bool chinese = (GetUserDefaultUILanguage() & 0x3FF) == 0x04;
+      m_pCalendar->SetAttribute(u"week_font", chinese ? u"7" : u"0");
+    }
     if (type == u"calendar_dropdown") {
       Vrel::CStringW spoken = RpText(kStringReportDateName);
       spoken += u", ";
