@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -572,6 +573,24 @@ TEST_F(ReportProblemTest, OlderSystemsGetTheWeekFontOfTheLanguageWhenAPickerOpen
   }
   pt::testing::SetOsVersion(10, 0);
   pt::testing::SetUserDefaultUILanguage(1033);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportProblemTest, SignOutDestroysTheFormAndTheNextShowMakesANewOne) {
+  HWND form = Open(0);
+  ASSERT_NE(form, nullptr);
+  Container()->DestroyAllExcept();
+  Pump();
+  EXPECT_FALSE(IsWindow(form));
+  EXPECT_EQ(Container()->GetReportProblemWnd(), nullptr);
+  HWND again = Open(1, u"after");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, form);
+  EXPECT_EQ(SelectedTag(again, u"combo_featuretype"), 2);
+  Close(again);
 }
 
 }  // namespace
