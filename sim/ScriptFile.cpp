@@ -759,6 +759,7 @@ const std::vector<Command>& Commands() {
       {"app.AccountPage", Bind(&SimScript::AccountPage)},
       {"app.DomainChoice", Bind(&SimScript::DomainChoice)},
       {"app.OpenLocalRecordingFolder", Bind(&SimScript::OpenLocalRecordingFolder)},
+      {"app.ShowReportProblem", Bind(&SimScript::ShowReportProblem)},
       {"app.PendingMeetingResult", Bind(&SimScript::PendingMeetingResult)},
       {"app.ShowAccountDialog", Bind(&SimScript::ShowAccountDialog)},
       {"app.SetAccountReady", Bind(&SimScript::SetAccountReady)},

@@ -779,3 +779,24 @@ void SimAppModule::ReportUpdatePaused(bool paused) {
 }
 
 }  // namespace sim
+
+namespace sim {
+
+int SimAppModule::SubmitProblemReport(const ProblemReportInfo& report, Vrel::CStringW& answer) {
+  problemReports_.push_back(report);
+  calls_.Add("SubmitProblemReport", report.featureId, report.problemId,
+             static_cast<long long>(report.problemTime),
+             std::u16string(report.description.GetString()),
+             std::u16string(report.ticketNumber.GetString()),
+             std::u16string(report.sourceText.GetString()), report.includeInformation);
+  const std::string reference = "report-" + std::to_string(problemReports_.size());
+  answer = Vrel::CStringW(std::u16string(reference.begin(), reference.end()).c_str());
+  return 1;
+}
+
+void SimAppModule::PostShowReportProblem(int kind, std::u16string text) {
+  PostToSink("IYLPTAppSink::ShowReportProblem",
+             [kind, text](IYLPTAppSink* sink) { sink->ShowReportProblem(kind, text.c_str()); });
+}
+
+}  // namespace sim

@@ -884,6 +884,17 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   bool contactsEditable_ = true;
   bool phoneNumbersEnabled_ = true;
+  // The report-a-problem form: each report the module sent, field by field, in order (also
+  // logged as "SubmitProblemReport(feature,problem,time,description,ticket,source,include)");
+  // each is taken and answered with its reference "report-N".
+ public:
+  int SubmitProblemReport(const ProblemReportInfo& report, Vrel::CStringW& answer) override;
+  const std::vector<ProblemReportInfo>& ProblemReports() const { return problemReports_; }
+  // Raises IYLPTAppSink::ShowReportProblem (kind, text) on the next pump.
+  void PostShowReportProblem(int kind, std::u16string text);
+
+ private:
+  std::vector<ProblemReportInfo> problemReports_;
 };
 
 }  // namespace sim

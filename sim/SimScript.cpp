@@ -1274,4 +1274,8 @@ void SimScript::SetShareOptionLocks(int a, int b) {
   host_.Conf().ScriptSetShareOptionLocks(a != 0, b != 0);
 }
 
+void SimScript::ShowReportProblem(int kind, std::u16string text) {
+  host_.App().PostShowReportProblem(kind, std::move(text));
+}
+
 }  // namespace sim

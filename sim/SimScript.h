@@ -670,6 +670,9 @@ class SimScript {
   bool SetPMIHostVideoOff(int off);
   void SetPMIDisabled(int disabled);
   void SetPMIHidden(int hidden);
+  // The report-a-problem form asked for by the app module ("app.ShowReportProblem KIND TEXT",
+  // IYLPTAppSink::ShowReportProblem on the next pump).
+  void ShowReportProblem(int kind, std::u16string text);
 };
 
 }  // namespace sim

@@ -128,6 +128,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.ShowSignInPage", {"IYLPTAppSink::ShowSignInPage"}},
     {"app.SignInRecord", {"IYLPTAppSink::OnSignInRecord"}},
     {"app.AccountPage", {"IYLPTAppSink::OnAccountPage"}},
+    {"app.ShowReportProblem", {"IYLPTAppSink::ShowReportProblem"}},
     {"app.DomainChoice", {"IYLPTAppSink::OnDomainChoice"}},
     {"app.OpenLocalRecordingFolder", {"IYLPTAppSink::OpenLocalRecordingFolder"}},
     {"app.PendingMeetingResult", {"IYLPTAppSink::OnPendingMeetingResult"}},

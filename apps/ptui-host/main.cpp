@@ -16,6 +16,7 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostReport.h"
+#include "HostReportProblem.h"
 #include "HostSignIn.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
@@ -425,6 +426,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "unread-jump") host::PrintUnreadMarks(u"rui@sim.local", "jump", u"r-h3");
     if (name == "unread-cleared") host::PrintUnreadMarks(u"rui@sim.local", "cleared", u"r-h3");
     host::PrintUpdateWindows();
+    host::PrintReportProblemForm();
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);

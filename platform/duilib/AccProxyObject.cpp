@@ -62,6 +62,19 @@ void CAccProxyObject::SetPrefixName(LPCTSTR prefix) { Set(m_sPrefix, prefix); }
 void CAccProxyObject::SetSuffixName(LPCTSTR suffix) { Set(m_sSuffix, suffix); }
 
 CDuiString CAccProxyObject::GetName() const {
+  if (m_pOwner) {
+    // The owner's notify handlers may answer the whole name ("query_acc_name": wParam the
+    // buffer's capacity, lParam the buffer; a handler copies at most capacity - 1 units).
+    WCHAR buffer[kAccNameCapacity] = {};
+    TNotifyUI msg;
+    msg.pSender = m_pOwner;
+    msg.sType = u"query_acc_name";
+    msg.wParam = kAccNameCapacity;
+    msg.lParam = reinterpret_cast<LPARAM>(buffer);
+    m_pOwner->OnNotify(&msg);
+    buffer[kAccNameCapacity - 1] = 0;
+    if (buffer[0]) return CDuiString(buffer);
+  }
   CDuiString name = m_sPrefix;
   if (!m_sDisplayName.IsEmpty() || !m_pOwner) {
     name += m_sDisplayName;

@@ -51,8 +51,9 @@ class CAccProxyObject {
   void SetSuffixName(LPCTSTR suffix);
   CDuiString GetSuffixName() const { return m_sSuffix; }
 
-  // What is announced: the prefix, the display name (else the control's own accessible
-  // text), the suffix.
+  // What is announced: the owner's answer to "query_acc_name" when it gives one, else the
+  // prefix, the display name (else the control's own accessible text), the suffix.
+  static constexpr int kAccNameCapacity = 512;
   CDuiString GetName() const;
   int GetRole() const;
 

@@ -7,6 +7,8 @@
 #include "duilib/BubbleBoxUI.h"
 #include "duilib/BubbleOptionUI.h"
 #include "duilib/ButtonUI.h"
+#include "duilib/CalendarUI.h"
+#include "duilib/ComboUI.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/ControlUI.h"
 #include "duilib/DrawInfo.h"
@@ -25,6 +27,7 @@
 #include "duilib/SliderUI.h"
 #include "duilib/TabLayoutUI.h"
 #include "duilib/TextUI.h"
+#include "duilib/TimeUI.h"
 #include "duilib/VerticalLayoutUI.h"
 #include "duilib/Win32Deps.h"
 #include "win32/Utf.h"
@@ -66,6 +69,9 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Progress", [] { return static_cast<CControlUI*>(new CProgressUI); }},
       {u"Slider", [] { return static_cast<CControlUI*>(new CSliderUI); }},
       {u"GifImage", [] { return static_cast<CControlUI*>(new CGifImageUI); }},
+      {u"Combo", [] { return static_cast<CControlUI*>(new CComboUI); }},
+      {u"Calendar", [] { return static_cast<CControlUI*>(new CCalendarUI); }},
+      {u"Time", [] { return static_cast<CControlUI*>(new CTimeUI); }},
   };
   for (const Entry& e : kClasses)
     if (CompareNoCase(e.name, tag) == 0) return e.make();

@@ -48,3 +48,6 @@
 #include "duilib/WindowImplHdpi.h"
 #include "duilib/ModelessMenu.h"
 #include "duilib/MenuItemXML.h"
+#include "duilib/ComboUI.h"
+#include "duilib/CalendarUI.h"
+#include "duilib/TimeUI.h"

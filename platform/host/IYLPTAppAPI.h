@@ -9,6 +9,7 @@
 
 #include "win32/WinTypes.h"
 #include "host/JoinMeetingRecords.h"
+#include "host/ProblemReportInfo.h"
 #include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
@@ -367,4 +368,12 @@ class IYLPTAppAPI {
   // The user asked to take the required update in the client (role name: the required-update
   // request); the record is the one the app module handed over.
   virtual void RequestRequiredUpdate(const ForceUpdateInfo& /*info*/) {}
+  // The report-a-problem form
+  // Sends the user's problem report (role name: the report submission); the app module may
+  // answer a text (the report's reference), empty when it has none. Non-zero when it took
+  // the report.
+  virtual int SubmitProblemReport(const ProblemReportInfo& /*report*/, Vrel::CStringW& answer) {
+    answer.Empty();
+    return 0;
+  }
 };

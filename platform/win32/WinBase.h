@@ -372,6 +372,14 @@ int LCIDToLocaleName(LCID Locale, LPWSTR lpName, int cchName, DWORD dwFlags);
 // or an invalid date fail with ERROR_INVALID_PARAMETER.
 int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR lpFormat,
                    LPWSTR lpDateStr, int cchDate);
+#define TIME_NOMINUTESORSECONDS 0x00000001
+#define TIME_NOSECONDS 0x00000002
+// The time without seconds in the language's form (1033 "3:07 PM", 2052 "15:07", 3076
+// "下午 3:07"); LOCALE_USER_DEFAULT and 0 are the UI language, a null time is the local time
+// of the clock. Counts as GetDateFormatW; other flags, a custom picture, another language or
+// an invalid time fail with ERROR_INVALID_PARAMETER.
+int GetTimeFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpTime, LPCWSTR lpFormat,
+                   LPWSTR lpTimeStr, int cchTime);
 BOOL GetComputerNameW(LPWSTR lpBuffer, LPDWORD nSize);
 
 typedef struct _OSVERSIONINFOEXW {

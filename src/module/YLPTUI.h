@@ -347,6 +347,8 @@ class CYLPTUI : public IYLPTAppSink,
   void ShowJoinOption(const WCHAR* data, int withSecondButton, const WCHAR* name,
                       const WCHAR* detail) override;
   void OnAccountPage(LPARAM value) override;
+  // IYLPTAppSink: the report-a-problem form the app module asks for.
+  void ShowReportProblem(int kind, const WCHAR* text) override;
   void OnDomainChoice(const void* choice) override;
   void OpenLocalRecordingFolder(const OpenLocalRecordingFolderParam_s& param) override;
   void OnPendingMeetingResult(const void* result) override;

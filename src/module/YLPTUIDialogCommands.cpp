@@ -235,6 +235,7 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
       break;
     case 10:
     case 11: QuitIfIdle(); break;
+    case 12: CYLWndContainer::GetInstance()->ShowReportProblemWnd(6, Vrel::CStringW()); break;
     case 13:
       if (const LONGLONG number = WholeDecimal(text.View()); number != 0)
         if (IMeetingItemMgr* items = m_pAppAPI->GetMeetingItemMgr();

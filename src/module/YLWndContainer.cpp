@@ -3,6 +3,7 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
+#include "account/dialogs/ReportProblemWnd.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
@@ -99,6 +100,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyMessageDialog(); }},
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
       {"join-failure dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyJoinMeetingFailedDlg(); }},
+      {"report-problem window", 4, 4,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pReportProblemWnd); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
       {"update window", 4, 0, [](CYLWndContainer* c) { c->DestroyUpdateWnd(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},

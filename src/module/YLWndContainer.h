@@ -37,6 +37,7 @@ class IFontStyleWndSink;
 class CImagePreviewWnd;
 class COutdatedMessagesTipsWnd;
 class CSimpleMessageDialog;
+class CReportProblemWnd;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
 namespace Skarn {
@@ -425,4 +426,17 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   BOOL IsSlashCommandWndVisible() { return FALSE; }
   HWND GetAtListWndHwnd() const { return nullptr; }
   HWND GetSlashCommandWndHwnd() const { return nullptr; }
+  // ---- the report-a-problem form: one object, a new window after every close ----
+ public:
+  // Stores the source kind and text in the form; a form without a window gets one, owned by
+  // the kind's owner, and every show centres it and shows it. A form that is a window only
+  // takes the title again.
+  void ShowReportProblemWnd(int sourceKind, const Vrel::CStringW& sourceText);
+  // Kinds 0 and 6: the main window; 1 to 4: the settings window, when there is one; 5: the
+  // content view, else the main window; any other: none.
+  HWND GetReportProblemOwner(int sourceKind);
+  CReportProblemWnd* GetReportProblemWnd() const { return m_pReportProblemWnd; }
+
+ private:
+  CReportProblemWnd* m_pReportProblemWnd = nullptr;
 };

@@ -89,3 +89,42 @@ int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR
   lpDateStr[text.size()] = 0;
   return needed;
 }
+
+int GetTimeFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpTime, LPCWSTR lpFormat,
+                   LPWSTR lpTimeStr, int cchTime) {
+  if (Locale == LOCALE_USER_DEFAULT || Locale == 0) Locale = GetUserDefaultUILanguage();
+  SYSTEMTIME now = {};
+  if (!lpTime) {
+    const time_t seconds = static_cast<time_t>(pt::ClockWallMs() / 1000);
+    struct tm local = {};
+    if (localtime_r(&seconds, &local)) {
+      now.wHour = static_cast<WORD>(local.tm_hour);
+      now.wMinute = static_cast<WORD>(local.tm_min);
+    }
+    lpTime = &now;
+  }
+  const LCID language = Locale & 0xFFFF;
+  if (lpFormat || (language != 1033 && language != 2052 && language != 3076) ||
+      dwFlags != TIME_NOSECONDS || lpTime->wHour > 23 || lpTime->wMinute > 59 || cchTime < 0 ||
+      (cchTime > 0 && !lpTimeStr)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const int hour = lpTime->wHour;
+  const int twelve = hour % 12 == 0 ? 12 : hour % 12;
+  std::u16string minute = DfNumber(lpTime->wMinute);
+  if (minute.size() < 2) minute.insert(minute.begin(), u'0');
+  std::u16string text;
+  if (language == 1033) text = DfNumber(twelve) + u":" + minute + (hour < 12 ? u" AM" : u" PM");
+  else if (language == 2052) text = DfNumber(hour) + u":" + minute;
+  else text = std::u16string(hour < 12 ? u"上午 " : u"下午 ") + DfNumber(twelve) + u":" + minute;
+  const int needed = int(text.size()) + 1;
+  if (cchTime == 0) return needed;
+  if (cchTime < needed) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  for (size_t i = 0; i < text.size(); ++i) lpTimeStr[i] = WCHAR(text[i]);
+  lpTimeStr[text.size()] = 0;
+  return needed;
+}

@@ -5,6 +5,7 @@
 #include "mainframe/menus/PTMenuController.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
 
 namespace {
 
@@ -64,8 +65,12 @@ void CHelpSubMenuController::RunCommand(int command) {
     case CHelpSubMenuWnd::kCmdHelpCenter:
       CMethodInvokeManager::GetInstance()->PostInvoke(new CHsmTask(&HsmOpenHelpCenter));
       break;
-    // The about dialog (kCmdAbout) and the problem report (kCmdReportProblem) come with the
-    // general dialogs; until then their items only close the menus.
+    case CHelpSubMenuWnd::kCmdReportProblem:
+      PostMethodInvoke(CYLWndContainer::GetInstance(), &CYLWndContainer::ShowReportProblemWnd, 0,
+                       Vrel::CStringW());
+      break;
+    // The about dialog (kCmdAbout) comes with the general dialogs; until then its item only
+    // closes the menus.
     default: break;
   }
 }

@@ -1,0 +1,142 @@
+#include "duilib/CalendarUI.h"
+
+#include <cstdio>
+
+#include "duilib/PaintManagerUI.h"
+#include "duilib/SystemTime.h"
+#include "duilib/Win32Deps.h"
+#include "win32/Utf.h"
+
+namespace DuiLib {
+
+namespace {
+
+bool CalValid(int y, int m, int d) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1601 || y > 30827 || m < 1 || m > 12 || d < 1) return false;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
+SYSTEMTIME CalDate(int y, int m, int d) {
+  SYSTEMTIME t = {};
+  t.wYear = static_cast<WORD>(y);
+  t.wMonth = static_cast<WORD>(m);
+  t.wDay = static_cast<WORD>(d);
+  return t;
+}
+
+std::u16string CalLower(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out)
+    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+  return out;
+}
+
+long CalKey(const SYSTEMTIME& t) { return long(t.wYear) * 10000 + t.wMonth * 100 + t.wDay; }
+
+// "2026-3-9" (any separator of '-', '/', '.').
+bool CalParse(LPCTSTR text, int& y, int& m, int& d) {
+  const std::string narrow = pt::Utf16ToUtf8(pt::WideView(text));
+  char a = 0, b = 0;
+  return std::sscanf(narrow.c_str(), "%d%c%d%c%d", &y, &a, &m, &b, &d) == 5;
+}
+
+}  // namespace
+
+CCalendarUI::CCalendarUI() {
+  CSystemTime today;
+  today.SetToday();
+  m_date = CalDate(today.wYear, today.wMonth, today.wDay);
+}
+
+LPCTSTR CCalendarUI::GetClass() const { return u"CalendarUI"; }
+
+LPVOID CCalendarUI::GetInterface(LPCTSTR name) {
+  if (CompareNoCase(pt::WideView(name), u"Calendar") == 0) return static_cast<CCalendarUI*>(this);
+  return CLabelUI::GetInterface(name);
+}
+
+bool CCalendarUI::SetDate(int year, int month, int day) {
+  if (!CalValid(year, month, day)) return false;
+  m_date = CalDate(year, month, day);
+  Clamp();
+  Invalidate();
+  return true;
+}
+
+void CCalendarUI::SetMinDate(int year, int month, int day) {
+  m_min = year == 0 || !CalValid(year, month, day) ? SYSTEMTIME{} : CalDate(year, month, day);
+  Clamp();
+}
+
+void CCalendarUI::SetMaxDate(int year, int month, int day) {
+  m_max = year == 0 || !CalValid(year, month, day) ? SYSTEMTIME{} : CalDate(year, month, day);
+  Clamp();
+}
+
+void CCalendarUI::Clamp() {
+  if (m_min.wYear && CalKey(m_date) < CalKey(m_min)) m_date = m_min;
+  if (m_max.wYear && CalKey(m_date) > CalKey(m_max)) m_date = m_max;
+}
+
+CDuiString CCalendarUI::GetDateText() const {
+  const DWORD flags = m_sTitleFormat.CompareNoCase(u"short") == 0 ? DATE_SHORTDATE : DATE_LONGDATE;
+  WCHAR buffer[128] = {};
+  if (!::GetDateFormatW(GetUserDefaultUILanguage(), flags, &m_date, nullptr, buffer, 128))
+    return CDuiString();
+  return CDuiString(buffer);
+}
+
+bool CCalendarUI::Activate() {
+  if (!CControlUI::Activate() || m_bDropped) return false;
+  m_bDropped = true;
+  if (m_pManager) m_pManager->SendNotify(this, u"calendar_dropdown");
+  return true;
+}
+
+void CCalendarUI::CloseUp(int year, int month, int day) {
+  if (!m_bDropped) return;
+  if (year) SetDate(year, month, day);
+  m_bDropped = false;
+  if (m_pManager) m_pManager->SendNotify(this, u"calendar_closeup");
+}
+
+CDuiString CCalendarUI::GetCustomAttribute(LPCTSTR name) const {
+  auto it = m_attributes.find(CalLower(pt::WideView(name)));
+  return it == m_attributes.end() ? CDuiString() : it->second;
+}
+
+void CCalendarUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
+  const std::u16string_view n = pt::WideView(name);
+  int y = 0, m = 0, d = 0;
+  if (CompareNoCase(n, u"date") == 0) {
+    if (CalParse(value, y, m, d)) SetDate(y, m, d);
+  } else if (CompareNoCase(n, u"mindate") == 0) {
+    if (CalParse(value, y, m, d)) SetMinDate(y, m, d);
+  } else if (CompareNoCase(n, u"maxdate") == 0) {
+    if (CalParse(value, y, m, d)) SetMaxDate(y, m, d);
+  } else if (CompareNoCase(n, u"title_format") == 0) {
+    m_sTitleFormat = value;
+  } else if (CompareNoCase(n, u"week_font") == 0 || n.starts_with(u"icon_") ||
+             n.starts_with(u"acc_")) {
+    m_attributes[CalLower(n)] = value;
+  } else {
+    CLabelUI::SetAttribute(name, value);
+  }
+}
+
+void CCalendarUI::DoEvent(TEventUI& event) {
+  if (IsEnabled() && event.Type == UIEVENT_BUTTONDOWN) {
+    if (m_bDropped) CloseUp();
+    else Activate();
+    return;
+  }
+  if (event.Type == UIEVENT_KEYDOWN && event.chKey == VK_ESCAPE && m_bDropped) {
+    CloseUp();
+    return;
+  }
+  CLabelUI::DoEvent(event);
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,60 @@
+#pragma once
+// A date picker: a closed box with the chosen date and a drop-down month view. The date
+// stays within the minimum and maximum when they are set. Opening the month view (a click,
+// `Activate`) sends "calendar_dropdown", closing it (`CloseUp`, Escape, a pick)
+// "calendar_closeup". Attributes it does not use itself ("week_font", the prefixes and
+// tooltips of its parts) are kept for the month view and readers (`GetCustomAttribute`).
+
+#include <map>
+
+#include "duilib/LabelUI.h"
+#include "win32/WinBase.h"
+
+namespace DuiLib {
+
+class CCalendarUI : public CLabelUI {
+ public:
+  CCalendarUI();
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+
+  int GetYear() const { return m_date.wYear; }
+  int GetMonth() const { return m_date.wMonth; }
+  int GetDay() const { return m_date.wDay; }
+  SYSTEMTIME GetDate() const { return m_date; }
+  // False for an invalid date; a date outside the range is moved to its nearer end.
+  bool SetDate(int year, int month, int day);
+  // A zero year removes that end of the range.
+  void SetMinDate(int year, int month, int day);
+  void SetMaxDate(int year, int month, int day);
+  SYSTEMTIME GetMinDate() const { return m_min; }
+  SYSTEMTIME GetMaxDate() const { return m_max; }
+
+  // "long" (the default) or "short": the form of the date in the box and for readers.
+  CDuiString GetTitleFormat() const { return m_sTitleFormat; }
+  // The date in the title format, in the UI language.
+  CDuiString GetDateText() const;
+
+  bool Activate() override;
+  bool IsDropped() const { return m_bDropped; }
+  // Closes the month view; with a valid date picks it first.
+  void CloseUp(int year = 0, int month = 0, int day = 0);
+
+  CDuiString GetCustomAttribute(LPCTSTR name) const;
+  // "date" (y-m-d), "mindate", "maxdate", "title_format"; any other is kept as given.
+  void SetAttribute(LPCTSTR name, LPCTSTR value) override;
+  void DoEvent(TEventUI& event) override;
+  CDuiString GetText() const override { return GetDateText(); }
+
+ private:
+  void Clamp();
+
+  SYSTEMTIME m_date = {};
+  SYSTEMTIME m_min = {};
+  SYSTEMTIME m_max = {};
+  CDuiString m_sTitleFormat = u"long";
+  std::map<std::u16string, CDuiString> m_attributes;
+  bool m_bDropped = false;
+};
+
+}  // namespace DuiLib
