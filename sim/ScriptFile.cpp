@@ -635,6 +635,7 @@ const std::vector<Command>& Commands() {
       {"messenger.RestoreConnection", Bind(&SimScript::RestoreConnection)},
       {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
       {"messenger.FailNextNote", Bind(&SimScript::FailNextNote)},
+      {"messenger.FailNextGroupRename", Bind(&SimScript::FailNextGroupRename)},
       {"messenger.SetContentPolicy", Bind(&SimScript::SetContentPolicy)},
       {"messenger.SetMeetingStartResult", Bind(&SimScript::SetMeetingStartResult)},
       {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},

@@ -79,6 +79,8 @@ class SimScript {
   void FailNextSend();
   // The next personal-note change reports an error; the old note stays.
   void FailNextNote();
+  // The next custom-group rename reports the code; the group keeps its name.
+  void FailNextGroupRename(int code);
   // What the messenger's content policy answers every later check: its action code (0
   // nothing applies, 1 allowed, 2 warned, 3 blocked) and the details the user is shown.
   void SetContentPolicy(int code, const std::u16string& details);

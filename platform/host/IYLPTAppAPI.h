@@ -49,6 +49,7 @@ class IAppOptions;
 class IAppQueueSettings;
 class IAppQueueList;
 class IProfileMenuOptions;
+class ILoginFlowService;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -351,4 +352,8 @@ class IYLPTAppAPI {
   // The home page's buttons
   // Whether the account may host (and so schedule) meetings (role name: the host right).
   virtual BOOL CanHostMeeting() { return FALSE; }
+  // The sign-in disclaimer
+  // The sign-in flow's service that hears the user's answer to the disclaimer; null when
+  // the app module has none.
+  virtual ILoginFlowService* GetLoginFlowService() { return nullptr; }
 };

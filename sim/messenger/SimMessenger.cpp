@@ -131,6 +131,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     for (int i = 0; i < 2; ++i) gif.dataFiles[i] = g.files[i], gif.ready[i] = g.ready[i];
   }
   pendingRequests_ = data.pendingRequests;
+  customGroups_ = data.customGroups;
   for (const auto& b : data.buddies) {
     auto buddy = std::make_unique<SimBuddy>();
     buddy->jid = b.jid;

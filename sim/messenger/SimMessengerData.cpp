@@ -918,6 +918,19 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              out.pendingRequests.push_back(std::move(item));
              return true;
            });
+  std::set<std::u16string> customGroupIds;
+  ok = ok &&
+       EachObject(root, "customGroups", error, [&](const Json::Value& v, const std::string& place) {
+         MessengerDataReader r(v, place, error);
+         SimCustomGroupData g;
+         if (!r.Text("id", g.id, true) || !r.Text("name", g.name, true) ||
+             !r.Text("messengerGroupId", g.messengerGroupId, false) ||
+             !r.TextList("members", g.members))
+           return false;
+         if (!customGroupIds.insert(g.id).second) return r.Fail("id", "duplicate");
+         out.customGroups.push_back(std::move(g));
+         return true;
+       });
   std::set<std::u16string> noticeIds;
   ok = ok && EachObject(
                  root, "systemNotices", error, [&](const Json::Value& v, const std::string& place) {

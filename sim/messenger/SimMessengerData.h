@@ -97,6 +97,15 @@ struct SimSystemNoticeData {
   bool unread = false;
 };
 
+// A custom contact group of the user ("customGroups", buddy groups of type 500): "id"
+// (required, unique), "name" (required), "messengerGroupId", "members" (buddy ids).
+struct SimCustomGroupData {
+  std::u16string id;
+  std::u16string name;
+  std::u16string messengerGroupId;
+  std::vector<std::u16string> members;
+};
+
 struct SimSessionData {
   std::u16string id;  // a one-to-one session is named after the peer's JID
   bool group = false;
@@ -403,10 +412,11 @@ struct SimMessengerData {
 
   std::vector<SimSystemNoticeData> systemNotices;  // "systemNotices", newest first
 
-  SimMessengerSettings settings;        // "messenger"
-  SimPinData pins;                      // "pins"
-  SimMessageActionData messageActions;  // "messageActions"
-  std::vector<SimGifData> gifs;         // "gifs"
+  SimMessengerSettings settings;                 // "messenger"
+  SimPinData pins;                               // "pins"
+  SimMessageActionData messageActions;           // "messageActions"
+  std::vector<SimGifData> gifs;                  // "gifs"
+  std::vector<SimCustomGroupData> customGroups;  // "customGroups"
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -118,4 +118,15 @@ constexpr UINT kStringUpdateFromWeb = 12694;
 constexpr UINT kStringUpdateOffered = 12695;
 constexpr UINT kStringUpdateImpossible = 12696;
 
+// The error message window, the rich message box and the modify dialog.
+constexpr UINT kLayoutErrorMessageWnd = 11135;
+constexpr UINT kLayoutRichMsgBox = 102;
+constexpr UINT kLayoutSimpleModifyDialog = 11191;
+constexpr UINT kStringErrorConfirm = 2023;
+constexpr UINT kStringDisclaimerHint = 2083;
+constexpr UINT kStringDisclaimerAccept = 2077;
+constexpr UINT kStringDisclaimerDecline = 2024;
+constexpr UINT kStringModifyTextConflict = 13302;
+constexpr UINT kStringModifyFailedFormat = 13311;
+
 }  // namespace account_res

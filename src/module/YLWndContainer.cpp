@@ -3,6 +3,7 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
+#include "account/dialogs/ErrorMessageWnd.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
@@ -100,8 +101,11 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
       {"join-failure dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyJoinMeetingFailedDlg(); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
+      {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
+      {"error message window", 6, 6, [](CYLWndContainer* c) { c->DestroyErrorMessageWnd(); }},
+      {"sign-in disclaimer", 6, 0, [](CYLWndContainer* c) { c->DestroyLoginDisclaimerWnd(); }},
       {"outdated-messages tip", 6, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pOutdatedTipsWnd); }},
       {"accessibility announcement window", 7, 0,
