@@ -194,6 +194,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool IsBlocked(const WCHAR* jid) override;
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
+ public:
   // Custom contact groups: a rename answers a new request id, renames the group and reports
   // OnCustomGroupResult (2, group id, request id, 0) on the next pump; after
   // FailNextGroupRename that result carries the code and the name stays. An unknown group or
@@ -203,6 +204,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void FailNextGroupRename(int code) { failNextGroupRename_ = code; }
   // The group's name; empty for an unknown group.
   std::u16string GetCustomGroupName(const std::u16string& groupId) const;
+
+ private:
   // The content policy's answer to every later check.
   void SetContentPolicy(int code, const std::u16string& details) {
     contentPolicy_.code = code;

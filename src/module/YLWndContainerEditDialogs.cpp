@@ -110,6 +110,7 @@ void CYLWndContainer::ShowLoginDisclaimerWnd(const Vrel::CStringW& caption,
     return;
   }
   ::SetWindowTextW(hwnd, caption);
+  window->ApplyContent();
   Skarn::CenterWindowFromParent(hwnd, nullptr);
   ::ShowWindow(hwnd, SW_SHOW);
   Skarn::CenterWindowFromParent(hwnd, GetMainFrameHwnd());
