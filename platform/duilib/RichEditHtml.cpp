@@ -147,10 +147,17 @@ class RhBuilder {
  public:
   void Text(char16_t c) {
     if (RhIsSpace(c)) {
+      // The space takes the format where it stands, not the one of the next word.
+      if (!m_pendingSpace) m_spaceFormat = Format();
       m_pendingSpace = true;
       return;
     }
-    if (m_pendingSpace && !m_out.text.empty() && !AtLineStart()) Put(u' ');
+    if (m_pendingSpace && !m_out.text.empty() && !AtLineStart()) {
+      const RhFormat now = Format();
+      SetFormat(m_spaceFormat);
+      Put(u' ');
+      SetFormat(now);
+    }
     m_pendingSpace = false;
     Put(c);
   }
@@ -194,8 +201,19 @@ class RhBuilder {
     }
     m_out.spans.push_back(want);
   }
+  struct RhFormat {
+    int bold, italic, underline, link;
+  };
+  RhFormat Format() const { return {bold, italic, underline, link}; }
+  void SetFormat(const RhFormat& f) {
+    bold = f.bold;
+    italic = f.italic;
+    underline = f.underline;
+    link = f.link;
+  }
   THtmlSubset m_out;
   bool m_pendingSpace = false;
+  RhFormat m_spaceFormat{};
 };
 
 bool RhSkipsContent(const std::u16string& name) {

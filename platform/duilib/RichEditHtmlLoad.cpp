@@ -3,6 +3,7 @@
 
 #include "duilib/RichEditHtml.h"
 #include "duilib/RichEditUI.h"
+#include "duilib/Win32Deps.h"
 
 namespace DuiLib {
 
@@ -39,6 +40,13 @@ CDuiString CRichEditUI::GetHtmlLinkAddress(int index) const {
 int CRichEditUI::HtmlLinkAt(long cp) const {
   for (const THtmlLinkRun& run : m_aHtmlLinkRuns)
     if (cp >= run.start && cp < run.end) return run.index;
+  return -1;
+}
+
+int CRichEditUI::HtmlLinkAtPoint(POINT pt) {
+  if (m_aHtmlLinkRuns.empty()) return -1;
+  for (const TCharBox& box : CharBoxes())
+    if (PtInRect(&box.rc, pt)) return HtmlLinkAt(box.cp);
   return -1;
 }
 

@@ -798,8 +798,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK: {
       if (!m_aHtmlLinkRuns.empty() && m_pManager) {
-        CHARRANGE range = {0, 0};
-        const int index = LinkRangeAtPoint(event.ptMouse, range) ? HtmlLinkAt(range.cpMin) : -1;
+        const int index = HtmlLinkAtPoint(event.ptMouse);
         if (index >= 0) {
           m_pManager->SendNotify(this, DUI_MSGTYPE_LINK, static_cast<WPARAM>(index), 0, true);
           return;

@@ -378,6 +378,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     RECT rc;
   };
   std::vector<TCharBox> CharBoxes();
+  // The HTML link whose character lies under pt, or -1.
+  int HtmlLinkAtPoint(POINT pt);
   // Where each line starts, the first at 0.
   // Fills range with the whole stretch of linked characters (CFE_LINK) under pt; false when
   // the character there is not linked.
