@@ -548,4 +548,47 @@ TEST_F(DisclaimerTest, TheTitleAndTheBackgroundDragTheBoxTheControlsDoNot) {
   EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(rc.right + 5, rc.top)), HTCLIENT);
 }
 
+TEST_F(DisclaimerTest, OutsideTextsAreShownAsTypedAndTheHintLinkOpensOnlyItsWebAddress) {
+  HWND hwnd = Show(u"{a file:///c:/x}x", u"<p>Body</p>");
+  EXPECT_EQ(WindowText(hwnd), u"{a file:///c:/x}x");
+  EXPECT_EQ(pt::test::UiText(hwnd, u"lb_title"), u"{a file:///c:/x}x");
+  DestroyWindow(hwnd);
+
+  // A box whose hint is a link: the link's address is its tooltip and what opens.
+  struct Row {
+    const char* name;
+    const char16_t* address;
+    bool opens;
+  };
+  const Row rows[] = {{"web", u"https://example.com/help", true},
+                      {"file", u"file:///c:/x", false},
+                      {"script", u"javascript:alert(1)", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RichMsgBox box;
+    RichMsgBoxContent content;
+    content.caption = u"Help";
+    content.hint = u"Learn more";
+    content.linkAddress = row.address;
+    content.hintAsLink = true;
+    content.okText = u"OK";
+    content.cancelText = u"Cancel";
+    box.SetContent(content);
+    HWND boxHwnd = box.Create(nullptr, u"", WS_POPUP, 0, 0, 0, 0, 0);
+    ASSERT_NE(boxHwnd, nullptr);
+    box.ApplyContent();
+    ShowWindow(boxHwnd, SW_SHOW);
+    EXPECT_TRUE(pt::test::UiState(boxHwnd, u"lb_link")->visible);
+    EXPECT_FALSE(pt::test::UiState(boxHwnd, u"lb_hint")->visible);
+    DuiLib::CControlUI* link = pt::test::UiFindControl(boxHwnd, u"lb_link");
+    EXPECT_EQ(std::u16string(link->GetToolTip().GetData()), row.address);
+    EXPECT_EQ(pt::test::UiPlainText(std::u16string(link->GetText().GetData())), u"Learn more");
+    const size_t before = pt::testing::ShellLaunches().size();
+    pt::test::UiManagerOf(boxHwnd)->SendNotify(link, DUI_MSGTYPE_LINK, 0, 0);
+    Pump();
+    EXPECT_EQ(pt::testing::ShellLaunches().size(), before + (row.opens ? 1 : 0));
+    DestroyWindow(boxHwnd);
+  }
+}
+
 }  // namespace
