@@ -194,6 +194,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool IsBlocked(const WCHAR* jid) override;
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
+
  public:
   // Custom contact groups: a rename answers a new request id, renames the group and reports
   // OnCustomGroupResult (2, group id, request id, 0) on the next pump; after
