@@ -656,6 +656,7 @@ const std::vector<Command>& Commands() {
       {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
       {"messenger.FailNextNote", Bind(&SimScript::FailNextNote)},
       {"messenger.FailNextGroupChange", Bind(&SimScript::FailNextGroupChange)},
+      {"messenger.FailNextGroupRename", Bind(&SimScript::FailNextGroupRename)},
       {"messenger.SetContentPolicy", Bind(&SimScript::SetContentPolicy)},
       {"messenger.SetMeetingStartResult", Bind(&SimScript::SetMeetingStartResult)},
       {"messenger.BuddyNotice", Bind(&SimScript::BuddyNotice)},

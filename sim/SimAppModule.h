@@ -27,6 +27,7 @@
 #include "host/IAppValueService.h"
 #include "host/IEditionSettings.h"
 #include "host/IProfileMenuOptions.h"
+#include "host/ILoginFlowService.h"
 #include "host/IEmailMasker.h"
 #include "host/IAppTemplateService.h"
 #include "host/IMeetingCardService.h"
@@ -895,6 +896,19 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   std::vector<ProblemReportInfo> problemReports_;
+  // The sign-in disclaimer: each answer of the user is recorded, in order ("accepted" or
+  // "declined"), as the backend would take it.
+ public:
+  ILoginFlowService* GetLoginFlowService() override { return &loginFlow_; }
+  const std::vector<std::string>& DisclaimerAnswers() const { return loginFlow_.answers; }
+
+ private:
+  struct LoginFlow : ILoginFlowService {
+    void AcceptDisclaimer() override { answers.push_back("accepted"); }
+    void DeclineDisclaimer() override { answers.push_back("declined"); }
+    std::vector<std::string> answers;
+  };
+  LoginFlow loginFlow_;
 };
 
 }  // namespace sim

@@ -46,6 +46,7 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 void SimScript::FailNextNote() { host_.Messenger().FailNextNote(); }
 void SimScript::FailNextGroupChange() { host_.Messenger().FailNextGroupChange(); }
+void SimScript::FailNextGroupRename(int code) { host_.Messenger().FailNextGroupRename(code); }
 void SimScript::SetContentPolicy(int code, const std::u16string& details) {
   host_.Messenger().SetContentPolicy(code, details);
 }

@@ -81,6 +81,8 @@ class SimScript {
   void FailNextNote();
   // The next change of a custom group fails ("messenger.FailNextGroupChange").
   void FailNextGroupChange();
+  // The next custom-group rename reports the code; the group keeps its name.
+  void FailNextGroupRename(int code);
   // What the messenger's content policy answers every later check: its action code (0
   // nothing applies, 1 allowed, 2 warned, 3 blocked) and the details the user is shown.
   void SetContentPolicy(int code, const std::u16string& details);

@@ -97,6 +97,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.SetBuddyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
     {"messenger.SetMyPresence", {"IKavoMessengerUI::OnBuddyPresenceChanged"}},
     {"messenger.SetPersonalNote", {"IKavoMessengerUI::OnPersonalNoteResult"}},
+    {"messenger.RenameCustomGroup", {"IKavoMessengerUI::OnCustomGroupResult"}},
     {"messenger.RestoreConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     // Notices the server raises by itself.
     {"messenger.BuddyNotice", {"IKavoMessengerUI::OnBuddyNotice"}},

@@ -102,6 +102,8 @@ void PrintDesktopState(sim::SimHost& sim) {
   for (const auto& answer : sim.App().ConsentAnswers())
     std::printf("privacy notice answered: type %d, %s\n", answer.first,
                 answer.second ? "accepted" : "declined");
+  for (const std::string& answer : sim.App().DisclaimerAnswers())
+    std::printf("disclaimer answered: %s\n", answer.c_str());
   std::printf("backend events delivered to the module:\n");
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
   PrintChatServiceRequests(sim);

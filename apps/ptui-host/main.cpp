@@ -11,6 +11,7 @@
 #include <string>
 
 #include "HostChatSearch.h"
+#include "HostDisclaimer.h"
 #include "HostDockout.h"
 #include "HostMainMenu.h"
 #include "HostSpecialPages.h"
@@ -421,6 +422,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
+    host::PrintDisclaimer();
     // The marked-unread steps in rui's chat, whose user mark stands on r-h3.
     if (name == "unread-marked") host::PrintUnreadMarks(u"rui@sim.local", "marked", u"r-h3");
     if (name == "unread-jump") host::PrintUnreadMarks(u"rui@sim.local", "jump", u"r-h3");

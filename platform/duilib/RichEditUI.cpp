@@ -103,6 +103,8 @@ UINT CRichEditUI::GetControlFlags() const {
 
 void CRichEditUI::SetText(LPCTSTR text) {
   std::u16string value = WithoutEmbeddings(std::u16string(pt::WideView(text)));
+  m_aHtmlLinks.clear();
+  m_aHtmlLinkRuns.clear();
   if (value == m_sText.Str() && m_aFormats.empty()) return;
   TakeEmbeddedObjects(0, GetTextLength());
   EmptyUndoBuffer();
@@ -795,6 +797,13 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       break;
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK: {
+      if (!m_aHtmlLinkRuns.empty() && m_pManager) {
+        const int index = HtmlLinkAtPoint(event.ptMouse);
+        if (index >= 0) {
+          m_pManager->SendNotify(this, DUI_MSGTYPE_LINK, static_cast<WPARAM>(index), 0, true);
+          return;
+        }
+      }
       CDuiString target;
       if (LinkAtPoint(event.ptMouse, target)) {
         m_sActionLinkerURL = target;
@@ -923,7 +932,17 @@ void CRichEditUI::SetNormalImage(LPCTSTR image) {
   Invalidate();
 }
 
+void CRichEditUI::SetFocusedImage(LPCTSTR image) {
+  m_diFocused.Parse(image);
+  Invalidate();
+}
+
 void CRichEditUI::PaintStatusImage(HDC hDC) {
+  // The focused frame stands in for the normal one while the field has the focus.
+  if (IsFocused() && !m_diFocused.IsEmpty()) {
+    DrawImageString(hDC, m_diFocused);
+    return;
+  }
   if (!m_diNormal.IsEmpty()) DrawImageString(hDC, m_diNormal);
 }
 
@@ -934,6 +953,8 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     SetReadOnly(ParseBool(pstrValue));
   } else if (is(u"normalimage")) {
     SetNormalImage(pstrValue);
+  } else if (is(u"focusedimage")) {
+    SetFocusedImage(pstrValue);
   } else if (is(u"multiline")) {
     SetMultiLine(ParseBool(pstrValue));
   } else if (is(u"wantreturn")) {

@@ -95,6 +95,17 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // answer are pixels of the window, else design units.
   SIZE GetFitContentSize(int width, bool scaled = true);
 
+  // Loads the HTML subset of RichEditHtml.h as the text: bold, italic and underlined runs,
+  // links as CFE_LINK runs. A press on a link's text sends "link" with the link's index as
+  // wParam (instead of "richedit_link"); the control opens nothing itself. Plain SetText
+  // forgets the links.
+  void SetHtmlText(LPCTSTR html);
+  int GetHtmlLinkCount() const { return static_cast<int>(m_aHtmlLinks.size()); }
+  // The address written in the link's href; empty outside [0, GetHtmlLinkCount()).
+  CDuiString GetHtmlLinkAddress(int index) const;
+  // The index of the HTML link that holds the character, or -1.
+  int HtmlLinkAt(long cp) const;
+
   // Posts the action of the link: "richedit_link" from this control on a later pump. The
   // control opens nothing itself; whoever handles the notification decides.
   void PostLinkAction();
@@ -183,6 +194,14 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool m_bWantRichColor = false;
   bool m_bOutline = false;
   CDuiString m_sActionLinkerURL;
+  // What SetHtmlText loaded: each link's address, and the stretch of text of each.
+  struct THtmlLinkRun {
+    long start = 0;
+    long end = 0;
+    int index = -1;
+  };
+  std::vector<std::u16string> m_aHtmlLinks;
+  std::vector<THtmlLinkRun> m_aHtmlLinkRuns;
 
  private:
   UINT LayoutStyle() const;
@@ -213,6 +232,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // The image drawn behind the text ("normalimage").
   void SetNormalImage(LPCTSTR image);
   LPCTSTR GetNormalImage() const { return m_diNormal.sDrawString; }
+  // Drawn instead of the normal image while the field has the focus ("focusedimage").
+  void SetFocusedImage(LPCTSTR image);
+  LPCTSTR GetFocusedImage() const { return m_diFocused.sDrawString; }
   void PaintStatusImage(HDC hDC) override;
   bool IsAutoHScroll() const { return m_bAutoHScroll; }
   void SetAutoHScroll(bool on) { m_bAutoHScroll = on; }
@@ -236,6 +258,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   DWORD m_dwPromptTextColor = 0xFFA7A6AA;
   int m_iLimitText = 0;
   TDrawInfo m_diNormal;
+  TDrawInfo m_diFocused;
   bool m_bAutoHScroll = false;
   bool m_bRich = true;
   bool m_bFilteringEvent = false;  // MessageHandler asked by DoEvent
@@ -355,6 +378,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     RECT rc;
   };
   std::vector<TCharBox> CharBoxes();
+  // The HTML link whose character lies under pt, or -1.
+  int HtmlLinkAtPoint(POINT pt);
   // Where each line starts, the first at 0.
   // Fills range with the whole stretch of linked characters (CFE_LINK) under pt; false when
   // the character there is not linked.

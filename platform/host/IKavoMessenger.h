@@ -756,6 +756,15 @@ class IKavoMessenger {
   virtual IKavoBuddyGroup* GetBuddyGroupAt(int /*index*/) { return nullptr; }
   // The state of the user's custom contact groups: 2 when they are not available.
   virtual int GetCustomGroupState() { return 2; }
+  // ---- Custom contact groups ----
+  // Asks to rename the user's custom contact group; false, refused at once, for an unknown
+  // group or an empty name. Accepted, `requestId` names the change whose outcome reaches the
+  // sink later (OnCustomGroupResult, operation 2, with this request id and a result code).
+  virtual bool RenameCustomGroup(const WCHAR* /*groupId*/, const WCHAR* /*name*/,
+                                 std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
 };
 
 }  // namespace ns_kavo_messager

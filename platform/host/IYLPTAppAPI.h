@@ -51,6 +51,7 @@ class IAppOptions;
 class IAppQueueSettings;
 class IAppQueueList;
 class IProfileMenuOptions;
+class ILoginFlowService;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -376,4 +377,8 @@ class IYLPTAppAPI {
     answer.Empty();
     return 0;
   }
+  // The sign-in disclaimer
+  // The sign-in flow's service that hears the user's answer to the disclaimer; null when
+  // the app module has none.
+  virtual ILoginFlowService* GetLoginFlowService() { return nullptr; }
 };

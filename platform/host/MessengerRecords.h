@@ -332,11 +332,12 @@ struct ConferenceEventRecord {
 
 // The outcome of a custom buddy-group action.
 struct CustomGroupResult {
-  int code = 0;
+  int code = 0;  // the operation (2: rename)
   std::u16string groupId;
   IdList members;
   std::u16string name;
   std::u16string requestId;
+  int result = 0;  // 0 done, else the backend's error code
 };
 
 // A message the messenger sent on the user's behalf (shared or forwarded).

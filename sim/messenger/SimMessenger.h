@@ -202,6 +202,19 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetCustomGroupState() override { return customGroupState_; }
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
+
+ public:
+  // Custom contact groups: a rename answers a new request id, renames the group and reports
+  // OnCustomGroupResult (2, group id, request id, 0) on the next pump; after
+  // FailNextGroupRename that result carries the code and the name stays. An unknown group or
+  // an empty name is refused at once.
+  bool RenameCustomGroup(const WCHAR* groupId, const WCHAR* name,
+                         std::u16string& requestId) override;
+  void FailNextGroupRename(int code) { failNextGroupRename_ = code; }
+  // The group's name; empty for an unknown group.
+  std::u16string GetCustomGroupName(const std::u16string& groupId) const;
+
+ private:
   // The content policy's answer to every later check.
   void SetContentPolicy(int code, const std::u16string& details) {
     contentPolicy_.code = code;
@@ -268,6 +281,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool chatEnabled_ = true;  // IsChatEnabled's answer, the script's
   bool failNextSend_ = false;
   bool failNextNote_ = false;
+  int failNextGroupRename_ = 0;
+  int groupRenameRequests_ = 0;
   int noteRequests_ = 0;
   // Attachment downloads (IMessengerSession::DownloadAttachment): taken for an attachment
   // of a message the session holds that the server keeps, to a target path, while no

@@ -728,6 +728,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          MessengerDataReader r(v, place, error);
          SimCustomGroupData g;
          if (!r.Text("key", g.key, true) || !r.Text("name", g.name, false) ||
+             !r.Text("messengerGroupId", g.messengerGroupId, false) ||
              !r.TextList("members", g.members))
            return false;
          if (!groupKeys.insert(g.key).second) return r.Fail("key", "duplicate");

@@ -90,10 +90,11 @@ struct SimBuddyData {
 };
 
 // A custom contact group (buddy group of type 500) of "customGroups": "key" (required,
-// unique), "name", "members" (JIDs of buddies).
+// unique), "name", "messengerGroupId", "members" (JIDs of buddies).
 struct SimCustomGroupData {
   std::u16string key;
   std::u16string name;
+  std::u16string messengerGroupId;
   std::vector<std::u16string> members;
 };
 
@@ -420,10 +421,10 @@ struct SimMessengerData {
 
   std::vector<SimSystemNoticeData> systemNotices;  // "systemNotices", newest first
 
-  SimMessengerSettings settings;        // "messenger"
-  SimPinData pins;                      // "pins"
-  SimMessageActionData messageActions;  // "messageActions"
-  std::vector<SimGifData> gifs;         // "gifs"
+  SimMessengerSettings settings;                 // "messenger"
+  SimPinData pins;                               // "pins"
+  SimMessageActionData messageActions;           // "messageActions"
+  std::vector<SimGifData> gifs;                  // "gifs"
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

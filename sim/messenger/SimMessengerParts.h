@@ -54,6 +54,8 @@ class SimBuddyGroup final : public ns_kavo_messager::IKavoBuddyGroup {
       : type_(type), key_(std::move(key)), name_(std::move(name)) {}
   void GetGroupKeyOut(std::u16string& key) const override { key = key_; }
   const WCHAR* GetName() const override { return name_.c_str(); }
+  const std::u16string& Key() const { return key_; }
+  void SetName(std::u16string name) { name_ = std::move(name); }
   // Looked up by its index of folded JIDs, as HasBuddy is.
   bool HasBuddyNoCase(const WCHAR* jid) const override {
     return jid && folded_.count(Fold(jid)) != 0;

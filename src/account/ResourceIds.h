@@ -190,5 +190,15 @@ constexpr UINT kStringReportSelectedSuffix = 2211;
 constexpr UINT kStringReportDatePickerName = 14365;
 constexpr UINT kStringReportSent = 2226;
 constexpr UINT kStringReportCrashDescription = 12887;
+// The error message window, the rich message box and the modify dialog.
+constexpr UINT kLayoutErrorMessageWnd = 11135;
+constexpr UINT kLayoutRichMsgBox = 102;
+constexpr UINT kLayoutSimpleModifyDialog = 11191;
+constexpr UINT kStringErrorConfirm = 2023;
+constexpr UINT kStringDisclaimerHint = 2083;
+constexpr UINT kStringDisclaimerAccept = 2077;
+constexpr UINT kStringDisclaimerDecline = 2024;
+constexpr UINT kStringModifyTextConflict = 13302;
+constexpr UINT kStringModifyFailedFormat = 13311;
 
 }  // namespace account_res

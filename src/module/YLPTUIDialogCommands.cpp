@@ -7,6 +7,7 @@
 
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/IPTUIChatManager.h"
+#include "account/dialogs/SimpleModifyDialog.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
@@ -125,10 +126,11 @@ bool RunMessengerCommand(CYLPTUI& /*ui*/, ns_kavo_messager::IKavoMessenger* mess
       break;
     case 24: messenger->BlockBuddies(IdList{std::u16string(view)}); break;
     case 49:
+      // The modify dialog's pair: the caller string names the custom group to rename.
       if (data != 0) {
-        const auto* record = reinterpret_cast<const ns_kavo_messager::tagStringTriple*>(data);
-        std::u16string answer;
-        messenger->ForwardMessage(Address(text), record->second.c_str(), answer);
+        const auto* result = reinterpret_cast<const tagModifyDialogResult*>(data);
+        std::u16string requestId;
+        messenger->RenameCustomGroup(Address(text), result->text.GetString(), requestId);
       }
       break;
     case 50: {

@@ -156,9 +156,13 @@ void CYLPTUI::ShowPrivacyNotice(WPARAM a, LPARAM b) {
 void CYLPTUI::ShowLoginDisclaimer(const void* texts) {
   if (!texts) return;
   const auto& record = *static_cast<const tagLoginDisclaimerRecord*>(texts);
-  for (const Vrel::CStringW& text : record.texts)
-    if (!text.IsEmpty()) return;  // the disclaimer window itself is not part of this build
   HideSignInAndMainWindows();
+  for (const Vrel::CStringW& text : record.texts) {
+    if (text.IsEmpty()) continue;
+    // A title and a markup text.
+    CYLWndContainer::GetInstance()->ShowLoginDisclaimerWnd(record.texts[0], record.texts[1]);
+    return;
+  }
   tagSimpleDlgParams p =
       CaptionedDialog(nullptr, module_res::kStringDisclaimerUnavailable, module_res::kStringOk);
   p.okCode = 57;

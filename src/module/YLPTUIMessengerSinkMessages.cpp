@@ -78,6 +78,8 @@ void SendCustomGroupResult(const CustomGroupResult& result) {
   tagCustomGroupResult record;
   record.code = result.code;
   record.first = result.groupId;
+  record.second = result.requestId;
+  record.value = result.result;
   for (const std::u16string& member : result.members) record.members.emplace_back(member);
   record.third = result.name;
   record.fourth = result.requestId;

@@ -4,6 +4,7 @@
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
 #include "account/dialogs/ReportProblemWnd.h"
+#include "account/dialogs/ErrorMessageWnd.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
@@ -107,6 +108,11 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
       {"required-update window", 6, 0, [](CYLWndContainer* c) { c->DestroyForceUpdateWnd(); }},
+      {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
+      {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
+      {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
+      {"error message window", 6, 6, [](CYLWndContainer* c) { c->DestroyErrorMessageWnd(); }},
+      {"sign-in disclaimer", 6, 0, [](CYLWndContainer* c) { c->DestroyLoginDisclaimerWnd(); }},
       {"outdated-messages tip", 6, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pOutdatedTipsWnd); }},
       {"accessibility announcement window", 7, 0,

@@ -38,6 +38,10 @@ class CImagePreviewWnd;
 class COutdatedMessagesTipsWnd;
 class CSimpleMessageDialog;
 class CReportProblemWnd;
+class CErrorMessageWnd;
+class CLoginDisclaimerWnd;
+class CSimpleModifyDialog;
+class CCheckTextConflictSink;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
 namespace Skarn {
@@ -439,4 +443,30 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
  private:
   CReportProblemWnd* m_pReportProblemWnd = nullptr;
+  // ---- the error message window, the disclaimer and the modify dialog ----
+ public:
+  // A new top-most window for each call, without an owner, centred on the screen.
+  void ShowErrorMessageWnd(int unused, const Vrel::CStringW& typeText,
+                           const Vrel::CStringW& description);
+  CErrorMessageWnd* GetErrorMessageWnd() const { return m_pErrorMessageWnd; }
+  // Asks for one new line of text; the accepted text comes back as command 49 with the
+  // caller string, and the dialog closes when the backend confirms the change (hub 369).
+  // The validator may be null and must outlive the dialog.
+  void ShowModifyDialog(HWND owner, const Vrel::CStringW& caption, const Vrel::CStringW& title,
+                        const Vrel::CStringW& editLabel, const Vrel::CStringW& initialText,
+                        const Vrel::CStringW& saveText, const Vrel::CStringW& cancelText,
+                        const Vrel::CStringW& callerString, CCheckTextConflictSink* validator);
+  CSimpleModifyDialog* GetModifyDialog() const { return m_pModifyDlg; }
+  // The sign-in disclaimer with the backend's caption and markup body: made once, top-most,
+  // centred and raised; a disclaimer that still has its window is refilled and shown again.
+  void ShowLoginDisclaimerWnd(const Vrel::CStringW& caption, const Vrel::CStringW& body);
+  CLoginDisclaimerWnd* GetLoginDisclaimerWnd() const { return m_pLoginDisclaimerWnd; }
+
+ private:
+  void DestroyErrorMessageWnd();
+  void DestroyModifyDialog();
+  void DestroyLoginDisclaimerWnd();
+  CLoginDisclaimerWnd* m_pLoginDisclaimerWnd = nullptr;
+  CErrorMessageWnd* m_pErrorMessageWnd = nullptr;
+  CSimpleModifyDialog* m_pModifyDlg = nullptr;
 };

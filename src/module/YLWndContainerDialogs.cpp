@@ -4,6 +4,7 @@
 
 #include "account/dialogs/SimpleDlgParams.h"
 #include "account/dialogs/SimpleMessageDialog.h"
+#include "account/dialogs/SimpleModifyDialog.h"
 #include "meetings/dialogs/JoinMeetingFailedDlg.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ResourceIds.h"
@@ -271,3 +272,4 @@ void CYLWndContainer::ShowStatusDialog(int, int kind) {
 
 // The join-failure dialog goes the way of the other dialogs (YLWndContainerJoinFailed.cpp).
 template void CYLWndContainer::DestroyDialog<CJoinMeetingFailedDlg>(CJoinMeetingFailedDlg*&);
+template void CYLWndContainer::DestroyDialog<CSimpleModifyDialog>(CSimpleModifyDialog*&);

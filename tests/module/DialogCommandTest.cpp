@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/IVrelMessageQueueService.h"
+#include "account/dialogs/SimpleModifyDialog.h"
 #include "host/MessengerRecords.h"
 #include "module/DialogRecords.h"
 #include "module/NotificationCenter.h"
@@ -135,8 +136,8 @@ class DialogCommandTest : public pt::test::ShellModuleFixture {
   std::unique_ptr<CommandRecorder> m_recorder;
 };
 
-// A message record whose second text names the message to forward.
-ns_kavo_messager::tagStringTriple g_forwardRecord{u"ignored", u"m-1", u"", 0, 0};
+// The modify dialog's pair: caller data and the new name of the custom group.
+tagModifyDialogResult g_renameResult{0, Vrel::CStringW(u"Designers")};
 
 struct CommandRow {
   const char* name;
@@ -251,13 +252,13 @@ const CommandRow kCommandRows[] = {
      {},
      "later"},
     {"QuitIfIdleWithoutLink", 38, 0, u"", {}, {}, "later"},
-    {"ForwardMessage",
+    {"RenameCustomGroup",
      49,
-     reinterpret_cast<INT_PTR>(&g_forwardRecord),
-     u"launch@groups.sim.local",
-     {"messenger.ForwardMessage(launch@groups.sim.local,m-1)"},
+     reinterpret_cast<INT_PTR>(&g_renameResult),
+     u"cg-design-partners",
+     {"messenger.RenameCustomGroup(cg-design-partners,Designers)"},
      {}},
-    {"ForwardWithoutRecord", 49, 0, u"launch@groups.sim.local", {}, {}},
+    {"RenameWithoutPair", 49, 0, u"cg-design-partners", {}, {}},
     {"ResendMessage", 50, 0, u"m-3", {"messenger.ResendMessage(m-3)"}, {}},
     {"Proceed", 57, 0, u"", {"app.Proceed()"}, {}},
     {"StopCountdownRestartAndPostedQuit", 58, 0, u"", {"app.RequestRestart(0,)"}, {}, "later"},

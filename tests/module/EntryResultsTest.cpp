@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account/signin/FTEWindowEx.h"
+#include "account/dialogs/LoginDisclaimerWnd.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/IPTUIChatManager.h"
 #include "duilib/HtmlText.h"
@@ -470,14 +471,17 @@ TEST_F(EntryResultsFixture, AccountPageSignsOutTheSignedInUserFirst) {
   EXPECT_EQ(GetForegroundWindow(), SignInHwnd());
 }
 
-TEST_F(EntryResultsFixture, DisclaimerWithoutTextsAsksToGoOnAndOtherwiseLeavesTheWindows) {
+TEST_F(EntryResultsFixture, DisclaimerWithoutTextsAsksToGoOnAndOtherwiseShowsTheDisclaimer) {
   SignInToMainWindow();
   tagLoginDisclaimerRecord texts;
   texts.texts[3] = u"Terms";
   Host().Script().ShowLoginDisclaimer(texts);
   Pump();
-  EXPECT_EQ(SimpleDialog(), nullptr) << "the disclaimer window is not built";
-  EXPECT_TRUE(MainVisible()) << "nothing is hidden for a window that does not show";
+  EXPECT_EQ(SimpleDialog(), nullptr) << "any text shows the disclaimer window instead";
+  ASSERT_NE(Container()->GetLoginDisclaimerWnd(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(Container()->GetLoginDisclaimerWnd()->GetHWND()));
+  EXPECT_FALSE(MainVisible());
+  DestroyWindow(Container()->GetLoginDisclaimerWnd()->GetHWND());
 
   Host().Script().ShowLoginDisclaimer(tagLoginDisclaimerRecord{});
   Pump();

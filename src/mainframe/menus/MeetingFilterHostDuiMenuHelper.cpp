@@ -12,6 +12,8 @@
 
 using namespace DuiLib;
 
+using module_res::Text;
+
 namespace {
 
 constexpr UINT kFhmAllId = 1;

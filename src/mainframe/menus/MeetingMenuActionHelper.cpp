@@ -10,6 +10,8 @@
 #include "module/ResourceText.h"
 #include "notifications/presence/AccNotify.h"
 
+using module_res::Text;
+
 namespace {
 
 // What the meeting manager's answer will be used for, once the requested data arrive.

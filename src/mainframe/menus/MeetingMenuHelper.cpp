@@ -15,6 +15,8 @@
 #include "skarn/DrawMenu.h"
 #include "win32/Win32.h"
 
+using module_res::Text;
+
 namespace {
 
 // The edition layer's say over the meeting menu's commands.

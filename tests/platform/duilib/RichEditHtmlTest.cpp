@@ -1,0 +1,159 @@
+// The rich edit's HTML content: what the subset parser makes of paragraphs, breaks, the
+// three styles, links and entities, what it drops, and the field that loads it: formats
+// per character, a press on a link's text telling the link's index, measurement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "duilib/RichEditHtml.h"
+#include "duilib/UIlib.h"
+#include "support/platform/DesktopFixture.h"
+#include "testing/Drawing.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+#include "RichEditTestWindow.h"
+
+using DuiLib::CRichEditUI;
+using DuiLib::ParseHtmlSubset;
+
+namespace {
+
+// Spans as "start-end:flags" with b, i, u and l<index>.
+std::string Spans(const DuiLib::THtmlSubset& parsed) {
+  std::string out;
+  for (const auto& s : parsed.spans) {
+    if (!out.empty()) out += " ";
+    out += std::to_string(s.start) + "-" + std::to_string(s.end) + ":";
+    if (s.bold) out += "b";
+    if (s.italic) out += "i";
+    if (s.underline) out += "u";
+    if (s.link >= 0) out += "l" + std::to_string(s.link);
+  }
+  return out;
+}
+
+TEST(RichEditHtml, ParsesTheSubsetAndDropsEverythingElse) {
+  struct Row {
+    const char* name;
+    const char16_t* html;
+    const char16_t* text;
+    const char* spans;
+    std::vector<std::u16string> links;
+  };
+  const Row rows[] = {
+      {"plain", u"Hello", u"Hello", "", {}},
+      {"paragraphs", u"<p>One</p><p>Two</p>", u"One\rTwo", "", {}},
+      {"break", u"a<br>b<BR/>c", u"a\rb\rc", "", {}},
+      {"white space", u"  a \n\t b  ", u"a b", "", {}},
+      {"styles",
+       u"<b>B</b><i>I</i><u>U</u><strong><em>X</em></strong>",
+       u"BIUX",
+       "0-1:b 1-2:i 2-3:u 3-4:bi",
+       {}},
+      {"unclosed style ends with the text", u"a<b>bc", u"abc", "1-3:b", {}},
+      {"stray closing tag", u"a</b>b", u"ab", "", {}},
+      {"links in order",
+       u"<a href=\"https://a.example\">A</a> and <a href='x'>B</a>",
+       u"A and B",
+       "0-1:l0 6-7:l1",
+       {u"https://a.example", u"x"}},
+      {"link without href is text", u"<a name=\"n\">A</a>", u"A", "", {}},
+      {"entities", u"&lt;b&gt; &amp; &quot;&#65;&#x42;&apos;&nbsp;", u"<b> & \"AB'\u00A0", "", {}},
+      {"unknown entity stays", u"&bogus; &#xZZ;", u"&bogus; &#xZZ;", "", {}},
+      {"surrogates from numbers", u"&#x1F600;&#xD800;&#0;", u"\U0001F600\uFFFD\uFFFD", "", {}},
+      {"image and scripts dropped",
+       u"<img src=\"file:///c:/x.png\">a<script>b</script>c"
+       u"<style>d</style><!-- e -->f",
+       u"acf",
+       "",
+       {}},
+      {"entity in address",
+       u"<a href=\"https://e.example/?a=1&amp;b=2\">x</a>",
+       u"x",
+       "0-1:l0",
+       {u"https://e.example/?a=1&b=2"}},
+      {"unterminated tag", u"a<b", u"a", "", {}},
+      {"unterminated script", u"a<script>b", u"a", "", {}},
+      {"markup of another kind is text", u"{a file:///c:/x}x", u"{a file:///c:/x}x", "", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const DuiLib::THtmlSubset parsed = ParseHtmlSubset(row.html);
+    EXPECT_EQ(parsed.text, row.text);
+    EXPECT_EQ(Spans(parsed), row.spans);
+    EXPECT_EQ(parsed.links, row.links);
+  }
+}
+
+class RichEditHtmlField : public pt::testing::DesktopFixture {};
+
+TEST_F(RichEditHtmlField, FormatsEachRunAndPlainTextForgetsTheLinks) {
+  CRichEditUI edit;
+  edit.SetHtmlText(u"<p>a <b>bold</b> <a href=\"https://x.example\">link</a></p>");
+  EXPECT_EQ(std::u16string(edit.GetText().GetData()), u"a bold link");
+  ASSERT_EQ(edit.GetHtmlLinkCount(), 1);
+  EXPECT_EQ(std::u16string(edit.GetHtmlLinkAddress(0).GetData()), u"https://x.example");
+  EXPECT_EQ(std::u16string(edit.GetHtmlLinkAddress(1).GetData()), u"");
+  EXPECT_EQ(std::u16string(edit.GetHtmlLinkAddress(-1).GetData()), u"");
+  CHARFORMAT2W cf = {};
+  cf.cbSize = sizeof(cf);
+  edit.SetSel(2, 6);
+  edit.GetSelectionCharFormat(cf);
+  EXPECT_TRUE(cf.dwEffects & CFE_BOLD);
+  EXPECT_FALSE(cf.dwEffects & CFE_LINK);
+  edit.SetSel(7, 11);
+  edit.GetSelectionCharFormat(cf);
+  EXPECT_TRUE(cf.dwEffects & CFE_LINK);
+  EXPECT_EQ(edit.HtmlLinkAt(8), 0);
+  EXPECT_EQ(edit.HtmlLinkAt(1), -1);
+  edit.SetText(u"plain");
+  EXPECT_EQ(edit.GetHtmlLinkCount(), 0);
+  EXPECT_EQ(edit.HtmlLinkAt(1), -1);
+}
+
+TEST_F(RichEditHtmlField, APressOnALinksTextTellsItsIndexAndOpensNothing) {
+  pt::testing::ScopedFixedMetrics fixed;
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"40\" readonly=\"true\"/>"
+      u"</VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  auto* re = w.Find<CRichEditUI>(u"re");
+  ASSERT_NE(re, nullptr);
+  re->SetHtmlText(u"<a href=\"https://one.example\">one</a> <a href=\"javascript:x\">two</a>");
+  for (long cp : {1L, 5L, 3L}) {
+    const POINT pt = re->PosFromChar(cp);
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x + 1, pt.y + 1));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(pt.x + 1, pt.y + 1));
+  }
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  std::vector<std::string> links;
+  for (const std::string& line : w.log)
+    if (line.rfind("link ", 0) == 0 || line.rfind("richedit_link", 0) == 0) links.push_back(line);
+  EXPECT_EQ(links, (std::vector<std::string>{"link re 0", "link re 1"}))
+      << "the space between the links is no link";
+  DestroyWindow(hwnd);
+}
+
+TEST_F(RichEditHtmlField, TheFittedHeightGrowsWithTheParagraphs) {
+  pt::testing::ScopedFixedMetrics fixed;
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" multiline=\"true\" readonly=\"true\"/>"
+      u"</VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  auto* re = w.Find<CRichEditUI>(u"re");
+  ASSERT_NE(re, nullptr);
+  re->SetHtmlText(u"<p>one</p>");
+  const int one = re->GetFitContentSize(200, false).cy;
+  re->SetHtmlText(u"<p>one</p><p>two</p><p>three</p>");
+  const int three = re->GetFitContentSize(200, false).cy;
+  EXPECT_GT(one, 0);
+  EXPECT_GT(three, 2 * one);
+  DestroyWindow(hwnd);
+}
+
+}  // namespace
