@@ -5,6 +5,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/list/AllFilesPageFacts.h"
+#include "module/PTUIControllerBase.h"
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
 #include "chat/list/ChatAllFilesEventHandler.h"
 #include "controls/DebugLine.h"

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "chat/list/ChatAllFilesEventHandler.h"
 #include "chat/list/ChatAllFilesFilterChoices.h"
 #include "chat/services/ChatTimeHelpers.h"
 #include "duilib/UIlib.h"
@@ -15,7 +16,6 @@
 #include "search/widgets/CustomizableItemComboUI.h"
 #include "vadorar/StringT.h"
 
-class CChatAllFilesEventHandler;
 class CChatMsgInfoSharedFileItem;
 class CChatMsgInfoSharedImageItem;
 class CChatMsgInfoSharedImageWall;
