@@ -24,8 +24,9 @@ bool SimMessenger::RenameCustomGroup(const WCHAR* groupId, const WCHAR* name,
   requestId.clear();
   if (!groupId || !name || !*name) return false;
   const std::u16string id = groupId;
-  auto found = std::find_if(customGroups_.begin(), customGroups_.end(),
-                            [&](const std::unique_ptr<SimBuddyGroup>& g) { return g->Key() == id; });
+  auto found =
+      std::find_if(customGroups_.begin(), customGroups_.end(),
+                   [&](const std::unique_ptr<SimBuddyGroup>& g) { return g->Key() == id; });
   if (found == customGroups_.end()) return false;
   requestId = u"group-rename-";
   for (char c : std::to_string(++groupRenameRequests_)) requestId += static_cast<char16_t>(c);

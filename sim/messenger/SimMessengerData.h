@@ -421,10 +421,10 @@ struct SimMessengerData {
 
   std::vector<SimSystemNoticeData> systemNotices;  // "systemNotices", newest first
 
-  SimMessengerSettings settings;                 // "messenger"
-  SimPinData pins;                               // "pins"
-  SimMessageActionData messageActions;           // "messageActions"
-  std::vector<SimGifData> gifs;                  // "gifs"
+  SimMessengerSettings settings;        // "messenger"
+  SimPinData pins;                      // "pins"
+  SimMessageActionData messageActions;  // "messageActions"
+  std::vector<SimGifData> gifs;         // "gifs"
 };
 
 // Reads the messenger's keys of a parsed data set; the buddy named `selfJid` (the user's

@@ -156,8 +156,8 @@ TEST_F(EditDialogsTest, ErrorWindowDragsByItsBackgroundInEitherAxisButNotFromThe
 
 TEST_F(EditDialogsTest, SignOutDestroysTheErrorWindowAndTheModifyDialogButKeepsTheDisclaimer) {
   container->ShowErrorMessageWnd(0, u"Type", u"Text");
-  container->ShowModifyDialog(nullptr, u"Rename", u"Rename group", u"Name", u"Design partners", u"Save",
-                              u"Cancel", u"cg-design-partners", nullptr);
+  container->ShowModifyDialog(nullptr, u"Rename", u"Rename group", u"Name", u"Design partners",
+                              u"Save", u"Cancel", u"cg-design-partners", nullptr);
   container->ShowLoginDisclaimerWnd(u"Terms", u"<p>Read these.</p>");
   HWND error = container->GetErrorMessageWnd()->GetHWND();
   HWND modify = container->GetModifyDialog()->GetHWND();
@@ -187,7 +187,8 @@ class NameCheck : public CCheckTextConflictSink {
 
 class ModifyDialogTest : public EditDialogsTest {
  protected:
-  HWND Open(CCheckTextConflictSink* validator = nullptr, const char16_t* initial = u"Design partners") {
+  HWND Open(CCheckTextConflictSink* validator = nullptr,
+            const char16_t* initial = u"Design partners") {
     container->ShowModifyDialog(nullptr, u"Rename", u"Rename group", u"Group name", initial,
                                 u"Save", u"Cancel", u"cg-design-partners", validator);
     return container->GetModifyDialog() ? container->GetModifyDialog()->GetHWND() : nullptr;
@@ -199,7 +200,9 @@ class ModifyDialogTest : public EditDialogsTest {
     pt::test::UiPump();
   }
   bool SaveEnabled(HWND hwnd) { return pt::test::UiState(hwnd, u"btn_save")->enabled; }
-  std::u16string GroupName() { return Host().Messenger().GetCustomGroupName(u"cg-design-partners"); }
+  std::u16string GroupName() {
+    return Host().Messenger().GetCustomGroupName(u"cg-design-partners");
+  }
   std::u16string EditFrame(HWND hwnd) {
     auto* edit = static_cast<DuiLib::CRichEditUI*>(pt::test::UiFindControl(hwnd, u"edit_new_text"));
     return edit ? std::u16string(edit->GetNormalImage()) : std::u16string();
