@@ -102,9 +102,12 @@ void CForceUpdateWnd::SetForceUpdateInfo(const ForceUpdateInfo& info) {
 void CForceUpdateWnd::UpdateAccessibleTitle() {
   WCHAR caption[512] = {};
   if (m_hWnd) ::GetWindowTextW(m_hWnd, caption, 512);
+  // The texts are copies: views of the controls' temporaries would not outlive the list.
+  const std::u16string headline(m_pTitle->GetText().View());
+  const std::u16string description(m_pDesc->GetAccText().View());
   std::u16string title;
-  for (std::u16string_view part :
-       {std::u16string_view(caption), m_pTitle->GetText().View(), m_pDesc->GetAccText().View()}) {
+  for (std::u16string_view part : {std::u16string_view(caption), std::u16string_view(headline),
+                                   std::u16string_view(description)}) {
     if (part.empty()) continue;
     if (!title.empty()) title += u',';
     title += part;
