@@ -8,6 +8,8 @@
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppMeetingAPI.h"
 #include "meetings/IDirectShareUIManager.h"
+#include "meetings/IMeetingControlUIManager.h"
+#include "meetings/MeetingOptionDataModel.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
@@ -130,17 +132,15 @@ void CMenuMgr::MarkLanguage(HMENU languageMenu) {
 
 void CMenuMgr::GrayUnavailableCommands(HMENU menu) {
   // Starting or sharing needs the meeting that runs to end first; the policy can turn
-  // sharing off. No start-meeting operation is there to run yet.
+  // sharing off, and sharing waits for its windows.
   IYLPTAppAPI* app = GetPTAppAPI();
   const bool inMeeting = InMeeting(app);
   IDirectShareUIManager* share = GetDirectShareUIManager();
-  EnableMenuItem(menu, 10001, kGrayed);
-  if (inMeeting || !share || share->IsDirectShareDisabled()) EnableMenuItem(menu, 10002, kGrayed);
-  // Commands whose window is not there yet: the about dialog, and the update check unless the
-  // web-only notice or the update window answers it.
+  if (inMeeting || !GetMeetingControlUIManager()) EnableMenuItem(menu, 10001, kGrayed);
+  if (inMeeting || !share || share->IsDirectShareDisabled() || !share->IsDirectShareAvailable())
+    EnableMenuItem(menu, 10002, kGrayed);
+  // The about dialog is not there yet.
   for (UINT command : {10019u, 10029u}) EnableMenuItem(menu, command, kGrayed);
-  if (!(app && app->IsWebUpdateOnly()) && !CYLWndContainer::GetInstance()->HasUpdateWnd())
-    for (UINT command : {10018u, 10028u}) EnableMenuItem(menu, command, kGrayed);
 }
 
 void CMenuMgr::FitToMainWindow(HMENU menu) {
@@ -225,6 +225,12 @@ void CMenuMgr::RunCommand(UINT command) {
     return;
   }
   switch (command) {
+    case 10001:
+      if (IMeetingControlUIManager* control = GetMeetingControlUIManager(); control && !InMeeting(app)) {
+        CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
+        control->StartInstantMeeting(options && options->IsStartWithVideo() != 0);
+      }
+      break;
     case 10002:
       if (IDirectShareUIManager* share = GetDirectShareUIManager();
           share && !share->IsDirectShareDisabled() && !InMeeting(app))

@@ -245,8 +245,8 @@ TEST_F(TrayTest, MainWindowMenuShowsOnlyWhatTheMainWindowOffers) {
 }
 
 // A command is grayed while it cannot run: a meeting runs, the policy turns direct sharing
-// off, or what it runs is not there (the start-meeting operation, the direct-share manager,
-// the about dialog, an update window for the update check).
+// off, or what it runs is not there (the meeting control manager, the direct-share manager,
+// the about dialog).
 TEST_F(TrayTest, CommandsAreGrayedWhileTheyCannotRun) {
   struct Row {
     const char* name;
@@ -265,16 +265,16 @@ TEST_F(TrayTest, CommandsAreGrayedWhileTheyCannotRun) {
        false,
        false,
        false,
-       {10001, 10002, 10018, 10019},
-       {10004, 10005, 10024, 10025}},
+       {10001, 10002, 10019},
+       {10004, 10005, 10018, 10024, 10025}},
       {"sign-in window, nothing built",
        false,
        false,
        false,
        false,
        false,
-       {10001, 10002, 10028, 10029},
-       {10003, 10020, 10032}},
+       {10001, 10002, 10029},
+       {10003, 10020, 10028, 10032}},
       {"sharing allowed", true, true, false, false, false, {10001}, {10002}},
       {"sharing turned off by policy", true, true, true, false, false, {10002}, {}},
       {"sharing turned off by policy, sign-in window",
@@ -315,6 +315,30 @@ TEST_F(TrayTest, CommandsAreGrayedWhileTheyCannotRun) {
     }
     Host().Script().SetWebUpdateOnly(0);
   }
+}
+
+TEST_F(TrayTest, StartMeetingStartsAnInstantMeetingUnlessOneRuns) {
+  SignInToMainWindow();
+  auto menu = RightClick();
+  ASSERT_TRUE(menu.has_value());
+  ASSERT_NE(FindItem(menu->items, 10001), nullptr);
+  EXPECT_FALSE(FindItem(menu->items, 10001)->grayed);
+  // Sharing waits for its windows.
+  ASSERT_NE(FindItem(menu->items, 10002), nullptr);
+  EXPECT_TRUE(FindItem(menu->items, 10002)->grayed);
+  auto starts = [&] {
+    size_t n = 0;
+    for (const std::string& line : Host().Conf().MeetingCalls().Lines())
+      n += line.rfind("StartInstantMeeting", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  CMenuMgr::GetInstance()->RunCommand(10001);
+  Pump();
+  EXPECT_EQ(starts(), 1u);
+  Pump();
+  CMenuMgr::GetInstance()->RunCommand(10001);  // the meeting runs now
+  Pump();
+  EXPECT_EQ(starts(), 1u);
 }
 
 TEST_F(TrayTest, ShareStartsTheDirectShareUnlessThePolicyTurnsItOff) {
