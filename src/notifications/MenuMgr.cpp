@@ -226,7 +226,8 @@ void CMenuMgr::RunCommand(UINT command) {
   }
   switch (command) {
     case 10001:
-      if (IMeetingControlUIManager* control = GetMeetingControlUIManager(); control && !InMeeting(app)) {
+      if (IMeetingControlUIManager* control = GetMeetingControlUIManager();
+          control && !InMeeting(app)) {
         CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
         control->StartInstantMeeting(options && options->IsStartWithVideo() != 0);
       }
