@@ -59,7 +59,7 @@ TEST_F(ForceUpdateWndTest, TheRecordsTextsAndTheAppModulesCaseMakeTheWindow) {
     bool okShown;
   };
   const std::vector<Row> rows = {
-      {"in the client, no title, no version anywhere", false, u"", u"", u"", u"", u"Account",
+      {"in the client, no title, no version anywhere", false, u"", u"", u"", u"", u"Attention",
        u"A newer version is required to use this client. Please update to continue.", true},
       {"in the client, the latest version", false, u"Update", u"", u"6.0", u"", u"Update",
        u"Version 6.0 is required to use this client.\nPlease update to continue.", true},
