@@ -243,3 +243,30 @@ TEST_F(ComboDropDownTest, KeysAndClicksPickOrCloseWithoutAPick) {
     pt::test::UiPump();
   }
 }
+
+TEST_F(ComboDropDownTest, TheOpenPopupGoesWithTheComboOrItsWindow) {
+  Open();
+  pt::testing::ClickAtScreen({10, 15});
+  pt::test::UiPump();
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(LeftoverWindows(), 2);
+  // The combo goes while its list is open: the popup goes with it.
+  auto* parent = static_cast<CContainerUI*>(combo->GetParent());
+  ASSERT_TRUE(parent->Remove(combo));
+  combo = nullptr;
+  pt::test::UiPump();
+  EXPECT_EQ(LeftoverWindows(), 1);
+  // The combo's window goes while the list is open: the combo hears the popup went.
+  CComboUI* second = new CComboUI;
+  parent->Add(second);
+  second->AddItem(u"x", 0);
+  wnd->pm.UpdateLayout();
+  pt::testing::ClickAtScreen({10, 15});
+  pt::test::UiPump();
+  ASSERT_TRUE(second->IsDropped());
+  ASSERT_NE(second->GetDropWindow(), nullptr);
+  HWND popup = second->GetDropWindow()->GetHWND();
+  DestroyWindow(popup);
+  EXPECT_FALSE(second->IsDropped());
+  EXPECT_EQ(second->GetDropWindow(), nullptr);
+}
