@@ -42,6 +42,8 @@ bool CComboUI::Add(CControlUI* control) { return AddAt(control, GetCount()); }
 
 bool CComboUI::AddAt(CControlUI* control, int index) {
   if (!CContainerUI::AddAt(control, index)) return false;
+  // The open popup lists the items by index: a change of the items closes it unpicked.
+  ExitDropList();
   // Items live in the drop list, never inside the closed box.
   control->SetInternVisible(false);
   if (m_iCurSel >= index) ++m_iCurSel;
@@ -55,6 +57,7 @@ bool CComboUI::Remove(CControlUI* control) {
 
 bool CComboUI::RemoveAt(int index) {
   if (!CContainerUI::RemoveAt(index)) return false;
+  ExitDropList();
   if (index == m_iCurSel) m_iCurSel = -1;
   else if (index < m_iCurSel) --m_iCurSel;
   Invalidate();
@@ -62,6 +65,7 @@ bool CComboUI::RemoveAt(int index) {
 }
 
 void CComboUI::RemoveAll() {
+  ExitDropList();
   m_iCurSel = -1;
   CContainerUI::RemoveAll();
   Invalidate();

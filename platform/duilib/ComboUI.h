@@ -37,7 +37,8 @@ class CComboUI : public CContainerUI {
   // Opens the drop list; its popup shows when the combo is in a window.
   bool Activate() override;
   bool IsDropped() const { return m_bDropped; }
-  // Closes the drop list when it is open; with an index picks that item first.
+  // Closes the drop list when it is open; with an index picks that item first. Adding or
+  // removing an item closes it without a pick.
   void ExitDropList(int pickIndex = -1);
   // The open drop-down's window, null while closed or outside a window.
   CComboWnd* GetDropWindow() const { return m_pWindow; }

@@ -270,3 +270,22 @@ TEST_F(ComboDropDownTest, TheOpenPopupGoesWithTheComboOrItsWindow) {
   EXPECT_FALSE(second->IsDropped());
   EXPECT_EQ(second->GetDropWindow(), nullptr);
 }
+
+TEST_F(ComboDropDownTest, AChangeOfTheItemsClosesTheListUnpicked) {
+  for (bool add : {true, false}) {
+    SCOPED_TRACE(add ? "added" : "removed");
+    Open();
+    combo->SelectItem(2, false, false);
+    pt::testing::ClickAtScreen({10, 15});
+    pt::test::UiPump();
+    ASSERT_TRUE(combo->IsDropped());
+    if (add) combo->AddItem(u"new", 0);
+    else combo->RemoveAt(0);
+    EXPECT_FALSE(combo->IsDropped());
+    EXPECT_EQ(combo->GetText(), u"two");
+    pt::test::UiPump();
+    EXPECT_EQ(LeftoverWindows(), 1);
+    DestroyWindow(*wnd);
+    pt::test::UiPump();
+  }
+}
