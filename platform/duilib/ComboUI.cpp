@@ -1,5 +1,7 @@
 #include "duilib/ComboUI.h"
 
+#include "duilib/ComboWnd.h"
+#include "duilib/DrawInfo.h"
 #include "duilib/LabelUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
@@ -7,6 +9,16 @@
 #include "win32/Utf.h"
 
 namespace DuiLib {
+
+CComboUI::CComboUI() {
+  m_ListInfo.dwSelectedBkColor = 0xFFC1E3FF;
+  m_ListInfo.dwHotBkColor = 0xFFE9F5FF;
+  m_ListInfo.rcTextPadding = {4, 0, 4, 0};
+}
+
+CComboUI::~CComboUI() {
+  if (m_pWindow) m_pWindow->DestroyNow();
+}
 
 LPCTSTR CComboUI::GetClass() const { return u"ComboUI"; }
 
@@ -30,6 +42,8 @@ bool CComboUI::Add(CControlUI* control) { return AddAt(control, GetCount()); }
 
 bool CComboUI::AddAt(CControlUI* control, int index) {
   if (!CContainerUI::AddAt(control, index)) return false;
+  // The open popup lists the items by index: a change of the items closes it unpicked.
+  ExitDropList();
   // Items live in the drop list, never inside the closed box.
   control->SetInternVisible(false);
   if (m_iCurSel >= index) ++m_iCurSel;
@@ -43,6 +57,7 @@ bool CComboUI::Remove(CControlUI* control) {
 
 bool CComboUI::RemoveAt(int index) {
   if (!CContainerUI::RemoveAt(index)) return false;
+  ExitDropList();
   if (index == m_iCurSel) m_iCurSel = -1;
   else if (index < m_iCurSel) --m_iCurSel;
   Invalidate();
@@ -50,6 +65,7 @@ bool CComboUI::RemoveAt(int index) {
 }
 
 void CComboUI::RemoveAll() {
+  ExitDropList();
   m_iCurSel = -1;
   CContainerUI::RemoveAll();
   Invalidate();
@@ -73,18 +89,66 @@ CDuiString CComboUI::GetText() const {
 }
 
 bool CComboUI::Activate() {
+  m_bIgnorePress = false;
   if (!CControlUI::Activate() || m_bDropped) return false;
   if (m_pManager) m_pManager->SendNotify(this, u"cmb_before_dropdown");
   m_bDropped = true;
+  m_pWindow = CComboWnd::Open(this);
   if (m_pManager) m_pManager->SendNotify(this, u"cmb_after_dropdown");
   return true;
 }
 
 void CComboUI::ExitDropList(int pickIndex) {
   if (!m_bDropped) return;
-  if (pickIndex >= 0) SelectItem(pickIndex, false, true);
   m_bDropped = false;
+  if (CComboWnd* wnd = m_pWindow) {
+    m_pWindow = nullptr;
+    wnd->Dismiss();
+  }
+  if (pickIndex >= 0) SelectItem(pickIndex, false, true);
   if (m_pManager) m_pManager->SendNotify(this, u"cmb_dropdown_closed");
+}
+
+void CComboUI::OnDropWindowGone() {
+  m_pWindow = nullptr;
+  m_bDropped = false;
+}
+
+int CComboUI::GetDropItemHeight(int index) const {
+  CControlUI* item = GetItemAt(index);
+  if (item && item->GetFixedHeight() > 0) return item->GetFixedHeight();
+  return GetFixedHeight() > 0 ? GetFixedHeight() : 24;
+}
+
+void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+  std::u16string_view name = pt::WideView(pstrName);
+  auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
+  auto colour = [&](DWORD& field) { WithColor(pstrName, pstrValue, [&](DWORD c) { field = c; }); };
+  if (is(u"dropboxsize")) {
+    SIZE size = {0, 0};
+    if (ParseSize(pstrValue, size) && size.cx >= 0 && size.cy >= 0) m_szDropBox = size;
+    else RefuseAttribute(pstrName, pstrValue);
+  } else if (is(u"itemfont")) {
+    WithInt(pstrName, pstrValue, [&](int v) { m_ListInfo.nFont = v; });
+  } else if (is(u"itemtextpadding")) {
+    WithRect(pstrName, pstrValue, [&](RECT rc) { m_ListInfo.rcTextPadding = rc; });
+  } else if (is(u"itemtextcolor")) {
+    colour(m_ListInfo.dwTextColor);
+  } else if (is(u"itembkcolor")) {
+    colour(m_ListInfo.dwBkColor);
+  } else if (is(u"itemselectedtextcolor")) {
+    colour(m_ListInfo.dwSelectedTextColor);
+  } else if (is(u"itemselectedbkcolor")) {
+    colour(m_ListInfo.dwSelectedBkColor);
+  } else if (is(u"itemhottextcolor")) {
+    colour(m_ListInfo.dwHotTextColor);
+  } else if (is(u"itemhotbkcolor")) {
+    colour(m_ListInfo.dwHotBkColor);
+  } else if (is(u"itemdisabledtextcolor")) {
+    colour(m_ListInfo.dwDisabledTextColor);
+  } else {
+    CContainerUI::SetAttribute(pstrName, pstrValue);
+  }
 }
 
 void CComboUI::SetPos(RECT rc, bool needInvalidate) { CControlUI::SetPos(rc, needInvalidate); }
@@ -96,6 +160,10 @@ void CComboUI::DoEvent(TEventUI& event) {
   }
   switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
+      if (m_bIgnorePress) {
+        m_bIgnorePress = false;
+        return;
+      }
       if (IsEnabled()) {
         if (m_bDropped) ExitDropList();
         else Activate();
@@ -104,6 +172,17 @@ void CComboUI::DoEvent(TEventUI& event) {
     case UIEVENT_KEYDOWN:
       if (event.chKey == VK_ESCAPE && m_bDropped) {
         ExitDropList();
+        return;
+      }
+      if ((event.chKey == VK_F4 || event.chKey == VK_SPACE) && IsEnabled() && !m_bDropped) {
+        Activate();
+        return;
+      }
+      break;
+    case UIEVENT_SYSKEY:
+      // Alt+Down opens the list as F4 does.
+      if (event.chKey == VK_DOWN && IsEnabled() && !m_bDropped) {
+        Activate();
         return;
       }
       break;

@@ -6,11 +6,17 @@
 // "cmb_dropdown_closed". A change of selection sends "itemselect" (wParam new, lParam old).
 
 #include "duilib/ContainerUI.h"
+#include "duilib/ListUI.h"
 
 namespace DuiLib {
 
+class CComboWnd;
+
 class CComboUI : public CContainerUI {
  public:
+  CComboUI();
+  ~CComboUI() override;
+
   LPCTSTR GetClass() const override;
   LPVOID GetInterface(LPCTSTR name) override;
 
@@ -28,10 +34,30 @@ class CComboUI : public CContainerUI {
   // The selected item's text (empty without a selection).
   CDuiString GetText() const override;
 
+  // Opens the drop list; its popup shows when the combo is in a window.
   bool Activate() override;
   bool IsDropped() const { return m_bDropped; }
-  // Closes the drop list when it is open; with an index picks that item first.
+  // Closes the drop list when it is open; with an index picks that item first. Adding or
+  // removing an item closes it without a pick.
   void ExitDropList(int pickIndex = -1);
+  // The open drop-down's window, null while closed or outside a window.
+  CComboWnd* GetDropWindow() const { return m_pWindow; }
+  // The press that took the activation from the open drop-down fell on the combo: that
+  // press closed the list and does not open it again.
+  void IgnoreNextPress() { m_bIgnorePress = true; }
+  // The popup's window went without the combo closing it (its owner was destroyed).
+  void OnDropWindowGone();
+
+  // How the drop list looks: "itemfont", "itemtextcolor", "itembkcolor",
+  // "itemselectedtextcolor", "itemselectedbkcolor", "itemhottextcolor", "itemhotbkcolor",
+  // "itemdisabledtextcolor", "itemtextpadding".
+  TListInfoUI* GetListInfo() { return &m_ListInfo; }
+  // "dropboxsize": the popup's width (0: the combo's) and its greatest height, logical.
+  SIZE GetDropBoxSize() const { return m_szDropBox; }
+  void SetDropBoxSize(SIZE size) { m_szDropBox = size; }
+  // The height of the item's row in the drop list: its fixed height, else the combo's.
+  int GetDropItemHeight(int index) const;
+  void SetAttribute(LPCTSTR name, LPCTSTR value) override;
 
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void DoEvent(TEventUI& event) override;
@@ -40,6 +66,10 @@ class CComboUI : public CContainerUI {
  private:
   int m_iCurSel = -1;
   bool m_bDropped = false;
+  bool m_bIgnorePress = false;
+  CComboWnd* m_pWindow = nullptr;  // deletes itself when its window goes
+  TListInfoUI m_ListInfo;
+  SIZE m_szDropBox = {0, 150};
 };
 
 }  // namespace DuiLib
