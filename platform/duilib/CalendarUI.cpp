@@ -26,13 +26,6 @@ SYSTEMTIME CalDate(int y, int m, int d) {
   return t;
 }
 
-std::u16string CalLower(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out)
-    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-  return out;
-}
-
 long CalKey(const SYSTEMTIME& t) { return long(t.wYear) * 10000 + t.wMonth * 100 + t.wDay; }
 
 // "2026-3-9" (any separator of '-', '/', '.').
@@ -102,11 +95,6 @@ void CCalendarUI::CloseUp(int year, int month, int day) {
   if (m_pManager) m_pManager->SendNotify(this, u"calendar_closeup");
 }
 
-CDuiString CCalendarUI::GetCustomAttribute(LPCTSTR name) const {
-  auto it = m_attributes.find(CalLower(pt::WideView(name)));
-  return it == m_attributes.end() ? CDuiString() : it->second;
-}
-
 void CCalendarUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
   const std::u16string_view n = pt::WideView(name);
   int y = 0, m = 0, d = 0;
@@ -118,9 +106,6 @@ void CCalendarUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
     if (CalParse(value, y, m, d)) SetMaxDate(y, m, d);
   } else if (CompareNoCase(n, u"title_format") == 0) {
     m_sTitleFormat = value;
-  } else if (CompareNoCase(n, u"week_font") == 0 || n.starts_with(u"icon_") ||
-             n.starts_with(u"acc_")) {
-    m_attributes[CalLower(n)] = value;
   } else {
     CLabelUI::SetAttribute(name, value);
   }

@@ -5,8 +5,6 @@
 // "calendar_closeup". Attributes it does not use itself ("week_font", the prefixes and
 // tooltips of its parts) are kept for the month view and readers (`GetCustomAttribute`).
 
-#include <map>
-
 #include "duilib/LabelUI.h"
 #include "win32/WinBase.h"
 
@@ -40,7 +38,6 @@ class CCalendarUI : public CLabelUI {
   // Closes the month view; with a valid date picks it first.
   void CloseUp(int year = 0, int month = 0, int day = 0);
 
-  CDuiString GetCustomAttribute(LPCTSTR name) const;
   // "date" (y-m-d), "mindate", "maxdate", "title_format"; any other is kept as given.
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void DoEvent(TEventUI& event) override;
@@ -53,7 +50,6 @@ class CCalendarUI : public CLabelUI {
   SYSTEMTIME m_min = {};
   SYSTEMTIME m_max = {};
   CDuiString m_sTitleFormat = u"long";
-  std::map<std::u16string, CDuiString> m_attributes;
   bool m_bDropped = false;
 };
 

@@ -11,6 +11,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/Win32Deps.h"
+#include "win32/CaseMap.h"
 #include "win32/Utf.h"
 
 namespace DuiLib {
@@ -288,12 +289,13 @@ void CControlUI::SetFloat(bool isFloat) {
   NeedParentUpdate();
 }
 
+// Attribute names are matched without regard to case, the kept ones too.
 void CControlUI::AddCustomAttribute(LPCTSTR name, LPCTSTR value) {
-  m_mCustomAttrs[std::u16string(pt::WideView(name))] = value;
+  m_mCustomAttrs[pt::LowerCase(pt::WideView(name))] = value;
 }
 
 CDuiString CControlUI::GetCustomAttribute(LPCTSTR name) const {
-  auto it = m_mCustomAttrs.find(std::u16string(pt::WideView(name)));
+  auto it = m_mCustomAttrs.find(pt::LowerCase(pt::WideView(name)));
   return it == m_mCustomAttrs.end() ? CDuiString() : it->second;
 }
 

@@ -10,13 +10,6 @@ namespace DuiLib {
 
 namespace {
 
-std::u16string TmLower(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out)
-    if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-  return out;
-}
-
 std::u16string TmTwo(int n) {
   std::u16string s;
   s += char16_t(u'0' + n / 10);
@@ -82,11 +75,6 @@ void CTimeUI::CloseUp(int hour, int minute) {
   if (m_pManager) m_pManager->SendNotify(this, u"time_closeup");
 }
 
-CDuiString CTimeUI::GetCustomAttribute(LPCTSTR name) const {
-  auto it = m_attributes.find(TmLower(pt::WideView(name)));
-  return it == m_attributes.end() ? CDuiString() : it->second;
-}
-
 CDuiString CTimeUI::GetText() const {
   if (m_sFormat.CompareNoCase(u"hh:mm tt") == 0) {
     const int twelve = m_hour % 12 == 0 ? 12 : m_hour % 12;
@@ -107,8 +95,6 @@ void CTimeUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
     SetUpperLimit(value);
   } else if (CompareNoCase(n, u"control_title_format") == 0) {
     m_sFormat = value;
-  } else if (n.starts_with(u"acc_") || n.ends_with(u"_prefix")) {
-    m_attributes[TmLower(n)] = value;
   } else {
     CLabelUI::SetAttribute(name, value);
   }

@@ -5,8 +5,6 @@
 // "hh:mm tt") is the form shown; the accessibility prefixes of its hour, minute and
 // day-half parts are kept as given.
 
-#include <map>
-
 #include "duilib/LabelUI.h"
 
 namespace DuiLib {
@@ -30,7 +28,6 @@ class CTimeUI : public CLabelUI {
   // Closes the list; with a time of 0 or more picks it first.
   void CloseUp(int hour = -1, int minute = -1);
 
-  CDuiString GetCustomAttribute(LPCTSTR name) const;
   CDuiString GetText() const override;
   // "hour", "minute", "limit", "control_title_format"; any other is kept as given.
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
@@ -43,7 +40,6 @@ class CTimeUI : public CLabelUI {
   int m_minute = 0;
   bool m_bLimitNow = false;
   CDuiString m_sFormat = u"H:mm";
-  std::map<std::u16string, CDuiString> m_attributes;
   bool m_bDropped = false;
 };
 
