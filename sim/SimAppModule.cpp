@@ -799,4 +799,14 @@ void SimAppModule::PostShowReportProblem(int kind, std::u16string text) {
              [kind, text](IYLPTAppSink* sink) { sink->ShowReportProblem(kind, text.c_str()); });
 }
 
+void SimAppModule::SendFeedback(const Vrel::CStringW& text, int kind,
+                                const std::map<std::string, Vrel::CStringW>& fields) {
+  Feedback feedback;
+  feedback.text = text.GetString();
+  feedback.kind = kind;
+  for (const auto& field : fields) feedback.fields[field.first] = field.second.GetString();
+  calls_.Add("SendFeedback", kind, feedback.text);
+  feedback_.push_back(std::move(feedback));
+}
+
 }  // namespace sim

@@ -909,6 +909,20 @@ class SimAppModule : public Vrel::IVrelModule,
     std::vector<std::string> answers;
   };
   LoginFlow loginFlow_;
+  // Meeting feedback: each feedback the module sent, in order, as the backend took it (also
+  // logged as "SendFeedback(kind,text)").
+ public:
+  struct Feedback {
+    std::u16string text;
+    int kind = 0;
+    std::map<std::string, std::u16string> fields;
+  };
+  void SendFeedback(const Vrel::CStringW& text, int kind,
+                    const std::map<std::string, Vrel::CStringW>& fields) override;
+  const std::vector<Feedback>& FeedbackSent() const { return feedback_; }
+
+ private:
+  std::vector<Feedback> feedback_;
 };
 
 }  // namespace sim

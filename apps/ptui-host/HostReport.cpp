@@ -104,6 +104,17 @@ void PrintDesktopState(sim::SimHost& sim) {
                 answer.second ? "accepted" : "declined");
   for (const std::string& answer : sim.App().DisclaimerAnswers())
     std::printf("disclaimer answered: %s\n", answer.c_str());
+  for (const auto& feedback : sim.App().FeedbackSent()) {
+    // The quality answer first, as the user gave it, then the other fields by name.
+    std::string line = "feedback sent: kind " + std::to_string(feedback.kind);
+    auto quality = feedback.fields.find("quality");
+    if (quality != feedback.fields.end())
+      line += ", quality \"" + pt::Utf16ToUtf8(quality->second) + "\"";
+    for (const auto& field : feedback.fields)
+      if (field.first != "quality")
+        line += ", " + field.first + " \"" + pt::Utf16ToUtf8(field.second) + "\"";
+    std::printf("%s\n", line.c_str());
+  }
   std::printf("backend events delivered to the module:\n");
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
   PrintChatServiceRequests(sim);

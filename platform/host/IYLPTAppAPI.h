@@ -4,6 +4,7 @@
 // and valid until the next call); requests answer later through the app sinks, on the UI
 // thread and never inside the request.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -381,4 +382,10 @@ class IYLPTAppAPI {
   // The sign-in flow's service that hears the user's answer to the disclaimer; null when
   // the app module has none.
   virtual ILoginFlowService* GetLoginFlowService() { return nullptr; }
+  // Meeting feedback
+  // Sends what the user told about a meeting: the feedback text (the user's words, then the
+  // meeting text), its kind (1 for a meeting's feedback) and the named fields ("quality",
+  // "email", "addComments").
+  virtual void SendFeedback(const Vrel::CStringW& /*text*/, int /*kind*/,
+                            const std::map<std::string, Vrel::CStringW>& /*fields*/) {}
 };
