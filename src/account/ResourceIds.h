@@ -201,4 +201,16 @@ constexpr UINT kStringDisclaimerDecline = 2024;
 constexpr UINT kStringModifyTextConflict = 13302;
 constexpr UINT kStringModifyFailedFormat = 13311;
 
+// The leave-a-message window.
+constexpr UINT kLayoutLeaveMsgWnd = 11133;
+constexpr UINT kStringLeaveMsgWindowText = 2033;
+constexpr UINT kStringLeaveMsgTitle = 12860;
+constexpr UINT kStringLeaveMsgMessageName = 12868;
+constexpr UINT kStringLeaveMsgContactMe = 12870;
+constexpr UINT kStringLeaveMsgEmailPrompt = 12278;
+constexpr UINT kStringLeaveMsgVerifyEmail = 12412;
+constexpr UINT kStringLeaveMsgSubmit = 2136;
+constexpr UINT kStringLeaveMsgThanks = 12869;
+constexpr UINT kStringLeaveMsgInvalidEmail = 12871;
+
 }  // namespace account_res

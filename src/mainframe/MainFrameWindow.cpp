@@ -367,8 +367,17 @@ void CMainFrameWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
   FLASHWINFO stop = {sizeof(FLASHWINFO), m_hWnd, FLASHW_STOP, 0, 0};
   ::FlashWindowEx(&stop);
   if (m_diskCheckPending) CheckDiskSpace();
-  // The feedback and leave-message windows, raised before it, come with their issues.
-  if (state == WA_ACTIVE) CYLWndContainer::GetInstance()->BringForceUpdateWndToTop();
+  // One window that waits for the user comes up with the main window, the first shown of
+  // these; the feedback windows, raised before the others, come with their issue.
+  if (state == WA_ACTIVE) {
+    CYLWndContainer* windows = CYLWndContainer::GetInstance();
+    if (windows->IsLeaveMsgWndVisible()) {
+      // a shown leave-a-message window
+      windows->BringLeaveMsgWndToTop();
+    } else if (windows->IsForceUpdateWndVisible()) {
+      windows->BringForceUpdateWndToTop();
+    }
+  }
   if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->FocusCurrentPage(true);
   // The chat input's focus comes back with the compose box, after the activation finished.
 }

@@ -588,6 +588,8 @@ BOOL CYLPTUI::IsSipCallActive() {
 
 void CYLPTUI::QuitIfIdle() {
   if (!m_pAppAPI) return;
+  // A quit now would lose what the user is writing there.
+  if (CYLWndContainer::GetInstance()->IsLeaveMsgWndVisible()) return;
   bool quit = m_pAppAPI->IsQuitIdle() != FALSE;
   if (!quit && m_pAppAPI->IsQuitAllowed() && !m_pAppAPI->IsQuitBlocked()) {
     CYLWndContainer* windows = CYLWndContainer::GetInstance();

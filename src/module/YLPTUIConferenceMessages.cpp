@@ -18,6 +18,7 @@
 #include "module/NotificationCenter.h"
 #include "module/SipPhoneSettings.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "vadorar/AppPropData.h"
@@ -180,9 +181,15 @@ bool AutoDialApps(CYLPTUI&, const Vrel::CStringW& value) {
   return true;
 }
 
-// In the order the keys are tested. The feedback and leave-a-message windows and the headset
-// host have keys of their own that are not part of this build.
+bool ShowLeaveMessage(CYLPTUI&, const Vrel::CStringW& value) {
+  CYLWndContainer::GetInstance()->ShowLeaveMsgWnd(value);
+  return true;
+}
+
+// In the order the keys are tested. The feedback window and the headset host have keys of their
+// own that are not part of this build.
 constexpr ConferenceKeyRow kConferenceKeyRows[] = {
+    {u"IPC_SendFeedback_Key", ShowLeaveMessage},
     {u"IPC_CONF_PT_ASK_NEED_SYNC_AUDIODEVICE_INFO", AskAudioDeviceSync},
     {u"IPC_CONF_PT_SYNC_NOTIFICATION_SETTINGS_INFO", SyncNotificationSettings},
     {u"IPC_CONF_PT_SYNC_SIPCALL_CLOUDPBX_SETTINGS_INFO", ResyncCloudPbx},

@@ -41,6 +41,7 @@ class CReportProblemWnd;
 class CErrorMessageWnd;
 class CLoginDisclaimerWnd;
 class CSimpleModifyDialog;
+class CleaveMsgWnd;
 class CCheckTextConflictSink;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
@@ -469,4 +470,19 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CLoginDisclaimerWnd* m_pLoginDisclaimerWnd = nullptr;
   CErrorMessageWnd* m_pErrorMessageWnd = nullptr;
   CSimpleModifyDialog* m_pModifyDlg = nullptr;
+
+  // ---- the leave-a-message window: one object, kept between shows ----
+ public:
+  // Creates the window when it is none (no owner, top-most); each show stores the meeting
+  // text, centres the window on the main window, shows it, focuses the message box, fits
+  // its title and raises it. A window that cannot be created shows nothing.
+  void ShowLeaveMsgWnd(const Vrel::CStringW& meetingText);
+  BOOL IsLeaveMsgWndVisible();
+  // Raises the window when it is visible, without forcing the foreground.
+  void BringLeaveMsgWndToTop();
+  CleaveMsgWnd* GetLeaveMsgWnd() const { return m_pLeaveMsgWnd; }
+
+ private:
+  void DestroyLeaveMsgWnd();
+  CleaveMsgWnd* m_pLeaveMsgWnd = nullptr;
 };
