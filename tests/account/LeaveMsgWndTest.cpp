@@ -51,10 +51,11 @@ class LeaveMsgWndTest : public pt::test::AccountFixture {
     return control ? static_cast<DuiLib::CRichEditUI*>(control->GetInterface(u"RichEdit"))
                    : nullptr;
   }
-  // Replaces the box's text as a paste does.
-  void SetText(HWND hwnd, LPCWSTR name, const std::u16string& text) {
+  // Replaces the box's text as a paste does, focusing it first unless asked not to.
+  void SetText(HWND hwnd, LPCWSTR name, const std::u16string& text, bool focus = true) {
     DuiLib::CRichEditUI* edit = Edit(hwnd, name);
     ASSERT_NE(edit, nullptr);
+    if (focus) edit->SetFocus();
     edit->SetSel(0, -1);
     edit->ReplaceSel(text.c_str(), false);
     Pump();
@@ -144,7 +145,7 @@ TEST_F(LeaveMsgWndTest, TheAddressIsJudgedWhenTheBoxIsCheckedAndWhenItLosesTheFo
   // meanwhile without lifting the block.
   SetText(hwnd, u"rich_email", u"ada@example.org");
   EXPECT_FALSE(Enabled(hwnd, u"btn_submit"));
-  SetText(hwnd, u"rich_comment", u"Audio dropped three times");
+  SetText(hwnd, u"rich_comment", u"Audio dropped three times", false);
   EXPECT_FALSE(Enabled(hwnd, u"btn_submit"));
   LeaveEmailBox(hwnd);
   EXPECT_FALSE(Visible(hwnd, u"lb_verify_email"));
@@ -194,7 +195,9 @@ TEST_F(LeaveMsgWndTest, WhatIsSentAndTheThanksThatClosesTheWindow) {
     EXPECT_EQ(sent.text, std::u16string(u"The echo was bad  \r\n") + kMeeting);
     EXPECT_EQ(sent.fields.at("quality"), u"The echo was bad");
     ASSERT_EQ(sent.fields.count("email"), row.hasEmail ? 1u : 0u);
-    if (row.hasEmail) EXPECT_EQ(sent.fields.at("email"), row.sentEmail);
+    if (row.hasEmail) {
+      EXPECT_EQ(sent.fields.at("email"), row.sentEmail);
+    }
 
     EXPECT_EQ(Text(hwnd, u"lb_title"), pt::test::ResString(12869));
     EXPECT_FALSE(Visible(hwnd, u"vl_content"));
