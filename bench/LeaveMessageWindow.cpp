@@ -34,8 +34,8 @@ void BM_LeaveMessageKeystroke(benchmark::State& state) {
   CleaveMsgWnd window;
   HWND hwnd = window.Create(nullptr, u"", WS_POPUP, 0, 0, 0, 0, 0);
   auto* control = hwnd ? window.GetPaintManager()->FindControl(u"rich_comment") : nullptr;
-  auto* edit = control ? static_cast<DuiLib::CRichEditUI*>(control->GetInterface(u"RichEdit"))
-                       : nullptr;
+  auto* edit =
+      control ? static_cast<DuiLib::CRichEditUI*>(control->GetInterface(u"RichEdit")) : nullptr;
   if (!edit) {
     state.SkipWithError("the window has no message box");
     return;

@@ -253,9 +253,8 @@ TEST_F(LeaveMsgWndTest, ALongTitleTakesTwoLinesAndTheWindowGrowsOnce) {
   ASSERT_NE(window, nullptr);
   hwnd = Open();
   ASSERT_NE(hwnd, nullptr);
-  auto* title =
-      static_cast<DuiLib::CLabelUI*>(pt::test::UiFindControl(hwnd, u"lb_title")->GetInterface(
-          u"Label"));
+  auto* title = static_cast<DuiLib::CLabelUI*>(
+      pt::test::UiFindControl(hwnd, u"lb_title")->GetInterface(u"Label"));
   title->SetText(std::u16string(120, u'W').c_str());
   EXPECT_EQ(Open(), hwnd);
   RECT longTitle{};
