@@ -289,4 +289,17 @@ TEST_F(LeaveMsgWndTest, NoQuitWhileTheWindowShows) {
   EXPECT_TRUE(quitPosted());
 }
 
+TEST_F(LeaveMsgWndTest, SignOutKeepsTheWindowAndTheModulesEndDestroysIt) {
+  HWND hwnd = Open();
+  ASSERT_NE(hwnd, nullptr);
+  SetText(hwnd, u"rich_comment", u"half written");
+  CYLWndContainer::GetInstance()->DestroyAllExcept();
+  Pump();
+  ASSERT_TRUE(IsWindow(hwnd));
+  EXPECT_EQ(Text(hwnd, u"rich_comment"), u"half written");
+  StopModule();
+  EXPECT_FALSE(IsWindow(hwnd));
+  EXPECT_EQ(CYLWndContainer::GetInstance()->GetLeaveMsgWnd(), nullptr);
+}
+
 }  // namespace
