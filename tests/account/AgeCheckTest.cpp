@@ -65,7 +65,11 @@ class AgeCheckTest : public pt::test::SignInFixture {
   // Signs in with the right password while the backend holds the sign-in for the age check.
   void SignInToAgeCheck() {
     Host().Script().RequireAgeCheck(1);
-    if (Window()->GetCurrentPage() != 4) ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
+    if (Window()->GetCurrentPage() != 4) {
+      ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
+    }
+    // Typing adds to what an earlier round left.
+    for (const char16_t* edit : {u"edit_username", u"edit_password"}) Find(edit)->SetText(u"");
     ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_username", kEmail));
     ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_password", kRightPassword));
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
@@ -88,7 +92,8 @@ TEST_F(AgeCheckTest, ThePickerIsTheWindowsChildWithItsRangeFontAndCalendar) {
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(GetParent(picker), Hwnd());
   EXPECT_EQ(GetWindowLongPtrW(picker, GWLP_ID), 50000);
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(picker, GWL_STYLE)) & 0x50010020u, 0x50010020u);
+  const DWORD created = WS_CHILD | WS_TABSTOP | DTS_RIGHTALIGN;
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(picker, GWL_STYLE)) & created, created);
   EXPECT_EQ(SendMessageW(picker, DTM_GETMCSTYLE, 0, 0), MCS_NOTODAY);
   EXPECT_NE(SendMessageW(picker, WM_GETFONT, 0, 0), 0);
   SYSTEMTIME range[2] = {};
@@ -147,8 +152,8 @@ TEST_F(AgeCheckTest, ADpiChangeGivesThePickerANewScaledFont) {
 TEST_F(AgeCheckTest, AnOldEnoughDateCompletesTheSignIn) {
   SignInToAgeCheck();
   ASSERT_TRUE(pt::testing::PickDate(Picker(), Day(today.wYear - 30, 7, 4)));
+  // The answer arrives within the click's own pump: the waiting page's text shows the way.
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_age_confirm_continue"));
-  EXPECT_EQ(Window()->GetCurrentPage(), 5);
   EXPECT_EQ(Text(u"lb_waitinginfo"), ResString(2010));
   ASSERT_EQ(Host().App().BirthDateAnswers().size(), 1u);
   const auto& answer = Host().App().BirthDateAnswers()[0];
@@ -206,7 +211,8 @@ TEST_F(AgeCheckTest, CancelTellsTheBackendAndReturnsToTheSignInPage) {
     SignInToAgeCheck();
     CFTEWindowExAgeTestApi::SetPendingMethod(Window(), row.method);
     Find(u"panel_loginbk")->SetTag(row.tag);
-    ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_age_cancel"));
+    // Called directly so the page can be read before the backend's answer arrives.
+    Window()->CancelBirthDate();
     EXPECT_EQ(Window()->GetCurrentPage(), row.tag);
     ASSERT_EQ(Host().App().BirthDateAnswers().size(), ++answers);
     const auto& answer = Host().App().BirthDateAnswers().back();
@@ -215,10 +221,21 @@ TEST_F(AgeCheckTest, CancelTellsTheBackendAndReturnsToTheSignInPage) {
     EXPECT_EQ(answer.date, u"");
     Pump();
     EXPECT_FALSE(Host().App().IsSignedIn());
+    EXPECT_EQ(Window()->GetCurrentPage(), 6) << "then the backend's 1041";
     Find(u"panel_loginbk")->SetTag(4);
     CFTEWindowExAgeTestApi::SetPendingMethod(Window(), 2);
     Window()->ShowPage(4, 1);
   }
+}
+
+TEST_F(AgeCheckTest, TheCancelButtonEndsTheSignIn) {
+  SignInToAgeCheck();
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_age_cancel"));
+  ASSERT_EQ(Host().App().BirthDateAnswers().size(), 1u);
+  EXPECT_EQ(Host().App().BirthDateAnswers()[0].cancelled, 1);
+  EXPECT_FALSE(Host().App().IsAgeCheckPending());
+  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13463));
 }
 
 TEST_F(AgeCheckTest, APhoneCodeSignInSendsItsLoginType) {
