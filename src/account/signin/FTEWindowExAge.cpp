@@ -10,6 +10,8 @@
 #include "skarn/AccHelper.h"
 #include "win32/Win32.h"
 
+using namespace account_res;
+
 namespace {
 
 constexpr int kAgePickerId = 50000;
