@@ -563,6 +563,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
 
   // The client identifier of the single-sign-on page.
   if (a && !r.Text(*a, "clientId", "app.clientId", &app.clientId)) return false;
+  if (a && !r.Int(*a, "minimumAge", "app.minimumAge", &app.minimumAge)) return false;
   if (a && !ReadIndexedAddresses(r, *a, "webAddresses", &app.webAddresses)) return false;
   // The utility object's environment and component addresses, and the file types that may
   // not be sent.

@@ -70,6 +70,9 @@ struct SimAppSettings {
   // "clientId": the client identifier the app module answers (empty: none).
   std::u16string clientId;
 
+  // "minimumAge": the age in whole years a date of birth must reach to pass the age check.
+  int minimumAge = 16;
+
   // "webAddresses": GetWebAddress's answers by index, an object of decimal index to address
   // ({"44": "https://..."}); any other index answers empty.
   std::map<int, std::u16string> webAddresses;

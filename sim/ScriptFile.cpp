@@ -893,6 +893,8 @@ const std::vector<Command>& Commands() {
       {"app.SetNextLoginResult", Bind(&SimScript::SetNextLoginResult)},
       {"app.SetLoginOptions", Bind(&SimScript::SetLoginOptions)},
       {"app.SetQuitRequested", Bind(&SimScript::SetQuitRequested)},
+      {"app.RequireAgeCheck", Bind(&SimScript::RequireAgeCheck)},
+      {"app.RefuseNextBirthDate", Bind(&SimScript::RefuseNextBirthDate)},
 
       // The latest version an update must reach.
       {"app.SetLatestVersion", Bind(&SimScript::SetLatestVersion)},

@@ -1,6 +1,7 @@
 #include "sim/SimAppModule.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "host/AppEventRecords.h"
 #include "host/IAppIncomingRequest.h"
@@ -48,6 +49,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   queues_.SetFlags(data.App().queueFlags);
   queues_.SetAll(data.App().queues);
   webAddresses_ = data.App().webAddresses;
+  minimumAge_ = data.App().minimumAge;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
   unsupported_ =
       std::make_unique<SimUnsupportService>([this](const std::u16string& sessionId, LONGLONG time) {
@@ -679,6 +681,7 @@ int SimAppModule::ReportStarted(int answer) {
     });
     return 0;
   }
+  if (HoldForAgeCheck(ticket)) return 0;
   PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket](IYLPTAppSink* sink) {
     if (signIn_->Finish(ticket) != 0) return;
     // Signed in by e-mail: the login type is 100, as GetSignInState answers.
@@ -807,6 +810,86 @@ void SimAppModule::SendFeedback(const Vrel::CStringW& text, int kind,
   for (const auto& field : fields) feedback.fields[field.first] = field.second.GetString();
   calls_.Add("SendFeedback", kind, feedback.text);
   feedback_.push_back(std::move(feedback));
+}
+
+}  // namespace sim
+
+// ---- the age check: the date of birth a held sign-in waits for ----
+
+namespace sim {
+
+namespace {
+
+bool SimAgeReadNumber(std::u16string_view text, int* out) {
+  if (text.empty()) return false;
+  int value = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return false;
+    value = value * 10 + (c - u'0');
+  }
+  *out = value;
+  return true;
+}
+
+int SimAgeDaysInMonth(int year, int month) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// "YYYY-MM-DD" of a real day (a four-digit year, two-digit month and day).
+bool SimAgeParseDate(std::u16string_view text, int* year, int* month, int* day) {
+  if (text.size() != 10 || text[4] != u'-' || text[7] != u'-') return false;
+  if (!SimAgeReadNumber(text.substr(0, 4), year) || !SimAgeReadNumber(text.substr(5, 2), month) ||
+      !SimAgeReadNumber(text.substr(8, 2), day))
+    return false;
+  if (*year < 1 || *month < 1 || *month > 12) return false;
+  return *day >= 1 && *day <= SimAgeDaysInMonth(*year, *month);
+}
+
+}  // namespace
+
+bool SimAppModule::HoldForAgeCheck(unsigned ticket) {
+  if (!ageCheckRequired_) return false;
+  PostToSink("IYLPTAppSink::ShowSignInPage", [this, ticket](IYLPTAppSink* sink) {
+    if (signIn_->Finish(ticket) != 0) return;
+    ageCheckPending_ = true;
+    sink->ShowSignInPage();
+  });
+  return true;
+}
+
+int SimAppModule::SubmitBirthDate(int cancelled, int loginType, const WCHAR* birthDate) {
+  if (!ageCheckPending_) return kResultAgeAnswerRefused;
+  const std::u16string_view text = birthDate ? std::u16string_view(birthDate) : u"";
+  int year = 0, month = 0, day = 0;
+  if (!cancelled && !SimAgeParseDate(text, &year, &month, &day)) return kResultAgeAnswerRefused;
+  if (!cancelled && nextBirthDateRefusal_ != 0) {
+    const int code = nextBirthDateRefusal_;
+    nextBirthDateRefusal_ = 0;
+    return code;
+  }
+  ageCheckPending_ = false;
+  birthDateAnswers_.push_back({cancelled, loginType, std::u16string(text)});
+  bool oldEnough = false;
+  if (!cancelled) {
+    SYSTEMTIME today{};
+    ::GetLocalTime(&today);
+    int age = today.wYear - year;
+    if (today.wMonth < month || (today.wMonth == month && today.wDay < day)) --age;
+    oldEnough = age >= minimumAge_;
+  }
+  if (!oldEnough) {
+    PostToSink("IYLPTAppSink::OnSignInResult",
+               [](IYLPTAppSink* sink) { sink->OnSignInResult(kResultTooYoung); });
+    return 0;
+  }
+  PostToSink("IYLPTAppSink::OnAppEvent", [this](IYLPTAppSink* sink) {
+    signInState_ = kStateSignedIn;
+    sink->OnAppEvent(7, 0);
+    PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
+  });
+  return 0;
 }
 
 }  // namespace sim

@@ -904,11 +904,16 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   struct LoginFlow : ILoginFlowService {
+    explicit LoginFlow(SimAppModule* owner) : app(owner) {}
+    int SubmitBirthDate(int cancelled, int loginType, const WCHAR* birthDate) override {
+      return app->SubmitBirthDate(cancelled, loginType, birthDate);
+    }
     void AcceptDisclaimer() override { answers.push_back("accepted"); }
     void DeclineDisclaimer() override { answers.push_back("declined"); }
+    SimAppModule* app;
     std::vector<std::string> answers;
   };
-  LoginFlow loginFlow_;
+  LoginFlow loginFlow_{this};
   // Meeting feedback: each feedback the module sent, in order, as the backend took it (also
   // logged as "SendFeedback(kind,text)").
  public:
@@ -923,6 +928,37 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   std::vector<Feedback> feedback_;
+  // The age check: while required ("app.RequireAgeCheck"), a sign-in that passed asks for a
+  // date of birth (ShowSignInPage) instead of reporting its result; SubmitBirthDate ends it.
+  // A date at least the data set's minimum age back ("app.minimumAge", 16 when absent)
+  // completes the sign-in, a younger one or a cancel ends it with kResultTooYoung; a date
+  // that is not "YYYY-MM-DD" of a real day, or an answer without a pending check, is refused
+  // at once with kResultAgeAnswerRefused. Every answer taken is recorded, in order.
+ public:
+  static constexpr int kResultTooYoung = 1041;
+  static constexpr int kResultAgeAnswerRefused = 1;
+  struct BirthDateAnswer {
+    int cancelled = 0;
+    int loginType = 0;
+    std::u16string date;
+  };
+  int SubmitBirthDate(int cancelled, int loginType, const WCHAR* birthDate);
+  void SetAgeCheckRequired(bool required) { ageCheckRequired_ = required; }
+  // The next answer with a date is refused at once with `code` ("app.RefuseNextBirthDate"),
+  // the sign-in staying held.
+  void RefuseNextBirthDate(int code) { nextBirthDateRefusal_ = code; }
+  bool IsAgeCheckPending() const { return ageCheckPending_; }
+  const std::vector<BirthDateAnswer>& BirthDateAnswers() const { return birthDateAnswers_; }
+
+ private:
+  // True when the sign-in of `ticket`, which passed, asks for the date of birth on the next
+  // pump instead of reporting its result.
+  bool HoldForAgeCheck(unsigned ticket);
+  bool ageCheckRequired_ = false;
+  bool ageCheckPending_ = false;
+  int minimumAge_ = 16;
+  int nextBirthDateRefusal_ = 0;
+  std::vector<BirthDateAnswer> birthDateAnswers_;
 };
 
 }  // namespace sim

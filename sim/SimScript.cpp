@@ -1018,6 +1018,8 @@ void SimScript::SetMessengerMode(int mode) { host_.Messenger().messengerMode_ = 
 
 void SimScript::RefuseNextLogin(int code) { host_.App().SignInBackend().RefuseNext(code); }
 void SimScript::SetNextLoginResult(int code) { host_.App().SignInBackend().ResultNext(code); }
+void SimScript::RequireAgeCheck(int required) { host_.App().SetAgeCheckRequired(required != 0); }
+void SimScript::RefuseNextBirthDate(int code) { host_.App().RefuseNextBirthDate(code); }
 
 void SimScript::SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
                                 int emailDisabled) {

@@ -518,6 +518,11 @@ class SimScript {
   void SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
                        int emailDisabled);
   void SetQuitRequested(int requested);
+  // The age check: while required (1) a sign-in that passes asks for a date of birth
+  // ("app.RequireAgeCheck").
+  void RequireAgeCheck(int required);
+  // The next date of birth refused at once with `code` ("app.RefuseNextBirthDate").
+  void RefuseNextBirthDate(int code);
 
   // The version an update must reach ("app.SetLatestVersion").
  public:

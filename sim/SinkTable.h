@@ -281,6 +281,11 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // a wrong password or unknown address reports its result alone.
     {"app.LoginWithEmail", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
     {"app.LoginWithEmailFailed", {"IYLPTAppSink::OnSignInResult"}},
+    // Under the age check a passed sign-in asks for the date of birth instead; the answer
+    // completes it as a sign-in does, or ends it with its result (too young, cancelled).
+    {"app.LoginWithEmailAgeCheck", {"IYLPTAppSink::ShowSignInPage"}},
+    {"app.SubmitBirthDate", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+    {"app.SubmitBirthDateRefused", {"IYLPTAppSink::OnSignInResult"}},
 
     // Repeating the last sign-in and resuming one with the kept credentials report as an
     // e-mail sign-in does.

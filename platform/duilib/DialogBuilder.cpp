@@ -24,6 +24,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/ProgressUI.h"
 #include "duilib/GifImageUI.h"
+#include "duilib/WinObjectUI.h"
 #include "duilib/SliderUI.h"
 #include "duilib/TabLayoutUI.h"
 #include "duilib/TextUI.h"
@@ -72,6 +73,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"Combo", [] { return static_cast<CControlUI*>(new CComboUI); }},
       {u"Calendar", [] { return static_cast<CControlUI*>(new CCalendarUI); }},
       {u"Time", [] { return static_cast<CControlUI*>(new CTimeUI); }},
+      {u"WinObject", [] { return static_cast<CControlUI*>(new CWinObjectUI); }},
   };
   for (const Entry& e : kClasses)
     if (CompareNoCase(e.name, tag) == 0) return e.make();

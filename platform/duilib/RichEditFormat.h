@@ -4,6 +4,7 @@
 // the text-length flag. Values are the platform's.
 
 #include "win32/WinGdi.h"
+#include "win32/WinCommCtrl.h"
 #include "win32/WinTypes.h"
 
 typedef struct _charformat2w {
@@ -92,13 +93,6 @@ typedef struct _charrange {
   LONG cpMin;
   LONG cpMax;
 } CHARRANGE;
-
-// The header every notification of the text services starts with.
-typedef struct tagNMHDR {
-  HWND hwndFrom;
-  UINT_PTR idFrom;
-  UINT code;
-} NMHDR;
 
 // EN_LINK: the pointer did something over linked text. msg, wParam and lParam are the mouse
 // (or cursor) message as it arrived; chrg is the link's whole range.

@@ -51,3 +51,4 @@
 #include "duilib/ComboUI.h"
 #include "duilib/CalendarUI.h"
 #include "duilib/TimeUI.h"
+#include "duilib/WinObjectUI.h"

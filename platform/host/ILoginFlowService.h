@@ -2,8 +2,15 @@
 // The app module's sign-in flow as far as the module answers it (role name: the sign-in
 // flow service); other operations of the flow join as their callers arrive.
 
+#include "win32/WinTypes.h"
+
 class ILoginFlowService {
  public:
+  // The date of birth the backend asked for before the sign-in completes ("2001-07-04"), or
+  // the user's refusal to give one (cancelled 1, empty date). loginType is the request's (11
+  // for a phone number with code, 100 otherwise). 0 when the answer was taken (the sign-in
+  // then ends with its result), else an error code and nothing was taken.
+  virtual int SubmitBirthDate(int cancelled, int loginType, const WCHAR* birthDate) = 0;
   // The user accepted the disclaimer the backend asked for before sign-in.
   virtual void AcceptDisclaimer() = 0;
   // The user declined it; the sign-in does not go on.

@@ -39,3 +39,6 @@
 
 // Short sounds: a module's wave resources and the system's event sounds.
 #include "win32/WinSound.h"
+
+// The common controls: the date and time picker.
+#include "win32/WinCommCtrl.h"

@@ -468,3 +468,7 @@ UINT GlobalGetAtomNameW(ATOM nAtom, LPWSTR lpBuffer, int nSize);
 // from local to universal time through the process's time zone. Invalid fields: FALSE.
 BOOL DosDateTimeToFileTime(WORD wFatDate, WORD wFatTime, LPFILETIME lpFileTime);
 BOOL LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileTime);
+
+// The local date and time of the one clock (the manual clock under tests), with its weekday
+// and milliseconds.
+void GetLocalTime(LPSYSTEMTIME lpSystemTime);

@@ -36,7 +36,7 @@ namespace {
 // The sign-in window's pages these operations switch to.
 constexpr int kPageSignInStart = 0;
 constexpr int kPageGovernmentSso = 7;
-constexpr int kPageSignInHelp = 9;
+constexpr int kPageAgeCheck = 9;
 // The kind of a domain choice that signs in to the government cloud.
 constexpr int kKindGovernmentCloud = 101;
 
@@ -172,7 +172,7 @@ void CYLPTUI::ShowLoginDisclaimer(const void* texts) {
 void CYLPTUI::ShowSignInPage() {
   CFTEWindowEx* window = LiveSignInWindow();
   if (!window) return;
-  window->ShowPage(kPageSignInHelp, 1);
+  window->ShowPage(kPageAgeCheck, 1);
   RaiseSignInWindow(window);
 }
 

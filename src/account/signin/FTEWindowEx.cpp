@@ -81,13 +81,12 @@ constexpr ClickRow kClickRows[] = {
 };
 
 // Buttons whose flows (joining without an account, single sign-on, the other sign-in methods,
-// the age check and the multi-factor pages) are not part of this build: they stay disabled, so
+// and the multi-factor pages) are not part of this build: they stay disabled, so
 // nothing invites a click that would do nothing.
 constexpr ctl::Id kButtonsWithoutAction[] = {
-    ctl::kBtnJoinmeeting,      ctl::kBtnContinue,          ctl::kBtnLoginwithSSO,
-    ctl::kBtnLoginwithgoogle,  ctl::kBtnLoginwithfacebook, ctl::kBtnAgeConfirmContinue,
-    ctl::kBtnAgeCancel,        ctl::kBtnMfaAuthAppVerify,  ctl::kBtnMfaSendSms,
-    ctl::kBtnMfaSendPhonecall, ctl::kBtnMfaOtherAuthLink,
+    ctl::kBtnJoinmeeting,     ctl::kBtnContinue,          ctl::kBtnLoginwithSSO,
+    ctl::kBtnLoginwithgoogle, ctl::kBtnLoginwithfacebook, ctl::kBtnMfaAuthAppVerify,
+    ctl::kBtnMfaSendSms,      ctl::kBtnMfaSendPhonecall,  ctl::kBtnMfaOtherAuthLink,
 };
 
 }  // namespace
@@ -134,13 +133,13 @@ DuiLib::CControlUI* CFTEWindowEx::CreateControl(LPCTSTR pstrClass) {
 
 void CFTEWindowEx::InitWindow() {
   ::SetPropW(m_hWnd, kSignInWindowProperty, reinterpret_cast<HANDLE>(1));
-  if (m_hFont) ::DeleteObject(m_hFont);
-  m_hFont = ::CreateFontW(m_pm.ToPixel(24), 0, 0, 0, 400, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                          0, 0, 0, Skarn::GetDefaultFontFamily());
+  UpdateBirthDatePickerFont();
   m_bRememberMeInitialised = false;
   IYLPTAppAPI* app = App();
   if (app) m_nSsoBrowserChoiceOffered = app->IsSsoBrowserChoiceOffered();
   InitControls();
+  CreateBirthDatePicker();
+  SetBirthDatePickerRange();
   for (ctl::Id id : kButtonsWithoutAction)
     if (m_controls[id]) m_controls[id]->SetEnabled(false);
   if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting))
@@ -259,6 +258,7 @@ void CFTEWindowEx::BuildPage(int page) {
       break;
     case 7: InvokeEditionHook(2, 6, 1, this); break;
     case 8: InvokeEditionHook(2, 71, 1, this); break;
+    case 9: BuildAgePage(); break;
     default: break;
   }
   if (row.width > 0 && ::IsWindow(m_hWnd)) {
@@ -296,6 +296,7 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_DESTROY:
+      DestroyBirthDatePicker();
       DetachSizeHandlers();
       ResetControlPointers();
       break;
@@ -394,6 +395,8 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
     if (is(ctl::kBtnRetry)) OnDispatchClick(ctl::kBtnRetry);
     if (is(ctl::kBtnSsoback)) ShowPage(GetReturnPage(), 1);
     if (is(ctl::kBtnMfaAuthAppBack)) ShowPage(kEmailPage, 1);
+    if (is(ctl::kBtnAgeConfirmContinue)) OnDispatchClick(ctl::kBtnAgeConfirmContinue);
+    if (is(ctl::kBtnAgeCancel)) OnDispatchClick(ctl::kBtnAgeCancel);
   } else if (type == DUI_MSGTYPE_TEXTCHANGED) {
     if (is(ctl::kEditPassword)) OnPasswordTextChanged();
     if (is(ctl::kEditUsername) || is(ctl::kEditPassword) || is(ctl::kEditVerficode))
@@ -409,6 +412,8 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
     }
   } else if (type == u"high_contrast_mode_changed") {
     ApplyHighContrastLinkTexts();
+  } else if (type == DUI_MSGTYPE_DPICHANGED) {
+    UpdateBirthDatePickerFont();
   }
   KeepInputMethodFromPassword();
   CKUIWindowBaseImpl::OnNotify(msg);
@@ -423,6 +428,8 @@ void CFTEWindowEx::OnDispatchClick(ctl::Id id) {
       break;
     case ctl::kBtnLoginback: ShowPage(0, 1); break;
     case ctl::kBtnWaitingback: ShowPage(GetReturnPage(), 1); break;
+    case ctl::kBtnAgeConfirmContinue: ConfirmBirthDate(); break;
+    case ctl::kBtnAgeCancel: CancelBirthDate(); break;
     case ctl::kBtnRetry: {
       DuiLib::CControlUI* retry = m_controls[ctl::kBtnRetry];
       const DuiLib::CDuiString text = retry->GetText();

@@ -222,4 +222,20 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
 
   // Tests set the method of the request in flight, whose flows do not all exist yet.
   friend class CFTEWindowExResultsTestApi;
+
+  // The age check of page 9: the native date picker in "win_birth_date" and its two answers.
+ public:
+  void CreateBirthDatePicker();
+  void DestroyBirthDatePicker();
+  void UpdateBirthDatePickerFont();
+  void ConfirmBirthDate();
+  void CancelBirthDate();
+
+ private:
+  void SetBirthDatePickerRange();
+  void BuildAgePage();
+  int GetBirthDateLoginType() const;
+  HWND m_hBirthDatePicker = nullptr;
+  // Tests set the pending method whose flow (the phone code) arrives elsewhere.
+  friend class CFTEWindowExAgeTestApi;
 };
