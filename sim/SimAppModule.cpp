@@ -48,6 +48,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   queues_.SetFlags(data.App().queueFlags);
   queues_.SetAll(data.App().queues);
   webAddresses_ = data.App().webAddresses;
+  openSourceNotices_ = data.App().openSourceNotices;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
   unsupported_ =
       std::make_unique<SimUnsupportService>([this](const std::u16string& sessionId, LONGLONG time) {
@@ -807,6 +808,31 @@ void SimAppModule::SendFeedback(const Vrel::CStringW& text, int kind,
   for (const auto& field : fields) feedback.fields[field.first] = field.second.GetString();
   calls_.Add("SendFeedback", kind, feedback.text);
   feedback_.push_back(std::move(feedback));
+}
+
+}  // namespace sim
+
+namespace sim {
+
+void SimAppModule::GetOpenSourceNoticeUrl(Vrel::CStringW& address, int index,
+                                          const Vrel::CStringW& /*text*/) {
+  calls_.Add("GetOpenSourceNoticeUrl", index);
+  auto found = openSourceNotices_.find(index);
+  address = found == openSourceNotices_.end() ? u"" : found->second.c_str();
+}
+
+void SimAppModule::ReplyCrashReportPrompt(const CrashReportReply& reply, Vrel::CStringW& text) {
+  CrashReply taken;
+  taken.send = reply.send;
+  taken.rememberedChoice = reply.rememberedChoice;
+  taken.comment = reply.comment.GetString();
+  calls_.Add("ReplyCrashReportPrompt", taken.send, taken.rememberedChoice, taken.comment);
+  crashReplies_.push_back(std::move(taken));
+  text.Empty();
+}
+
+void SimAppModule::PostShowReportCrash() {
+  PostToSink("IYLPTAppSink::ShowReportCrash", [](IYLPTAppSink* sink) { sink->ShowReportCrash(); });
 }
 
 }  // namespace sim
