@@ -11,6 +11,7 @@
 #include "account/ResourceIds.h"
 #include "account/dialogs/AboutDlgEx.h"
 #include "account/dialogs/ReportCrashWnd.h"
+#include "duilib/AccProxyObject.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
@@ -172,6 +173,18 @@ TEST_F(AboutAndCrashTest, TheVersionLineIsShownOnlyWithTheAppModule) {
   expected.replace(expected.find(u"%s"), 2, u"6.1.2 (345)");
   EXPECT_EQ(pt::test::UiText(dlg, u"re_version"), expected);
   EXPECT_EQ(pt::test::UiText(dlg, u"lb_rightreserved"), ResString(kStringAboutRightsReserved));
+  // Screen readers hear the two copyright lines as one, and the link with its hint.
+  DuiLib::CAccProxyObject* group =
+      pt::test::UiFindControl(dlg, u"ver_copyright")->GetAccProxyObject();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(std::u16string(group->GetDisplayName().GetData()),
+            ResString(kStringAboutCopyright) + ResString(kStringAboutRightsReserved));
+  DuiLib::CAccProxyObject* link =
+      pt::test::UiFindControl(dlg, u"link_open_source")->GetAccProxyObject();
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(std::u16string(link->GetSuffixName().GetData()), ResString(kStringAboutLinkSuffix));
+  EXPECT_EQ(pt::test::UiPlainText(pt::test::UiText(dlg, u"link_open_source").value_or(u"")),
+            ResString(kStringAboutOpenSource));
   PostMessageW(dlg, WM_CLOSE, 0, 0);
   Pump();
 
