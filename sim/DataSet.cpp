@@ -565,6 +565,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   if (a && !r.Text(*a, "clientId", "app.clientId", &app.clientId)) return false;
   if (a && !r.Int(*a, "minimumAge", "app.minimumAge", &app.minimumAge)) return false;
   if (a && !ReadIndexedAddresses(r, *a, "webAddresses", &app.webAddresses)) return false;
+  if (a && !ReadIndexedAddresses(r, *a, "openSourceNotices", &app.openSourceNotices)) return false;
   // The utility object's environment and component addresses, and the file types that may
   // not be sent.
   if (a && !(r.Text(*a, "environment", "app.environment", &app.environment) &&

@@ -76,6 +76,9 @@ struct SimAppSettings {
   // "webAddresses": GetWebAddress's answers by index, an object of decimal index to address
   // ({"44": "https://..."}); any other index answers empty.
   std::map<int, std::u16string> webAddresses;
+  // "openSourceNotices": the open-source notices page of each language index, an object
+  // like "webAddresses"; any other index answers empty.
+  std::map<int, std::u16string> openSourceNotices;
 
   // "updateVersionText": the version of the update on offer; "scheduleForHosts":
   // [{"account", "id", "firstName", "lastName"}]; "shareAfterConvert": the stored choice to

@@ -966,6 +966,8 @@ const std::vector<Command>& Commands() {
       {"app.SetEmailMasking", Bind(&SimScript::SetEmailMasking)},
       {"app.SetSignInAccountText", Bind(&SimScript::SetSignInAccountText)},
       {"messenger.SetMyNote", Bind(&SimScript::SetMyNote)},
+      // The crash report prompt.
+      {"app.ShowReportCrash", Bind(&SimScript::ShowReportCrash)},
   };
   return commands;
 }
@@ -1032,6 +1034,16 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     }
     step->windowClass = tokens[0].text;
     step->key = static_cast<unsigned>(key);
+  } else if (head == "tray") {
+    step->kind = ScriptStep::Kind::kTray;
+    std::string why;
+    long long command = 0;
+    if (tokens.size() != 1 || tokens[0].kind != Token::Kind::kWord ||
+        !ToInteger(tokens[0].word, &command, &why) || command < 1 || command > 0xFFFF) {
+      *error = "tray takes one menu command from 1 to 65535";
+      return false;
+    }
+    step->trayCommand = static_cast<unsigned>(command);
   } else if (head == "clickitem") {
     // A window class, a list's name and an item's label text, all quoted and not empty.
     bool ok = tokens.size() == 3;
@@ -1205,6 +1217,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kDrop:
         if (hooks.drop) hooks.drop(step.windowClass, step.control, step.files);
+        break;
+      case ScriptStep::Kind::kTray:
+        if (hooks.tray) hooks.tray(step.trayCommand);
         break;
     }
   }

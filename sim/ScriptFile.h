@@ -30,7 +30,18 @@ class SimScript;
 // One step of a script: a call of the backend, a wait, a snapshot, or the user pressing a key,
 // typing, selecting or clicking in a window.
 struct ScriptStep {
-  enum class Kind { kCall, kWait, kSnapshot, kPress, kType, kSelect, kClick, kClickItem, kDrop };
+  enum class Kind {
+    kCall,
+    kWait,
+    kSnapshot,
+    kPress,
+    kType,
+    kSelect,
+    kClick,
+    kClickItem,
+    kDrop,
+    kTray
+  };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
   std::string text;                   // the line without its comment, for the account of a run
@@ -44,6 +55,7 @@ struct ScriptStep {
   std::vector<std::u16string> files;  // of a drop: plain names of files in sim/data/files
   long selStart = 0;                  // of a selection: where it starts and ends
   long selEnd = 0;
+  unsigned trayCommand = 0;              // of a tray pick: the menu command
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
 };
 
@@ -71,6 +83,8 @@ struct ScriptHooks {
   std::function<void(const std::u16string& windowClass, const std::u16string& control,
                      const std::vector<std::u16string>& files)>
       drop;
+  // The user right-clicks the client's tray icon and picks the command of the menu shown.
+  std::function<void(unsigned command)> tray;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

@@ -50,6 +50,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   queues_.SetAll(data.App().queues);
   webAddresses_ = data.App().webAddresses;
   minimumAge_ = data.App().minimumAge;
+  openSourceNotices_ = data.App().openSourceNotices;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
   unsupported_ =
       std::make_unique<SimUnsupportService>([this](const std::u16string& sessionId, LONGLONG time) {
@@ -890,6 +891,27 @@ int SimAppModule::SubmitBirthDate(int cancelled, int loginType, const WCHAR* bir
     PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
   });
   return 0;
+namespace sim {
+
+void SimAppModule::GetOpenSourceNoticeUrl(Vrel::CStringW& address, int index,
+                                          const Vrel::CStringW& /*text*/) {
+  calls_.Add("GetOpenSourceNoticeUrl", index);
+  auto found = openSourceNotices_.find(index);
+  address = found == openSourceNotices_.end() ? u"" : found->second.c_str();
+}
+
+void SimAppModule::ReplyCrashReportPrompt(const CrashReportReply& reply, Vrel::CStringW& text) {
+  CrashReply taken;
+  taken.send = reply.send;
+  taken.rememberedChoice = reply.rememberedChoice;
+  taken.comment = reply.comment.GetString();
+  calls_.Add("ReplyCrashReportPrompt", taken.send, taken.rememberedChoice, taken.comment);
+  crashReplies_.push_back(std::move(taken));
+  text.Empty();
+}
+
+void SimAppModule::PostShowReportCrash() {
+  PostToSink("IYLPTAppSink::ShowReportCrash", [](IYLPTAppSink* sink) { sink->ShowReportCrash(); });
 }
 
 }  // namespace sim

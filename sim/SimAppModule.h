@@ -959,6 +959,27 @@ class SimAppModule : public Vrel::IVrelModule,
   int minimumAge_ = 16;
   int nextBirthDateRefusal_ = 0;
   std::vector<BirthDateAnswer> birthDateAnswers_;
+
+ public:
+  // The about dialog's notices pages by language index, from "app.openSourceNotices" (an
+  // unknown index answers empty; each question logged as "GetOpenSourceNoticeUrl(index)").
+  void GetOpenSourceNoticeUrl(Vrel::CStringW& address, int index,
+                              const Vrel::CStringW& text) override;
+  // The crash report prompt: each answer the module sent, in order (also logged as
+  // "ReplyCrashReportPrompt(send,remembered,comment)"); the app module answers no text.
+  struct CrashReply {
+    int send = 0;
+    int rememberedChoice = 0;
+    std::u16string comment;
+  };
+  void ReplyCrashReportPrompt(const CrashReportReply& reply, Vrel::CStringW& text) override;
+  const std::vector<CrashReply>& CrashReplies() const { return crashReplies_; }
+  // Raises IYLPTAppSink::ShowReportCrash on the next pump.
+  void PostShowReportCrash();
+
+ private:
+  std::map<int, std::u16string> openSourceNotices_;
+  std::vector<CrashReply> crashReplies_;
 };
 
 }  // namespace sim

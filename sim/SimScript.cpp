@@ -1281,4 +1281,6 @@ void SimScript::ShowReportProblem(int kind, std::u16string text) {
   host_.App().PostShowReportProblem(kind, std::move(text));
 }
 
+void SimScript::ShowReportCrash() { host_.App().PostShowReportCrash(); }
+
 }  // namespace sim

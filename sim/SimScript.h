@@ -680,6 +680,9 @@ class SimScript {
   // The report-a-problem form asked for by the app module ("app.ShowReportProblem KIND TEXT",
   // IYLPTAppSink::ShowReportProblem on the next pump).
   void ShowReportProblem(int kind, std::u16string text);
+  // The crash report prompt asked for by the app module after a crash ("app.ShowReportCrash",
+  // IYLPTAppSink::ShowReportCrash on the next pump).
+  void ShowReportCrash();
 };
 
 }  // namespace sim

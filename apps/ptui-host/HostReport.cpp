@@ -115,6 +115,9 @@ void PrintDesktopState(sim::SimHost& sim) {
         line += ", " + field.first + " \"" + pt::Utf16ToUtf8(field.second) + "\"";
     std::printf("%s\n", line.c_str());
   }
+  for (const auto& reply : sim.App().CrashReplies())
+    std::printf("crash report prompt answered: send %d, remembered %d%s\n", reply.send,
+                reply.rememberedChoice, reply.comment.empty() ? "" : ", with a comment");
   std::printf("backend events delivered to the module:\n");
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
   PrintChatServiceRequests(sim);

@@ -17,6 +17,7 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostReport.h"
+#include "HostAbout.h"
 #include "HostReportProblem.h"
 #include "HostLeaveMessage.h"
 #include "HostSignIn.h"
@@ -116,6 +117,8 @@ void PrintHelp() {
       "  wait 1500                  let the client run for 1500 ms on the clock\n"
       "  snapshot NAME              write NAME.png of the shown windows into the --snapshot\n"
       "                             folder\n"
+      "  tray 10019                 right-click the tray icon and pick that command of the\n"
+      "                             menu it shows\n"
       "The whole file is read first: a line that does not read stops the host with its\n"
       "number before the client starts (exit code 64). The calls a script may make:\n");
   for (const std::string& name : sim::ScriptFile::CommandNames())
@@ -431,6 +434,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
     host::PrintLeaveMessageWindow();
+    host::PrintAboutAndCrashPrompt();
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);
@@ -447,6 +451,23 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     if (windowClass == host::kMainMenuClass && key == 39) host::PrintDndSubMenu();
     if (windowClass == host::kMainMenuClass && key == 27) host::PrintMainMenuClosed();
+  };
+  hooks.tray = [](unsigned command) {
+    pt::testing::PumpUntilIdle();
+    auto icons = pt::testing::NotifyIcons();
+    if (icons.empty()) {
+      std::printf("tray command %u not picked: the client has no tray icon\n", command);
+      return;
+    }
+    pt::testing::PickNextPopupCommand(command);
+    if (!pt::testing::ClickNotifyIcon(icons[0].hWnd, icons[0].id, pt::testing::TrayClick::kRight)) {
+      std::printf("tray command %u not picked: the tray icon could not be clicked\n", command);
+      return;
+    }
+    pt::testing::PumpUntilIdle();
+    auto menu = pt::testing::LastShownPopupMenu();
+    if (!menu) std::printf("tray command %u not picked: the tray icon showed no menu\n", command);
+    else std::printf("tray menu picked: %u\n", menu->picked);
   };
   hooks.type = [](const std::u16string& windowClass, const std::u16string& text) {
     pt::testing::PumpUntilIdle();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win32/WinTypes.h"
+#include "host/CrashReportReply.h"
 #include "host/JoinMeetingRecords.h"
 #include "host/ProblemReportInfo.h"
 #include "host/ScheduleForHostInfo.h"
@@ -388,4 +389,17 @@ class IYLPTAppAPI {
   // "email", "addComments").
   virtual void SendFeedback(const Vrel::CStringW& /*text*/, int /*kind*/,
                             const std::map<std::string, Vrel::CStringW>& /*fields*/) {}
+  // The about dialog and the crash report prompt
+  // The address of the open-source notices page of one UI language (role name: the notices
+  // address); `index` is the dialog's language index, `text` is empty. An index the app
+  // module does not know answers an empty address.
+  virtual void GetOpenSourceNoticeUrl(Vrel::CStringW& address, int /*index*/,
+                                      const Vrel::CStringW& /*text*/) {
+    address.Empty();
+  }
+  // The user's answer to the crash report prompt (role name: the crash prompt's reply); the
+  // app module may answer a text, empty when it has none.
+  virtual void ReplyCrashReportPrompt(const CrashReportReply& /*reply*/, Vrel::CStringW& text) {
+    text.Empty();
+  }
 };

@@ -212,5 +212,24 @@ constexpr UINT kStringLeaveMsgVerifyEmail = 12412;
 constexpr UINT kStringLeaveMsgSubmit = 2136;
 constexpr UINT kStringLeaveMsgThanks = 12869;
 constexpr UINT kStringLeaveMsgInvalidEmail = 12871;
+// The about dialog and the crash report prompt.
+constexpr UINT kLayoutAboutDlg = 11007;
+constexpr UINT kLayoutReportCrashWnd = 11134;
+constexpr UINT kStringAboutTitle = 12069;
+constexpr UINT kStringAboutVersion = 12004;
+constexpr UINT kStringAboutCopyright = 12006;
+constexpr UINT kStringAboutRightsReserved = 12007;
+constexpr UINT kStringAboutOpenSource = 14387;
+constexpr UINT kStringAboutLinkSuffix = 2277;
+constexpr UINT kStringCrashPromptCaption = 2033;
+constexpr UINT kStringCrashTitle = 13474;
+constexpr UINT kStringCrashDescription = 13475;
+constexpr UINT kStringCrashTellMore = 13481;
+constexpr UINT kStringCrashCommentPrompt = 13476;
+constexpr UINT kStringCrashNotAskAgain = 2287;
+constexpr UINT kStringCrashNotSend = 13479;
+constexpr UINT kStringCrashSend = 13480;
+constexpr UINT kStringCrashPolicyLine = 13477;
+constexpr UINT kStringCrashPolicyName = 13478;
 
 }  // namespace account_res

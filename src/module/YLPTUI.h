@@ -349,6 +349,8 @@ class CYLPTUI : public IYLPTAppSink,
   void OnAccountPage(LPARAM value) override;
   // IYLPTAppSink: the report-a-problem form the app module asks for.
   void ShowReportProblem(int kind, const WCHAR* text) override;
+  // IYLPTAppSink: the crash report prompt the app module asks for after a crash.
+  void ShowReportCrash() override;
   void OnDomainChoice(const void* choice) override;
   void OpenLocalRecordingFolder(const OpenLocalRecordingFolderParam_s& param) override;
   void OnPendingMeetingResult(const void* result) override;

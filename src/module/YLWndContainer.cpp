@@ -3,6 +3,8 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
+#include "account/dialogs/AboutDlgEx.h"
+#include "account/dialogs/ReportCrashWnd.h"
 #include "account/dialogs/ReportProblemWnd.h"
 #include "account/dialogs/ErrorMessageWnd.h"
 #include "chat/input/FontStyleWnd.h"
@@ -98,11 +100,13 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pWaitingPromoteWnd); }},
       {"breakout waiting animation", 1, 0,
        [](CYLWndContainer* c) { c->DestroyWaitingBOAnimationWnd(); }},
+      {"about dialog", 4, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pAboutDlg); }},
       {"message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyMessageDialog(); }},
       {"simple message dialog", 4, 4, [](CYLWndContainer* c) { c->DestroySimpleMessageDialog(); }},
       {"join-failure dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyJoinMeetingFailedDlg(); }},
       {"report-problem window", 4, 4,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pReportProblemWnd); }},
+      {"report-crash window", 4, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pReportCrashWnd); }},
       {"status dialog", 4, 0, [](CYLWndContainer* c) { c->CloseStatusDialog(); }},
       {"update window", 4, 0, [](CYLWndContainer* c) { c->DestroyUpdateWnd(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},

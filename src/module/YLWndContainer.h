@@ -42,6 +42,8 @@ class CErrorMessageWnd;
 class CLoginDisclaimerWnd;
 class CSimpleModifyDialog;
 class CleaveMsgWnd;
+class CAboutDlgEx;
+class CReportCrashWnd;
 class CCheckTextConflictSink;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
@@ -485,4 +487,19 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   void DestroyLeaveMsgWnd();
   CleaveMsgWnd* m_pLeaveMsgWnd = nullptr;
+  // ---- the about dialog and the crash report prompt: one object each, kept ----
+ public:
+  // Raises the dialog when it is a window; otherwise nothing happens for an owner that is
+  // not a window, and the dialog gets a window owned by `owner` (none: no owner), centred
+  // on it, shown and raised.
+  void ShowAboutDlg(HWND owner);
+  CAboutDlgEx* GetAboutDlg() const { return m_pAboutDlg; }
+  // A prompt without a window gets one, top-most and without an owner; every show centres
+  // and shows it.
+  void ShowReportCrashWnd();
+  CReportCrashWnd* GetReportCrashWnd() const { return m_pReportCrashWnd; }
+
+ private:
+  CAboutDlgEx* m_pAboutDlg = nullptr;
+  CReportCrashWnd* m_pReportCrashWnd = nullptr;
 };

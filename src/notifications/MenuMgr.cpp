@@ -139,8 +139,6 @@ void CMenuMgr::GrayUnavailableCommands(HMENU menu) {
   if (inMeeting || !GetMeetingControlUIManager()) EnableMenuItem(menu, 10001, kGrayed);
   if (inMeeting || !share || share->IsDirectShareDisabled() || !share->IsDirectShareAvailable())
     EnableMenuItem(menu, 10002, kGrayed);
-  // The about dialog is not there yet.
-  for (UINT command : {10019u, 10029u}) EnableMenuItem(menu, command, kGrayed);
 }
 
 void CMenuMgr::FitToMainWindow(HMENU menu) {
@@ -282,6 +280,12 @@ void CMenuMgr::RunCommand(UINT command) {
     case 10032:
       app->ReportUserAction(kActionQuit, u"");
       if (CYLPTUI* module = GetYLPTUI()) module->QuitClient(0, kQuitFromMenu);
+      break;
+    case 10019:
+    case 10029:
+      // The main window owns the dialog; in sign-in mode there is none, and it has no owner.
+      CYLWndContainer::GetInstance()->ShowAboutDlg(
+          CYLWndContainer::GetInstance()->GetMainFrameHwnd());
       break;
     case 10026:
       if (IPTUIAccountManager* account = GetPTUIAccountManager())

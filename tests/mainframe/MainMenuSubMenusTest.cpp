@@ -22,6 +22,7 @@
 #include "mainframe/menus/ISubMenuMsgHandler.h"
 #include "mainframe/menus/MainMenuController.h"
 #include "mainframe/menus/MainMenuWnd.h"
+#include "module/YLWndContainer.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
@@ -535,6 +536,11 @@ TEST_F(MainMenuSubMenusFromAvatarTest, AboutClosesBothMenus) {
   Pump();
   EXPECT_EQ(MenuHwnd(), nullptr);
   EXPECT_FALSE(IsWindow(sub));
+  // Then the about dialog shows, owned by the main window.
+  HWND about = FindWindowW(u"TKAboutWndCls", nullptr);
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(IsWindowVisible(about));
+  EXPECT_EQ(GetWindow(about, GW_OWNER), CYLWndContainer::GetInstance()->GetMainFrameHwnd());
 }
 
 // The Do-not-disturb item is 48 high with the quiet-hours line and 38 without; screen

@@ -265,16 +265,16 @@ TEST_F(TrayTest, CommandsAreGrayedWhileTheyCannotRun) {
        false,
        false,
        false,
-       {10001, 10002, 10019},
-       {10004, 10005, 10018, 10024, 10025}},
+       {10001, 10002},
+       {10004, 10005, 10018, 10019, 10024, 10025}},
       {"sign-in window, nothing built",
        false,
        false,
        false,
        false,
        false,
-       {10001, 10002, 10029},
-       {10003, 10020, 10028, 10032}},
+       {10001, 10002},
+       {10003, 10020, 10028, 10029, 10032}},
       {"sharing allowed", true, true, false, false, false, {10001}, {10002}},
       {"sharing turned off by policy", true, true, true, false, false, {10002}, {}},
       {"sharing turned off by policy, sign-in window",
@@ -413,9 +413,8 @@ TEST_F(TrayTest, CommandsOutsideTheBuiltOnesRunNothing) {
   SignInToMainWindow();
   const size_t actions = App().UserActions().size();
   const size_t pages = App().OpenedPages().size();
-  // Outside the range, the about dialog (not built yet), and a language command of a
-  // language without a string table.
-  for (UINT command : {0u, 10000u, 10081u, 10019u, 10009u}) {
+  // Outside the range, and a language command of a language without a string table.
+  for (UINT command : {0u, 10000u, 10081u, 10009u}) {
     SCOPED_TRACE(command);
     CMenuMgr::GetInstance()->RunCommand(command);
     Pump();

@@ -394,6 +394,15 @@ const BadScriptRow kBadRows[] = {
     {"a selection past 31 bits", "select \"Wnd\" \"re\" 0 2147483648",
      "line 1: select takes a window class and a control's name in quotes and two positions "
      "from 0"},
+    {"a tray pick without its command", "tray",
+     "line 1: tray takes one menu command from 1 to 65535"},
+    {"a tray pick of command 0", "tray 0", "line 1: tray takes one menu command from 1 to 65535"},
+    {"a tray pick past 16 bits", "tray 65536",
+     "line 1: tray takes one menu command from 1 to 65535"},
+    {"a tray pick of a quoted command", "tray \"10019\"",
+     "line 1: tray takes one menu command from 1 to 65535"},
+    {"a tray pick of two commands", "tray 10019 10029",
+     "line 1: tray takes one menu command from 1 to 65535"},
     {"a line that is not UTF-8", "app.UpdateText \"\xC3\x28\"", "line 1: the line is not UTF-8"},
     {"the line counts blank lines, comments and CR LF",
      "# first\r\n\r\nwait 1\r\n  # fourth\r\napp.Nope\r\nwait 1\r\n",
@@ -495,6 +504,17 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages"}));
   // Without hooks the steps do nothing.
   EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 4u);
+}
+
+TEST_F(ScriptFileTest, ATrayPickGoesToItsHookWithItsCommand) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("tray 10019\ntray 0x271D\n", &error)) << error;
+  std::vector<unsigned> picked;
+  sim::ScriptHooks hooks;
+  hooks.tray = [&](unsigned command) { picked.push_back(command); };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 2u);
+  EXPECT_EQ(picked, (std::vector<unsigned>{10019u, 10013u}));
 }
 
 }  // namespace

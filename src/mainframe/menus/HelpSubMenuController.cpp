@@ -69,8 +69,10 @@ void CHelpSubMenuController::RunCommand(int command) {
       PostMethodInvoke(CYLWndContainer::GetInstance(), &CYLWndContainer::ShowReportProblemWnd, 0,
                        Vrel::CStringW());
       break;
-    // The about dialog (kCmdAbout) comes with the general dialogs; until then its item only
-    // closes the menus.
+    case CHelpSubMenuWnd::kCmdAbout:
+      PostMethodInvoke(CYLWndContainer::GetInstance(), &CYLWndContainer::ShowAboutDlg,
+                       CYLWndContainer::GetInstance()->GetMainFrameHwnd());
+      break;
     default: break;
   }
 }
