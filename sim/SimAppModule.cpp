@@ -891,6 +891,10 @@ int SimAppModule::SubmitBirthDate(int cancelled, int loginType, const WCHAR* bir
     PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
   });
   return 0;
+}
+
+}  // namespace sim
+
 namespace sim {
 
 void SimAppModule::GetOpenSourceNoticeUrl(Vrel::CStringW& address, int index,

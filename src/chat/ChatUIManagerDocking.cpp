@@ -8,6 +8,8 @@
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatSessionService.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerSession.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
