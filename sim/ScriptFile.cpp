@@ -964,6 +964,9 @@ const std::vector<Command>& Commands() {
       {"app.SetEmailMasking", Bind(&SimScript::SetEmailMasking)},
       {"app.SetSignInAccountText", Bind(&SimScript::SetSignInAccountText)},
       {"messenger.SetMyNote", Bind(&SimScript::SetMyNote)},
+
+      // The join option the app module offers.
+      {"app.ShowJoinOption", Bind(&SimScript::ShowJoinOption)},
   };
   return commands;
 }

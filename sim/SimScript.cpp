@@ -1279,4 +1279,9 @@ void SimScript::ShowReportProblem(int kind, std::u16string text) {
   host_.App().PostShowReportProblem(kind, std::move(text));
 }
 
+void SimScript::ShowJoinOption(std::u16string data, int flag, std::u16string name,
+                               std::u16string detail) {
+  host_.App().PostShowJoinOption(std::move(data), flag, std::move(name), std::move(detail));
+}
+
 }  // namespace sim

@@ -675,6 +675,9 @@ class SimScript {
   // The report-a-problem form asked for by the app module ("app.ShowReportProblem KIND TEXT",
   // IYLPTAppSink::ShowReportProblem on the next pump).
   void ShowReportProblem(int kind, std::u16string text);
+  // The join option the app module offers ("app.ShowJoinOption DATA FLAG NAME DETAIL",
+  // IYLPTAppSink::ShowJoinOption on the next pump).
+  void ShowJoinOption(std::u16string data, int flag, std::u16string name, std::u16string detail);
 };
 
 }  // namespace sim

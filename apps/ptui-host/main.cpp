@@ -18,6 +18,7 @@
 #include "HostMainWindow.h"
 #include "HostReport.h"
 #include "HostReportProblem.h"
+#include "HostProxyJoinOption.h"
 #include "HostSignIn.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
@@ -429,6 +430,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "unread-cleared") host::PrintUnreadMarks(u"rui@sim.local", "cleared", u"r-h3");
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
+    host::PrintProxyAndJoinOptionWindows();
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);

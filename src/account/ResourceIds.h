@@ -201,4 +201,13 @@ constexpr UINT kStringDisclaimerDecline = 2024;
 constexpr UINT kStringModifyTextConflict = 13302;
 constexpr UINT kStringModifyFailedFormat = 13311;
 
+// The proxy credentials window.
+constexpr UINT kLayoutProxySettingWnd = 11008;
+constexpr UINT kStringProxyWindowText = 12252;
+constexpr UINT kStringProxyHostInfo = 12093;
+constexpr UINT kStringProxyUserName = 2098;
+constexpr UINT kStringProxyPassword = 13812;
+constexpr UINT kStringProxyOk = 2023;
+constexpr UINT kStringProxyCancel = 2024;
+
 }  // namespace account_res
