@@ -122,6 +122,8 @@ TEST_F(JoinOptionWindowTest, NamesAreReplacedInOnePassAndStayPlainText) {
 }
 
 TEST_F(JoinOptionWindowTest, EmptyAddressShowsNothing) {
+  // Nothing is hidden either.
+  ShowWindow(SignInHwnd(), SW_SHOW);
   EXPECT_EQ(Offer(u"", 1, u"Sync", u"Ada"), nullptr);
   EXPECT_TRUE(IsWindowVisible(SignInHwnd()));
 }
