@@ -967,6 +967,7 @@ const std::vector<Command>& Commands() {
 
       // The join option the app module offers.
       {"app.ShowJoinOption", Bind(&SimScript::ShowJoinOption)},
+      {"app.ShowJoinOption", Bind(&SimScript::ShowJoinOptionAddress)},
   };
   return commands;
 }

@@ -1284,4 +1284,8 @@ void SimScript::ShowJoinOption(std::u16string data, int flag, std::u16string nam
   host_.App().PostShowJoinOption(std::move(data), flag, std::move(name), std::move(detail));
 }
 
+void SimScript::ShowJoinOptionAddress(std::u16string data) {
+  host_.App().PostShowJoinOption(std::move(data), 0, u"", u"");
+}
+
 }  // namespace sim

@@ -12,6 +12,7 @@
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimAppModule.h"
+#include "sim/ScriptFile.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
@@ -126,6 +127,31 @@ TEST_F(JoinOptionWindowTest, EmptyAddressShowsNothing) {
   ShowWindow(SignInHwnd(), SW_SHOW);
   EXPECT_EQ(Offer(u"", 1, u"Sync", u"Ada"), nullptr);
   EXPECT_TRUE(IsWindowVisible(SignInHwnd()));
+}
+
+TEST_F(JoinOptionWindowTest, ScriptOfferWithEmptyAddressShowsNothing) {
+  struct Row {
+    const char* name;
+    const char* script;
+    bool shown;
+  } rows[] = {
+      {"address only, empty", "app.ShowJoinOption \"\"\n", false},
+      {"all four, empty address", "app.ShowJoinOption \"\" 1 \"Sync\" \"Ada\"\n", false},
+      {"address only", "app.ShowJoinOption \"https://x.sim.local\"\n", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    sim::ScriptFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(row.script, &error)) << error;
+    EXPECT_EQ(file.Run(Host().Script(), sim::ScriptHooks()), 1u);
+    Pump();
+    HWND window = FindWindowOfClass(kJoinOptionClass);
+    EXPECT_EQ(window != nullptr, row.shown);
+    if (window) {
+      EXPECT_FALSE(pt::test::UiState(window, u"btn_cancel")->visible);
+    }
+  }
 }
 
 TEST_F(JoinOptionWindowTest, OkOpensPageAndStays) {
