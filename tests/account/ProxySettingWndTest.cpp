@@ -20,6 +20,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(ProxySettingWndTest, EachWayOfClosingAnswersOnce) {
       {"OK", kOk, u"p w", false},
       {"Cancel", kCancel, u"abcd", true},
       {"Escape", kEscape, u"", true},
-      {"close box", kCloseBox, u"xy", true},
+      {"close box", kCloseBox, u"qz9", true},
   };
   size_t before = 0;
   for (const Row& row : rows) {
@@ -174,6 +175,11 @@ TEST_F(ProxySettingWndTest, EachWayOfClosingAnswersOnce) {
     EXPECT_EQ(answer.user, u"ada");
     EXPECT_EQ(answer.passwordLength, std::u16string(row.password).size());
     EXPECT_EQ(answer.cancelled, row.cancelled);
+    // The backend's records keep the password's length only, never its text.
+    if (*row.password) {
+      for (const std::string& line : Host().App().Calls().Lines())
+        EXPECT_EQ(line.find(pt::Utf16ToUtf8(row.password)), std::string::npos) << line;
+    }
     before = Answers().size();
   }
   // The window comes back for the next request, with empty boxes.
