@@ -968,6 +968,10 @@ const std::vector<Command>& Commands() {
       {"messenger.SetMyNote", Bind(&SimScript::SetMyNote)},
       // The crash report prompt.
       {"app.ShowReportCrash", Bind(&SimScript::ShowReportCrash)},
+
+      // The join option the app module offers.
+      {"app.ShowJoinOption", Bind(&SimScript::ShowJoinOption)},
+      {"app.ShowJoinOption", Bind(&SimScript::ShowJoinOptionAddress)},
   };
   return commands;
 }

@@ -813,6 +813,32 @@ void SimAppModule::SendFeedback(const Vrel::CStringW& text, int kind,
   feedback_.push_back(std::move(feedback));
 }
 
+void SimAppModule::SetProxyCredentials(const WCHAR* host, int port, const WCHAR* user,
+                                       const WCHAR* password, BOOL cancelled) {
+  ProxyAnswer answer;
+  answer.host = std::u16string(pt::WideView(host));
+  answer.port = port;
+  answer.user = std::u16string(pt::WideView(user));
+  answer.passwordLength = pt::WideView(password).size();
+  answer.cancelled = cancelled != FALSE;
+  calls_.Add("SetProxyCredentials", answer.host, port, answer.user,
+             static_cast<int>(answer.passwordLength), answer.cancelled ? 1 : 0);
+  proxyAnswers_.push_back(std::move(answer));
+}
+
+void SimAppModule::CancelJoinOption() {
+  ++joinOptionCancels_;
+  calls_.Add("CancelJoinOption");
+}
+
+void SimAppModule::PostShowJoinOption(std::u16string data, int flag, std::u16string name,
+                                      std::u16string detail) {
+  PostToSink("IYLPTAppSink::ShowJoinOption", [data = std::move(data), flag, name = std::move(name),
+                                              detail = std::move(detail)](IYLPTAppSink* sink) {
+    sink->ShowJoinOption(data.c_str(), flag, name.c_str(), detail.c_str());
+  });
+}
+
 }  // namespace sim
 
 // ---- the age check: the date of birth a held sign-in waits for ----

@@ -980,6 +980,31 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   std::map<int, std::u16string> openSourceNotices_;
   std::vector<CrashReply> crashReplies_;
+  // The proxy credentials window's answers, in order, as the backend took them: the password
+  // only by its length, its text never kept (also logged as
+  // "SetProxyCredentials(host,port,user,passwordLength,cancelled)").
+ public:
+  struct ProxyAnswer {
+    std::u16string host;
+    int port = 0;
+    std::u16string user;
+    size_t passwordLength = 0;
+    bool cancelled = false;
+  };
+  void SetProxyCredentials(const WCHAR* host, int port, const WCHAR* user, const WCHAR* password,
+                           BOOL cancelled) override;
+  const std::vector<ProxyAnswer>& ProxyAnswers() const { return proxyAnswers_; }
+  // The join-option window: each refusal, in order (logged as "CancelJoinOption"); the
+  // pages it opens are among OpenedPages() with kind 5.
+  void CancelJoinOption() override;
+  int JoinOptionCancels() const { return joinOptionCancels_; }
+  // Raises IYLPTAppSink::ShowJoinOption (data, flag, name, detail) on the next pump.
+  void PostShowJoinOption(std::u16string data, int flag, std::u16string name,
+                          std::u16string detail);
+
+ private:
+  std::vector<ProxyAnswer> proxyAnswers_;
+  int joinOptionCancels_ = 0;
 };
 
 }  // namespace sim

@@ -1282,5 +1282,13 @@ void SimScript::ShowReportProblem(int kind, std::u16string text) {
 }
 
 void SimScript::ShowReportCrash() { host_.App().PostShowReportCrash(); }
+void SimScript::ShowJoinOption(std::u16string data, int flag, std::u16string name,
+                               std::u16string detail) {
+  host_.App().PostShowJoinOption(std::move(data), flag, std::move(name), std::move(detail));
+}
+
+void SimScript::ShowJoinOptionAddress(std::u16string data) {
+  host_.App().PostShowJoinOption(std::move(data), 0, u"", u"");
+}
 
 }  // namespace sim

@@ -683,6 +683,11 @@ class SimScript {
   // The crash report prompt asked for by the app module after a crash ("app.ShowReportCrash",
   // IYLPTAppSink::ShowReportCrash on the next pump).
   void ShowReportCrash();
+  // The join option the app module offers ("app.ShowJoinOption DATA FLAG NAME DETAIL",
+  // IYLPTAppSink::ShowJoinOption on the next pump).
+  void ShowJoinOption(std::u16string data, int flag, std::u16string name, std::u16string detail);
+  // The same with the address only ("app.ShowJoinOption DATA"): one button, empty names.
+  void ShowJoinOptionAddress(std::u16string data);
 };
 
 }  // namespace sim

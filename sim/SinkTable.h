@@ -312,6 +312,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
 
     // A robot's session opened: the robot is ready and its session there.
     {"messenger.OpenRobotSession", {"IKavoMessengerUI::OnSessionStateChanged"}},
+
+    // The app module offers a join option.
+    {"app.ShowJoinOption", {"IYLPTAppSink::ShowJoinOption"}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

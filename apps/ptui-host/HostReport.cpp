@@ -118,6 +118,14 @@ void PrintDesktopState(sim::SimHost& sim) {
   for (const auto& reply : sim.App().CrashReplies())
     std::printf("crash report prompt answered: send %d, remembered %d%s\n", reply.send,
                 reply.rememberedChoice, reply.comment.empty() ? "" : ", with a comment");
+  for (const auto& answer : sim.App().ProxyAnswers()) {
+    // The password only as empty or not: its text never reaches the backend's records.
+    std::printf("proxy credentials answered: %s:%d, user \"%s\", password %s, %s\n",
+                pt::Utf16ToUtf8(answer.host).c_str(), answer.port,
+                pt::Utf16ToUtf8(answer.user).c_str(), answer.passwordLength ? "given" : "empty",
+                answer.cancelled ? "cancelled" : "accepted");
+  }
+  for (int i = 0; i < sim.App().JoinOptionCancels(); ++i) std::printf("join option declined\n");
   std::printf("backend events delivered to the module:\n");
   for (const std::string& call : sim::SimHost::SinkCalls()) std::printf("  %s\n", call.c_str());
   PrintChatServiceRequests(sim);

@@ -20,6 +20,7 @@
 #include "HostAbout.h"
 #include "HostReportProblem.h"
 #include "HostLeaveMessage.h"
+#include "HostProxyJoinOption.h"
 #include "HostSignIn.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
@@ -435,6 +436,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintReportProblemForm();
     host::PrintLeaveMessageWindow();
     host::PrintAboutAndCrashPrompt();
+    host::PrintProxyAndJoinOptionWindows();
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);

@@ -402,4 +402,15 @@ class IYLPTAppAPI {
   virtual void ReplyCrashReportPrompt(const CrashReportReply& /*reply*/, Vrel::CStringW& text) {
     text.Empty();
   }
+  // The proxy credentials window
+  // The user's answer for a proxy that asked for authentication (role name: the proxy
+  // credentials answer): the proxy's host and port as the request gave them, the user name
+  // and password as typed, and whether the user declined (then the texts are what was typed
+  // so far). The password is the caller's to wipe once this returns.
+  virtual void SetProxyCredentials(const WCHAR* /*host*/, int /*port*/, const WCHAR* /*user*/,
+                                   const WCHAR* /*password*/, BOOL /*cancelled*/) {}
+  // The join-option window
+  // The user declined the join option the app module offered (role name: the join option
+  // refusal).
+  virtual void CancelJoinOption() {}
 };

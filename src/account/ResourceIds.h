@@ -231,5 +231,13 @@ constexpr UINT kStringCrashNotSend = 13479;
 constexpr UINT kStringCrashSend = 13480;
 constexpr UINT kStringCrashPolicyLine = 13477;
 constexpr UINT kStringCrashPolicyName = 13478;
+// The proxy credentials window.
+constexpr UINT kLayoutProxySettingWnd = 11008;
+constexpr UINT kStringProxyWindowText = 12252;
+constexpr UINT kStringProxyHostInfo = 12093;
+constexpr UINT kStringProxyUserName = 2098;
+constexpr UINT kStringProxyPassword = 13812;
+constexpr UINT kStringProxyOk = 2023;
+constexpr UINT kStringProxyCancel = 2024;
 
 }  // namespace account_res

@@ -39,4 +39,7 @@ constexpr UINT kStringDeleteRecurringOccurrence = 13765;
 constexpr UINT kStringInstantMeetingTopic = 12008;
 constexpr UINT kStringCannotJoinNow = 12074;
 
+// The join-option window.
+constexpr UINT kLayoutJoinOptionWindow = 11207;
+
 }  // namespace meetings_res

@@ -238,4 +238,11 @@ constexpr UINT kStringFileServiceCode3 = 2167;
 constexpr UINT kStringFileServiceCode4 = 2166;
 constexpr UINT kStringFileServiceCode5 = 2170;
 
+// The join option the app module offers: its title with the meeting's name, the description
+// with the meeting's and the host's names, and the two buttons.
+constexpr UINT kStringJoinOptionTitle = 13396;
+constexpr UINT kStringJoinOptionDescription = 13397;
+constexpr UINT kStringJoinOptionOk = 13398;
+constexpr UINT kStringJoinOptionCancel = 13399;
+
 }  // namespace module_res

@@ -281,11 +281,19 @@ void CYLPTUI::RegisterNotifications() {
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   hub->AddHandler(kNotifyShowInvitation, this);
   hub->AddHandler(kNotifySignedOut, this);
+  hub->AddHandler(kNotifyShowProxySettings, this);
 }
 
 void CYLPTUI::OnNotify(UINT id, WPARAM, LPARAM) {
   switch (id) {
     case kNotifySignedOut: CYLWndContainer::GetInstance()->DestroyAllExcept(); break;
+    case kNotifyShowProxySettings: {
+      // The request as it was kept; the owner is the tray icon's window when it is one.
+      const ProxyRequest request = m_proxyRequest;
+      CYLWndContainer::GetInstance()->ShowProxySettingWnd(
+          GetTrayIconHwnd(), request.first, static_cast<int>(request.value), request.second);
+      break;
+    }
     default: break;
   }
 }
@@ -470,6 +478,7 @@ void CYLPTUI::OnSignInResult(int result) {
     CheckSignInStatus();
     CShortcutMgr::GetInstance()->Init(this, CAcceleratorAcion::GetInstance());
     // The new-message popups arrive with their subsystem.
+    CYLWndContainer::GetInstance()->DestroyJoinOptionWnd();
   }
   if (m_hEvent) ResetEvent(m_hEvent);
 }

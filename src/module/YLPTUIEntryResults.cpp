@@ -14,6 +14,7 @@
 #include "host/IYLPTAppMeetingAPI.h"
 #include "mainframe/MainFrameController.h"
 #include "module/DialogRecords.h"
+#include "module/JoinOptionParam.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
@@ -102,6 +103,24 @@ tagSimpleDlgParams CaptionedDialog(HWND owner, UINT description, UINT okText) {
   return p;
 }
 
+// The offer's description: "%1" becomes the meeting's name and "%2" the host's, in one pass,
+// so a name that holds "%2" is shown as given.
+Vrel::CStringW JoinOptionDescription(const Vrel::CStringW& pattern, const Vrel::CStringW& first,
+                                     const Vrel::CStringW& second) {
+  std::u16string out;
+  const std::u16string_view text = pattern.View();
+  out.reserve(text.size() + first.View().size() + second.View().size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'%' && i + 1 < text.size() && (text[i + 1] == u'1' || text[i + 1] == u'2')) {
+      out += text[i + 1] == u'1' ? first.View() : second.View();
+      ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  return Vrel::CStringW(out.c_str());
+}
+
 void HideSignInAndMainWindows() {
   CYLWndContainer::GetInstance()->HideVisibleSignInWindow();
   if (CMainFrameController* controller = GetMainFrameController()) controller->HideMainFrame();
@@ -182,7 +201,22 @@ void CYLPTUI::OnSignInRecord(const void*) {
   if (CFTEWindowEx* window = LiveSignInWindow()) RaiseSignInWindow(window);
 }
 
-void CYLPTUI::ShowJoinOption(const WCHAR*, int, const WCHAR*, const WCHAR*) {}
+void CYLPTUI::ShowJoinOption(const WCHAR* data, int withSecondButton, const WCHAR* name,
+                             const WCHAR* detail) {
+  if (!data || !*data) return;
+  HideSignInAndMainWindows();
+  const Vrel::CStringW meeting(name ? name : u"");
+  const Vrel::CStringW host(detail ? detail : u"");
+  tagJoinOptionParam p;
+  p.caption = Text(module_res::kStringCaption);
+  p.title = Formatted(module_res::kStringJoinOptionTitle, meeting);
+  p.description =
+      JoinOptionDescription(Text(module_res::kStringJoinOptionDescription), meeting, host);
+  p.dataText = Vrel::CStringW(data);
+  p.okText = Text(module_res::kStringJoinOptionOk);
+  if (withSecondButton) p.cancelText = Text(module_res::kStringJoinOptionCancel);
+  CYLWndContainer::GetInstance()->ShowJoinOptionWnd(p);
+}
 
 void CYLPTUI::OnAccountPage(LPARAM) {
   if (IsAccountSignedIn()) GetPTUIAccountManager()->SignOut(u"");

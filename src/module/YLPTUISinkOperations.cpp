@@ -38,8 +38,9 @@ int CYLPTUI::OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* 
   m_proxyRequest.first = Vrel::CStringW(first);
   m_proxyRequest.value = value;
   m_proxyRequest.second = Vrel::CStringW(second);
-  // No proxy window asks the user yet: the backend hears that nobody is being asked.
-  return 0;
+  // The proxy window asks the user; the backend hears its answer when the window closes.
+  PostHub<kNotifyShowProxySettings>(0, 0);
+  return 1;
 }
 
 void CYLPTUI::OnAccountNotice(LPARAM value) { SendHub<kNotifyAccountNotice>(&value); }

@@ -45,6 +45,9 @@ class CleaveMsgWnd;
 class CAboutDlgEx;
 class CReportCrashWnd;
 class CCheckTextConflictSink;
+class CProxySettingWndEx;
+class CJoinOptionWindow;
+struct tagJoinOptionParam;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
 namespace Skarn {
@@ -502,4 +505,22 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   CAboutDlgEx* m_pAboutDlg = nullptr;
   CReportCrashWnd* m_pReportCrashWnd = nullptr;
+  // ---- the proxy credentials window and the join-option window ----
+ public:
+  // Made once and kept; a window that is gone is made again, owned by the owner when that is
+  // a window. Centred on that owner, filled with the request's host, port and text, shown and
+  // raised.
+  void ShowProxySettingWnd(HWND owner, const Vrel::CStringW& host, int port,
+                           const Vrel::CStringW& text);
+  CProxySettingWndEx* GetProxySettingWnd() const { return m_pProxySettingWnd; }
+  // A new window for each call, centred on the main window, shown and raised.
+  void ShowJoinOptionWnd(const tagJoinOptionParam& param);
+  CJoinOptionWindow* GetJoinOptionWnd() const { return m_pJoinOptionWnd; }
+  // The module closes the window without the user's choice: no sign-in window comes back.
+  void DestroyJoinOptionWnd();
+
+ private:
+  void DestroyProxySettingWnd();
+  CJoinOptionWindow* m_pJoinOptionWnd = nullptr;
+  CProxySettingWndEx* m_pProxySettingWnd = nullptr;
 };

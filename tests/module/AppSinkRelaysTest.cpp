@@ -191,9 +191,9 @@ TEST_F(AppSinkKeptValuesTest, TheItemListIsCopiedWholeAndReplacedByTheNext) {
             (std::vector<std::string>{"OnItemListUpdated(1)", "OnItemListUpdated(1)"}));
 }
 
-// No proxy window asks the user for the credentials yet, so the backend hears that nobody
-// is asked.
-TEST_F(AppSinkKeptValuesTest, TheProxyRequestIsKeptAndAnsweredAsNotAsked) {
+// The proxy window asks the user for the credentials, so the backend hears that the user is
+// asked.
+TEST_F(AppSinkKeptValuesTest, TheProxyRequestIsKeptAndAnsweredAsAsked) {
   Host().Script().ProxyAuthRequired(u"proxy.example.com", -8080, u"Corporate realm");
   Pump();
   const CYLPTUI::ProxyRequest& kept = GetYLPTUI()->GetProxyRequest();
@@ -207,7 +207,7 @@ TEST_F(AppSinkKeptValuesTest, TheProxyRequestIsKeptAndAnsweredAsNotAsked) {
   EXPECT_EQ(kept.value, 3);
   EXPECT_TRUE(kept.second.IsEmpty());
   EXPECT_EQ(Host().App().SinkAnswers().Lines(),
-            (std::vector<std::string>{"OnProxyAuthRequired(0)", "OnProxyAuthRequired(0)"}));
+            (std::vector<std::string>{"OnProxyAuthRequired(1)", "OnProxyAuthRequired(1)"}));
 }
 
 TEST_F(AppSinkKeptValuesTest, BothDeviceReportsAreAcknowledged) {
