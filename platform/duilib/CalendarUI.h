@@ -57,6 +57,10 @@ class CCalendarUI : public CLabelUI {
   void DoEvent(TEventUI& event) override;
   CDuiString GetText() const override { return GetDateText(); }
 
+ protected:
+  // The closed box shows the date.
+  CDuiString GetDisplayText() const override { return GetDateText(); }
+
  private:
   void Clamp();
 

@@ -8,20 +8,6 @@
 
 namespace DuiLib {
 
-namespace {
-
-// The popup's list: its items take their look from the combo.
-class CComboListUI : public CListUI {
- public:
-  explicit CComboListUI(CComboUI* combo) : CListUI(false), m_pCombo(combo) {}
-  TListInfoUI* GetListInfo() override { return m_pCombo->GetListInfo(); }
-
- private:
-  CComboUI* m_pCombo;
-};
-
-}  // namespace
-
 CComboWnd::CComboWnd(CComboUI* owner) : CDropDownWnd(owner) {}
 
 CComboUI* CComboWnd::Owner() const { return static_cast<CComboUI*>(OwnerControl()); }
@@ -38,7 +24,7 @@ CComboWnd* CComboWnd::Open(CComboUI* owner) {
 bool CComboWnd::Build() {
   if (!CreatePopup()) return false;
   CComboUI* owner = Owner();
-  auto* list = new CComboListUI(owner);
+  auto* list = new CDropListUI(owner->GetListInfo());
   AttachList(list, owner->GetListInfo()->dwBkColor);
   m_pList = list;
   int rows = 0;

@@ -70,8 +70,10 @@ void CDropDownWnd::ShowAtOwner(SIZE size, CControlUI* focus) {
   mi.cbSize = sizeof(mi);
   ::GetMonitorInfoW(::MonitorFromRect(&owner, MONITOR_DEFAULTTONEAREST), &mi);
   const RECT rc = PlaceBelowOrAbove(owner, size, mi.rcWork);
-  ::SetWindowPos(m_hWnd, HWND_TOP, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_SHOWWINDOW);
+  // Above its owner even when the owner stays on top of other windows.
+  const bool topmost = (::GetWindowLongW(ownerWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  ::SetWindowPos(m_hWnd, topmost ? HWND_TOPMOST : HWND_TOP, rc.left, rc.top, rc.right - rc.left,
+                 rc.bottom - rc.top, SWP_SHOWWINDOW);
   m_pm.UpdateLayout();
   ::SetForegroundWindow(m_hWnd);
   ::SetFocus(m_hWnd);

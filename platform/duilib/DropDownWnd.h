@@ -13,6 +13,17 @@
 
 namespace DuiLib {
 
+// A drop-down's list: its rows take their look from the info it is given, kept by whoever
+// outlives the popup.
+class CDropListUI : public CListUI {
+ public:
+  explicit CDropListUI(TListInfoUI* info) : CListUI(false), m_pInfo(info) {}
+  TListInfoUI* GetListInfo() override { return m_pInfo; }
+
+ private:
+  TListInfoUI* m_pInfo;
+};
+
 class CDropDownWnd : public CWindowWnd, public INotifyUI {
  public:
   // The owner no longer hears the popup; the window hides now and goes on its own turn.

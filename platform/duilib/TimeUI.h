@@ -48,6 +48,10 @@ class CTimeUI : public CLabelUI {
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void DoEvent(TEventUI& event) override;
 
+ protected:
+  // The closed box shows the time.
+  CDuiString GetDisplayText() const override { return GetText(); }
+
  private:
   void Clamp();
 

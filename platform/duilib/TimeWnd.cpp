@@ -7,7 +7,11 @@
 
 namespace DuiLib {
 
-CTimeWnd::CTimeWnd(CTimeUI* owner) : CDropDownWnd(owner) {}
+CTimeWnd::CTimeWnd(CTimeUI* owner) : CDropDownWnd(owner) {
+  m_info.dwSelectedBkColor = 0xFFC1E3FF;
+  m_info.dwHotBkColor = 0xFFE9F5FF;
+  m_info.rcTextPadding = {4, 0, 4, 0};
+}
 
 CTimeUI* CTimeWnd::Owner() const { return static_cast<CTimeUI*>(OwnerControl()); }
 
@@ -23,7 +27,7 @@ CTimeWnd* CTimeWnd::Open(CTimeUI* owner) {
 bool CTimeWnd::Build() {
   if (!CreatePopup()) return false;
   CTimeUI* owner = Owner();
-  m_pList = new CListUI(false);
+  m_pList = new CDropListUI(&m_info);
   AttachList(m_pList, 0);
   const int last = owner->GetLatestMinute();
   const int current = owner->GetHour() * 60 + owner->GetMinute();

@@ -40,6 +40,7 @@ class CTimeWnd : public CDropDownWnd {
 
   CListUI* m_pList = nullptr;  // owned by m_pm
   std::vector<int> m_times;
+  TListInfoUI m_info;  // the rows' look
 };
 
 }  // namespace DuiLib

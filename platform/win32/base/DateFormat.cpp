@@ -96,15 +96,7 @@ int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR
   else if (english) text = m + u"/" + d + u"/" + y;
   else if (longForm) text = y + u"年" + m + u"月" + d + u"日";
   else text = y + u"/" + m + u"/" + d;
-  const int needed = int(text.size()) + 1;
-  if (cchDate == 0) return needed;
-  if (cchDate < needed) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return 0;
-  }
-  for (size_t i = 0; i < text.size(); ++i) lpDateStr[i] = WCHAR(text[i]);
-  lpDateStr[text.size()] = 0;
-  return needed;
+  return DfCopy(text, lpDateStr, cchDate);
 }
 
 int GetTimeFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpTime, LPCWSTR lpFormat,
@@ -135,15 +127,7 @@ int GetTimeFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpTime, LPCWSTR
   if (language == 1033) text = DfNumber(twelve) + u":" + minute + (hour < 12 ? u" AM" : u" PM");
   else if (language == 2052) text = DfNumber(hour) + u":" + minute;
   else text = std::u16string(hour < 12 ? u"上午 " : u"下午 ") + DfNumber(twelve) + u":" + minute;
-  const int needed = int(text.size()) + 1;
-  if (cchTime == 0) return needed;
-  if (cchTime < needed) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return 0;
-  }
-  for (size_t i = 0; i < text.size(); ++i) lpTimeStr[i] = WCHAR(text[i]);
-  lpTimeStr[text.size()] = 0;
-  return needed;
+  return DfCopy(text, lpTimeStr, cchTime);
 }
 
 int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "duilib/SystemTime.h"
 #include "duilib/TimeWnd.h"
 #include "duilib/UIlib.h"
+#include "testing/Drawing.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
@@ -437,6 +439,47 @@ TEST_F(PickerDropDownTest, TimeListClicksAndKeysPickOrClose) {
     EXPECT_EQ(rec.log, row.log);
     EXPECT_EQ(GetActiveWindow(), wnd->GetHWND());
     Close();
+  }
+}
+
+TEST_F(PickerDropDownTest, TimeListPaintsTheRowsInViewWithTheCurrentOneMarked) {
+  Open(u"", u"hour=\"8\" minute=\"5\"");
+  ASSERT_TRUE(tm->Activate());
+  pt::test::UiPump();
+  ASSERT_NE(tm->GetDropWindow(), nullptr);
+  CListUI* list = tm->GetDropWindow()->GetList();
+  HDC dc = pt::CreateRecordingDC(164, 8 * 24 + 2, 96);
+  list->DoPaint(dc, list->GetPos());
+  std::vector<std::u16string> texts;
+  bool marked = false;
+  for (const auto& item : pt::testing::DisplayList(dc)) {
+    if (item.kind == pt::DisplayKind::Text) texts.push_back(item.text);
+    if (item.kind == pt::DisplayKind::FillRect && item.color == RGB(0xC1, 0xE3, 0xFF))
+      marked = true;
+  }
+  DeleteDC(dc);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"8:00"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), u"0:00"), texts.end());
+  EXPECT_TRUE(marked);
+  tm->CloseUp();
+}
+
+TEST_F(PickerDropDownTest, ClosedPickersPaintTheirValue) {
+  Open(u"date=\"2026-3-9\"", u"hour=\"14\" minute=\"5\" control_title_format=\"hh:mm tt\"");
+  struct Row {
+    CControlUI* picker;
+    const char16_t* want;
+  } rows[] = {{cal, u"Monday, March 9, 2026"}, {tm, u"02:05 PM"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(row.want));
+    HDC dc = pt::CreateRecordingDC(320, 120, 96);
+    row.picker->DoPaint(dc, row.picker->GetPos());
+    std::vector<std::u16string> texts;
+    for (const auto& item : pt::testing::DisplayList(dc))
+      if (item.kind == pt::DisplayKind::Text) texts.push_back(item.text);
+    DeleteDC(dc);
+    EXPECT_EQ(texts, (std::vector<std::u16string>{row.want}));
   }
 }
 
