@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "duilib/CalendarWnd.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/SystemTime.h"
 #include "duilib/Win32Deps.h"
@@ -43,6 +44,10 @@ CCalendarUI::CCalendarUI() {
   m_date = CalDate(today.wYear, today.wMonth, today.wDay);
 }
 
+CCalendarUI::~CCalendarUI() {
+  if (m_pWindow) m_pWindow->DestroyNow();
+}
+
 LPCTSTR CCalendarUI::GetClass() const { return u"CalendarUI"; }
 
 LPVOID CCalendarUI::GetInterface(LPCTSTR name) {
@@ -73,26 +78,48 @@ void CCalendarUI::Clamp() {
   if (m_max.wYear && CalKey(m_date) > CalKey(m_max)) m_date = m_max;
 }
 
-CDuiString CCalendarUI::GetDateText() const {
-  const DWORD flags = m_sTitleFormat.CompareNoCase(u"short") == 0 ? DATE_SHORTDATE : DATE_LONGDATE;
+bool CCalendarUI::IsInRange(const SYSTEMTIME& day) const {
+  if (!CalValid(day.wYear, day.wMonth, day.wDay)) return false;
+  return (!m_min.wYear || CalKey(day) >= CalKey(m_min)) &&
+         (!m_max.wYear || CalKey(day) <= CalKey(m_max));
+}
+
+CDuiString CCalendarUI::FormatDate(const SYSTEMTIME& day, DWORD flags) const {
   WCHAR buffer[128] = {};
-  if (!::GetDateFormatW(GetUserDefaultUILanguage(), flags, &m_date, nullptr, buffer, 128))
+  if (!::GetDateFormatW(GetUserDefaultUILanguage(), flags, &day, nullptr, buffer, 128))
     return CDuiString();
   return CDuiString(buffer);
 }
 
+CDuiString CCalendarUI::GetDateText() const {
+  return FormatDate(m_date,
+                    m_sTitleFormat.CompareNoCase(u"short") == 0 ? DATE_SHORTDATE : DATE_LONGDATE);
+}
+
 bool CCalendarUI::Activate() {
+  m_bIgnorePress = false;
   if (!CControlUI::Activate() || m_bDropped) return false;
   m_bDropped = true;
+  // The listeners hear of it first: what they set (the week font) shapes the month view.
   if (m_pManager) m_pManager->SendNotify(this, u"calendar_dropdown");
+  if (m_bDropped) m_pWindow = CCalendarWnd::Open(this);
   return true;
 }
 
 void CCalendarUI::CloseUp(int year, int month, int day) {
   if (!m_bDropped) return;
-  if (year) SetDate(year, month, day);
   m_bDropped = false;
+  if (CCalendarWnd* wnd = m_pWindow) {
+    m_pWindow = nullptr;
+    wnd->Dismiss();
+  }
+  if (year) SetDate(year, month, day);
   if (m_pManager) m_pManager->SendNotify(this, u"calendar_closeup");
+}
+
+void CCalendarUI::OnDropWindowGone() {
+  m_pWindow = nullptr;
+  m_bDropped = false;
 }
 
 void CCalendarUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
@@ -113,12 +140,20 @@ void CCalendarUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
 
 void CCalendarUI::DoEvent(TEventUI& event) {
   if (IsEnabled() && event.Type == UIEVENT_BUTTONDOWN) {
-    if (m_bDropped) CloseUp();
+    if (m_bIgnorePress) m_bIgnorePress = false;
+    else if (m_bDropped) CloseUp();
     else Activate();
     return;
   }
   if (event.Type == UIEVENT_KEYDOWN && event.chKey == VK_ESCAPE && m_bDropped) {
     CloseUp();
+    return;
+  }
+  // F4 and Alt+Down open the month view.
+  if (IsEnabled() && !m_bDropped &&
+      ((event.Type == UIEVENT_KEYDOWN && event.chKey == VK_F4) ||
+       (event.Type == UIEVENT_SYSKEY && event.chKey == VK_DOWN))) {
+    Activate();
     return;
   }
   CLabelUI::DoEvent(event);

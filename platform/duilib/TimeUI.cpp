@@ -3,6 +3,7 @@
 #include "duilib/DrawInfo.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/SystemTime.h"
+#include "duilib/TimeWnd.h"
 #include "duilib/Win32Deps.h"
 #include "win32/Utf.h"
 
@@ -30,6 +31,10 @@ CTimeUI::CTimeUI() {
   m_minute = now.wMinute;
 }
 
+CTimeUI::~CTimeUI() {
+  if (m_pWindow) m_pWindow->DestroyNow();
+}
+
 LPCTSTR CTimeUI::GetClass() const { return u"TimeUI"; }
 
 LPVOID CTimeUI::GetInterface(LPCTSTR name) {
@@ -51,38 +56,56 @@ void CTimeUI::SetUpperLimit(LPCTSTR limit) {
   Clamp();
 }
 
-void CTimeUI::Clamp() {
-  if (!m_bLimitNow) return;
+int CTimeUI::GetLatestMinute() const {
+  if (!m_bLimitNow) return 24 * 60 - 1;
   CSystemTime now;
   now.SetToday();
-  if (m_hour * 60 + m_minute > now.wHour * 60 + now.wMinute) {
-    m_hour = now.wHour;
-    m_minute = now.wMinute;
+  return now.wHour * 60 + now.wMinute;
+}
+
+void CTimeUI::Clamp() {
+  const int latest = GetLatestMinute();
+  if (m_hour * 60 + m_minute > latest) {
+    m_hour = latest / 60;
+    m_minute = latest % 60;
   }
 }
 
 bool CTimeUI::Activate() {
+  m_bIgnorePress = false;
   if (!CControlUI::Activate() || m_bDropped) return false;
   m_bDropped = true;
   if (m_pManager) m_pManager->SendNotify(this, u"time_dropdown");
+  if (m_bDropped) m_pWindow = CTimeWnd::Open(this);
   return true;
 }
 
 void CTimeUI::CloseUp(int hour, int minute) {
   if (!m_bDropped) return;
-  if (hour >= 0) SetTime(hour, minute);
   m_bDropped = false;
+  if (CTimeWnd* wnd = m_pWindow) {
+    m_pWindow = nullptr;
+    wnd->Dismiss();
+  }
+  if (hour >= 0) SetTime(hour, minute);
   if (m_pManager) m_pManager->SendNotify(this, u"time_closeup");
 }
 
-CDuiString CTimeUI::GetText() const {
-  if (m_sFormat.CompareNoCase(u"hh:mm tt") == 0) {
-    const int twelve = m_hour % 12 == 0 ? 12 : m_hour % 12;
-    return CDuiString(
-        (TmTwo(twelve) + u":" + TmTwo(m_minute) + (m_hour < 12 ? u" AM" : u" PM")).c_str());
-  }
-  return CDuiString((TmNumber(m_hour) + u":" + TmTwo(m_minute)).c_str());
+void CTimeUI::OnDropWindowGone() {
+  m_pWindow = nullptr;
+  m_bDropped = false;
 }
+
+CDuiString CTimeUI::FormatTime(int hour, int minute) const {
+  if (m_sFormat.CompareNoCase(u"hh:mm tt") == 0) {
+    const int twelve = hour % 12 == 0 ? 12 : hour % 12;
+    return CDuiString(
+        (TmTwo(twelve) + u":" + TmTwo(minute) + (hour < 12 ? u" AM" : u" PM")).c_str());
+  }
+  return CDuiString((TmNumber(hour) + u":" + TmTwo(minute)).c_str());
+}
+
+CDuiString CTimeUI::GetText() const { return FormatTime(m_hour, m_minute); }
 
 void CTimeUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
   const std::u16string_view n = pt::WideView(name);
@@ -102,12 +125,20 @@ void CTimeUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
 
 void CTimeUI::DoEvent(TEventUI& event) {
   if (IsEnabled() && event.Type == UIEVENT_BUTTONDOWN) {
-    if (m_bDropped) CloseUp();
+    if (m_bIgnorePress) m_bIgnorePress = false;
+    else if (m_bDropped) CloseUp();
     else Activate();
     return;
   }
   if (event.Type == UIEVENT_KEYDOWN && event.chKey == VK_ESCAPE && m_bDropped) {
     CloseUp();
+    return;
+  }
+  // F4 and Alt+Down open the list.
+  if (IsEnabled() && !m_bDropped &&
+      ((event.Type == UIEVENT_KEYDOWN && event.chKey == VK_F4) ||
+       (event.Type == UIEVENT_SYSKEY && event.chKey == VK_DOWN))) {
+    Activate();
     return;
   }
   CLabelUI::DoEvent(event);

@@ -364,14 +364,23 @@ int LCIDToLocaleName(LCID Locale, LPWSTR lpName, int cchName, DWORD dwFlags);
 
 #define DATE_SHORTDATE 0x00000001
 #define DATE_LONGDATE 0x00000002
+#define DATE_YEARMONTH 0x00000008
 // The date in the language's short or long form (1033 "Monday, January 5, 2026" and
 // "1/5/2026"; 2052, 1028 and 3076 "2026年1月5日" and "2026/1/5"); LOCALE_USER_DEFAULT and 0
 // are the UI language. The weekday comes from the date itself, not from wDayOfWeek. A count
 // of 0 answers the length needed with the terminator; a short buffer fails with
 // ERROR_INSUFFICIENT_BUFFER. A null date, a custom picture, another language, both forms
-// or an invalid date fail with ERROR_INVALID_PARAMETER.
+// or an invalid date fail with ERROR_INVALID_PARAMETER. DATE_YEARMONTH alone writes the month
+// and year (1033 "January 2026", the Chinese languages "2026年1月").
 int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR lpFormat,
                    LPWSTR lpDateStr, int cchDate);
+typedef DWORD LCTYPE;
+#define LOCALE_SSHORTESTDAYNAME1 0x00000060
+#define LOCALE_SSHORTESTDAYNAME7 0x00000066
+// The shortest weekday names, 1 Monday to 7 Sunday (1033 "Mo" … "Su", the Chinese languages
+// "一" … "日"), counted and cut as GetDateFormatW; another item or language fails with
+// ERROR_INVALID_PARAMETER.
+int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData);
 #define TIME_NOMINUTESORSECONDS 0x00000001
 #define TIME_NOSECONDS 0x00000002
 // The time without seconds in the language's form (1033 "3:07 PM", 2052 "15:07", 3076

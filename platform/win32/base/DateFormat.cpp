@@ -36,6 +36,20 @@ int DfWeekday(int y, int m, int d) {
   return int(((days % 7) + 7 + 4) % 7);
 }
 
+// Copies the text with its terminator as the NLS calls do; 0 with the last error set when
+// the buffer is short.
+int DfCopy(const std::u16string& text, LPWSTR out, int cch) {
+  const int needed = int(text.size()) + 1;
+  if (cch == 0) return needed;
+  if (cch < needed) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  for (size_t i = 0; i < text.size(); ++i) out[i] = WCHAR(text[i]);
+  out[text.size()] = 0;
+  return needed;
+}
+
 std::u16string DfNumber(int n) {
   std::u16string s;
   for (char c : std::to_string(n)) s += char16_t(c);
@@ -65,29 +79,24 @@ int GetDateFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpDate, LPCWSTR
   const bool chinese = language == 2052 || language == 1028 || language == 3076;
   const bool longForm = dwFlags == DATE_LONGDATE;
   if (lpFormat || (!english && !chinese) ||
-      (dwFlags != DATE_LONGDATE && dwFlags != DATE_SHORTDATE) || !DfValid(*lpDate) || cchDate < 0 ||
-      (cchDate > 0 && !lpDateStr)) {
+      (dwFlags != DATE_LONGDATE && dwFlags != DATE_SHORTDATE && dwFlags != DATE_YEARMONTH) ||
+      !DfValid(*lpDate) || cchDate < 0 || (cchDate > 0 && !lpDateStr)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
   const std::u16string y = DfNumber(lpDate->wYear), m = DfNumber(lpDate->wMonth),
                        d = DfNumber(lpDate->wDay);
   std::u16string text;
-  if (english && longForm)
+  if (dwFlags == DATE_YEARMONTH)
+    text =
+        english ? std::u16string(kDfMonths[lpDate->wMonth - 1]) + u" " + y : y + u"年" + m + u"月";
+  else if (english && longForm)
     text = std::u16string(kDfDays[DfWeekday(lpDate->wYear, lpDate->wMonth, lpDate->wDay)]) + u", " +
            kDfMonths[lpDate->wMonth - 1] + u" " + d + u", " + y;
   else if (english) text = m + u"/" + d + u"/" + y;
   else if (longForm) text = y + u"年" + m + u"月" + d + u"日";
   else text = y + u"/" + m + u"/" + d;
-  const int needed = int(text.size()) + 1;
-  if (cchDate == 0) return needed;
-  if (cchDate < needed) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return 0;
-  }
-  for (size_t i = 0; i < text.size(); ++i) lpDateStr[i] = WCHAR(text[i]);
-  lpDateStr[text.size()] = 0;
-  return needed;
+  return DfCopy(text, lpDateStr, cchDate);
 }
 
 int GetTimeFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpTime, LPCWSTR lpFormat,
@@ -118,13 +127,21 @@ int GetTimeFormatW(LCID Locale, DWORD dwFlags, const SYSTEMTIME* lpTime, LPCWSTR
   if (language == 1033) text = DfNumber(twelve) + u":" + minute + (hour < 12 ? u" AM" : u" PM");
   else if (language == 2052) text = DfNumber(hour) + u":" + minute;
   else text = std::u16string(hour < 12 ? u"上午 " : u"下午 ") + DfNumber(twelve) + u":" + minute;
-  const int needed = int(text.size()) + 1;
-  if (cchTime == 0) return needed;
-  if (cchTime < needed) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return DfCopy(text, lpTimeStr, cchTime);
+}
+
+int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
+  static constexpr const char16_t* kEnglish[7] = {u"Mo", u"Tu", u"We", u"Th", u"Fr", u"Sa", u"Su"};
+  static constexpr const char16_t* kChinese[7] = {u"一", u"二", u"三", u"四", u"五", u"六", u"日"};
+  if (Locale == LOCALE_USER_DEFAULT || Locale == 0) Locale = GetUserDefaultUILanguage();
+  const LCID language = Locale & 0xFFFF;
+  const bool english = language == 1033;
+  const bool chinese = language == 2052 || language == 1028 || language == 3076;
+  if ((!english && !chinese) || LCType < LOCALE_SSHORTESTDAYNAME1 ||
+      LCType > LOCALE_SSHORTESTDAYNAME7 || cchData < 0 || (cchData > 0 && !lpLCData)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  for (size_t i = 0; i < text.size(); ++i) lpTimeStr[i] = WCHAR(text[i]);
-  lpTimeStr[text.size()] = 0;
-  return needed;
+  const int day = int(LCType - LOCALE_SSHORTESTDAYNAME1);
+  return DfCopy(english ? kEnglish[day] : kChinese[day], lpLCData, cchData);
 }

@@ -32,6 +32,8 @@ TEST(DateFormat, LongAndShortFormsByLanguage) {
       {2052, DATE_LONGDATE, Day(2026, 1, 5), u"2026年1月5日"},
       {3076, DATE_LONGDATE, Day(2026, 11, 25), u"2026年11月25日"},
       {2052, DATE_SHORTDATE, Day(2026, 1, 5), u"2026/1/5"},
+      {1033, DATE_YEARMONTH, Day(2026, 12, 31), u"December 2026"},
+      {1028, DATE_YEARMONTH, Day(2026, 1, 5), u"2026年1月"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.language));
@@ -60,6 +62,33 @@ TEST(DateFormat, RefusesWhatItCannotWrite) {
   EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
   // The user default is the UI language.
   EXPECT_GT(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &day, nullptr, buffer, 64), 0);
+}
+
+TEST(DateFormat, ShortestWeekdayNamesFromMonday) {
+  struct Row {
+    LCID language;
+    LCTYPE item;
+    const char16_t* want;
+  } rows[] = {
+      {1033, LOCALE_SSHORTESTDAYNAME1, u"Mo"},
+      {1033, LOCALE_SSHORTESTDAYNAME7, u"Su"},
+      {2052, LOCALE_SSHORTESTDAYNAME1, u"一"},
+      {3076, LOCALE_SSHORTESTDAYNAME7, u"日"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.language));
+    WCHAR buffer[16] = {};
+    EXPECT_EQ(GetLocaleInfoW(row.language, row.item, buffer, 16),
+              int(std::u16string(row.want).size()) + 1);
+    EXPECT_EQ(std::u16string(buffer), row.want);
+  }
+  WCHAR buffer[16];
+  EXPECT_EQ(GetLocaleInfoW(1033, LOCALE_SSHORTESTDAYNAME1, nullptr, 0), 3);
+  EXPECT_EQ(GetLocaleInfoW(1033, LOCALE_SSHORTESTDAYNAME1, buffer, 2), 0);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INSUFFICIENT_BUFFER));
+  EXPECT_EQ(GetLocaleInfoW(1033, LOCALE_SSHORTESTDAYNAME7 + 1, buffer, 16), 0);
+  EXPECT_EQ(GetLocaleInfoW(1036, LOCALE_SSHORTESTDAYNAME1, buffer, 16), 0);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
 }
 
 }  // namespace
