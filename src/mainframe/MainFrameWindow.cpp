@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/dialogs/FeedbackWnd.h"
 #include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "controls/ImageViewerUI.h"
@@ -367,8 +368,15 @@ void CMainFrameWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
   FLASHWINFO stop = {sizeof(FLASHWINFO), m_hWnd, FLASHW_STOP, 0, 0};
   ::FlashWindowEx(&stop);
   if (m_diskCheckPending) CheckDiskSpace();
-  // The feedback and leave-message windows, raised before it, come with their issues.
-  if (state == WA_ACTIVE) CYLWndContainer::GetInstance()->BringForceUpdateWndToTop();
+  if (state == WA_ACTIVE) {
+    CYLWndContainer* container = CYLWndContainer::GetInstance();
+    // A meeting's feedback question stays in front of the main window.
+    if (container->IsFeedbackOrSurveyVisible()) {
+      if (CFeedbackWnd* feedback = container->GetFeedbackWnd())
+        if (HWND hwnd = feedback->GetHWND(); hwnd && ::IsWindow(hwnd)) ::BringWindowToTop(hwnd);
+    }
+    container->BringForceUpdateWndToTop();
+  }
   if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->FocusCurrentPage(true);
   // The chat input's focus comes back with the compose box, after the activation finished.
 }
