@@ -147,6 +147,66 @@ TEST_F(FeedbackWndTest, GoodSendsTheAnswerWithTheMeetingTextAndTheUsersEmail) {
   EXPECT_EQ(Sent()[0].fields.count("addComments"), 0u);
 }
 
+TEST_F(FeedbackWndTest, WithoutAUserProfileTheAnswersCarryNoEmail) {
+  Ask(u"Standup");
+  Host().App().SetUserProfileAbsent(true);
+  Click(FeedbackHwnd(), u"btn_good");
+  HWND bad = OpenBad(u"Standup");
+  ASSERT_NE(bad, nullptr);
+  Click(bad, u"chk_poor_video");
+  Click(bad, u"btn_submit");
+  Host().App().SetUserProfileAbsent(false);
+  ASSERT_EQ(Sent().size(), 2u);
+  for (const auto& sent : Sent()) {
+    EXPECT_EQ(sent.fields.count("email"), 0u);
+    EXPECT_EQ(sent.fields.count("quality"), 1u);
+  }
+}
+
+TEST_F(FeedbackWndTest, AQuestionTooWideForOneLineGetsASecondLineAndTheWindowGrows) {
+  Ask();
+  CFeedbackWnd* window = Container()->GetFeedbackWnd();
+  ASSERT_NE(FeedbackHwnd(), nullptr);
+  auto* title = static_cast<DuiLib::CLabelUI*>(
+      window->GetPaintManager()->FindControl(u"text_title")->GetInterface(u"Label"));
+  ASSERT_NE(title, nullptr);
+  RECT before{};
+  GetWindowRect(FeedbackHwnd(), &before);
+  const int height = title->GetFixedHeight();
+  // The question of the resources fits: fitting again changes nothing.
+  window->FitQuestion();
+  EXPECT_EQ(title->GetFixedHeight(), height);
+  title->SetText(u"How was your meeting today, with everyone who joined from every office?");
+  window->FitQuestion();
+  EXPECT_EQ(title->GetFixedHeight(), height * 2);
+  RECT after{};
+  GetWindowRect(FeedbackHwnd(), &after);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top + height);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+}
+
+TEST_F(FeedbackWndTest, TheCheckBoxesTakeTheHeightOfTheirText) {
+  HWND bad = OpenBad();
+  ASSERT_NE(bad, nullptr);
+  DuiLib::CPaintManagerUI* pm = Container()->GetBadExperienceWnd()->GetPaintManager();
+  DuiLib::CControlUI* shortBox = pm->FindControl(u"chk_poor_audio");
+  DuiLib::CControlUI* longBox = pm->FindControl(u"chk_poor_video");
+  ASSERT_TRUE(shortBox && longBox);
+  const int oneLine = shortBox->GetFixedHeight();
+  EXPECT_GT(oneLine, 0);
+  longBox->SetText(
+      u"Poor video quality: the picture froze, went blurry and fell behind the sound for most "
+      u"of the meeting, then came back only after everyone turned their cameras off");
+  // A new width lays the column out again, and fits its boxes.
+  RECT rc{};
+  GetWindowRect(bad, &rc);
+  SetWindowPos(bad, nullptr, 0, 0, rc.right - rc.left - 40, rc.bottom - rc.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  EXPECT_GT(longBox->GetFixedHeight(), oneLine);
+  EXPECT_EQ(shortBox->GetFixedHeight(), oneLine);
+}
+
 TEST_F(FeedbackWndTest, BadOpensTheSecondWindowAtTheQuestionsCornerWithItsOwnSize) {
   Ask();
   HWND feedback = FeedbackHwnd();
