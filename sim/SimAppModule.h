@@ -923,8 +923,8 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   std::vector<Feedback> feedback_;
- // The user profile can be taken away, as an app module answers before the account is
- // known: GetUserProfile then answers null.
+  // The user profile can be taken away, as an app module answers before the account is
+  // known: GetUserProfile then answers null.
  public:
   void SetUserProfileAbsent(bool absent) { profileAbsent_ = absent; }
 

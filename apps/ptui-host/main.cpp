@@ -12,6 +12,7 @@
 
 #include "HostChatSearch.h"
 #include "HostDisclaimer.h"
+#include "HostFeedback.h"
 #include "HostDockout.h"
 #include "HostMainMenu.h"
 #include "HostSpecialPages.h"
@@ -429,6 +430,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "unread-cleared") host::PrintUnreadMarks(u"rui@sim.local", "cleared", u"r-h3");
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
+    host::PrintFeedbackWindows();
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);

@@ -313,7 +313,7 @@ TEST_F(FeedbackWndTest, OnlyPressesOutsideTheInteractiveControlsMoveTheWindows) 
                                          {u"chk_poor_video", false},
                                          {u"chk_others_cannot_hear", false},
                                          {u"text_title", true},
-                                         {u"poor_quality", true}}) {
+                                         {u"vl_btns", true}}) {
     SCOPED_TRACE(std::u16string(row.name).size());
     EXPECT_EQ(bad->StartsDrag(centre(bad->GetPaintManager(), row.name)), row.drags);
   }
