@@ -370,12 +370,14 @@ void CMainFrameWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
   if (m_diskCheckPending) CheckDiskSpace();
   if (state == WA_ACTIVE) {
     CYLWndContainer* container = CYLWndContainer::GetInstance();
-    // A meeting's feedback question stays in front of the main window.
+    // One window that asks something of the user stays in front of the main window: a
+    // meeting's feedback question first.
     if (container->IsFeedbackOrSurveyVisible()) {
       if (CFeedbackWnd* feedback = container->GetFeedbackWnd())
         if (HWND hwnd = feedback->GetHWND(); hwnd && ::IsWindow(hwnd)) ::BringWindowToTop(hwnd);
+    } else if (container->IsForceUpdateWndVisible()) {
+      container->BringForceUpdateWndToTop();
     }
-    container->BringForceUpdateWndToTop();
   }
   if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->FocusCurrentPage(true);
   // The chat input's focus comes back with the compose box, after the activation finished.
