@@ -319,6 +319,24 @@ TEST_F(FeedbackWndTest, OnlyPressesOutsideTheInteractiveControlsMoveTheWindows) 
   }
 }
 
+TEST_F(FeedbackWndTest, SignOutKeepsTheFeedbackWindowsAndShutdownDestroysThem) {
+  HWND bad = OpenBad();
+  ASSERT_NE(bad, nullptr);
+  Ask();
+  HWND feedback = FeedbackHwnd();
+  ASSERT_NE(feedback, nullptr);
+  Container()->DestroyAllExcept();
+  Pump();
+  EXPECT_TRUE(IsWindow(feedback) && IsWindow(bad));
+  EXPECT_TRUE(Container()->IsFeedbackOrSurveyVisible());
+  Container()->DestroyAll();
+  Pump();
+  EXPECT_FALSE(IsWindow(feedback) || IsWindow(bad));
+  EXPECT_EQ(Container()->GetFeedbackWnd(), nullptr);
+  EXPECT_EQ(Container()->GetBadExperienceWnd(), nullptr);
+  EXPECT_FALSE(Container()->IsFeedbackOrSurveyVisible());
+}
+
 tagMeetingResultRecord ResultRecord(const char16_t* text) {
   tagMeetingResultRecord record;
   record.resultText = text;
