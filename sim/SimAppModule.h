@@ -107,7 +107,7 @@ class SimAppModule : public Vrel::IVrelModule,
   IStickerMgr* GetStickerMgr() override { return &stickers_; }
   void* GetChatEventService() override { return nullptr; }
   IPTSearchMgr* GetSearchMgr() override { return &search_; }
-  IUserProfile* GetUserProfile() override { return &profile_; }
+  IUserProfile* GetUserProfile() override { return profileAbsent_ ? nullptr : &profile_; }
   INotificationSettingMgr* GetNotificationSettingMgr() override { return &notificationSettings_; }
   void* GetChatItemService() override { return nullptr; }
   void* GetChatRegistrationService() override { return nullptr; }
@@ -1005,6 +1005,13 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   std::vector<ProxyAnswer> proxyAnswers_;
   int joinOptionCancels_ = 0;
+  // The user profile can be taken away, as an app module answers before the account is
+  // known: GetUserProfile then answers null.
+ public:
+  void SetUserProfileAbsent(bool absent) { profileAbsent_ = absent; }
+
+ private:
+  bool profileAbsent_ = false;
 };
 
 }  // namespace sim

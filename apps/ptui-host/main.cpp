@@ -12,6 +12,7 @@
 
 #include "HostChatSearch.h"
 #include "HostDisclaimer.h"
+#include "HostFeedback.h"
 #include "HostDockout.h"
 #include "HostMainMenu.h"
 #include "HostSpecialPages.h"
@@ -437,6 +438,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintLeaveMessageWindow();
     host::PrintAboutAndCrashPrompt();
     host::PrintProxyAndJoinOptionWindows();
+    host::PrintFeedbackWindows();
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);

@@ -239,5 +239,21 @@ constexpr UINT kStringProxyUserName = 2098;
 constexpr UINT kStringProxyPassword = 13812;
 constexpr UINT kStringProxyOk = 2023;
 constexpr UINT kStringProxyCancel = 2024;
+// The meeting feedback windows.
+constexpr UINT kLayoutFeedbackWnd = 11131;
+constexpr UINT kLayoutBadExperienceWnd = 11132;
+constexpr UINT kStringFeedbackQuestion = 12860;
+constexpr UINT kStringFeedbackGood = 12858;
+constexpr UINT kStringFeedbackBad = 12859;
+constexpr UINT kStringFeedbackClosePrefix = 2028;
+constexpr UINT kStringBadExperienceTitle = 12867;
+constexpr UINT kStringBadExperienceCommentPrompt = 12868;
+constexpr UINT kStringBadExperienceSubmit = 2136;
+constexpr UINT kStringOthersCannotHear = 12861;
+constexpr UINT kStringICannotHear = 12862;
+constexpr UINT kStringOthersCannotSee = 12863;
+constexpr UINT kStringICannotSee = 12864;
+constexpr UINT kStringPoorAudio = 12865;
+constexpr UINT kStringPoorVideo = 12866;
 
 }  // namespace account_res

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/dialogs/FeedbackWnd.h"
 #include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "controls/ImageViewerUI.h"
@@ -367,15 +368,18 @@ void CMainFrameWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
   FLASHWINFO stop = {sizeof(FLASHWINFO), m_hWnd, FLASHW_STOP, 0, 0};
   ::FlashWindowEx(&stop);
   if (m_diskCheckPending) CheckDiskSpace();
-  // One window that waits for the user comes up with the main window, the first shown of
-  // these; the feedback windows, raised before the others, come with their issue.
   if (state == WA_ACTIVE) {
-    CYLWndContainer* windows = CYLWndContainer::GetInstance();
-    if (windows->IsLeaveMsgWndVisible()) {
+    CYLWndContainer* container = CYLWndContainer::GetInstance();
+    // One window that asks something of the user stays in front of the main window: a
+    // meeting's feedback question first, then a message being written, then a required update.
+    if (container->IsFeedbackOrSurveyVisible()) {
+      if (CFeedbackWnd* feedback = container->GetFeedbackWnd())
+        if (HWND hwnd = feedback->GetHWND(); hwnd && ::IsWindow(hwnd)) ::BringWindowToTop(hwnd);
+    } else if (container->IsLeaveMsgWndVisible()) {
       // a shown leave-a-message window
-      windows->BringLeaveMsgWndToTop();
-    } else if (windows->IsForceUpdateWndVisible()) {
-      windows->BringForceUpdateWndToTop();
+      container->BringLeaveMsgWndToTop();
+    } else if (container->IsForceUpdateWndVisible()) {
+      container->BringForceUpdateWndToTop();
     }
   }
   if (CChatUIManager* chat = ChatForWindowNotices(m_pSource)) chat->FocusCurrentPage(true);

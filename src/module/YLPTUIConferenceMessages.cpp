@@ -23,6 +23,7 @@
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "vadorar/AppPropData.h"
 #include "vadorar/Convert.h"
+#include "vadorar/Version.h"
 #include "win32/WinCore.h"
 
 namespace {
@@ -44,6 +45,8 @@ using Action = bool (*)(CYLPTUI& ui, const Vrel::CStringW& value);
 struct ConferenceKeyRow {
   std::u16string_view key;
   Action action;
+  // The key names a family: every key that begins with it matches.
+  bool prefix = false;
 };
 
 // The plug-in manager when its plug-in reports the cloud phone system.
@@ -186,11 +189,23 @@ bool ShowLeaveMessage(CYLPTUI&, const Vrel::CStringW& value) {
   return true;
 }
 
-// In the order the keys are tested. The feedback window and the headset host have keys of their
-// own that are not part of this build.
+// The conference's post-meeting feedback event: the question, with the meeting text, unless
+// the client reports a real version (one newer than none).
+bool QuickFeedback(CYLPTUI& ui, const Vrel::CStringW& value) {
+  IYLPTAppAPI* app = ui.GetAppAPI();
+  const WCHAR* raw = app ? app->GetClientVersion() : nullptr;
+  const Vrel::CStringW version(raw ? raw : u"");
+  if (version.IsEmpty() || !Vrel::IsNewerVersion(version.GetString(), u""))
+    CYLWndContainer::GetInstance()->ShowFeedbackWnd(0, value);
+  return true;
+}
+
+// In the order the keys are tested. The headset host has a key of its own that is not part of
+// this build.
 constexpr ConferenceKeyRow kConferenceKeyRows[] = {
     {u"IPC_SendFeedback_Key", ShowLeaveMessage},
     {u"IPC_CONF_PT_ASK_NEED_SYNC_AUDIODEVICE_INFO", AskAudioDeviceSync},
+    {u"com.kavo.ipc.conf.event.", QuickFeedback, true},
     {u"IPC_CONF_PT_SYNC_NOTIFICATION_SETTINGS_INFO", SyncNotificationSettings},
     {u"IPC_CONF_PT_SYNC_SIPCALL_CLOUDPBX_SETTINGS_INFO", ResyncCloudPbx},
     {u"IPC_CONF_PT_SYNC_SIPCALL_INTEGRATION_SETTINGS_INFO", ResyncIntegration},
@@ -228,7 +243,9 @@ void CYLPTUI::OnConferenceMessage(const tagConferenceMessageRecord* record) {
   }
   const std::u16string_view key = record->key.View();
   for (const ConferenceKeyRow& row : kConferenceKeyRows)
-    if (key == row.key && !row.action(*this, record->value)) return;
+    if ((row.prefix ? key.starts_with(row.key) : key == row.key) &&
+        !row.action(*this, record->value))
+      return;
 }
 
 void CYLPTUI::ApplySipPhoneSettings(const Vrel::CStringW& value) {

@@ -238,11 +238,15 @@ void CYLPTUI::ShowResultDialog(const tagMeetingResultRecord& record) {
       }
       break;
     }
-    // 37's feedback notice comes with the feedback window.
+    case 37:
+      PostMethodInvoke(container, &CYLWndContainer::ShowFeedbackNotice, HWND(nullptr));
+      break;
     case 38: ShowResultMessage(12235, true); break;
     case 39: ShowResultMessage(12076, true); break;
-    // No feedback window or survey can be open yet, so 40's notice always shows.
-    case 40: ShowResultMessage(12078, true); break;
+    // The feedback windows ask about the meeting already.
+    case 40:
+      if (!container->IsFeedbackOrSurveyVisible()) ShowResultMessage(12078, true);
+      break;
     case 42: ShowResultMessage(2044, false); break;
     case 43: ShowResultMessage(12098, false); break;
     case 45: ShowResultMessage(12102, false); break;

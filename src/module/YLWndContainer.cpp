@@ -117,6 +117,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
+      {"feedback window and meeting-quality survey", 6, 0,
+       [](CYLWndContainer* c) { c->DestroyFeedbackWindows(); }},
       {"leave-a-message window", 6, 0, [](CYLWndContainer* c) { c->DestroyLeaveMsgWnd(); }},
       {"error message window", 6, 6, [](CYLWndContainer* c) { c->DestroyErrorMessageWnd(); }},
       {"sign-in disclaimer", 6, 0, [](CYLWndContainer* c) { c->DestroyLoginDisclaimerWnd(); }},

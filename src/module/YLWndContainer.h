@@ -48,6 +48,8 @@ class CCheckTextConflictSink;
 class CProxySettingWndEx;
 class CJoinOptionWindow;
 struct tagJoinOptionParam;
+class CFeedbackWnd;
+class CBadExperienceWnd;
 struct tagSimpleDlgParams;
 struct tagMeetingOptionRecord;
 namespace Skarn {
@@ -523,4 +525,22 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void DestroyProxySettingWnd();
   CJoinOptionWindow* m_pJoinOptionWnd = nullptr;
   CProxySettingWndEx* m_pProxySettingWnd = nullptr;
+  // ---- the meeting feedback windows: each showing replaces the previous window ----
+ public:
+  // The question after a meeting with its meeting text, centred on the main window, top-most.
+  void ShowFeedbackWnd(int unused, const Vrel::CStringW& meetingText);
+  // What went wrong, its top-left corner at the point, keeping its own size, top-most.
+  void ShowBadExperienceWnd(int unused, POINT topLeft, const Vrel::CStringW& meetingText,
+                            CFeedbackWnd* dpiSource);
+  BOOL IsFeedbackOrSurveyVisible();
+  // The notice after a meeting the user may give feedback on, unless one of the two
+  // windows already asks for it.
+  void ShowFeedbackNotice(HWND owner);
+  CFeedbackWnd* GetFeedbackWnd() const { return m_pFeedbackWnd; }
+  CBadExperienceWnd* GetBadExperienceWnd() const { return m_pBadExperienceWnd; }
+
+ private:
+  void DestroyFeedbackWindows();
+  CFeedbackWnd* m_pFeedbackWnd = nullptr;
+  CBadExperienceWnd* m_pBadExperienceWnd = nullptr;
 };
