@@ -528,6 +528,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   if (!r.Object(root, "user", "user", &u)) return false;
   if (u &&
       !(r.Text(*u, "id", "user.id", &user.id) && r.Text(*u, "email", "user.email", &user.email) &&
+        r.Text(*u, "phone", "user.phone", &user.phone) &&
         r.Text(*u, "displayName", "user.displayName", &user.displayName) &&
         r.Text(*u, "jid", "user.jid", &user.jid) &&
         r.Text(*u, "meetingTopic", "user.meetingTopic", &user.meetingTopic) &&

@@ -27,6 +27,8 @@ namespace sim {
 struct SimUser {
   std::u16string id;
   std::u16string email;
+  // "phone": the number the phone-number sign-in knows (eleven digits), empty when none.
+  std::u16string phone;
   std::u16string displayName;
   std::u16string jid;
   std::u16string meetingTopic;

@@ -892,6 +892,7 @@ const std::vector<Command>& Commands() {
       {"app.RefuseNextLogin", Bind(&SimScript::RefuseNextLogin)},
       {"app.SetNextLoginResult", Bind(&SimScript::SetNextLoginResult)},
       {"app.SetLoginOptions", Bind(&SimScript::SetLoginOptions)},
+      {"app.SetRegionalLoginOptions", Bind(&SimScript::SetRegionalLoginOptions)},
       {"app.SetQuitRequested", Bind(&SimScript::SetQuitRequested)},
 
       // The latest version an update must reach.

@@ -670,6 +670,8 @@ int SimAppModule::LoginWithEmail(const WCHAR* email, const char* password, int r
 }
 
 int SimAppModule::ReportStarted(int answer) {
+  const int loginType = startedLoginType_;
+  startedLoginType_ = kStateSignedIn;
   if (answer != 0) return answer;
   const unsigned ticket = signIn_->Pending();
   if (signIn_->PendingResult() != 0) {
@@ -679,10 +681,11 @@ int SimAppModule::ReportStarted(int answer) {
     });
     return 0;
   }
-  PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket](IYLPTAppSink* sink) {
+  PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket, loginType](IYLPTAppSink* sink) {
     if (signIn_->Finish(ticket) != 0) return;
-    // Signed in by e-mail: the login type is 100, as GetSignInState answers.
-    signInState_ = kStateSignedIn;
+    // Signed in: the login type of the request (100 by e-mail, 11 by phone number), as
+    // GetSignInState answers.
+    signInState_ = loginType;
     sink->OnAppEvent(7, 0);
     PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
   });
@@ -807,6 +810,26 @@ void SimAppModule::SendFeedback(const Vrel::CStringW& text, int kind,
   for (const auto& field : fields) feedback.fields[field.first] = field.second.GetString();
   calls_.Add("SendFeedback", kind, feedback.text);
   feedback_.push_back(std::move(feedback));
+}
+
+// ---- phone-number sign-in ---------------------------------------------------------------
+
+int SimAppModule::LoginWithPhoneNumber(const PhoneLoginRequest& request) {
+  calls_.Add("LoginWithPhoneNumber", std::u16string(request.phoneNumber.GetString()),
+             std::u16string(request.countryCode.GetString()), request.code.empty() ? 0 : 1,
+             request.password.empty() ? 0 : 1);
+  startedLoginType_ = kLoginTypePhone;
+  return ReportStarted(signIn_->BeginPhone(request.phoneNumber, request.code.c_str(),
+                                           request.password.c_str(), request.rememberMe));
+}
+
+int SimAppModule::RequestPhoneVerificationCode(const WCHAR* countryCode, const WCHAR* number) {
+  int result = 0;
+  const int answer = signIn_->RequestCode(countryCode, number, &result);
+  if (answer != 0) return answer;
+  PostToSink("IYLPTAppSink::OnAppEvent",
+             [result](IYLPTAppSink* sink) { sink->OnAppEvent(78, result); });
+  return 0;
 }
 
 }  // namespace sim

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/AppEventRecords.h"
+#include "host/PhoneLoginRequest.h"
 #include "host/AppSinkRecords.h"
 #include "host/MeetingResultRecord.h"
 #include "host/AppRequestRecords.h"
@@ -690,7 +691,7 @@ class SimAppModule : public Vrel::IVrelModule,
   // ("app.RetryLastLogin", "app.LoginByType"); the latest version from the script.
  public:
   int RetryLastLogin() override { return ReportStarted(signIn_->Retry()); }
-  int LoginByType() override { return ReportStarted(signIn_->BeginWithKept()); }
+  int LoginByType(int /*loginType*/) override { return ReportStarted(signIn_->BeginWithKept()); }
   const WCHAR* GetLatestVersion() override { return latestVersion_.c_str(); }
   void SetLatestVersion(std::u16string version) { latestVersion_ = std::move(version); }
   // Reports a successful sign-in: app event 7 and, on the next pump, OnSignInResult(0), or
@@ -701,6 +702,16 @@ class SimAppModule : public Vrel::IVrelModule,
   // Posts the result of the request that `answer` started (0); any other answer is returned
   // as it is and raises nothing.
   int ReportStarted(int answer);
+  // The login type a request started now signs in with.
+  int startedLoginType_ = kStateSignedIn;
+
+  // Phone-number sign-in ("app.LoginWithPhoneNumber", "app.RequestPhoneVerificationCode").
+ public:
+  static constexpr int kLoginTypePhone = 11;
+  int LoginWithPhoneNumber(const PhoneLoginRequest& request) override;
+  int RequestPhoneVerificationCode(const WCHAR* countryCode, const WCHAR* number) override;
+
+ private:
   std::u16string latestVersion_;
 
   // The chat data manager's reads: the e-mail masker of the data set's "app.emailMasking"

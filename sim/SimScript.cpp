@@ -1028,6 +1028,13 @@ void SimScript::SetLoginOptions(int ssoDisabled, int googleDisabled, int faceboo
   options.emailDisabled = emailDisabled != 0;
 }
 
+void SimScript::SetRegionalLoginOptions(int phoneDisabled, int weChatDisabled, int alipayDisabled) {
+  SimLoginOptions& options = host_.App().SignInBackend().Options();
+  options.phoneDisabled = phoneDisabled != 0;
+  options.weChatDisabled = weChatDisabled != 0;
+  options.alipayDisabled = alipayDisabled != 0;
+}
+
 void SimScript::SetQuitRequested(int requested) {
   host_.App().SignInBackend().quitRequested = requested != 0;
 }

@@ -518,6 +518,9 @@ class SimScript {
   void SetLoginOptions(int ssoDisabled, int googleDisabled, int facebookDisabled,
                        int emailDisabled);
   void SetQuitRequested(int requested);
+  // The regional sign-in methods ("app.SetRegionalLoginOptions" phone, wechat, alipay:
+  // 1 disables; all three start disabled).
+  void SetRegionalLoginOptions(int phoneDisabled, int weChatDisabled, int alipayDisabled);
 
   // The version an update must reach ("app.SetLatestVersion").
  public:

@@ -281,6 +281,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // a wrong password or unknown address reports its result alone.
     {"app.LoginWithEmail", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
     {"app.LoginWithEmailFailed", {"IYLPTAppSink::OnSignInResult"}},
+    {"app.LoginWithPhoneNumber", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+    {"app.RequestPhoneVerificationCode", {"IYLPTAppSink::OnAppEvent"}},
 
     // Repeating the last sign-in and resuming one with the kept credentials report as an
     // e-mail sign-in does.
