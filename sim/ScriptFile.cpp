@@ -758,6 +758,7 @@ const std::vector<Command>& Commands() {
       {"app.ShowSignInPage", Bind(&SimScript::ShowSignInPage)},
       {"app.SignInRecord", Bind(&SimScript::SignInRecord)},
       {"app.AccountPage", Bind(&SimScript::AccountPage)},
+      {"app.SignInPageValue", Bind(&SimScript::SignInPageValue)},
       {"app.DomainChoice", Bind(&SimScript::DomainChoice)},
       {"app.OpenLocalRecordingFolder", Bind(&SimScript::OpenLocalRecordingFolder)},
       {"app.ShowReportProblem", Bind(&SimScript::ShowReportProblem)},
@@ -893,6 +894,7 @@ const std::vector<Command>& Commands() {
       {"app.SetNextLoginResult", Bind(&SimScript::SetNextLoginResult)},
       {"app.SetLoginOptions", Bind(&SimScript::SetLoginOptions)},
       {"app.SetRegionalLoginOptions", Bind(&SimScript::SetRegionalLoginOptions)},
+      {"app.SetDomainChoiceOffered", Bind(&SimScript::SetDomainChoiceOffered)},
       {"app.SetQuitRequested", Bind(&SimScript::SetQuitRequested)},
 
       // The latest version an update must reach.

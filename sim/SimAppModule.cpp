@@ -32,6 +32,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       files_(data.Files(), data.App().contentOption, data.App().allFilesEnabled),
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain),
+      ssoState_(data.App().sso),
       notificationSettings_(data.NotificationSettings(), calls_),
       clientId_(data.App().clientId) {
   masker_.present = data.App().emailMasking.has_value();
@@ -379,9 +380,16 @@ void SimAppModule::PostSignInRecord() {
   });
 }
 
-void SimAppModule::PostAccountPage(LPARAM value) {
-  PostToSink("IYLPTAppSink::OnAccountPage",
-             [value](IYLPTAppSink* sink) { sink->OnAccountPage(value); });
+void SimAppModule::PostAccountPage(std::u16string name) {
+  PostToSink("IYLPTAppSink::OnAccountPage", [name = std::move(name)](IYLPTAppSink* sink) {
+    sink->OnAccountPage(reinterpret_cast<LPARAM>(name.c_str()));
+  });
+}
+
+void SimAppModule::PostSignInPageValue(std::u16string address) {
+  PostToSink("IYLPTAppSink::OnSignInPageValue", [address = std::move(address)](IYLPTAppSink* sink) {
+    sink->OnSignInPageValue(reinterpret_cast<LPARAM>(address.c_str()));
+  });
 }
 
 void SimAppModule::PostPrivacyNotice(std::u16string first, std::u16string second) {

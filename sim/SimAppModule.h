@@ -16,6 +16,7 @@
 
 #include "host/AppEventRecords.h"
 #include "host/PhoneLoginRequest.h"
+#include "sim/SimSsoDomain.h"
 #include "host/AppSinkRecords.h"
 #include "host/MeetingResultRecord.h"
 #include "host/AppRequestRecords.h"
@@ -138,7 +139,10 @@ class SimAppModule : public Vrel::IVrelModule,
   BOOL HasPendingStatus() override { return pendingStatus_ != 0; }
   int GetPendingStatusCode() override { return pendingStatus_; }
 
-  const WCHAR* GetStoredSSODomain() override { return ssoDomain_.c_str(); }
+  const WCHAR* GetStoredSSODomain() override {
+    return ssoState_.StoredAddress().empty() ? ssoDomain_.c_str()
+                                             : ssoState_.StoredAddress().c_str();
+  }
   int GetEditionMenuFlag() override { return editionMenuFlag_; }
   const WCHAR* GetEditionNoticeText() override { return editionNoticeText_.c_str(); }
   // The data set's "app.robotLink".
@@ -357,6 +361,7 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<std::pair<int, int>> stateChanges_;
   std::vector<std::u16string> accountTexts_;
   std::u16string ssoDomain_;
+  SimSsoDomain ssoState_;
   std::u16string language_;
   std::optional<bool> chinaRegion_;
   std::vector<std::pair<int, std::u16string>> pages_;
@@ -386,7 +391,9 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostLoginDisclaimer(tagLoginDisclaimerRecord record);
   void PostShowSignInPage();
   void PostSignInRecord();
-  void PostAccountPage(LPARAM value);
+  // The texts live for the sink call only.
+  void PostAccountPage(std::u16string name);
+  void PostSignInPageValue(std::u16string address);
   void PostDomainChoice(tagDomainChoiceRecord record);
   void PostOpenLocalRecordingFolder(std::u16string computerName, std::u16string folderPath);
   void PostPendingMeetingResult(tagPendingMeetingRecord record);
@@ -710,6 +717,19 @@ class SimAppModule : public Vrel::IVrelModule,
   static constexpr int kLoginTypePhone = 11;
   int LoginWithPhoneNumber(const PhoneLoginRequest& request) override;
   int RequestPhoneVerificationCode(const WCHAR* countryCode, const WCHAR* number) override;
+
+  // The single-sign-on domain ("sso" of the data set; "app.SetDomainChoiceOffered").
+  void GetSsoDomain(Vrel::CStringW* address, int* kind, Vrel::CStringW* company,
+                    Vrel::CStringW* suffix, int* fixed) override {
+    ssoState_.Get(address, kind, company, suffix, fixed);
+  }
+  void SetSsoDomain(const WCHAR* domain, int kind) override { ssoState_.Set(domain, kind); }
+  void GetSsoDomainSuffixes(std::vector<std::u16string>& suffixes) override {
+    suffixes = ssoState_.Suffixes();
+  }
+  int IsDomainChoiceOffered() override { return ssoState_.choiceOffered ? 1 : 0; }
+  IDomainService* GetDomainService() override { return &ssoState_; }
+  SimSsoDomain& SsoState() { return ssoState_; }
 
  private:
   std::u16string latestVersion_;

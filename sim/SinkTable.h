@@ -129,6 +129,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.ShowSignInPage", {"IYLPTAppSink::ShowSignInPage"}},
     {"app.SignInRecord", {"IYLPTAppSink::OnSignInRecord"}},
     {"app.AccountPage", {"IYLPTAppSink::OnAccountPage"}},
+    {"app.SignInPageValue", {"IYLPTAppSink::OnSignInPageValue"}},
     {"app.ShowReportProblem", {"IYLPTAppSink::ShowReportProblem"}},
     {"app.DomainChoice", {"IYLPTAppSink::OnDomainChoice"}},
     {"app.OpenLocalRecordingFolder", {"IYLPTAppSink::OpenLocalRecordingFolder"}},

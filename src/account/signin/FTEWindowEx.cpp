@@ -144,6 +144,7 @@ void CFTEWindowEx::InitWindow() {
   IYLPTAppAPI* app = App();
   if (app) m_nSsoBrowserChoiceOffered = app->IsSsoBrowserChoiceOffered();
   InitControls();
+  AttachSizeHandler(ctl::kBtnEmaillogin);
   for (ctl::Id id : kButtonsWithoutAction)
     if (m_controls[id]) m_controls[id]->SetEnabled(false);
   if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting))

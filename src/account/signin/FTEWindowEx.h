@@ -234,6 +234,8 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   // A refusal that comes with a web address to open (only while the window exists).
   void ShowSignInLinkError(const WCHAR* address);
   void SetUserNameText(const WCHAR* text);
+  // The remember-me row beside the sign-in button, on the button's size event.
+  void LayoutSignInRow();
   bool IsRegionalLayout() const { return m_bRegionalLayout; }
 
  private:

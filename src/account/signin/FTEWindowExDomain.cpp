@@ -456,6 +456,7 @@ void CFTEWindowEx::DetachDomainSizeHandlers() {
     if (m_controls[id])
       m_controls[id]->OnSize -= DuiLib::MakeDelegate(this, &CFTEWindowEx::OnSizeEvent);
   };
+  detach(ctl::kBtnEmaillogin);
   if (m_bSsoChooserBound) detach(ctl::kEditSso);
   if (m_bSignInComboBound) detach(ctl::kSigninComboDomains);
   m_bSsoChooserBound = false;

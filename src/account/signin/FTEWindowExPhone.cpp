@@ -264,3 +264,40 @@ void CFTEWindowEx::ShowSignInLinkError(const WCHAR* address) {
 void CFTEWindowEx::SetUserNameText(const WCHAR* text) {
   if (DuiLib::CControlUI* user = m_controls[ctl::kEditUsername]) user->SetText(text ? text : u"");
 }
+
+void CFTEWindowEx::LayoutSignInRow() {
+  DuiLib::CControlUI* row = m_controls[ctl::kHlayoutLogin];
+  auto* box = As<DuiLib::CCheckBoxUI>(ctl::kChkRememberme);
+  DuiLib::CControlUI* button = m_controls[ctl::kBtnEmaillogin];
+  if (!HasPaintManager() || !row || !box || !button) return;
+  RECT limit = {0, 0, 9999, 9999};
+  const SIZE size = DuiLib::CRenderEngine::NewGetTextSize(
+      m_pm.GetPaintDC(), &m_pm, box->GetText(), box->GetFont(), box->GetTextStyle(), limit);
+  const RECT pad = box->GetTextPadding(true);
+  const int text = size.cx + pad.left + pad.right;
+  const int room =
+      DuiLib::RectWidth(row->GetPos()) - m_pm.ToPixel(6) - DuiLib::RectWidth(button->GetPos());
+  RECT focus = box->GetFocusPadding();
+  if (text > room) {
+    focus.top = 0;
+    focus.bottom = 0;
+    box->SetAttribute(u"align", u"left,multiline");
+  } else {
+    focus.top = m_pm.ToPixel(6);
+    focus.bottom = m_pm.ToPixel(4);
+    box->SetAttribute(u"align", u"left,singleline");
+  }
+  box->SetFocusPadding(focus);
+  const int wanted = text + m_pm.ToPixel(6);
+  box->SetFixedWidth(wanted <= room ? wanted : room, true);
+  for (ctl::Id id : {ctl::kPanelOrDivider, ctl::kPanelLogin3rd}) {
+    DuiLib::CControlUI* panel = m_controls[id];
+    DuiLib::CControlUI* parent = panel ? panel->GetParent() : nullptr;
+    if (!panel || !panel->IsVisible() || !parent) continue;
+    RECT padding = panel->GetPadding();
+    padding.bottom = parent->GetPos().bottom - button->GetPos().bottom;
+    panel->SetPadding(padding);
+  }
+  // The spacer under a single sign-in method follows the method list, which the method
+  // buttons build.
+}
