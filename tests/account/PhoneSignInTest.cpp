@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "SignInFixture.h"
@@ -26,6 +28,11 @@ using pt::test::kRightPassword;
 using pt::test::ResString;
 
 constexpr char16_t kPhsNumber[] = u"13800138000";
+
+std::string PhsReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class PhoneFixture : public pt::test::SignInFixture {
  protected:
@@ -293,5 +300,32 @@ TEST_F(RegionalPhoneTest, TheAccountPageSetsTheUserName) {
   Pump();
   EXPECT_EQ(Text(u"edit_username"), u"");
 }
+
+// Page 8 writes the remember-me setting 274 only while the box is the user's to change.
+class PhoneRememberMeTest : public RegionalPhoneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PhoneRememberMeTest, TheSettingIsWrittenOnlyWhenTheBoxIsFree) {
+  const bool fixedByPolicy = GetParam();
+  pt::testing::RemoveUserSetting(kPolicyRememberMe);
+  if (fixedByPolicy) pt::testing::SetBooleanPolicy(kPolicyRememberMe, true);
+  OpenPhonePage();
+  auto* box = dynamic_cast<DuiLib::CCheckBoxUI*>(Find(u"chk_rememberme"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->IsEnabled(), !fixedByPolicy);
+  box->SetCheck(true, false);
+  Type(u"edit_username", kPhsNumber);
+  Type(u"edit_verficode", u"123456");
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
+  Pump();
+  ASSERT_EQ(PhoneCalls().size(), 1u);
+  const std::string settings = PhsReadText(pt::testing::UserSettingsPath());
+  EXPECT_EQ(settings.find("274") != std::string::npos, !fixedByPolicy) << settings;
+  pt::testing::RemovePolicy(kPolicyRememberMe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, PhoneRememberMeTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "FixedByPolicy" : "Free";
+                         });
 
 }  // namespace
