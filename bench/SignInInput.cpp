@@ -1,13 +1,16 @@
 // The e-mail address check that runs on every key typed into the sign-in page: an address
 // of 10,000 characters should cost no more than about ten times one of 1,000 (at most 12
 // times), both for a valid address and for a near miss ("a.a.….a@" with no domain dot), so
-// the check stays linear where a backtracking pattern would not.
+// the check stays linear where a backtracking pattern would not. The mobile-number check
+// (a number padded with blanks) and the government-host test (a long chain of labels) of
+// 100,000 characters should cost at most 12 times one of 10,000.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "account/signin/EmailAddress.h"
+#include "account/signin/SsoDomain.h"
 
 namespace {
 
@@ -41,5 +44,35 @@ void BM_NearMiss(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NearMiss)->Arg(1000)->Arg(10000);
+
+std::u16string PaddedMobileNumber(size_t length) {
+  const std::u16string number = u"1 3800 138 000";
+  const size_t pad = length > number.size() ? (length - number.size()) / 2 : 0;
+  return std::u16string(pad, u' ') + number + std::u16string(pad, u' ');
+}
+
+void BM_MobileNumber(benchmark::State& state) {
+  const std::u16string text = PaddedMobileNumber(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    if (!IsValidMobileNumber(text)) state.SkipWithError("a valid number was refused");
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_MobileNumber)->Arg(10000)->Arg(100000);
+
+std::u16string LongGovernmentHost(size_t length) {
+  std::u16string host = u"https://";
+  while (host.size() + 16 < length) host += u"a.";
+  return host + u"gov.sim.local/x";
+}
+
+void BM_HostInDomain(benchmark::State& state) {
+  const std::u16string text = LongGovernmentHost(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    if (IsHostInDomain(text, u"gov.sim.local") != 1) state.SkipWithError("the host was refused");
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_HostInDomain)->Arg(10000)->Arg(100000);
 
 }  // namespace

@@ -528,6 +528,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   if (!r.Object(root, "user", "user", &u)) return false;
   if (u &&
       !(r.Text(*u, "id", "user.id", &user.id) && r.Text(*u, "email", "user.email", &user.email) &&
+        r.Text(*u, "phone", "user.phone", &user.phone) &&
         r.Text(*u, "displayName", "user.displayName", &user.displayName) &&
         r.Text(*u, "jid", "user.jid", &user.jid) &&
         r.Text(*u, "meetingTopic", "user.meetingTopic", &user.meetingTopic) &&
@@ -616,6 +617,38 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
       return false;
     app.passwordSalt = pt::Utf16ToUtf8(salt);
     app.passwordSha256 = pt::Utf16ToUtf8(digest);
+  }
+  const Json::Value* sso = nullptr;
+  if (!r.Object(root, "sso", "sso", &sso)) return false;
+  if (sso) {
+    const auto texts = [&](const Json::Value& parent, const char* key, const std::string& path,
+                           std::vector<std::u16string>* out) {
+      if (!parent.isMember(key)) return true;
+      const Json::Value& list = parent[key];
+      if (!list.isArray()) return r.Fail(path, "expected a list");
+      for (const Json::Value& v : list) {
+        if (!v.isString()) return r.Fail(path, "expected texts");
+        out->push_back(pt::Utf8ToUtf16(v.asString()));
+      }
+      return true;
+    };
+    if (!(texts(*sso, "suffixes", "sso.suffixes", &app.sso.suffixes) &&
+          r.Bool(*sso, "choiceOffered", "sso.choiceOffered", &app.sso.choiceOffered) &&
+          r.Bool(*sso, "domainFixed", "sso.domainFixed", &app.sso.domainFixed)))
+      return false;
+    if (sso->isMember("companies")) {
+      const Json::Value& list = (*sso)["companies"];
+      if (!list.isArray()) return r.Fail("sso.companies", "expected a list");
+      for (const Json::Value& c : list) {
+        if (!c.isObject()) return r.Fail("sso.companies", "expected objects");
+        SimSsoCompany company;
+        if (!(r.Text(c, "address", "sso.companies.address", &company.address) &&
+              texts(c, "users", "sso.companies.users", &company.users) &&
+              texts(c, "emailDomains", "sso.companies.emailDomains", &company.emailDomains)))
+          return false;
+        app.sso.companies.push_back(std::move(company));
+      }
+    }
   }
   SimMessengerData messenger;
   std::string place;

@@ -27,6 +27,8 @@ namespace sim {
 struct SimUser {
   std::u16string id;
   std::u16string email;
+  // "phone": the number the phone-number sign-in knows (eleven digits), empty when none.
+  std::u16string phone;
   std::u16string displayName;
   std::u16string jid;
   std::u16string meetingTopic;
@@ -54,9 +56,25 @@ struct SimEditionSettings {
 // "app": besides its own values, the edition's answers ("editionFlag", "editionMenuFlag",
 // "editionNoticeText" and the settings object "editionSettings" {"value", "type"}), and the
 // robot link behind the add button of the chat list's robots ("robotLink").
+// Single sign-on ("sso"): the domain suffixes offered ("suffixes"), whether the user may
+// choose the suffix ("choiceOffered") or may not change the company domain ("domainFixed"),
+// and the companies that sign people in ("companies": "address", "users", "emailDomains").
+struct SimSsoCompany {
+  std::u16string address;
+  std::vector<std::u16string> users;
+  std::vector<std::u16string> emailDomains;
+};
+struct SimSsoData {
+  std::vector<std::u16string> suffixes;
+  bool choiceOffered = false;
+  bool domainFixed = false;
+  std::vector<SimSsoCompany> companies;
+};
+
 struct SimAppSettings {
   std::u16string clientVersion;
   std::u16string ssoDomain;
+  SimSsoData sso;
   bool chatEnabled = true;
   int editionFlag = 0;
   int editionMenuFlag = 0;

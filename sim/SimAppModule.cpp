@@ -33,6 +33,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       files_(data.Files(), data.App().contentOption, data.App().allFilesEnabled),
       chatEnabled_(data.App().chatEnabled),
       ssoDomain_(data.App().ssoDomain),
+      ssoState_(data.App().sso),
       notificationSettings_(data.NotificationSettings(), calls_),
       clientId_(data.App().clientId) {
   masker_.present = data.App().emailMasking.has_value();
@@ -382,9 +383,16 @@ void SimAppModule::PostSignInRecord() {
   });
 }
 
-void SimAppModule::PostAccountPage(LPARAM value) {
-  PostToSink("IYLPTAppSink::OnAccountPage",
-             [value](IYLPTAppSink* sink) { sink->OnAccountPage(value); });
+void SimAppModule::PostAccountPage(std::u16string name) {
+  PostToSink("IYLPTAppSink::OnAccountPage", [name = std::move(name)](IYLPTAppSink* sink) {
+    sink->OnAccountPage(reinterpret_cast<LPARAM>(name.c_str()));
+  });
+}
+
+void SimAppModule::PostSignInPageValue(std::u16string address) {
+  PostToSink("IYLPTAppSink::OnSignInPageValue", [address = std::move(address)](IYLPTAppSink* sink) {
+    sink->OnSignInPageValue(reinterpret_cast<LPARAM>(address.c_str()));
+  });
 }
 
 void SimAppModule::PostPrivacyNotice(std::u16string first, std::u16string second) {
@@ -673,6 +681,8 @@ int SimAppModule::LoginWithEmail(const WCHAR* email, const char* password, int r
 }
 
 int SimAppModule::ReportStarted(int answer) {
+  const int loginType = startedLoginType_;
+  startedLoginType_ = kStateSignedIn;
   if (answer != 0) return answer;
   const unsigned ticket = signIn_->Pending();
   if (signIn_->PendingResult() != 0) {
@@ -683,10 +693,11 @@ int SimAppModule::ReportStarted(int answer) {
     return 0;
   }
   if (HoldForAgeCheck(ticket)) return 0;
-  PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket](IYLPTAppSink* sink) {
+  PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket, loginType](IYLPTAppSink* sink) {
     if (signIn_->Finish(ticket) != 0) return;
-    // Signed in by e-mail: the login type is 100, as GetSignInState answers.
-    signInState_ = kStateSignedIn;
+    // Signed in: the login type of the request (100 by e-mail, 11 by phone number), as
+    // GetSignInState answers.
+    signInState_ = loginType;
     sink->OnAppEvent(7, 0);
     PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
   });
@@ -942,6 +953,26 @@ void SimAppModule::ReplyCrashReportPrompt(const CrashReportReply& reply, Vrel::C
 
 void SimAppModule::PostShowReportCrash() {
   PostToSink("IYLPTAppSink::ShowReportCrash", [](IYLPTAppSink* sink) { sink->ShowReportCrash(); });
+}
+
+// ---- phone-number sign-in ---------------------------------------------------------------
+
+int SimAppModule::LoginWithPhoneNumber(const PhoneLoginRequest& request) {
+  calls_.Add("LoginWithPhoneNumber", std::u16string(request.phoneNumber.GetString()),
+             std::u16string(request.countryCode.GetString()), request.code.empty() ? 0 : 1,
+             request.password.empty() ? 0 : 1);
+  startedLoginType_ = kLoginTypePhone;
+  return ReportStarted(signIn_->BeginPhone(request.phoneNumber, request.code.c_str(),
+                                           request.password.c_str(), request.rememberMe));
+}
+
+int SimAppModule::RequestPhoneVerificationCode(const WCHAR* countryCode, const WCHAR* number) {
+  int result = 0;
+  const int answer = signIn_->RequestCode(countryCode, number, &result);
+  if (answer != 0) return answer;
+  PostToSink("IYLPTAppSink::OnAppEvent",
+             [result](IYLPTAppSink* sink) { sink->OnAppEvent(78, result); });
+  return 0;
 }
 
 }  // namespace sim

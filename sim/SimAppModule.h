@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "host/AppEventRecords.h"
+#include "host/PhoneLoginRequest.h"
+#include "sim/SimSsoDomain.h"
 #include "host/AppSinkRecords.h"
 #include "host/MeetingResultRecord.h"
 #include "host/AppRequestRecords.h"
@@ -137,7 +139,10 @@ class SimAppModule : public Vrel::IVrelModule,
   BOOL HasPendingStatus() override { return pendingStatus_ != 0; }
   int GetPendingStatusCode() override { return pendingStatus_; }
 
-  const WCHAR* GetStoredSSODomain() override { return ssoDomain_.c_str(); }
+  const WCHAR* GetStoredSSODomain() override {
+    return ssoState_.StoredAddress().empty() ? ssoDomain_.c_str()
+                                             : ssoState_.StoredAddress().c_str();
+  }
   int GetEditionMenuFlag() override { return editionMenuFlag_; }
   const WCHAR* GetEditionNoticeText() override { return editionNoticeText_.c_str(); }
   // The data set's "app.robotLink".
@@ -356,6 +361,7 @@ class SimAppModule : public Vrel::IVrelModule,
   std::vector<std::pair<int, int>> stateChanges_;
   std::vector<std::u16string> accountTexts_;
   std::u16string ssoDomain_;
+  SimSsoDomain ssoState_;
   std::u16string language_;
   std::optional<bool> chinaRegion_;
   std::vector<std::pair<int, std::u16string>> pages_;
@@ -385,7 +391,9 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostLoginDisclaimer(tagLoginDisclaimerRecord record);
   void PostShowSignInPage();
   void PostSignInRecord();
-  void PostAccountPage(LPARAM value);
+  // The texts live for the sink call only.
+  void PostAccountPage(std::u16string name);
+  void PostSignInPageValue(std::u16string address);
   void PostDomainChoice(tagDomainChoiceRecord record);
   void PostOpenLocalRecordingFolder(std::u16string computerName, std::u16string folderPath);
   void PostPendingMeetingResult(tagPendingMeetingRecord record);
@@ -690,7 +698,7 @@ class SimAppModule : public Vrel::IVrelModule,
   // ("app.RetryLastLogin", "app.LoginByType"); the latest version from the script.
  public:
   int RetryLastLogin() override { return ReportStarted(signIn_->Retry()); }
-  int LoginByType() override { return ReportStarted(signIn_->BeginWithKept()); }
+  int LoginByType(int /*loginType*/) override { return ReportStarted(signIn_->BeginWithKept()); }
   const WCHAR* GetLatestVersion() override { return latestVersion_.c_str(); }
   void SetLatestVersion(std::u16string version) { latestVersion_ = std::move(version); }
   // Reports a successful sign-in: app event 7 and, on the next pump, OnSignInResult(0), or
@@ -701,6 +709,29 @@ class SimAppModule : public Vrel::IVrelModule,
   // Posts the result of the request that `answer` started (0); any other answer is returned
   // as it is and raises nothing.
   int ReportStarted(int answer);
+  // The login type a request started now signs in with.
+  int startedLoginType_ = kStateSignedIn;
+
+  // Phone-number sign-in ("app.LoginWithPhoneNumber", "app.RequestPhoneVerificationCode").
+ public:
+  static constexpr int kLoginTypePhone = 11;
+  int LoginWithPhoneNumber(const PhoneLoginRequest& request) override;
+  int RequestPhoneVerificationCode(const WCHAR* countryCode, const WCHAR* number) override;
+
+  // The single-sign-on domain ("sso" of the data set; "app.SetDomainChoiceOffered").
+  void GetSsoDomain(Vrel::CStringW* address, int* kind, Vrel::CStringW* company,
+                    Vrel::CStringW* suffix, int* fixed) override {
+    ssoState_.Get(address, kind, company, suffix, fixed);
+  }
+  void SetSsoDomain(const WCHAR* domain, int kind) override { ssoState_.Set(domain, kind); }
+  void GetSsoDomainSuffixes(std::vector<std::u16string>& suffixes) override {
+    suffixes = ssoState_.Suffixes();
+  }
+  int IsDomainChoiceOffered() override { return ssoState_.choiceOffered ? 1 : 0; }
+  IDomainService* GetDomainService() override { return &ssoState_; }
+  SimSsoDomain& SsoState() { return ssoState_; }
+
+ private:
   std::u16string latestVersion_;
 
   // The chat data manager's reads: the e-mail masker of the data set's "app.emailMasking"

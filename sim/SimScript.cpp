@@ -240,7 +240,10 @@ void SimScript::ShowSignInPage() { host_.App().PostShowSignInPage(); }
 
 void SimScript::SignInRecord() { host_.App().PostSignInRecord(); }
 
-void SimScript::AccountPage(LPARAM value) { host_.App().PostAccountPage(value); }
+void SimScript::AccountPage(std::u16string name) { host_.App().PostAccountPage(std::move(name)); }
+void SimScript::SignInPageValue(std::u16string address) {
+  host_.App().PostSignInPageValue(std::move(address));
+}
 
 void SimScript::DomainChoice(tagDomainChoiceRecord record) {
   host_.App().PostDomainChoice(std::move(record));
@@ -1028,6 +1031,18 @@ void SimScript::SetLoginOptions(int ssoDisabled, int googleDisabled, int faceboo
   options.googleDisabled = googleDisabled != 0;
   options.facebookDisabled = facebookDisabled != 0;
   options.emailDisabled = emailDisabled != 0;
+}
+
+void SimScript::SetRegionalLoginOptions(int phoneDisabled, int weChatDisabled, int alipayDisabled) {
+  SimLoginOptions& options = host_.App().SignInBackend().Options();
+  options.phoneDisabled = phoneDisabled != 0;
+  options.weChatDisabled = weChatDisabled != 0;
+  options.alipayDisabled = alipayDisabled != 0;
+}
+
+void SimScript::SetDomainChoiceOffered(int offered, int fixed) {
+  host_.App().SsoState().choiceOffered = offered != 0;
+  host_.App().SsoState().domainFixed = fixed != 0;
 }
 
 void SimScript::SetQuitRequested(int requested) {

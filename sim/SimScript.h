@@ -214,7 +214,10 @@ class SimScript {
   void ShowLoginDisclaimer(tagLoginDisclaimerRecord record);
   void ShowSignInPage();
   void SignInRecord();
-  void AccountPage(LPARAM value);
+  // The user name the backend asks a new sign-in under ("app.AccountPage"), and a sign-in
+  // refusal with the web address to open ("app.SignInPageValue").
+  void AccountPage(std::u16string name);
+  void SignInPageValue(std::u16string address);
   void DomainChoice(tagDomainChoiceRecord record);
   void OpenLocalRecordingFolder(std::u16string computerName, std::u16string folderPath);
   void PendingMeetingResult(tagPendingMeetingRecord record);
@@ -523,6 +526,12 @@ class SimScript {
   void RequireAgeCheck(int required);
   // The next date of birth refused at once with `code` ("app.RefuseNextBirthDate").
   void RefuseNextBirthDate(int code);
+  // The regional sign-in methods ("app.SetRegionalLoginOptions" phone, wechat, alipay:
+  // 1 disables; all three start disabled).
+  void SetRegionalLoginOptions(int phoneDisabled, int weChatDisabled, int alipayDisabled);
+  // Whether the user may choose the domain suffix, and whether the company domain is fixed
+  // ("app.SetDomainChoiceOffered" offered, fixed).
+  void SetDomainChoiceOffered(int offered, int fixed);
 
   // The version an update must reach ("app.SetLatestVersion").
  public:

@@ -37,7 +37,8 @@ void SimLoginEventReporter::ReportEvent(int event, const WCHAR* text) {
 SimSignIn::SimSignIn(const DataSet& data)
     : email_(data.User().email),
       salt_(data.App().passwordSalt),
-      digest_(data.App().passwordSha256) {
+      digest_(data.App().passwordSha256),
+      phone_(data.User().phone) {
   options_.allowedDomains = data.App().allowedDomains;
 }
 

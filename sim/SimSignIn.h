@@ -20,12 +20,18 @@ class SimLoginOptions : public ILoginOptions {
   BOOL IsGoogleSignInDisabled() override { return googleDisabled; }
   BOOL IsFacebookSignInDisabled() override { return facebookDisabled; }
   BOOL IsEmailSignInDisabled() override { return emailDisabled; }
+  BOOL IsPhoneSignInDisabled() override { return phoneDisabled; }
+  BOOL IsWeChatSignInDisabled() override { return weChatDisabled; }
+  BOOL IsAlipaySignInDisabled() override { return alipayDisabled; }
   const WCHAR* GetAllowedDomains() override { return allowedDomains.c_str(); }
 
   bool ssoDisabled = false;
   bool googleDisabled = false;
   bool facebookDisabled = false;
   bool emailDisabled = false;
+  bool phoneDisabled = true;
+  bool weChatDisabled = true;
+  bool alipayDisabled = true;
   std::u16string allowedDomains;
 };
 
@@ -104,6 +110,29 @@ class SimSignIn {
   int lastVerdict_ = 0;
   int StartPending(int verdict, const std::u16string& user, bool remember);
   int TakeRefusal();
+
+  // Phone-number sign-in: SMS codes and the requests by code or password.
+ public:
+  static constexpr int kResultCodeWrong = 3084;
+  static constexpr int kResultCodeExpired = 3085;
+  static constexpr int kResultCodeInvalidNumber = 3086;
+  static constexpr int kResultCodeTooSoon = 3088;
+  static constexpr int kResultUnknownNumber = 1042;
+  static constexpr DWORD kCodeResendMs = 60 * 1000;
+  static constexpr DWORD kCodeLifetimeMs = 5 * 60 * 1000;
+  // The answer at once (0 or a refusal of an invalid number); on 0, *result is what app
+  // event 78 reports next: 0 with a new code in the outbox, or kResultCodeTooSoon.
+  int RequestCode(const WCHAR* country, const WCHAR* number, int* result);
+  // Like Begin, for a number with its code (password empty) or its password (code empty).
+  int BeginPhone(const WCHAR* number, const char* code, const char* password, int remember);
+  // The codes sent, in order (what the phone received).
+  const std::vector<std::u16string>& SentCodes() const { return sentCodes_; }
+
+ private:
+  std::u16string phone_;
+  std::vector<std::u16string> sentCodes_;
+  bool hasCode_ = false;
+  DWORD codeSentAt_ = 0;
 };
 
 // Overwrites the text's characters with zeros, through stores the compiler keeps.

@@ -129,6 +129,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.ShowSignInPage", {"IYLPTAppSink::ShowSignInPage"}},
     {"app.SignInRecord", {"IYLPTAppSink::OnSignInRecord"}},
     {"app.AccountPage", {"IYLPTAppSink::OnAccountPage"}},
+    {"app.SignInPageValue", {"IYLPTAppSink::OnSignInPageValue"}},
     {"app.ShowReportProblem", {"IYLPTAppSink::ShowReportProblem"}},
     {"app.DomainChoice", {"IYLPTAppSink::OnDomainChoice"}},
     {"app.OpenLocalRecordingFolder", {"IYLPTAppSink::OpenLocalRecordingFolder"}},
@@ -286,6 +287,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.LoginWithEmailAgeCheck", {"IYLPTAppSink::ShowSignInPage"}},
     {"app.SubmitBirthDate", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
     {"app.SubmitBirthDateRefused", {"IYLPTAppSink::OnSignInResult"}},
+    {"app.LoginWithPhoneNumber", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
+    {"app.RequestPhoneVerificationCode", {"IYLPTAppSink::OnAppEvent"}},
 
     // Repeating the last sign-in and resuming one with the kept credentials report as an
     // e-mail sign-in does.

@@ -54,6 +54,8 @@ class IAppQueueSettings;
 class IAppQueueList;
 class IProfileMenuOptions;
 class ILoginFlowService;
+class IDomainService;
+struct PhoneLoginRequest;
 namespace ns_unsupport_message {
 class IUnsupportMessageService;
 }
@@ -278,7 +280,7 @@ class IYLPTAppAPI {
   // follows through the sink, as for LoginWithEmail), an error code otherwise. LoginByType
   // signs in again with the credentials the app module keeps for the current login type.
   virtual int RetryLastLogin() { return 1; }
-  virtual int LoginByType() { return 1; }
+  virtual int LoginByType(int /*loginType*/) { return 1; }
   // The version an update must reach; empty when the app module does not know it.
   virtual const WCHAR* GetLatestVersion() { return u""; }
   // The chat data manager's app-module reads: the e-mail masker (null when there is none)
@@ -413,4 +415,33 @@ class IYLPTAppAPI {
   // The user declined the join option the app module offered (role name: the join option
   // refusal).
   virtual void CancelJoinOption() {}
+
+  // Phone-number sign-in and the company domain of single sign-on
+  // Starts a sign-in by phone number with its SMS code or its password; 0 when the request
+  // started (the result follows through the sink, as for LoginWithEmail), an error code
+  // otherwise. The app module copies the secrets; the caller wipes the record.
+  virtual int LoginWithPhoneNumber(const PhoneLoginRequest& /*request*/) { return 1; }
+  // Asks the server to send a sign-in code by SMS to the number; 0 when the request started
+  // (its result follows as app event 78), an error code otherwise.
+  virtual int RequestPhoneVerificationCode(const WCHAR* /*countryCode*/, const WCHAR* /*number*/) {
+    return 1;
+  }
+  // The stored single-sign-on settings; a null output is skipped. Without stored settings
+  // the address, company and suffix are empty, the kind is -1 and the fixed flag 0.
+  virtual void GetSsoDomain(Vrel::CStringW* address, int* kind, Vrel::CStringW* company,
+                            Vrel::CStringW* suffix, int* fixed) {
+    if (address) address->Empty();
+    if (kind) *kind = -1;
+    if (company) company->Empty();
+    if (suffix) suffix->Empty();
+    if (fixed) *fixed = 0;
+  }
+  // Stores the sign-in domain (company and suffix, or a whole address) with its kind.
+  virtual void SetSsoDomain(const WCHAR* /*domain*/, int /*kind*/) {}
+  // The domain suffixes single sign-on offers, in the app module's order.
+  virtual void GetSsoDomainSuffixes(std::vector<std::u16string>& suffixes) { suffixes.clear(); }
+  // Nonzero when the user may choose the domain suffix.
+  virtual int IsDomainChoiceOffered() { return 0; }
+  // The service that takes the chosen domain kind; null when the app module has none.
+  virtual IDomainService* GetDomainService() { return nullptr; }
 };

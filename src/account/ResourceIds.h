@@ -255,5 +255,25 @@ constexpr UINT kStringOthersCannotSee = 12863;
 constexpr UINT kStringICannotSee = 12864;
 constexpr UINT kStringPoorAudio = 12865;
 constexpr UINT kStringPoorVideo = 12866;
+// Phone-number sign-in by SMS code, and the sign-in refusal that comes with an address.
+constexpr UINT kStringPhonePrompt = 13416;
+constexpr UINT kStringPhoneLabel = 13429;
+constexpr UINT kStringSendCodePlain = 13417;
+constexpr UINT kStringResendCodeInvalid = 13418;
+constexpr UINT kStringResendCodeLink = 13420;
+constexpr UINT kStringResendCodeCountdown = 13421;
+constexpr UINT kStringCodeNotSent = 13432;
+constexpr UINT kStringCodeTooSoon = 13435;
+constexpr UINT kStringSignInLinkError = 14336;
+constexpr UINT kStringSignInLinkErrorSpoken = 14337;
+
+// The company-domain choosers and the two looks of the single-sign-on page.
+constexpr UINT kStringSsoDomainPrompt = 13173;
+constexpr UINT kStringSsoEmailPrompt = 13174;
+constexpr UINT kStringSsoDomainTitle = 13175;
+constexpr UINT kStringSsoEmailTitle = 13176;
+constexpr UINT kStringSsoDomainLabel = 13361;
+constexpr UINT kStringSsoEmailLabel = 13362;
+constexpr UINT kStringDomainComboName = 13460;
 
 }  // namespace account_res

@@ -15,6 +15,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceIds.h"
 #include "module/ResourceText.h"
+#include "module/SignOnAddress.h"
 #include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -30,55 +31,6 @@ constexpr int kSignOnPageKind = 5;
 
 UINT PromptFlags(const void* data) {
   return data ? static_cast<const tagConfirmationRequest*>(data)->flags : 0;
-}
-
-bool StartsWithLowercasePrefix(std::u16string_view text, std::u16string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char16_t c = text[i];
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
-// Every byte of the UTF-8 form but the unreserved characters as %XX, so an identifier can
-// never end the query or add a parameter of its own.
-Vrel::CStringW PercentEncoded(std::u16string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::u16string out;
-  for (unsigned char byte : pt::Utf16ToUtf8(text)) {
-    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
-                            byte == '_' || byte == '~';
-    if (unreserved) {
-      out += static_cast<char16_t>(byte);
-    } else {
-      out += u'%';
-      out += static_cast<char16_t>(kHex[byte >> 4]);
-      out += static_cast<char16_t>(kHex[byte & 15]);
-    }
-  }
-  return Vrel::CStringW(out);
-}
-
-// The sign-on page is always reached over "https://": a domain given with it keeps it, one
-// given with "http://" has it replaced, any other gets it in front. Only the start of the
-// text counts, so a scheme further in never passes for the domain's own.
-Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId) {
-  std::u16string_view host = domain.View();
-  if (StartsWithLowercasePrefix(host, u"https://")) host.remove_prefix(8);
-  else if (StartsWithLowercasePrefix(host, u"http://")) host.remove_prefix(7);
-  while (!host.empty() && host.back() == u'/') host.remove_suffix(1);
-  if (host.empty()) return Vrel::CStringW();
-  Vrel::CStringW address(u"https://");
-  address += Vrel::CStringW(std::u16string(host));
-  address += u"/saml/login?from=desktop";
-  if (clientId && *clientId) {
-    address += u"&km-cid=";
-    address += PercentEncoded(pt::WideView(clientId));
-  }
-  return address;
 }
 
 }  // namespace

@@ -195,7 +195,10 @@ void CYLPTUI::ShowSignInPage() {
   RaiseSignInWindow(window);
 }
 
-void CYLPTUI::OnSignInPageValue(LPARAM) {}
+void CYLPTUI::OnSignInPageValue(LPARAM value) {
+  if (CFTEWindowEx* window = LiveSignInWindow())
+    window->ShowSignInLinkError(reinterpret_cast<const WCHAR*>(value));
+}
 
 void CYLPTUI::OnSignInRecord(const void*) {
   if (CFTEWindowEx* window = LiveSignInWindow()) RaiseSignInWindow(window);
@@ -218,9 +221,12 @@ void CYLPTUI::ShowJoinOption(const WCHAR* data, int withSecondButton, const WCHA
   CYLWndContainer::GetInstance()->ShowJoinOptionWnd(p);
 }
 
-void CYLPTUI::OnAccountPage(LPARAM) {
+void CYLPTUI::OnAccountPage(LPARAM value) {
   if (IsAccountSignedIn()) GetPTUIAccountManager()->SignOut(u"");
-  if (CFTEWindowEx* window = LiveSignInWindow()) RaiseSignInWindow(window);
+  if (CFTEWindowEx* window = LiveSignInWindow()) {
+    window->SetUserNameText(reinterpret_cast<const WCHAR*>(value));
+    RaiseSignInWindow(window);
+  }
 }
 
 void CYLPTUI::OnDomainChoice(const void* choice) {
@@ -237,12 +243,11 @@ void CYLPTUI::OnDomainChoice(const void* choice) {
 
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   if (!IsAccountSignedIn()) {
-    // The sign-in window's own domain step is not part of this build; the window is shown on
-    // the page the kind asks for.
     CFTEWindowEx* window = LiveSignInWindow();
     if (!window) return;
     window->RestoreAndCenterWindow();
     window->ShowPage(copy->kind == kKindGovernmentCloud ? kPageGovernmentSso : kPageSignInStart, 1);
+    window->OnSsoSettings(copy->kind, copy->third, copy->fourth, copy->second, true);
     window->ShowWindow(SW_SHOW);
     RaiseSignInWindow(window);
     return;

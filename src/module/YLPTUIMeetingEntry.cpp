@@ -168,8 +168,7 @@ void CYLPTUI::ApplySignInChoice(const tagSignInChoiceRecord* choice) {
   if (!window || !::IsWindow(window->GetHWND())) return;
   window->RestoreAndCenterWindow();
   window->ShowPage(choice->kind == kSignInKindPage7 ? kSignInChoicePage7 : kSignInChoicePage4, 1);
-  // Handing the kind, the third text, the domain and the second text to the window comes
-  // with the sign-in window's domain page.
+  window->OnSsoSettings(choice->kind, choice->third, choice->fourth, choice->second, true);
   window->ShowWindow(SW_SHOW);
   Skarn::ActiveWindowToTop(window->GetHWND(), TRUE);
 }

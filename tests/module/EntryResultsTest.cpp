@@ -445,7 +445,8 @@ TEST_F(EntryResultsFixture, SignInWindowStepsRaiseIt) {
   const Row rows[] = {
       {"sign-in page", "app.ShowSignInPage", [](sim::SimScript& s) { s.ShowSignInPage(); }, 9},
       {"sign-in record", "app.SignInRecord", [](sim::SimScript& s) { s.SignInRecord(); }, 4},
-      {"account page", "app.AccountPage", [](sim::SimScript& s) { s.AccountPage(3); }, 4},
+      {"account page", "app.AccountPage",
+       [](sim::SimScript& s) { s.AccountPage(u"ada.quill@example.com"); }, 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -464,7 +465,7 @@ TEST_F(EntryResultsFixture, SignInWindowStepsRaiseIt) {
 
 TEST_F(EntryResultsFixture, AccountPageSignsOutTheSignedInUserFirst) {
   SignInToMainWindow();
-  Host().Script().AccountPage(3);
+  Host().Script().AccountPage(u"ada.quill@example.com");
   Pump();
   EXPECT_EQ(Host().App().SignOuts(), (std::vector<std::pair<int, int>>{{0, 102}}));
   EXPECT_TRUE(SignInVisible());

@@ -93,6 +93,7 @@ constexpr ctl::Id kButtonsWithoutAction[] = {
 
 CFTEWindowEx::CFTEWindowEx() {
   ResetControlPointers();
+  InitRegionalFlags();
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   for (UINT id : kSignInWindowHubIds) hub->AddHandler(id, this);
 }
@@ -100,6 +101,8 @@ CFTEWindowEx::CFTEWindowEx() {
 // Leaving the hub is the handler base's own work.
 CFTEWindowEx::~CFTEWindowEx() {
   m_announcementTimer.Stop();
+  m_codeCountdownTimer.Stop();
+  m_ssoDelayTimer.Stop();
   if (m_hFont) ::DeleteObject(m_hFont);
   m_strPendingPassword.Clear();
 }
@@ -140,6 +143,7 @@ void CFTEWindowEx::InitWindow() {
   InitControls();
   CreateBirthDatePicker();
   SetBirthDatePickerRange();
+  AttachSizeHandler(ctl::kBtnEmaillogin);
   for (ctl::Id id : kButtonsWithoutAction)
     if (m_controls[id]) m_controls[id]->SetEnabled(false);
   if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting))
@@ -159,8 +163,11 @@ void CFTEWindowEx::InitWindow() {
     ILoginOptions* options = app->GetLoginOptions();
     if (options && options->IsSsoSignInDisabled()) {
       SetVisible(ctl::kBtnLoginwithSSO, false);
-      // Without the regional layout no other method is left beside the e-mail form.
-      if (options->IsGoogleSignInDisabled() && options->IsFacebookSignInDisabled()) {
+      // No other method is left beside the e-mail form unless the regional ones are offered.
+      const bool noRegional =
+          !m_bRegionalLayout ||
+          (m_bWeChatSignInDisabled && m_bQQSignInDisabled && m_bAlipaySignInDisabled);
+      if (options->IsGoogleSignInDisabled() && options->IsFacebookSignInDisabled() && noRegional) {
         SetVisible(ctl::kPanelOrDivider, false);
         SetVisible(ctl::kPanelLogin3rd, false);
       }
@@ -206,7 +213,8 @@ void CFTEWindowEx::ShowWindow(int nCmdShow) {
     ::ShowWindow(m_hWnd, SW_HIDE);
     return;
   }
-  // The company-domain combos are filled here once their chooser lands.
+  FillSsoDomainCombo(u"", true);
+  FillSignInDomainCombo(u"", true);
   ::ShowWindow(m_hWnd, nCmdShow);
 }
 
@@ -257,7 +265,10 @@ void CFTEWindowEx::BuildPage(int page) {
       if (m_controls[ctl::kBtnRetry]) m_controls[ctl::kBtnRetry]->SetText(Res(kStringRetry));
       break;
     case 7: InvokeEditionHook(2, 6, 1, this); break;
-    case 8: InvokeEditionHook(2, 71, 1, this); break;
+    case kPhonePage:
+      BuildPhonePage();
+      InvokeEditionHook(2, 71, 1, this);
+      break;
     case 9: BuildAgePage(); break;
     default: break;
   }
@@ -298,6 +309,7 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       DestroyBirthDatePicker();
       DetachSizeHandlers();
+      DetachDomainSizeHandlers();
       ResetControlPointers();
       break;
     case WM_CLOSE: {
@@ -385,7 +397,9 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
   DuiLib::CControlUI* sender = msg.pSender;
   auto is = [&](ctl::Id id) { return sender && sender == m_controls[id]; };
   const DuiLib::CDuiString& type = msg.sType;
-  if (type == DUI_MSGTYPE_CLICK) {
+  if (OnDomainNotify(msg)) {
+    // The company-domain choosers keep themselves in step.
+  } else if (type == DUI_MSGTYPE_CLICK) {
     for (const ClickRow& row : kClickRows) {
       if (!is(row.id)) continue;
       const Vrel::CStringW value = CrashReportTimeStamp() + u" " + row.word;
@@ -470,6 +484,18 @@ void CFTEWindowEx::OnLinkClicked(WPARAM label, LPARAM index) {
       if (m_controls[id]) m_controls[id]->SetText(u"");
     if (m_controls[ctl::kPanelLoginbk]) m_controls[ctl::kPanelLoginbk]->SetTag(kEmailPage);
     ShowPage(kEmailPage, 1);
+  } else if (sender == m_controls[ctl::kLbPhonemessageLogin]) {
+    EmptyInputs();
+    if (m_controls[ctl::kPanelLoginbk]) m_controls[ctl::kPanelLoginbk]->SetTag(kPhonePage);
+    ShowPage(kPhonePage, 1);
+  } else if (sender == m_controls[ctl::kLbLogininputLinksendverifycode]) {
+    OnSendCodeLink();
+  } else if (sender == m_controls[ctl::kLbGetcopmanydomain] ||
+             sender == m_controls[ctl::kLbMannuallyenterdomain]) {
+    ShowSsoPageMode(
+        sender == m_controls[ctl::kLbGetcopmanydomain] ? kSsoModeWorkEmail : kSsoModeCompanyDomain,
+        false);
+    RefreshSsoTitleTooltip();
   } else if (sender == m_controls[ctl::kLbPrivacyPolicyAndService]) {
     Vrel::CStringW url;
     CYLPTUI* ui = GetYLPTUI();
@@ -491,6 +517,14 @@ void CFTEWindowEx::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
 }
 
 void CFTEWindowEx::OnTimer(Vrel::CTimerID* timer) {
+  if (timer == &m_codeCountdownTimer) {
+    OnCodeCountdownTick();
+    return;
+  }
+  if (timer == &m_ssoDelayTimer) {
+    OnSsoDelayTimer();
+    return;
+  }
   if (timer != &m_announcementTimer) return;
   m_announcementTimer.Stop();
   Announce(m_strAnnouncement);

@@ -14,7 +14,9 @@
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace DuiLib {
 class CControlUI;
@@ -238,4 +240,86 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   HWND m_hBirthDatePicker = nullptr;
   // Tests set the pending method whose flow (the phone code) arrives elsewhere.
   friend class CFTEWindowExAgeTestApi;
+  // Phone-number sign-in (pages 4 and 8 in the regional layout) and the SMS code.
+ public:
+  void SignInWithPhoneCode();
+  bool CheckPhoneNumberForCode();
+  // Hub notification 376: the answer to the SMS code request.
+  void OnPhoneCodeResult(int result);
+  // A refusal that comes with a web address to open (only while the window exists).
+  void ShowSignInLinkError(const WCHAR* address);
+  void SetUserNameText(const WCHAR* text);
+  // The remember-me row beside the sign-in button, on the button's size event.
+  void LayoutSignInRow();
+  bool IsRegionalLayout() const { return m_bRegionalLayout; }
+
+ private:
+  void InitRegionalFlags();
+  // Steps shared by pages 4 and 8: the panel, the method rows and the options' rules.
+  void BuildSignInPanel();
+  void BuildPhonePage();
+  void OnSendCodeLink();
+  void OnCodeCountdownTick();
+  bool IsPhoneSignInOffered() const { return m_bRegionalLayout && !m_bPhoneSignInDisabled; }
+  void UpdatePhonePageButton(DuiLib::CControlUI* button);
+  void EmptyInputs();
+  void OnPhoneReturnKey();
+  bool m_bRegionalLayout = false;
+  bool m_bPhoneSignInDisabled = true;
+  bool m_bWeChatSignInDisabled = true;
+  bool m_bQQSignInDisabled = true;
+  bool m_bAlipaySignInDisabled = true;
+  Vrel::CTimerID m_codeCountdownTimer;
+
+  // The company-domain choosers of pages 4 and 7, the two looks of page 7 and the backend's
+  // single-sign-on settings.
+ public:
+  static constexpr int kSsoModeCompanyDomain = 0;
+  static constexpr int kSsoModeWorkEmail = 1;
+  int GetSelectedDomainKind() const;
+  Vrel::CStringW GetSelectedDomainSuffix();
+  Vrel::CStringW GetDefaultDomainSuffix();
+  Vrel::CStringW GetSsoCompanyDomain(int* fixed);
+  void FillSsoDomainCombo(const WCHAR* currentDomain, bool skipBinding);
+  void FillSignInDomainCombo(const WCHAR* currentDomain, bool skipBinding);
+  bool IsDomainChoiceEnabled() const;
+  void SaveSelectedDomain();
+  void ApplySelectedDomainKind();
+  void ShowSsoPageMode(int mode, bool error);
+  void SetSsoEditText(const WCHAR* text);
+  void OnSsoSettings(int loginType, const WCHAR* editText, const WCHAR* domain,
+                     const WCHAR* address, bool apply);
+  void PlaceSsoDomainCombo();
+  void FitSignInDomainCombo();
+  void UpdateSsoComboEnabled();
+  void SelectDomainRadio();
+  bool IsSsoDomainKnown() const { return m_bSsoDomainKnown; }
+
+ private:
+  // The stored settings of the app module (five outputs, any may be null).
+  void ReadSsoSettings(Vrel::CStringW* address, int* kind, Vrel::CStringW* company,
+                       Vrel::CStringW* suffix, int* fixed) const;
+  // The page-7 rows of the control notifications; true when the notification was one.
+  bool OnDomainNotify(DuiLib::TNotifyUI& msg);
+  void OnSsoDelayTimer();
+  void DetachDomainSizeHandlers();
+  void RefreshSsoTitleTooltip();
+  int MeasureComboText(DuiLib::CControlUI* combo);
+  // Refills a combo: one item per non-empty suffix with its kind in the tag; the item of the
+  // current kind selected silently, else the stored kind's.
+  void FillDomainCombo(DuiLib::CControlUI* combo, const std::vector<std::u16string>& suffixes,
+                       int currentKind);
+  Vrel::CStringW m_strDefaultDomainSuffix;
+  int m_nSsoPushLoginType = 0;
+  bool m_bContinueAfterPush = false;
+  Vrel::CStringW m_strSsoPushEditText;
+  Vrel::CStringW m_strSsoPushDomain;
+  Vrel::CStringW m_strSsoPushAddress;
+  Vrel::CStringW m_strRememberedSsoAddress;
+  // The text last submitted on page 7; single sign-on's own flow writes it.
+  Vrel::CStringW m_strLastSsoSubmitted;
+  bool m_bSsoDomainKnown = false;
+  bool m_bSsoChooserBound = false;
+  bool m_bSignInComboBound = false;
+  Vrel::CTimerID m_ssoDelayTimer;
 };

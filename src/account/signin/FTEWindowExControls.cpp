@@ -282,6 +282,18 @@ void CFTEWindowEx::OnControlSize(DuiLib::CControlUI* control) {
     label->SetToolTip(MeasureMarkupWidth(label) <= room ? u"" : Res(t.tooltip));
     return;
   }
+  if (control == m_controls[ctl::kBtnEmaillogin]) {
+    LayoutSignInRow();
+    return;
+  }
+  if (control == m_controls[ctl::kEditSso]) {
+    if (DuiLib::RectWidth(control->GetPos()) > 0) PlaceSsoDomainCombo();
+    return;
+  }
+  if (control == m_controls[ctl::kSigninComboDomains]) {
+    FitSignInDomainCombo();
+    return;
+  }
   if (control == m_controls[ctl::kTextAgeInputtitle]) {
     auto* label = dynamic_cast<DuiLib::CLabelUI*>(control);
     if (!label || !label->IsShowHtml() || !label->GetManager()) return;

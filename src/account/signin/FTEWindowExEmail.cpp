@@ -5,6 +5,8 @@
 #include "account/ResourceIds.h"
 #include "account/signin/EmailAddress.h"
 #include "account/signin/FTEWindowEx.h"
+#include "account/signin/SsoDomain.h"
+#include "host/PhoneLoginRequest.h"
 #include "duilib/UIlib.h"
 #include "host/ILoginEventReporter.h"
 #include "host/ILoginOptions.h"
@@ -21,6 +23,7 @@ namespace {
 using namespace account_res;
 
 constexpr int kSettingRememberMe = 274;
+constexpr int kEmMethodPhonePassword = 4;
 constexpr WCHAR kPasswordPlaceholder[] = u"******";
 constexpr DWORD kErrorBorder = 0xFFE02828;
 constexpr DWORD kNormalBorder = 0xFF909096;
@@ -61,7 +64,7 @@ void CFTEWindowEx::OpenSignInPage() {
   UpdateSignInButton();
 }
 
-void CFTEWindowEx::BuildEmailPage() {
+void CFTEWindowEx::BuildSignInPanel() {
   SetVisible(ctl::kPanelLoginbk, true);
   for (ctl::Id id : {ctl::kWinBirthDate, ctl::kLbLoginError, ctl::kPanelLoginlogo})
     SetVisible(id, false);
@@ -82,10 +85,19 @@ void CFTEWindowEx::BuildEmailPage() {
   }
   SetVisible(ctl::kCtrlFrontDis, methods == 0 || emailDisabled);
   SetVisible(ctl::kCtrlBackDis, methods == 0 || emailDisabled);
+}
+
+void CFTEWindowEx::BuildEmailPage() {
+  BuildSignInPanel();
+  IYLPTAppAPI* app = App();
+  ILoginOptions* options = app ? app->GetLoginOptions() : nullptr;
+  const bool emailDisabled = options && options->IsEmailSignInDisabled();
   ApplyEmailPageTexts();
   ApplyPrivacyRow(emailDisabled);
-  // The company-domain chooser comes with its own flow; until then the page has none.
-  SetVisible(ctl::kSigninComboDomains, false);
+  if (!m_bRegionalLayout) {
+    FillSignInDomainCombo(m_strSsoPushDomain, false);
+    SetVisible(ctl::kSigninComboDomains, IsDomainChoiceEnabled());
+  }
   SetVisible(ctl::kBtnLoginback, true);
   if (m_controls[ctl::kEditUsername]) m_controls[ctl::kEditUsername]->SetFocus();
   SetInputErrorState(false);
@@ -95,12 +107,13 @@ void CFTEWindowEx::BuildEmailPage() {
 void CFTEWindowEx::ApplyEmailPageTexts() {
   SetVisible(ctl::kLbPhoneemailLogin, false);
   // The phone-number switch belongs to the regional layout only.
-  SetVisible(ctl::kLbPhonemessageLogin, false);
+  const bool phone = IsPhoneSignInOffered();
+  SetVisible(ctl::kLbPhonemessageLogin, phone);
   if (auto* user = As<DuiLib::CRichEditUI>(ctl::kEditUsername)) {
-    user->SetPromptText(Res(kStringEmailPrompt));
-    user->SetFloatingLabel(Res(kStringEmailLabel));
+    user->SetPromptText(Res(phone ? kStringEmailOrPhonePrompt : kStringEmailPrompt));
+    user->SetFloatingLabel(Res(phone ? kStringEmailOrPhoneLabel : kStringEmailLabel));
     if (DuiLib::CAccProxyObject* acc = user->GetAccProxyObject())
-      acc->SetDisplayName(Res(kStringEmailName));
+      acc->SetDisplayName(Res(phone ? kStringEmailOrPhoneLabel : kStringEmailName));
   }
   DuiLib::CControlUI* country = m_controls[ctl::kLbCountryCode];
   if (country && country->IsVisible()) {
@@ -119,16 +132,16 @@ void CFTEWindowEx::ApplyEmailPageTexts() {
 void CFTEWindowEx::ApplyPrivacyRow(bool emailDisabled) {
   // Both privacy controls belong to the regional layout.
   if (DuiLib::CControlUI* privacy = m_controls[ctl::kLbPrivacyPolicyAndService]) {
-    privacy->SetVisible(false);
+    privacy->SetVisible(m_bRegionalLayout);
     privacy->SetAttribute(u"padding", emailDisabled ? u"10,10,32,0" : u"10,10,0,0");
   }
-  SetVisible(ctl::kCtrlPrivacyDiv, false);
+  SetVisible(ctl::kCtrlPrivacyDiv, m_bRegionalLayout && !emailDisabled);
   SetVisible(ctl::kLbLogininputLinkSignup, false);
 }
 
 void CFTEWindowEx::SubmitSignIn() {
-  // The phone-code page lands with the regional layout; every submission here is e-mail.
-  SignInWithEmail();
+  if (m_nCurPage == kPhonePage) SignInWithPhoneCode();
+  else SignInWithEmail();
   IYLPTAppAPI* app = App();
   if (ILoginEventReporter* reporter = app ? app->GetLoginEventReporter() : nullptr)
     reporter->ReportEvent(6, u"");
@@ -194,14 +207,21 @@ std::u16string_view CFTEWindowEx::TrimmedBlanks(std::u16string_view text) {
 
 void CFTEWindowEx::UpdateSignInButton() {
   DuiLib::CControlUI* button = m_controls[ctl::kBtnEmaillogin];
-  if (!button || m_nCurPage != kEmailPage) return;
+  if (!button) return;
+  if (m_nCurPage == kPhonePage) {
+    UpdatePhonePageButton(button);
+    return;
+  }
+  if (m_nCurPage != kEmailPage) return;
   Vrel::CStringW user;
   ReadEditText(ctl::kEditUsername, user);
   const std::u16string_view name =
       TrimmedBlanks(std::u16string_view(user.GetString(), user.GetLength()));
   WipingUtf8 password;
   GetPasswordUtf8(password);
-  button->SetEnabled(!name.empty() && !password.IsBlank() && IsValidEmailAddress(name));
+  const bool nameValid =
+      IsValidEmailAddress(name) || (IsPhoneSignInOffered() && IsValidMobileNumber(name));
+  button->SetEnabled(!name.empty() && !password.IsBlank() && nameValid);
 }
 
 void CFTEWindowEx::SignInWithEmail() {
@@ -215,6 +235,8 @@ void CFTEWindowEx::SignInWithEmail() {
   const std::u16string userName(
       TrimmedBlanks(std::u16string_view(user.GetString(), user.GetLength())));
   if (userName.empty()) return;
+  const bool byPhone = IsPhoneSignInOffered() && IsValidMobileNumber(userName);
+  if (byPhone) m_nPendingMethod = kEmMethodPhonePassword;
   SetVisible(ctl::kLbLoginError, false);
   WipingUtf8 password;
   GetPasswordUtf8(password);
@@ -232,7 +254,18 @@ void CFTEWindowEx::SignInWithEmail() {
   }
   IYLPTAppAPI* app = App();
   if (!app) return;
-  const int answer = app->LoginWithEmail(userName.c_str(), password.c_str(), remember ? 1 : 0);
+  int answer = 0;
+  if (byPhone) {
+    PhoneLoginRequest request;
+    request.rememberMe = remember ? 1 : 0;
+    request.password.assign(password.c_str(), password.Length());
+    request.phoneNumber = userName.c_str();
+    request.countryCode = u"86";
+    answer = app->LoginWithPhoneNumber(request);
+    request.Wipe();
+  } else {
+    answer = app->LoginWithEmail(userName.c_str(), password.c_str(), remember ? 1 : 0);
+  }
   if (answer == 0) {
     SetWaitingText(kStringConnecting);
     ShowPage(kWaitingPage, 1);
@@ -267,6 +300,10 @@ void CFTEWindowEx::SetInputErrorState(bool on) {
 }
 
 void CFTEWindowEx::OnReturnKey() {
+  if (m_nCurPage == kPhonePage) {
+    OnPhoneReturnKey();
+    return;
+  }
   if (m_nCurPage != kEmailPage) return;
   DuiLib::CControlUI* button = m_controls[ctl::kBtnEmaillogin];
   if (!button || !button->IsEnabled()) return;

@@ -307,6 +307,8 @@ void CFTEWindowEx::RetryLogin() {
       }
     } else if (m_nPendingMethod == kMethodPhonePassword) {
       SubmitSignIn();
+    } else if (m_nPendingMethod == kMethodPhoneCode) {
+      SignInWithPhoneCode();
     }
     // The other methods retry through their own flows, which arrive with them.
   }
@@ -337,7 +339,7 @@ void CFTEWindowEx::SignInWithLoginType(int loginType) {
   m_nPendingMethod = loginType == kLoginTypePhone ? kMethodPhonePassword : kMethodEmail;
   IYLPTAppAPI* app = App();
   if (!app) return;
-  const int answer = app->LoginByType();
+  const int answer = app->LoginByType(loginType);
   if (answer == 0) {
     SetWaitingText(kStringConnecting);
     ShowPage(kWaitingPage, 1);
@@ -433,7 +435,14 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       else ShowSpecialLoginError(code, true);
       break;
     }
-    case kNotifySignInCredentialsReady: OnPendingCredentialsReady(); break;
+    case kNotifySignInCredentialsReady:
+      OnPendingCredentialsReady();
+      FillSsoDomainCombo(u"", true);
+      FillSignInDomainCombo(u"", true);
+      break;
+    case kNotifyAppEvent78:
+      OnPhoneCodeResult(static_cast<int>(HubValue1<kNotifyAppEvent78>(value1)));
+      break;
     case kNotifySignInPendingCredentials:
       m_bPendingCredentialsArmed = HubValue1<kNotifySignInPendingCredentials>(value1) == 1;
       break;

@@ -1,0 +1,14 @@
+#pragma once
+// The single-sign-on page of a company domain, with the client's identifier: the one builder
+// of that link for every caller (the app module's request and the sign-in window's own single
+// sign-on).
+
+#include "vadorar/StringT.h"
+#include "win32/WinTypes.h"
+
+// The sign-on page is always reached over "https://": a domain given with it keeps it, one
+// given with "http://" has it replaced, any other gets it in front. Only the start of the
+// text counts, so a scheme further in never passes for the domain's own. Trailing "/" are
+// dropped and the identifier is percent-encoded, so it can never end the query. Empty when
+// no host is left.
+Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId);
