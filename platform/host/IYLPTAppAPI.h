@@ -43,6 +43,7 @@ class INotificationSettingMgr;
 class IYLPTAppThirdAPI;
 class ILoginOptions;
 class ILoginEventReporter;
+class IWebLoginHelper;
 namespace ns_im_crawler {
 class IImCrawler;
 }
@@ -388,4 +389,7 @@ class IYLPTAppAPI {
   // "email", "addComments").
   virtual void SendFeedback(const Vrel::CStringW& /*text*/, int /*kind*/,
                             const std::map<std::string, Vrel::CStringW>& /*fields*/) {}
+  // The embedded web sign-in
+  // The browser the sign-in window hosts for web sign-ins; null when the app module has none.
+  virtual IWebLoginHelper* GetWebLoginHelper() { return nullptr; }
 };

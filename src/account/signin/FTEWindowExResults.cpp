@@ -456,4 +456,5 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     default: break;
   }
+  RefreshWebHostAfterHub(id, value1);
 }
