@@ -40,7 +40,9 @@ class WebSignInHostTest : public pt::test::SignInFixture {
   // The web sign-in as the embedded single sign-on starts it: the host made, the browser
   // prepared and activated; the browser's report shows page 1.
   void StartWebSignIn() {
-    if (!HostDlg()->IsWindow()) ASSERT_TRUE(HostDlg()->Create(Hwnd(), RECT{}));
+    if (!HostDlg()->IsWindow()) {
+      ASSERT_TRUE(HostDlg()->Create(Hwnd(), RECT{}));
+    }
     ASSERT_TRUE(HostDlg()->PrepareBrowser());
     HostDlg()->ActivateBrowser();
     Pump();

@@ -121,8 +121,7 @@ void CFTEWindowEx::ApplyStoredWindowSize() {
     height = std::min<int>(height, info.rcWork.bottom - info.rcWork.top);
   }
   // The stored size is the outer size in pixels, as WM_SIZE wrote it.
-  ::SetWindowPos(m_hWnd, nullptr, 0, 0, width, height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(m_hWnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Skarn::CenterWindowFromParent(m_hWnd, nullptr);
 }
 

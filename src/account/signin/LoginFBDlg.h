@@ -43,10 +43,10 @@ class CLoginFBDlg : public DuiLib::CWindowImplHdpi<CLoginFBDlg>, public DuiLib::
   const CWebBrowseDlg* GetChild() const { return m_pChild.get(); }
 
   BEGIN_MSG_MAP(CLoginFBDlg)
-  MESSAGE_HANDLER(WM_CREATE, OnCreate)
-  MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
-  MESSAGE_HANDLER(WM_CLOSE, OnClose)
-  MESSAGE_HANDLER(WM_SIZE, OnSize)
+    MESSAGE_HANDLER(WM_CREATE, OnCreate)
+    MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
+    MESSAGE_HANDLER(WM_CLOSE, OnClose)
+    MESSAGE_HANDLER(WM_SIZE, OnSize)
   END_MSG_MAP()
 
  protected:

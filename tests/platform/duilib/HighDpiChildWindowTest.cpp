@@ -16,8 +16,6 @@ namespace {
 class HdTestWindow : public DuiLib::CWindowImplHdpi<HdTestWindow> {
  public:
   DECLARE_WND_CLASS(u"HdTestWindow")
-  BEGIN_MSG_MAP(HdTestWindow)
-  END_MSG_MAP()
   std::vector<std::pair<int, int>> changes;  // (new, old)
 
  protected:
