@@ -180,8 +180,8 @@ TEST_F(WebSignInHostTest, CloseHidesAndDestroysTheHostAndClosesTheBrowser) {
   ASSERT_FALSE(BrowserCalls().Lines().empty());
   EXPECT_EQ(BrowserCalls().Lines().back(), "CloseBrowser()");
   EXPECT_TRUE(IsWindow(Hwnd())) << "the sign-in window stays";
-  // Without a host the pages do without it.
-  Window()->ShowPage(1, 1);
+  // Without a host the other pages still take the fixed frame back.
+  Window()->ShowPage(4, 1);
   EXPECT_FALSE(Resizable());
 
   // The next web sign-in makes the windows and the browser again.
@@ -200,22 +200,25 @@ TEST_F(WebSignInHostTest, SignInWindowsDestructionTakesTheHostAndTheBrowser) {
   EXPECT_EQ(BrowserCalls().Lines().back(), "CloseBrowser()");
 }
 
+// Each row starts on a page of the size the notification leads to, so no resize attaches
+// the browser on its own: only the re-attaching notifications do.
 TEST_F(WebSignInHostTest, BackendNotificationsRefreshAndReattachTheBrowser) {
   struct Row {
     const char* name;
+    int startPage;
     int event;
     LPARAM value;
     int page;
     bool attached;
   };
   const Row rows[] = {
-      {"web page shown", 6, 0, 3, true},
-      {"web sign-in back to the form", 16, 0, 4, false},
-      {"browser failed", 15, 1, 6, false},
-      {"browser up", 15, 0, 1, false},
+      {"web page shown", 3, 6, 0, 3, true},
+      {"web sign-in back to the form", 4, 16, 0, 4, false},
+      {"browser failed", 5, 15, 1, 6, false},
   };
   StartWebSignIn();
   for (const Row& row : rows) {
+    Window()->ShowPage(row.startPage, 1);
     const size_t before = BrowserCalls().Lines().size();
     Host().Script().AppEvent(row.event, row.value);
     Pump();
@@ -225,6 +228,12 @@ TEST_F(WebSignInHostTest, BackendNotificationsRefreshAndReattachTheBrowser) {
     for (size_t i = before; i < lines.size(); ++i) attached |= lines[i] == "AttachBrowser(window)";
     EXPECT_EQ(attached, row.attached) << row.name;
   }
+  // The browser's report brings page 1 back with the browser filling the host.
+  Host().Script().AppEvent(15, 0);
+  Pump();
+  EXPECT_EQ(Window()->GetCurrentPage(), 1);
+  EXPECT_TRUE(IsWindowVisible(HostDlg()->m_hWnd));
+  ExpectNested();
 }
 
 TEST_F(WebSignInHostTest, DpiChangeRescalesTheHostAndItsChild) {

@@ -101,7 +101,12 @@ void CFTEWindowEx::SetWebHostResizable(bool resizable) {
 }
 
 void CFTEWindowEx::ShowWebSignInHost(bool show) {
-  if (!m_pWebHost || !m_pWebHost->IsWindow()) return;
+  if (!m_pWebHost || !m_pWebHost->IsWindow()) {
+    // A host closed on its own leaves the frame it made resizable: the other pages still
+    // take their fixed frame back.
+    if (!show) SetWebHostResizable(false);
+    return;
+  }
   SetWebHostResizable(show);
   m_pWebHost->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
