@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "SignInFixture.h"
 #include "account/signin/FTEWindowEx.h"
@@ -91,6 +92,19 @@ TEST_F(WebSignInHostTest, HostWindowsAndTheBrowserInsideThem) {
   HWND browser = Browser();
   EXPECT_TRUE(HostDlg()->PrepareBrowser());
   EXPECT_EQ(Browser(), browser);
+}
+
+// A browser that cannot show a page yet is no prepared browser, and activating nothing
+// reports nothing.
+TEST_F(WebSignInHostTest, BrowserNotReadyIsNotPrepared) {
+  EXPECT_FALSE(HostDlg()->PrepareBrowser()) << "no host window, no browser";
+  ASSERT_TRUE(HostDlg()->Create(Hwnd(), RECT{}));
+  Host().App().WebLogin().ready = false;
+  EXPECT_FALSE(HostDlg()->PrepareBrowser());
+  EXPECT_NE(Browser(), nullptr) << "the browser was asked for";
+  Host().App().WebLogin().ready = true;
+  EXPECT_TRUE(HostDlg()->PrepareBrowser());
+  EXPECT_EQ(BrowserCalls().Lines(), (std::vector<std::string>{"CreateBrowser(window)"}));
 }
 
 TEST_F(WebSignInHostTest, OnlyTheWebPagesShowTheHostWithAResizableFrame) {

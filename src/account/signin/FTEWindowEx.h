@@ -219,6 +219,12 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   WipingText m_strPendingPassword;
   DuiLib::CControlUI* m_controls[ctl::kCount] = {};
 
+  // Tests read the state no control shows.
+  friend class CFTEWindowExTestApi;
+
+  // Tests set the method of the request in flight, whose flows do not all exist yet.
+  friend class CFTEWindowExResultsTestApi;
+
   // The embedded web sign-in host and the stored window size of the web sign-in pages.
  public:
   // The host lives as long as the window; its own window is created by a web sign-in.
@@ -246,10 +252,4 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void RefreshWebHostAfterHub(UINT id, WPARAM value1);
   std::unique_ptr<CLoginFBDlg> m_pWebHost = std::make_unique<CLoginFBDlg>();
   bool m_bChangingWebFrame = false;
-
-  // Tests read the state no control shows.
-  friend class CFTEWindowExTestApi;
-
-  // Tests set the method of the request in flight, whose flows do not all exist yet.
-  friend class CFTEWindowExResultsTestApi;
 };
