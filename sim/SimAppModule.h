@@ -62,6 +62,7 @@
 #include "sim/SimSearchMgr.h"
 #include "sim/SimSignIn.h"
 #include "sim/SimUserProfile.h"
+#include "sim/SimWebLogin.h"
 #include "sim/SinkSlot.h"
 #include "win32/Utf.h"
 
@@ -1043,6 +1044,13 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   bool profileAbsent_ = false;
+  // The embedded web browser the sign-in window hosts.
+ public:
+  IWebLoginHelper* GetWebLoginHelper() override { return &webLogin_; }
+  SimWebLoginHelper& WebLogin() { return webLogin_; }
+
+ private:
+  SimWebLoginHelper webLogin_{[this](int code, LPARAM value) { PostAppEvent(code, value); }};
 };
 
 }  // namespace sim

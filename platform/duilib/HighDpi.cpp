@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "duilib/Win32Deps.h"
 #include "win32/WinRes.h"
@@ -165,5 +166,37 @@ RECT CHighDpi::GetPrimaryScreenRectHdpi(BOOL bWorkArea) {
   return RECT{ToLogic(rc.left, dpi), ToLogic(rc.top, dpi), ToLogic(rc.right, dpi),
               ToLogic(rc.bottom, dpi)};
 }
+
+HFONT CHighDpi::CreateFontIndirectHdpi(const LOGFONTW* lf, int scale) {
+  if (!lf) return nullptr;
+  LOGFONTW scaled = *lf;
+  if (scale > 0 && scale != 100) {
+    scaled.lfHeight = MulDivRound(lf->lfHeight, scale, 100);
+    scaled.lfWidth = MulDivRound(lf->lfWidth, scale, 100);
+  }
+  return CreateFontIndirectW(&scaled);
+}
+
+namespace {
+// Windows are moved on their own thread only, so each thread keeps its own bracket.
+thread_local BOOL hdpiPositionFlag = FALSE;
+thread_local std::vector<BOOL> hdpiSavedPositionFlags;
+}  // namespace
+
+void CHighDpi::SetPositionFlag(BOOL flag) {
+  hdpiSavedPositionFlags.push_back(hdpiPositionFlag);
+  hdpiPositionFlag = flag;
+}
+
+void CHighDpi::RestorePositionFlag() {
+  if (hdpiSavedPositionFlags.empty()) {
+    hdpiPositionFlag = FALSE;
+    return;
+  }
+  hdpiPositionFlag = hdpiSavedPositionFlags.back();
+  hdpiSavedPositionFlags.pop_back();
+}
+
+BOOL CHighDpi::GetPositionFlag() { return hdpiPositionFlag; }
 
 }  // namespace DuiLib

@@ -3,6 +3,7 @@
 // these at its window's DPI; layouts keep logical sizes and scale them on use, so a DPI
 // change is a new DPI and a re-layout, not a rewrite of every size.
 
+#include "win32/WinGdi.h"
 #include "win32/WinTypes.h"
 
 namespace DuiLib {
@@ -49,6 +50,9 @@ class CHighDpi {
   // A window rectangle worked out in logical units at a scale (percent), made the pixel
   // rectangle the window takes: edge by edge, so neighbouring windows keep their seams.
   static BOOL FitWindowRectHdpi(RECT* rc, int scale);
+  // A font of a description in logical units at a scale (percent): its height and width
+  // scaled to pixels; null for a null description.
+  static HFONT CreateFontIndirectHdpi(const LOGFONTW* lf, int scale);
   // A window's rectangle in screen pixels, whatever the scale of the monitor it is on.
   static BOOL GetWindowRectHdpi(HWND hWnd, RECT* rc);
   // The monitor nearest a rectangle given in logical units at a scale: with bWorkArea its
@@ -82,6 +86,13 @@ class CHighDpi {
   // The primary monitor's work area (bWorkArea) or whole rectangle, each edge converted to
   // logical units at that monitor's DPI.
   static RECT GetPrimaryScreenRectHdpi(BOOL bWorkArea);
+
+  // The position flag: set while a window moves itself by sizes already in pixels at its
+  // own scale, so the DPI face leaves the move as it is. The bracket nests: each
+  // SetPositionFlag saves the flag it replaces and RestorePositionFlag puts that back.
+  static void SetPositionFlag(BOOL flag = TRUE);
+  static void RestorePositionFlag();
+  static BOOL GetPositionFlag();
 };
 
 }  // namespace DuiLib

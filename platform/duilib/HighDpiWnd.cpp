@@ -65,6 +65,13 @@ bool CHighDpiWnd::ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
     m_hWndHdpi = nullptr;
     return false;
   }
+  if (uMsg == WM_DPICHANGED_AFTERPARENT) {
+    // A child window takes its top-level window's new DPI; its parent places it, so its
+    // rectangle is left alone. The message goes on to the window.
+    int dpi = static_cast<int>(GetDpiForWindow(hWnd));
+    if (dpi > 0 && dpi != m_nWindowDpi) ApplyDpi(dpi);
+    return false;
+  }
   if (uMsg != WM_DPICHANGED) return false;
   int newDpi = HIWORD(wParam);
   if (const RECT* suggested = reinterpret_cast<const RECT*>(lParam)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The DPI face of a window: it sees every message first (ProcessWindowMessage) and takes
 // WM_DPICHANGED: the window moves to the suggested rectangle, takes the new DPI and tells
-// the windows that follow its DPI. Windows form a tree of DPI parents and children.
+// the windows that follow its DPI. A child window takes the new DPI of its top-level window
+// from WM_DPICHANGED_AFTERPARENT. Windows form a tree of DPI parents and children.
 
 #include <vector>
 

@@ -44,6 +44,7 @@ class INotificationSettingMgr;
 class IYLPTAppThirdAPI;
 class ILoginOptions;
 class ILoginEventReporter;
+class IWebLoginHelper;
 namespace ns_im_crawler {
 class IImCrawler;
 }
@@ -444,4 +445,7 @@ class IYLPTAppAPI {
   virtual int IsDomainChoiceOffered() { return 0; }
   // The service that takes the chosen domain kind; null when the app module has none.
   virtual IDomainService* GetDomainService() { return nullptr; }
+  // The embedded web sign-in
+  // The browser the sign-in window hosts for web sign-ins; null when the app module has none.
+  virtual IWebLoginHelper* GetWebLoginHelper() { return nullptr; }
 };

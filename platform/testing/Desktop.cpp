@@ -148,7 +148,7 @@ void SetScreenDpi(size_t index, UINT dpi) {
     RECT suggested{r.left, r.top,
                    r.left + static_cast<LONG>((r.right - r.left) * static_cast<int64_t>(dpi) / old),
                    r.top + static_cast<LONG>((r.bottom - r.top) * static_cast<int64_t>(dpi) / old)};
-    SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    user::SendDpiChanged(h, dpi, suggested);
   }
 }
 

@@ -149,3 +149,10 @@ BOOL ParseIntList(const Vrel::CStringW& text, std::vector<int>& list) {
   }
   return !list.empty();
 }
+
+void GetAppClientConfigPath(Vrel::CStringW& path) {
+  path.Empty();
+  Vrel::CStringW dir = Vrel::CFileName::GetSpecialDirectory(kClientDataFolder, true);
+  if (dir.IsEmpty()) return;
+  path = dir + u"\\" + kClientConfigFileName;
+}

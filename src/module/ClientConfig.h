@@ -38,3 +38,8 @@ BOOL ParseIntList(const Vrel::CStringW& text, std::vector<int>& list);
 // separator, drive, wildcard, redirection or control character, no parent step, no
 // trailing dot or blank, and not a device name (CON, NUL, COM1, "nul.txt", ...).
 bool IsSafeConfigFolderName(const Vrel::CStringW& name);
+
+// The application-wide settings file "client.config" directly in the client's data folder
+// (for settings that hold before and across sign-ins, such as the sign-in window's size);
+// empty when the folder is unknown.
+void GetAppClientConfigPath(Vrel::CStringW& path);

@@ -230,6 +230,11 @@ inline int ScaleForDpi(int value, UINT dpi) {
 }
 // Frame added around the client area for a style at a DPI (left, top, right, bottom).
 RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi);
+// A top-level window's DPI change as a per-monitor (v2) aware window hears it: each window of
+// its child tree first gets WM_DPICHANGED_BEFOREPARENT (bottom up), then the window
+// WM_DPICHANGED with the suggested rectangle, then the child tree WM_DPICHANGED_AFTERPARENT
+// (top down). Mutex not held.
+void SendDpiChanged(HWND hwnd, UINT dpi, const RECT& suggested);
 // Recomputes the client rectangle through WM_NCCALCSIZE; mutex released. With `valid` false
 // the message carries only the window rectangle on the screen, as at creation.
 void RecalcClient(HWND hwnd, bool valid = true);

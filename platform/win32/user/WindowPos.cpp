@@ -1,6 +1,7 @@
 // Showing, sizing, moving and stacking windows, and their geometry.
 
 #include <algorithm>
+#include <vector>
 
 #include "win32/WinCore.h"
 #include "win32/user/Desktop.h"
@@ -223,8 +224,7 @@ void NotifyDpiMove(HWND hwnd, const RECT& before) {
       now.left, now.top,
       now.left + static_cast<LONG>((now.right - now.left) * static_cast<int64_t>(newDpi) / oldDpi),
       now.top + static_cast<LONG>((now.bottom - now.top) * static_cast<int64_t>(newDpi) / oldDpi)};
-  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi),
-               reinterpret_cast<LPARAM>(&suggested));
+  pt::user::SendDpiChanged(hwnd, newDpi, suggested);
 }
 
 bool ActiveIs(HWND hwnd) {
@@ -236,6 +236,32 @@ bool ActiveIs(HWND hwnd) {
 }  // namespace
 
 namespace pt::user {
+
+namespace {
+// The child tree below `hwnd`, each window before the windows below it (mutex held).
+void CollectChildTree(HWND hwnd, std::vector<HWND>& out) {
+  Window* w = Find(hwnd);
+  if (!w) return;
+  for (HWND child : w->children) {
+    out.push_back(child);
+    CollectChildTree(child, out);
+  }
+}
+}  // namespace
+
+void SendDpiChanged(HWND hwnd, UINT dpi, const RECT& suggested) {
+  std::vector<HWND> tree;
+  {
+    auto lock = Lock();
+    CollectChildTree(hwnd, tree);
+  }
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+    if (IsWindow(*it)) SendMessageW(*it, WM_DPICHANGED_BEFOREPARENT, 0, 0);
+  RECT rc = suggested;
+  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&rc));
+  for (HWND child : tree)
+    if (IsWindow(child)) SendMessageW(child, WM_DPICHANGED_AFTERPARENT, 0, 0);
+}
 
 RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi) {
   int border = 0;

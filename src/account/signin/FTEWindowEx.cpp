@@ -239,6 +239,7 @@ void CFTEWindowEx::BuildPage(int page) {
   const PageRow& row = kPages[page];
   ShowPanel(row.panel);
   SetVisible(ctl::kWinBirthDate, page == 9);
+  ShowWebSignInHost(page >= 1 && page <= 3);
   if (page != kWaitingPage)
     if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting)) spinner->Stop();
   switch (page) {
@@ -272,12 +273,16 @@ void CFTEWindowEx::BuildPage(int page) {
     case 9: BuildAgePage(); break;
     default: break;
   }
-  if (row.width > 0 && ::IsWindow(m_hWnd)) {
+  if (page == 1 && IsWebHostResizable()) {
+    ApplyStoredWindowSize();
+    FitWebHostToClient();
+  } else if (row.width > 0 && ::IsWindow(m_hWnd)) {
     int width = row.width;
     IYLPTAppAPI* app = App();
     if (page == 1 && app && app->GetSignInState() == kLoginTypeSso) width = 800;
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_pm.ToPixel(width), m_pm.ToPixel(row.height),
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (page == 1) FitWebHostToClient();
   }
 }
 
@@ -308,6 +313,7 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_DESTROY:
       DestroyBirthDatePicker();
+      DestroyWebHostWindow();
       DetachSizeHandlers();
       DetachDomainSizeHandlers();
       ResetControlPointers();
@@ -322,6 +328,7 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
           reporter->ReportEvent(3, u"");
       return 0;
     }
+    case WM_SIZE: OnWebHostSize(wParam); break;
     case WM_SHOWWINDOW:
       if (wParam) OnShowWindowMessage(true);
       break;

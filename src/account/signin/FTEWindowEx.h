@@ -4,6 +4,7 @@
 // it (as the edition's subclass) and shows, hides and raises it; the object deletes itself
 // when its window is destroyed.
 
+#include "account/signin/LoginFBDlg.h"
 #include "account/signin/SignInControls.h"
 #include "account/signin/WipingText.h"
 #include "host/IEmbeddedBrowserEvent.h"
@@ -15,6 +16,7 @@
 #include "vadorar/TimerProc.h"
 
 #include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -322,4 +324,31 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   bool m_bSsoChooserBound = false;
   bool m_bSignInComboBound = false;
   Vrel::CTimerID m_ssoDelayTimer;
+  // The embedded web sign-in host and the stored window size of the web sign-in pages.
+ public:
+  // The host lives as long as the window; its own window is created by a web sign-in.
+  CLoginFBDlg* GetWebHost() const { return m_pWebHost.get(); }
+  // When the host's window exists: the frame made resizable (or not), then the host shown or
+  // hidden.
+  void ShowWebSignInHost(bool show);
+  void SetWebHostResizable(bool resizable);
+  bool IsWebHostResizable() const;
+  // The stored outer size "width,height" of the application-wide settings; true and the
+  // text when one is stored and not empty.
+  static bool ReadSignInWindowSize(Vrel::CStringW& text);
+  static void WriteSignInWindowSize(const WCHAR* text);
+  // The stored size as two whole positive numbers; false (both untouched) for anything else.
+  static bool ParseSignInWindowSize(const Vrel::CStringW& text, int& width, int& height);
+
+ private:
+  // Page 1 with a resizable frame: the stored size, cut to the nearest work area, centred.
+  void ApplyStoredWindowSize();
+  // The host covers the client area.
+  void FitWebHostToClient();
+  void OnWebHostSize(WPARAM kind);
+  void DestroyWebHostWindow();
+  // The host's browser after the backend's web sign-in notifications.
+  void RefreshWebHostAfterHub(UINT id, WPARAM value1);
+  std::unique_ptr<CLoginFBDlg> m_pWebHost = std::make_unique<CLoginFBDlg>();
+  bool m_bChangingWebFrame = false;
 };

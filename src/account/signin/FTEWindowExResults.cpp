@@ -400,6 +400,7 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyAppEvent6: ShowPage(3, 1); break;
     case kNotifyAppEvent7:
       ShowPage(GetReturnPage(), 1);
+      RefreshWebHostAfterHub(kNotifyAppEvent7, value1);
       CYLWndContainer::GetInstance()->OpenMainFrame();
       break;
     case kNotifyAppEvent16:
@@ -465,4 +466,5 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     default: break;
   }
+  if (id != kNotifyAppEvent7) RefreshWebHostAfterHub(id, value1);
 }

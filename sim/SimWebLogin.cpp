@@ -1,0 +1,71 @@
+#include "sim/SimWebLogin.h"
+
+#include <utility>
+
+#include "win32/Win32.h"
+
+namespace sim {
+
+namespace {
+
+const char* WlWindowArg(HWND hwnd) { return hwnd && IsWindow(hwnd) ? "window" : "null"; }
+
+void WlRegisterBrowserClass() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.lpszClassName = SimWebLoginHelper::kBrowserClass;
+  RegisterClassExW(&wc);  // already registered by an earlier browser is fine
+}
+
+}  // namespace
+
+SimWebLoginHelper::SimWebLoginHelper(std::function<void(int, LPARAM)> postAppEvent)
+    : postAppEvent_(std::move(postAppEvent)) {}
+
+SimWebLoginHelper::~SimWebLoginHelper() {
+  if (browser_ && IsWindow(browser_)) DestroyWindow(browser_);
+}
+
+HWND SimWebLoginHelper::GetBrowserWindow() {
+  if (browser_ && !IsWindow(browser_)) browser_ = nullptr;  // gone with its parent
+  return browser_;
+}
+
+void SimWebLoginHelper::CreateBrowser(HWND parent) {
+  calls_.Add("CreateBrowser", std::string(WlWindowArg(parent)));
+  if (GetBrowserWindow() || !parent || !IsWindow(parent)) return;
+  WlRegisterBrowserClass();
+  browser_ = CreateWindowExW(0, kBrowserClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+                             nullptr, nullptr, nullptr);
+  FitInto(parent);
+}
+
+void SimWebLoginHelper::ActivateBrowser(int activate) {
+  calls_.Add("ActivateBrowser", activate);
+  if (!GetBrowserWindow()) return;
+  if (activate && ready && postAppEvent_) postAppEvent_(15, 0);
+}
+
+void SimWebLoginHelper::AttachBrowser(HWND parent) {
+  calls_.Add("AttachBrowser", std::string(WlWindowArg(parent)));
+  if (!GetBrowserWindow() || !parent || !IsWindow(parent)) return;
+  if (GetParent(browser_) != parent) SetParent(browser_, parent);
+  FitInto(parent);
+}
+
+void SimWebLoginHelper::CloseBrowser() {
+  calls_.Add("CloseBrowser");
+  if (GetBrowserWindow()) DestroyWindow(browser_);
+  browser_ = nullptr;
+}
+
+void SimWebLoginHelper::FitInto(HWND parent) {
+  if (!browser_) return;
+  RECT client{};
+  GetClientRect(parent, &client);
+  SetWindowPos(browser_, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace sim

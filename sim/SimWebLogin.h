@@ -1,0 +1,43 @@
+#pragma once
+// The app module's embedded web browser for the sign-in window: a child window of class
+// "SimWebBrowser" made in the window the module lends, filling it. Once activated it reports
+// its page as up (app event 15 with 0) on the next pump. Every call is logged.
+// A web sign-in the browser completes hands back through the app module's single-sign-on
+// completion; the browser only lends the window here.
+
+#include <functional>
+
+#include "host/IWebLoginHelper.h"
+#include "sim/CallLog.h"
+
+namespace sim {
+
+class SimWebLoginHelper : public IWebLoginHelper {
+ public:
+  static constexpr WCHAR kBrowserClass[] = u"SimWebBrowser";
+
+  // `postAppEvent` posts an app event to the sink on the next pump.
+  explicit SimWebLoginHelper(std::function<void(int, LPARAM)> postAppEvent);
+  ~SimWebLoginHelper();
+
+  HWND GetBrowserWindow() override;
+  void CreateBrowser(HWND parent) override;
+  int IsBrowserReady() override { return ready ? 1 : 0; }
+  void ActivateBrowser(int activate) override;
+  void AttachBrowser(HWND parent) override;
+  void CloseBrowser() override;
+
+  // "Op(argument)" per call, in order; windows appear as "window" or "null".
+  const CallLog& Calls() const { return calls_; }
+  // Whether a created browser can show a page.
+  bool ready = true;
+
+ private:
+  void FitInto(HWND parent);
+
+  std::function<void(int, LPARAM)> postAppEvent_;
+  HWND browser_ = nullptr;
+  CallLog calls_;
+};
+
+}  // namespace sim
