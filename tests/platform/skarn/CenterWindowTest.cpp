@@ -128,6 +128,27 @@ TEST(CenterWindowFromParent, AParentThatIsNoWindowCountsAsNone) {
   EXPECT_FALSE(Skarn::CenterWindowFromParent(hwnd, nullptr));
 }
 
+// A hidden parent (a tray icon's window at the screen's corner) or a minimised one gives no
+// place to centre on: the window takes the middle of its work area.
+TEST(CenterWindowFromParent, AHiddenOrMinimisedParentCountsAsNone) {
+  ConfigureMonitors({kPrimary});
+  const struct {
+    const char* name;
+    DWORD style;
+  } parents[] = {{"hidden", WS_POPUP}, {"minimised", WS_POPUP | WS_VISIBLE | WS_MINIMIZE}};
+  for (const auto& p : parents) {
+    SCOPED_TRACE(p.name);
+    HWND parent = pt::testing::PlainPopup({0, 0, 200, 100}, p.style);
+    HWND hwnd = ShownPlainWindow({10, 10, 410, 310});
+    EXPECT_TRUE(Skarn::CenterWindowFromParent(hwnd, parent));
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    ExpectRect(rc, {760, 370, 1160, 670});
+    DestroyWindow(hwnd);
+    DestroyWindow(parent);
+  }
+}
+
 class CScaledWindow : public Skarn::CKUIWindowBaseImpl {
  public:
   LPCTSTR GetWindowClassName() const override { return u"SkarnCentreScaled"; }
