@@ -35,8 +35,8 @@ bool TargetRect(HWND hWnd, HWND hParent, RECT* target) {
   RECT work;
   // A parent that is hidden or minimised gives no place to centre on (a tray icon's hidden
   // window sits at the screen's corner): the window is centred on its work area instead.
-  const bool placed = hParent && ::IsWindow(hParent) && ::IsWindowVisible(hParent) &&
-                      !::IsIconic(hParent);
+  const bool placed =
+      hParent && ::IsWindow(hParent) && ::IsWindowVisible(hParent) && !::IsIconic(hParent);
   if (placed && ::GetWindowRect(hParent, &reference)) {
     if (!WorkAreaOf(::MonitorFromWindow(hParent, MONITOR_DEFAULTTONEAREST), &work))
       work = reference;

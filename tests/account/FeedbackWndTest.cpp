@@ -12,6 +12,7 @@
 
 #include "account/dialogs/BadExperienceWnd.h"
 #include "account/dialogs/FeedbackWnd.h"
+#include "account/dialogs/LeaveMsgWnd.h"
 #include "duilib/UIlib.h"
 #include "host/MeetingResultRecord.h"
 #include "module/YLWndContainer.h"
@@ -373,6 +374,42 @@ TEST_F(FeedbackWndTest, ResultsThirtySevenAndFortyStayQuietWhileAFeedbackWindowA
     Pump();
     EXPECT_EQ(messageShown(), row.message);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether `upper` comes before `lower` among the top-level windows (nearer the top).
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND h = GetWindow(lower, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV))
+    if (h == upper) return true;
+  return false;
+}
+
+// Activating the main window brings the window that waits for the user to the front: the
+// meeting's question first, else a message being written.
+TEST_F(FeedbackWndTest, ActivatingTheMainWindowRaisesTheQuestionThenAMessageBeingWritten) {
+  HWND main = Container()->GetMainFrameHwnd();
+  ASSERT_NE(main, nullptr);
+  Host().Script().ConferenceMessage(u"IPC_SendFeedback_Key", u"Weekly sync");
+  Pump();
+  CleaveMsgWnd* leave = Container()->GetLeaveMsgWnd();
+  ASSERT_NE(leave, nullptr);
+  HWND message = leave->GetHWND();
+  ASSERT_TRUE(Container()->IsLeaveMsgWndVisible());
+
+  SetActiveWindow(main);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), message) << "the message being written comes to the front";
+
+  Ask();
+  HWND question = FeedbackHwnd();
+  ASSERT_NE(question, nullptr);
+  SetActiveWindow(main);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), question) << "the question goes before the message";
+  EXPECT_TRUE(IsAbove(question, main));
 }
 
 }  // namespace

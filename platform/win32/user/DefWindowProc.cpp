@@ -109,7 +109,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return MA_ACTIVATE;
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(hwnd);
+      // The focus goes with the activation; a handler that passed the activation on meanwhile
+      // (to a popup that must stay in front) keeps it passed on.
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && GetActiveWindow() == hwnd)
+        SetFocus(hwnd);
       return 0;
     case WM_SETTEXT: SetTextOf(hwnd, reinterpret_cast<LPCWSTR>(lParam)); return TRUE;
     case WM_GETTEXT: {

@@ -418,6 +418,30 @@ TEST_F(WindowStateTest, ClickOnAnInactiveWindowAsksFirst) {
   DestroyWindow(b);
 }
 
+// A window that hands the activation on to its owned popup while it is being activated (a
+// question that must stay in front) keeps it there: the default processing of its WM_ACTIVATE
+// takes the focus only while the window is still the active one.
+TEST_F(WindowStateTest, AnActivationPassedOnDuringWmActivateStaysPassedOn) {
+  Recorder rec;
+  HWND owner = rec.Create(WS_POPUP | WS_VISIBLE, 0, nullptr, {0, 0, 300, 300});
+  HWND popup = rec.Create(WS_POPUP | WS_VISIBLE, 0, owner, {50, 50, 150, 150});
+  HWND other = rec.Create(WS_POPUP | WS_VISIBLE, 0, nullptr, {400, 0, 500, 100});
+  ASSERT_EQ(GetActiveWindow(), other);
+  int ownerActivations = 0;
+  rec.OnMessage([&](HWND h, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    if (h == owner && msg == WM_ACTIVATE && LOWORD(wParam) == WA_ACTIVE) {
+      if (++ownerActivations > 3) return 0;  // a loop: stop it so the test can fail cleanly
+      BringWindowToTop(popup);
+    }
+    return std::nullopt;
+  });
+  SetActiveWindow(owner);
+  EXPECT_EQ(ownerActivations, 1);
+  EXPECT_EQ(GetActiveWindow(), popup);
+  EXPECT_EQ(GetFocus(), popup);
+  for (HWND h : {popup, owner, other}) DestroyWindow(h);
+}
+
 TEST_F(WindowStateTest, CaptureAndMouseLeave) {
   Recorder rec;
   HWND a = rec.Create(WS_POPUP | WS_VISIBLE, 0, nullptr, {0, 0, 100, 100});
