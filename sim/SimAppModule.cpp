@@ -36,6 +36,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       ssoState_(data.App().sso),
       notificationSettings_(data.NotificationSettings(), calls_),
       clientId_(data.App().clientId) {
+  secondFactor_.Configure(data.User().secondFactor);
   masker_.present = data.App().emailMasking.has_value();
   masker_.on = data.App().emailMasking.value_or(false);
   appValueC_ = data.App().appValueC;
