@@ -411,3 +411,24 @@ TEST_F(MfaPagesTest, AWebCompletionRecordOpensOnlyAWebAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MfaPagesTest, AResendTextTallerThanTheRowGrowsIt) {
+  SignInToSecondFactor(Config(0, 1, 1, 0));
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
+  Pump();
+  ASSERT_EQ(Window()->GetCurrentPage(), 12);
+  Advance(60 * 1000);
+  DuiLib::CControlUI* row = Find(u"hl_mfa_verify_parent");
+  EXPECT_EQ(row->GetFixedHeight(), 40) << "one line";
+  // A text the markup keeps: long enough to wrap in the 250 px box many times.
+  std::u16string longText = u"{a}";
+  for (int i = 0; i < 30; ++i) longText += u"resend the code again ";
+  longText += u"{/a}";
+  Find(u"text_mfa_sms_phone_link")->SetText(longText.c_str());
+  Window()->ShowMfaError(u"", false, false);
+  EXPECT_GT(row->GetFixedHeight(), 40);
+}
+
+}  // namespace
