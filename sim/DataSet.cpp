@@ -542,6 +542,26 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
         r.Text(*u, "signInAccountText", "user.signInAccountText", &user.signInAccountText)))
     return false;
   if (user.sessionTimeLimit < 0) return r.Fail("user.sessionTimeLimit", "must not be negative");
+  const Json::Value* f = nullptr;
+  if (u && !r.Object(*u, "secondFactor", "user.secondFactor", &f)) return false;
+  if (f) {
+    SimSecondFactorConfig& c = user.secondFactor;
+    std::u16string phone, code, codes, address;
+    if (!(r.Int(*f, "app", "user.secondFactor.app", &c.app) &&
+          r.Int(*f, "sms", "user.secondFactor.sms", &c.sms) &&
+          r.Int(*f, "call", "user.secondFactor.call", &c.call) &&
+          r.Int(*f, "recovery", "user.secondFactor.recovery", &c.recovery) &&
+          r.Int(*f, "web", "user.secondFactor.web", &c.web) &&
+          r.Text(*f, "phoneText", "user.secondFactor.phoneText", &phone) &&
+          r.Text(*f, "authenticatorCode", "user.secondFactor.authenticatorCode", &code) &&
+          r.Text(*f, "recoveryCodes", "user.secondFactor.recoveryCodes", &codes) &&
+          r.Text(*f, "webAddress", "user.secondFactor.webAddress", &address)))
+      return false;
+    c.phoneText = phone.c_str();
+    c.authenticatorCode = code.c_str();
+    c.recoveryCodes = codes.c_str();
+    c.webAddress = address.c_str();
+  }
   if (!r.Object(root, "app", "app", &a)) return false;
   if (a && !(r.Text(*a, "clientVersion", "app.clientVersion", &app.clientVersion) &&
              r.Text(*a, "ssoDomain", "app.ssoDomain", &app.ssoDomain) &&

@@ -12,6 +12,7 @@
 #include "sim/SimFileRestriction.h"
 #include "sim/SimMeetingItemMgr.h"
 #include "sim/SimNotificationSettings.h"
+#include "sim/SimSecondFactor.h"
 #include "sim/messenger/SimMessengerData.h"
 
 #include <json/json.h>
@@ -45,6 +46,10 @@ struct SimUser {
   // "signInAccountText": the account text of a sign-in through another service (empty:
   // none), which the main menu shows for those sign-ins.
   std::u16string signInAccountText;
+  // "secondFactor" {"app", "sms", "call", "recovery", "web" (0 or 1), "phoneText",
+  // "authenticatorCode", "recoveryCodes" (comma-separated), "webAddress"}: what a sign-in of
+  // the user must give after the password (absent: nothing).
+  SimSecondFactorConfig secondFactor;
 };
 
 // The edition's settings object of the app module's extension face.

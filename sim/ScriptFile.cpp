@@ -14,6 +14,8 @@
 #include "host/MeetingOptionRecord.h"
 #include "host/MeetingResultRecord.h"
 #include "host/MessengerRecords.h"
+#include "host/MfaRecord.h"
+#include "sim/SimSecondFactor.h"
 #include "sim/SimScript.h"
 #include "vadorar/StringT.h"
 #include "win32/Utf.h"
@@ -427,6 +429,41 @@ struct RecordFields<tagAppSignInResult> {
 };
 
 template <>
+struct RecordFields<tagMfaRecord> {
+  static const std::vector<FieldDef<tagMfaRecord>>& Get() {
+    using R = tagMfaRecord;
+    static const std::vector<FieldDef<R>> fields = {Field("web", &R::webCompletion),
+                                                    Field("app", &R::appAvailable),
+                                                    Field("sms", &R::smsAvailable),
+                                                    Field("call", &R::callAvailable),
+                                                    Field("recovery", &R::recoveryAvailable),
+                                                    Field("webAddress", &R::webAddress),
+                                                    Field("token", &R::requestToken),
+                                                    Field("phoneText", &R::phoneText),
+                                                    Field("method", &R::method)};
+    return fields;
+  }
+};
+
+template <>
+struct RecordFields<SimSecondFactorConfig> {
+  static const std::vector<FieldDef<SimSecondFactorConfig>>& Get() {
+    using R = SimSecondFactorConfig;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("app", &R::app),
+        Field("sms", &R::sms),
+        Field("call", &R::call),
+        Field("recovery", &R::recovery),
+        Field("web", &R::web),
+        Field("phoneText", &R::phoneText),
+        Field("authenticatorCode", &R::authenticatorCode),
+        Field("recoveryCodes", &R::recoveryCodes),
+        Field("webAddress", &R::webAddress)};
+    return fields;
+  }
+};
+
+template <>
 struct RecordFields<tagMeetingResultRecord> {
   static const std::vector<FieldDef<tagMeetingResultRecord>>& Get() {
     using R = tagMeetingResultRecord;
@@ -757,6 +794,7 @@ const std::vector<Command>& Commands() {
       {"app.ShowLoginDisclaimer", Bind(&SimScript::ShowLoginDisclaimer)},
       {"app.ShowSignInPage", Bind(&SimScript::ShowSignInPage)},
       {"app.SignInRecord", Bind(&SimScript::SignInRecord)},
+      {"app.SetSecondFactor", Bind(&SimScript::SetSecondFactor)},
       {"app.AccountPage", Bind(&SimScript::AccountPage)},
       {"app.SignInPageValue", Bind(&SimScript::SignInPageValue)},
       {"app.DomainChoice", Bind(&SimScript::DomainChoice)},

@@ -36,6 +36,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       ssoState_(data.App().sso),
       notificationSettings_(data.NotificationSettings(), calls_),
       clientId_(data.App().clientId) {
+  secondFactor_.Configure(data.User().secondFactor);
   masker_.present = data.App().emailMasking.has_value();
   masker_.on = data.App().emailMasking.value_or(false);
   appValueC_ = data.App().appValueC;
@@ -375,12 +376,45 @@ void SimAppModule::PostShowSignInPage() {
   PostToSink("IYLPTAppSink::ShowSignInPage", [](IYLPTAppSink* sink) { sink->ShowSignInPage(); });
 }
 
-void SimAppModule::PostSignInRecord() {
-  PostToSink("IYLPTAppSink::OnSignInRecord", [](IYLPTAppSink* sink) {
-    // The sign-in window's own record; the module only raises the window with it.
-    int record = 0;
+void SimAppModule::PostSignInRecord(tagMfaRecord record) {
+  PostToSink("IYLPTAppSink::OnSignInRecord", [record](IYLPTAppSink* sink) {
+    tagMfaRecord own = record;
+    sink->OnSignInRecord(&own);
+  });
+}
+
+bool SimAppModule::HoldForSecondFactor(unsigned ticket, int loginType) {
+  if (!secondFactor_.IsRequired()) return false;
+  PostToSink("IYLPTAppSink::OnSignInRecord", [this, ticket, loginType](IYLPTAppSink* sink) {
+    if (signIn_->Finish(ticket) != 0) return;
+    tagMfaRecord record = secondFactor_.Begin(loginType);
     sink->OnSignInRecord(&record);
   });
+  return true;
+}
+
+int SimAppModule::SendMfaCode(const WCHAR* requestToken, int method) {
+  int result = 0;
+  if (const int refused = secondFactor_.Send(requestToken, method, &result)) return refused;
+  PostToSink("IYLPTAppSink::OnAppEvent",
+             [result](IYLPTAppSink* sink) { sink->OnAppEvent(84, result); });
+  return 0;
+}
+
+int SimAppModule::VerifyMfaCode(const tagMfaRecord* record) {
+  int verdict = 0;
+  if (const int refused = secondFactor_.Verify(record, &verdict)) return refused;
+  const int loginType = secondFactor_.PendingLoginType();
+  PostToSink("IYLPTAppSink::OnSignInResult", [this, verdict, loginType](IYLPTAppSink* sink) {
+    if (verdict != 0) {
+      sink->OnSignInResult(verdict);
+      return;
+    }
+    signInState_ = loginType;
+    sink->OnAppEvent(7, 0);
+    PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
+  });
+  return 0;
 }
 
 void SimAppModule::PostAccountPage(std::u16string name) {
@@ -693,6 +727,7 @@ int SimAppModule::ReportStarted(int answer) {
     return 0;
   }
   if (HoldForAgeCheck(ticket)) return 0;
+  if (HoldForSecondFactor(ticket, loginType)) return 0;
   PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket, loginType](IYLPTAppSink* sink) {
     if (signIn_->Finish(ticket) != 0) return;
     // Signed in: the login type of the request (100 by e-mail, 11 by phone number), as

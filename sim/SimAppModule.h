@@ -30,6 +30,8 @@
 #include "host/IEditionSettings.h"
 #include "host/IProfileMenuOptions.h"
 #include "host/ILoginFlowService.h"
+#include "host/MfaRecord.h"
+#include "sim/SimSecondFactor.h"
 #include "host/IEmailMasker.h"
 #include "host/IAppTemplateService.h"
 #include "host/IMeetingCardService.h"
@@ -391,7 +393,8 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostEntryResult(int code, tagEntryResultRecord record);
   void PostLoginDisclaimer(tagLoginDisclaimerRecord record);
   void PostShowSignInPage();
-  void PostSignInRecord();
+  // OnSignInRecord with the second-factor record (a copy lives until the call returns).
+  void PostSignInRecord(tagMfaRecord record);
   // The texts live for the sink call only.
   void PostAccountPage(std::u16string name);
   void PostSignInPageValue(std::u16string address);
@@ -942,6 +945,10 @@ class SimAppModule : public Vrel::IVrelModule,
     }
     void AcceptDisclaimer() override { answers.push_back("accepted"); }
     void DeclineDisclaimer() override { answers.push_back("declined"); }
+    int SendMfaCode(const WCHAR* requestToken, int method) override {
+      return app->SendMfaCode(requestToken, method);
+    }
+    int VerifyMfaCode(const tagMfaRecord* record) override { return app->VerifyMfaCode(record); }
     SimAppModule* app;
     std::vector<std::string> answers;
   };
@@ -1051,6 +1058,22 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   SimWebLoginHelper webLogin_{[this](int code, LPARAM value) { PostAppEvent(code, value); }};
+
+  // The second factor: while configured ("app.SetSecondFactor {...}"), a first factor that
+  // passes gets OnSignInRecord with a new token instead of its result. SendMfaCode puts a
+  // six-digit code in the outbox (the simulated phone) and raises app event 84 (hub 377)
+  // with 0, or 3088 within 60 s of the last; VerifyMfaCode answers 0, then the sign-in
+  // result: 0 for the right code (the authenticator's; SMS and call: the last sent, within
+  // 5 min; a recovery code once), 1048 for a wrong one, 1050 at the third.
+ public:
+  void SetSecondFactor(const SimSecondFactorConfig& config) { secondFactor_.Configure(config); }
+  const SimSecondFactor& SecondFactor() const { return secondFactor_; }
+  int SendMfaCode(const WCHAR* requestToken, int method);
+  int VerifyMfaCode(const tagMfaRecord* record);
+
+ private:
+  bool HoldForSecondFactor(unsigned ticket, int loginType);
+  SimSecondFactor secondFactor_;
 };
 
 }  // namespace sim

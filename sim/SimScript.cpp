@@ -238,7 +238,13 @@ void SimScript::ShowLoginDisclaimer(tagLoginDisclaimerRecord record) {
 
 void SimScript::ShowSignInPage() { host_.App().PostShowSignInPage(); }
 
-void SimScript::SignInRecord() { host_.App().PostSignInRecord(); }
+void SimScript::SignInRecord(tagMfaRecord record) {
+  host_.App().PostSignInRecord(std::move(record));
+}
+
+void SimScript::SetSecondFactor(SimSecondFactorConfig config) {
+  host_.App().SetSecondFactor(config);
+}
 
 void SimScript::AccountPage(std::u16string name) { host_.App().PostAccountPage(std::move(name)); }
 void SimScript::SignInPageValue(std::u16string address) {

@@ -13,6 +13,8 @@
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
 #include "host/MessengerRecords.h"
+#include "host/MfaRecord.h"
+#include "sim/SimSecondFactor.h"
 #include "win32/WinTypes.h"
 
 namespace sim {
@@ -213,7 +215,9 @@ class SimScript {
   void EntryResult(int code, tagEntryResultRecord record);
   void ShowLoginDisclaimer(tagLoginDisclaimerRecord record);
   void ShowSignInPage();
-  void SignInRecord();
+  void SignInRecord(tagMfaRecord record);
+  // The second factor sign-ins need from now on ("app.SetSecondFactor {...}"; {} none).
+  void SetSecondFactor(SimSecondFactorConfig config);
   // The user name the backend asks a new sign-in under ("app.AccountPage"), and a sign-in
   // refusal with the web address to open ("app.SignInPageValue").
   void AccountPage(std::u16string name);

@@ -4,6 +4,8 @@
 
 #include "win32/WinTypes.h"
 
+struct tagMfaRecord;
+
 class ILoginFlowService {
  public:
   // The date of birth the backend asked for before the sign-in completes ("2001-07-04"), or
@@ -15,6 +17,12 @@ class ILoginFlowService {
   virtual void AcceptDisclaimer() = 0;
   // The user declined it; the sign-in does not go on.
   virtual void DeclineDisclaimer() = 0;
+  // The second factor (role names: send the code, verify the code). SendMfaCode asks for a
+  // code by SMS (method 2) or phone call (3) for the request token; VerifyMfaCode hands back
+  // the whole record with the typed code. Both answer 0 when the request was taken; the
+  // outcome arrives later (hub 377 for a send, the sign-in result for a verification).
+  virtual int SendMfaCode(const WCHAR* requestToken, int method) = 0;
+  virtual int VerifyMfaCode(const tagMfaRecord* record) = 0;
 
  protected:
   ~ILoginFlowService() = default;

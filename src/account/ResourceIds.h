@@ -276,4 +276,31 @@ constexpr UINT kStringSsoDomainLabel = 13361;
 constexpr UINT kStringSsoEmailLabel = 13362;
 constexpr UINT kStringDomainComboName = 13460;
 
+// The second-factor pages.
+constexpr UINT kStringMfaTitle = 13901;
+constexpr UINT kStringMfaAppDesc = 13902;
+constexpr UINT kStringMfaUseApp = 13903;
+constexpr UINT kStringMfaUsePhone = 13904;
+constexpr UINT kStringMfaUseRecovery = 13905;
+constexpr UINT kStringMfaUseRecoveryInstead = 13906;
+constexpr UINT kStringMfaOtherWays = 13907;
+constexpr UINT kStringMfaVerify = 13908;
+constexpr UINT kStringMfaSentDesc = 13909;
+constexpr UINT kStringMfaRecoveryPrompt = 13910;
+constexpr UINT kStringMfaRecoveryDesc = 13911;
+constexpr UINT kStringMfaSendDesc = 13913;
+constexpr UINT kStringMfaSendBothDesc = 13914;
+constexpr UINT kStringMfaSendSms = 13915;
+constexpr UINT kStringMfaSendCall = 13916;
+constexpr UINT kStringMfaSend = 13917;
+constexpr UINT kStringMfaWait = 13918;
+constexpr UINT kStringMfaResendOne = 13919;
+constexpr UINT kStringMfaResendBoth = 13920;
+constexpr UINT kStringMfaRecoveryCodeWrong = 13921;
+constexpr UINT kStringMfaTooManyRequests = 13923;
+constexpr UINT kStringMfaRequestFailed = 13924;
+constexpr UINT kStringMfaVerifyFailed = 13926;
+constexpr UINT kStringMfaCodeFirstDigit = 13935;
+constexpr UINT kStringMfaCodeDigit = 13936;
+
 }  // namespace account_res

@@ -200,8 +200,12 @@ void CYLPTUI::OnSignInPageValue(LPARAM value) {
     window->ShowSignInLinkError(reinterpret_cast<const WCHAR*>(value));
 }
 
-void CYLPTUI::OnSignInRecord(const void*) {
-  if (CFTEWindowEx* window = LiveSignInWindow()) RaiseSignInWindow(window);
+void CYLPTUI::OnSignInRecord(const void* record) {
+  CFTEWindowEx* window = LiveSignInWindow();
+  if (!window) return;
+  // The second factor the backend asks for: the window takes its own copy of the record.
+  if (record) window->OnMfaRequired(*static_cast<const tagMfaRecord*>(record));
+  RaiseSignInWindow(window);
 }
 
 void CYLPTUI::ShowJoinOption(const WCHAR* data, int withSecondButton, const WCHAR* name,

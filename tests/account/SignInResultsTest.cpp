@@ -120,10 +120,8 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"code wrong", 5, 5, 3084, 8, ResString(13433), u"", kCode},
       {"code expired", 5, 5, 3085, 8, ResString(13434), u"", kCode},
       {"phone invalid", 5, 5, 3086, 8, ResString(13431), u"", kUser},
-      // The multi-factor pages, single sign-on and the other methods are not built: the
-      // user goes back to the e-mail page with the result's text.
-      {"multi-factor code wrong", 2, 5, 1048, 4, ResString(13912), u"", kNone},
-      {"multi-factor code wrong too often", 2, 5, 1050, 4, ResString(13922), u"", kNone},
+      // Single sign-on and the other methods are not built: the user goes back to the e-mail
+      // page with the result's text. (1048 and 1050 belong to the second-factor pages.)
       {"single sign-on continues", 2, 5, 2011, 4, Coded(2011), u"", kNone},
       {"another method continues", 2, 5, 2012, 4, Coded(2012), u"", kNone},
       {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},

@@ -444,7 +444,7 @@ TEST_F(EntryResultsFixture, SignInWindowStepsRaiseIt) {
   };
   const Row rows[] = {
       {"sign-in page", "app.ShowSignInPage", [](sim::SimScript& s) { s.ShowSignInPage(); }, 9},
-      {"sign-in record", "app.SignInRecord", [](sim::SimScript& s) { s.SignInRecord(); }, 4},
+      {"sign-in record", "app.SignInRecord", [](sim::SimScript& s) { s.SignInRecord({}); }, 4},
       {"account page", "app.AccountPage",
        [](sim::SimScript& s) { s.AccountPage(u"ada.quill@example.com"); }, 4},
   };

@@ -8,6 +8,7 @@
 #include "account/signin/ButtonUIWithMiddleDot.h"
 #include "account/signin/CrashReportProperty.h"
 #include "account/signin/CustomizeLabelModeRichEditUI.h"
+#include "account/signin/MFAAuthMethodMenuHelper.h"
 #include "account/signin/RichEditUIWithSingleCharNode.h"
 #include "duilib/UIlib.h"
 #include "host/IEmbeddedBrowserEvent.h"
@@ -85,8 +86,7 @@ constexpr ClickRow kClickRows[] = {
 // nothing invites a click that would do nothing.
 constexpr ctl::Id kButtonsWithoutAction[] = {
     ctl::kBtnJoinmeeting,     ctl::kBtnContinue,          ctl::kBtnLoginwithSSO,
-    ctl::kBtnLoginwithgoogle, ctl::kBtnLoginwithfacebook, ctl::kBtnMfaAuthAppVerify,
-    ctl::kBtnMfaSendSms,      ctl::kBtnMfaSendPhonecall,  ctl::kBtnMfaOtherAuthLink,
+    ctl::kBtnLoginwithgoogle, ctl::kBtnLoginwithfacebook,
 };
 
 }  // namespace
@@ -103,6 +103,7 @@ CFTEWindowEx::~CFTEWindowEx() {
   m_announcementTimer.Stop();
   m_codeCountdownTimer.Stop();
   m_ssoDelayTimer.Stop();
+  m_mfaCountdownTimer.Stop();
   if (m_hFont) ::DeleteObject(m_hFont);
   m_strPendingPassword.Clear();
 }
@@ -141,6 +142,7 @@ void CFTEWindowEx::InitWindow() {
   IYLPTAppAPI* app = App();
   if (app) m_nSsoBrowserChoiceOffered = app->IsSsoBrowserChoiceOffered();
   InitControls();
+  CMFAAuthMethodMenuHelper::GetInstance()->Init(m_hWnd, this);
   CreateBirthDatePicker();
   SetBirthDatePickerRange();
   AttachSizeHandler(ctl::kBtnEmaillogin);
@@ -230,12 +232,10 @@ void CFTEWindowEx::ShowPage(int page, int flag) {
   if (handled) return;
   m_nCurPage = page;
   if (page < 0 || page > kLastPage) return;
-  // The flag picks the focused input of the multi-factor pages, which arrive later.
-  (void)flag;
-  BuildPage(page);
+  BuildPage(page, flag);
 }
 
-void CFTEWindowEx::BuildPage(int page) {
+void CFTEWindowEx::BuildPage(int page, int flag) {
   const PageRow& row = kPages[page];
   ShowPanel(row.panel);
   SetVisible(ctl::kWinBirthDate, page == 9);
@@ -271,6 +271,10 @@ void CFTEWindowEx::BuildPage(int page) {
       InvokeEditionHook(2, 71, 1, this);
       break;
     case 9: BuildAgePage(); break;
+    case kMfaAppPage:
+    case kMfaSendPage:
+    case kMfaSentCodePage:
+    case kMfaRecoveryPage: BuildMfaPage(page, flag); break;
     default: break;
   }
   if (page == 1 && IsWebHostResizable()) {
@@ -316,6 +320,7 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
       DestroyWebHostWindow();
       DetachSizeHandlers();
       DetachDomainSizeHandlers();
+      DetachMfaHandlers();
       ResetControlPointers();
       break;
     case WM_CLOSE: {
@@ -349,7 +354,12 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       if (m_controls[ctl::kEditPassword] && m_controls[ctl::kEditPassword]->IsFocused())
         m_bPasswordFocusedOnce = true;
-      if (wParam == VK_RETURN) OnReturnKey();
+      if (wParam == VK_RETURN) {
+        if (m_nCurPage == kMfaAppPage || m_nCurPage == kMfaSentCodePage ||
+            m_nCurPage == kMfaRecoveryPage)
+          OnMfaReturnKey();
+        else OnReturnKey();
+      }
       if (wParam == VK_CAPITAL) UpdateCapsLockHint();
       break;
     case kMsgRefreshPage: {
@@ -404,7 +414,9 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
   DuiLib::CControlUI* sender = msg.pSender;
   auto is = [&](ctl::Id id) { return sender && sender == m_controls[id]; };
   const DuiLib::CDuiString& type = msg.sType;
-  if (OnDomainNotify(msg)) {
+  if (OnMfaNotify(msg)) {
+    // The second-factor pages' buttons and edits.
+  } else if (OnDomainNotify(msg)) {
     // The company-domain choosers keep themselves in step.
   } else if (type == DUI_MSGTYPE_CLICK) {
     for (const ClickRow& row : kClickRows) {
@@ -495,6 +507,8 @@ void CFTEWindowEx::OnLinkClicked(WPARAM label, LPARAM index) {
     EmptyInputs();
     if (m_controls[ctl::kPanelLoginbk]) m_controls[ctl::kPanelLoginbk]->SetTag(kPhonePage);
     ShowPage(kPhonePage, 1);
+  } else if (sender == m_controls[ctl::kTextMfaSmsPhoneLink]) {
+    OnMfaResendLink(index);
   } else if (sender == m_controls[ctl::kLbLogininputLinksendverifycode]) {
     OnSendCodeLink();
   } else if (sender == m_controls[ctl::kLbGetcopmanydomain] ||
@@ -528,6 +542,10 @@ void CFTEWindowEx::OnTimer(Vrel::CTimerID* timer) {
     OnCodeCountdownTick();
     return;
   }
+  if (timer == &m_mfaCountdownTimer) {
+    OnMfaCountdownTick();
+    return;
+  }
   if (timer == &m_ssoDelayTimer) {
     OnSsoDelayTimer();
     return;
@@ -537,5 +555,7 @@ void CFTEWindowEx::OnTimer(Vrel::CTimerID* timer) {
   Announce(m_strAnnouncement);
 }
 
-void CFTEWindowEx::OnUIEvent(int, WPARAM, LPARAM, LRESULT*) {}
+void CFTEWindowEx::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT*) {
+  if (code == 3) OnMfaMenuCommand(static_cast<int>(value1), static_cast<int>(value2));
+}
 LRESULT CFTEWindowEx::OnUIEventEx(int, WPARAM, LPARAM, LPARAM) { return 0; }

@@ -8,6 +8,7 @@
 #include "account/signin/SignInControls.h"
 #include "account/signin/WipingText.h"
 #include "host/IEmbeddedBrowserEvent.h"
+#include "host/MfaRecord.h"
 #include "module/NotificationCenter.h"
 #include "module/PTUIEventHandlerBase.h"
 #include "skarn/KUIWindowBaseImpl.h"
@@ -158,7 +159,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
     return dynamic_cast<T*>(m_controls[id]);
   }
   void SetVisible(ctl::Id id, bool visible);
-  void BuildPage(int page);
+  void BuildPage(int page, int flag);
   void BuildEmailPage();
   void ApplyEmailPageTexts();
   void ApplyPrivacyRow(bool emailDisabled);
@@ -351,4 +352,53 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void RefreshWebHostAfterHub(UINT id, WPARAM value1);
   std::unique_ptr<CLoginFBDlg> m_pWebHost = std::make_unique<CLoginFBDlg>();
   bool m_bChangingWebFrame = false;
+
+  // The second-factor pages 10 to 13: the record, code entry and sending, the resend
+  // countdown, errors, and the other-method link and menu.
+ public:
+  static constexpr int kMfaAppPage = 10;
+  static constexpr int kMfaSendPage = 11;
+  static constexpr int kMfaSentCodePage = 12;
+  static constexpr int kMfaRecoveryPage = 13;
+  // The record operation of the app module's sink: copies the record and opens its page.
+  void OnMfaRequired(const tagMfaRecord& record);
+  void SendMfaCode(int method);
+  void VerifyMfaCode();
+  void OnMfaOtherMethodLink();
+  void ShowMfaError(const WCHAR* text, bool errorLook, bool announce);
+  // Hub notification 377: the answer to a code request.
+  void OnMfaSendResult(int result);
+  // The sign-in results 1048 and 1050: the page of the method in use with its error.
+  void OnMfaVerifyRefused(int result);
+  struct MfaMenuEntry {
+    int method;
+    UINT text;
+  };
+  std::vector<MfaMenuEntry> BuildMfaMethodMenu() const;
+  Vrel::CStringW GetMfaCode() const;
+  const tagMfaRecord& GetMfaRecord() const { return m_mfaRecord; }
+  // The process-wide resend countdown (ticks counted since the last request).
+  static int GetMfaCountdownCounter();
+
+ private:
+  void InitMfaControls();
+  void BuildMfaPage(int page, int flag);
+  void UpdateMfaOtherMethodLink(bool clear);
+  void UpdateMfaVerifyButton();
+  void UpdateMfaResendState(bool announce);
+  void LayoutMfaVerifyRow();
+  void OnMfaResendLink(LPARAM index);
+  void OnMfaCountdownTick();
+  void OnMfaCodeFocusLost();
+  void OnMfaMenuCommand(int command, int method);
+  // True when the message was a multi-factor one.
+  bool OnMfaNotify(DuiLib::TNotifyUI& msg);
+  void OnMfaReturnKey();
+  bool OnMfaSizeEvent(void* param);
+  void DetachMfaHandlers();
+  bool IsMfaCodeEdit(const DuiLib::CControlUI* control) const;
+  void ShowMfaWaitError(bool announce);
+  tagMfaRecord m_mfaRecord;
+  Vrel::CTimerID m_mfaCountdownTimer;
+  bool m_bMfaLinkMarkup = false;
 };

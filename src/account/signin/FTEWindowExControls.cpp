@@ -209,16 +209,11 @@ void CFTEWindowEx::InitControls() {
       default: break;
     }
   }
-  // The rest (the multi-factor panel and its controls, the company-domain choosers) are
-  // bound with the page controls; their own flows fill and place them.
+  InitMfaControls();
+  // The rest (the company-domain choosers) are bound with the page controls; their own flows
+  // fill and place them.
   for (int id = 0; id < ctl::kCount; ++id)
     if (!m_controls[id]) m_controls[id] = m_pm.FindControl(ctl::kNames[id]);
-  CRichEditUIWithSingleCharNode* codes[6] = {};
-  for (int i = 0; i < 6; ++i)
-    codes[i] = As<CRichEditUIWithSingleCharNode>(static_cast<ctl::Id>(ctl::kEditMfaAuthCode1 + i));
-  for (int i = 0; i < 6; ++i)
-    if (codes[i])
-      codes[i]->SetNeighbours(i > 0 ? codes[i - 1] : nullptr, i < 5 ? codes[i + 1] : nullptr);
 }
 
 void CFTEWindowEx::ResetControlPointers() {

@@ -162,12 +162,7 @@ void CFTEWindowEx::OnLoginResult(int result, LPARAM second) {
       break;
     }
     case 1048:
-    case 1050:
-      // Without the multi-factor pages the user retries from the e-mail page, which says why;
-      // the method in use is unknown there, so 1048 takes the general wrong-code text.
-      ShowPage(kEmailPage, 1);
-      loginError(Res(result == 1050 ? kStringMfaTooManyCodes : kStringMfaCodeWrong));
-      break;
+    case 1050: OnMfaVerifyRefused(result); break;
     case 1051:
       ShowPage(kEmailPage, 1);
       loginError(Res(kStringSignInTypeRefused));
@@ -440,6 +435,9 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       OnPendingCredentialsReady();
       FillSsoDomainCombo(u"", true);
       FillSignInDomainCombo(u"", true);
+      break;
+    case kNotifyAppEvent84:
+      OnMfaSendResult(static_cast<int>(HubValue1<kNotifyAppEvent84>(value1)));
       break;
     case kNotifyAppEvent78:
       OnPhoneCodeResult(static_cast<int>(HubValue1<kNotifyAppEvent78>(value1)));
