@@ -2,6 +2,7 @@
 // The app module's sign-in flow as far as the module answers it (role name: the sign-in
 // flow service); other operations of the flow join as their callers arrive.
 
+#include "host/ExternalSignInRecords.h"
 #include "win32/WinTypes.h"
 
 class ILoginFlowService {
@@ -15,6 +16,10 @@ class ILoginFlowService {
   virtual void AcceptDisclaimer() = 0;
   // The user declined it; the sign-in does not go on.
   virtual void DeclineDisclaimer() = 0;
+
+  // Completes a WeChat, QQ or Alipay sign-in from the provider's answer: 0 when the request
+  // started (the result follows through the sink), else a code.
+  virtual int CompleteRegionalSignIn(const tagRegionalSignInRequest& request) = 0;
 
  protected:
   ~ILoginFlowService() = default;
