@@ -159,7 +159,7 @@ void SimAppModule::TakeMeetingOptions(const tagMeetingOptionRecord& options, int
 
 int SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
   pages_.emplace_back(kind, std::u16string(pt::WideView(address)));
-  if (kind == 5 && openWebPageResult_) HandOffProviderPage(pages_.back().second);
+  if (kind == 5) HandOffProviderPage(pages_.back().second);
   return openWebPageResult_;
 }
 

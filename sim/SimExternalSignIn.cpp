@@ -125,10 +125,15 @@ int SimAppModule::CompleteGoogleSignIn(const WCHAR* token, int flag) {
 
 int SimAppModule::CompleteGoogleSignInEx(const tagGoogleSignInRecord& record, int flag) {
   (void)flag;
+  externalCalls_.Add("GoogleSignInRecord", record.first.GetString(), record.second.GetString(),
+                     record.third.GetString(), record.value, record.fourth.GetString(),
+                     record.fifth.GetString());
   return CompleteExternal("CompleteGoogleSignInEx", record.first.GetString(), kSxLoginTypeGoogle);
 }
 
 int SimAppModule::CompleteRegionalSignIn(const tagRegionalSignInRequest& request) {
+  externalCalls_.Add("RegionalSignInRequest", request.code.GetString(), request.flag,
+                     request.state.GetString(), request.authCode, request.loginType);
   return CompleteExternal("CompleteRegionalSignIn", pt::Utf8ToUtf16(request.authCode),
                           request.loginType);
 }

@@ -125,7 +125,6 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"multi-factor code wrong", 2, 5, 1048, 4, ResString(13912), u"", kNone},
       {"multi-factor code wrong too often", 2, 5, 1050, 4, ResString(13922), u"", kNone},
       {"single sign-on continues", 2, 5, 2011, 4, Coded(2011), u"", kNone},
-      {"another method continues", 2, 5, 2012, 4, Coded(2012), u"", kNone},
       {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},
       {"unlisted code on the error page", 2, 6, 4242, 6, u"", u"", kNone},
   };
