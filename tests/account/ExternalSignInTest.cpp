@@ -319,3 +319,39 @@ TEST_F(OneMethodTest, OneMethodShowsTheFirstButtonAndBothSpacers) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the window starts later (the posted start of 2012, a pick in the process-wide menu)
+// reaches nothing once the window is gone.
+TEST_F(RegionalMethodsTest, StartsArrivingAfterTheWindowWentReachNothing) {
+  OpenEmailPage();
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_loginwithfacebook"));
+  ASSERT_NE(pt::testing::ShownDrawMenu(), nullptr);
+  CNotificationCenter::GetInstance()->SendNotification(kNotifySignInResult, 2012, 0);
+  DestroyWindow(Hwnd());
+  // The window's going closed its menu.
+  EXPECT_EQ(pt::testing::ShownDrawMenu(), nullptr);
+  EXPECT_FALSE(pt::testing::AnswerShownDrawMenu(8133));
+  Pump();
+  EXPECT_TRUE(Calls("StartGoogleLogin").empty());
+}
+
+// WeChat asks the backend first; a refusal opens the provider's address with the edition's
+// application id, and the provider's refusal (378) shows the error page.
+TEST_F(RegionalMethodsTest, WeChatOpensTheProviderPageAndItsRefusalShowsTheError) {
+  OpenEmailPage();
+  Host().Script().SetSignInState(102);
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_loginwithSSO"));
+  EXPECT_EQ(Calls("LoginByType"), std::vector<std::string>{"LoginByType(21)"});
+  ASSERT_EQ(BrowserPages().size(), 1u);
+  EXPECT_EQ(BrowserPages()[0].rfind(u"https://accounts.sim.local/wechat?type=21&app=", 0), 0u);
+  Pump();
+  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(Text(u"lb_errorinfo"), ResString(12585));
+  // Retry repeats the WeChat request.
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
+  EXPECT_EQ(Calls("LoginByType").size(), 2u);
+}
+
+}  // namespace
