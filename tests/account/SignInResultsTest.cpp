@@ -120,7 +120,7 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"code wrong", 5, 5, 3084, 8, ResString(13433), u"", kCode},
       {"code expired", 5, 5, 3085, 8, ResString(13434), u"", kCode},
       {"phone invalid", 5, 5, 3086, 8, ResString(13431), u"", kUser},
-      // The multi-factor pages, single sign-on and the other methods are not built: the
+      // The multi-factor pages and single sign-on are not built: the
       // user goes back to the e-mail page with the result's text.
       {"multi-factor code wrong", 2, 5, 1048, 4, ResString(13912), u"", kNone},
       {"multi-factor code wrong too often", 2, 5, 1050, 4, ResString(13922), u"", kNone},
