@@ -1013,6 +1013,9 @@ const std::vector<Command>& Commands() {
       // The join option the app module offers.
       {"app.ShowJoinOption", Bind(&SimScript::ShowJoinOption)},
       {"app.ShowJoinOption", Bind(&SimScript::ShowJoinOptionAddress)},
+      // Outside accounts and the join flow.
+      {"app.LinkAccount", Bind(&SimScript::LinkAccount)},
+      {"app.CloseJoinFlow", Bind(&SimScript::CloseJoinFlow)},
   };
   return commands;
 }

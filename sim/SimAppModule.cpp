@@ -160,6 +160,7 @@ void SimAppModule::TakeMeetingOptions(const tagMeetingOptionRecord& options, int
 
 int SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
   pages_.emplace_back(kind, std::u16string(pt::WideView(address)));
+  if (kind == 5) HandOffProviderPage(pages_.back().second);
   return openWebPageResult_;
 }
 
@@ -1008,6 +1009,14 @@ int SimAppModule::RequestPhoneVerificationCode(const WCHAR* countryCode, const W
   PostToSink("IYLPTAppSink::OnAppEvent",
              [result](IYLPTAppSink* sink) { sink->OnAppEvent(78, result); });
   return 0;
+}
+
+}  // namespace sim
+
+namespace sim {
+
+void SimAppModule::PostSinkCall(const char* op, std::function<void(IYLPTAppSink*)> call) {
+  PostToSink(op, std::move(call));
 }
 
 }  // namespace sim

@@ -36,6 +36,7 @@
 #include "host/IAppTemplateService.h"
 #include "host/IMeetingCardService.h"
 #include "host/IWebService.h"
+#include "host/ISessionState.h"
 #include "host/JoinMeetingRecords.h"
 #include "host/INotificationSettingMgr.h"
 #include "host/IVrelModule.h"
@@ -702,7 +703,10 @@ class SimAppModule : public Vrel::IVrelModule,
   // ("app.RetryLastLogin", "app.LoginByType"); the latest version from the script.
  public:
   int RetryLastLogin() override { return ReportStarted(signIn_->Retry()); }
-  int LoginByType(int /*loginType*/) override { return ReportStarted(signIn_->BeginWithKept()); }
+  int LoginByType(int loginType) override {
+    if (loginType >= 21 && loginType <= 23) return StartExternal("LoginByType", loginType);
+    return ReportStarted(signIn_->BeginWithKept());
+  }
   const WCHAR* GetLatestVersion() override { return latestVersion_.c_str(); }
   void SetLatestVersion(std::u16string version) { latestVersion_ = std::move(version); }
   // Reports a successful sign-in: app event 7 and, on the next pump, OnSignInResult(0), or
@@ -949,6 +953,9 @@ class SimAppModule : public Vrel::IVrelModule,
       return app->SendMfaCode(requestToken, method);
     }
     int VerifyMfaCode(const tagMfaRecord* record) override { return app->VerifyMfaCode(record); }
+    int CompleteRegionalSignIn(const tagRegionalSignInRequest& request) override {
+      return app->CompleteRegionalSignIn(request);
+    }
     SimAppModule* app;
     std::vector<std::string> answers;
   };
@@ -1074,6 +1081,48 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   bool HoldForSecondFactor(unsigned ticket, int loginType);
   SimSecondFactor secondFactor_;
+
+  // Sign-in with outside accounts (Google, Facebook, WeChat, QQ, Alipay). The starts answer 1
+  // (open the provider's page), or a scripted refusal first; the provider page opened with
+  // OpenWebPage kind 5 hands its answer back on the next pump (Facebook 7, Google 8, the
+  // regional ones 378) with a new token, B 0 when the provider is linked, else 1 and an error
+  // text. A completion with the issued token answers 0 and signs in with the provider's login
+  // type. Logged as "StartGoogleLogin", "Complete...(token)"; joins as "ReportJoin".
+ public:
+  ISessionState* GetSessionState() override { return &session_; }
+  int StartGoogleLogin(int flagA, int flagB) override;
+  int StartFacebookLogin(int flagA, int flagB) override;
+  int CompleteFacebookSignIn(Vrel::CStringW& out, const WCHAR* token, int value, int flag) override;
+  int CompleteGoogleSignIn(const WCHAR* token, int flag) override;
+  int CompleteGoogleSignInEx(const tagGoogleSignInRecord& record, int flag) override;
+  int CompleteRegionalSignIn(const tagRegionalSignInRequest& request);
+  // "app.LinkAccount PROVIDER": the provider (google, facebook, wechat, qq, alipay) is linked.
+  void LinkAccount(const std::string& provider) { linkedProviders_.insert(provider); }
+  // The next start of an outside sign-in answers this code (0 or 1: none).
+  void RefuseNextExternalStart(int code) { externalRefusal_ = code; }
+  const CallLog& ExternalCalls() const { return externalCalls_; }
 };
 
+ private:
+  struct Session final : ISessionState {
+    explicit Session(SimAppModule& owner) : app(owner) {}
+    BOOL IsSigningIn() override { return app.externalPending_ || app.signIn_->Pending() != 0; }
+    BOOL IsSignedIn() override { return app.IsSignedIn(); }
+    SimAppModule& app;
+  };
+  // PostToSink for the files beside this one.
+  void PostSinkCall(const char* op, std::function<void(IYLPTAppSink*)> call);
+  int StartExternal(const char* op, int loginType);
+  // True when the page was a provider page of this backend.
+  bool HandOffProviderPage(const std::u16string& address);
+  int CompleteExternal(const char* op, const std::u16string& token, int loginType);
+  Session session_{*this};
+  std::set<std::string> linkedProviders_;
+  std::u16string issuedToken_;
+  int issuedLoginType_ = -1;
+  int externalRefusal_ = 0;
+  int tokenCount_ = 0;
+  bool externalPending_ = false;
+  CallLog externalCalls_;
+};
 }  // namespace sim

@@ -75,10 +75,22 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   void SetAppEventPoster(std::function<void(int, LPARAM)> poster) {
     appEvents_ = std::move(poster);
   }
+  // An empty request opens the app module's join flow ("JoinFlowOpened" logged), which stays
+  // until CloseJoinFlow ends it with app event 22.
   int JoinMeeting(int& result, const tagJoinMeetingParam& param) override {
     meetingCalls_.Add("JoinMeeting", param.joinAddress, param.passcode);
+    if (param.joinAddress.empty() && param.passcode.empty() && param.textA.empty() &&
+        param.valueA == 0) {
+      joinFlowOpen_ = true;
+      meetingCalls_.Add("JoinFlowOpened");
+    }
     result = 0;
     return 1;
+  }
+  bool IsJoinFlowOpen() const { return joinFlowOpen_; }
+  void CloseJoinFlow() {
+    joinFlowOpen_ = false;
+    if (appEvents_) appEvents_(22, 0);
   }
   int OpenMeetingLink(const WCHAR* link, int flag) override {
     meetingCalls_.Add("OpenMeetingLink", link, flag);
@@ -133,6 +145,7 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   LONGLONG meetingNumber_ = 0;
   std::vector<Request> requests_;
   int shareState_ = 0;
+  bool joinFlowOpen_ = false;
   bool canStartNow_ = false;
   int startRefusal_ = 0;
   std::function<void(int, LPARAM)> appEvents_;

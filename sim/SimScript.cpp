@@ -1312,4 +1312,9 @@ void SimScript::ShowJoinOptionAddress(std::u16string data) {
   host_.App().PostShowJoinOption(std::move(data), 0, u"", u"");
 }
 
+void SimScript::LinkAccount(std::u16string provider) {
+  host_.App().LinkAccount(pt::Utf16ToUtf8(provider));
+}
+void SimScript::CloseJoinFlow() { host_.Conf().CloseJoinFlow(); }
+
 }  // namespace sim

@@ -701,6 +701,11 @@ class SimScript {
   void ShowJoinOption(std::u16string data, int flag, std::u16string name, std::u16string detail);
   // The same with the address only ("app.ShowJoinOption DATA"): one button, empty names.
   void ShowJoinOptionAddress(std::u16string data);
+  // Outside accounts: the provider (google, facebook, wechat, qq, alipay) is linked to the
+  // user, so its answer lets the sign-in complete ("app.LinkAccount PROVIDER"). The app
+  // module's join flow ends with app event 22 ("app.CloseJoinFlow").
+  void LinkAccount(std::u16string provider);
+  void CloseJoinFlow();
 };
 
 }  // namespace sim

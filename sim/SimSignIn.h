@@ -38,6 +38,11 @@ class SimLoginOptions : public ILoginOptions {
 class SimLoginEventReporter : public ILoginEventReporter {
  public:
   void ReportEvent(int event, const WCHAR* text) override;
+  // (source, text) of each join, in order.
+  void ReportJoin(int source, const WCHAR* text) override {
+    joins.emplace_back(source, text ? std::u16string(text) : std::u16string());
+  }
+  std::vector<std::pair<int, std::u16string>> joins;
   // (event, text), in order.
   std::vector<std::pair<int, std::u16string>> events;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace sim {
@@ -66,6 +67,28 @@ void SimWebLoginHelper::FitInto(HWND parent) {
   GetClientRect(parent, &client);
   SetWindowPos(browser_, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool SimWebLoginHelper::GetGoogleLoginUrl(std::string& address, int flag) {
+  calls_.Add("GetGoogleLoginUrl", flag);
+  address = googleUrl;
+  return !address.empty();
+}
+
+bool SimWebLoginHelper::GetFacebookLoginUrl(std::string& address, int flag) {
+  calls_.Add("GetFacebookLoginUrl", flag);
+  address = facebookUrl;
+  return !address.empty();
+}
+
+bool SimWebLoginHelper::GetThirdPartyLoginUrl(int loginType, std::string& address,
+                                              const WCHAR* applicationId) {
+  calls_.Add("GetThirdPartyLoginUrl", loginType, applicationId);
+  address.clear();
+  if (loginType < 21 || loginType > 23 || thirdPartyUrls[loginType - 21].empty()) return false;
+  address = thirdPartyUrls[loginType - 21] + "?type=" + std::to_string(loginType) + "&app=" +
+            pt::Utf16ToUtf8(applicationId ? std::u16string(applicationId) : std::u16string());
+  return true;
 }
 
 }  // namespace sim

@@ -6,6 +6,7 @@
 // completion; the browser only lends the window here.
 
 #include <functional>
+#include <string>
 
 #include "host/IWebLoginHelper.h"
 #include "sim/CallLog.h"
@@ -26,6 +27,20 @@ class SimWebLoginHelper : public IWebLoginHelper {
   void ActivateBrowser(int activate) override;
   void AttachBrowser(HWND parent) override;
   void CloseBrowser() override;
+
+  // The provider addresses: "https://accounts.sim.local/google" and so on (the regional one
+  // with "?type=" and "&app=" the login type and application id); a test may replace them
+  // (empty: the helper answers false).
+  bool GetGoogleLoginUrl(std::string& address, int flag) override;
+  bool GetFacebookLoginUrl(std::string& address, int flag) override;
+  bool GetThirdPartyLoginUrl(int loginType, std::string& address,
+                             const WCHAR* applicationId) override;
+  std::string googleUrl = "https://accounts.sim.local/google";
+  std::string facebookUrl = "https://accounts.sim.local/facebook";
+  // By login type 21, 22, 23; the query is added to these.
+  std::string thirdPartyUrls[3] = {"https://accounts.sim.local/wechat",
+                                   "https://accounts.sim.local/qq",
+                                   "https://accounts.sim.local/alipay"};
 
   // "Op(argument)" per call, in order; windows appear as "window" or "null".
   const CallLog& Calls() const { return calls_; }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "HostExternalSignIn.h"
 #include "HostReport.h"
 #include "HostUi.h"
 #include "duilib/UIlib.h"
@@ -93,8 +94,10 @@ bool SignInThroughTheWindow(sim::SimHost& backend, const std::string& snapshots)
   std::printf("sign-in window: start page %ldx%ld\n", static_cast<long>(rc.right - rc.left),
               static_cast<long>(rc.bottom - rc.top));
   Picture(snapshots, "signin-start");
+  JoinFromTheStartPage(backend, hwnd);
   if (!ClickNamed(hwnd, u"btn_startlogin")) return false;
   Picture(snapshots, "signin-email");
+  TryTheMethodButtons(backend, hwnd, snapshots);
 
   const std::u16string email = backend.Data().User().email;
   if (!Submit(hwnd, email, kWrongPassword)) return false;

@@ -8,4 +8,6 @@ class ILoginEventReporter {
  public:
   virtual ~ILoginEventReporter() = default;
   virtual void ReportEvent(int event, const WCHAR* text) = 0;
+  // A join without an account started (source 2: the sign-in window), with where from.
+  virtual void ReportJoin(int source, const WCHAR* text) = 0;
 };

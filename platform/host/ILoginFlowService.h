@@ -2,6 +2,7 @@
 // The app module's sign-in flow as far as the module answers it (role name: the sign-in
 // flow service); other operations of the flow join as their callers arrive.
 
+#include "host/ExternalSignInRecords.h"
 #include "win32/WinTypes.h"
 
 struct tagMfaRecord;
@@ -23,6 +24,10 @@ class ILoginFlowService {
   // outcome arrives later (hub 377 for a send, the sign-in result for a verification).
   virtual int SendMfaCode(const WCHAR* requestToken, int method) = 0;
   virtual int VerifyMfaCode(const tagMfaRecord* record) = 0;
+
+  // Completes a WeChat, QQ or Alipay sign-in from the provider's answer: 0 when the request
+  // started (the result follows through the sink), else a code.
+  virtual int CompleteRegionalSignIn(const tagRegionalSignInRequest& request) = 0;
 
  protected:
   ~ILoginFlowService() = default;

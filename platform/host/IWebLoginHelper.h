@@ -7,6 +7,8 @@
 
 #include "win32/WinTypes.h"
 
+#include <string>
+
 class IWebLoginHelper {
  public:
   // The browser's own window; null (or no window) while there is none.
@@ -21,6 +23,14 @@ class IWebLoginHelper {
   virtual void AttachBrowser(HWND parent) = 0;
   // Destroys the browser; the next sign-in creates a new one.
   virtual void CloseBrowser() = 0;
+
+  // The provider sign-in addresses (role names: the Google, Facebook and third-party sign-in
+  // addresses). True and the address when there is one; the window opens it only when it is a
+  // web address.
+  virtual bool GetGoogleLoginUrl(std::string& address, int flag) = 0;
+  virtual bool GetFacebookLoginUrl(std::string& address, int flag) = 0;
+  virtual bool GetThirdPartyLoginUrl(int loginType, std::string& address,
+                                     const WCHAR* applicationId) = 0;
 
  protected:
   ~IWebLoginHelper() = default;

@@ -10,6 +10,7 @@
 
 #include "win32/WinTypes.h"
 #include "host/CrashReportReply.h"
+#include "host/ExternalSignInRecords.h"
 #include "host/JoinMeetingRecords.h"
 #include "host/ProblemReportInfo.h"
 #include "host/ScheduleForHostInfo.h"
@@ -45,6 +46,7 @@ class IYLPTAppThirdAPI;
 class ILoginOptions;
 class ILoginEventReporter;
 class IWebLoginHelper;
+class ISessionState;
 namespace ns_im_crawler {
 class IImCrawler;
 }
@@ -448,4 +450,22 @@ class IYLPTAppAPI {
   // The embedded web sign-in
   // The browser the sign-in window hosts for web sign-ins; null when the app module has none.
   virtual IWebLoginHelper* GetWebLoginHelper() { return nullptr; }
+  // Sign-in with external accounts
+  // The session's state; null when the app module has none.
+  virtual ISessionState* GetSessionState() { return nullptr; }
+  // Start a Google or Facebook sign-in: 0 when the app module runs it (its provider answer
+  // follows through the sink), else a code; 1 asks the window to open the provider's page.
+  virtual int StartGoogleLogin(int /*flagA*/, int /*flagB*/) { return 1; }
+  virtual int StartFacebookLogin(int /*flagA*/, int /*flagB*/) { return 1; }
+  // Complete a provider sign-in with the provider's answer: 0 when the request started (the
+  // result follows through the sink), else a code. `out` gets a text the caller may drop.
+  virtual int CompleteFacebookSignIn(Vrel::CStringW& out, const WCHAR* /*token*/, int /*value*/,
+                                     int /*flag*/) {
+    out.Empty();
+    return 1;
+  }
+  virtual int CompleteGoogleSignIn(const WCHAR* /*token*/, int /*flag*/) { return 1; }
+  virtual int CompleteGoogleSignInEx(const tagGoogleSignInRecord& /*record*/, int /*flag*/) {
+    return 1;
+  }
 };

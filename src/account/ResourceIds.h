@@ -302,5 +302,21 @@ constexpr UINT kStringMfaRequestFailed = 13924;
 constexpr UINT kStringMfaVerifyFailed = 13926;
 constexpr UINT kStringMfaCodeFirstDigit = 13935;
 constexpr UINT kStringMfaCodeDigit = 13936;
+// The sign-in method buttons and menu, and the outside accounts' answers.
+constexpr UINT kStringWeChat = 13436;
+constexpr UINT kStringQQ = 13437;
+constexpr UINT kStringAlipay = 13438;
+constexpr UINT kStringMoreMethods = 13445;
+constexpr UINT kStringProviderSignInFailed = 12585;
+constexpr const WCHAR* kImageMethodSso = u"SSO.svg";
+constexpr const WCHAR* kImageMethodGoogle = u"google.svg";
+constexpr const WCHAR* kImageMethodFacebook = u"facebook.svg";
+constexpr const WCHAR* kImageMethodWeChat = u"wechat.svg";
+constexpr const WCHAR* kImageMethodQQ = u"qq.svg";
+constexpr const WCHAR* kImageMethodAlipay = u"alipay.svg";
+constexpr const WCHAR* kImageMethodMore = u"MORE_LOGIN_METHOD.SVG";
+constexpr const WCHAR* kImageMenuBackground = u"Menu_bk_default.png";
+constexpr const WCHAR* kImageMenuItemSelected = u"MENU_ITEM_SELECTED.PNG";
+constexpr const WCHAR* kImageMenuSeparator = u"Menu_seperatorbk_default.png";
 
 }  // namespace account_res

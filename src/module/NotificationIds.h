@@ -1241,6 +1241,11 @@ struct HubPayload<kNotifyMainFrameDestroyed> : HubValues<int, int> {};
 // The same id as kNotifyQuitting, whose payload it carries.
 constexpr UINT kNotifySignInPendingCredentials = 18;
 static_assert(kNotifySignInPendingCredentials == kNotifyQuitting);
+// The backend starts a Facebook sign-in by itself: send (0, 0).
+constexpr UINT kNotifyStartFacebookSignIn = 1;
+template <>
+struct HubPayload<kNotifyStartFacebookSignIn> : HubValues<int, int> {};
+
 constexpr UINT kSignInWindowHubIds[] = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12, 13,
                                         14, 17, 18, 75, 82, 174, 175, 355, 376, 377, 378, 390};
 

@@ -520,6 +520,10 @@ class CYLPTUI : public IYLPTAppSink,
   // The account manager's sign-out with an empty reason; nothing without the manager.
   void SignOut();
   void OnSignOutAllDevicesResult(const WCHAR* text, int result) override;
+  // Joining without an account: hands an empty join request to the meeting face, which opens
+  // the app module's own join flow. Non-zero when the face took it.
+ public:
+  int StartJoinMeeting();
 };
 
 // The module-wide pointer to the module class; null outside its life.

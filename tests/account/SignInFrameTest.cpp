@@ -193,11 +193,8 @@ TEST_F(SignInFrameTest, TheDomainChoosersAreTheModulesCombo) {
 TEST_F(SignInFrameTest, ButtonsWhoseFlowIsMissingStayDisabled) {
   ShowSignInWindow();
   const char16_t* const kDead[] = {
-      u"btn_joinmeeting",     u"btn_continue",          u"btn_loginwithSSO",
-      u"btn_loginwithgoogle", u"btn_loginwithfacebook",
+      u"btn_continue",
   };
-  // The app module reporting the meeting state idle again must not bring the join back.
-  CNotificationCenter::GetInstance()->SendNotification(kNotifyAppEvent22, 0, 0);
   for (int page : {0, 4, 5, 7, 9, 10}) {
     Window()->ShowPage(page, 1);
     for (const char16_t* name : kDead) {
@@ -209,7 +206,9 @@ TEST_F(SignInFrameTest, ButtonsWhoseFlowIsMissingStayDisabled) {
   // The buttons that act stay enabled.
   for (const char16_t* name :
        {u"btn_startlogin", u"btn_loginback", u"btn_waitingback", u"btn_retry", u"btn_ssoback",
-        u"btn_mfa_auth_app_back", u"btn_age_confirm_continue", u"btn_age_cancel"}) {
+        u"btn_mfa_auth_app_back", u"btn_age_confirm_continue", u"btn_age_cancel",
+        u"btn_joinmeeting", u"btn_loginwithSSO", u"btn_loginwithgoogle",
+        u"btn_loginwithfacebook"}) {
     SCOPED_TRACE(pt::Utf16ToUtf8(name));
     EXPECT_TRUE(Find(name)->IsEnabled());
   }

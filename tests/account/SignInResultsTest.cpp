@@ -120,10 +120,9 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"code wrong", 5, 5, 3084, 8, ResString(13433), u"", kCode},
       {"code expired", 5, 5, 3085, 8, ResString(13434), u"", kCode},
       {"phone invalid", 5, 5, 3086, 8, ResString(13431), u"", kUser},
-      // Single sign-on and the other methods are not built: the user goes back to the e-mail
-      // page with the result's text. (1048 and 1050 belong to the second-factor pages.)
+      // Single sign-on is not built: the user goes back to the e-mail page with the
+      // result's text.
       {"single sign-on continues", 2, 5, 2011, 4, Coded(2011), u"", kNone},
-      {"another method continues", 2, 5, 2012, 4, Coded(2012), u"", kNone},
       {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},
       {"unlisted code on the error page", 2, 6, 4242, 6, u"", u"", kNone},
   };

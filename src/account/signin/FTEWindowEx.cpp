@@ -81,12 +81,10 @@ constexpr ClickRow kClickRows[] = {
     {ctl::kBtnContinue, u"UI_SSOContinue", u"SSOContinue"},
 };
 
-// Buttons whose flows (joining without an account, single sign-on, the other sign-in methods,
-// and the multi-factor pages) are not part of this build: they stay disabled, so
-// nothing invites a click that would do nothing.
+// Buttons whose flows (single sign-on and the multi-factor pages) are not part of this build: they
+// stay disabled, so nothing invites a click that would do nothing.
 constexpr ctl::Id kButtonsWithoutAction[] = {
-    ctl::kBtnJoinmeeting,     ctl::kBtnContinue,          ctl::kBtnLoginwithSSO,
-    ctl::kBtnLoginwithgoogle, ctl::kBtnLoginwithfacebook,
+    ctl::kBtnContinue,
 };
 
 }  // namespace
@@ -94,6 +92,7 @@ constexpr ctl::Id kButtonsWithoutAction[] = {
 CFTEWindowEx::CFTEWindowEx() {
   ResetControlPointers();
   InitRegionalFlags();
+  BuildLoginMethods();
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   for (UINT id : kSignInWindowHubIds) hub->AddHandler(id, this);
 }
@@ -176,6 +175,7 @@ void CFTEWindowEx::InitWindow() {
     }
     SetVisible(ctl::kChkSsoOpenInDefaultBrowser, m_nSsoBrowserChoiceOffered != 0);
   }
+  CLoginMethodMenuHelper::GetInstance()->Init(m_hWnd, this);
   ShowPage(0, 0);
 }
 
@@ -321,6 +321,7 @@ LRESULT CFTEWindowEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
       DetachSizeHandlers();
       DetachDomainSizeHandlers();
       DetachMfaHandlers();
+      CLoginMethodMenuHelper::GetInstance()->Detach(this);
       ResetControlPointers();
       break;
     case WM_CLOSE: {
@@ -426,6 +427,8 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
       OnDispatchClick(row.id);
     }
     if (is(ctl::kBtnRetry)) OnDispatchClick(ctl::kBtnRetry);
+    if (is(ctl::kBtnLoginwithSSO) || is(ctl::kBtnLoginwithgoogle) || is(ctl::kBtnLoginwithfacebook))
+      OnLoginMethodButton(sender);
     if (is(ctl::kBtnSsoback)) ShowPage(GetReturnPage(), 1);
     if (is(ctl::kBtnMfaAuthAppBack)) ShowPage(kEmailPage, 1);
     if (is(ctl::kBtnAgeConfirmContinue)) OnDispatchClick(ctl::kBtnAgeConfirmContinue);
@@ -454,6 +457,7 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
 
 void CFTEWindowEx::OnDispatchClick(ctl::Id id) {
   switch (id) {
+    case ctl::kBtnJoinmeeting: JoinMeeting(); break;
     case ctl::kBtnStartlogin: OpenSignInPage(); break;
     case ctl::kBtnEmaillogin:
       ShowInactiveLogoutNotice(false);
@@ -556,6 +560,13 @@ void CFTEWindowEx::OnTimer(Vrel::CTimerID* timer) {
 }
 
 void CFTEWindowEx::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT*) {
-  if (code == 3) OnMfaMenuCommand(static_cast<int>(value1), static_cast<int>(value2));
+  // Event 3 is a pick in one of the sign-in window's menus: a sign-in method or a second
+  // factor.
+  if (code != 3) return;
+  if (value1 >= CLoginMethodMenuHelper::kFirstCommand &&
+      value1 <= CLoginMethodMenuHelper::kLastCommand)
+    StartLoginMethod(static_cast<int>(value2));
+  else
+    OnMfaMenuCommand(static_cast<int>(value1), static_cast<int>(value2));
 }
 LRESULT CFTEWindowEx::OnUIEventEx(int, WPARAM, LPARAM, LPARAM) { return 0; }

@@ -5,6 +5,7 @@
 // when its window is destroyed.
 
 #include "account/signin/LoginFBDlg.h"
+#include "account/signin/LoginMethodMenuHelper.h"
 #include "account/signin/SignInControls.h"
 #include "account/signin/WipingText.h"
 #include "host/IEmbeddedBrowserEvent.h"
@@ -29,6 +30,9 @@ class CRichEditUI;
 }  // namespace DuiLib
 
 class IYLPTAppAPI;
+struct tagAppSignInResult;
+struct tagSignInProgressRecord;
+struct tagSignInAccountEvent;
 
 class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
                      public INotifcationHandler,
@@ -401,4 +405,53 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   tagMfaRecord m_mfaRecord;
   Vrel::CTimerID m_mfaCountdownTimer;
   bool m_bMfaLinkMarkup = false;
+  // Sign-in with outside accounts (Google, Facebook, WeChat, QQ, Alipay), joining a meeting
+  // without an account, and the sign-in method buttons with their menu.
+ public:
+  // Kinds of the method entries.
+  enum LoginUIButtonType {
+    kMethodKindSso,
+    kMethodKindGoogle,
+    kMethodKindFacebook,
+    kMethodKindWeChat,
+    kMethodKindQQ,
+    kMethodKindAlipay,
+    kMethodKindMore
+  };
+  void StartGoogleSignIn();
+  void StartFacebookSignIn();
+  void StartWeChatSignIn();
+  void StartQQSignIn();
+  void StartAlipaySignIn();
+  void SignInWithGoogle();
+  void SignInWithFacebook();
+  // 0 WeChat, 1 QQ, 2 Alipay.
+  void SignInWithRegionalAccount(int index);
+  void JoinMeeting();
+  void BuildLoginMethods();
+  void LayoutLoginMethodButtons();
+  void OnLoginMethodButton(DuiLib::CControlUI* button);
+  // Records the start for a crash report, then runs the method of that kind.
+  void StartLoginMethod(int kind);
+  // Hub 355: sign in again with the login type.
+  void OnReopenLoginType(int loginType);
+  // Hub 378: the provider's answer to a WeChat, QQ or Alipay sign-in.
+  void OnRegionalSignInRecord(const tagAppSignInResult& record);
+  const std::vector<tagLoginMethodEntry>& GetLoginMethods() const { return m_loginMethods; }
+
+ private:
+  // The hub notifications of this block; true when the id was one.
+  bool OnMethodHubNotify(UINT id, WPARAM value1, LPARAM value2);
+  void OnFacebookAnswer(const tagSignInProgressRecord& record);
+  void OnGoogleAnswer(int error, const WCHAR* errorText, const WCHAR* token,
+                      const tagSignInAccountEvent* account);
+  // The outcome of a completion request: 0 waits on page 5 with the text, a special refusal
+  // shows its message, anything else the default error page.
+  void OnCompletionAnswer(int answer, UINT waitingText);
+  // A start that did not run: a special refusal leads back, else the provider's page opens.
+  void OpenProviderPageAfterRefusal(int answer, int loginType, const WCHAR* applicationId);
+  // Opens the provider's address in the browser when it is a web address.
+  void OpenProviderAddress(const std::string& address);
+  void ShowProviderError();
+  std::vector<tagLoginMethodEntry> m_loginMethods;
 };

@@ -85,6 +85,7 @@ void CFTEWindowEx::BuildSignInPanel() {
   }
   SetVisible(ctl::kCtrlFrontDis, methods == 0 || emailDisabled);
   SetVisible(ctl::kCtrlBackDis, methods == 0 || emailDisabled);
+  LayoutLoginMethodButtons();
 }
 
 void CFTEWindowEx::BuildEmailPage() {

@@ -11,6 +11,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "host/IYLPTAppMeetingAPI.h"
 #include "module/EditionHook.h"
+#include "module/MethodInvokeManager.h"
 #include "module/NotificationIds.h"
 #include "account/IPTUIAccountManager.h"
 #include "module/YLPTUI.h"
@@ -25,6 +26,8 @@ using namespace account_res;
 
 constexpr int kMethodPhonePassword = 4;
 constexpr int kMethodPhoneCode = 5;
+constexpr int kMethodFacebook = 0;
+constexpr int kMethodGoogle = 1;
 constexpr int kMethodWeChat = 6;
 constexpr int kMethodAlipay = 8;
 constexpr int kLoginTypeFacebook = 0;
@@ -171,8 +174,13 @@ void CFTEWindowEx::OnLoginResult(int result, LPARAM second) {
       ShowPage(GetSignInPage(), 1);
       loginError(Res(kStringSignInElsewhere));
       break;
-    case 2011:
     case 2012:
+      // The backend asks for the Google sign-in; it starts after this result is handled.
+      PostMethodInvoke(CLoginMethodMenuHelper::GetInstance(),
+                       &CLoginMethodMenuHelper::RunPostedMethod, m_hWnd,
+                       static_cast<int>(kMethodKindGoogle));
+      break;
+    case 2011:
       // Single sign-on and the other sign-in methods, which these two continue, are not part
       // of this build: the user is brought back to the e-mail page with the coded text.
       ShowPage(kEmailPage, 1);
@@ -304,8 +312,13 @@ void CFTEWindowEx::RetryLogin() {
       SubmitSignIn();
     } else if (m_nPendingMethod == kMethodPhoneCode) {
       SignInWithPhoneCode();
+    } else if (m_nPendingMethod == kMethodFacebook) {
+      SignInWithFacebook();
+    } else if (m_nPendingMethod == kMethodGoogle) {
+      SignInWithGoogle();
+    } else if (m_nPendingMethod >= kMethodWeChat && m_nPendingMethod <= kMethodAlipay) {
+      SignInWithRegionalAccount(m_nPendingMethod - kMethodWeChat);
     }
-    // The other methods retry through their own flows, which arrive with them.
   }
   if (ILoginEventReporter* reporter = app ? app->GetLoginEventReporter() : nullptr)
     reporter->ReportEvent(8, u"");
@@ -325,9 +338,16 @@ void CFTEWindowEx::ResumeLoginByType(int page) {
     SignInWithLoginType(type);
     return;
   }
-  // Facebook, Google, the regional and single-sign-on methods resume through flows of their
-  // own; until they exist the page is shown.
-  ShowPage(page, 1);
+  if (type == kLoginTypeFacebook) {
+    SignInWithFacebook();
+  } else if (type == kLoginTypeGoogle) {
+    SignInWithGoogle();
+  } else if (type >= kLoginTypeWeChat && type <= kLoginTypeAlipay) {
+    SignInWithRegionalAccount(type - kLoginTypeWeChat);
+  } else {
+    // Single sign-on resumes through its own flow; until it exists the page is shown.
+    ShowPage(page, 1);
+  }
 }
 
 void CFTEWindowEx::SignInWithLoginType(int loginType) {
@@ -462,7 +482,7 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
           m_controls[ctl::kBtnRetry]->GetText().CompareNoCase(Res(kStringRetry)) == 0)
         RetryLogin();
       break;
-    default: break;
+    default: OnMethodHubNotify(id, value1, value2); break;
   }
   if (id != kNotifyAppEvent7) RefreshWebHostAfterHub(id, value1);
 }
