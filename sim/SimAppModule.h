@@ -1101,7 +1101,6 @@ class SimAppModule : public Vrel::IVrelModule,
   // The next start of an outside sign-in answers this code (0 or 1: none).
   void RefuseNextExternalStart(int code) { externalRefusal_ = code; }
   const CallLog& ExternalCalls() const { return externalCalls_; }
-};
 
  private:
   struct Session final : ISessionState {
@@ -1125,4 +1124,5 @@ class SimAppModule : public Vrel::IVrelModule,
   bool externalPending_ = false;
   CallLog externalCalls_;
 };
+
 }  // namespace sim
