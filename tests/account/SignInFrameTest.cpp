@@ -193,9 +193,9 @@ TEST_F(SignInFrameTest, TheDomainChoosersAreTheModulesCombo) {
 TEST_F(SignInFrameTest, ButtonsWhoseFlowIsMissingStayDisabled) {
   ShowSignInWindow();
   const char16_t* const kDead[] = {
-      u"btn_joinmeeting",     u"btn_continue",           u"btn_loginwithSSO",
-      u"btn_loginwithgoogle", u"btn_loginwithfacebook",  u"btn_mfa_auth_app_verify",
-      u"btn_mfa_send_sms",    u"btn_mfa_send_phonecall", u"btn_mfa_other_auth_link",
+      u"btn_joinmeeting",        u"btn_loginwithSSO",        u"btn_loginwithgoogle",
+      u"btn_loginwithfacebook",  u"btn_mfa_auth_app_verify", u"btn_mfa_send_sms",
+      u"btn_mfa_send_phonecall", u"btn_mfa_other_auth_link",
   };
   // The app module reporting the meeting state idle again must not bring the join back.
   CNotificationCenter::GetInstance()->SendNotification(kNotifyAppEvent22, 0, 0);

@@ -120,11 +120,12 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"code wrong", 5, 5, 3084, 8, ResString(13433), u"", kCode},
       {"code expired", 5, 5, 3085, 8, ResString(13434), u"", kCode},
       {"phone invalid", 5, 5, 3086, 8, ResString(13431), u"", kUser},
-      // The multi-factor pages, single sign-on and the other methods are not built: the
+      // Continue is clicked for the user; with nothing typed nor stored it stays on page 7.
+      {"single sign-on continues", 3, 5, 2011, 7, u"", u"", kNone},
+      // The multi-factor pages and the other methods are not built: the
       // user goes back to the e-mail page with the result's text.
       {"multi-factor code wrong", 2, 5, 1048, 4, ResString(13912), u"", kNone},
       {"multi-factor code wrong too often", 2, 5, 1050, 4, ResString(13922), u"", kNone},
-      {"single sign-on continues", 2, 5, 2011, 4, Coded(2011), u"", kNone},
       {"another method continues", 2, 5, 2012, 4, Coded(2012), u"", kNone},
       {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},
       {"unlisted code on the error page", 2, 6, 4242, 6, u"", u"", kNone},

@@ -84,9 +84,9 @@ constexpr ClickRow kClickRows[] = {
 // and the multi-factor pages) are not part of this build: they stay disabled, so
 // nothing invites a click that would do nothing.
 constexpr ctl::Id kButtonsWithoutAction[] = {
-    ctl::kBtnJoinmeeting,     ctl::kBtnContinue,          ctl::kBtnLoginwithSSO,
-    ctl::kBtnLoginwithgoogle, ctl::kBtnLoginwithfacebook, ctl::kBtnMfaAuthAppVerify,
-    ctl::kBtnMfaSendSms,      ctl::kBtnMfaSendPhonecall,  ctl::kBtnMfaOtherAuthLink,
+    ctl::kBtnJoinmeeting,       ctl::kBtnLoginwithSSO,     ctl::kBtnLoginwithgoogle,
+    ctl::kBtnLoginwithfacebook, ctl::kBtnMfaAuthAppVerify, ctl::kBtnMfaSendSms,
+    ctl::kBtnMfaSendPhonecall,  ctl::kBtnMfaOtherAuthLink,
 };
 
 }  // namespace
@@ -146,6 +146,8 @@ void CFTEWindowEx::InitWindow() {
   AttachSizeHandler(ctl::kBtnEmaillogin);
   for (ctl::Id id : kButtonsWithoutAction)
     if (m_controls[id]) m_controls[id]->SetEnabled(false);
+  // Continue waits for something typed on page 7.
+  if (m_controls[ctl::kBtnContinue]) m_controls[ctl::kBtnContinue]->SetEnabled(false);
   if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting))
     spinner->SetCustomBkImage(kSignInSpinnerImage);
   RestoreAndCenterWindow();
@@ -265,7 +267,7 @@ void CFTEWindowEx::BuildPage(int page) {
         SetVisible(id, true);
       if (m_controls[ctl::kBtnRetry]) m_controls[ctl::kBtnRetry]->SetText(Res(kStringRetry));
       break;
-    case 7: InvokeEditionHook(2, 6, 1, this); break;
+    case kSsoPage: BuildSsoPage(); break;
     case kPhonePage:
       BuildPhonePage();
       InvokeEditionHook(2, 71, 1, this);
@@ -422,6 +424,7 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
     if (is(ctl::kEditPassword)) OnPasswordTextChanged();
     if (is(ctl::kEditUsername) || is(ctl::kEditPassword) || is(ctl::kEditVerficode))
       UpdateSignInButton();
+    if (is(ctl::kEditSso)) UpdateSsoContinueButton();
   } else if (type == DUI_MSGTYPE_SETFOCUS) {
     if (is(ctl::kEditPassword)) {
       AnnounceCapsLock();
@@ -451,6 +454,7 @@ void CFTEWindowEx::OnDispatchClick(ctl::Id id) {
     case ctl::kBtnWaitingback: ShowPage(GetReturnPage(), 1); break;
     case ctl::kBtnAgeConfirmContinue: ConfirmBirthDate(); break;
     case ctl::kBtnAgeCancel: CancelBirthDate(); break;
+    case ctl::kBtnContinue: OnSsoContinue(); break;
     case ctl::kBtnRetry: {
       DuiLib::CControlUI* retry = m_controls[ctl::kBtnRetry];
       const DuiLib::CDuiString text = retry->GetText();

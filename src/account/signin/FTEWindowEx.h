@@ -28,6 +28,8 @@ class CRichEditUI;
 }  // namespace DuiLib
 
 class IYLPTAppAPI;
+struct tagSignInNoticeRecord;
+struct tagStringQuad;
 
 class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
                      public INotifcationHandler,
@@ -351,4 +353,29 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void RefreshWebHostAfterHub(UINT id, WPARAM value1);
   std::unique_ptr<CLoginFBDlg> m_pWebHost = std::make_unique<CLoginFBDlg>();
   bool m_bChangingWebFrame = false;
+  // Single sign-on of page 7: the Continue button, the address look-up by work e-mail, the
+  // request itself with the default browser or the embedded host, and the completion.
+ public:
+  static constexpr int kMethodSso = 3;
+  void UpdateSsoContinueButton();
+  void QuerySsoVanityUrl();
+  void SignInWithSso(bool useStoredAddress, bool enforcementCheck);
+  void OpenEmbeddedSsoPage();
+
+ private:
+  void BuildSsoPage();
+  void OnSsoContinue();
+  void OnSsoReturnKey();
+  // Hub notifications 174 and 175; the hub frees both records after the delivery.
+  void OnSsoVanityUrlAnswer(const tagSignInNoticeRecord* answer);
+  void OnSsoCompletion(const tagStringQuad* ids);
+  // The typed text, trimmed.
+  Vrel::CStringW ReadSsoEditText() const;
+  bool IsSsoEmailLookup() const;
+  UINT GetSsoWaitingStringId() const;
+  // The error page with the default text, the single-sign-on one while the app module is
+  // between login types.
+  void ShowSsoErrorPage();
+  Vrel::CStringW m_strSsoRequestId;
+  Vrel::CStringW m_strSsoDomainText;
 };

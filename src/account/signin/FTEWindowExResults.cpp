@@ -177,9 +177,13 @@ void CFTEWindowEx::OnLoginResult(int result, LPARAM second) {
       loginError(Res(kStringSignInElsewhere));
       break;
     case 2011:
+      // Single sign-on continues as if Continue were clicked.
+      if (m_controls[ctl::kBtnContinue])
+        m_pm.SendNotify(m_controls[ctl::kBtnContinue], DUI_MSGTYPE_CLICK);
+      break;
     case 2012:
-      // Single sign-on and the other sign-in methods, which these two continue, are not part
-      // of this build: the user is brought back to the e-mail page with the coded text.
+      // The other sign-in methods, which this one continues, are not part of this build: the
+      // user is brought back to the e-mail page with the coded text.
       ShowPage(kEmailPage, 1);
       loginError(CodedFailureText(result));
       break;
@@ -309,6 +313,8 @@ void CFTEWindowEx::RetryLogin() {
       SubmitSignIn();
     } else if (m_nPendingMethod == kMethodPhoneCode) {
       SignInWithPhoneCode();
+    } else if (m_nPendingMethod == kMethodSso) {
+      SignInWithSso(true, false);
     }
     // The other methods retry through their own flows, which arrive with them.
   }
@@ -330,7 +336,11 @@ void CFTEWindowEx::ResumeLoginByType(int page) {
     SignInWithLoginType(type);
     return;
   }
-  // Facebook, Google, the regional and single-sign-on methods resume through flows of their
+  if (type == kLoginTypeSso) {
+    SignInWithSso(true, true);
+    return;
+  }
+  // Facebook, Google and the regional methods resume through flows of their
   // own; until they exist the page is shown.
   ShowPage(page, 1);
 }
@@ -441,6 +451,10 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       FillSsoDomainCombo(u"", true);
       FillSignInDomainCombo(u"", true);
       break;
+    case kNotifySignInHeapRecord:
+      OnSsoVanityUrlAnswer(HubValue1<kNotifySignInHeapRecord>(value1));
+      break;
+    case kNotifySignInHeapQuad: OnSsoCompletion(HubValue1<kNotifySignInHeapQuad>(value1)); break;
     case kNotifyAppEvent78:
       OnPhoneCodeResult(static_cast<int>(HubValue1<kNotifyAppEvent78>(value1)));
       break;
