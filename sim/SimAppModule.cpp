@@ -1108,7 +1108,6 @@ int SimAppModule::ResumeSsoSession() {
 }
 
 void SimAppModule::PostSsoSignedIn() {
-  signInState_ = kLoginTypeSso;
   PostToSink("IYLPTAppSink::OnAppEvent", [this](IYLPTAppSink* sink) {
     signInState_ = kLoginTypeSso;
     sink->OnAppEvent(7, 0);

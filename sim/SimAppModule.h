@@ -133,7 +133,12 @@ class SimAppModule : public Vrel::IVrelModule,
 
   void SignIn() override;
   void SignOut(int complete, int reason) override;
-  BOOL IsSignedIn() override { return signInState_ == kStateSignedIn; }
+  // Signed in by e-mail, phone number or single sign-on: the login type of the completed
+  // sign-in.
+  BOOL IsSignedIn() override {
+    return signInState_ == kStateSignedIn || signInState_ == kLoginTypePhone ||
+           signInState_ == kLoginTypeSso;
+  }
   IAppAccountObject* GetAccountObject() override { return hasAccount_ ? this : nullptr; }
   int GetSignInState() override { return signInState_; }
   void SetSignInState(int state, int reason) override;
