@@ -227,6 +227,23 @@ TEST_F(SsoSignInTest, AResumeStartedInTheBackgroundStopsOnThePage) {
   EXPECT_EQ(OpenedLinks(), (std::vector<std::u16string>{kAcmeLink}));
 }
 
+TEST_F(SsoSignInTest, ResumingLoginType101GoesThroughSingleSignOn) {
+  OpenSsoPage();
+  TypeSso(u"acme");
+  ClickContinue();
+  ASSERT_EQ(Host().App().GetSignInState(), 101);
+  const size_t links = OpenedLinks().size();
+  // In the background the resume stops on page 7; otherwise the stored address opens.
+  pt::testing::SetCommandLine(u"ptui-host.exe --background=true");
+  Window()->ResumeLoginByType(CFTEWindowEx::kEmailPage);
+  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage);
+  EXPECT_EQ(OpenedLinks().size(), links);
+  pt::testing::SetCommandLine(u"ptui-host.exe");
+  Host().App().HoldSsoBrowser(true);
+  Window()->ResumeLoginByType(CFTEWindowEx::kEmailPage);
+  EXPECT_EQ(OpenedLinks().size(), links + 1);
+}
+
 TEST_F(SsoSignInTest, TheLookUpByWorkEmailFindsTheCompany) {
   OpenSsoPage();
   Host().App().HoldSsoBrowser(true);
