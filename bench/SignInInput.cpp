@@ -3,14 +3,18 @@
 // times), both for a valid address and for a near miss ("a.a.….a@" with no domain dot), so
 // the check stays linear where a backtracking pattern would not. The mobile-number check
 // (a number padded with blanks) and the government-host test (a long chain of labels) of
-// 100,000 characters should cost at most 12 times one of 10,000.
+// 100,000 characters should cost at most 12 times one of 10,000. Refilling the single-sign-on
+// company-domain chooser with 1,000 suffixes should cost at most 15 times 100 (one pass).
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "account/signin/EmailAddress.h"
+#include "SimBenchClient.h"
+#include "account/signin/FTEWindowEx.h"
 #include "account/signin/SsoDomain.h"
+#include "module/YLWndContainer.h"
 
 namespace {
 
@@ -75,4 +79,27 @@ void BM_HostInDomain(benchmark::State& state) {
 }
 BENCHMARK(BM_HostInDomain)->Arg(10000)->Arg(100000);
 
+void BM_FillSsoDomainCombo(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  bench_sim::Client& client = bench_sim::ClientWith(-64, count, [count](sim::SimHost& host) {
+    std::vector<std::u16string> suffixes;
+    for (int i = 0; i < count; ++i)
+      suffixes.push_back(u".s" + bench_sim::Number(i) +
+                         (i % 2 ? u".gov.sim.local" : u".sim.local"));
+    host.App().SsoState().SetSuffixes(std::move(suffixes));
+    return std::string();
+  });
+  CFTEWindowEx* window = CYLWndContainer::GetInstance()->GetSignInWindow();
+  if (!client.Error().empty() || !window) {
+    state.SkipWithError(client.Error().empty() ? "no sign-in window" : client.Error().c_str());
+    return;
+  }
+  window->FillSsoDomainCombo(u"", false);
+  for (auto _ : state) window->FillSsoDomainCombo(u"", true);
+}
+BENCHMARK(BM_FillSsoDomainCombo)->Arg(100)->Arg(1000);
+
 }  // namespace
+
+// The module's client is shut down once every benchmark ran.
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }

@@ -936,6 +936,10 @@ const std::vector<Command>& Commands() {
       {"app.SetQuitRequested", Bind(&SimScript::SetQuitRequested)},
       {"app.RequireAgeCheck", Bind(&SimScript::RequireAgeCheck)},
       {"app.RefuseNextBirthDate", Bind(&SimScript::RefuseNextBirthDate)},
+      // Single sign-on's simulated browser and the browser choice.
+      {"sso.HoldBrowser", Bind(&SimScript::HoldSsoBrowser)},
+      {"sso.BrowserHandOff", Bind(&SimScript::SsoBrowserHandOff)},
+      {"app.SetSsoBrowserChoice", Bind(&SimScript::SetSsoBrowserChoice)},
 
       // The latest version an update must reach.
       {"app.SetLatestVersion", Bind(&SimScript::SetLatestVersion)},

@@ -59,6 +59,10 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
         return host_.Messenger().FindMessageIdByServerTime(sessionId, time);
       });
   signIn_ = std::make_unique<SimSignIn>(data);
+  webLogin_.onActivated = [this] {
+    if (const SimSsoCompany* company = SsoCompanyOfAddress(ssoState_.StoredAddress()))
+      SignInAtCompany(*company);
+  };
   utility_ = std::make_unique<SimAppUtility>(
       data.App().environment, data.App().componentUrls,
       [this](int kind, std::u16string address, std::u16string requestId, int result) {
@@ -160,7 +164,8 @@ void SimAppModule::TakeMeetingOptions(const tagMeetingOptionRecord& options, int
 
 int SimAppModule::OpenWebPage(int kind, const WCHAR* address) {
   pages_.emplace_back(kind, std::u16string(pt::WideView(address)));
-  if (kind == 5) HandOffProviderPage(pages_.back().second);
+  if (kind == 5 && !HandOffProviderPage(pages_.back().second))
+    OnSsoPageOpened(pages_.back().second);
   return openWebPageResult_;
 }
 
@@ -1009,6 +1014,141 @@ int SimAppModule::RequestPhoneVerificationCode(const WCHAR* countryCode, const W
   PostToSink("IYLPTAppSink::OnAppEvent",
              [result](IYLPTAppSink* sink) { sink->OnAppEvent(78, result); });
   return 0;
+}
+
+// ---- single sign-on ----------------------------------------------------------------------
+
+namespace {
+
+bool SsoEqualsNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char16_t x = a[i];
+    char16_t y = b[i];
+    if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x - u'A' + u'a');
+    if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y - u'A' + u'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The host of an address: without a leading scheme, up to the first "/" or "?".
+std::u16string_view SsoHostOf(std::u16string_view address) {
+  for (std::u16string_view scheme :
+       {std::u16string_view(u"https://"), std::u16string_view(u"http://")})
+    if (address.size() >= scheme.size() &&
+        SsoEqualsNoCase(address.substr(0, scheme.size()), scheme)) {
+      address.remove_prefix(scheme.size());
+      break;
+    }
+  const size_t end = address.find_first_of(u"/?");
+  return end == std::u16string_view::npos ? address : address.substr(0, end);
+}
+
+}  // namespace
+
+const SimSsoCompany* SimAppModule::SsoCompanyOfAddress(std::u16string_view address) const {
+  const std::u16string_view host = SsoHostOf(address);
+  if (host.empty()) return nullptr;
+  for (const SimSsoCompany& company : ssoState_.Companies())
+    if (SsoEqualsNoCase(host, company.address)) return &company;
+  return nullptr;
+}
+
+const SimSsoCompany* SimAppModule::SsoCompanyOfPage(std::u16string_view address) const {
+  static constexpr std::u16string_view kSecure = u"https://";
+  if (address.size() < kSecure.size() ||
+      !SsoEqualsNoCase(address.substr(0, kSecure.size()), kSecure))
+    return nullptr;
+  const SimSsoCompany* company = SsoCompanyOfAddress(address);
+  if (!company) return nullptr;
+  const std::u16string_view rest = address.substr(kSecure.size() + company->address.size());
+  static constexpr std::u16string_view kPage = u"/saml/login?";
+  return rest.substr(0, kPage.size()) == kPage ? company : nullptr;
+}
+
+int SimAppModule::QuerySsoVanityUrl(const WCHAR* email, Vrel::CStringW& requestId, int kind) {
+  const std::u16string address(pt::WideView(email));
+  calls_.Add("QuerySsoVanityUrl", address, kind);
+  ssoLookups_.push_back(address);
+  const std::u16string id = u"sso-lookup-" + pt::Utf8ToUtf16(std::to_string(nextSsoId_++));
+  requestId = id.c_str();
+  std::u16string company;
+  int result = kResultNoCompany;
+  const size_t at = address.rfind(u'@');
+  if (at != std::u16string::npos && at > 0) {
+    const std::u16string_view domain = std::u16string_view(address).substr(at + 1);
+    for (const SimSsoCompany& candidate : ssoState_.Companies())
+      for (const std::u16string& known : candidate.emailDomains)
+        if (SsoEqualsNoCase(domain, known)) {
+          company = candidate.address;
+          result = 0;
+        }
+  }
+  PostToSink("IYLPTAppSink::OnSignInNotice", [id, result, company](IYLPTAppSink* sink) {
+    // The sink's first text is the request id, the second the company's address.
+    sink->OnSignInNotice(id.c_str(), result, company.c_str());
+  });
+  return 0;
+}
+
+void SimAppModule::OnSsoPageOpened(std::u16string_view address) {
+  if (const SimSsoCompany* company = SsoCompanyOfPage(address)) SignInAtCompany(*company);
+}
+
+void SimAppModule::SignInAtCompany(const SimSsoCompany& company) {
+  if (company.users.empty()) return;
+  issuedSsoToken_ = u"sso-token-" + pt::Utf8ToUtf16(std::to_string(nextSsoId_++));
+  ssoCompany_ = company.address;
+  ssoUser_ = company.users.front();
+  if (holdSsoBrowser_) {
+    ssoHandOffHeld_ = true;
+    return;
+  }
+  PostSsoHandOff();
+}
+
+void SimAppModule::HandOffSsoBrowser() {
+  if (!ssoHandOffHeld_) return;
+  ssoHandOffHeld_ = false;
+  PostSsoHandOff();
+}
+
+void SimAppModule::PostSsoHandOff() {
+  PostToSink("IYLPTAppSink::OnSignInIds",
+             [token = issuedSsoToken_, company = ssoCompany_, user = ssoUser_](IYLPTAppSink* sink) {
+               sink->OnSignInIds(token.c_str(), company.c_str(), user.c_str());
+             });
+}
+
+int SimAppModule::CompleteSsoSignIn(const WCHAR* first, const WCHAR* second, const WCHAR* third,
+                                    const WCHAR* fourth) {
+  const std::u16string token(pt::WideView(second));
+  calls_.Add("CompleteSsoSignIn", std::u16string(pt::WideView(third)),
+             std::u16string(pt::WideView(fourth)));
+  (void)first;
+  if (issuedSsoToken_.empty() || token != issuedSsoToken_) return kResultSsoRefused;
+  issuedSsoToken_.clear();
+  completedSsoAddress_ =
+      ssoState_.StoredAddress().empty() ? ssoCompany_ : ssoState_.StoredAddress();
+  PostSsoSignedIn();
+  return 0;
+}
+
+int SimAppModule::ResumeSsoSession() {
+  calls_.Add("ResumeSsoSession");
+  if (completedSsoAddress_.empty() || completedSsoAddress_ != ssoState_.StoredAddress())
+    return kResultSsoRefused;
+  PostSsoSignedIn();
+  return 0;
+}
+
+void SimAppModule::PostSsoSignedIn() {
+  PostToSink("IYLPTAppSink::OnAppEvent", [this](IYLPTAppSink* sink) {
+    signInState_ = kLoginTypeSso;
+    sink->OnAppEvent(7, 0);
+    PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
+  });
 }
 
 }  // namespace sim

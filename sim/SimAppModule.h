@@ -136,7 +136,12 @@ class SimAppModule : public Vrel::IVrelModule,
 
   void SignIn() override;
   void SignOut(int complete, int reason) override;
-  BOOL IsSignedIn() override { return signInState_ == kStateSignedIn; }
+  // Signed in by e-mail, phone number or single sign-on: the login type of the completed
+  // sign-in.
+  BOOL IsSignedIn() override {
+    return signInState_ == kStateSignedIn || signInState_ == kLoginTypePhone ||
+           signInState_ == kLoginTypeSso;
+  }
   IAppAccountObject* GetAccountObject() override { return hasAccount_ ? this : nullptr; }
   int GetSignInState() override { return signInState_; }
   void SetSignInState(int state, int reason) override;
@@ -1123,6 +1128,46 @@ class SimAppModule : public Vrel::IVrelModule,
   int tokenCount_ = 0;
   bool externalPending_ = false;
   CallLog externalCalls_;
+  // Single sign-on. The company look-up by work e-mail answers on the next pump (hub 174:
+  // 0 and the company's address for a known e-mail domain, else kResultNoCompany). The
+  // simulated browser signs the person in on a company's SAML page opened with kind 5 (or in
+  // the embedded browser, for the stored company, once activated) and hands back
+  // OnSignInIds (token, company, user) on the next pump; "sso.HoldBrowser" keeps that
+  // hand-off until "sso.BrowserHandOff". CompleteSsoSignIn takes only the issued token, then
+  // signs in with login type 101; ResumeSsoSession answers 0 only for the stored address of
+  // a completed single sign-on.
+ public:
+  static constexpr int kLoginTypeSso = 101;
+  static constexpr int kResultNoCompany = 2014;
+  static constexpr int kResultSsoRefused = 2015;
+  int QuerySsoVanityUrl(const WCHAR* email, Vrel::CStringW& requestId, int kind) override;
+  int CompleteSsoSignIn(const WCHAR* first, const WCHAR* second, const WCHAR* third,
+                        const WCHAR* fourth) override;
+  int ResumeSsoSession() override;
+  void HoldSsoBrowser(bool hold) { holdSsoBrowser_ = hold; }
+  // Releases a held hand-off; nothing when none is held.
+  void HandOffSsoBrowser();
+  void SetSsoBrowserChoice(int offered) { signIn_->ssoBrowserChoice = offered; }
+  // The e-mail addresses looked up, in order.
+  const std::vector<std::u16string>& SsoLookups() const { return ssoLookups_; }
+  const std::u16string& IssuedSsoToken() const { return issuedSsoToken_; }
+
+ private:
+  // The company whose SAML page the address is, or null.
+  const SimSsoCompany* SsoCompanyOfPage(std::u16string_view address) const;
+  const SimSsoCompany* SsoCompanyOfAddress(std::u16string_view address) const;
+  void OnSsoPageOpened(std::u16string_view address);
+  void SignInAtCompany(const SimSsoCompany& company);
+  void PostSsoHandOff();
+  void PostSsoSignedIn();
+  bool holdSsoBrowser_ = false;
+  bool ssoHandOffHeld_ = false;
+  unsigned nextSsoId_ = 1;
+  std::u16string issuedSsoToken_;
+  std::u16string ssoCompany_;
+  std::u16string ssoUser_;
+  std::u16string completedSsoAddress_;
+  std::vector<std::u16string> ssoLookups_;
 };
 
 }  // namespace sim

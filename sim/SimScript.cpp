@@ -1051,6 +1051,10 @@ void SimScript::SetDomainChoiceOffered(int offered, int fixed) {
   host_.App().SsoState().domainFixed = fixed != 0;
 }
 
+void SimScript::HoldSsoBrowser(int hold) { host_.App().HoldSsoBrowser(hold != 0); }
+void SimScript::SsoBrowserHandOff() { host_.App().HandOffSsoBrowser(); }
+void SimScript::SetSsoBrowserChoice(int offered) { host_.App().SetSsoBrowserChoice(offered); }
+
 void SimScript::SetQuitRequested(int requested) {
   host_.App().SignInBackend().quitRequested = requested != 0;
 }

@@ -536,6 +536,12 @@ class SimScript {
   // Whether the user may choose the domain suffix, and whether the company domain is fixed
   // ("app.SetDomainChoiceOffered" offered, fixed).
   void SetDomainChoiceOffered(int offered, int fixed);
+  // Single sign-on: the simulated browser keeps its hand-off while held (1,
+  // "sso.HoldBrowser"), releases a held one ("sso.BrowserHandOff"), and the page offers the
+  // default-browser choice (1, "app.SetSsoBrowserChoice").
+  void HoldSsoBrowser(int hold);
+  void SsoBrowserHandOff();
+  void SetSsoBrowserChoice(int offered);
 
   // The version an update must reach ("app.SetLatestVersion").
  public:

@@ -26,6 +26,8 @@ class SimSsoDomain : public IDomainService {
   const std::u16string& StoredAddress() const { return address_; }
   const std::vector<std::u16string>& Suffixes() const { return data_.suffixes; }
   const std::vector<SimSsoCompany>& Companies() const { return data_.companies; }
+  // Replaces the offered suffixes (benchmarks offer many).
+  void SetSuffixes(std::vector<std::u16string> suffixes) { data_.suffixes = std::move(suffixes); }
 
   bool choiceOffered = false;
   bool domainFixed = false;

@@ -45,7 +45,9 @@ void SimWebLoginHelper::CreateBrowser(HWND parent) {
 void SimWebLoginHelper::ActivateBrowser(int activate) {
   calls_.Add("ActivateBrowser", activate);
   if (!GetBrowserWindow()) return;
-  if (activate && ready && postAppEvent_) postAppEvent_(15, 0);
+  if (!activate || !ready) return;
+  if (postAppEvent_) postAppEvent_(15, 0);
+  if (onActivated) onActivated();
 }
 
 void SimWebLoginHelper::AttachBrowser(HWND parent) {

@@ -46,6 +46,8 @@ class SimWebLoginHelper : public IWebLoginHelper {
   const CallLog& Calls() const { return calls_; }
   // Whether a created browser can show a page.
   bool ready = true;
+  // Runs when a ready browser is activated: the page it shows may sign the person in.
+  std::function<void()> onActivated;
 
  private:
   void FitInto(HWND parent);

@@ -4,6 +4,7 @@
 
 #include "HostExternalSignIn.h"
 #include "HostReport.h"
+#include "HostSso.h"
 #include "HostUi.h"
 #include "duilib/UIlib.h"
 #include "sim/SimHost.h"
@@ -107,16 +108,11 @@ bool SignInThroughTheWindow(sim::SimHost& backend, const std::string& snapshots)
   PrintEmailPage(hwnd);
   Picture(snapshots, "signin-wrong-password");
 
+  RequireSingleSignOn(backend);
   if (!Submit(hwnd, email, kDemoPassword)) return false;
   pt::testing::PumpUntilIdle();
-  if (!backend.App().IsSignedIn()) {
-    std::printf("sign-in: the backend did not sign the user in\n");
-    PrintEmailPage(hwnd);
-    return false;
-  }
-  std::printf("signed in as %s; sign-in window %s\n", pt::Utf16ToUtf8(email).c_str(),
-              IsWindowVisible(hwnd) ? "shown" : "hidden");
-  return true;
+  // The backend asks for single sign-on instead; the window moves to its page.
+  return SignInBySingleSignOn(backend, hwnd, snapshots);
 }
 
 }  // namespace host

@@ -468,4 +468,21 @@ class IYLPTAppAPI {
   virtual int CompleteGoogleSignInEx(const tagGoogleSignInRecord& /*record*/, int /*flag*/) {
     return 1;
   }
+  // Single sign-on
+  // Asks which company signs in the work e-mail address; `requestId` receives the request's
+  // id, which the answer carries (the sink's OnSignInNotice: the result, the company's
+  // sign-in address, the id). `kind` is the chosen domain kind. 0 when the request started.
+  virtual int QuerySsoVanityUrl(const WCHAR* /*email*/, Vrel::CStringW& requestId, int /*kind*/) {
+    requestId.Empty();
+    return 1;
+  }
+  // Completes a single sign-on with the four texts the browser handed back (the sink's
+  // OnSignInIds); 0 when the sign-in goes on (its result follows through the sink).
+  virtual int CompleteSsoSignIn(const WCHAR* /*first*/, const WCHAR* /*second*/,
+                                const WCHAR* /*third*/, const WCHAR* /*fourth*/) {
+    return 1;
+  }
+  // Signs in again with the single sign-on the app module completed for the stored address;
+  // 0 when the request started, else an error code.
+  virtual int ResumeSsoSession() { return 1; }
 };

@@ -39,14 +39,19 @@ Vrel::CStringW SaPercentEncoded(std::u16string_view text) {
 
 }  // namespace
 
-Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId) {
+Vrel::CStringW SignOnHost(const Vrel::CStringW& domain) {
   std::u16string_view host = domain.View();
   if (SaStartsWithLowercasePrefix(host, u"https://")) host.remove_prefix(8);
   else if (SaStartsWithLowercasePrefix(host, u"http://")) host.remove_prefix(7);
   while (!host.empty() && host.back() == u'/') host.remove_suffix(1);
-  if (host.empty()) return Vrel::CStringW();
+  return Vrel::CStringW(std::u16string(host));
+}
+
+Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId) {
+  const Vrel::CStringW host = SignOnHost(domain);
+  if (host.IsEmpty()) return Vrel::CStringW();
   Vrel::CStringW address(u"https://");
-  address += Vrel::CStringW(std::u16string(host));
+  address += host;
   address += u"/saml/login?from=desktop";
   if (clientId && *clientId) {
     address += u"&km-cid=";

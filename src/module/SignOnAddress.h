@@ -12,3 +12,8 @@
 // dropped and the identifier is percent-encoded, so it can never end the query. Empty when
 // no host is left.
 Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId);
+
+// What SignOnAddress puts between "https://" and the page: the domain without its leading
+// scheme and trailing "/". A caller that must open only a real host checks this text whole,
+// since anything after a "/" or "?" in it would still land in the address.
+Vrel::CStringW SignOnHost(const Vrel::CStringW& domain);

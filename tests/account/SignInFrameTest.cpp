@@ -190,20 +190,10 @@ TEST_F(SignInFrameTest, TheDomainChoosersAreTheModulesCombo) {
   EXPECT_EQ(Window()->GetSsoDomainCombo(), Find(u"sso_combo_domains"));
 }
 
-TEST_F(SignInFrameTest, ButtonsWhoseFlowIsMissingStayDisabled) {
+// Every button of the window acts, so each is enabled (Continue waits for a company on page 7,
+// the second factor's buttons for their code).
+TEST_F(SignInFrameTest, TheButtonsOfEveryFlowAreEnabled) {
   ShowSignInWindow();
-  const char16_t* const kDead[] = {
-      u"btn_continue",
-  };
-  for (int page : {0, 4, 5, 7, 9, 10}) {
-    Window()->ShowPage(page, 1);
-    for (const char16_t* name : kDead) {
-      SCOPED_TRACE(pt::Utf16ToUtf8(name));
-      ASSERT_NE(Find(name), nullptr);
-      EXPECT_FALSE(Find(name)->IsEnabled()) << "page " << page;
-    }
-  }
-  // The buttons that act stay enabled.
   for (const char16_t* name :
        {u"btn_startlogin", u"btn_loginback", u"btn_waitingback", u"btn_retry", u"btn_ssoback",
         u"btn_mfa_auth_app_back", u"btn_age_confirm_continue", u"btn_age_cancel",

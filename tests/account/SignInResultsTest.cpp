@@ -120,9 +120,8 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
       {"code wrong", 5, 5, 3084, 8, ResString(13433), u"", kCode},
       {"code expired", 5, 5, 3085, 8, ResString(13434), u"", kCode},
       {"phone invalid", 5, 5, 3086, 8, ResString(13431), u"", kUser},
-      // Single sign-on is not built: the user goes back to the e-mail page with the
-      // result's text.
-      {"single sign-on continues", 2, 5, 2011, 4, Coded(2011), u"", kNone},
+      // Continue is clicked for the user; with nothing typed nor stored it stays on page 7.
+      {"single sign-on continues", 3, 5, 2011, 7, u"", u"", kNone},
       {"unlisted code", 2, 5, 4242, 4, Coded(4242), u"", kNone},
       {"unlisted code on the error page", 2, 6, 4242, 6, u"", u"", kNone},
   };

@@ -81,12 +81,6 @@ constexpr ClickRow kClickRows[] = {
     {ctl::kBtnContinue, u"UI_SSOContinue", u"SSOContinue"},
 };
 
-// Buttons whose flows (single sign-on and the multi-factor pages) are not part of this build: they
-// stay disabled, so nothing invites a click that would do nothing.
-constexpr ctl::Id kButtonsWithoutAction[] = {
-    ctl::kBtnContinue,
-};
-
 }  // namespace
 
 CFTEWindowEx::CFTEWindowEx() {
@@ -145,8 +139,8 @@ void CFTEWindowEx::InitWindow() {
   CreateBirthDatePicker();
   SetBirthDatePickerRange();
   AttachSizeHandler(ctl::kBtnEmaillogin);
-  for (ctl::Id id : kButtonsWithoutAction)
-    if (m_controls[id]) m_controls[id]->SetEnabled(false);
+  // Continue waits for something typed on page 7.
+  if (m_controls[ctl::kBtnContinue]) m_controls[ctl::kBtnContinue]->SetEnabled(false);
   if (auto* spinner = As<Skarn::CAnimateWaitingImg>(ctl::kGifWaiting))
     spinner->SetCustomBkImage(kSignInSpinnerImage);
   RestoreAndCenterWindow();
@@ -177,12 +171,6 @@ void CFTEWindowEx::InitWindow() {
   }
   CLoginMethodMenuHelper::GetInstance()->Init(m_hWnd, this);
   ShowPage(0, 0);
-}
-
-bool CFTEWindowEx::HasClickAction(ctl::Id id) {
-  for (ctl::Id without : kButtonsWithoutAction)
-    if (id == without) return false;
-  return true;
 }
 
 bool CFTEWindowEx::HasPaintManager() const {
@@ -265,7 +253,7 @@ void CFTEWindowEx::BuildPage(int page, int flag) {
         SetVisible(id, true);
       if (m_controls[ctl::kBtnRetry]) m_controls[ctl::kBtnRetry]->SetText(Res(kStringRetry));
       break;
-    case 7: InvokeEditionHook(2, 6, 1, this); break;
+    case kSsoPage: BuildSsoPage(); break;
     case kPhonePage:
       BuildPhonePage();
       InvokeEditionHook(2, 71, 1, this);
@@ -437,6 +425,7 @@ void CFTEWindowEx::OnNotify(DuiLib::TNotifyUI& msg) {
     if (is(ctl::kEditPassword)) OnPasswordTextChanged();
     if (is(ctl::kEditUsername) || is(ctl::kEditPassword) || is(ctl::kEditVerficode))
       UpdateSignInButton();
+    if (is(ctl::kEditSso)) UpdateSsoContinueButton();
   } else if (type == DUI_MSGTYPE_SETFOCUS) {
     if (is(ctl::kEditPassword)) {
       AnnounceCapsLock();
@@ -467,6 +456,7 @@ void CFTEWindowEx::OnDispatchClick(ctl::Id id) {
     case ctl::kBtnWaitingback: ShowPage(GetReturnPage(), 1); break;
     case ctl::kBtnAgeConfirmContinue: ConfirmBirthDate(); break;
     case ctl::kBtnAgeCancel: CancelBirthDate(); break;
+    case ctl::kBtnContinue: OnSsoContinue(); break;
     case ctl::kBtnRetry: {
       DuiLib::CControlUI* retry = m_controls[ctl::kBtnRetry];
       const DuiLib::CDuiString text = retry->GetText();
@@ -566,7 +556,6 @@ void CFTEWindowEx::OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT*) {
   if (value1 >= CLoginMethodMenuHelper::kFirstCommand &&
       value1 <= CLoginMethodMenuHelper::kLastCommand)
     StartLoginMethod(static_cast<int>(value2));
-  else
-    OnMfaMenuCommand(static_cast<int>(value1), static_cast<int>(value2));
+  else OnMfaMenuCommand(static_cast<int>(value1), static_cast<int>(value2));
 }
 LRESULT CFTEWindowEx::OnUIEventEx(int, WPARAM, LPARAM, LPARAM) { return 0; }

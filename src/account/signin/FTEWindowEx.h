@@ -33,6 +33,8 @@ class IYLPTAppAPI;
 struct tagAppSignInResult;
 struct tagSignInProgressRecord;
 struct tagSignInAccountEvent;
+struct tagSignInNoticeRecord;
+struct tagStringQuad;
 
 class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
                      public INotifcationHandler,
@@ -153,8 +155,6 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void InitControls();
   void ResetControlPointers();
   bool HasPaintManager() const;
-  // False for a button whose flow this build lacks: it is kept disabled.
-  static bool HasClickAction(ctl::Id id);
   void StoreCurrentPage(int page) { m_nCurPage = page; }
 
  private:
@@ -454,4 +454,29 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void OpenProviderAddress(const std::string& address);
   void ShowProviderError();
   std::vector<tagLoginMethodEntry> m_loginMethods;
+  // Single sign-on of page 7: the Continue button, the address look-up by work e-mail, the
+  // request itself with the default browser or the embedded host, and the completion.
+ public:
+  static constexpr int kMethodSso = 3;
+  void UpdateSsoContinueButton();
+  void QuerySsoVanityUrl();
+  void SignInWithSso(bool useStoredAddress, bool enforcementCheck);
+  void OpenEmbeddedSsoPage();
+
+ private:
+  void BuildSsoPage();
+  void OnSsoContinue();
+  void OnSsoReturnKey();
+  // Hub notifications 174 and 175; the hub frees both records after the delivery.
+  void OnSsoVanityUrlAnswer(const tagSignInNoticeRecord* answer);
+  void OnSsoCompletion(const tagStringQuad* ids);
+  // The typed text, trimmed.
+  Vrel::CStringW ReadSsoEditText() const;
+  bool IsSsoEmailLookup() const;
+  UINT GetSsoWaitingStringId() const;
+  // The error page with the default text, the single-sign-on one while the app module is
+  // between login types.
+  void ShowSsoErrorPage();
+  Vrel::CStringW m_strSsoRequestId;
+  Vrel::CStringW m_strSsoDomainText;
 };

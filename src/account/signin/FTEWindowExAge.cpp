@@ -4,6 +4,7 @@
 
 #include "account/ResourceIds.h"
 #include "account/signin/FTEWindowEx.h"
+#include "duilib/HighDpi.h"
 #include "duilib/UIlib.h"
 #include "host/ILoginFlowService.h"
 #include "host/IYLPTAppAPI.h"
@@ -71,10 +72,10 @@ void CFTEWindowEx::DestroyBirthDatePicker() {
 void CFTEWindowEx::UpdateBirthDatePickerFont() {
   LOGFONTW font{};
   wcsncpy_s(font.lfFaceName, Skarn::GetDefaultFontFamily(), _TRUNCATE);
-  font.lfHeight = m_pm.ToPixel(24);
+  font.lfHeight = 24;
   font.lfWeight = 400;
   font.lfCharSet = DEFAULT_CHARSET;
-  HFONT created = ::CreateFontIndirectW(&font);
+  HFONT created = DuiLib::CHighDpi::CreateFontIndirectHdpi(&font, m_pm.GetScale());
   if (!created) return;
   if (m_hFont) ::DeleteObject(m_hFont);
   m_hFont = created;

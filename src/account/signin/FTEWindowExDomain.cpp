@@ -379,7 +379,7 @@ void CFTEWindowEx::ShowSsoPageMode(int mode, bool error) {
     editControl->SetFocusBorderColor(kDmErrorBorder);
   }
   editControl->SetFocus();
-  // The Continue button's state belongs to single sign-on's own flow.
+  UpdateSsoContinueButton();
 }
 
 void CFTEWindowEx::OnSsoSettings(int loginType, const WCHAR* editText, const WCHAR* domain,
@@ -413,7 +413,7 @@ void CFTEWindowEx::OnSsoDelayTimer() {
   if (m_bSsoDomainKnown) ShowSsoPageMode(kSsoModeCompanyDomain, false);
   SetSsoEditText(m_strSsoPushEditText);
   if (m_controls[ctl::kBtnContinue]) m_controls[ctl::kBtnContinue]->SetEnabled(false);
-  // Continuing the sign-in is single sign-on's own flow.
+  SignInWithSso(false, false);
 }
 
 bool CFTEWindowEx::OnDomainNotify(DuiLib::TNotifyUI& msg) {

@@ -305,6 +305,10 @@ void CFTEWindowEx::OnReturnKey() {
     OnPhoneReturnKey();
     return;
   }
+  if (m_nCurPage == kSsoPage) {
+    OnSsoReturnKey();
+    return;
+  }
   if (m_nCurPage != kEmailPage) return;
   DuiLib::CControlUI* button = m_controls[ctl::kBtnEmaillogin];
   if (!button || !button->IsEnabled()) return;

@@ -174,17 +174,16 @@ void CFTEWindowEx::OnLoginResult(int result, LPARAM second) {
       ShowPage(GetSignInPage(), 1);
       loginError(Res(kStringSignInElsewhere));
       break;
+    case 2011:
+      // Single sign-on continues as if Continue were clicked.
+      if (m_controls[ctl::kBtnContinue])
+        m_pm.SendNotify(m_controls[ctl::kBtnContinue], DUI_MSGTYPE_CLICK);
+      break;
     case 2012:
       // The backend asks for the Google sign-in; it starts after this result is handled.
       PostMethodInvoke(CLoginMethodMenuHelper::GetInstance(),
                        &CLoginMethodMenuHelper::RunPostedMethod, m_hWnd,
                        static_cast<int>(kMethodKindGoogle));
-      break;
-    case 2011:
-      // Single sign-on and the other sign-in methods, which these two continue, are not part
-      // of this build: the user is brought back to the e-mail page with the coded text.
-      ShowPage(kEmailPage, 1);
-      loginError(CodedFailureText(result));
       break;
     case 2025:
     case 2026:
@@ -318,6 +317,8 @@ void CFTEWindowEx::RetryLogin() {
       SignInWithGoogle();
     } else if (m_nPendingMethod >= kMethodWeChat && m_nPendingMethod <= kMethodAlipay) {
       SignInWithRegionalAccount(m_nPendingMethod - kMethodWeChat);
+    } else if (m_nPendingMethod == kMethodSso) {
+      SignInWithSso(true, false);
     }
   }
   if (ILoginEventReporter* reporter = app ? app->GetLoginEventReporter() : nullptr)
@@ -338,14 +339,15 @@ void CFTEWindowEx::ResumeLoginByType(int page) {
     SignInWithLoginType(type);
     return;
   }
-  if (type == kLoginTypeFacebook) {
+  if (type == kLoginTypeSso) {
+    SignInWithSso(true, true);
+  } else if (type == kLoginTypeFacebook) {
     SignInWithFacebook();
   } else if (type == kLoginTypeGoogle) {
     SignInWithGoogle();
   } else if (type >= kLoginTypeWeChat && type <= kLoginTypeAlipay) {
     SignInWithRegionalAccount(type - kLoginTypeWeChat);
   } else {
-    // Single sign-on resumes through its own flow; until it exists the page is shown.
     ShowPage(page, 1);
   }
 }
@@ -459,6 +461,10 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyAppEvent84:
       OnMfaSendResult(static_cast<int>(HubValue1<kNotifyAppEvent84>(value1)));
       break;
+    case kNotifySignInHeapRecord:
+      OnSsoVanityUrlAnswer(HubValue1<kNotifySignInHeapRecord>(value1));
+      break;
+    case kNotifySignInHeapQuad: OnSsoCompletion(HubValue1<kNotifySignInHeapQuad>(value1)); break;
     case kNotifyAppEvent78:
       OnPhoneCodeResult(static_cast<int>(HubValue1<kNotifyAppEvent78>(value1)));
       break;
@@ -469,7 +475,7 @@ void CFTEWindowEx::OnSignInHubNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (app)
         if (IYLPTAppMeetingAPI* meeting = app->GetMeetingAPI())
           if (meeting->GetMeetingState() == 0)
-            if (m_controls[ctl::kBtnJoinmeeting] && HasClickAction(ctl::kBtnJoinmeeting))
+            if (m_controls[ctl::kBtnJoinmeeting])
               m_controls[ctl::kBtnJoinmeeting]->SetEnabled(true);
       break;
     case kNotifyResumeLoginByType:
