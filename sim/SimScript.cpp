@@ -1307,3 +1307,11 @@ void SimScript::ShowJoinOptionAddress(std::u16string data) {
 }
 
 }  // namespace sim
+
+namespace sim {
+
+void SimScript::ShowCaptcha(tagCaptchaRecord record) { host_.App().ScriptShowCaptcha(record); }
+
+void SimScript::SetCaptchaAfterFailures(int count) { host_.App().SetCaptchaAfterFailures(count); }
+
+}  // namespace sim

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/AppSinkRecords.h"
+#include "host/CaptchaRecord.h"
 #include "host/MeetingResultRecord.h"
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
@@ -697,6 +698,12 @@ class SimScript {
   void ShowJoinOption(std::u16string data, int flag, std::u16string name, std::u16string detail);
   // The same with the address only ("app.ShowJoinOption DATA"): one button, empty names.
   void ShowJoinOptionAddress(std::u16string data);
+  // The captcha (see README "The captcha"): a captcha record raised as given ("app.ShowCaptcha
+  // {image= audio= error=}", IYLPTAppSink::ShowCaptcha on the next pump) and the count of
+  // wrong passwords after which the app module asks for one ("app.SetCaptchaAfterFailures N";
+  // 0 never).
+  void ShowCaptcha(tagCaptchaRecord record);
+  void SetCaptchaAfterFailures(int count);
 };
 
 }  // namespace sim

@@ -448,4 +448,10 @@ class IYLPTAppAPI {
   // The embedded web sign-in
   // The browser the sign-in window hosts for web sign-ins; null when the app module has none.
   virtual IWebLoginHelper* GetWebLoginHelper() { return nullptr; }
+  // ---- the captcha (role names: a new captcha, the answer) ----
+  // Asks for another captcha; it arrives through the sink's ShowCaptcha.
+  virtual void RefreshCaptcha() {}
+  // The typed characters with cancelled 0, or an empty text with cancelled 1 when the user
+  // closed the window without answering.
+  virtual void SubmitCaptcha(const WCHAR* /*text*/, int /*cancelled*/) {}
 };
