@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "HostCaptcha.h"
 #include "HostReport.h"
 #include "HostUi.h"
 #include "duilib/UIlib.h"
@@ -103,6 +104,7 @@ bool SignInThroughTheWindow(sim::SimHost& backend, const std::string& snapshots)
   pt::testing::PumpUntilIdle();
   PrintEmailPage(hwnd);
   Picture(snapshots, "signin-wrong-password");
+  if (!AnswerCaptcha(backend, snapshots)) return false;
 
   if (!Submit(hwnd, email, kDemoPassword)) return false;
   pt::testing::PumpUntilIdle();

@@ -25,6 +25,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {

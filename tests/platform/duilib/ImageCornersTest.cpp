@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "duilib/UIlib.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
@@ -50,6 +53,39 @@ TEST(ImageCorners, CornersKeepTheirSizeWhileTheRestStretches) {
     EXPECT_EQ(drawn.Pixel(45, 45), row.at45);
     DeleteDC(dc);
   }
+}
+
+// A picture given by its file path is drawn from the file; a path that names no file draws
+// nothing.
+TEST(ImageCorners, APictureFileIsDrawnFromDisk) {
+  WCHAR folder[MAX_PATH] = {};
+  ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::u16string path = std::u16string(folder) + u"image-corners-framed.png";
+  const std::vector<uint8_t> bytes = pt::EncodePng(FramedPicture());
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  ASSERT_EQ(written, bytes.size());
+
+  CPaintManagerUI pm;
+  TDrawInfo info;
+  info.Parse((u"file='" + path + u"'").c_str());
+  HDC dc = pt::CreateRecordingDC(30, 30, 96);
+  ASSERT_TRUE(CRenderEngine::DrawImageInfo(dc, &pm, {0, 0, 30, 30}, info));
+  const pt::Image drawn = pt::ImageFromDc(dc);
+  EXPECT_EQ(drawn.Pixel(15, 15), kMiddle);
+  EXPECT_EQ(drawn.Pixel(2, 2), kFrame);
+  DeleteDC(dc);
+
+  TDrawInfo missing;
+  missing.Parse((u"file='" + std::u16string(folder) + u"no-such-picture.png'").c_str());
+  HDC other = pt::CreateRecordingDC(30, 30, 96);
+  EXPECT_FALSE(CRenderEngine::DrawImageInfo(other, &pm, {0, 0, 30, 30}, missing));
+  DeleteDC(other);
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace
