@@ -12,6 +12,10 @@
 #include "SignInFixture.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
+#include "support/module/ModuleFixture.h"
+#include "module/NotificationIds.h"
+#include "module/NotificationCenter.h"
+#include "chat/ChatUIManager.h"
 #include "host/CaptchaRecord.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -333,6 +337,54 @@ TEST_F(CaptchaWindowTest, ClosingStopsTheSound) {
   Pump();
   EXPECT_EQ(CaptchaHwnd(), nullptr);
   EXPECT_EQ(Host().Conf().Audio().PlayingCount(), 0u);
+}
+
+// The captcha's sound and a chat voice message share the one player: whichever starts stops
+// the other.
+class CaptchaAndVoiceTest : public pt::test::ModuleFixture, public INotifcationHandler {
+ protected:
+  static constexpr WCHAR kSession[] = u"design-team@groups.sim.local";
+  static constexpr WCHAR kVoice[] = u"dt-voice";
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    Host().Script().SignIn(0);
+    Pump();
+    chat = GetChatUIManager();
+    ASSERT_NE(chat, nullptr);
+    CNotificationCenter::GetInstance()->AddHandler(kNotifyVoicePlaybackEnded, this);
+    Host().Script().ShowCaptcha({Vrel::CStringW(sim::StageDataFile(u"captcha-1.png").c_str()),
+                                 Vrel::CStringW(sim::StageDataFile(u"captcha-1.wav").c_str()), 0});
+    Pump();
+    captcha = CYLWndContainer::GetInstance()->GetCaptchaWnd();
+    ASSERT_TRUE(captcha && IsWindow(captcha->GetHWND()));
+  }
+  void TearDown() override {
+    CNotificationCenter::GetInstance()->RemoveHandler(this);
+    ModuleFixture::TearDown();
+  }
+  void OnNotify(UINT, WPARAM, LPARAM) override { ++playbackEnded; }
+  CChatUIManager* chat = nullptr;
+  CCaptchaCheckWnd* captcha = nullptr;
+  int playbackEnded = 0;
+};
+
+TEST_F(CaptchaAndVoiceTest, APlayingVoiceMessageStopsBeforeTheCaptchaSounds) {
+  ASSERT_TRUE(chat->PlayVoiceMessage(kSession, kVoice));
+  ASSERT_NE(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
+  ASSERT_TRUE(pt::test::UiClick(captcha->GetHWND(), u"btn_play_audio"));
+  EXPECT_EQ(playbackEnded, 1) << "333 for the voice message";
+  EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
+  EXPECT_NE(captcha->GetPlayId(), CCaptchaCheckWnd::kNoClip);
+  EXPECT_EQ(Host().Conf().Audio().PlayingCount(), 1u);
+}
+
+TEST_F(CaptchaAndVoiceTest, AVoiceMessageStopsTheCaptchaSound) {
+  ASSERT_TRUE(pt::test::UiClick(captcha->GetHWND(), u"btn_play_audio"));
+  ASSERT_NE(captcha->GetPlayId(), CCaptchaCheckWnd::kNoClip);
+  ASSERT_TRUE(chat->PlayVoiceMessage(kSession, kVoice));
+  EXPECT_EQ(captcha->GetPlayId(), CCaptchaCheckWnd::kNoClip);
+  EXPECT_EQ(captcha->GetPlayCount(), 0);
+  EXPECT_EQ(Host().Conf().Audio().PlayingCount(), 1u) << "only the voice message";
 }
 
 }  // namespace
