@@ -339,6 +339,40 @@ TEST_F(CaptchaWindowTest, ClosingStopsTheSound) {
   EXPECT_EQ(Host().Conf().Audio().PlayingCount(), 0u);
 }
 
+TEST_F(CaptchaWindowTest, ThePlayingIconStepsThroughThreeFramesAndComesBackIdle) {
+  SignInWrongly();
+  auto* button = static_cast<DuiLib::CButtonUI*>(Control(u"btn_play_audio"));
+  auto images = [button] {
+    return std::u16string(button->GetForeImage()) + u"|" + button->GetHotForeImage() + u"|" +
+           button->GetPushedForeImage();
+  };
+  auto frame = [](const char16_t* leaf) {
+    const std::u16string tail =
+        u"' restype='TKIMGRES' highcontrast_coloradaptive='true' halign='center' valign='center' ";
+    const std::u16string base(leaf);
+    return u"res='" + base + u".svg" + tail + u"|res='" + base + u".svg?hover" + tail + u"|res='" +
+           base + u".svg?press" + tail;
+  };
+  ASSERT_TRUE(pt::test::UiClick(CaptchaHwnd(), u"btn_play_audio"));
+  // The frame counter is the process's: read where it stands, then watch it wrap.
+  Advance(CCaptchaCheckWnd::kAnimationStepMs);
+  const std::u16string first = images();
+  int n = 0;
+  for (int k = 1; k <= 3; ++k)
+    if (first == frame((u"icon_audio_playing_" + std::u16string(1, char16_t(u'0' + k))).c_str()))
+      n = k;
+  ASSERT_NE(n, 0) << pt::Utf16ToUtf8(first);
+  for (int step = 1; step <= 3; ++step) {
+    Advance(CCaptchaCheckWnd::kAnimationStepMs);
+    const int expected = (n + step - 1) % 3 + 1;
+    EXPECT_EQ(
+        images(),
+        frame((u"icon_audio_playing_" + std::u16string(1, char16_t(u'0' + expected))).c_str()));
+  }
+  Captcha()->StopAudioCaptcha();
+  EXPECT_EQ(images(), frame(u"icon_audio_play"));
+}
+
 // The captcha's sound and a chat voice message share the one player: whichever starts stops
 // the other.
 class CaptchaAndVoiceTest : public pt::test::ModuleFixture, public INotifcationHandler {
