@@ -217,8 +217,6 @@ bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT&
                                   const TDrawInfo& info) {
   if (!hDC || !manager || info.IsEmpty()) return false;
   const TImageInfo* image = GetImageOfName(manager, info.sName, info.sResType);
-  // A picture named by its file (no resource type) is read from disk, then kept.
-  if (!image && info.sResType.IsEmpty()) image = manager->PrepareDrawInfo(info);
   if (!image || !image->hBitmap) return false;
   RECT dest = rcItem;
   const RECT& d = info.rcDest;
