@@ -638,6 +638,28 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     app.passwordSalt = pt::Utf16ToUtf8(salt);
     app.passwordSha256 = pt::Utf16ToUtf8(digest);
   }
+  if (signIn && !r.Int(*signIn, "captchaAfterFailures", "app.signIn.captchaAfterFailures",
+                       &app.captchaAfterFailures))
+    return false;
+  if (app.captchaAfterFailures < 0)
+    return r.Fail("app.signIn.captchaAfterFailures", "expected a count of at least 0");
+  if (root.isMember("captchas")) {
+    const Json::Value& list = root["captchas"];
+    if (!list.isArray()) return r.Fail("captchas", "expected a list");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+      const std::string place = "captchas[" + std::to_string(i) + "]";
+      if (!list[i].isObject()) return r.Fail(place, "expected an object");
+      SimCaptcha captcha;
+      if (!(r.Text(list[i], "picture", place + ".picture", &captcha.picture) &&
+            r.Text(list[i], "sound", place + ".sound", &captcha.sound) &&
+            r.Text(list[i], "answer", place + ".answer", &captcha.answer)))
+        return false;
+      if (!IsPlainFileName(captcha.picture) || !IsPlainFileName(captcha.sound))
+        return r.Fail(place, "expected plain file names of the data folder");
+      if (captcha.answer.empty()) return r.Fail(place + ".answer", "expected characters");
+      app.captchas.push_back(std::move(captcha));
+    }
+  }
   const Json::Value* sso = nullptr;
   if (!r.Object(root, "sso", "sso", &sso)) return false;
   if (sso) {

@@ -76,6 +76,14 @@ struct SimSsoData {
   std::vector<SimSsoCompany> companies;
 };
 
+// One captcha of the data set: its picture and sound (plain names of sim/data/files) and
+// the characters they show.
+struct SimCaptcha {
+  std::u16string picture;
+  std::u16string sound;
+  std::u16string answer;
+};
+
 struct SimAppSettings {
   std::u16string clientVersion;
   std::u16string ssoDomain;
@@ -117,6 +125,12 @@ struct SimAppSettings {
   std::string passwordSalt;
   std::string passwordSha256;
   std::u16string allowedDomains;
+  // "captchaAfterFailures": after this many wrong e-mail passwords in a row the app module
+  // asks for a captcha before it takes another sign-in (0: never).
+  int captchaAfterFailures = 0;
+  // "captchas": [{"picture", "sound", "answer"}], plain names of sim/data/files; asked in
+  // turn, the first again after the last.
+  std::vector<SimCaptcha> captchas;
 
   // The chat services' reads: "emailMasking" (absent: the app module has no masker),
   // "appValueC" and the file-content store's "contentOption".

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/AppSinkRecords.h"
+#include "host/CaptchaRecord.h"
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
 #include "host/MeetingResultRecord.h"
@@ -417,6 +418,16 @@ struct RecordFields<tagLoginDisclaimerRecord> {
 };
 
 template <>
+struct RecordFields<tagCaptchaRecord> {
+  static const std::vector<FieldDef<tagCaptchaRecord>>& Get() {
+    using R = tagCaptchaRecord;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("image", &R::image), Field("audio", &R::audio), Field("error", &R::error)};
+    return fields;
+  }
+};
+
+template <>
 struct RecordFields<tagAppSignInResult> {
   static const std::vector<FieldDef<tagAppSignInResult>>& Get() {
     using R = tagAppSignInResult;
@@ -675,6 +686,8 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"app.SignIn", Bind(&SimScript::SignIn)},
       {"app.SetNextSignInResult", Bind(&SimScript::SetNextSignInResult)},
+      {"app.ShowCaptcha", Bind(&SimScript::ShowCaptcha)},
+      {"app.SetCaptchaAfterFailures", Bind(&SimScript::SetCaptchaAfterFailures)},
       {"app.SignOut", Bind(&SimScript::SignOut)},
       {"messenger.DeliverMessage", Bind(&SimScript::DeliverMessage)},
       {"messenger.DeliverSessionMessage", Bind(&SimScript::DeliverSessionMessage)},

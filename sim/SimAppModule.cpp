@@ -8,6 +8,7 @@
 #include "host/ConferenceMessageRecord.h"
 #include "host/IVrelMessageQueueService.h"
 #include "sim/DataSet.h"
+#include "sim/SimDiskFiles.h"
 #include "sim/SimHost.h"
 #include "sim/UiPoster.h"
 #include "vadorar/AppPropData.h"
@@ -63,6 +64,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
     if (const SimSsoCompany* company = SsoCompanyOfAddress(ssoState_.StoredAddress()))
       SignInAtCompany(*company);
   };
+  captchas_ = data.App().captchas;
+  captchaAfterFailures_ = data.App().captchaAfterFailures;
   utility_ = std::make_unique<SimAppUtility>(
       data.App().environment, data.App().componentUrls,
       [this](int kind, std::u16string address, std::u16string requestId, int result) {
@@ -717,6 +720,8 @@ int SimAppModule::SignMeOutOfAllDevices() {
 // ---- e-mail sign-in ---------------------------------------------------------------------
 
 int SimAppModule::LoginWithEmail(const WCHAR* email, const char* password, int remember) {
+  // The password is not even looked at while the captcha is unanswered.
+  if (captchaAsked_) return kResultCaptchaAsked;
   return ReportStarted(signIn_->Begin(email, password, remember));
 }
 
@@ -729,6 +734,7 @@ int SimAppModule::ReportStarted(int answer) {
     PostToSink("IYLPTAppSink::OnSignInResult", [this, ticket](IYLPTAppSink* sink) {
       const int result = signIn_->Finish(ticket);
       if (result > 0) sink->OnSignInResult(result);  // below 0: cancelled meanwhile
+      if (result > 0) NoteSignInVerdict(result);
     });
     return 0;
   }
@@ -736,6 +742,7 @@ int SimAppModule::ReportStarted(int answer) {
   if (HoldForSecondFactor(ticket, loginType)) return 0;
   PostToSink("IYLPTAppSink::OnAppEvent", [this, ticket, loginType](IYLPTAppSink* sink) {
     if (signIn_->Finish(ticket) != 0) return;
+    NoteSignInVerdict(0);
     // Signed in: the login type of the request (100 by e-mail, 11 by phone number), as
     // GetSignInState answers.
     signInState_ = loginType;
@@ -1157,6 +1164,84 @@ namespace sim {
 
 void SimAppModule::PostSinkCall(const char* op, std::function<void(IYLPTAppSink*)> call) {
   PostToSink(op, std::move(call));
+}
+
+}  // namespace sim
+
+namespace sim {
+
+// ---- the captcha ------------------------------------------------------------------------
+
+void SimAppModule::NoteSignInVerdict(int result) {
+  if (result == 0) {
+    wrongPasswords_ = 0;
+    return;
+  }
+  if (result != SimSignIn::kResultWrongCredentials) return;
+  ++wrongPasswords_;
+  if (captchaAfterFailures_ > 0 && wrongPasswords_ >= captchaAfterFailures_ && !captchaAsked_)
+    AskCaptcha(0);
+}
+
+void SimAppModule::AskCaptcha(int error) {
+  captchaAsked_ = true;
+  if (captchas_.empty()) return;
+  captchaCurrent_ = captchaNext_ % captchas_.size();
+  captchaNext_ = captchaCurrent_ + 1;
+  const SimCaptcha& captcha = captchas_[captchaCurrent_];
+  // The app module writes the picture where the module can read it, as a real one does.
+  captchaPicture_ = StageDataFile(captcha.picture);
+  captchaSound_ = StageDataFile(captcha.sound);
+  tagCaptchaRecord record;
+  record.image = captchaPicture_.c_str();
+  record.audio = captchaSound_.c_str();
+  record.error = error;
+  calls_.Add("ShowCaptcha", captcha.picture, error);
+  // The answer that asked for it (a refresh, a wrong submission) closes its window first:
+  // the next captcha comes a round later, as a server's does.
+  PostToUiThread([this, record] {
+    PostToSink("IYLPTAppSink::ShowCaptcha",
+               [record](IYLPTAppSink* sink) { sink->ShowCaptcha(&record); });
+  });
+}
+
+std::u16string SimAppModule::CaptchaExpected() const {
+  if (!captchaAsked_ || captchas_.empty()) return std::u16string();
+  return captchas_[captchaCurrent_].answer;
+}
+
+void SimAppModule::RefreshCaptcha() {
+  ++captchaRefreshes_;
+  calls_.Add("RefreshCaptcha");
+  if (captchaAsked_) AskCaptcha(0);
+}
+
+void SimAppModule::SubmitCaptcha(const WCHAR* text, int cancelled) {
+  CaptchaAnswer answer;
+  answer.text = text ? text : u"";
+  answer.cancelled = cancelled;
+  captchaAnswers_.push_back(answer);
+  calls_.Add("SubmitCaptcha", cancelled);
+  if (!captchaAsked_ || cancelled) return;
+  const std::u16string expected = CaptchaExpected();
+  auto upper = [](std::u16string value) {
+    for (char16_t& c : value)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    return value;
+  };
+  if (!expected.empty() && upper(answer.text) == upper(expected)) {
+    captchaAsked_ = false;
+    wrongPasswords_ = 0;
+    return;
+  }
+  AskCaptcha(1);
+}
+
+void SimAppModule::ScriptShowCaptcha(const tagCaptchaRecord& record) {
+  captchaAsked_ = true;
+  calls_.Add("ShowCaptcha", std::u16string(record.image.GetString()), record.error);
+  PostToSink("IYLPTAppSink::ShowCaptcha",
+             [record](IYLPTAppSink* sink) { sink->ShowCaptcha(&record); });
 }
 
 }  // namespace sim

@@ -18,6 +18,7 @@
 #include "host/PhoneLoginRequest.h"
 #include "sim/SimSsoDomain.h"
 #include "host/AppSinkRecords.h"
+#include "host/CaptchaRecord.h"
 #include "host/MeetingResultRecord.h"
 #include "host/AppRequestRecords.h"
 #include "host/IAppAccountObject.h"
@@ -724,6 +725,48 @@ class SimAppModule : public Vrel::IVrelModule,
   int ReportStarted(int answer);
   // The login type a request started now signs in with.
   int startedLoginType_ = kStateSignedIn;
+
+  // The captcha: after `captchaAfterFailures` wrong e-mail passwords in a row (0: never) the
+  // app module raises ShowCaptcha with the data set's next captcha, and refuses e-mail
+  // sign-ins at once with kResultCaptchaAsked until the right characters come back. A wrong
+  // answer raises the next captcha with its error flag, a cancellation keeps it asked, a
+  // refresh raises the next ("app.RefreshCaptcha", "app.SubmitCaptchaWrong",
+  // "app.ShowCaptcha").
+ public:
+  static constexpr int kResultCaptchaAsked = 2025;
+  struct CaptchaAnswer {
+    std::u16string text;
+    int cancelled = 0;
+  };
+  void RefreshCaptcha() override;
+  void SubmitCaptcha(const WCHAR* text, int cancelled) override;
+  // Row "app.ShowCaptcha": raises 44 with the record as given; the captcha counts as asked
+  // and no answer matches it but the current data-set captcha's.
+  void ScriptShowCaptcha(const tagCaptchaRecord& record);
+  void SetCaptchaAfterFailures(int count) { captchaAfterFailures_ = count < 0 ? 0 : count; }
+  bool IsCaptchaAsked() const { return captchaAsked_; }
+  // The characters of the captcha asked now; empty when none is asked.
+  std::u16string CaptchaExpected() const;
+  const std::vector<CaptchaAnswer>& CaptchaAnswers() const { return captchaAnswers_; }
+  int CaptchaRefreshes() const { return captchaRefreshes_; }
+  // The paths of the picture and sound of the captcha raised last (staged copies).
+  const std::u16string& CaptchaPicturePath() const { return captchaPicture_; }
+  const std::u16string& CaptchaSoundPath() const { return captchaSound_; }
+
+ private:
+  // Counts a wrong password after its result was raised; may ask for a captcha.
+  void NoteSignInVerdict(int result);
+  void AskCaptcha(int error);
+  std::vector<SimCaptcha> captchas_;
+  int captchaAfterFailures_ = 0;
+  int wrongPasswords_ = 0;
+  bool captchaAsked_ = false;
+  size_t captchaNext_ = 0;
+  size_t captchaCurrent_ = 0;
+  int captchaRefreshes_ = 0;
+  std::vector<CaptchaAnswer> captchaAnswers_;
+  std::u16string captchaPicture_;
+  std::u16string captchaSound_;
 
   // Phone-number sign-in ("app.LoginWithPhoneNumber", "app.RequestPhoneVerificationCode").
  public:

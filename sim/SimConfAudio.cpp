@@ -72,6 +72,8 @@ bool SimConfModule::AudioDeviceService::StartPlay(const WCHAR* path, UINT& handl
 
 bool SimConfModule::AudioDeviceService::StopPlay(UINT handle) {
   calls_.Add("StopPlay", handle);
+  // A clip that ended is still the player's until it is stopped, once.
+  if (ended_.erase(handle) != 0) return true;
   return clips_.erase(handle) != 0;
 }
 
@@ -81,6 +83,7 @@ void SimConfModule::AudioDeviceService::OnTimer(Vrel::CTimerID* timer) {
   if (clip == clips_.end()) return;
   const UINT handle = clip->first;
   clips_.erase(clip);
+  ended_.insert(handle);
   owner_.PostDeviceStatus(0, 1, static_cast<LPARAM>(handle));
 }
 

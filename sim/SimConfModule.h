@@ -200,6 +200,8 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
     SimConfModule& owner_;
     CallLog calls_;
     std::map<UINT, Clip> clips_;
+    // Clips that played to their end and were not stopped yet: StopPlay answers true once.
+    std::set<UINT> ended_;
     std::map<std::u16string, unsigned> clipLengths_;
     UINT nextHandle_ = 1;
     bool recording_ = false;

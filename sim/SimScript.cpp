@@ -1322,3 +1322,11 @@ void SimScript::LinkAccount(std::u16string provider) {
 void SimScript::CloseJoinFlow() { host_.Conf().CloseJoinFlow(); }
 
 }  // namespace sim
+
+namespace sim {
+
+void SimScript::ShowCaptcha(tagCaptchaRecord record) { host_.App().ScriptShowCaptcha(record); }
+
+void SimScript::SetCaptchaAfterFailures(int count) { host_.App().SetCaptchaAfterFailures(count); }
+
+}  // namespace sim

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/AppSinkRecords.h"
+#include "host/CaptchaRecord.h"
 #include "host/MeetingResultRecord.h"
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
@@ -712,6 +713,12 @@ class SimScript {
   // module's join flow ends with app event 22 ("app.CloseJoinFlow").
   void LinkAccount(std::u16string provider);
   void CloseJoinFlow();
+  // The captcha (see README "The captcha"): a captcha record raised as given ("app.ShowCaptcha
+  // {image= audio= error=}", IYLPTAppSink::ShowCaptcha on the next pump) and the count of
+  // wrong passwords after which the app module asks for one ("app.SetCaptchaAfterFailures N";
+  // 0 never).
+  void ShowCaptcha(tagCaptchaRecord record);
+  void SetCaptchaAfterFailures(int count);
 };
 
 }  // namespace sim

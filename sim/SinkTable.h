@@ -282,6 +282,12 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // a wrong password or unknown address reports its result alone.
     {"app.LoginWithEmail", {"IYLPTAppSink::OnAppEvent", "IYLPTAppSink::OnSignInResult"}},
     {"app.LoginWithEmailFailed", {"IYLPTAppSink::OnSignInResult"}},
+    // The wrong password that reaches the captcha count: its result, then the captcha; a
+    // refresh or a wrong answer raises the next one.
+    {"app.LoginWithEmailCaptcha", {"IYLPTAppSink::OnSignInResult", "IYLPTAppSink::ShowCaptcha"}},
+    {"app.ShowCaptcha", {"IYLPTAppSink::ShowCaptcha"}},
+    {"app.RefreshCaptcha", {"IYLPTAppSink::ShowCaptcha"}},
+    {"app.SubmitCaptchaWrong", {"IYLPTAppSink::ShowCaptcha"}},
     // Under the age check a passed sign-in asks for the date of birth instead; the answer
     // completes it as a sign-in does, or ends it with its result (too young, cancelled).
     {"app.LoginWithEmailAgeCheck", {"IYLPTAppSink::ShowSignInPage"}},

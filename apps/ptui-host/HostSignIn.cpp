@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "HostExternalSignIn.h"
+#include "HostCaptcha.h"
 #include "HostReport.h"
 #include "HostSso.h"
 #include "HostUi.h"
@@ -107,6 +108,7 @@ bool SignInThroughTheWindow(sim::SimHost& backend, const std::string& snapshots)
   pt::testing::PumpUntilIdle();
   PrintEmailPage(hwnd);
   Picture(snapshots, "signin-wrong-password");
+  if (!AnswerCaptcha(backend, snapshots)) return false;
 
   RequireSingleSignOn(backend);
   if (!Submit(hwnd, email, kDemoPassword)) return false;

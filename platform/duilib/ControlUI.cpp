@@ -500,6 +500,9 @@ void CControlUI::PaintBorder(HDC hDC) {
 }
 
 bool CControlUI::DrawImageString(HDC hDC, const TDrawInfo& info) {
+  // A control's own picture named by its file (no resource type) is read from disk once and
+  // kept; pictures a markup text names never take this way.
+  if (m_pManager && info.sResType.IsEmpty() && !info.IsEmpty()) m_pManager->PrepareDrawInfo(info);
   return CRenderEngine::DrawImageInfo(hDC, m_pManager, m_rcItem, info);
 }
 

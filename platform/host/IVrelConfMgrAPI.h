@@ -5,6 +5,8 @@ class IVrelDeviceUIAPI;
 
 // The conference module's audio device and recording services; their operations come
 // with their users.
+// Role names: the captcha window's audio player (GetAudioPlayer) is this service, its
+// PlayFile StartPlay, its StopClip StopPlay and its ReleaseAudio ReleaseDevice.
 class IVrelAudioDeviceService {
  public:
   virtual ~IVrelAudioDeviceService() = default;

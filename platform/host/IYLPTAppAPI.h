@@ -485,4 +485,10 @@ class IYLPTAppAPI {
   // Signs in again with the single sign-on the app module completed for the stored address;
   // 0 when the request started, else an error code.
   virtual int ResumeSsoSession() { return 1; }
+  // ---- the captcha (role names: a new captcha, the answer) ----
+  // Asks for another captcha; it arrives through the sink's ShowCaptcha.
+  virtual void RefreshCaptcha() {}
+  // The typed characters with cancelled 0, or an empty text with cancelled 1 when the user
+  // closed the window without answering.
+  virtual void SubmitCaptcha(const WCHAR* /*text*/, int /*cancelled*/) {}
 };

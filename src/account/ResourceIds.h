@@ -318,5 +318,22 @@ constexpr const WCHAR* kImageMethodMore = u"MORE_LOGIN_METHOD.SVG";
 constexpr const WCHAR* kImageMenuBackground = u"Menu_bk_default.png";
 constexpr const WCHAR* kImageMenuItemSelected = u"MENU_ITEM_SELECTED.PNG";
 constexpr const WCHAR* kImageMenuSeparator = u"Menu_seperatorbk_default.png";
+// The captcha window: its layout, texts and the icons of its audio button.
+constexpr UINT kLayoutCaptchaCheckWnd = 11214;
+constexpr UINT kStringCaptchaWindowText = 2033;
+constexpr UINT kStringCaptchaCancel = 12161;
+constexpr UINT kStringCaptchaTitle = 13715;
+constexpr UINT kStringCaptchaPrompt = 13716;
+constexpr UINT kStringCaptchaWrong = 13717;
+constexpr UINT kStringCaptchaSubmit = 13718;
+constexpr UINT kStringCaptchaRefreshName = 13719;
+constexpr UINT kStringCaptchaPlayAudioName = 13720;
+constexpr const WCHAR* kImageCaptchaAudioPlay = u"icon_audio_play.svg";
+constexpr const WCHAR* kImageCaptchaAudioPlayHover = u"icon_audio_play_hover.svg";
+constexpr const WCHAR* kImageCaptchaAudioPlayPress = u"icon_audio_play_press.svg";
+constexpr const WCHAR* kImageCaptchaAudioPlaying1 = u"icon_audio_playing_1.svg";
+constexpr const WCHAR* kImageCaptchaAudioPlaying2 = u"icon_audio_playing_2.svg";
+constexpr const WCHAR* kImageCaptchaAudioPlaying3 = u"icon_audio_playing_3.svg";
+constexpr const WCHAR* kImageCaptchaRefresh = u"icon_captcha_refresh.svg";
 
 }  // namespace account_res

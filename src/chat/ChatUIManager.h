@@ -236,7 +236,7 @@ class CChatUIManager : public IPTUIChatManager,
   // the last of them ends. 333 tells that a playback ended, 334 that a recording did.
   static constexpr UINT kNoPlayHandle = 0xFFFFFFFFu;
   // Stops the playing message, if any, and sends 333 for it.
-  void StopVoicePlayback();
+  void StopVoicePlayback() override;
   // Starts recording for the session into a new file of the messenger's voice folder and
   // answers its path (empty on failure); the context is kept with the recording.
   bool StartVoiceRecording(const WCHAR* sessionId, Vrel::CStringW& path,

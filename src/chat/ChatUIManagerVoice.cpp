@@ -3,6 +3,7 @@
 // which is released when the last of them ends; the hub hears of every playback that ends
 // (333) and of recordings that end (334).
 
+#include "account/dialogs/CaptchaCheckWnd.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/services/ChatSessionService.h"
@@ -15,6 +16,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
 #include "vadorar/FileName.h"
 #include "vadorar/Guid.h"
 #include "vadorar/Policy.h"
@@ -99,7 +101,9 @@ bool CChatUIManager::PlayVoiceMessage(const WCHAR* sessionId, const WCHAR* messa
   if (!IsVoicePlainFile(localPath)) return false;
 
   StopVoicePlayback();
-  // The captcha window's own audio would stop here; that window does not exist yet.
+  // One clip at a time on the device: a captcha being heard stops too.
+  if (CCaptchaCheckWnd* captcha = CYLWndContainer::GetInstance()->GetCaptchaWnd())
+    captcha->StopAudioCaptcha();
   IVrelAudioDeviceService* audio = VoiceAudioService();
   if (!audio) return false;
   if (m_playHandle != kNoPlayHandle) {

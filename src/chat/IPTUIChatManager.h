@@ -122,6 +122,8 @@ class IPTUIChatManager {
   }
   // A report of the audio service; true when it ended the playing message.
   virtual bool OnVoicePlaybackEvent(int /*error*/, int /*event*/, UINT /*handle*/) { return false; }
+  // Stops the playing message, if any, as another player takes the audio device.
+  virtual void StopVoicePlayback() {}
   // The new-message sound, at most once a second; PlaySoundW's result, 0 when it kept quiet.
   virtual int PlayMessageSound() { return 0; }
   // The signed-in user's profile's chat option; false while it cannot be asked.

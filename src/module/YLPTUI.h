@@ -267,6 +267,7 @@ class CYLPTUI : public IYLPTAppSink,
   void OnUpdateState(int kind, const char* text, int status) override;
   void OnSignInNotice(const WCHAR* first, LPARAM value, const WCHAR* second) override;
   int ShowMeetingPrompt(const void* meeting) override;
+  void ShowCaptcha(const void* data) override;
   void OnDirectShareState(int state) override;
   void OnSignInState(LPARAM value) override;
   void OnSignInAccount(const WCHAR* first, const WCHAR* second, LPARAM value,

@@ -1,13 +1,16 @@
 // The module class's single-purpose operations of the app-module sink, and the device face
 // the conference module reports to: each keeps what its hub handler needs, then relays.
 
+#include "account/dialogs/CaptchaCheckWnd.h"
 #include "chat/IPTUIChatManager.h"
+#include "host/CaptchaRecord.h"
 #include "meetings/IRecordControlUIManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/ShellLaunch.h"
 #include "module/NotificationCenter.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
 
 LRESULT CYLPTUI::OnItemListUpdated(WPARAM, WPARAM a, LPARAM b, const AppItemList& list) {
   // The app module's list lives for this call only; the handlers read the kept copy later.
@@ -47,16 +50,23 @@ void CYLPTUI::OnAccountNotice(LPARAM value) { SendHub<kNotifyAccountNotice>(&val
 
 void CYLPTUI::OnAppStatePost(LPARAM value) { PostHub<kNotifyAppStatePost>(value); }
 
-// The incoming-call manager, the chat manager's device status and the captcha window's
-// audio are the targets of these reports; none of them is in this build yet, so the
-// reports are only acknowledged.
 // A device report: the chat manager's voice playback hears every one (an ended clip is
-// (0, 1, handle)). The incoming-call window and the captcha window, which hear them too,
-// do not exist yet.
+// (0, 1, handle)), and so does the captcha window, whose clip ended stops its sound. The
+// incoming-call window, which hears them too, does not exist yet.
 int CYLPTUI::OnDeviceStatus(WPARAM a, WPARAM b, LPARAM c) {
   if (IPTUIChatManager* chat = GetPTUIChatManager())
     chat->OnVoicePlaybackEvent(static_cast<int>(a), static_cast<int>(b), static_cast<UINT>(c));
+  CCaptchaCheckWnd* captcha = CYLWndContainer::GetInstance()->GetCaptchaWnd();
+  if (captcha && ::IsWindow(captcha->GetHWND()) && a == 0 && b == 1 &&
+      captcha->GetPlayId() != CCaptchaCheckWnd::kNoClip &&
+      static_cast<UINT>(captcha->GetPlayId()) == static_cast<UINT>(c))
+    captcha->StopAudioCaptcha();
   return 1;
+}
+
+// 44: the app module asks for proof that a person signs in.
+void CYLPTUI::ShowCaptcha(const void* data) {
+  CYLWndContainer::GetInstance()->ShowCaptchaWnd(0, static_cast<const tagCaptchaRecord*>(data));
 }
 
 int CYLPTUI::OnDeviceNotice(WPARAM, WPARAM, LPARAM) { return 1; }

@@ -42,6 +42,8 @@ class CErrorMessageWnd;
 class CLoginDisclaimerWnd;
 class CSimpleModifyDialog;
 class CleaveMsgWnd;
+class CCaptchaCheckWnd;
+struct tagCaptchaRecord;
 class CAboutDlgEx;
 class CReportCrashWnd;
 class CCheckTextConflictSink;
@@ -543,4 +545,13 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void DestroyFeedbackWindows();
   CFeedbackWnd* m_pFeedbackWnd = nullptr;
   CBadExperienceWnd* m_pBadExperienceWnd = nullptr;
+  // ---- the captcha window: one object, refilled for every captcha of a sign-in ----
+ public:
+  // Creates the window when it is none (no owner, top-most) and centres it on the active
+  // main window only then; every show fills it with the record, shows it and raises it.
+  void ShowCaptchaWnd(int unused, const tagCaptchaRecord* record);
+  CCaptchaCheckWnd* GetCaptchaWnd() const { return m_pCaptchaWnd; }
+
+ private:
+  CCaptchaCheckWnd* m_pCaptchaWnd = nullptr;
 };

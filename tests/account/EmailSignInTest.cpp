@@ -10,6 +10,7 @@
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
+#include "sim/SimScript.h"
 #include "sim/SinkTable.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/ResString.h"
@@ -113,6 +114,8 @@ TEST_F(EmailSignInTest, TheButtonIsOnOnlyForAValidAddressWithAPassword) {
 }
 
 TEST_F(EmailSignInTest, AWrongPasswordWaitsThenShowsItsErrorOnTheEmailPage) {
+  // The page's own answer only: no captcha follows this wrong password.
+  Host().Script().SetCaptchaAfterFailures(0);
   OpenEmailPage();
   Type(u"edit_username", kEmail);
   Type(u"edit_password", kWrongPassword);

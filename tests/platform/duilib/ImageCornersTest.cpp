@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "duilib/UIlib.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
@@ -50,6 +53,53 @@ TEST(ImageCorners, CornersKeepTheirSizeWhileTheRestStretches) {
     EXPECT_EQ(drawn.Pixel(45, 45), row.at45);
     DeleteDC(dc);
   }
+}
+
+// A control's picture given by its file path is drawn from the file; a path that names no
+// file draws nothing, and the render engine alone (what markup texts reach) never reads one.
+TEST(ImageCorners, AControlsPictureFileIsDrawnFromDisk) {
+  WCHAR folder[MAX_PATH] = {};
+  ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::u16string path = std::u16string(folder) + u"image-corners-framed.png";
+  const std::vector<uint8_t> bytes = pt::EncodePng(FramedPicture());
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  ASSERT_EQ(written, bytes.size());
+  const std::u16string descriptor = u"file='" + path + u"'";
+
+  {
+    CPaintManagerUI pm;
+    TDrawInfo info;
+    info.Parse(descriptor.c_str());
+    HDC dc = pt::CreateRecordingDC(30, 30, 96);
+    EXPECT_FALSE(CRenderEngine::DrawImageInfo(dc, &pm, {0, 0, 30, 30}, info));
+    DeleteDC(dc);
+  }
+  struct Row {
+    const char* name;
+    std::u16string image;
+    uint32_t at15;
+  } rows[] = {
+      {"the file", descriptor, kMiddle},
+      {"no such file", u"file='" + std::u16string(folder) + u"no-such-picture.png'", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CPaintManagerUI pm;
+    CControlUI control;
+    control.SetManager(&pm, nullptr, false);
+    control.SetPos({0, 0, 30, 30}, false);
+    control.SetBkImage(row.image.c_str());
+    HDC dc = pt::CreateRecordingDC(30, 30, 96);
+    control.PaintBkImage(dc);
+    EXPECT_EQ(pt::ImageFromDc(dc).Pixel(15, 15), row.at15);
+    DeleteDC(dc);
+  }
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace
