@@ -45,6 +45,8 @@ bool AnswerCaptcha(sim::SimHost& backend, const std::string& snapshots) {
   if (snapshots.empty()) std::printf("picture captcha not written: no --snapshot folder\n");
   else WriteDesktopPicture(snapshots, "captcha");
 
+  // The user looks at the picture first: the sign-in click before is well past.
+  for (int ms = 0; ms < kHcaClickSettleMs; ms += 10) pt::testing::AdvanceClock(10);
   if (!HcaClick(hwnd, u"btn_play_audio")) return false;
   if (backend.Conf().Audio().PlayingCount() > 0) std::printf("captcha sound playing\n");
 

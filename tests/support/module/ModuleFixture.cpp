@@ -23,6 +23,8 @@ void ModuleFixture::SetUp() {
   tzset();
   m_root = std::make_unique<DataRootScope>();
   pt::testing::ResetDesktop();
+  // The shell's record of launches is the process's: each test starts with none.
+  pt::testing::ResetShell();
   pt::testing::UseManualClock();
   // The clock starts over, so a click an earlier test took would be measured from its time.
   Skarn::ForgetLastClick();
