@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -82,6 +83,24 @@ class DataSetReader {
     const Json::Value& v = parent[key];
     if (!v.isInt64()) return Fail(path, "expected an integer");
     *out = v.asInt64();
+    return true;
+  }
+
+  // An optional array of names, each one of `allowed`.
+  bool Names(const Json::Value& parent, const char* key, const std::string& path,
+             std::initializer_list<const char*> allowed, std::vector<std::string>* out) {
+    if (!parent.isMember(key)) return true;
+    const Json::Value& v = parent[key];
+    if (!v.isArray()) return Fail(path, "expected an array");
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      const std::string place = path + "[" + std::to_string(i) + "]";
+      if (!v[i].isString()) return Fail(place, "expected a string");
+      const std::string name = v[i].asString();
+      bool known = false;
+      for (const char* a : allowed) known = known || name == a;
+      if (!known) return Fail(place, "not a known name");
+      out->push_back(name);
+    }
     return true;
   }
 
@@ -539,7 +558,9 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
                 &user.sessionReferenceTime) &&
         r.UInt64(*u, "profileOptions", "user.profileOptions", &user.profileOptions) &&
         r.Bool(*u, "linkPreview", "user.linkPreview", &user.linkPreview) &&
-        r.Text(*u, "signInAccountText", "user.signInAccountText", &user.signInAccountText)))
+        r.Text(*u, "signInAccountText", "user.signInAccountText", &user.signInAccountText) &&
+        r.Names(*u, "linkedAccounts", "user.linkedAccounts",
+                {"google", "facebook", "wechat", "qq", "alipay"}, &user.linkedAccounts)))
     return false;
   if (user.sessionTimeLimit < 0) return r.Fail("user.sessionTimeLimit", "must not be negative");
   const Json::Value* f = nullptr;

@@ -50,6 +50,9 @@ struct SimUser {
   // "authenticatorCode", "recoveryCodes" (comma-separated), "webAddress"}: what a sign-in of
   // the user must give after the password (absent: nothing).
   SimSecondFactorConfig secondFactor;
+  // "linkedAccounts": the outside accounts the user has linked ("google", "facebook",
+  // "wechat", "qq", "alipay"); a sign-in through one of them succeeds.
+  std::vector<std::string> linkedAccounts;
 };
 
 // The edition's settings object of the app module's extension face.

@@ -64,6 +64,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
     if (const SimSsoCompany* company = SsoCompanyOfAddress(ssoState_.StoredAddress()))
       SignInAtCompany(*company);
   };
+  for (const std::string& provider : data.User().linkedAccounts) linkedProviders_.insert(provider);
   captchas_ = data.App().captchas;
   captchaAfterFailures_ = data.App().captchaAfterFailures;
   utility_ = std::make_unique<SimAppUtility>(

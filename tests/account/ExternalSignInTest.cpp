@@ -355,3 +355,31 @@ TEST_F(RegionalMethodsTest, WeChatOpensTheProviderPageAndItsRefusalShowsTheError
 }
 
 }  // namespace
+
+namespace {
+
+// The data set's user has linked Facebook: that sign-in completes without a script step, and
+// Google, which the user did not link, is still refused.
+class LinkedAccountTest : public ExternalSignInTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    root["user"]["linkedAccounts"].append("facebook");
+    return true;
+  }
+};
+
+TEST_F(LinkedAccountTest, TheDataSetsLinkedAccountSignsInAndAnotherIsRefused) {
+  OpenEmailPage();
+  Window()->SignInWithGoogle();
+  Pump();
+  EXPECT_TRUE(Calls("CompleteGoogleSignIn(").empty());
+  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+
+  Window()->ShowPage(4, 1);
+  Window()->SignInWithFacebook();
+  Host().Script().SetSignInState(102);
+  Pump();
+  ASSERT_EQ(Calls("CompleteFacebookSignIn(").size(), 1u);
+}
+
+}  // namespace
