@@ -380,6 +380,7 @@ TEST_F(SsoSecondFactorTest, TheCompanysSecondFactorComesBeforeTheSignIn) {
   ASSERT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kMfaSendPage);
   EXPECT_TRUE(Visible(u"btn_mfa_send_sms"));
   EXPECT_TRUE(Visible(u"btn_mfa_send_phonecall"));
+  EXPECT_FALSE(Visible(u"btn_mfa_auth_app_verify")) << "nothing to verify before a send";
   EXPECT_EQ(Host().App().ResumeSsoSession(), sim::SimAppModule::kResultSsoRefused)
       << "nothing to resume before the second factor";
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
@@ -388,7 +389,8 @@ TEST_F(SsoSecondFactorTest, TheCompanysSecondFactorComesBeforeTheSignIn) {
   ASSERT_EQ(Host().App().SecondFactor().Outbox().size(), 1u);
   const std::u16string code = Host().App().SecondFactor().Outbox().back();
   for (size_t i = 0; i < code.size(); ++i) {
-    const std::u16string edit = u"edit_mfa_auth_code_" + std::u16string(1, static_cast<char16_t>(u'1' + i));
+    const std::u16string edit =
+        u"edit_mfa_auth_code_" + std::u16string(1, static_cast<char16_t>(u'1' + i));
     ASSERT_TRUE(pt::test::UiType(Hwnd(), edit.c_str(), code.substr(i, 1).c_str()));
   }
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_auth_app_verify"));
