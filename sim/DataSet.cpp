@@ -118,6 +118,30 @@ class DataSetReader {
   std::string* error_;
 };
 
+// "secondFactor" of a user or an SSO company; absent leaves *out asking for nothing.
+bool ReadSecondFactor(DataSetReader& r, const Json::Value& parent, const std::string& path,
+                      SimSecondFactorConfig* out) {
+  const Json::Value* f = nullptr;
+  if (!r.Object(parent, "secondFactor", path, &f)) return false;
+  if (!f) return true;
+  SimSecondFactorConfig& c = *out;
+  std::u16string phone, code, codes, address;
+  if (!(r.Int(*f, "app", path + ".app", &c.app) && r.Int(*f, "sms", path + ".sms", &c.sms) &&
+        r.Int(*f, "call", path + ".call", &c.call) &&
+        r.Int(*f, "recovery", path + ".recovery", &c.recovery) &&
+        r.Int(*f, "web", path + ".web", &c.web) &&
+        r.Text(*f, "phoneText", path + ".phoneText", &phone) &&
+        r.Text(*f, "authenticatorCode", path + ".authenticatorCode", &code) &&
+        r.Text(*f, "recoveryCodes", path + ".recoveryCodes", &codes) &&
+        r.Text(*f, "webAddress", path + ".webAddress", &address)))
+    return false;
+  c.phoneText = phone.c_str();
+  c.authenticatorCode = code.c_str();
+  c.recoveryCodes = codes.c_str();
+  c.webAddress = address.c_str();
+  return true;
+}
+
 // Calls read(object, place) for each element of the optional array `key` of `parent`, whose
 // path is `path`; an element that is no object is refused.
 template <class F>
@@ -563,26 +587,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
                 {"google", "facebook", "wechat", "qq", "alipay"}, &user.linkedAccounts)))
     return false;
   if (user.sessionTimeLimit < 0) return r.Fail("user.sessionTimeLimit", "must not be negative");
-  const Json::Value* f = nullptr;
-  if (u && !r.Object(*u, "secondFactor", "user.secondFactor", &f)) return false;
-  if (f) {
-    SimSecondFactorConfig& c = user.secondFactor;
-    std::u16string phone, code, codes, address;
-    if (!(r.Int(*f, "app", "user.secondFactor.app", &c.app) &&
-          r.Int(*f, "sms", "user.secondFactor.sms", &c.sms) &&
-          r.Int(*f, "call", "user.secondFactor.call", &c.call) &&
-          r.Int(*f, "recovery", "user.secondFactor.recovery", &c.recovery) &&
-          r.Int(*f, "web", "user.secondFactor.web", &c.web) &&
-          r.Text(*f, "phoneText", "user.secondFactor.phoneText", &phone) &&
-          r.Text(*f, "authenticatorCode", "user.secondFactor.authenticatorCode", &code) &&
-          r.Text(*f, "recoveryCodes", "user.secondFactor.recoveryCodes", &codes) &&
-          r.Text(*f, "webAddress", "user.secondFactor.webAddress", &address)))
-      return false;
-    c.phoneText = phone.c_str();
-    c.authenticatorCode = code.c_str();
-    c.recoveryCodes = codes.c_str();
-    c.webAddress = address.c_str();
-  }
+  if (u && !ReadSecondFactor(r, *u, "user.secondFactor", &user.secondFactor)) return false;
   if (!r.Object(root, "app", "app", &a)) return false;
   if (a && !(r.Text(*a, "clientVersion", "app.clientVersion", &app.clientVersion) &&
              r.Text(*a, "ssoDomain", "app.ssoDomain", &app.ssoDomain) &&
@@ -707,7 +712,8 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
         SimSsoCompany company;
         if (!(r.Text(c, "address", "sso.companies.address", &company.address) &&
               texts(c, "users", "sso.companies.users", &company.users) &&
-              texts(c, "emailDomains", "sso.companies.emailDomains", &company.emailDomains)))
+              texts(c, "emailDomains", "sso.companies.emailDomains", &company.emailDomains) &&
+              ReadSecondFactor(r, c, "sso.companies.secondFactor", &company.secondFactor)))
           return false;
         app.sso.companies.push_back(std::move(company));
       }

@@ -66,11 +66,14 @@ struct SimEditionSettings {
 // robot link behind the add button of the chat list's robots ("robotLink").
 // Single sign-on ("sso"): the domain suffixes offered ("suffixes"), whether the user may
 // choose the suffix ("choiceOffered") or may not change the company domain ("domainFixed"),
-// and the companies that sign people in ("companies": "address", "users", "emailDomains").
+// and the companies that sign people in ("companies": "address", "users", "emailDomains",
+// and "secondFactor" as a user's: what a single sign-on there must give after the company's
+// page).
 struct SimSsoCompany {
   std::u16string address;
   std::vector<std::u16string> users;
   std::vector<std::u16string> emailDomains;
+  SimSecondFactorConfig secondFactor;
 };
 struct SimSsoData {
   std::vector<std::u16string> suffixes;

@@ -420,6 +420,7 @@ int SimAppModule::VerifyMfaCode(const tagMfaRecord* record) {
       sink->OnSignInResult(verdict);
       return;
     }
+    if (loginType == kLoginTypeSso) completedSsoAddress_ = pendingSsoAddress_;
     signInState_ = loginType;
     sink->OnAppEvent(7, 0);
     PostToSink("IYLPTAppSink::OnSignInResult", [](IYLPTAppSink* next) { next->OnSignInResult(0); });
@@ -1137,8 +1138,21 @@ int SimAppModule::CompleteSsoSignIn(const WCHAR* first, const WCHAR* second, con
   (void)first;
   if (issuedSsoToken_.empty() || token != issuedSsoToken_) return kResultSsoRefused;
   issuedSsoToken_.clear();
-  completedSsoAddress_ =
+  const std::u16string address =
       ssoState_.StoredAddress().empty() ? ssoCompany_ : ssoState_.StoredAddress();
+  const SimSsoCompany* company = SsoCompanyOfAddress(ssoCompany_);
+  if (company && SimSecondFactor::Asks(company->secondFactor)) {
+    // The session is the company's only once the second factor is given: until then a
+    // resume has nothing to resume.
+    pendingSsoAddress_ = address;
+    PostToSink("IYLPTAppSink::OnSignInRecord",
+               [this, config = company->secondFactor](IYLPTAppSink* sink) {
+                 tagMfaRecord record = secondFactor_.Begin(kLoginTypeSso, config);
+                 sink->OnSignInRecord(&record);
+               });
+    return 0;
+  }
+  completedSsoAddress_ = address;
   PostSsoSignedIn();
   return 0;
 }

@@ -1177,8 +1177,9 @@ class SimAppModule : public Vrel::IVrelModule,
   // the embedded browser, for the stored company, once activated) and hands back
   // OnSignInIds (token, company, user) on the next pump; "sso.HoldBrowser" keeps that
   // hand-off until "sso.BrowserHandOff". CompleteSsoSignIn takes only the issued token, then
-  // signs in with login type 101; ResumeSsoSession answers 0 only for the stored address of
-  // a completed single sign-on.
+  // signs in with login type 101, or, for a company with a "secondFactor", hands the client
+  // OnSignInRecord first (the verification then signs in with 101); ResumeSsoSession answers
+  // 0 only for the stored address of a completed single sign-on.
  public:
   static constexpr int kLoginTypeSso = 101;
   static constexpr int kResultNoCompany = 2014;
@@ -1210,6 +1211,8 @@ class SimAppModule : public Vrel::IVrelModule,
   std::u16string ssoCompany_;
   std::u16string ssoUser_;
   std::u16string completedSsoAddress_;
+  // The address a single sign-on held for its company's second factor completes.
+  std::u16string pendingSsoAddress_;
   std::vector<std::u16string> ssoLookups_;
 };
 

@@ -25,11 +25,14 @@ void SimSecondFactor::Configure(const SimSecondFactorConfig& config) {
   pending_ = false;
 }
 
-bool SimSecondFactor::IsRequired() const {
-  return config_.web || config_.app || config_.sms || config_.call || config_.recovery;
+bool SimSecondFactor::Asks(const SimSecondFactorConfig& config) {
+  return config.web || config.app || config.sms || config.call || config.recovery;
 }
 
-tagMfaRecord SimSecondFactor::Begin(int loginType) {
+tagMfaRecord SimSecondFactor::Begin(int loginType) { return Begin(loginType, config_); }
+
+tagMfaRecord SimSecondFactor::Begin(int loginType, const SimSecondFactorConfig& config) {
+  active_ = config;
   ++issued_;
   token_ = u"mfa-token-" + SfDigits(issued_, 4);
   pending_ = true;
@@ -37,21 +40,21 @@ tagMfaRecord SimSecondFactor::Begin(int loginType) {
   wrong_ = 0;
   loginType_ = loginType;
   tagMfaRecord record;
-  record.webCompletion = config_.web;
-  record.appAvailable = config_.app;
-  record.smsAvailable = config_.sms;
-  record.callAvailable = config_.call;
-  record.recoveryAvailable = config_.recovery;
-  record.webAddress = config_.webAddress;
+  record.webCompletion = active_.web;
+  record.appAvailable = active_.app;
+  record.smsAvailable = active_.sms;
+  record.callAvailable = active_.call;
+  record.recoveryAvailable = active_.recovery;
+  record.webAddress = active_.webAddress;
   record.requestToken = token_.c_str();
-  record.phoneText = config_.phoneText;
+  record.phoneText = active_.phoneText;
   return record;
 }
 
 int SimSecondFactor::Send(const WCHAR* token, int method, int* sendResult) {
   requests_.push_back(method == 2 ? "send sms" : method == 3 ? "send call" : "send ?");
   if (!pending_ || !token || token_ != token) return kResultRefused;
-  if ((method == 2 && !config_.sms) || (method == 3 && !config_.call) ||
+  if ((method == 2 && !active_.sms) || (method == 3 && !active_.call) ||
       (method != 2 && method != 3))
     return kResultRefused;
   const DWORD now = ::GetTickCount();
@@ -74,7 +77,7 @@ int SimSecondFactor::Verify(const tagMfaRecord* record, int* verdict) {
   bool right = false;
   switch (record->method) {
     case 1:
-      right = config_.app && !typed.empty() && typed == SfText(config_.authenticatorCode);
+      right = active_.app && !typed.empty() && typed == SfText(active_.authenticatorCode);
       break;
     case 2:
     case 3:
@@ -82,8 +85,8 @@ int SimSecondFactor::Verify(const tagMfaRecord* record, int* verdict) {
               ::GetTickCount() - sentAt_ <= kLifetimeMs;
       break;
     case 4: {
-      if (!config_.recovery || typed.empty()) break;
-      const std::u16string codes = u"," + SfText(config_.recoveryCodes) + u",";
+      if (!active_.recovery || typed.empty()) break;
+      const std::u16string codes = u"," + SfText(active_.recoveryCodes) + u",";
       bool used = false;
       for (const std::u16string& u : usedRecoveryCodes_) used = used || u == typed;
       if (!used && codes.find(u"," + typed + u",") != std::u16string::npos) {

@@ -39,9 +39,14 @@ class SimSecondFactor {
 
   // Empty config (no method and no web completion): sign-ins need no second factor.
   void Configure(const SimSecondFactorConfig& config);
-  bool IsRequired() const;
+  bool IsRequired() const { return Asks(config_); }
+  // Whether a sign-in under this configuration needs a second factor.
+  static bool Asks(const SimSecondFactorConfig& config);
   // A first factor passed: a new token and the record the app module hands the client.
   tagMfaRecord Begin(int loginType);
+  // The same for a sign-in whose second factor is another's (a single-sign-on company's):
+  // the sends and the verdict of this round follow that configuration.
+  tagMfaRecord Begin(int loginType, const SimSecondFactorConfig& config);
   bool IsPending() const { return pending_; }
   int PendingLoginType() const { return loginType_; }
   // 0 when taken; *sendResult is the code of hub 377 (0 sent, 3088 too soon).
@@ -54,6 +59,8 @@ class SimSecondFactor {
 
  private:
   SimSecondFactorConfig config_;
+  // What the pending round asks: config_ or the one Begin was given.
+  SimSecondFactorConfig active_;
   std::vector<std::u16string> usedRecoveryCodes_;
   std::vector<std::u16string> outbox_;
   std::vector<std::string> requests_;

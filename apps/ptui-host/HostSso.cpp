@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HostReport.h"
+#include "HostSecondFactor.h"
 #include "HostUi.h"
 #include "duilib/UIlib.h"
 #include "sim/SimHost.h"
@@ -71,6 +72,8 @@ bool SignInBySingleSignOn(sim::SimHost& backend, HWND hwnd, const std::string& s
   SsoPicture(snapshots, "signin-sso-waiting");
   backend.Script().SsoBrowserHandOff();
   pt::testing::PumpUntilIdle();
+  // The company may ask a second factor before the sign-in completes.
+  if (!GiveSecondFactor(backend, hwnd, snapshots)) return false;
   const int type = backend.App().GetSignInState();
   if (type != 101) {
     std::printf("sign-in: single sign-on did not complete (login type %d)\n", type);

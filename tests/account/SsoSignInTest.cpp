@@ -32,6 +32,12 @@ constexpr WCHAR kChoiceKey[] = u"com.kavo.account.sso.login.open.in.default.brow
 
 class SsoSignInTest : public pt::test::SignInFixture {
  protected:
+  // These sign-ons complete at the company's page; the sample's company also asks a second
+  // factor, which SsoSecondFactorTest keeps.
+  bool EditDataSet(Json::Value& root) override {
+    for (Json::Value& company : root["sso"]["companies"]) company.removeMember("secondFactor");
+    return true;
+  }
   void SetUp() override {
     SignInFixture::SetUp();
     Provider()->ShowMainWindow(0, 0, 0);
@@ -353,3 +359,48 @@ TEST_F(SsoSignInTest, ACompletionAfterTheWindowClosedIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+class SsoSecondFactorTest : public SsoSignInTest {
+ protected:
+  bool EditDataSet(Json::Value& /*root*/) override { return false; }
+};
+
+}  // namespace
+
+TEST_F(SsoSecondFactorTest, TheCompanysSecondFactorComesBeforeTheSignIn) {
+  OpenSsoPage();
+  TypeSso(u"acme");
+  ClickContinue();
+  Pump();
+  // The company's page handed back and the token was taken, but the company asks SMS or call.
+  ASSERT_EQ(CallCount("CompleteSsoSignIn"), 1u);
+  EXPECT_NE(Host().App().GetSignInState(), 101);
+  ASSERT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kMfaSendPage);
+  EXPECT_TRUE(Visible(u"btn_mfa_send_sms"));
+  EXPECT_TRUE(Visible(u"btn_mfa_send_phonecall"));
+  EXPECT_FALSE(Visible(u"btn_mfa_auth_app_verify")) << "nothing to verify before a send";
+  EXPECT_EQ(Host().App().ResumeSsoSession(), sim::SimAppModule::kResultSsoRefused)
+      << "nothing to resume before the second factor";
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
+  Pump();
+  ASSERT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kMfaSentCodePage);
+  ASSERT_EQ(Host().App().SecondFactor().Outbox().size(), 1u);
+  const std::u16string code = Host().App().SecondFactor().Outbox().back();
+  for (size_t i = 0; i < code.size(); ++i) {
+    const std::u16string edit =
+        u"edit_mfa_auth_code_" + std::u16string(1, static_cast<char16_t>(u'1' + i));
+    ASSERT_TRUE(pt::test::UiType(Hwnd(), edit.c_str(), code.substr(i, 1).c_str()));
+  }
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_auth_app_verify"));
+  Pump();
+  Pump();
+  EXPECT_EQ(Host().App().GetSignInState(), 101);
+  EXPECT_NE(Container()->GetMainFrameHwnd(), nullptr);
+  EXPECT_FALSE(IsWindowVisible(Hwnd()));
+  EXPECT_EQ(Host().App().ResumeSsoSession(), 0) << "the verified sign-on resumes";
+  Pump();
+  // The countdown is the process's: the next test starts without one.
+  for (int i = 0; i < 60 && CFTEWindowEx::GetMfaCountdownCounter() != 0; ++i) Advance(1000);
+}

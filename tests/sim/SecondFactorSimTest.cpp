@@ -127,3 +127,93 @@ TEST(SimSecondFactorTest, ARecoveryCodeCountsOnceAndTheThirdWrongCodeEndsIt) {
   EXPECT_FALSE(factor.IsPending());
   EXPECT_EQ(factor.Verify(&answer, &verdict), 1) << "nothing held any more";
 }
+
+namespace {
+
+class SfSsoSink : public IYLPTAppSink {
+ public:
+  void OnSignInIds(const WCHAR* token, const WCHAR*, const WCHAR*) override { this->token = token; }
+  void OnSignInRecord(const void* record) override {
+    ++records;
+    last = *static_cast<const tagMfaRecord*>(record);
+  }
+  void OnSignInResult(int result) override { results.push_back(result); }
+  std::u16string token;
+  int records = 0;
+  tagMfaRecord last;
+  std::vector<int> results;
+};
+
+// Two companies: one asks SMS and call after its page, the other nothing.
+class SecondFactorSsoTest : public SimHostTest {
+ protected:
+  const char* DataText() const override {
+    return R"({"user": {"id": "u1", "email": "ada@example.com"},
+               "sso": {"companies": [
+                 {"address": "acme.sso.sim.local", "users": ["ada@example.com"],
+                  "secondFactor": {"sms": 1, "call": 1, "phoneText": "+1 *** 0142"}},
+                 {"address": "plain.sso.sim.local", "users": ["ada@example.com"]}]}})";
+  }
+  void SetUp() override {
+    SimHostTest::SetUp();
+    host_->App().SetSink(&sink_);
+  }
+  void TearDown() override {
+    host_->App().SetSink(nullptr);
+    SimHostTest::TearDown();
+  }
+  // Opens the company's page; the simulated browser hands the token back, which completes.
+  void SignOnAt(const char16_t* company) {
+    const std::u16string page = u"https://" + std::u16string(company) + u"/saml/login?from=x";
+    host_->App().OpenWebPage(5, page.c_str());
+    Pump();
+    ASSERT_FALSE(sink_.token.empty());
+    ASSERT_EQ(host_->App().CompleteSsoSignIn(u"", sink_.token.c_str(), u"", u""), 0);
+    Pump();
+  }
+  SfSsoSink sink_;
+};
+
+}  // namespace
+
+TEST_F(SecondFactorSsoTest, ACompanysSecondFactorHoldsItsSingleSignOn) {
+  EXPECT_FALSE(host_->App().SecondFactor().IsRequired()) << "the user asks none";
+  SignOnAt(u"acme.sso.sim.local");
+  ASSERT_EQ(sink_.records, 1);
+  EXPECT_TRUE(sink_.results.empty()) << "no result before the second factor";
+  EXPECT_NE(host_->App().GetSignInState(), sim::SimAppModule::kLoginTypeSso);
+  EXPECT_EQ(sink_.last.smsAvailable, 1);
+  EXPECT_EQ(sink_.last.callAvailable, 1);
+  EXPECT_EQ(sink_.last.appAvailable, 0);
+  EXPECT_EQ(std::u16string(sink_.last.phoneText.GetString()), u"+1 *** 0142");
+  EXPECT_EQ(host_->App().ResumeSsoSession(), sim::SimAppModule::kResultSsoRefused);
+
+  ASSERT_EQ(host_->App().SendMfaCode(sink_.last.requestToken, 3), 0) << "the company's call";
+  Pump();
+  ASSERT_EQ(host_->App().SecondFactor().Outbox().size(), 1u);
+  tagMfaRecord wrong = SfAnswer(sink_.last, 3, u"000000");
+  ASSERT_EQ(host_->App().VerifyMfaCode(&wrong), 0);
+  Pump();
+  EXPECT_EQ(sink_.results, std::vector<int>{1048});
+  const tagMfaRecord right =
+      SfAnswer(sink_.last, 3, host_->App().SecondFactor().Outbox().back().c_str());
+  ASSERT_EQ(host_->App().VerifyMfaCode(&right), 0);
+  Pump();
+  EXPECT_EQ(sink_.results, (std::vector<int>{1048, 0}));
+  EXPECT_EQ(host_->App().GetSignInState(), sim::SimAppModule::kLoginTypeSso);
+}
+
+TEST_F(SecondFactorSsoTest, ACompanyWithoutOneSignsInAtOnce) {
+  SignOnAt(u"plain.sso.sim.local");
+  EXPECT_EQ(sink_.records, 0);
+  EXPECT_EQ(sink_.results, std::vector<int>{0});
+  EXPECT_EQ(host_->App().GetSignInState(), sim::SimAppModule::kLoginTypeSso);
+}
+
+TEST_F(SimHostTest, TheSampleCompanyAsksSmsOrCall) {
+  ASSERT_FALSE(host_->Data().App().sso.companies.empty());
+  const sim::SimSecondFactorConfig& c = host_->Data().App().sso.companies[0].secondFactor;
+  EXPECT_EQ(c.sms, 1);
+  EXPECT_EQ(c.call, 1);
+  EXPECT_EQ(c.app + c.recovery + c.web, 0);
+}

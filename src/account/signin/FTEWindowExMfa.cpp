@@ -169,6 +169,8 @@ void CFTEWindowEx::BuildMfaPage(int page, int flag) {
   for (ctl::Id id : subPanels) SetVisible(id, id == shown);
   if (page == kMfaAppPage) m_mfaRecord.method = kMfMethodApp;
   if (page == kMfaRecoveryPage) m_mfaRecord.method = kMfMethodRecovery;
+  // Page 11 has no code to verify: its verify row, the button with it, is hidden.
+  SetVisible(ctl::kBtnMfaAuthAppVerify, page != kMfaSendPage);
   if (page != kMfaSendPage) {
     SetVisible(ctl::kHlMfaVerifyParent, true);
     SetVisible(ctl::kTextMfaSmsPhoneLink, page == kMfaSentCodePage);
