@@ -16,8 +16,6 @@ namespace host {
 
 namespace {
 
-constexpr int kHcaClickSettleMs = 600;
-
 bool HcaClick(HWND hwnd, const char16_t* name) {
   DuiLib::CControlUI* control = FindNamed(hwnd, name);
   if (!control || !control->IsVisible()) {
@@ -26,8 +24,7 @@ bool HcaClick(HWND hwnd, const char16_t* name) {
   }
   ClickControl(hwnd, control);
   pt::testing::PumpUntilIdle();
-  // Past the repeat guard of buttons, so the next click counts as one of its own.
-  for (int ms = 0; ms < kHcaClickSettleMs; ms += 10) pt::testing::AdvanceClock(10);
+  PassClickGuard();
   return true;
 }
 
@@ -46,7 +43,7 @@ bool AnswerCaptcha(sim::SimHost& backend, const std::string& snapshots) {
   else WriteDesktopPicture(snapshots, "captcha");
 
   // The user looks at the picture first: the sign-in click before is well past.
-  for (int ms = 0; ms < kHcaClickSettleMs; ms += 10) pt::testing::AdvanceClock(10);
+  PassClickGuard();
   if (!HcaClick(hwnd, u"btn_play_audio")) return false;
   if (backend.Conf().Audio().PlayingCount() > 0) std::printf("captcha sound playing\n");
 

@@ -25,21 +25,16 @@ bool XsClick(HWND hwnd, const char16_t* name) {
   return true;
 }
 
-const char* XsOnOff(HWND hwnd, const char16_t* name) {
-  DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control && control->IsEnabled() ? "enabled" : "disabled";
-}
-
 }  // namespace
 
 void JoinFromTheStartPage(sim::SimHost& backend, HWND signIn) {
   if (!XsClick(signIn, u"btn_joinmeeting")) return;
   std::printf("join: the app module %s its join flow; Join %s\n",
               backend.Conf().IsJoinFlowOpen() ? "opened" : "did not open",
-              XsOnOff(signIn, u"btn_joinmeeting"));
+              NamedEnabled(signIn, u"btn_joinmeeting"));
   backend.Conf().CloseJoinFlow();
   pt::testing::PumpUntilIdle();
-  std::printf("join flow closed; Join %s\n", XsOnOff(signIn, u"btn_joinmeeting"));
+  std::printf("join flow closed; Join %s\n", NamedEnabled(signIn, u"btn_joinmeeting"));
 }
 
 void TryTheMethodButtons(sim::SimHost& backend, HWND signIn, const std::string& snapshots) {

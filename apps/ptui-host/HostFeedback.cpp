@@ -16,24 +16,15 @@ constexpr const char16_t* kHfBoxes[] = {u"chk_others_cannot_hear", u"chk_I_canno
                                         u"chk_Others_cannot_see",  u"chk_I_cannot_see",
                                         u"chk_poor_audio",         u"chk_poor_video"};
 
-std::string HfText(HWND hwnd, const char16_t* name) {
-  DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control ? pt::Utf16ToUtf8(control->GetText().View()) : std::string("(missing)");
-}
-
-HWND HfShown(const char16_t* className) {
-  HWND hwnd = FindWindowW(className, nullptr);
-  return hwnd && IsWindowVisible(hwnd) ? hwnd : nullptr;
-}
-
 }  // namespace
 
 void PrintFeedbackWindows() {
-  if (HWND hwnd = HfShown(u"kFeedbackWndClass"))
+  if (HWND hwnd = ShownWindow(u"kFeedbackWndClass"))
     std::printf("feedback window kFeedbackWndClass: question \"%s\", buttons \"%s\" \"%s\"\n",
-                HfText(hwnd, u"text_title").c_str(), HfText(hwnd, u"btn_good").c_str(),
-                HfText(hwnd, u"btn_bad").c_str());
-  if (HWND hwnd = HfShown(u"kBadExperienceWndClass")) {
+                NamedText(hwnd, u"text_title", "(missing)").c_str(),
+                NamedText(hwnd, u"btn_good", "(missing)").c_str(),
+                NamedText(hwnd, u"btn_bad", "(missing)").c_str());
+  if (HWND hwnd = ShownWindow(u"kBadExperienceWndClass")) {
     std::string checked;
     for (const char16_t* name : kHfBoxes) {
       DuiLib::CControlUI* control = FindNamed(hwnd, name);
@@ -47,7 +38,8 @@ void PrintFeedbackWindows() {
     std::printf(
         "bad experience window kBadExperienceWndClass: title \"%s\", checked [%s], comment "
         "\"%s\", submit %s\n",
-        HfText(hwnd, u"text_title").c_str(), checked.c_str(), HfText(hwnd, u"rich_comment").c_str(),
+        NamedText(hwnd, u"text_title", "(missing)").c_str(), checked.c_str(),
+        NamedText(hwnd, u"rich_comment", "(missing)").c_str(),
         submit && submit->IsEnabled() ? "enabled" : "disabled");
   }
 }

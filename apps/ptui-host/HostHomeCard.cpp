@@ -12,44 +12,30 @@
 
 namespace host {
 
-namespace {
-
-std::string CardText(HWND hwnd, const char16_t* name) {
-  DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control ? pt::Utf16ToUtf8(control->GetText().View()) : std::string();
-}
-
-bool CardShown(HWND hwnd, const char16_t* name) {
-  DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control && control->IsVisible();
-}
-
-}  // namespace
-
 void PrintHomeCard(HWND mainWindow) {
-  if (!CardShown(mainWindow, u"container_upcoming_meeting")) {
+  if (!NamedVisible(mainWindow, u"container_upcoming_meeting")) {
     std::printf("home card: not shown\n");
     return;
   }
   std::string page = "no meeting";
-  if (CardShown(mainWindow, u"page_loading")) page = "loading";
-  else if (CardShown(mainWindow, u"page_meeting_list")) page = "a list of meetings";
-  else if (CardShown(mainWindow, u"page_single_meeting")) page = "one meeting";
+  if (NamedVisible(mainWindow, u"page_loading")) page = "loading";
+  else if (NamedVisible(mainWindow, u"page_meeting_list")) page = "a list of meetings";
+  else if (NamedVisible(mainWindow, u"page_single_meeting")) page = "one meeting";
   if (page != "one meeting") {
     std::printf("home card: %s\n", page.c_str());
     return;
   }
   DuiLib::CControlUI* action = FindNamed(mainWindow, u"btn_meeting_action");
   std::string more;
-  if (CardShown(mainWindow, u"btn_view_more_meetings"))
-    more = ", " + CardText(mainWindow, u"btn_view_more_meetings");
+  if (NamedVisible(mainWindow, u"btn_view_more_meetings"))
+    more = ", " + NamedText(mainWindow, u"btn_view_more_meetings");
   std::printf("home card: one meeting \"%s\" %s, \"%s\", action \"%s\" %s, more options %s%s\n",
-              CardText(mainWindow, u"btn_meeting_topic").c_str(),
-              CardText(mainWindow, u"lb_meeting_time").c_str(),
-              CardText(mainWindow, u"lb_meeting_countdown").c_str(),
-              CardText(mainWindow, u"btn_meeting_action").c_str(),
+              NamedText(mainWindow, u"btn_meeting_topic").c_str(),
+              NamedText(mainWindow, u"lb_meeting_time").c_str(),
+              NamedText(mainWindow, u"lb_meeting_countdown").c_str(),
+              NamedText(mainWindow, u"btn_meeting_action").c_str(),
               action && action->IsEnabled() ? "enabled" : "disabled",
-              CardShown(mainWindow, u"btn_meeting_op_more") ? "shown" : "hidden", more.c_str());
+              NamedVisible(mainWindow, u"btn_meeting_op_more") ? "shown" : "hidden", more.c_str());
 }
 
 void ShowHomeCardMenu(HWND mainWindow) {

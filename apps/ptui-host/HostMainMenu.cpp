@@ -15,11 +15,6 @@ namespace {
 
 constexpr char16_t kDndSubMenuClass[] = u"TKPTDndSubMenuWndClass";
 
-HWND ShownMenu(const char16_t* windowClass) {
-  HWND hwnd = FindWindowW(windowClass, nullptr);
-  return hwnd && IsWindowVisible(hwnd) ? hwnd : nullptr;
-}
-
 // The first label of the item that shows a text: the item's own words.
 std::u16string LabelText(DuiLib::CControlUI* control) {
   if (!control) return {};
@@ -60,7 +55,7 @@ const char* PresenceWord(int code) {
 }  // namespace
 
 void PrintMainMenu(HWND mainWindow) {
-  HWND menu = ShownMenu(kMainMenuClass);
+  HWND menu = ShownWindow(kMainMenuClass);
   if (!menu) {
     std::printf("main menu not shown\n");
     return;
@@ -84,7 +79,7 @@ void PrintMainMenu(HWND mainWindow) {
 }
 
 void PrintDndSubMenu() {
-  HWND menu = ShownMenu(kDndSubMenuClass);
+  HWND menu = ShownWindow(kDndSubMenuClass);
   if (!menu) {
     std::printf("do-not-disturb sub-menu not shown\n");
     return;
@@ -94,8 +89,8 @@ void PrintDndSubMenu() {
 }
 
 void PrintMainMenuClosed() {
-  const bool main = ShownMenu(kMainMenuClass) != nullptr;
-  const bool dnd = ShownMenu(kDndSubMenuClass) != nullptr;
+  const bool main = ShownWindow(kMainMenuClass) != nullptr;
+  const bool dnd = ShownWindow(kDndSubMenuClass) != nullptr;
   if (!main && !dnd) std::printf("main menu closed\n");
   else if (!dnd) std::printf("do-not-disturb sub-menu closed, the main menu still shown\n");
   else std::printf("both menus still shown\n");

@@ -17,20 +17,10 @@ namespace {
 
 constexpr char16_t kNmhSubMenuClass[] = u"TKPTPMISubMenuWndClass";
 
-HWND NmhShown(const char16_t* windowClass) {
-  HWND hwnd = FindWindowW(windowClass, nullptr);
-  return hwnd && IsWindowVisible(hwnd) ? hwnd : nullptr;
-}
-
 const char* NmhChecked(HWND menu, const char16_t* name) {
   auto* check = dynamic_cast<DuiLib::CCheckBoxUI*>(FindNamed(menu, name));
   if (!check) return "missing";
   return check->GetCheck() ? "checked" : "unchecked";
-}
-
-std::string NmhText(HWND hwnd, const char16_t* name) {
-  DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control ? pt::Utf16ToUtf8(control->GetText().GetData()) : std::string("<none>");
 }
 
 // The key to the focused window, then everything it caused.
@@ -58,7 +48,7 @@ void ShowNewMeetingMenu(HWND mainWindow, const std::string& snapshots) {
     return;
   }
   pt::testing::PumpUntilIdle();
-  HWND menu = NmhShown(kNewMeetingMenuClass);
+  HWND menu = ShownWindow(kNewMeetingMenuClass);
   if (!menu) {
     std::printf("new-meeting menu not shown\n");
     return;
@@ -67,7 +57,7 @@ void ShowNewMeetingMenu(HWND mainWindow, const std::string& snapshots) {
       "new-meeting menu %s shown: with video %s, use personal meeting ID %s, personal "
       "meeting ID \"%s\"\n",
       pt::Utf16ToUtf8(kNewMeetingMenuClass).c_str(), NmhChecked(menu, u"chk_with_video"),
-      NmhChecked(menu, u"chk_use_pmi"), NmhText(menu, u"lb_pmi").c_str());
+      NmhChecked(menu, u"chk_use_pmi"), NamedText(menu, u"lb_pmi", "<none>").c_str());
   if (!snapshots.empty()) WriteWindowPicture(menu, snapshots);
 
   // Row 0: each Space turns starting with video over, and the start button says so.
@@ -80,16 +70,18 @@ void ShowNewMeetingMenu(HWND mainWindow, const std::string& snapshots) {
   NmhKey(VK_DOWN);
   NmhKey(VK_DOWN);
   NmhKey(VK_RIGHT);
-  if (HWND sub = NmhShown(kNmhSubMenuClass)) {
+  if (HWND sub = ShownWindow(kNmhSubMenuClass)) {
     std::printf("personal-meeting-ID sub-menu %s shown: \"%s\", \"%s\", \"%s\"\n",
-                pt::Utf16ToUtf8(kNmhSubMenuClass).c_str(), NmhText(sub, u"lb_copy_pmi").c_str(),
-                NmhText(sub, u"lb_copy_invitation").c_str(), NmhText(sub, u"lb_edit").c_str());
+                pt::Utf16ToUtf8(kNmhSubMenuClass).c_str(),
+                NamedText(sub, u"lb_copy_pmi", "<none>").c_str(),
+                NamedText(sub, u"lb_copy_invitation", "<none>").c_str(),
+                NamedText(sub, u"lb_edit", "<none>").c_str());
   } else {
     std::printf("personal-meeting-ID sub-menu not shown\n");
   }
   NmhKey(VK_ESCAPE);
   NmhKey(VK_ESCAPE);
-  const bool open = NmhShown(kNewMeetingMenuClass) || NmhShown(kNmhSubMenuClass);
+  const bool open = ShownWindow(kNewMeetingMenuClass) || ShownWindow(kNmhSubMenuClass);
   std::printf(open ? "new-meeting menu still shown\n" : "new-meeting menu closed\n");
 }
 

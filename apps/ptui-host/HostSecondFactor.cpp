@@ -15,18 +15,6 @@ namespace host {
 
 namespace {
 
-constexpr int kHsfClickSettleMs = 600;
-
-void HsfSettle() {
-  // Past the repeat guard of buttons, so the next click counts as one of its own.
-  for (int ms = 0; ms < kHsfClickSettleMs; ms += 10) pt::testing::AdvanceClock(10);
-}
-
-bool HsfShown(HWND hwnd, const char16_t* name) {
-  DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control && control->IsVisible();
-}
-
 bool HsfClick(HWND hwnd, const char16_t* name) {
   DuiLib::CControlUI* control = FindNamed(hwnd, name);
   if (!control || !control->IsVisible() || !control->IsEnabled()) {
@@ -35,7 +23,7 @@ bool HsfClick(HWND hwnd, const char16_t* name) {
   }
   ClickControl(hwnd, control);
   pt::testing::PumpUntilIdle();
-  HsfSettle();
+  PassClickGuard();
   return true;
 }
 
@@ -47,40 +35,35 @@ void HsfPicture(const std::string& snapshots, const char* name) {
   WriteDesktopPicture(snapshots, name);
 }
 
-std::string HsfText(HWND hwnd, const char16_t* name) {
-  DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control ? pt::Utf16ToUtf8(control->GetText().GetData()) : std::string();
-}
-
 }  // namespace
 
 bool GiveSecondFactor(sim::SimHost& backend, HWND hwnd, const std::string& snapshots) {
   pt::testing::PumpUntilIdle();
   if (!backend.App().SecondFactor().IsPending()) return true;
-  if (!HsfShown(hwnd, u"vl_mfa_sub_panel_presms")) {
+  if (!NamedVisible(hwnd, u"vl_mfa_sub_panel_presms")) {
     std::printf("second factor: the send page is not shown\n");
     return false;
   }
   std::string methods;
-  if (HsfShown(hwnd, u"btn_mfa_send_sms")) methods = "SMS";
-  if (HsfShown(hwnd, u"btn_mfa_send_phonecall"))
+  if (NamedVisible(hwnd, u"btn_mfa_send_sms")) methods = "SMS";
+  if (NamedVisible(hwnd, u"btn_mfa_send_phonecall"))
     methods += methods.empty() ? "phone call" : ", phone call";
   std::printf("second factor: page 11 (%s)\n", methods.c_str());
   HsfPicture(snapshots, "signin-mfa-send");
 
   // The user reads the page first: the hand-off's clicks are well past.
-  HsfSettle();
+  PassClickGuard();
   const size_t sent = backend.App().SecondFactor().Outbox().size();
   if (!HsfClick(hwnd, u"btn_mfa_send_sms")) return false;
   if (backend.App().SecondFactor().Outbox().size() != sent + 1 ||
-      !HsfShown(hwnd, u"text_mfa_sms_phone_link")) {
+      !NamedVisible(hwnd, u"text_mfa_sms_phone_link")) {
     std::printf("second factor: no code was sent\n");
     return false;
   }
   // The code page before anything is typed: no code appears in a picture.
   std::printf("second factor: page 12, \"%s\", \"%s\"\n",
-              HsfText(hwnd, u"text_mfa_input_desc").c_str(),
-              HsfText(hwnd, u"text_mfa_sms_phone_link").c_str());
+              NamedText(hwnd, u"text_mfa_input_desc").c_str(),
+              NamedText(hwnd, u"text_mfa_sms_phone_link").c_str());
   HsfPicture(snapshots, "signin-mfa-code");
 
   // The code the simulated phone received, one digit in each box.

@@ -4,6 +4,7 @@
 #include "duilib/UIlib.h"
 #include "skarn/KUIWindowBaseImpl.h"
 #include "testing/Desktop.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace host {
@@ -19,6 +20,30 @@ DuiLib::CPaintManagerUI* PaintManagerOf(HWND hwnd) {
 DuiLib::CControlUI* FindNamed(HWND hwnd, const char16_t* name) {
   DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
   return pm ? pm->FindControl(name) : nullptr;
+}
+
+HWND ShownWindow(const char16_t* windowClass) {
+  HWND hwnd = FindWindowW(windowClass, nullptr);
+  return hwnd && IsWindowVisible(hwnd) ? hwnd : nullptr;
+}
+
+void PassClickGuard() {
+  for (int ms = 0; ms < 600; ms += 10) pt::testing::AdvanceClock(10);
+}
+
+std::string NamedText(HWND hwnd, const char16_t* name, const char* missing) {
+  DuiLib::CControlUI* control = FindNamed(hwnd, name);
+  return control ? pt::Utf16ToUtf8(control->GetText().View()) : std::string(missing);
+}
+
+bool NamedVisible(HWND hwnd, const char16_t* name) {
+  DuiLib::CControlUI* control = FindNamed(hwnd, name);
+  return control && control->IsVisible();
+}
+
+const char* NamedEnabled(HWND hwnd, const char16_t* name) {
+  DuiLib::CControlUI* control = FindNamed(hwnd, name);
+  return control && control->IsEnabled() ? "enabled" : "disabled";
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // the window object behind the handle owns the paint manager of its content, whose controls
 // are found by name. The host only reads them and sends input as a user would.
 
+#include <string>
+
 #include "win32/WinTypes.h"
 
 namespace DuiLib {
@@ -22,6 +24,17 @@ DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name);
 // Moves the pointer to the control's centre and clicks there (queued input, not pumped);
 // false when the control is not shown.
 bool ClickControl(HWND hwnd, DuiLib::CControlUI* control);
+// The shown top-level window of the class, or null.
+HWND ShownWindow(const char16_t* windowClass);
+// Lets the clock run past the buttons' repeat guard (600 ms, in 10 ms steps, so timers on
+// the way fire), so the next click counts as one of its own.
+void PassClickGuard();
+// The named control's text in UTF-8; `missing` when the window has no such control.
+std::string NamedText(HWND hwnd, const char16_t* name, const char* missing = "");
+// Whether the named control exists and is itself visible (its containers aside).
+bool NamedVisible(HWND hwnd, const char16_t* name);
+// "enabled" or "disabled", as the named control is (a missing one counts as disabled).
+const char* NamedEnabled(HWND hwnd, const char16_t* name);
 // The facts of the chat list panel that holds the control; null outside one.
 const IChatListPanelFacts* ChatListPanelFactsOf(DuiLib::CControlUI* inside);
 

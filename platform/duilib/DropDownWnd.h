@@ -24,6 +24,31 @@ class CDropListUI : public CListUI {
   TListInfoUI* m_pInfo;
 };
 
+// A picker's share of its drop-down (`Activate` opens it, `CloseUp()` closes it without a
+// pick): a press opens or closes it, unless it is the press that already closed it by taking
+// the activation (`ignorePress`); Escape closes it; F4 and Alt+Down open it. True when the
+// event was taken.
+template <class Picker>
+bool TakeDropDownEvent(Picker& picker, const TEventUI& event, bool& ignorePress) {
+  if (picker.IsEnabled() && event.Type == UIEVENT_BUTTONDOWN) {
+    if (ignorePress) ignorePress = false;
+    else if (picker.IsDropped()) picker.CloseUp();
+    else picker.Activate();
+    return true;
+  }
+  if (event.Type == UIEVENT_KEYDOWN && event.chKey == VK_ESCAPE && picker.IsDropped()) {
+    picker.CloseUp();
+    return true;
+  }
+  if (picker.IsEnabled() && !picker.IsDropped() &&
+      ((event.Type == UIEVENT_KEYDOWN && event.chKey == VK_F4) ||
+       (event.Type == UIEVENT_SYSKEY && event.chKey == VK_DOWN))) {
+    picker.Activate();
+    return true;
+  }
+  return false;
+}
+
 class CDropDownWnd : public CWindowWnd, public INotifyUI {
  public:
   // The owner no longer hears the popup; the window hides now and goes on its own turn.

@@ -124,23 +124,7 @@ void CTimeUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
 }
 
 void CTimeUI::DoEvent(TEventUI& event) {
-  if (IsEnabled() && event.Type == UIEVENT_BUTTONDOWN) {
-    if (m_bIgnorePress) m_bIgnorePress = false;
-    else if (m_bDropped) CloseUp();
-    else Activate();
-    return;
-  }
-  if (event.Type == UIEVENT_KEYDOWN && event.chKey == VK_ESCAPE && m_bDropped) {
-    CloseUp();
-    return;
-  }
-  // F4 and Alt+Down open the list.
-  if (IsEnabled() && !m_bDropped &&
-      ((event.Type == UIEVENT_KEYDOWN && event.chKey == VK_F4) ||
-       (event.Type == UIEVENT_SYSKEY && event.chKey == VK_DOWN))) {
-    Activate();
-    return;
-  }
+  if (TakeDropDownEvent(*this, event, m_bIgnorePress)) return;
   CLabelUI::DoEvent(event);
 }
 
