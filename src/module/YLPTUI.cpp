@@ -107,6 +107,8 @@ std::u16string TextWithSeparator(UINT id) {
 
 CYLPTUI* GetYLPTUI() { return g_pYLPTUI; }
 
+IYLPTAppAPI* GetYLPTUIAppAPI() { return g_pYLPTUI ? g_pYLPTUI->GetAppAPI() : nullptr; }
+
 Vrel::IVrelMessageQueueService* GetModuleMessageQueueService() { return g_pService; }
 void ClearModuleMessageQueueService() { g_pService = nullptr; }
 

@@ -529,6 +529,9 @@ class CYLPTUI : public IYLPTAppSink,
 
 // The module-wide pointer to the module class; null outside its life.
 CYLPTUI* GetYLPTUI();
+// The module class's app module interface; null outside the module class's life or without
+// an app module.
+IYLPTAppAPI* GetYLPTUIAppAPI();
 
 // The host's message-queue service as Init found it; TermModule clears it.
 Vrel::IVrelMessageQueueService* GetModuleMessageQueueService();

@@ -35,11 +35,6 @@ constexpr int kKindSignIn = 2;
 constexpr UINT kIconNormal = 4014;
 constexpr UINT kIconNewMessage = 4016;
 
-IYLPTAppAPI* AppModule() {
-  CYLPTUI* ui = GetYLPTUI();
-  return ui ? ui->GetAppAPI() : nullptr;
-}
-
 // One row per window field: the step of DestroyAll that destroys it, and the step of the
 // sign-out pass (0: kept at sign-out). Each window's issue adds its row here.
 struct DestroyRow {
@@ -207,7 +202,7 @@ int CYLWndContainer::ShowMainWindow(int action, int hostMode) {
   CMainFrameController* controller = GetMainFrameController();
   if (controller) controller->HideMainFrame();
 
-  IYLPTAppAPI* app = AppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   CYLPTUI* ui = GetYLPTUI();
   if (app && (app->IsUIHidden() || app->IsTrayIconHidden()))
     if (CNotifyIconMgr* tray = ui ? ui->GetTrayIcon() : nullptr) tray->RemoveIcon();
@@ -274,7 +269,7 @@ void CYLWndContainer::ShowSignInWindowWithNotice(WPARAM, const WCHAR* notice) {
 }
 
 void CYLWndContainer::HideSignInWindow() {
-  IYLPTAppAPI* app = AppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   if (!app || !app->CanHideSignInWindow() || !IsSignInWindowAlive()) return;
   for (int i = 0; i < 3 && IsWindowVisible(m_pSignInWnd->GetHWND()); ++i)
     m_pSignInWnd->ShowWindow(SW_HIDE);

@@ -33,11 +33,6 @@ constexpr BeBoxRow kBeBoxes[] = {
     {u"chk_poor_video", account_res::kStringPoorVideo, u"1"},
 };
 
-IYLPTAppAPI* BeAppModule() {
-  CYLPTUI* ui = GetYLPTUI();
-  return ui ? ui->GetAppAPI() : nullptr;
-}
-
 bool BeHit(const DuiLib::CControlUI* control, POINT pt) {
   return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
 }
@@ -132,7 +127,7 @@ bool CBadExperienceWnd::BuildAnswer(Vrel::CStringW& text,
 }
 
 void CBadExperienceWnd::Send() {
-  IYLPTAppAPI* app = BeAppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   if (!app) return;
   Vrel::CStringW text;
   std::map<std::string, Vrel::CStringW> fields;

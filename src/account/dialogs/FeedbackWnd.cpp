@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kFbFeedbackKind = 1;
 
-IYLPTAppAPI* FbAppModule() {
-  CYLPTUI* ui = GetYLPTUI();
-  return ui ? ui->GetAppAPI() : nullptr;
-}
-
 bool FbHit(const DuiLib::CControlUI* control, POINT pt) {
   return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
 }
@@ -128,7 +123,7 @@ void CFeedbackWnd::OnDefalutOK() { ::SendMessageW(m_hWnd, WM_CLOSE, 0, 0); }
 void CFeedbackWnd::OnDefaultCancel() { ::SendMessageW(m_hWnd, WM_CLOSE, 0, 0); }
 
 void CFeedbackWnd::SendGoodAnswer() {
-  IYLPTAppAPI* app = FbAppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   if (!app) return;
   std::map<std::string, Vrel::CStringW> fields;
   fields["quality"] = u"GOOD";
@@ -137,7 +132,7 @@ void CFeedbackWnd::SendGoodAnswer() {
 }
 
 void CFeedbackWnd::AddProfileEmail(std::map<std::string, Vrel::CStringW>& fields) {
-  IYLPTAppAPI* app = FbAppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   IUserProfile* profile = app ? app->GetUserProfile() : nullptr;
   if (!profile) return;
   const WCHAR* email = profile->GetEmail();

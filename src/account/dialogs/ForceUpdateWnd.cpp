@@ -19,11 +19,6 @@ namespace {
 constexpr int kFuWebPage = 5;
 constexpr size_t kFuStep = 3;
 
-IYLPTAppAPI* FuAppModule() {
-  CYLPTUI* ui = GetYLPTUI();
-  return ui ? ui->GetAppAPI() : nullptr;
-}
-
 Vrel::CStringW FuText(UINT id) { return Skarn::LoadResStringEx(id); }
 
 bool FuIsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -55,7 +50,7 @@ void CForceUpdateWnd::InitWindow() {
 
 void CForceUpdateWnd::SetForceUpdateInfo(const ForceUpdateInfo& info) {
   if (m_hWnd) ::SetWindowTextW(m_hWnd, FuText(account_res::kStringLogoName));
-  IYLPTAppAPI* app = FuAppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   if (!app || !m_pTitle || !m_pLink || !m_pDesc || !m_pOk) return;
   m_info = info;
   // The record's texts are the app module's: markup shows them as typed.
@@ -275,7 +270,7 @@ void CForceUpdateWnd::OnButtonClicked(DuiLib::CControlUI* button) {
   if (button == m_pOk) {
     ::ShowWindow(m_hWnd, SW_HIDE);
     ::UpdateWindow(m_hWnd);
-    IYLPTAppAPI* app = FuAppModule();
+    IYLPTAppAPI* app = GetYLPTUIAppAPI();
     if (!app) return;
     if (app->IsWebUpdateOnly()) {
       app->OpenWebPage(kFuWebPage, m_info.webAddress);

@@ -17,27 +17,6 @@ constexpr UINT kPswStayOnTopMs = 1000;
 constexpr UINT kPswTopmostFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 constexpr long kPswMaxPassword = 32767;
 
-// Reads the edit's text into the holder; the read buffer is wiped before it is freed, so the
-// holder keeps the only copy outside the edit.
-void ReadSecret(DuiLib::CRichEditUI* edit, WipingText& out) {
-  out.Clear();
-  long length = edit->GetTextLength();
-  if (length <= 0) return;
-  if (length > kPswMaxPassword) length = kPswMaxPassword;
-  const size_t units = static_cast<size_t>(length) + 1;
-  WCHAR* buffer = new WCHAR[units]();
-  GETTEXTEX request = {};
-  request.cb = static_cast<DWORD>(units * sizeof(WCHAR));
-  request.flags = GT_DEFAULT;
-  request.codepage = 1200;
-  LRESULT read = 0;
-  edit->TxSendMessage(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request),
-                      reinterpret_cast<LPARAM>(buffer), &read);
-  out.Assign(buffer, static_cast<size_t>(read));
-  WipeBytes(buffer, units * sizeof(WCHAR));
-  delete[] buffer;
-}
-
 }  // namespace
 
 CProxySettingWndEx::CProxySettingWndEx() = default;
@@ -145,7 +124,7 @@ void CProxySettingWndEx::Answer() {
   if (!app || !m_pUser || !m_pPassword) return;
   const Vrel::CStringW user(m_pUser->GetText().GetData());
   WipingText password;
-  ReadSecret(m_pPassword, password);
+  ReadEditSecret(m_pPassword, kPswMaxPassword, password);
   app->SetProxyCredentials(m_host, m_port, user, password.c_str(), m_cancelled ? TRUE : FALSE);
   password.Clear();
 }

@@ -52,11 +52,6 @@ class CUwTask : public IMethodInvoke {
   std::function<void()> m_work;
 };
 
-IYLPTAppAPI* UwAppModule() {
-  CYLPTUI* ui = GetYLPTUI();
-  return ui ? ui->GetAppAPI() : nullptr;
-}
-
 Vrel::CStringW UwText(UINT id) { return Skarn::LoadResStringEx(id); }
 
 void UwShow(DuiLib::CControlUI* control, bool visible) {
@@ -174,7 +169,7 @@ void CUpdateWndEx::GetErrorInfo(tagUpdateErrorInfo& info) const {
 void CUpdateWndEx::SetState(int state, const Vrel::CStringW& text) {
   if (!HasWindow()) return;
   m_state = state;
-  IYLPTAppAPI* app = UwAppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   CYLPTUI* ui = GetYLPTUI();
   if (m_pUpdateNow)
     m_pUpdateNow->SetText(
@@ -299,7 +294,7 @@ void CUpdateWndEx::SetState(int state, const Vrel::CStringW& text) {
 
 void CUpdateWndEx::EvaluateState() {
   if (!HasWindow()) return;
-  IYLPTAppAPI* app = UwAppModule();
+  IYLPTAppAPI* app = GetYLPTUIAppAPI();
   CYLPTUI* ui = GetYLPTUI();
   if (ui && ui->IsUpdatePackageReady()) {
     SetState(kUwAvailable, u"");
@@ -320,7 +315,7 @@ void CUpdateWndEx::ApplyProgress() {
     return;
   }
   if (progress == 0) {
-    IYLPTAppAPI* app = UwAppModule();
+    IYLPTAppAPI* app = GetYLPTUIAppAPI();
     const bool paused = app && app->IsUpdateDownloadPaused();
     SetState(m_mode == 0 && !paused ? kUwChecking : kUwDownloading, u"");
   } else {
@@ -335,7 +330,7 @@ void CUpdateWndEx::Start() {
     return;
   }
   BOOL already = FALSE;
-  if (IYLPTAppAPI* app = UwAppModule()) app->IsUpdatePending(1, &already);
+  if (IYLPTAppAPI* app = GetYLPTUIAppAPI()) app->IsUpdatePending(1, &already);
   if (already) {
     ::PostMessageW(m_hWnd, WM_CLOSE, kUwInstallResult, 0);
     return;
@@ -379,7 +374,7 @@ void CUpdateWndEx::OnNotify(UINT id, WPARAM, LPARAM) {
       break;
     case kNotifyAppEvent31:
     case kNotifyAppEvent32: {
-      IYLPTAppAPI* app = UwAppModule();
+      IYLPTAppAPI* app = GetYLPTUIAppAPI();
       if (m_mode != 1 && app && app->IsUpdateDownloadPaused()) SetState(kUwDownloading, u"");
       else EvaluateState();
       break;
@@ -430,7 +425,7 @@ void CUpdateWndEx::OnButtonClicked(DuiLib::CControlUI* button) {
   } else if (button == m_pLater || button == m_pCancelDownload || button == m_pClose) {
     ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
   } else if (button == m_pManually) {
-    if (IYLPTAppAPI* app = UwAppModule()) app->OpenWebPage(kUwPageManualUpdate, u"");
+    if (IYLPTAppAPI* app = GetYLPTUIAppAPI()) app->OpenWebPage(kUwPageManualUpdate, u"");
   }
 }
 

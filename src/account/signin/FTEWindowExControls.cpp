@@ -437,21 +437,10 @@ void CFTEWindowEx::AnnounceCapsLock() {
 void CFTEWindowEx::GetPasswordUtf8(WipingUtf8& out) {
   auto* edit = As<DuiLib::CRichEditUI>(ctl::kEditPassword);
   if (!edit) return;
-  long length = edit->GetTextLength();
-  if (length > kMaxPasswordLength) length = kMaxPasswordLength;
-  const size_t units = static_cast<size_t>(length) + 1;
-  WCHAR* buffer = new WCHAR[units]();
-  GETTEXTEX request = {};
-  request.cb = static_cast<DWORD>(units * sizeof(WCHAR));
-  request.flags = GT_DEFAULT;
-  request.codepage = 1200;
-  LRESULT read = 0;
-  edit->TxSendMessage(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request),
-                      reinterpret_cast<LPARAM>(buffer), &read);
+  WipingText text;
+  ReadEditSecret(edit, kMaxPasswordLength, text);
   // The conversion's own string is wiped as soon as the holder has its copy.
-  std::string utf8 = pt::Utf16ToUtf8(std::u16string_view(buffer, static_cast<size_t>(read)));
+  std::string utf8 = pt::Utf16ToUtf8(std::u16string_view(text.c_str(), text.Length()));
   out.Assign(utf8.data(), utf8.size());
   WipeBytes(utf8.data(), utf8.capacity());
-  WipeBytes(buffer, units * sizeof(WCHAR));
-  delete[] buffer;
 }

@@ -43,3 +43,12 @@ class WipingBasicText {
 
 using WipingText = WipingBasicText<char16_t>;
 using WipingUtf8 = WipingBasicText<char>;
+
+namespace DuiLib {
+class CRichEditUI;
+}  // namespace DuiLib
+
+// Reads the rich edit's text, at most `maxLength` units, into the holder (empty for an empty
+// edit); the read buffer is wiped before it is freed, so the holder keeps the only copy outside
+// the edit.
+void ReadEditSecret(DuiLib::CRichEditUI* edit, long maxLength, WipingText& out);
