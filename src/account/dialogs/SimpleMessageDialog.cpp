@@ -6,9 +6,9 @@
 #include "module/ShellLaunch.h"
 #include "duilib/UIlib.h"
 #include "skarn/LoadResString.h"
-#include "skarn/ScreenInfo.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
+#include "module/ClientHeight.h"
 
 #include <algorithm>
 #include <string>
@@ -256,17 +256,7 @@ void CSimpleMessageDialog::FitDescriptionHeight() {
   const int clientHeight = estimated > kPlainDescriptionHeight
                                ? kBaseClientHeight + (estimated - kPlainDescriptionHeight)
                                : kBaseClientHeight;
-  RECT client = {0, 0, 0, 0};
-  POINT origin = {0, 0};
-  if (!::GetClientRect(m_hWnd, &client) || !::ClientToScreen(m_hWnd, &origin)) return;
-  RECT rc = {origin.x, origin.y, origin.x + (client.right - client.left),
-             origin.y + m_pm.ToPixel(clientHeight)};
-  ::AdjustWindowRectExForDpi(&rc, static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_EXSTYLE)),
-                             ::GetDpiForWindow(m_hWnd));
-  Skarn::CScreenInfo::RistrictRectInScreen(rc, TRUE, TRUE, m_hWnd);
-  ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  SetClientHeight(m_hWnd, m_pm.ToPixel(clientHeight), true);
 }
 
 void CSimpleMessageDialog::OnSize() {

@@ -11,6 +11,7 @@
 #include "skarn/LoadResString.h"
 #include "vadorar/Policy.h"
 #include "win32/Win32.h"
+#include "module/ClientHeight.h"
 
 #include <functional>
 #include <utility>
@@ -464,15 +465,7 @@ void CUpdateWndEx::FitErrorText() {
   if (height < kUwErrorMinHeight) height = kUwErrorMinHeight;
   m_pError->SetFixedHeight(height);
   if (height <= kUwErrorGrowFrom) return;
-  POINT origin = {0, 0};
-  if (!::ClientToScreen(m_hWnd, &origin)) return;
-  RECT rc = {origin.x, origin.y, origin.x + (client.right - client.left),
-             origin.y + (client.bottom - client.top) + m_pm.ToPixel(height - kUwErrorGrowFrom)};
-  ::AdjustWindowRectExForDpi(&rc, static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_EXSTYLE)),
-                             ::GetDpiForWindow(m_hWnd));
-  ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  SetClientHeight(m_hWnd, (client.bottom - client.top) + m_pm.ToPixel(height - kUwErrorGrowFrom));
 }
 
 void CUpdateWndEx::OpenLink(DuiLib::CControlUI* control) {

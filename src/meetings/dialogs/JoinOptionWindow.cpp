@@ -13,6 +13,7 @@
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
+#include "module/ClientHeight.h"
 
 namespace {
 
@@ -107,16 +108,7 @@ void CJoinOptionWindow::FitToDescription() {
   m_pDesc->SetFixedHeight(height);
   int clientHeight = kJowBaseClientHeight;
   if (height > kJowPlainDescriptionHeight) clientHeight += height - kJowPlainDescriptionHeight;
-  RECT client = {0, 0, 0, 0};
-  POINT origin = {0, 0};
-  if (!::GetClientRect(m_hWnd, &client) || !::ClientToScreen(m_hWnd, &origin)) return;
-  RECT rc = {origin.x, origin.y, origin.x + (client.right - client.left),
-             origin.y + m_pm.ToPixel(clientHeight)};
-  ::AdjustWindowRectExForDpi(&rc, static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_EXSTYLE)),
-                             ::GetDpiForWindow(m_hWnd));
-  ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  SetClientHeight(m_hWnd, m_pm.ToPixel(clientHeight));
 }
 
 void CJoinOptionWindow::OnButtonClicked(DuiLib::CControlUI* button) {
