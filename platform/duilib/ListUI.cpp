@@ -818,6 +818,8 @@ void CListContainerElementUI::SetOwner(CControlUI* owner) {
 
 bool CListContainerElementUI::Select(bool select) {
   if (m_bSelected == select) return true;
+  // A disabled item is never selected, whether its list or the item itself is asked.
+  if (select && !IsEnabled()) return false;
   m_bSelected = select;
   if (select && m_pOwner) {
     const int index = GetIndex();

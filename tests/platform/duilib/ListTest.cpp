@@ -732,6 +732,24 @@ TEST_F(ListWindow, SelectionOfHiddenItemsAndScrollingToTheSelectionAreAttributes
   EXPECT_GT(List().GetScrollPos().cy, 0);
 }
 
+TEST_F(ListWindow, ADisabledItemIsNotSelectedAndTheSelectionStays) {
+  std::vector<CCountingItem*> items = Fill(3);
+  ASSERT_TRUE(List().SelectItem(0));
+  items[1]->SetEnabled(false);
+  // Asked through the item (as a mouse over it does) or through the list.
+  EXPECT_FALSE(items[1]->Select(true));
+  EXPECT_FALSE(items[1]->IsSelected());
+  EXPECT_EQ(List().GetCurSel(), 0);
+  EXPECT_TRUE(items[0]->IsSelected());
+  EXPECT_FALSE(List().SelectItem(1));
+  EXPECT_FALSE(items[1]->IsSelected());
+  // Enabled again, it is selected as any other.
+  items[1]->SetEnabled(true);
+  EXPECT_TRUE(items[1]->Select(true));
+  EXPECT_EQ(List().GetCurSel(), 1);
+  EXPECT_FALSE(items[0]->IsSelected());
+}
+
 TEST_F(ListWindow, AnItemWithTheSetCursorFlagGetsTheSetCursorEvent) {
   class CCursorItem : public CCountingItem {
    public:
