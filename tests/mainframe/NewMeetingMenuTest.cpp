@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "duilib/CheckBoxUI.h"
@@ -24,6 +26,7 @@
 #include "skarn/LoadResString.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
@@ -364,6 +367,10 @@ class PMISubMenuTest : public NewMeetingMenuTest {
   const std::vector<std::string>& ItemCalls() {
     return Host().App().MeetingItems().Calls().Lines();
   }
+  CPMISubMenuController* Sub() {
+    return dynamic_cast<CPMISubMenuController*>(
+        Controller()->FindChildController(CPMISubMenuController::kControllerId));
+  }
 };
 
 TEST_F(PMISubMenuTest, CopyPutsTheNumberOnTheClipboardAndClosesBothMenus) {
@@ -379,6 +386,63 @@ TEST_F(PMISubMenuTest, CopyPutsTheNumberOnTheClipboardAndClosesBothMenus) {
   EXPECT_EQ(Menu(), nullptr);
 }
 
+TEST_F(PMISubMenuTest, EachRowIsEnabledWhileItsCommandCanAct) {
+  // The settings open in the scheduler's windows; a missing invitation would be asked for
+  // with nothing to copy the answer yet. Disabled rows are skipped by the keys and the mouse.
+  struct Case {
+    const char* name;
+    bool invitation, scheduler;
+    bool copyEnabled, invitationEnabled, editEnabled;
+    std::vector<int> downs;  // the selection after each Down from the first row
+  };
+  const Case cases[] = {
+      {"the sample: invitation known, no scheduler", true, false, true, true, false, {1, 1}},
+      {"no invitation yet", false, false, true, false, false, {0, 0}},
+      {"a scheduler", true, true, true, true, true, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Host().Script().SetPMIInvitation(c.invitation ? u"Join my meeting" : u""));
+    pt::test::ScheduleDouble schedule;
+    std::optional<pt::test::MeetingManagersInstall> install;
+    if (c.scheduler) {
+      install.emplace(nullptr, GetMeetingListUIManager(), nullptr, GetMeetingControlUIManager(),
+                      &schedule);
+      ASSERT_TRUE(install->installed());
+    }
+    OpenSub();
+    CPMISubMenuWnd* window = Sub()->GetPMIWnd();
+    const std::pair<const WCHAR*, const WCHAR*> rows[] = {
+        {u"ele_copy_pmi", u"lb_copy_pmi"},
+        {u"ele_copy_invitation", u"lb_copy_invitation"},
+        {u"ele_edit", u"lb_edit"}};
+    const bool enabled[] = {c.copyEnabled, c.invitationEnabled, c.editEnabled};
+    for (size_t i = 0; i < 3; ++i) {
+      DuiLib::CControlUI* row = pt::test::UiFindControl(SubMenu(), rows[i].first);
+      DuiLib::CControlUI* label = pt::test::UiFindControl(SubMenu(), rows[i].second);
+      ASSERT_NE(row, nullptr);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(row->IsEnabled(), enabled[i]) << i;
+      EXPECT_EQ(label->IsEnabled(), enabled[i]) << i;
+    }
+    ASSERT_EQ(window->GetMenuList()->GetCurSel(), 0);
+    for (int expected : c.downs) {
+      Key(VK_DOWN);
+      EXPECT_EQ(window->GetMenuList()->GetCurSel(), expected);
+    }
+    // The mouse over the edit row selects it only when it is enabled.
+    DuiLib::CControlUI* edit = pt::test::UiFindControl(SubMenu(), u"ele_edit");
+    const RECT pos = edit->GetPos();
+    ::SendMessageW(SubMenu(), WM_MOUSEMOVE, 0,
+                   MAKELPARAM((pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2));
+    EXPECT_EQ(window->GetMenuList()->GetCurSel() == 2, c.editEnabled);
+    EXPECT_EQ(static_cast<DuiLib::CListContainerElementUI*>(edit)->IsSelected(), c.editEnabled);
+    Controller()->CloseMenu();
+    Pump();
+    ASSERT_EQ(SubMenu(), nullptr);
+  }
+}
+
 TEST_F(PMISubMenuTest, TheInvitationIsCopiedOrAskedFor) {
   pt::testing::SetScreenReaderRunning(true);
   pt::testing::ClearAccAnnouncements();
@@ -389,11 +453,13 @@ TEST_F(PMISubMenuTest, TheInvitationIsCopiedOrAskedFor) {
   EXPECT_EQ(pt::testing::ClipboardText(), invitation);
   EXPECT_EQ(Heard(),
             (std::vector<std::u16string>{NmtText(mainframe_res::kStringPMIInvitationCopied)}));
+  EXPECT_EQ(SubMenu(), nullptr);
 
-  // Not sent yet: nothing is announced and the manager asks for it.
-  ASSERT_TRUE(Host().Script().SetPMIInvitation(u""));
+  // The text goes while the sub-menu is open: nothing is announced and the manager asks
+  // the backend for it.
   pt::testing::ClearAccAnnouncements();
   OpenSub();
+  ASSERT_TRUE(Host().Script().SetPMIInvitation(u""));
   ASSERT_TRUE(pt::test::UiClick(SubMenu(), u"ele_copy_invitation"));
   Pump();
   EXPECT_TRUE(Heard().empty());
@@ -403,13 +469,20 @@ TEST_F(PMISubMenuTest, TheInvitationIsCopiedOrAskedFor) {
   EXPECT_EQ(ItemCalls().back(), "RequestMeetingInvitation(1234567890,)");
 }
 
-TEST_F(PMISubMenuTest, EditRunsAfterTheMenusAreGone) {
+TEST_F(PMISubMenuTest, WithASchedulerEditAsksForThePersonalMeetingAfterTheMenusAreGone) {
+  pt::test::ScheduleDouble schedule;
+  pt::test::MeetingManagersInstall install(nullptr, GetMeetingListUIManager(), nullptr,
+                                           GetMeetingControlUIManager(), &schedule);
+  ASSERT_TRUE(install.installed());
   OpenSub();
+  const size_t before = ItemCalls().size();
   ASSERT_TRUE(pt::test::UiClick(SubMenu(), u"ele_edit"));
   Pump();
   EXPECT_EQ(Menu(), nullptr);
+  EXPECT_EQ(SubMenu(), nullptr);
   IMeetingControlUIManager* control = GetMeetingControlUIManager();
   EXPECT_EQ(control->GetPendingAction(), CPMISubMenuController::kPendingEdit);
+  ASSERT_GT(ItemCalls().size(), before);
   EXPECT_EQ(ItemCalls().back(), "RequestMeetingDetail(1234567890,)");
 }
 

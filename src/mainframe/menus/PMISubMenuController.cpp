@@ -7,6 +7,7 @@
 #include "mainframe/menus/PMISubMenuWnd.h"
 #include "mainframe/menus/PTMenuController.h"
 #include "meetings/IMeetingControlUIManager.h"
+#include "meetings/IMeetingScheduleUIManager.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -62,10 +63,25 @@ void CPMISubMenuController::OnUIEvent(int code, WPARAM command, LPARAM, LRESULT*
     if (menu) menu->CloseMenu();
   }
   switch (static_cast<int>(command)) {
-    case CPMISubMenuWnd::kCmdCopyPMI: CopyPMI(); break;
-    case CPMISubMenuWnd::kCmdEditPMI: EditPMI(); break;
-    case CPMISubMenuWnd::kCmdCopyInvitation: CopyPMIInvitation(); break;
+    case kCmdCopyPMI: CopyPMI(); break;
+    case kCmdEditPMI: EditPMI(); break;
+    case kCmdCopyInvitation: CopyPMIInvitation(); break;
     default: break;
+  }
+}
+
+bool CPMISubMenuController::IsCommandAvailable(int command) {
+  switch (command) {
+    case kCmdCopyPMI: return true;
+    case kCmdEditPMI: return GetMeetingScheduleUIManager() != nullptr;
+    case kCmdCopyInvitation: {
+      IMeetingItemMgr* items = GetPTAppAPI() ? GetMeetingItemMgr() : nullptr;
+      IMeetingItem* item =
+          items ? items->GetMeetingItem(items->GetPersonalMeetingNumber()) : nullptr;
+      const WCHAR* invitation = item ? item->GetInvitationText() : nullptr;
+      return invitation && *invitation;
+    }
+    default: return false;
   }
 }
 

@@ -7,7 +7,7 @@
 #include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "mainframe/ResourceIds.h"
-#include "module/PTUIEventHandlerBase.h"
+#include "mainframe/menus/PMISubMenuWndEventHandler.h"
 #include "module/ResourceText.h"
 #include "win32/Win32.h"
 
@@ -29,7 +29,7 @@ UINT CPMISubMenuWnd::GetLayoutId() { return kLayoutPMISubMenu; }
 
 void CPMISubMenuWnd::InitWindow() {
   if (!m_pm.GetRoot()) return;
-  m_pHandler = GetEventHandler();
+  m_pHandler = dynamic_cast<CPMISubMenuWndEventHandler*>(GetEventHandler());
   auto label = [this](LPCTSTR name) {
     return dynamic_cast<DuiLib::CLabelUI*>(m_pm.FindControl(name));
   };
@@ -61,6 +61,7 @@ void CPMISubMenuWnd::InitWindow() {
   fit(m_pLbCopyPMI, m_pEleCopyPMI, kStringPMICopyId);
   fit(m_pLbEdit, m_pEleEdit, kStringPMISettings);
   fit(m_pLbCopyInvitation, m_pEleCopyInvitation, kStringPMICopyInvitation);
+  EnableRows();
   if (m_pList) SetMenuList(m_pList);
 
   m_nWidth = width + kPsmBorder;
@@ -85,9 +86,12 @@ void CPMISubMenuWnd::OnNotify(DuiLib::TNotifyUI& msg) {
   }
   if (msg.sType != u"listmenuclick" && msg.sType != DUI_MSGTYPE_ITEMACTIVATE) return;
   int command = 0;
-  if (msg.pSender && msg.pSender == m_pEleCopyPMI) command = kCmdCopyPMI;
-  else if (msg.pSender && msg.pSender == m_pEleEdit) command = kCmdEditPMI;
-  else if (msg.pSender && msg.pSender == m_pEleCopyInvitation) command = kCmdCopyInvitation;
+  if (msg.pSender && msg.pSender == m_pEleCopyPMI)
+    command = CPMISubMenuWndEventHandler::kCmdCopyPMI;
+  else if (msg.pSender && msg.pSender == m_pEleEdit)
+    command = CPMISubMenuWndEventHandler::kCmdEditPMI;
+  else if (msg.pSender && msg.pSender == m_pEleCopyInvitation)
+    command = CPMISubMenuWndEventHandler::kCmdCopyInvitation;
   if (!command) return;
   LRESULT result = 0;
   m_pHandler->OnUIEvent(3, static_cast<WPARAM>(command), 0, &result);
@@ -110,6 +114,25 @@ void CPMISubMenuWnd::BuildAccItems() {
     record->m_strName = labels[i]->GetText().GetData();
     record->m_bFocused = i == current ? 1 : 0;
     m_accItems.push_back(std::move(record));
+  }
+}
+
+void CPMISubMenuWnd::EnableRows() {
+  if (!m_pHandler) return;
+  struct Row {
+    DuiLib::CControlUI* row;
+    DuiLib::CLabelUI* label;
+    int command;
+  };
+  const Row rows[] = {
+      {m_pEleCopyPMI, m_pLbCopyPMI, CPMISubMenuWndEventHandler::kCmdCopyPMI},
+      {m_pEleCopyInvitation, m_pLbCopyInvitation, CPMISubMenuWndEventHandler::kCmdCopyInvitation},
+      {m_pEleEdit, m_pLbEdit, CPMISubMenuWndEventHandler::kCmdEditPMI},
+  };
+  for (const Row& r : rows) {
+    const bool enabled = m_pHandler->IsCommandAvailable(r.command);
+    if (r.row) r.row->SetEnabled(enabled);
+    if (r.label) r.label->SetEnabled(enabled);
   }
 }
 

@@ -10,16 +10,12 @@
 namespace DuiLib {
 class CLabelUI;
 }  // namespace DuiLib
-class CPTUIEventHandlerBase;
+class CPMISubMenuWndEventHandler;
 
 class CPMISubMenuWnd : public CSubMenuWnd, public CPTUIViewBase {
  public:
   static constexpr UINT kViewId = 10825;
   static constexpr int kRowCount = 3;
-  // Commands of the rows, sent as event code 3.
-  static constexpr int kCmdCopyPMI = 10;
-  static constexpr int kCmdEditPMI = 11;
-  static constexpr int kCmdCopyInvitation = 12;
 
   CPMISubMenuWnd();
   ~CPMISubMenuWnd() override;
@@ -37,8 +33,10 @@ class CPMISubMenuWnd : public CSubMenuWnd, public CPTUIViewBase {
 
  private:
   bool HasAllControls() const;
+  // Each row (with its label) enabled as its command can act now.
+  void EnableRows();
 
-  CPTUIEventHandlerBase* m_pHandler = nullptr;
+  CPMISubMenuWndEventHandler* m_pHandler = nullptr;
   DuiLib::CLabelUI* m_pLbCopyPMI = nullptr;
   DuiLib::CLabelUI* m_pLbEdit = nullptr;
   DuiLib::CLabelUI* m_pLbCopyInvitation = nullptr;
