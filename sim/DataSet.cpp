@@ -278,6 +278,8 @@ bool ReadScheduleForHosts(DataSetReader& r, const Json::Value& app,
                  });
 }
 
+}  // namespace
+
 // "2026-01-05T09:25:00Z" as seconds since 1970; false for any other form.
 bool SimUtcSeconds(const std::u16string& text, long long* out) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
@@ -296,6 +298,8 @@ bool SimUtcSeconds(const std::u16string& text, long long* out) {
   *out = days * 86400 + h * 3600 + mi * 60 + se;
   return true;
 }
+
+namespace {
 
 // "meetings": an optional array of {"number" (positive, distinct), "topic", "start" (UTC),
 // "duration" (minutes, 60 when left out), "target", "hostId", "host", "password", "pmi",

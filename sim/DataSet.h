@@ -211,4 +211,7 @@ class DataSet {
   std::vector<ns_kavo_messager::LinkPreviewData> linkPreviews_;
 };
 
+// "2026-01-05T09:25:00Z" as seconds since 1970; false for any other form.
+bool SimUtcSeconds(const std::u16string& text, long long* out);
+
 }  // namespace sim

@@ -760,6 +760,8 @@ const std::vector<Command>& Commands() {
       {"app.SetHostLineOptions", Bind(&SimScript::SetHostLineOptions)},
       {"app.SetMeetingOptionFlags", Bind(&SimScript::SetMeetingOptionFlags)},
       {"app.SetMeetingListLoading", Bind(&SimScript::SetMeetingListLoading)},
+      {"app.ScheduleMeeting", Bind(&SimScript::ScheduleMeeting)},
+      {"app.RemoveMeeting", Bind(&SimScript::RemoveMeeting)},
       // The general events and data events.
       {"app.AppEvent", Bind(&SimScript::AppEvent)},
       {"app.AppEventNotice", Bind(&SimScript::AppEventNotice)},

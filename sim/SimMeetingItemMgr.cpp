@@ -1,6 +1,7 @@
 #include "sim/SimMeetingItemMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sim/UiPoster.h"
 
@@ -13,6 +14,20 @@ BOOL SimMeetingItemMgr::DeleteMeetingItem(LONGLONG number, const WCHAR* reason) 
   if (it == meetings_.end()) return FALSE;
   meetings_.erase(it);
   return TRUE;
+}
+
+bool SimMeetingItemMgr::ScriptAddMeeting(SimMeetingData meeting) {
+  if (meeting.number <= 0 || Find(meeting.number)) return false;
+  meetings_.push_back(std::move(meeting));
+  return true;
+}
+
+bool SimMeetingItemMgr::ScriptRemoveMeeting(long long number) {
+  auto it = std::find_if(meetings_.begin(), meetings_.end(),
+                         [number](const SimMeetingData& m) { return m.number == number; });
+  if (it == meetings_.end()) return false;
+  meetings_.erase(it);
+  return true;
 }
 
 IMeetingItem* SimMeetingItemMgr::GetMeetingItem(LONGLONG number) {

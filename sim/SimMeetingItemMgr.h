@@ -98,6 +98,12 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
   bool ScriptSetPMIInvitation(const std::u16string& text);
   bool ScriptSetPMIHostVideoOff(bool off);
 
+  // Script rows "app.ScheduleMeeting", "app.RemoveMeeting": a meeting scheduled or removed
+  // elsewhere joins or leaves the list (false for a number that is not positive or is taken,
+  // or that no meeting has). The caller raises the backend's list-changed notice.
+  bool ScriptAddMeeting(SimMeetingData meeting);
+  bool ScriptRemoveMeeting(long long number);
+
   // The meeting of that number; null when there is none.
   const SimMeetingData* Find(long long number) const;
   const std::vector<SimMeetingData>& Meetings() const { return meetings_; }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "sim/DataSet.h"
 #include "sim/SimHost.h"
 #include "testing/Policies.h"
 #include "vadorar/Time.h"
@@ -192,6 +193,27 @@ void SimScript::SetMeetingOptionFlags(int flags) {
 
 void SimScript::SetMeetingListLoading(int loading) {
   host_.App().MeetingItems().SetLoading(loading != 0);
+}
+
+// The backend's notice that its meeting list changed.
+constexpr int kSimMeetingListChangedNotice = 4;
+
+bool SimScript::ScheduleMeeting(LONGLONG number, std::u16string topic, std::u16string start,
+                                int minutes) {
+  SimMeetingData meeting;
+  meeting.number = number;
+  meeting.topic = std::move(topic);
+  meeting.duration = minutes;
+  if (minutes <= 0 || !SimUtcSeconds(start, &meeting.start)) return false;
+  if (!host_.App().MeetingItems().ScriptAddMeeting(std::move(meeting))) return false;
+  host_.App().PostAppNotify(kSimMeetingListChangedNotice, 0, std::nullopt);
+  return true;
+}
+
+bool SimScript::RemoveMeeting(LONGLONG number) {
+  if (!host_.App().MeetingItems().ScriptRemoveMeeting(number)) return false;
+  host_.App().PostAppNotify(kSimMeetingListChangedNotice, 0, std::nullopt);
+  return true;
 }
 
 void SimScript::ItemListUpdated(WPARAM a, LPARAM b, AppItemList list) {

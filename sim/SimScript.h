@@ -204,6 +204,12 @@ class SimScript {
   // The account's meeting option bits ("app.SetMeetingOptionFlags 2"; 0 at the start).
   void SetMeetingOptionFlags(int flags);
   void SetMeetingListLoading(int loading);
+  // A meeting scheduled elsewhere ("app.ScheduleMeeting NUMBER TOPIC START MINUTES", START as
+  // "2026-01-05T09:10:00Z") or removed ("app.RemoveMeeting NUMBER"): the list changes and the
+  // backend's list-changed notice follows (OnAppNotify 4, from the next pump). False, and
+  // nothing changes, for a taken or missing number or a start of another form.
+  bool ScheduleMeeting(LONGLONG number, std::u16string topic, std::u16string start, int minutes);
+  bool RemoveMeeting(LONGLONG number);
 
   // The app module's entry and pending-meeting results, the sign-in window's steps, the
   // domain choice, the recording folder and the account dialog; each record lives for the

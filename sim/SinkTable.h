@@ -174,6 +174,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // The app module's notices, its requests with records and the conference's keyed messages.
     {"app.AppNotify", {"IYLPTAppSink::OnAppNotify"}},
     {"app.InvitationDialogNotice", {"IYLPTAppSink::OnAppNotify"}},
+    {"app.ScheduleMeeting", {"IYLPTAppSink::OnAppNotify"}},
+    {"app.RemoveMeeting", {"IYLPTAppSink::OnAppNotify"}},
     {"app.ConferenceMessage", {"IYLPTAppSink::OnAppRequest"}},
     {"app.ConfirmationRequest", {"IYLPTAppSink::OnAppRequest"}},
 

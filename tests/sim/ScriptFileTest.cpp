@@ -193,6 +193,11 @@ const GoodRow kGoodRows[] = {
      "app.AppNotify 30 0 \"sso.example.com\"\napp.AppNotify 0 4\n",
      {"AppNotify(30,0,\"sso.example.com\")", "AppNotify(0,4)"},
      {"app.AppNotify", "app.AppNotify"}},
+    {"a meeting scheduled and removed elsewhere: the list-changed notice each time",
+     "app.ScheduleMeeting 5551000000 \"Standup\" \"2026-01-05T09:10:00Z\" 15\n"
+     "app.RemoveMeeting 5551000000\n",
+     {"AppNotify(4,0)", "AppNotify(4,0)"},
+     {"app.ScheduleMeeting", "app.RemoveMeeting"}},
     {"a record's fields in any order, the rest at their defaults",
      "app.DomainChoice kind=101 fallback=\"gov.example\"",
      {"DomainChoice(||gov.example|101)"},
