@@ -253,8 +253,10 @@ BOOL CMeetingListUIManager::IsCalendarNotConnected() {
 }
 
 void CMeetingListUIManager::OnCalendarEventsResult(int result, const CalendarMeetingList& events) {
-  NotifyUpcomingMeetingModel();
+  // The cache first: the model reloads from it at once, and the hub's receivers read the
+  // model, so both see the delivered events rather than the ones before.
   if (&events != &m_eventCache) m_eventCache = events;
+  NotifyUpcomingMeetingModel();
   CNotificationCenter::GetInstance()->SendNotification(
       kMlCalendarDeliveredHub, static_cast<WPARAM>(result), reinterpret_cast<LPARAM>(&events));
 }
