@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class BarUpcomingMeetingMenuTest : public pt::test::ModuleFixture {
                       CBarUpComingMeetingMenuController::kControllerId))
                 : nullptr;
   }
+  // The calendar's delivery as the calendar helper hands it over (the hub's 302 follows):
   // `count` events at 09:10, before the sample's own meetings; event i holds meeting
   // 5550000000 + i when `withNumbers`, else none (a plain calendar event).
   void Deliver(int count, bool withNumbers = true) {
@@ -62,7 +64,14 @@ class BarUpcomingMeetingMenuTest : public pt::test::ModuleFixture {
     auto* sink = dynamic_cast<CMeetingListUIManager*>(GetMeetingListUIManager());
     ASSERT_NE(sink, nullptr);
     sink->OnCalendarEventsResult(0, events);
-    GetHomeUpcomingMeetingDataModel()->Reload();
+  }
+  // Each row's name and time as a screen reader hears them, in order.
+  std::vector<std::string> RowTexts() {
+    std::vector<std::string> out;
+    for (int i = 0; List() && i < List()->GetCount(); ++i)
+      if (auto* row = dynamic_cast<CUpcomingMeetingItem*>(List()->GetItemAt(i)))
+        out.push_back(pt::Utf16ToUtf8(row->GetAccText().View()));
+    return out;
   }
   DuiLib::CListUI* List() {
     CBarUpComingMeetingMenuWnd* wnd = Menu()->GetMenuWnd();
@@ -285,6 +294,110 @@ TEST_F(BarUpcomingMeetingMenuTest, RowsFollowTheCountdownAndTheConference) {
       EXPECT_EQ(action(row)->IsEnabled(), c.enabled);
     }
   }
+}
+
+TEST_F(BarUpcomingMeetingMenuTest, TheBackendsChangesRebuildTheOpenRows) {
+  Deliver(2);
+  ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
+  Pump();
+  ASSERT_TRUE(Menu()->HasWindow());
+  ASSERT_EQ(List()->GetCount(), 2);
+  auto hasStandup = [this] {
+    for (const std::string& text : RowTexts())
+      if (text.find("Standup") != std::string::npos) return true;
+    return false;
+  };
+  struct Step {
+    const char* name;
+    std::function<bool()> change;
+    int rows;  // 0: the drop-down is gone
+    bool standup;
+  };
+  const Step steps[] = {
+      // Hub 28, from the backend's list-changed notice.
+      {"a meeting scheduled elsewhere at the same start",
+       [this] {
+         return Host().Script().ScheduleMeeting(5551000000LL, u"Standup", u"2026-01-05T09:10:00Z",
+                                                15);
+       },
+       3, true},
+      {"it is removed again", [this] { return Host().Script().RemoveMeeting(5551000000LL); }, 2,
+       false},
+      // Hub 302, from the calendar's delivery: the rows are the delivered events.
+      {"the calendar delivers four events",
+       [this] {
+         Deliver(4);
+         return true;
+       },
+       4, false},
+      {"the calendar delivers one event",
+       [this] {
+         Deliver(1);
+         return true;
+       },
+       0, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_TRUE(step.change());
+    Pump();
+    if (step.rows == 0) {
+      EXPECT_FALSE(Menu()->HasWindow());
+      continue;
+    }
+    ASSERT_TRUE(Menu()->HasWindow());
+    EXPECT_EQ(List()->GetCount(), step.rows);
+    EXPECT_EQ(hasStandup(), step.standup);
+  }
+  // A missing or taken number (the personal meeting's) or a start of another form fails.
+  const size_t meetings = Host().App().MeetingItems().Meetings().size();
+  EXPECT_FALSE(Host().Script().RemoveMeeting(5551000000LL));
+  EXPECT_FALSE(
+      Host().Script().ScheduleMeeting(1234567890LL, u"Again", u"2026-01-05T09:10:00Z", 15));
+  EXPECT_FALSE(Host().Script().ScheduleMeeting(5552000000LL, u"Bad", u"tomorrow", 15));
+  EXPECT_EQ(Host().App().MeetingItems().Meetings().size(), meetings);
+}
+
+TEST_F(BarUpcomingMeetingMenuTest, OnlyTheSelectedRowsButtonsTakeTheKeyboard) {
+  Deliver(3);
+  ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
+  Pump();
+  ASSERT_TRUE(Menu()->HasWindow());
+  HWND hwnd = Menu()->GetMenuWnd()->GetHWND();
+  auto row = [this](int i) { return dynamic_cast<CUpcomingMeetingItem*>(List()->GetItemAt(i)); };
+  auto lookOf = [&] {
+    std::vector<int> selected;
+    for (int i = 0; i < List()->GetCount(); ++i) {
+      CUpcomingMeetingItem* r = row(i);
+      EXPECT_EQ(r->GetActionButton()->IsKeyboardEnabled(),
+                r->GetOptionsButton()->IsKeyboardEnabled());
+      if (r->GetActionButton()->IsKeyboardEnabled()) selected.push_back(i);
+    }
+    return selected;
+  };
+  // The opening selects the first row.
+  EXPECT_EQ(lookOf(), std::vector<int>{0});
+  for (int i = 0; i < 3; ++i) {
+    const RECT inset = row(i)->GetFocusPadding();
+    EXPECT_EQ(inset.right, 10);
+    EXPECT_EQ(inset.left + inset.top + inset.bottom, 0);
+  }
+  struct Step {
+    UINT key;
+    int selected;
+  };
+  for (const Step& s : {Step{VK_DOWN, 1}, Step{VK_DOWN, 2}, Step{VK_UP, 1}}) {
+    SCOPED_TRACE(s.selected);
+    ::SendMessageW(hwnd, WM_KEYDOWN, s.key, 0);
+    ASSERT_EQ(List()->GetCurSel(), s.selected);
+    EXPECT_EQ(lookOf(), std::vector<int>{s.selected});
+  }
+  // Rebuilt by the hub, the rows start with nothing selected and none has the look.
+  Deliver(3);
+  Pump();
+  ASSERT_TRUE(Menu()->HasWindow());
+  EXPECT_EQ(List()->GetCurSel(), -1);
+  EXPECT_EQ(lookOf(), std::vector<int>{});
 }
 
 }  // namespace

@@ -294,14 +294,7 @@ void CHomeUpcomingMeetingPanel::ShowMeetingList(const HomeUpcomingMeetingList& m
 }
 
 void CHomeUpcomingMeetingPanel::UpdateListTabStops() {
-  if (!m_pList) return;
-  const int selected = m_pList->GetCurSel();
-  for (int i = 0; i < m_pList->GetCount(); ++i) {
-    auto* row = dynamic_cast<CUpcomingMeetingItem*>(m_pList->GetItemAt(i));
-    if (!row) continue;
-    if (row->GetActionButton()) row->GetActionButton()->SetKeyboardEnabled(i == selected);
-    if (row->GetOptionsButton()) row->GetOptionsButton()->SetKeyboardEnabled(i == selected);
-  }
+  CUpcomingMeetingItem::UpdateSelectionLook(m_pList);
 }
 
 void CHomeUpcomingMeetingPanel::UpdateListActionState(const Vrel::CStringW& status, int flag,

@@ -120,6 +120,19 @@ bool CUpcomingMeetingItem::OnPartNotify(void* param) {
   return true;
 }
 
+void CUpcomingMeetingItem::SetSelectedLook(bool selected) {
+  if (m_pAction) m_pAction->SetKeyboardEnabled(selected);
+  if (m_pMore) m_pMore->SetKeyboardEnabled(selected);
+}
+
+void CUpcomingMeetingItem::UpdateSelectionLook(DuiLib::CListUI* list) {
+  if (!list) return;
+  const int selected = list->GetCurSel();
+  for (int i = 0; i < list->GetCount(); ++i)
+    if (auto* row = dynamic_cast<CUpcomingMeetingItem*>(list->GetItemAt(i)))
+      row->SetSelectedLook(i == selected);
+}
+
 void CUpcomingMeetingItem::PaintFocusFrame(HDC hDC) {
   DuiLib::CListContainerElementUI::PaintFocusFrame(hDC);
   if (IsFocused() || !IsSelected() || !m_pManager || !m_pManager->IsFocusIndicatorOn()) return;

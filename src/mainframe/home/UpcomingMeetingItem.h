@@ -26,6 +26,11 @@ class CUpcomingMeetingItem : public DuiLib::CListContainerElementUI {
   LPCTSTR GetClass() const override { return u"UpcomingMeetingItem"; }
   void SetMeeting(const tagHomeUpcomingMeeting& meeting);
   void SetButtonStates(bool primary, bool enable, bool optionsEnabled);
+  // The selected row's look: only its action and options buttons take the keyboard focus.
+  void SetSelectedLook(bool selected);
+  // Every upcoming-meeting row of the list takes the selected look exactly when it is the
+  // list's current selection.
+  static void UpdateSelectionLook(DuiLib::CListUI* list);
   // The name's and the time's texts, each when shown and each followed by "\r\n".
   DuiLib::CDuiString GetAccText() const override;
   // The selected row shows the focus frame while its list holds the keyboard focus, as the

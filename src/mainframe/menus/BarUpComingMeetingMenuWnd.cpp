@@ -40,9 +40,11 @@ void CBarUpComingMeetingMenuWnd::FillList(const HomeUpcomingMeetingList& meeting
       delete row;
       continue;
     }
+    row->SetFocusPadding(kRowFocusInset);
     row->SetFixedHeight(kRowHeight);
     row->SetMeeting(*meeting);
   }
+  UpdateSelectionLook();
   int height = kExtraHeight;
   const int shown = m_pList->GetCount() < kMaxShownRows ? m_pList->GetCount() : kMaxShownRows;
   for (int i = 0; i < shown; ++i)
@@ -55,6 +57,15 @@ void CBarUpComingMeetingMenuWnd::FillList(const HomeUpcomingMeetingList& meeting
 
 void CBarUpComingMeetingMenuWnd::ClearList() {
   if (m_pList) m_pList->RemoveAll();
+}
+
+void CBarUpComingMeetingMenuWnd::UpdateSelectionLook() {
+  CUpcomingMeetingItem::UpdateSelectionLook(m_pList);
+}
+
+void CBarUpComingMeetingMenuWnd::OnNotify(DuiLib::TNotifyUI& msg) {
+  if (msg.sType == DUI_MSGTYPE_ITEMSELECT && m_pList && msg.pSender == m_pList)
+    UpdateSelectionLook();
 }
 
 void CBarUpComingMeetingMenuWnd::UpdateItems(int state, bool noConference) {
@@ -78,7 +89,9 @@ void CBarUpComingMeetingMenuWnd::ShowAt(POINT pt) {
   ::SetWindowPos(m_hWnd, nullptr, pt.x + kAnchorOffset - (rc.right - rc.left), pt.y, 0, 0,
                  kBumPositionFlags);
   if (!m_pList || m_pList->GetCount() == 0) return;
+  // Selected without a notification, so the look follows here.
   m_pList->SelectItem(0, false, false, false);
+  UpdateSelectionLook();
   if (DuiLib::CControlUI* first = m_pList->GetItemAt(0)) first->SetFocus();
   m_pm.SetNeedFocusIndicator(true);
 }

@@ -20,6 +20,8 @@ class CBarUpComingMeetingMenuWnd : public CPTUIWinPopupBase, public CPTUIViewBas
   static constexpr int kRowHeight = 51;
   static constexpr int kMaxShownRows = 3;
   static constexpr int kExtraHeight = 64;
+  // The rows' focus frame stays clear of the list's scroll bar on the right.
+  static constexpr RECT kRowFocusInset = {0, 0, 10, 0};
   // The drop-down's right edge lies this far right of its anchor.
   static constexpr int kAnchorOffset = 77;
 
@@ -31,11 +33,15 @@ class CBarUpComingMeetingMenuWnd : public CPTUIWinPopupBase, public CPTUIViewBas
   void InitWindow() override;
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void OnDefaultCancel() override;
+  // "itemselect" of the list: the rows' selected look follows the new selection.
+  void OnNotify(DuiLib::TNotifyUI& msg) override;
 
   // One row per meeting (null records skipped); the height of at most three rows plus 64.
   // Nothing for an empty list.
   void FillList(const HomeUpcomingMeetingList& meetings);
   void ClearList();
+  // Each row shows the selected look exactly when it is the current selection.
+  void UpdateSelectionLook();
   // Every row's buttons from the first meeting's state and whether no conference runs.
   void UpdateItems(int state, bool noConference);
   void ShowAt(POINT pt);
