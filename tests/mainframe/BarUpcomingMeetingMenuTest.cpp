@@ -281,12 +281,9 @@ TEST_F(BarUpcomingMeetingMenuTest, RowsFollowTheCountdownAndTheConference) {
     SCOPED_TRACE(c.name);
     Advance(c.advanceMs);
     Host().Script().SetMeeting(c.conference, c.conference ? u"m9" : u"", c.conference ? 99 : 0);
+    // The backend closes an invitation (hub 74): the open rows take their states again.
+    Host().Script().AppRequest(4, 0);
     Pump();
-    // Opening again refreshes the rows; the conference's event (as the hub hands it to the
-    // drop-down) then takes their states again.
-    ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
-    Pump();
-    Menu()->OnNotify(kNotifyAppEvent22, 0, 0);
     ASSERT_TRUE(Menu()->HasWindow());
     for (int row : {0, 1}) {
       ASSERT_NE(action(row), nullptr);
