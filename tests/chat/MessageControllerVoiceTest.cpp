@@ -260,6 +260,35 @@ TEST_F(MessageControllerVoiceTest, LeavingTheWindowHoldsTheRecordingAndOnlyItsOw
   EXPECT_FALSE(page->GetPanel()->IsVoiceRecordBarShown());
 }
 
+TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndReleasesTheMicrophone) {
+  CChatMsgController* page = Recording(kRecDesign, 2000);
+  ASSERT_NE(page, nullptr);
+  auto releases = [this] {
+    const auto& lines = audio().Calls().Lines();
+    return std::count(lines.begin(), lines.end(), std::string("ReleaseDevice()"));
+  };
+  const auto before = releases();
+  ASSERT_TRUE(audio().IsRecording());
+  ASSERT_NE(OpenPage(kRecAlex), nullptr);
+  EXPECT_FALSE(audio().IsRecording());
+  EXPECT_EQ(releases(), before + 1);
+  EXPECT_FALSE(page->IsRecordingTimerArmed());
+  // Held, not sent and not lost: the minute's limit no longer runs for it.
+  Advance(CChatMsgController::kVoiceMaxRecordMs);
+  Pump();
+  EXPECT_EQ(page->GetRecordingElapsedMs(), 2000u);
+  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
+  EXPECT_EQ(VoiceSends(), 0u);
+  EXPECT_NE(page->GetPanel()->GetLastEditTime(), 0);
+  // Back in the chat, the bar waits with the stopped recording for send or cancel.
+  ASSERT_EQ(OpenPage(kRecDesign), page);
+  EXPECT_TRUE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_TRUE(WaveIsGrey(page->GetPanel()));
+  EXPECT_EQ(TimeShown(page->GetPanel()), u"0:02");
+  EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 1);
+  EXPECT_EQ(VoiceSends(), 1u);
+}
+
 TEST_F(MessageControllerVoiceTest, TheBarsButtonsRecordSendAndCancel) {
   CChatMsgController* page = OpenPage(kRecDesign);
   ASSERT_NE(page, nullptr);
