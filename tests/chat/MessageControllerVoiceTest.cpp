@@ -19,6 +19,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
+#include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
@@ -260,9 +261,14 @@ TEST_F(MessageControllerVoiceTest, LeavingTheWindowHoldsTheRecordingAndOnlyItsOw
   EXPECT_FALSE(page->GetPanel()->IsVoiceRecordBarShown());
 }
 
-TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndReleasesTheMicrophone) {
+TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndHidesThePopups) {
   CChatMsgController* page = Recording(kRecDesign, 2000);
   ASSERT_NE(page, nullptr);
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->ShowFontStyleWnd(kRecDesign, page->GetPanel()->GetManager(),
+                              &page->GetPanel()->GetInputBoxHelper(), 100, POINT{400, 400});
+  Pump();
+  ASSERT_TRUE(container->IsFontStyleWndVisible());
   auto releases = [this] {
     const auto& lines = audio().Calls().Lines();
     return std::count(lines.begin(), lines.end(), std::string("ReleaseDevice()"));
@@ -272,6 +278,7 @@ TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndReleasesThe
   ASSERT_NE(OpenPage(kRecAlex), nullptr);
   EXPECT_FALSE(audio().IsRecording());
   EXPECT_EQ(releases(), before + 1);
+  EXPECT_FALSE(container->IsFontStyleWndVisible());
   EXPECT_FALSE(page->IsRecordingTimerArmed());
   // Held, not sent and not lost: the minute's limit no longer runs for it.
   Advance(CChatMsgController::kVoiceMaxRecordMs);
