@@ -15,6 +15,7 @@
 #include "duilib/ContainerUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "module/NotificationIds.h"
+#include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimThreadDataService.h"
 #include "support/module/ChatMsgControllerTestApi.h"
@@ -60,7 +61,7 @@ class ChatMsgLoadingTest : public pt::test::SessionPagesFixture {
     SessionPagesFixture::EditDataSet(root);
     for (const char* jid :
          {"reader3@sim.local", "reader25@sim.local", "reader40@sim.local", "pager@sim.local",
-          "hidden@sim.local", "server@sim.local", "silent@sim.local"})
+          "hidden@sim.local", "server@sim.local", "silent@sim.local", "fresh@sim.local"})
       AddLoadingPeer(root, jid);
     const long long t = kLoadingBaseTimeUs;
     AddLoadingMessages(root, "reader3@sim.local", "reader3@sim.local", "r3", 3, t, false);
@@ -73,6 +74,9 @@ class ChatMsgLoadingTest : public pt::test::SessionPagesFixture {
     // Twenty messages only the server keeps, older than the twenty-five of the local store.
     AddLoadingMessages(root, "server@sim.local", "server@sim.local", "s-old", 20, t, true, 0, true);
     AddLoadingMessages(root, "server@sim.local", "server@sim.local", "s", 25, t + 100000000, true);
+    // Unread messages only the server keeps yet: the newest page comes with the server's
+    // answer.
+    AddLoadingMessages(root, "fresh@sim.local", "fresh@sim.local", "f", 5, t, false, 0, true);
     // The user's own session: notices of the backend between notes.
     const std::string self = "ada.quill@sim.local";
     AddLoadingMessages(root, self, "pat@sim.local", "note-a", 1, t, true);
@@ -322,6 +326,21 @@ TEST_F(ChatMsgLoadingTest, AGivenUpSyncStillShowsTheLoadedIdsAndAnotherRequestsA
   EXPECT_EQ(handler.added, Ids("s", 0, 5)) << "s-5 is in the list already";
   EXPECT_TRUE(own.LoadedIds().empty());
   EXPECT_TRUE(own.IsIdle());
+}
+
+TEST_F(ChatMsgLoadingTest, TheServersNewestPageMarksTheShownSessionReadAndRefreshesThePeer) {
+  CChatMsgController& page = NewPage(u"fresh@sim.local");
+  ASSERT_EQ(page.LoadNewestMessages(), 1);
+  ASSERT_TRUE(page.IsLoadBusy());
+  // The peer's account went while the page waited for the server.
+  Host().Messenger().EditBuddy(u"fresh@sim.local")->accountStatus =
+      ns_kavo_messager::BuddyAccount_Deactivated;
+  pt::test::HubRecorder hub({kNotifyUnreadCountsChanged});
+  Pump();
+  EXPECT_FALSE(page.IsLoadBusy());
+  EXPECT_EQ(handler.pages.size(), 1u);
+  EXPECT_EQ(hub.Count(kNotifyUnreadCountsChanged), 1);
+  EXPECT_NE(page.GetPanel()->GetNoticeMask() & CChatMsgPanel::kNoticeReasonB, 0);
 }
 
 TEST_F(ChatMsgLoadingTest, TrimmingAtTheBottomKeepsTheNewest160) {

@@ -215,8 +215,9 @@ TEST_F(MessageControllerEventsMoreTest, AStoredRequestIsReplayedOrDroppedByModeO
     size_t replays;
     bool kept;
   };
-  // Bo's request has no page open: the dialog's command reaches alex's page only.
-  const Row rows[] = {{kMoreAlex, 0, 0, false}, {kMoreAlex, 1, 1, false}, {kMoreAlex, 2, 1, false},
+  // Bo's request has no page open: the dialog's command reaches alex's page only. A request
+  // confirmed (mode 0) goes out once, then is dropped like the others.
+  const Row rows[] = {{kMoreAlex, 0, 1, false}, {kMoreAlex, 1, 1, false}, {kMoreAlex, 2, 1, false},
                       {kMoreAlex, 3, 0, false}, {kMoreBo, 0, 0, true},    {kMoreBo, 1, 0, true},
                       {kMoreBo, 2, 0, true},    {kMoreBo, 3, 0, true}};
   for (const Row& row : rows) {

@@ -1,6 +1,5 @@
 // The sending side of an open message page on the signed-in sim: the header's encryption
-// icon, the mention list's candidates with the member search behind it, GIFs and the
-// new-chat page's start.
+// icon, GIFs and the new-chat page's start.
 
 #include <algorithm>
 #include <fstream>
@@ -12,7 +11,6 @@
 
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ResourceIds.h"
-#include "chat/input/IAtListWndSink.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
@@ -31,139 +29,11 @@ namespace {
 
 constexpr WCHAR kLab[] = u"media-lab@groups.sim.local";
 
-class NullAtOwner : public IAtListWndSink {
- public:
-  void OnAtListChoose(const Vrel::CStringW&, const Vrel::CStringW&, int) override {}
-};
-
 class MessageControllerMentionsTest : public pt::test::MessagePanelFixture {
  protected:
   CChatMsgController* Open(const WCHAR* sessionId) { return OpenPage(sessionId); }
   sim::SimMessenger& Messenger() { return Host().Messenger(); }
-  static bool Offers(const CChatMsgController& page, const std::u16string& jid) {
-    const auto& list = page.GetAtCandidates();
-    return std::find(list.begin(), list.end(), jid) != list.end();
-  }
-  size_t SearchesAsked() {
-    const auto& lines = Messenger().Calls().Lines();
-    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.rfind("SearchBuddyByKey(", 0) == 0;
-    }));
-  }
-
-  NullAtOwner owner;
 };
-
-TEST_F(MessageControllerMentionsTest, TheEveryoneEntryFollowsTheWordsItBegins) {
-  CChatMsgController* page = Open(kLab);
-  ASSERT_NE(page, nullptr);
-  struct Case {
-    const WCHAR* text;
-    bool everyone;
-  };
-  const Case cases[] = {
-      {u"a", true}, {u"AL", true}, {u"eve", true}, {u"x", false}, {u"alle", false}};
-  for (const Case& c : cases) {
-    page->UpdateAtList(c.text, &owner);
-    EXPECT_EQ(Offers(*page, kLab), c.everyone) << pt::Utf16ToUtf8(c.text);
-  }
-}
-
-TEST_F(MessageControllerMentionsTest, AnEmptyTextOffersTheMembersWithoutTheUserOrTheSpecialOnes) {
-  CChatMsgController* page = Open(kLab);
-  ASSERT_NE(page, nullptr);
-  Messenger().EditBuddy(u"kim@sim.local")->specialMember = true;
-  Messenger().EditBuddy(u"rui@sim.local")->accountStatus =
-      ns_kavo_messager::BuddyAccount_Deactivated;
-  page->UpdateAtList(u"", &owner);
-  const ns_kavo_messager::IdList expected = {u"bo@sim.local", kLab};
-  EXPECT_EQ(page->GetAtCandidates(), expected);
-  EXPECT_EQ(page->GetAtListMode(), CChatMsgController::kAtListModePeople);
-  // A text that matches none of the members and no everyone word hides the list.
-  page->UpdateAtList(u"zz", &owner);
-  EXPECT_TRUE(page->GetAtCandidates().empty());
-}
-
-TEST_F(MessageControllerMentionsTest, OneToOneChatsLeaveTheListAlone) {
-  CChatMsgController* page = Open(u"alex@sim.local");
-  ASSERT_NE(page, nullptr);
-  page->UpdateAtList(u"", &owner);
-  EXPECT_TRUE(page->GetAtCandidates().empty());
-  EXPECT_EQ(page->GetAtListMode(), 0);
-}
-
-TEST_F(MessageControllerMentionsTest, OnlyAThirdCharacterSearchesAndOnlyAfterThePause) {
-  CChatMsgController* page = Open(kLab);
-  ASSERT_NE(page, nullptr);
-  const size_t before = SearchesAsked();
-  for (const Vrel::CStringW text : {u"r", u"ru"}) {
-    page->ShowAtList(text, false, nullptr);
-    EXPECT_FALSE(page->IsMemberSearchArmed()) << pt::Utf16ToUtf8(text.GetString());
-  }
-  Advance(CChatMsgController::kMemberSearchDelayMs * 2);
-  Pump();
-  EXPECT_EQ(SearchesAsked(), before);
-
-  page->ShowAtList(u"rui", false, nullptr);
-  Advance(CChatMsgController::kMemberSearchDelayMs - 100);
-  // Another keystroke restarts the wait.
-  page->ShowAtList(u"ruiz", false, nullptr);
-  Advance(CChatMsgController::kMemberSearchDelayMs - 100);
-  Pump();
-  EXPECT_EQ(SearchesAsked(), before);
-  Advance(100);
-  Pump();
-  ASSERT_EQ(SearchesAsked(), before + 1);
-  EXPECT_EQ(Messenger().Calls().Lines().back().rfind("SearchBuddyByKey(ruiz)", 0), 0u);
-}
-
-TEST_F(MessageControllerMentionsTest, AFinishedSearchShowsItsPeopleOnceForTheTextStillTyped) {
-  CChatMsgController* page = Open(kLab);
-  ASSERT_NE(page, nullptr);
-  page->ShowAtList(u"tanaka", false, nullptr);
-  EXPECT_TRUE(page->GetAtCandidates().empty());
-  Advance(CChatMsgController::kMemberSearchDelayMs);
-  Pump();
-  Pump();
-  const ns_kavo_messager::IdList expected = {u"rui@sim.local"};
-  EXPECT_EQ(page->GetAtCandidates(), expected);
-  // A late answer for a text no longer typed changes nothing.
-  page->ShowAtList(u"bo", false, nullptr);
-  const ns_kavo_messager::IdList typed = {u"bo@sim.local"};
-  ASSERT_EQ(page->GetAtCandidates(), typed);
-  page->OnMemberSearchDone(u"tanaka");
-  EXPECT_EQ(page->GetAtCandidates(), typed);
-}
-
-TEST_F(MessageControllerMentionsTest, ExcludedCandidatesAreDropped) {
-  CChatMsgController* page = Open(kLab);
-  ASSERT_NE(page, nullptr);
-  Messenger().recentMentions = {u"bo@sim.local",  u"kim@sim.local",    u"rui@sim.local",
-                                u"lee@sim.local", u"nobody@sim.local", u"vendor@partner.example"};
-  Messenger().EditBuddy(u"kim@sim.local")->mentionExcluded = true;
-  Messenger().EditBuddy(u"rui@sim.local")->kindCode = 8;
-  Messenger().EditBuddy(u"vendor@partner.example")->barred = true;
-  page->ShowAtList(u"", false, nullptr);
-  const ns_kavo_messager::IdList expected = {u"bo@sim.local"};
-  EXPECT_EQ(page->GetAtCandidates(), expected);
-  // Kind 8 is only left out of the plain list; the phone list wants a number, which no
-  // plug-in gives here.
-  EXPECT_FALSE(page->IsAtCandidateExcluded(u"rui@sim.local", true));
-  page->ShowAtList(u"", true, nullptr);
-  EXPECT_TRUE(page->GetAtCandidates().empty());
-}
-
-TEST_F(MessageControllerMentionsTest, TheKeyedListLeavesOutTheKeyItself) {
-  CChatMsgController* page = Open(kLab);
-  ASSERT_NE(page, nullptr);
-  Messenger().keyedCandidates[u"bo@sim.local"] = {u"bo@sim.local", u"kim@sim.local"};
-  page->ShowAtListFor(u"bo@sim.local", &owner);
-  const ns_kavo_messager::IdList expected = {u"kim@sim.local"};
-  EXPECT_EQ(page->GetAtCandidates(), expected);
-  EXPECT_EQ(page->GetAtListMode(), CChatMsgController::kAtListModeKeyed);
-  page->ShowAtListFor(u"unknown", &owner);
-  EXPECT_TRUE(page->GetAtCandidates().empty());
-}
 
 TEST_F(MessageControllerMentionsTest, TheEncryptionIconFollowsTheSessionAndTheMode) {
   Messenger().EditBuddy(u"alex@sim.local")->encryptionState = 1;

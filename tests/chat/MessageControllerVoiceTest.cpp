@@ -19,6 +19,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
+#include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
@@ -258,6 +259,41 @@ TEST_F(MessageControllerVoiceTest, LeavingTheWindowHoldsTheRecordingAndOnlyItsOw
   SendHub<kNotifyVoiceRecordingNotice>(&mine, 1);
   EXPECT_TRUE(page->GetRecordingPath().IsEmpty());
   EXPECT_FALSE(page->GetPanel()->IsVoiceRecordBarShown());
+}
+
+TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndHidesThePopups) {
+  CChatMsgController* page = Recording(kRecDesign, 2000);
+  ASSERT_NE(page, nullptr);
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->ShowFontStyleWnd(kRecDesign, page->GetPanel()->GetManager(),
+                              &page->GetPanel()->GetInputBoxHelper(), 100, POINT{400, 400});
+  Pump();
+  ASSERT_TRUE(container->IsFontStyleWndVisible());
+  auto releases = [this] {
+    const auto& lines = audio().Calls().Lines();
+    return std::count(lines.begin(), lines.end(), std::string("ReleaseDevice()"));
+  };
+  const auto before = releases();
+  ASSERT_TRUE(audio().IsRecording());
+  ASSERT_NE(OpenPage(kRecAlex), nullptr);
+  EXPECT_FALSE(audio().IsRecording());
+  EXPECT_EQ(releases(), before + 1);
+  EXPECT_FALSE(container->IsFontStyleWndVisible());
+  EXPECT_FALSE(page->IsRecordingTimerArmed());
+  // Held, not sent and not lost: the minute's limit no longer runs for it.
+  Advance(CChatMsgController::kVoiceMaxRecordMs);
+  Pump();
+  EXPECT_EQ(page->GetRecordingElapsedMs(), 2000u);
+  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
+  EXPECT_EQ(VoiceSends(), 0u);
+  EXPECT_NE(page->GetPanel()->GetLastEditTime(), 0);
+  // Back in the chat, the bar waits with the stopped recording for send or cancel.
+  ASSERT_EQ(OpenPage(kRecDesign), page);
+  EXPECT_TRUE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_TRUE(WaveIsGrey(page->GetPanel()));
+  EXPECT_EQ(TimeShown(page->GetPanel()), u"0:02");
+  EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 1);
+  EXPECT_EQ(VoiceSends(), 1u);
 }
 
 TEST_F(MessageControllerVoiceTest, TheBarsButtonsRecordSendAndCancel) {

@@ -207,17 +207,6 @@ int CChatInputBoxHelper::OnChannelFilter(const Vrel::CStringW& filter) {
 void CChatInputBoxHelper::SetMentionListVisible(bool) {}
 void CChatInputBoxHelper::SetSlashListVisible(bool) {}
 
-// The member search of the session's message controller; 0 without one.
-int CChatInputBoxHelper::OnCommandMemberPick(bool phoneOnly) {
-  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
-  return page ? page->ShowAtList(Vrel::CStringW(), phoneOnly, nullptr) : 0;
-}
-
-int CChatInputBoxHelper::OnCommandMemberFilter(Vrel::CStringW text, bool phoneOnly) {
-  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
-  return page ? page->ShowAtList(text, phoneOnly, nullptr) : 0;
-}
-
 void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::CStringW& name,
                                          int kind) {
   if (!m_pInputHandler) return;

@@ -23,6 +23,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/ShortcutMgr.h"
+#include "module/YLWndContainer.h"
 #include "module/YLPTUI.h"
 #include "skarn/ClickGuard.h"
 #include "skarn/HorizontalBtnTabBarUI.h"
@@ -44,6 +45,10 @@ LONGLONG ChatMsgNowSeconds() { return Vrel::Time::ToTimeT(Vrel::Time::Now()); }
 constexpr int kChatMsgFontScaleSetting = 271;
 constexpr WCHAR kChatMsgDefaultFontScale[] = u"100";
 constexpr int kChatMsgDefaultScale = 100;
+// The chat data manager's mark for a page whose text rows wait to be drawn at a new scale.
+constexpr int kChatMsgPendingBodies = 4;
+// The peer's typing notice a page shows again: hidden.
+constexpr int kChatMsgTypingHidden = 2;
 
 template <class T>
 DuiLib::CControlUI* ChatMsgMakeControl() {
@@ -262,11 +267,18 @@ void CChatMsgController::OnActivate() {
       viewer && m_pPaintManager && viewer->GetManager() == m_pPaintManager)
     CImageViewerUI::CloseViewer();
   m_pPanel->UpdateSessionControls();
-  if (!GetPTUIChatDataManager()) return;
+  CChatDataManager* data = GetChatDataManager();
+  if (!GetPTUIChatDataManager() || !data) return;
 
   m_pPanel->LoadLastReadTime();
   const bool first = !m_strSessionId.IsEmpty() && m_bFirstActivationPending;
-  ApplyFontScale(first);
+  const bool rescaled = ApplyFontScale(first);
+  // A scale change made while the page was hidden left its text rows to be drawn again
+  // now; a change made just now has drawn them already.
+  if (data->IsPending(m_strSessionId, kChatMsgPendingBodies)) {
+    if (!rescaled) m_pPanel->RefreshItemBodies();
+    data->ClearPending(m_strSessionId, kChatMsgPendingBodies);
+  }
 
   if (!m_strSessionId.IsEmpty()) {
     if (first) {
@@ -284,31 +296,41 @@ void CChatMsgController::OnActivate() {
       m_pPanel->RefreshNewMessageHint(false);
       if (m_bWasAtBottom) m_pPanel->AfterMessagesLoaded(true);
     }
-    m_activateTime = ChatMsgNowSeconds();
-    StartThreadTrackerOnActivate();
-    m_pPanel->LoadPendingJumpTargets();
     m_pPanel->SetVisibleItemsAnimation(true);
+    SetTypingState(kChatMsgTypingHidden);
+    m_pPanel->UpdateMeetButtonIcon();
+    RefreshBuddyPeer();
+    StartThreadTrackerOnActivate();
+    m_activateTime = ChatMsgNowSeconds();
+    m_pPanel->LoadPendingJumpTargets();
   }
   if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow() &&
-      ::GetForegroundWindow())
+      ::GetForegroundWindow()) {
     ArmListTimer();
+    if (m_pPanel->GetInput()) m_pPanel->GetInputBoxHelper().ResetDefaultCharFormat();
+  }
 }
 
+// A hidden page keeps nothing running: its recording is stopped and held for the user to
+// send or discard when the page shows again, so the microphone is not left on.
 void CChatMsgController::OnDeactivate() {
+  HoldVoiceRecording();
   m_deactivateTime = ChatMsgNowSeconds();
   m_threadTracker.Stop();
   if (!m_pPanel) return;
   m_bWasAtBottom = m_pPanel->IsAtBottom();
   UpdateDraftMark();
+  if (CYLWndContainer* container = CYLWndContainer::GetInstance()) container->HideChatPopups();
   m_pPanel->SetVisibleItemsAnimation(false);
+  m_pPanel->CloseVisibleMessageTip();
 }
 
 // The chat font scale: read once from the user's setting (a missing or empty one is written
 // as 100), applied to the list on every activation. A value that is none of the offered
 // scales is shown at 100 and left as the user's file has it.
-void CChatMsgController::ApplyFontScale(bool firstActivation) {
+bool CChatMsgController::ApplyFontScale(bool firstActivation) {
   CChatDataManager* data = GetChatDataManager();
-  if (!data || !m_pPanel) return;
+  if (!data || !m_pPanel) return false;
   if (firstActivation) {
     Vrel::CStringW text;
     if (!QueryStringPolicyValueFromMemory(kChatMsgFontScaleSetting, text, nullptr, nullptr) ||
@@ -322,13 +344,14 @@ void CChatMsgController::ApplyFontScale(bool firstActivation) {
     }
   }
   CListUIEx* list = m_pPanel->GetMessageList();
-  if (!list) return;
+  if (!list) return false;
   const int scale =
       data->GetPolicy271Value() > 0 ? data->GetPolicy271Value() : kChatMsgDefaultScale;
   const int previous = list->GetCustomScaleFactor();
   list->SetCustomScaleFactor(scale);
-  if (previous != list->GetCustomScaleFactor())
-    SendHub<kNotifyChatPageFontScaleApplied>(m_strSessionId.GetString(), 0);
+  if (previous == list->GetCustomScaleFactor()) return false;
+  SendHub<kNotifyChatPageFontScaleApplied>(m_strSessionId.GetString(), 0);
+  return true;
 }
 
 void CChatMsgController::SetSortModeFromSettings() {
@@ -425,9 +448,6 @@ void CChatMsgController::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_failedRetryTimer) {
     m_failedRetryTimer.Stop();
     SyncFailedMessages();
-  } else if (timer == &m_memberSearchTimer) {
-    m_memberSearchTimer.Stop();
-    RunMemberSearch();
   } else if (timer == &m_voiceRecordTimer) {
     OnVoiceRecordTick();
   }

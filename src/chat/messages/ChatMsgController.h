@@ -193,7 +193,8 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
 
   bool IsChatManagersCurrentSession();
   bool IsSelfSession();
-  void ApplyFontScale(bool firstActivation);
+  // True when the list's scale changed.
+  bool ApplyFontScale(bool firstActivation);
   void SetSortModeFromSettings();
   void SyncFailedMessages();
   void RunFirstLoad();
@@ -231,35 +232,17 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   Vrel::CStringW m_strOlderAnchorId;
   // ---- staying current ----
   void RunCommonChangeSteps();
+  // The resent message's row takes its current state; posted, as the row's own click sent it.
+  void ActOnMessageItem(const Vrel::CStringW& messageId);
+  // Work posted to the UI thread runs only while the page lives.
+  std::shared_ptr<char> m_pAlive = std::make_shared<char>();
   int m_nUserTypingState = -1;
   int m_nPeerValue = 0;
   Vrel::CStringW m_strRefreshedBuddy;
 
-  // ---- the sending side: the encryption icon, mentions, GIF and voice messages, new chats
-  // (ChatMsgControllerMentions.cpp) ----
+  // ---- the sending side: the encryption icon, GIF and voice messages, new chats
+  // (ChatMsgControllerMentions.cpp, ChatMsgControllerSend.cpp) ----
  public:
-  static constexpr UINT kMemberSearchDelayMs = 500;
-  // The mention list's modes: the people of the session, the messenger's list for a key.
-  static constexpr int kAtListModePeople = 1;
-  static constexpr int kAtListModeKeyed = 3;
-  // A mention text this long starts a member search when nothing was found locally.
-  static constexpr int kMemberSearchMinLength = 3;
-
-  // The mention search: the local candidates for a text, with the results of a finished
-  // member search when there are any; `phoneOnly` keeps the people with a phone number.
-  // Nonzero when a list is offered.
-  int ShowAtList(const Vrel::CStringW& text, bool phoneOnly,
-                 const ns_kavo_messager::IdList* results);
-  bool IsAtCandidateExcluded(const Vrel::CStringW& jid, bool phoneOnly);
-  void CollectDefaultAtCandidates(ns_kavo_messager::IdList& out);
-  void FilterAtCandidatesByPrefix(const Vrel::CStringW& text, ns_kavo_messager::IdList& out);
-  // A member search finished (hub 112) for the key.
-  void OnMemberSearchDone(const Vrel::CStringW& key);
-  // The mention list as last offered (the display list and its mode); empty once hidden.
-  const ns_kavo_messager::IdList& GetAtCandidates() const { return m_atCandidates; }
-  int GetAtListMode() const { return m_nAtListMode; }
-  bool IsMemberSearchArmed() const { return m_memberSearchTimer.IsRunning(); }
-
   // Sends the GIF of a pending request, with a text for receivers that cannot show it.
   int SendGif(const WCHAR* gifId, int unused, const WCHAR* threadId) override;
   // The fallback text's format ("%s" is the user's name), set once at start-up.
@@ -272,20 +255,6 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void HandleStoredRequest(const Vrel::CStringW& key, int mode);
   // Without a messenger limit a group has at most this many members.
   static constexpr int kDefaultMaxGroupSize = 200;
-
- private:
-  // Hands the candidates over as the list to show, or hides the list when there are none.
-  void OfferAtCandidates(ns_kavo_messager::IdList candidates, int mode);
-  void HideAtCandidates();
-  void RunMemberSearch();
-  // The user, special and deactivated members are never offered from a group.
-  bool IsOfferedGroupMember(ns_kavo_messager::IMessengerBuddy* buddy, const Vrel::CStringW& me);
-
-  Vrel::CStringW m_strAtText;
-  bool m_bAtPhoneOnly = false;
-  Vrel::CTimerID m_memberSearchTimer;
-  ns_kavo_messager::IdList m_atCandidates;
-  int m_nAtListMode = 0;
 
   // ---- voice recording and voice messages (ChatMsgControllerVoice.cpp) ----
  public:

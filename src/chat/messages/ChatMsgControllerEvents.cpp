@@ -13,10 +13,12 @@
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
+#include "controls/DialogParts.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
+#include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -27,9 +29,9 @@
 namespace {
 
 // Every id the page listens to. Some act only once the part of the page they refresh exists
-// (drafts, the thread pane, the chat info panel, the header parts, the voice recording, the
-// cloud-file menu); they are subscribed all the same so the page's subscriptions do not
-// change as those parts arrive.
+// (the thread pane, the chat info panel, the banner bar, the header's favourite mark and
+// member count, the mention list, the cloud-file menu); they are subscribed all the same so
+// the page's subscriptions do not change as those parts arrive.
 constexpr UINT kChatMsgHubIds[] = {18,  57,  62,  108, 112, 131, 148, 178, 198, 199, 200, 201, 203,
                                    245, 248, 259, 263, 264, 268, 303, 305, 306, 309, 311, 320, 325,
                                    334, 353, 358, 359, 362, 363, 365, 367, 368, 391, 392};
@@ -65,9 +67,8 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifySessionStateChanged:
       if (m_pPanel) m_pPanel->SyncUnreadMarks(false);
       break;
-    case kNotifyDirectorySearchResult:
-      if (const tagStringQuad* search = HubValue2<kNotifyDirectorySearchResult>(value2))
-        OnMemberSearchDone(search->third);
+    case kNotifyMyPresenceChanged:
+      if (m_pPanel) m_pPanel->UpdateSessionName();
       break;
     case kNotifyThreadSyncAvailable: {
       ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
@@ -85,7 +86,9 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     }
     case kNotifyBuddyPresenceChanged:
-      // The title and the chat info panel's peer section come with their parts.
+      if (m_pPanel &&
+          ChatMsgSameId(me, HubRead<kNotifyBuddyPresenceChanged>(value1, value2).value1))
+        m_pPanel->UpdateSessionName();
       break;
     case kNotifyMessagePinned:
     case kNotifyMessageUnpinned: {
@@ -124,6 +127,29 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (m_pPanel) m_pPanel->UpdateSessionControls();
       break;
     case kNotifySessionPending: RefreshPostingRight(); break;
+    case kNotifyLinkPreviewPolicyChanged:
+      if (m_pPanel) m_pPanel->GetListHelper().RefreshAllItems();
+      break;
+    case kNotifyPolicy186Changed:
+    case kNotifyPolicy184Changed:
+      if (m_pPanel && GetChatDataManager()) m_pPanel->UpdateSessionControls();
+      break;
+    case kNotifyMessageResent: {
+      const auto values = HubRead<kNotifyMessageResent>(value1, value2);
+      if (!values.value2 || !*values.value2 || !ChatMsgSameId(me, values.value1)) break;
+      const Vrel::CStringW messageId(values.value2);
+      CMethodInvokeManager::GetInstance()->PostInvoke(
+          new CAliveTask(m_pAlive, [this, messageId] { ActOnMessageItem(messageId); }));
+      break;
+    }
+    case kNotifyEditBoxHeightSaved:
+      if (m_pPanel) m_pPanel->ApplyStoredComposeHeight();
+      break;
+    case kNotifyChatPageFontScaleApplied:
+      if (m_pPanel &&
+          ChatMsgSameId(me, HubRead<kNotifyChatPageFontScaleApplied>(value1, value2).value1))
+        m_pPanel->RefreshItemBodies();
+      break;
     case kNotifyDayChanged:
       if (m_pPanel) m_pPanel->RefreshDayDividers();
       break;
@@ -198,6 +224,7 @@ int CChatMsgController::OnSessionChanged(int reason) {
     }
     case 2:
       m_pPanel->UpdateInputPrompt();
+      m_pPanel->UpdateSessionName();
       RefreshBlockedBuddy();
       RefreshPostingRight();
       RefreshExternalPeer();
@@ -216,9 +243,15 @@ int CChatMsgController::OnSessionChanged(int reason) {
         messenger->OpenGroupSession(m_strSessionId.GetString());
         messenger->ReopenGroupSession(m_strSessionId.GetString());
       }
+      m_pPanel->UpdateSessionName();
       RefreshExternalPeer();
       break;
     }
+    case 8:
+    case 9:
+      RunCommonChangeSteps();
+      m_pPanel->UpdateSessionName();
+      break;
     case 12:
       RefreshBlockedBuddy();
       RunCommonChangeSteps();
@@ -314,8 +347,16 @@ void CChatMsgController::OnSessionFocused(bool scrollIfUnread) {
   if (!IsChatManagersCurrentSession() || !messenger) return;
   ns_kavo_messager::IMessengerSession* session = messenger->FindSession(m_strSessionId.GetString());
   if (!session) return;
+  m_threadTracker.Refresh(false);
   if (scrollIfUnread && session->GetUnreadCount() > 0 && IsScrolledToBottom()) RequestRelayout(1);
-  if (m_pPanel) m_pPanel->UpdateNewMessagesTip(false);
+  if (!m_pPanel) return;
+  m_pPanel->UpdateNewMessagesTip(false);
+  m_pPanel->SetVisibleItemsAnimation(true);
+}
+
+void CChatMsgController::ActOnMessageItem(const Vrel::CStringW& messageId) {
+  if (m_pPanel && m_pPanel->GetListHelper().FindMessageItem(messageId))
+    m_pPanel->GetListHelper().RefreshMessageItem(messageId);
 }
 
 // ---- the peer and group state ----
@@ -330,6 +371,8 @@ void CChatMsgController::RefreshBuddyPeer() {
   // The two banners share one reason: the second must not take down the first.
   if (!deactivated) m_pPanel->SetDisabledNotice(disabled);
   m_pPanel->SetPostingAllowed(service->CanPostInSession(id));
+  m_pPanel->UpdateSessionControls();
+  m_pPanel->UpdateSessionName();
 }
 
 void CChatMsgController::RefreshBlockedBuddy() {
@@ -339,6 +382,7 @@ void CChatMsgController::RefreshBlockedBuddy() {
   if (!m_pPanel || !service || !service->IsBuddy(id)) return;
   m_pPanel->SetFakeInputReasonA(messenger && messenger->IsBuddyBarred(id));
   m_pPanel->SetPostingAllowed(service->CanPostInSession(id));
+  m_pPanel->UpdateSessionControls();
 }
 
 // Managers of the group always post; otherwise a broadcast group lets nobody else post.

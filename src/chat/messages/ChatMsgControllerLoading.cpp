@@ -249,6 +249,7 @@ void CChatMsgController::OnGetThreadData(const tagMsgLoadParam& query,
       AddMessagePage(result, 0);
       m_pPanel->RefreshNewMessageHint(false);
       m_pPanel->AfterMessagesLoaded(false);
+      if (m_pPanel->IsRootVisible()) MarkSessionRead();
     } else {
       m_pPanel->RemoveTopLoading();
       m_syncRequest.Reset();
@@ -284,6 +285,7 @@ void CChatMsgController::OnGetThreadData(const tagMsgLoadParam& query,
           m_pPanel->ResortMessages();
           m_pPanel->RefreshNewMessageHint(false);
           m_pPanel->AfterMessagesLoaded(true);
+          if (m_pPanel->IsRootVisible()) MarkSessionRead();
           SendHub<kNotifySessionUpdated>(m_strSessionId.GetString(), 0);
         }
         if (HasOlderMessages()) {
@@ -297,6 +299,7 @@ void CChatMsgController::OnGetThreadData(const tagMsgLoadParam& query,
       }
     }
   }
+  RefreshBuddyPeer();
   JumpToPendingMessage();
 }
 

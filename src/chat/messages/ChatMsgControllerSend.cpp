@@ -128,8 +128,9 @@ void CChatMsgController::HandleStoredRequest(const Vrel::CStringW& key, int mode
   if (record.sessionId != m_strSessionId) return;
   switch (mode) {
     case 0:
-      // Sending the stored request again is the compose area's; it comes with it.
+      // Confirmed: the request goes out again as it was stored, before it is dropped below.
       service->SetPendingShareState(key, kStoredRequestResending);
+      service->ReplayPendingShareRecord(key, record.messageId);
       break;
     case 1:
       service->SetPendingShareState(key, kStoredRequestReplaying);

@@ -106,7 +106,11 @@ int CChatMsgController::StopVoiceRecording(int mode) {
       ForgetRecording();
       return 1;
     }
-    default: m_pPanel->ShowVoiceRecordBar(true, true, m_nRecordElapsedMs, 0); return 1;
+    default:
+      m_pPanel->ShowVoiceRecordBar(true, true, m_nRecordElapsedMs, 0);
+      // A held recording is a draft of the chat, as of now.
+      m_pPanel->SetLastEditTime(Vrel::Time::MM_Svr_Now());
+      return 1;
   }
 }
 
@@ -117,7 +121,10 @@ void CChatMsgController::ForgetRecording() {
   if (CChatUIManager* chat = GetChatUIManager()) chat->ClearRecordingState();
 }
 
-void CChatMsgController::HoldVoiceRecording() { StopVoiceRecording(kVoiceStopHold); }
+// A recording held already stays as it is.
+void CChatMsgController::HoldVoiceRecording() {
+  if (m_voiceRecordTimer.IsRunning()) StopVoiceRecording(kVoiceStopHold);
+}
 
 void CChatMsgController::OnRecordingNotice(const Vrel::CStringW* sessionId, int mode) {
   CChatUIManager* chat = GetChatUIManager();
