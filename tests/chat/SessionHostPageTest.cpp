@@ -1,8 +1,10 @@
 // What an open chat's page does when the chat services reach it as its session host: the
 // call buttons follow a meeting starting and ending, a file handed over from the compose box
-// goes as a message of its own, and the dock button shows where the chat is.
+// and the other sends handed to the page go as its panel sends them, the dock button shows
+// where the chat is, and a page whose window goes out of sight holds its recording.
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/platform/PictureFixtures.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 
@@ -28,6 +31,13 @@ constexpr char16_t kHostPageAlex[] = u"alex@sim.local";
 class SessionHostPageTest : public pt::test::MessagePanelFixture {
  protected:
   static std::u16string Text(UINT id) { return module_res::Text(id).GetString(); }
+  // A file under the data root; the path the module sees.
+  std::u16string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string native = DataRootPath() + "/" + name;
+    std::ofstream(native, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return pt::FromNativePath(native);
+  }
   // The meet button's accessible name: it starts a meeting or joins the running one.
   static std::u16string MeetName(CChatMsgPanel* panel) {
     DuiLib::CControlUI* meet = Find(panel, u"btn_meet");
@@ -89,9 +99,7 @@ TEST_F(SessionHostPageTest, TheStampOfTheMeetingStateIsKeptAndAnUnchangedOneChan
 TEST_F(SessionHostPageTest, AFileFromTheComposeBoxGoesAsAMessageOfItsOwn) {
   CChatMsgPanel* panel = Open(kHostPageAlex);
   ASSERT_NE(panel, nullptr);
-  const std::string native = DataRootPath() + "/pasted-notes.txt";
-  std::ofstream(native) << "notes";
-  const std::u16string path = pt::FromNativePath(native);
+  const std::u16string path = Write("pasted-notes.txt", std::vector<uint8_t>(5, 'x'));
   struct Row {
     const char* name;
     std::u16string path;
@@ -111,6 +119,63 @@ TEST_F(SessionHostPageTest, AFileFromTheComposeBoxGoesAsAMessageOfItsOwn) {
       EXPECT_EQ(requests.back().filePath, path);
       EXPECT_NE(panel->GetNewestItemText().find(u"pasted-notes.txt"), std::u16string::npos);
     }
+  }
+}
+
+TEST_F(SessionHostPageTest, TheSendsHandedToThePageGoAsItsPanelSendsThem) {
+  CChatMsgController* page = OpenPage(kHostPageAlex);
+  ASSERT_NE(page, nullptr);
+  const std::u16string file = Write("handed-report.txt", std::vector<uint8_t>(5, 'x'));
+  const std::u16string picture = Write("handed-photo.png", pt::test::SolidPng(20, 20));
+  ISessionHost* host = page;
+  struct Row {
+    const char* name;
+    std::function<int()> send;
+    int answer;
+    // What the messenger is asked for: the text, or the end of the file's name.
+    std::u16string body;
+    std::u16string fileEnd;
+  } rows[] = {
+      {"a text with its objects",
+       [&] {
+         host->SendTextMessage(u"handed text", {});
+         return 0;
+       },
+       0, u"handed text", u""},
+      {"a plain text",
+       [&] {
+         host->SendPlainText(Vrel::CStringW(u"plain words"));
+         return 0;
+       },
+       0, u"plain words", u""},
+      {"a file", [&] { return host->SendFilesEx(file.c_str(), 0); }, 1, u"", u"handed-report.txt"},
+      {"a picture file the session takes",
+       [&] { return host->SendTextIfAllowed(picture.c_str(), 0); }, 1, u"", u".png"},
+      {"a picture by its path",
+       [&] {
+         host->AttachImageFiles(picture.c_str(), 0);
+         return 0;
+       },
+       0, u"", u".png"},
+      {"a picture as an attachment",
+       [&] { return host->AttachImageFilesEx(picture.c_str(), 0, 0, 1); }, 1, u"", u".png"},
+      {"an empty path sends nothing", [&] { return host->SendFilesEx(u"", 0); }, 0, u"", u""},
+      {"an empty picture path sends nothing",
+       [&] { return host->AttachImageFilesEx(u"", 0, 0, 1); }, 0, u"", u""},
+      {"an empty text sends nothing", [&] { return host->SendTextIfAllowed(u"", 0); }, 0, u"", u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t before = Host().Messenger().Requests().size();
+    EXPECT_EQ(row.send(), row.answer);
+    Pump();
+    const auto& requests = Host().Messenger().Requests();
+    const bool sends = !row.body.empty() || !row.fileEnd.empty();
+    ASSERT_EQ(requests.size() - before, sends ? 1u : 0u);
+    if (!sends) continue;
+    EXPECT_EQ(requests.back().bodyText, row.body);
+    EXPECT_TRUE(requests.back().filePath.ends_with(row.fileEnd))
+        << pt::Utf16ToUtf8(requests.back().filePath);
   }
 }
 
@@ -140,6 +205,32 @@ TEST_F(SessionHostPageTest, TheDockButtonShowsWhereTheChatIsWhenTheDockStateChan
     EXPECT_NE(DockImage(panel).find(row.picture), std::u16string::npos)
         << pt::Utf16ToUtf8(DockImage(panel));
     EXPECT_EQ(DockTip(panel), Text(row.tip));
+  }
+}
+
+TEST_F(SessionHostPageTest, MinimisingOrClosingTheMainWindowHoldsTheRecordingOfTheShownChat) {
+  struct Row {
+    const char* name;
+    WPARAM command;
+  } rows[] = {{"minimised", SC_MINIMIZE}, {"closed", SC_CLOSE}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgController* page = OpenPage(kHostPageAlex);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->StartVoiceRecording());
+    ASSERT_TRUE(Host().Conf().Audio().IsRecording());
+    HWND main = FindWindowOfClass(pt::test::kMainFrameClass);
+    ASSERT_NE(main, nullptr);
+    SendMessageW(main, WM_SYSCOMMAND, row.command, 0);
+    Pump();
+    // The microphone is free and the recording waits for the user to send or discard it.
+    EXPECT_FALSE(Host().Conf().Audio().IsRecording());
+    EXPECT_FALSE(page->IsRecordingTimerArmed());
+    EXPECT_FALSE(page->GetRecordingPath().IsEmpty());
+    EXPECT_TRUE(page->GetPanel()->IsVoiceRecordBarShown());
+    page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard);
+    ShowWindow(main, SW_RESTORE);
+    Pump();
   }
 }
 
