@@ -125,30 +125,17 @@ std::vector<MentionRangeInfo> ComposeBenchMentions(int count) {
   return mentions;
 }
 
-// A box whose text holds every range of `count`.
-bool ComposeBenchFill(ComposeBenchBox& box, int count) {
-  if (!box.Ready()) return false;
-  box.Edit()->SetText(std::u16string(size_t(count * kComposeBenchStep + 10), u'a').c_str());
-  return true;
-}
-
 void BM_ShiftStyleRanges(benchmark::State& state) {
   const int count = int(state.range(0));
-  ComposeBenchBox box;
-  if (!ComposeBenchFill(box, count)) {
-    state.SkipWithError("no compose box");
-    return;
-  }
   const FontStyleRangeMap styles = ComposeBenchStyles(count);
   const int position = count / 2 * kComposeBenchStep;
   FontStyleRangeMap moved;
   for (auto _ : state) {
     state.PauseTiming();
-    box.Handler()->SetStyleRanges(styles);
+    moved = styles;
     state.ResumeTiming();
-    box.Helper().ShiftFontStyleRanges(kComposeBenchShift, position);
+    CChatInputBoxHelper::ShiftFontStyleRanges(moved, kComposeBenchShift, position);
   }
-  box.Handler()->GetStyleRanges(moved);
   if (moved[kFontStyleBold].size() != size_t(count - count / 20))
     state.SkipWithError("the wrong ranges went");
   state.SetItemsProcessed(int64_t(state.iterations()) * count);
@@ -157,21 +144,15 @@ BENCHMARK(BM_ShiftStyleRanges)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond
 
 void BM_ShiftMentions(benchmark::State& state) {
   const int count = int(state.range(0));
-  ComposeBenchBox box;
-  if (!ComposeBenchFill(box, count)) {
-    state.SkipWithError("no compose box");
-    return;
-  }
   const std::vector<MentionRangeInfo> mentions = ComposeBenchMentions(count);
   const int position = count / 2 * kComposeBenchStep;
   std::vector<MentionRangeInfo> moved;
   for (auto _ : state) {
     state.PauseTiming();
-    box.Handler()->SetMentions(mentions);
+    moved = mentions;
     state.ResumeTiming();
-    box.Helper().ShiftMentionRanges(kComposeBenchShift, position);
+    CChatInputBoxHelper::ShiftMentionRanges(moved, kComposeBenchShift, position);
   }
-  box.Handler()->GetMentions(moved);
   if (moved.size() != size_t(count - count / 20)) state.SkipWithError("the wrong mentions went");
   state.SetItemsProcessed(int64_t(state.iterations()) * count);
 }

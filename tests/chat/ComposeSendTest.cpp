@@ -1,7 +1,7 @@
 // What the compose box of an open chat hands the send operations: the attachment tiles as
 // ranges and a message type, style and mention ranges moved back once a part of the text
-// went out, mentions cut to a message's text, emoji objects as emoji spans, the end of the
-// typing notice, and a comment box's attachments passed to the chat's page.
+// went out, mentions cut to a message's text, emoji objects as emoji spans, and the end of
+// the typing notice.
 
 #include <string>
 #include <utility>
@@ -22,7 +22,6 @@
 #include "emoji/EmojiItem.h"
 #include "emoji/IEmojiItem.h"
 #include "MessagePanelFixture.h"
-#include "support/module/SessionHostDouble.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -179,9 +178,7 @@ TEST_F(ComposeSendTest, StyleRangesBehindThePositionMoveBack) {
       map[kFontStyleBold].push_back(ComposeRange(start, end));
       map[kFontStyleItalic].push_back(ComposeRange(start, end));
     }
-    handler->SetStyleRanges(map);
-    helper->ShiftFontStyleRanges(row.count, 10);
-    handler->GetStyleRanges(map);
+    CChatInputBoxHelper::ShiftFontStyleRanges(map, row.count, 10);
     EXPECT_EQ(ComposeBoundsOf(map[kFontStyleBold]), row.after);
     EXPECT_EQ(ComposeBoundsOf(map[kFontStyleItalic]), row.after);
   }
@@ -192,10 +189,8 @@ TEST_F(ComposeSendTest, MentionsBehindThePositionMoveOnceAndCutOnesGo) {
       {u"a", 2, 5, 1},  {u"b", 8, 12, 1},  {u"c", 12, 15, 1},
       {u"d", 9, 11, 1}, {u"e", 16, 18, 3}, {u"f", 20, 21, 1},
   };
-  handler->SetMentions(before);
-  helper->ShiftMentionRanges(3, 10);
-  std::vector<MentionRangeInfo> after;
-  handler->GetMentions(after);
+  std::vector<MentionRangeInfo> after = before;
+  CChatInputBoxHelper::ShiftMentionRanges(after, 3, 10);
   ComposeBounds bounds;
   for (const MentionRangeInfo& mention : after) bounds.emplace_back(mention.start, mention.end);
   EXPECT_EQ(bounds, (ComposeBounds{{2, 5}, {9, 12}, {13, 15}, {17, 18}}));
@@ -204,8 +199,7 @@ TEST_F(ComposeSendTest, MentionsBehindThePositionMoveOnceAndCutOnesGo) {
   EXPECT_EQ(after[2].kind, 3);
 
   // Moved before the text's start: the mention goes.
-  helper->ShiftMentionRanges(14, 10);
-  handler->GetMentions(after);
+  CChatInputBoxHelper::ShiftMentionRanges(after, 14, 10);
   ASSERT_EQ(after.size(), 2u);
   EXPECT_EQ(after[0].id, u"a");
   EXPECT_EQ(after[1].id, u"f");
@@ -272,40 +266,6 @@ TEST_F(ComposeSendTest, ASentMessageEndsTheTypingNotice) {
   Pump();
   EXPECT_EQ(recorder.states, (std::vector<int>{0}));
   panel->GetManager()->RemoveNotifier(&recorder);
-}
-
-// A comment box whose chat page is a recording double.
-struct ComposeSendHostedBox : CChatInputBoxHelper {
-  ISessionHost* GetSessionHost() const override { return host; }
-  pt::test::SessionHostDouble* host = nullptr;
-};
-
-TEST_F(ComposeSendTest, ACommentBoxsAttachmentsGoThroughTheChatsPage) {
-  pt::test::SessionHostDouble page;
-  page.sendResult = 7;
-  ComposeSendHostedBox box;
-  box.host = &page;
-  EXPECT_EQ(box.SendImageToHost(u"C:\\p\\a.png", 2, 1), 7);
-  EXPECT_EQ(box.SendFileToHost(u"C:\\p\\r.pdf"), 1);
-  EXPECT_EQ(box.SendOtherToHost(u"note"), 7);
-  EXPECT_EQ(box.AfterSendToHost(), 1);
-  // A box that sends nothing through the page only tells it the sending is over.
-  box.SetSendThrough(0);
-  EXPECT_EQ(box.SendImageToHost(u"C:\\p\\b.png", 2, 1), 0);
-  EXPECT_EQ(box.SendFileToHost(u"C:\\p\\s.pdf"), 0);
-  EXPECT_EQ(box.SendOtherToHost(u"more"), 0);
-  EXPECT_EQ(box.AfterSendToHost(), 1);
-  EXPECT_EQ(page.calls,
-            (std::vector<std::string>{"AttachImageFilesEx(C:\\p\\a.png,2,0,1)",
-                                      "SendFiles(C:\\p\\r.pdf,0)", "SendTextIfAllowed(note,0)",
-                                      "RestartInputTimer", "RestartInputTimer"}));
-  // Without a page every one answers 0.
-  box.host = nullptr;
-  box.SetSendThrough(1);
-  EXPECT_EQ(box.SendImageToHost(u"C:\\p\\a.png", 2, 1), 0);
-  EXPECT_EQ(box.SendFileToHost(u"C:\\p\\r.pdf"), 0);
-  EXPECT_EQ(box.SendOtherToHost(u"note"), 0);
-  EXPECT_EQ(box.AfterSendToHost(), 0);
 }
 
 }  // namespace

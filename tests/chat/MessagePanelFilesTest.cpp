@@ -1,7 +1,7 @@
 // Files an open chat sends as messages of their own: the checks before a local file goes
 // with the tip each refusal shows (the size limit in MiB to the byte), the posting rules of
-// a channel, the local notice without a connection, the chat page's notice for a file gone
-// by the time it is sent, and a shared file record whose name is shown as written.
+// a channel, the local notice without a connection, and the chat page's notice for a file
+// gone by the time it is sent.
 
 #include <string>
 #include <vector>
@@ -204,11 +204,9 @@ TEST_F(MessagePanelFilesTest, WithoutAConnectionTheListShowsANoticeOfNow) {
   struct Row {
     const char* name;
     const char16_t* thread;
-    bool record;
   } rows[] = {
-      {"a local file", u"", false},
-      {"a local file in a thread", u"img-1", false},
-      {"a shared file record", u"", true},
+      {"a local file", u""},
+      {"a local file in a thread", u"img-1"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -217,14 +215,7 @@ TEST_F(MessagePanelFilesTest, WithoutAConnectionTheListShowsANoticeOfNow) {
     MarkCalls();
     FilesRecordingHandler handler;
     ChatMsgControllerTestApi::SetHandler(*offline, &handler);
-    if (row.record) {
-      ns_kavo_messager::ChatFileInfo record;
-      record.fileKind = 2;
-      record.fileName = u"plan.docx";
-      offline->SendFileRecord(record, row.thread);
-    } else {
-      EXPECT_EQ(Check(offline, path, row.thread), 1);
-    }
+    EXPECT_EQ(Check(offline, path, row.thread), 1);
     ChatMsgControllerTestApi::SetHandler(*offline, nullptr);
     EXPECT_EQ(Sends(), 0u);
     ASSERT_EQ(handler.records.size(), 1u);
@@ -244,67 +235,6 @@ TEST_F(MessagePanelFilesTest, AFileGoneBeforeItIsSentIsNamedInTheChatPagesNotice
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(Shown(warnings[0]), FilesText(chat_res::kStringFileMissing) + u" " +
                                     FilesText(chat_res::kStringFileSendDetail, path.GetString()));
-}
-
-TEST_F(MessagePanelFilesTest, AFileRecordThatDoesNotGoIsNamedAsWritten) {
-  struct Row {
-    const char* name;
-    std::u16string fileName;
-    std::u16string link;
-    std::u16string shown;
-  } rows[] = {
-      {"braces are no pattern", u"{a x}y", u"https://drive.example.com/d/none", u"{a x}y"},
-      {"nor percent signs", u"100%s %d.txt", u"", u"100%s %d.txt"},
-      {"markup shows as written", u"<i>x</i>{b}", u"", u"<i>x</i>{b}"},
-      {"the messenger's name for a record it knows", u"renamed.xlsx",
-       u"https://drive.example.com/d/93ab", u"budget.xlsx"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    ns_kavo_messager::ChatFileInfo record;
-    record.fileKind = 2;
-    record.fileName = row.fileName;
-    record.fileTextA = row.link;
-    // A reply to a message the session does not hold does not go.
-    panel->SendFileRecord(record, u"no-such-message");
-    const std::vector<std::u16string> warnings = Warnings();
-    ASSERT_FALSE(warnings.empty());
-    const std::u16string shown = Shown(warnings.back());
-    EXPECT_NE(shown.find(FilesText(chat_res::kStringFileSendDetail, row.shown)),
-              std::u16string::npos)
-        << pt::Utf16ToUtf8(shown);
-  }
-}
-
-TEST_F(MessagePanelFilesTest, ASentFileRecordBringsThePanelsWindowToTheFront) {
-  HWND window = panel->GetPanelHwnd();
-  ASSERT_TRUE(IsWindow(window));
-  // Another program's window lies over the chat.
-  HWND other = pt::testing::PlainPopup(RECT{0, 0, 50, 50}, WS_POPUP | WS_VISIBLE);
-  ASSERT_NE(other, nullptr);
-  auto inFront = [&] {
-    for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
-      if (h == window) return true;
-      if (h == other) return false;
-    }
-    return false;
-  };
-  ASSERT_FALSE(inFront());
-  ns_kavo_messager::ChatFileInfo record;
-  record.fileKind = 2;
-  record.fileName = u"roadmap.pdf";
-  record.fileTextA = u"https://drive.example.com/d/road";
-  MarkCalls();
-  FilesRecordingHandler handler;
-  ChatMsgControllerTestApi::SetHandler(*panel, &handler);
-  panel->SendFileRecord(record, u"");
-  ChatMsgControllerTestApi::SetHandler(*panel, nullptr);
-  EXPECT_EQ(Sends(), 1u);
-  EXPECT_EQ(handler.records.size(), 1u);
-  EXPECT_TRUE(inFront());
-  EXPECT_FALSE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) << "out of the band again";
-  EXPECT_TRUE(Warnings().empty());
-  DestroyWindow(other);
 }
 
 }  // namespace

@@ -151,6 +151,22 @@ class MessagePanelSendTest : public pt::test::MessagePanelFixture {
     GetChatUIManager()->GetEmojiHelper()->GetBuiltinEmojiText(position, text);
     return std::u16string(text.GetString());
   }
+  // A picture pasted at the caret: an embedded object the input handler does not know.
+  void InsertPicture(CChatMsgPanel* panel, UINT objectId) {
+    HBITMAP picture = pt::test::SolidBitmap(30, 20, 0xFF3366CC);
+    EXPECT_TRUE(panel->GetInput()->InsertBitmapWithID(picture, objectId));
+    DeleteObject(picture);
+    Pump();
+  }
+  // Alex's chat with a word, a pasted picture and a word in its compose box.
+  CChatMsgPanel* OpenWithPicture(const std::u16string& before, const std::u16string& after) {
+    CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+    if (!panel) return nullptr;
+    Type(panel, before);
+    InsertPicture(panel, 77);
+    Type(panel, after);
+    return panel;
+  }
   static int Send(CChatMsgPanel* panel, int checkMentions = 1) {
     int result = 1;
     panel->SendComposeContent(result, checkMentions);
@@ -221,14 +237,8 @@ TEST_F(MessagePanelSendTest, WhiteSpaceAloneSendsNothingAndTheBoxStays) {
 }
 
 TEST_F(MessagePanelSendTest, APastedPictureGoesBetweenTheWordsAroundIt) {
-  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  CChatMsgPanel* panel = OpenWithPicture(u"look", u"here");
   ASSERT_NE(panel, nullptr);
-  Type(panel, u"look");
-  HBITMAP picture = pt::test::SolidBitmap(30, 20, 0xFF3366CC);
-  ASSERT_TRUE(panel->GetInput()->InsertBitmapWithID(picture, 77));
-  DeleteObject(picture);
-  Pump();
-  Type(panel, u"here");
   EXPECT_EQ(Send(panel), 1);
   const auto& requests = Host().Messenger().Requests();
   ASSERT_EQ(requests.size(), 3u);
@@ -407,6 +417,8 @@ TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlai
       {"an encrypted session sends the text, then each file", kPanelSendCipher, u"files", 2, 3,
        false},
       {"one file and no text goes alone", u"alex@sim.local", u"", 1, 1, false},
+      {"two files and no text in an encrypted session: a message each, no empty text",
+       kPanelSendCipher, u"", 2, 2, false},
   };
   int written = 0;
   for (const Row& row : rows) {
@@ -424,6 +436,10 @@ TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlai
     EXPECT_EQ(Send(panel), 1);
     const auto& requests = Host().Messenger().Requests();
     ASSERT_EQ(requests.size() - before, row.messages);
+    for (size_t i = before; i < requests.size(); ++i)
+      EXPECT_FALSE(requests[i].bodyText.empty() && requests[i].filePath.empty() &&
+                   requests[i].styleRanges.empty())
+          << "an empty text message, request " << i - before;
     if (row.inOne) {
       EXPECT_EQ(requests[before].kind, 17u);
       EXPECT_EQ(requests[before].bodyText, row.typed);
@@ -437,6 +453,101 @@ TEST_F(MessagePanelSendTest, AttachmentsGoInsideTheTextOnlyInTheMixedModeOfAPlai
     }
     EXPECT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), 0);
     EXPECT_EQ(BoxText(panel), u"");
+  }
+}
+
+TEST_F(MessagePanelSendTest, EachSegmentAroundAPastedPictureKeepsItsOwnMentions) {
+  struct Mention {
+    const char16_t* jid;
+    int32_t start;
+    int32_t end;
+  };
+  struct Row {
+    const char* name;
+    std::u16string before;
+    std::u16string after;
+    // Where the compose box has them: the picture takes one position after `before`.
+    std::vector<Mention> typed;
+    // As each of the two text messages carries them.
+    std::vector<Mention> first;
+    std::vector<Mention> third;
+  } rows[] = {
+      {"a mention after the picture",
+       u"look",
+       u"hi @Bo",
+       {{u"bo@sim.local", 8, 10}},
+       {},
+       {{u"bo@sim.local", 3, 5}}},
+      {"a mention on each side",
+       u"@Bo look",
+       u"hi @Cy",
+       {{u"bo@sim.local", 0, 2}, {u"cy@sim.local", 12, 14}},
+       {{u"bo@sim.local", 0, 2}},
+       {{u"cy@sim.local", 3, 5}}},
+  };
+  // "jid start-end" for each mention of the rows and of the requests alike.
+  auto shown = [](const auto& mentions) {
+    std::vector<std::string> out;
+    for (const auto& mention : mentions)
+      out.push_back(pt::Utf16ToUtf8(std::u16string(mention.jid)) + " " +
+                    std::to_string(mention.start) + "-" + std::to_string(mention.end));
+    return out;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgPanel* panel = OpenWithPicture(row.before, row.after);
+    ASSERT_NE(panel, nullptr);
+    std::vector<MentionRangeInfo> typed;
+    for (const Mention& mention : row.typed)
+      typed.push_back({Vrel::CStringW(mention.jid), mention.start, mention.end, 1});
+    panel->GetInputHandler()->SetMentions(typed);
+    const size_t before = Host().Messenger().Requests().size();
+    EXPECT_EQ(Send(panel), 1);
+    const auto& requests = Host().Messenger().Requests();
+    ASSERT_EQ(requests.size() - before, 3u);
+    EXPECT_EQ(requests[before].bodyText, row.before);
+    EXPECT_EQ(shown(requests[before].mentions), shown(row.first));
+    EXPECT_EQ(requests[before + 2].bodyText, row.after);
+    EXPECT_EQ(shown(requests[before + 2].mentions), shown(row.third));
+    // The whole send is over: the box and its mentions are empty.
+    std::vector<MentionRangeInfo> left;
+    panel->GetInputHandler()->GetMentions(left);
+    EXPECT_TRUE(left.empty());
+  }
+}
+
+TEST_F(MessagePanelSendTest, AnAttachmentGoesOnceWhereverPicturesStandInTheText) {
+  struct Row {
+    const char* name;
+    std::u16string before;
+    std::u16string after;
+    // The requests: the text before, the picture, the text after, the file on its own.
+    size_t messages;
+    bool insideFirst;
+  } rows[] = {
+      {"a word, a picture, a word: the first text carries the file", u"look", u"here", 3, true},
+      {"a picture alone: the file goes as a message of its own", u"", u"", 2, false},
+  };
+  int written = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgPanel* panel = OpenWithPicture(row.before, row.after);
+    ASSERT_NE(panel, nullptr);
+    const std::u16string path = WriteFile("once-" + std::to_string(++written) + ".txt");
+    panel->AttachComposeFile(path);
+    const size_t before = Host().Messenger().Requests().size();
+    EXPECT_EQ(Send(panel), 1);
+    const auto& requests = Host().Messenger().Requests();
+    ASSERT_EQ(requests.size() - before, row.messages);
+    std::vector<size_t> carriers;
+    for (size_t i = before; i < requests.size(); ++i) {
+      bool carries = requests[i].filePath == path;
+      for (const auto& [mask, ranges] : requests[i].styleRanges)
+        for (const auto& range : ranges) carries = carries || range.rangeTextB == path;
+      if (carries) carriers.push_back(i - before);
+    }
+    EXPECT_EQ(carriers, (std::vector<size_t>{row.insideFirst ? 0u : row.messages - 1}));
+    EXPECT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), 0);
   }
 }
 

@@ -232,10 +232,7 @@ void CChatInputBoxHelper::OnSlashCommandTyped(Vrel::CStringW text) {
 
 // ---- files, pictures and styles ----
 
-void CChatInputBoxHelper::OnFilePasted(const Vrel::CStringW& path) {
-  if (!m_nSendThrough) return;
-  if (ISessionHost* host = GetSessionHost()) host->SendFiles(path.GetString(), 0);
-}
+void CChatInputBoxHelper::OnFilePasted(const Vrel::CStringW& path) { SendFileToHost(path); }
 
 // The panel keeps no folder for pasted pictures yet: a pasted bitmap is not saved.
 void CChatInputBoxHelper::GetPictureFolder(Vrel::CStringW& folder) { folder.Empty(); }

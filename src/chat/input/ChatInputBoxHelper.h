@@ -200,11 +200,11 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   void ScrollAttachmentsToEnd();
 
   // ---- handing the message to the sender ----
-  // Moves the handler's style ranges, then its mentions, that lie at or behind `position`
-  // back by `count` once a part of the text before them went out; a range cut by the
-  // position keeps its style, a mention cut by it goes.
-  void ShiftFontStyleRanges(int count, int position);
-  void ShiftMentionRanges(int count, int position);
+  // Moves the style ranges, then the mentions, that lie at or behind `position` back by
+  // `count` once a part of the text before them went out; a range cut by the position keeps
+  // its style, a mention cut by it goes. A send moves its own copies of the handler's lists.
+  static void ShiftFontStyleRanges(FontStyleRangeMap& map, int count, int position);
+  static void ShiftMentionRanges(std::vector<MentionRangeInfo>& mentions, int count, int position);
   // The emoji span records of the embedded objects with these ids that lie within `text`.
   void CollectEmojiObjects(const std::vector<UINT>& objectIds, std::vector<MessageSpanInfo>& out,
                            const Vrel::CStringW& text);
@@ -217,12 +217,9 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   int GetAttachmentMessageType() const;
   // The message went out: the typing notice ends.
   void StopTypingNotice();
-  // A thread's comment box sends its attachments through the chat's page; each answers 0
-  // when the box sends nothing through it or no page is open.
+  // Hands a file to the chat's page to send; 0 when the box sends nothing through it or no
+  // page is open.
   int SendFileToHost(const Vrel::CStringW& path);
-  int SendImageToHost(const Vrel::CStringW& picture, int value, int flag);
-  int SendOtherToHost(const Vrel::CStringW& text);
-  int AfterSendToHost();
 
  protected:
   // The chat's page, null while none is open.

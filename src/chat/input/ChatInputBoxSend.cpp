@@ -1,7 +1,7 @@
 // What the compose box gives the operations that send its content: the style and mention
 // ranges fitted to what is left once a part of the text went out, the emoji objects as the
 // message's emoji spans, the attachment tiles as the message's attachment ranges, the end of
-// the typing notice, and a thread comment box's attachments handed to the chat's page.
+// the typing notice, and a pasted file handed to the chat's page.
 
 #include "chat/ChatUIManager.h"
 #include "chat/input/ChatFileNames.h"
@@ -61,10 +61,7 @@ int64_t CChatInputBoxHelper::AttachmentStyleKind(const CInputItemBase& item) {
 
 // Every range is looked at once and the survivors are compacted in the same pass, so the cost
 // follows the number of ranges however many of them go.
-void CChatInputBoxHelper::ShiftFontStyleRanges(int count, int position) {
-  if (!m_pInputHandler) return;
-  FontStyleRangeMap map;
-  m_pInputHandler->GetStyleRanges(map);
+void CChatInputBoxHelper::ShiftFontStyleRanges(FontStyleRangeMap& map, int count, int position) {
   for (auto& [kind, ranges] : map) {
     size_t kept = 0;
     for (size_t i = 0; i < ranges.size(); ++i) {
@@ -78,13 +75,10 @@ void CChatInputBoxHelper::ShiftFontStyleRanges(int count, int position) {
     }
     ranges.resize(kept);
   }
-  m_pInputHandler->SetStyleRanges(std::move(map));
 }
 
-void CChatInputBoxHelper::ShiftMentionRanges(int count, int position) {
-  if (!m_pInputHandler) return;
-  std::vector<MentionRangeInfo> mentions;
-  m_pInputHandler->GetMentions(mentions);
+void CChatInputBoxHelper::ShiftMentionRanges(std::vector<MentionRangeInfo>& mentions, int count,
+                                             int position) {
   size_t kept = 0;
   for (size_t i = 0; i < mentions.size(); ++i) {
     MentionRangeInfo& mention = mentions[i];
@@ -97,7 +91,6 @@ void CChatInputBoxHelper::ShiftMentionRanges(int count, int position) {
     ++kept;
   }
   mentions.resize(kept);
-  m_pInputHandler->SetMentions(mentions);
 }
 
 void CChatInputBoxHelper::DropMentionsOutsideText(const Vrel::CStringW& text,
@@ -183,28 +176,10 @@ void CChatInputBoxHelper::StopTypingNotice() {
   PostTypingState(kTypingSent);
 }
 
-// The page's send operations take a number where the thread goes: the box's attachments go
-// to the chat itself.
+// A file pasted into the box goes to the chat's page, which sends it as a message of its own.
 int CChatInputBoxHelper::SendFileToHost(const Vrel::CStringW& path) {
   ISessionHost* host = m_nSendThrough ? GetSessionHost() : nullptr;
   if (!host) return 0;
   host->SendFiles(path.GetString(), 0);
-  return 1;
-}
-
-int CChatInputBoxHelper::SendImageToHost(const Vrel::CStringW& picture, int value, int flag) {
-  ISessionHost* host = m_nSendThrough ? GetSessionHost() : nullptr;
-  return host ? host->AttachImageFilesEx(picture.GetString(), value, 0, flag) : 0;
-}
-
-int CChatInputBoxHelper::SendOtherToHost(const Vrel::CStringW& text) {
-  ISessionHost* host = m_nSendThrough ? GetSessionHost() : nullptr;
-  return host ? host->SendTextIfAllowed(text.GetString(), 0) : 0;
-}
-
-int CChatInputBoxHelper::AfterSendToHost() {
-  ISessionHost* host = GetSessionHost();
-  if (!host) return 0;
-  host->RestartInputTimer();
   return 1;
 }

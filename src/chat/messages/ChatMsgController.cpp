@@ -386,6 +386,7 @@ void CChatMsgController::OnDockStateChanged() {
   const Vrel::CStringW current = chat->GetCurrentSessionId();
   if (!current.IsEmpty() && current.CompareNoCase(m_strSessionId) != 0)
     chat->OpenChatSession(current.GetString(), 0, 1);
+  if (m_pPanel) m_pPanel->ShowDockState();
   OnActivate();
 }
 
@@ -428,12 +429,9 @@ void CChatMsgController::SetPanelMode(int mode) {
 int CChatMsgController::SetTypingState(int state) {
   return m_pPanel ? m_pPanel->SetTypingState(state) : 0;
 }
-int CChatMsgController::SetMeetingState(int, LONGLONG) { return 0; }
-LONGLONG CChatMsgController::GetMeetingStateStamp() { return 0; }
 
 // ---- sending, mentions ----
 
-void CChatMsgController::SendTextMessage(const WCHAR*, const std::vector<UINT>&) {}
 void CChatMsgController::OnHostNotifyPair(WPARAM, LPARAM) {}
 
 // ---- timers ----

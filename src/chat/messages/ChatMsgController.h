@@ -134,6 +134,15 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   LONGLONG GetMeetingStateStamp() override;
   int OnSessionChanged(int reason) override;
   void SendTextMessage(const WCHAR* text, const std::vector<UINT>& objectIds) override;
+  // The sends and the pause the page hands on to its panel (ChatMsgControllerHost.cpp).
+  void SendFiles(const WCHAR* filePath, int value) override;
+  int SendFilesEx(const WCHAR* filePath, int value) override;
+  int SendTextIfAllowed(const WCHAR* text, int value) override;
+  void AttachImageFiles(const WCHAR* filePath, int value) override;
+  int AttachImageFilesEx(const WCHAR* filePath, int value, int mode, int flag) override;
+  void SendPlainText(Vrel::CStringW text) override;
+  void PausePage() override;
+  void PausePageAlt() override;
   void UpdateEncryptionIcon() override;
   void OnHostNotifyPair(WPARAM value1, LPARAM value2) override;
   void UpdateAtList(const WCHAR* text, IAtListWndSink* owner) override;

@@ -147,12 +147,15 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // value-only update. True when something was stored.
   bool SetMeetingState(int state, int64_t value);
   int GetMeetButtonState() const { return m_nMeetButtonState; }
+  int64_t GetMeetingStamp() const { return m_nMeetingValue; }
   void UpdateMeetOptionButton(int state);
   void UpdateMeetButtonAccName(int state);
   void UpdateMeetTooltip();
   // Docks the chat out into its own window (selectNext: the chat list moves on to the next
   // row) or back in, then sets the dock button's picture and tooltip for the new place.
   void ToggleDock(bool selectNext);
+  // The dock button's picture and tooltip for where the chat is now.
+  void ShowDockState();
   void UpdateDockTooltip();
   void UpdateHeaderSeparators();
   void UpdateHeaderAccName(const Vrel::CStringW& text);
@@ -700,9 +703,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // when the path is empty or the file was handed to SendFile, 0 when a check stopped it.
   int CheckAndSendFile(const Vrel::CStringW& path, const Vrel::CStringW& threadId);
   void SendFile(const Vrel::CStringW& path, const Vrel::CStringW& threadId);
-  // A file record the messenger shares into the session; the panel's window comes to the
-  // front.
-  void SendFileRecord(const ns_kavo_messager::ChatFileInfo& record, const Vrel::CStringW& threadId);
   // WM_DROPFILES: the files become attachments of the compose box under the drop point (an
   // open thread reply box, else the panel's own). Sets handled and finishes the drop only
   // when it took it; any refusal leaves both to the message's default course.
@@ -908,7 +908,22 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void AddNotConnectedNotice();
   // Empties the compose box after a send.
   void ClearComposeBox();
+  // The mentions and styles of the text still to go in one send of the compose box. Each
+  // segment reads its own copy and the copies move back past what went out; the input
+  // handler keeps its lists until the whole send ends.
+  struct ComposeRanges {
+    std::vector<MentionRangeInfo> mentions;
+    FontStyleRangeMap styles;
+  };
+  ComposeRanges ReadComposeRanges();
+  void SendTextSegment(const Vrel::CStringW& text, const std::vector<UINT>& emojiIds,
+                       int hasAttachments, const ComposeRanges& ranges);
+  // The messenger carries the compose box's attachments inside a text message of this
+  // session (its mixed mode, outside encrypted sessions).
+  bool AttachmentsTravelInText();
   Vrel::CStringW m_strContentCheckId;
+  // Set once a text message of the send under way carried the attachments.
+  bool m_bAttachmentsCarried = false;
   int m_nCommandMode = 0;
   int m_bScrollAfterSendPending = 0;
   Vrel::CTimerID m_timerEncryptedSendTip;

@@ -26,11 +26,17 @@ void CChatMsgPanel::ToggleDock(bool selectNext) {
   const Vrel::CStringW id = m_strSessionId;
   if (chat->IsSessionDockedOut(id)) chat->DockInSession(id);
   else chat->DockOutSession(id, selectNext ? 1 : 0);
-  const bool docked = chat->IsSessionDockedOut(id);
-  if (auto* button = dynamic_cast<DuiLib::CButtonUI*>(m_pBtnDockInOut))
-    button->SetForeImage(docked ? kDockInImage : kDockOutImage);
+  ShowDockState();
   LoadLastReadTime();
   RefreshNewMessageHint(false);
+}
+
+void CChatMsgPanel::ShowDockState() {
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  if (!chat) return;
+  const bool docked = chat->IsSessionDockedOut(m_strSessionId);
+  if (auto* button = dynamic_cast<DuiLib::CButtonUI*>(m_pBtnDockInOut))
+    button->SetForeImage(docked ? kDockInImage : kDockOutImage);
   UpdateDockTooltip();
 }
 

@@ -1,5 +1,4 @@
-// Files sent as messages of their own: the checks before a local file goes, its send, and
-// the send of a file record the messenger shares into the session.
+// Files sent as messages of their own: the checks before a local file goes, and its send.
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
@@ -114,36 +113,6 @@ void CChatMsgPanel::SendFile(const Vrel::CStringW& path, const Vrel::CStringW& t
     return;
   }
   if (CChatUIManager* chat = GetChatUIManager()) chat->ShowFileSendError(0, path, status);
-}
-
-void CChatMsgPanel::SendFileRecord(const ns_kavo_messager::ChatFileInfo& record,
-                                   const Vrel::CStringW& threadId) {
-  ISessionService* service = GetSessionService();
-  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  if (!service || !GetPTUIChatDataManager() || !messenger) return;
-  if (!service->IsConnected()) {
-    AddFileNotConnectedNotice(threadId);
-    return;
-  }
-  Vrel::CStringW messageId;
-  int status = 1;
-  const bool sent =
-      service->SendExternalFileMessage(m_strSessionId.GetString(), record, messageId, status,
-                                       IsSessionEncrypted() ? 1 : 0, threadId);
-  if (HWND window = GetPanelHwnd()) {
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-  }
-  if (sent) {
-    AddSentFileMessage(messageId, threadId);
-    return;
-  }
-  // The name is the peer's or the messenger's text: it travels as an argument of the
-  // notice, which escapes it, never as a pattern.
-  std::u16string name = messenger->GetFileRecordName(record);
-  if (name.empty()) name = record.fileName;
-  if (CChatUIManager* chat = GetChatUIManager())
-    chat->ShowFileSendError(0, Vrel::CStringW(name.c_str()), status);
 }
 
 void CChatMsgPanel::AddSentFileMessage(const Vrel::CStringW& messageId,

@@ -133,6 +133,7 @@ void CChatMsgPanel::SendComposeContent(int& result, int checkMentions) {
     result = 0;
     return;
   }
+  m_bAttachmentsCarried = false;
   if (text.IsEmpty() && m_pFilesContainer->GetCount() == 1) {
     if (!SendAttachmentItem(m_pFilesContainer->GetItemAt(0))) return;
   } else if (!SendComposeSegments(text, m_pFilesContainer->GetCount() > 0)) {
@@ -161,15 +162,11 @@ bool CChatMsgPanel::SendAttachmentItem(DuiLib::CControlUI* control) {
   return true;
 }
 
-// Attachments travel inside the text message in the messenger's mixed mode (outside encrypted
-// sessions); else each goes as a message of its own after the text.
+// Attachments a text message carried are sent; the others go as messages of their own after
+// the text, also in the mixed mode when no text message took them (a box of pictures only, or
+// a text message that failed): nothing attached is dropped unsent.
 bool CChatMsgPanel::SendSeparateAttachments(const Vrel::CStringW& text) {
-  ISessionService* service = GetSessionService();
-  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
-  if (!service || !messenger) return true;
-  if (messenger->GetMixedMessageMode() == kSendMixedInText &&
-      !service->IsEncryptedSession(m_strSessionId))
-    return true;
+  if (m_bAttachmentsCarried || !GetSessionService()) return true;
   const int attachments = m_pFilesContainer ? m_pFilesContainer->GetCount() : 0;
   if (!((!text.IsEmpty() && attachments >= 1) || (text.IsEmpty() && attachments >= 2))) return true;
   ScheduleEncryptedSendTip();
@@ -186,10 +183,12 @@ bool CChatMsgPanel::SendSeparateAttachments(const Vrel::CStringW& text) {
 // behind it move back by the positions it took, so the next segment's ranges start at 0.
 bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAttachments) {
   const int withAttachments = hasAttachments ? 1 : 0;
-  // A box whose objects cannot be read sends its text whole, as one without objects.
+  ComposeRanges ranges = ReadComposeRanges();
+  // A box whose objects cannot be read sends its text whole, as one without objects. Without
+  // text, attachments that go as messages of their own need no text message.
   auto sendWhole = [&] {
     if (SendTrimmed(text).IsEmpty() && !hasAttachments) return false;
-    SendTextMessage(text, {}, withAttachments);
+    SendTextSegment(text, {}, withAttachments, ranges);
     return true;
   };
   IRichEditOle* ole = SendEditOle(m_pInput);
@@ -208,11 +207,11 @@ bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAtta
   std::vector<UINT> emojiIds;
   bool handled = false;
   auto shiftRanges = [&](int positions, int at) {
-    m_inputBoxHelper.ShiftFontStyleRanges(positions, at);
-    m_inputBoxHelper.ShiftMentionRanges(positions, at);
+    CChatInputBoxHelper::ShiftMentionRanges(ranges.mentions, positions, at);
+    CChatInputBoxHelper::ShiftFontStyleRanges(ranges.styles, positions, at);
   };
   auto sendSegment = [&](int end) {
-    SendTextMessage(pending, emojiIds, withAttachments);
+    SendTextSegment(pending, emojiIds, withAttachments, ranges);
     const int positions = end - segmentStart;
     consumed += positions;
     shiftRanges(positions, end - consumed);
@@ -305,10 +304,34 @@ void CChatMsgPanel::AddNotConnectedNotice() {
 
 // ---- one text message ----
 
+CChatMsgPanel::ComposeRanges CChatMsgPanel::ReadComposeRanges() {
+  ComposeRanges ranges;
+  if (m_pInputHandler) {
+    m_pInputHandler->GetMentions(ranges.mentions);
+    m_pInputHandler->GetStyleRanges(ranges.styles);
+  }
+  return ranges;
+}
+
+bool CChatMsgPanel::AttachmentsTravelInText() {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
+  return messenger && messenger->GetMixedMessageMode() == kSendMixedInText &&
+         !service->IsEncryptedSession(m_strSessionId);
+}
+
 void CChatMsgPanel::SendTextMessage(const Vrel::CStringW& text, const std::vector<UINT>& emojiIds,
                                     int hasAttachments) {
+  SendTextSegment(text, emojiIds, hasAttachments, ReadComposeRanges());
+}
+
+// The attachments ride with the first text message that goes while the messenger carries
+// them inside one; a text of white space only goes just to carry them.
+void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vector<UINT>& emojiIds,
+                                    int hasAttachments, const ComposeRanges& ranges) {
   if (!m_pMsgList || !m_pInput) return;
-  if (SendTrimmed(text).IsEmpty() && !hasAttachments) return;
+  const bool carries = hasAttachments && !m_bAttachmentsCarried && AttachmentsTravelInText();
+  if (SendTrimmed(text).IsEmpty() && !carries) return;
   ISessionService* service = GetSessionService();
   ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
   if (!service || !messenger) return;
@@ -366,25 +389,23 @@ void CChatMsgPanel::SendTextMessage(const Vrel::CStringW& text, const std::vecto
   record.isLocalRecord = 1;
   m_inputBoxHelper.CollectEmojiObjects(emojiIds, record.styles, t);
 
-  std::vector<MentionRangeInfo> mentions;
-  m_pInputHandler->GetMentions(mentions);
+  // The segment's own copies: the mentions of the text after it stay for the next segment.
+  std::vector<MentionRangeInfo> mentions = ranges.mentions;
   CChatInputBoxHelper::DropMentionsOutsideText(t, mentions);
   ShiftRangesForEmoji(record.styles, mentions, t, 1);
-  m_pInputHandler->SetMentions(mentions);
-  FontStyleRangeMap styles;
-  m_pInputHandler->GetStyleRanges(styles);
+  FontStyleRangeMap styles = ranges.styles;
   ClampFontStyleRanges(t, styles);
   ShiftStyleRangesForEmoji(record.styles, styles, t, 1);
   ExcludeRangesFromStyleMap(styles, mentions);
   BuildFontStyleRanges(styles, record.styleRanges, 1);
-  if (!encrypted && messenger->GetMixedMessageMode() == kSendMixedInText)
-    m_inputBoxHelper.AddAttachmentsToMessage(record);
+  if (carries) m_inputBoxHelper.AddAttachmentsToMessage(record);
   ClearFontStyleRangeMarks(record.styleRanges);
   record.mentions = SendMentionItems(mentions);
 
   if (service->SendMessage(m_strSessionId, t, record.messageId, record.linkedId, record.mentions,
                            record.styleRanges, record.styles, encrypted ? 1 : 0, 0,
                            static_cast<int>(record.kind), Vrel::CStringW())) {
+    if (carries) m_bAttachmentsCarried = true;
     if (!m_strContentCheckId.IsEmpty() && checks)
       checks->ReportContentCheck(m_strContentCheckId, record.linkedId);
     for (MentionItem& mention : record.mentions)
