@@ -87,10 +87,9 @@ void CChatMsgInfoSharedFileItem::BindControls() {
 void CChatMsgInfoSharedFileItem::SubscribeControls(bool subscribe) {
   if (subscribe == m_subscribed) return;
   m_subscribed = subscribe;
-  for (DuiLib::CControlUI* control : {static_cast<DuiLib::CControlUI*>(m_pIcon),
-                                      static_cast<DuiLib::CControlUI*>(m_pDownload),
-                                      static_cast<DuiLib::CControlUI*>(m_pMore),
-                                      static_cast<DuiLib::CControlUI*>(m_pCancel)}) {
+  for (DuiLib::CControlUI* control :
+       {static_cast<DuiLib::CControlUI*>(m_pIcon), static_cast<DuiLib::CControlUI*>(m_pDownload),
+        static_cast<DuiLib::CControlUI*>(m_pMore), static_cast<DuiLib::CControlUI*>(m_pCancel)}) {
     if (!control) continue;
     control->OnNotify -= DuiLib::MakeDelegate(this, &CChatMsgInfoSharedFileItem::OnControlNotify);
     if (subscribe)

@@ -122,8 +122,6 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
   bool GetSharedChats(std::vector<Vrel::CStringW>& chats, bool& owner) const;
 
  private:
-  friend class SharedFileItemTestApi;
-
   void BindControls();
   void SubscribeControls(bool subscribe);
   bool OnControlNotify(void* param);

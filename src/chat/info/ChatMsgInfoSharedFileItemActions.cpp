@@ -62,7 +62,8 @@ void CChatMsgInfoSharedFileItem::ShowMoreMenu(POINT point) {
   menu->RemoveAllMenus();
   const bool downloaded = !GetDownloadedPath().IsEmpty();
   SfaAddItem(*menu, kCommandOpen, chat_res::kStringSharedFileOpen, true);
-  if (downloaded) SfaAddItem(*menu, kCommandShowInFolder, chat_res::kStringSharedFileShowInFolder, true);
+  if (downloaded)
+    SfaAddItem(*menu, kCommandShowInFolder, chat_res::kStringSharedFileShowInFolder, true);
   SfaAddItem(*menu, kCommandCopy, chat_res::kStringSharedFileCopy, downloaded);
   const bool mine = IsFileOwnedByMe(m_fileId.GetString());
   const bool picture = SfaIsPicture(file.Get()->GetFileType());

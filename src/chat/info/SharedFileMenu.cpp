@@ -29,11 +29,11 @@ CSharedFileMenuRef::CSharedFileMenuRef(Skarn::IDrawMenuSink* owner) : m_owner(ow
   SharedFileMenuState& state = State();
   if (state.refs++ > 0 && state.menu) return;
   auto* menu = new Skarn::CSafeDrawMenu();
-  menu->InitDrawMenu(nullptr, nullptr, SfmPicture(controls_res::kImageMenuBkDefault, {14, 14, 14, 14}),
-                     Skarn::tagPicResData(),
-                     SfmPicture(controls_res::kImageMenuItemSelected, {0, 4, 0, 4}),
-                     SfmPicture(controls_res::kImageMenuSeparatorBkDefault, {0, 0, 0, 0}),
-                     Skarn::tagPicResData(), 9, 13, 9, 13, TRUE);
+  menu->InitDrawMenu(
+      nullptr, nullptr, SfmPicture(controls_res::kImageMenuBkDefault, {14, 14, 14, 14}),
+      Skarn::tagPicResData(), SfmPicture(controls_res::kImageMenuItemSelected, {0, 4, 0, 4}),
+      SfmPicture(controls_res::kImageMenuSeparatorBkDefault, {0, 0, 0, 0}), Skarn::tagPicResData(),
+      9, 13, 9, 13, TRUE);
   menu->SetMenuTextColor(0x000000, 0xFFFFFF);
   menu->SetLeftInnerMargin(24);
   menu->SetRightInnerMargin(24);
