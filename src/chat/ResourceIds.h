@@ -831,6 +831,7 @@ constexpr UINT kStringSharedFileAddToEmoji = 12553;
 constexpr UINT kStringSharedFileRemove = 2108;
 constexpr const WCHAR* kImageSharedFileDownload = u"shared_file_download.svg";
 constexpr const WCHAR* kImageSharedFileShare = u"shared_file_share.svg";
+constexpr const WCHAR* kImageSharedFileShareDisabled = u"shared_file_share_disabled.svg";
 constexpr const WCHAR* kImageSharedFileProgress = u"shared_file_progress.svg";
 
 }  // namespace chat_res
