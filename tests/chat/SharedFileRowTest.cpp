@@ -318,6 +318,17 @@ TEST_F(SharedFileRowTest, TheMenuCommandsActOnTheFileOnDisk) {
             std::vector<std::string>{"AddCustomEmoji(emoji-pic)"});
 }
 
+TEST_F(SharedFileRowTest, AClickOnTheRowOpensItsFileOnce) {
+  CChatMsgInfoSharedFileItem* pic = Row(u"r-pic");
+  ASSERT_NE(pic, nullptr);
+  ASSERT_TRUE(ClickInRow(pic, u"re_file_name"));
+  ASSERT_TRUE(ClickInRow(pic, u"label_file_info"));
+  Pump();
+  const std::vector<pt::ShellLaunchRecord> launches = pt::testing::ShellLaunches();
+  ASSERT_EQ(launches.size(), 1u) << "the second click came right after the first";
+  EXPECT_EQ(launches[0].file, std::u16string(Host().App().FileContent().Find(u"r-pic")->localPath));
+}
+
 TEST_F(SharedFileRowTest, OpeningAFileNotOnDiskDownloadsItWhereTheUserSaysThenOpensIt) {
   CChatMsgInfoSharedFileItem* doc = Row(u"r-doc");
   ASSERT_NE(doc, nullptr);

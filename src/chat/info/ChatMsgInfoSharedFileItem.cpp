@@ -23,6 +23,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
+#include "skarn/ClickGuard.h"
 
 namespace {
 
@@ -256,6 +257,9 @@ void CChatMsgInfoSharedFileItem::DoEvent(DuiLib::TEventUI& event) {
     return;
   }
   DuiLib::CListContainerElementUI::DoEvent(event);
+  // A click on the row itself opens the file; a second click right after it does not.
+  if (event.Type == DuiLib::UIEVENT_BUTTONUP && IsEnabled() && !Skarn::ButtonJustClicked())
+    OpenFile();
 }
 
 void CChatMsgInfoSharedFileItem::UpdateActionButtons(bool shown) {

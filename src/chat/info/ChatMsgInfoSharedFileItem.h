@@ -61,6 +61,7 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
   LPVOID GetInterface(LPCTSTR name) override;
   // Name, owner, time and size; then whether it can be downloaded or is downloading.
   DuiLib::CDuiString GetAccText() const override;
+  // A click on the row opens the file, as its menu's first entry does.
   void DoEvent(DuiLib::TEventUI& event) override;
   void HoverItem(bool hover) override;
   bool Select(bool select = true) override;
