@@ -46,6 +46,13 @@ Json::Value RowFile(const std::string& id, const std::string& name, const std::s
 
 std::string RowNarrow(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }
 
+// Far wider than the name's box.
+std::string LongName() {
+  std::string name;
+  for (int i = 0; i < 40; ++i) name += "quarterly-";
+  return name + "report.pdf";
+}
+
 class SharedFileRowTest : public pt::test::ChatListFixture {
  protected:
   bool EditDataSet(Json::Value& root) override {
@@ -65,6 +72,8 @@ class SharedFileRowTest : public pt::test::ChatListFixture {
     // A file Alex sent the user: the backend records the share under the user's own id.
     files.append(RowFile("r-txt", "notes.txt", "alex@sim.local", kRowLatest - 120000, 0,
                          "ada.quill@sim.local", "alex@sim.local"));
+    files.append(RowFile("r-long", LongName(), "alex@sim.local", kRowLatest - 180000, 10,
+                         "design-team@groups.sim.local"));
     return true;
   }
 
@@ -151,7 +160,7 @@ TEST_F(SharedFileRowTest, TheRowsLayoutHoldsEveryControlTheRowBinds) {
   } controls[] = {
       {u"layout_file_body", u"Container"},
       {u"file_icon", u"Button"},
-      {u"re_file_name", u"Label"},
+      {u"re_file_name", u"RichEdit"},
       {u"hor_owner_and_time", u"Container"},
       {u"label_file_owner_name", u"Label"},
       {u"label_file_timestamp", u"Label"},
@@ -232,6 +241,45 @@ TEST_F(SharedFileRowTest, EachFileFoundShowsItsIconNameSizeSenderChatAndTime) {
     EXPECT_EQ(spoken.find(expected.fileName), 0u);
     EXPECT_NE(spoken.find(expected.size), std::u16string::npos);
   }
+}
+
+TEST_F(SharedFileRowTest, ANameTooWideForItsBoxEndsInDotsAndStaysWholeForTheReader) {
+  CChatMsgInfoSharedFileItem* row = Row(u"r-long");
+  ASSERT_NE(row, nullptr);
+  auto* box = static_cast<DuiLib::CRichEditUI*>(Part(row, u"re_file_name"));
+  ASSERT_GT(box->GetPos().right - box->GetPos().left, 0) << "the row was laid out";
+  const std::u16string whole = pt::Utf8ToUtf16(LongName());
+  const std::u16string shown(box->GetText().GetData());
+  ASSERT_GT(shown.size(), 3u);
+  EXPECT_LT(shown.size(), whole.size());
+  EXPECT_EQ(shown.substr(shown.size() - 3), u"...");
+  EXPECT_EQ(whole.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << "the name's beginning";
+  EXPECT_EQ(std::u16string(box->GetToolTip().GetData()), whole);
+  EXPECT_EQ(std::u16string(row->GetAccText().GetData()).rfind(whole, 0), 0u);
+  // A short name shows whole.
+  EXPECT_EQ(std::u16string(Part(Row(u"r-doc"), u"re_file_name")->GetText().GetData()),
+            u"report.pdf");
+}
+
+TEST_F(SharedFileRowTest, ASearchColoursTheMatchedRunOfTheName) {
+  ASSERT_TRUE(pt::test::UiType(hwnd, u"edit_search_filter", u"port"));
+  Advance(600);
+  CChatMsgInfoSharedFileItem* row = Row(u"r-doc");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->GetHighlightRanges().size(), 1u);
+  const SharedFileHighlight match = row->GetHighlightRanges()[0];
+  EXPECT_EQ(match.end - match.start, 4);
+  auto* box = static_cast<DuiLib::CRichEditUI*>(Part(row, u"re_file_name"));
+  auto backAt = [box](long at) {
+    box->SetSel(at, at + 1);
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof(format);
+    box->GetSelectionCharFormat(format);
+    return (format.dwEffects & CFE_AUTOBACKCOLOR) ? COLORREF(0) : format.crBackColor;
+  };
+  EXPECT_EQ(backAt(match.start), COLORREF(0xFADBC2));
+  EXPECT_EQ(backAt(match.end - 1), COLORREF(0xFADBC2));
+  EXPECT_EQ(backAt(0), COLORREF(0)) << "the rest keeps no background";
 }
 
 TEST_F(SharedFileRowTest, TheButtonsShowWhileTheRowIsHotAndWaitForTheirWindows) {

@@ -30,6 +30,11 @@ namespace {
 constexpr int kSharedFileRowHeight = 62;
 constexpr char kSharedFileRtlOverride[] = "\xE2\x80\xAE";
 constexpr int kSharedFileDone = 10;
+// A name wider than its box less the slack is cut at the character this far left of the
+// box's right edge and this far below its top (logical pixels), to leave room for "...".
+constexpr int kSharedFileNameSlack = 2;
+constexpr int kSharedFileNameCutFromRight = 15;
+constexpr int kSharedFileNameCutFromTop = 5;
 
 template <class T>
 T* SfiFind(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR face) {
@@ -63,7 +68,7 @@ CChatMsgInfoSharedFileItem::~CChatMsgInfoSharedFileItem() { SubscribeControls(fa
 void CChatMsgInfoSharedFileItem::BindControls() {
   m_pBody = FindSubControl(u"layout_file_body");
   m_pIcon = SfiFind<DuiLib::CButtonUI>(this, u"file_icon", u"Button");
-  m_pName = SfiFind<DuiLib::CLabelUI>(this, u"re_file_name", u"Label");
+  m_pName = SfiFind<DuiLib::CRichEditUI>(this, u"re_file_name", u"RichEdit");
   m_pOwnerLine = FindSubControl(u"hor_owner_and_time");
   m_pOwner = SfiFind<DuiLib::CLabelUI>(this, u"label_file_owner_name", u"Label");
   m_pTime = SfiFind<DuiLib::CLabelUI>(this, u"label_file_timestamp", u"Label");
@@ -88,6 +93,13 @@ void CChatMsgInfoSharedFileItem::BindControls() {
 void CChatMsgInfoSharedFileItem::SubscribeControls(bool subscribe) {
   if (subscribe == m_subscribed) return;
   m_subscribed = subscribe;
+  if (m_pOwnerLine) {
+    m_pOwnerLine->OnSize -=
+        DuiLib::MakeDelegate(this, &CChatMsgInfoSharedFileItem::OnOwnerLineSized);
+    if (subscribe)
+      m_pOwnerLine->OnSize +=
+          DuiLib::MakeDelegate(this, &CChatMsgInfoSharedFileItem::OnOwnerLineSized);
+  }
   for (DuiLib::CControlUI* control :
        {static_cast<DuiLib::CControlUI*>(m_pIcon), static_cast<DuiLib::CControlUI*>(m_pDownload),
         static_cast<DuiLib::CControlUI*>(m_pMore), static_cast<DuiLib::CControlUI*>(m_pCancel)}) {
@@ -106,8 +118,10 @@ LPVOID CChatMsgInfoSharedFileItem::GetInterface(LPCTSTR name) {
 }
 
 DuiLib::CDuiString CChatMsgInfoSharedFileItem::GetAccText() const {
-  DuiLib::CDuiString text;
-  for (const DuiLib::CLabelUI* label : {m_pName, m_pOwner, m_pTime, m_pInfo})
+  // The whole name, also when its box shows it cut.
+  DuiLib::CDuiString text = m_fileName.GetString();
+  text += u" ";
+  for (const DuiLib::CLabelUI* label : {m_pOwner, m_pTime, m_pInfo})
     if (label) text += label->GetText() + u" ";
   if (m_pDownload && m_pDownload->IsVisible())
     text += module_res::Text(chat_res::kStringSharedFileCanDownload).GetString();
@@ -163,12 +177,49 @@ void CChatMsgInfoSharedFileItem::SetFileInfoText(int64_t size) {
 void CChatMsgInfoSharedFileItem::SetFileName(const Vrel::CStringW& name) {
   m_fileName = name;
   if (!m_pName) return;
-  m_pName->SetText(name.GetString());
   m_pName->SetToolTip(name.GetString());
+  LayoutFileName();
 }
 
 void CChatMsgInfoSharedFileItem::SetHighlightRanges(const SharedFileHighlights& ranges) {
   m_highlights = ranges;
+  ApplyHighlights();
+}
+
+void CChatMsgInfoSharedFileItem::ApplyHighlights() {
+  if (!m_pName) return;
+  RichEditRangeList ranges;
+  ranges.reserve(m_highlights.size());
+  for (const SharedFileHighlight& range : m_highlights) ranges.emplace_back(range.start, range.end);
+  HighlightRichEditRanges(m_pName, &ranges);
+}
+
+bool CChatMsgInfoSharedFileItem::OnOwnerLineSized(void*) {
+  LayoutFileName();
+  return true;
+}
+
+void CChatMsgInfoSharedFileItem::LayoutFileName() {
+  // Setting the text can lay the row out again, which sizes the owner line again.
+  if (!m_pName || m_layingOutName) return;
+  m_layingOutName = true;
+  m_pName->SetText(m_fileName.GetString());
+  const RECT box = m_pName->GetPos();
+  const int width = box.right - box.left;
+  if (width > 0 && GetManager() && GetManager()->GetDPIObj()) {
+    const DuiLib::CHighDpi* dpi = GetManager()->GetDPIObj();
+    const long length = m_pName->GetTextLength();
+    const POINT end = m_pName->GetCharPos(length);
+    if (end.x - box.left > width - dpi->ToPixel(kSharedFileNameSlack)) {
+      const POINT at{box.right - dpi->ToPixel(kSharedFileNameCutFromRight),
+                     box.top + dpi->ToPixel(kSharedFileNameCutFromTop)};
+      const long cut = m_pName->CharFromPos(at);
+      if (cut > 0 && cut < length)
+        m_pName->SetText((m_fileName.Left(static_cast<int>(cut)) + u"...").GetString());
+    }
+  }
+  ApplyHighlights();
+  m_layingOutName = false;
 }
 
 void CChatMsgInfoSharedFileItem::SetTimeRange(int64_t from, int64_t to) {

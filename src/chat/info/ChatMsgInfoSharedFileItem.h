@@ -25,6 +25,7 @@ class CButtonUI;
 class CLabelUI;
 class CPaintManagerUI;
 class CProgressUI;
+class CRichEditUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 
@@ -79,8 +80,9 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
   void SetFileIcon(IWebFile* file);
   void SetOwnerAndTime(IWebFile* file);
   void SetFileInfoText(int64_t size);
-  // The name shown, as given.
+  // The name shown, as given; cut with "..." when it is wider than its box.
   void SetFileName(const Vrel::CStringW& name);
+  // The runs of the name a search matched get a coloured background.
   void SetHighlightRanges(const SharedFileHighlights& ranges);
   // The range within which the share time of the row's chat is looked for; (0, 0) is open.
   void SetTimeRange(int64_t from, int64_t to);
@@ -126,6 +128,11 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
   void BindControls();
   void SubscribeControls(bool subscribe);
   bool OnControlNotify(void* param);
+  bool OnOwnerLineSized(void* param);
+  // The whole name when it fits its box, else the part up to the character 15 pixels left of
+  // the box's right edge and "..."; the highlights again on what shows.
+  void LayoutFileName();
+  void ApplyHighlights();
   void ShowOwnerAndTime();
   void ShowSharedChats();
   void UpdateActionButtons(bool shown);
@@ -142,7 +149,7 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
   CSharedFileMenuRef m_menu;
   DuiLib::CControlUI* m_pBody = nullptr;
   DuiLib::CButtonUI* m_pIcon = nullptr;
-  DuiLib::CLabelUI* m_pName = nullptr;
+  DuiLib::CRichEditUI* m_pName = nullptr;
   DuiLib::CControlUI* m_pOwnerLine = nullptr;
   DuiLib::CLabelUI* m_pOwner = nullptr;
   DuiLib::CLabelUI* m_pTime = nullptr;
@@ -156,6 +163,7 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
   DuiLib::CButtonUI* m_pCancel = nullptr;
   DuiLib::CLabelUI* m_pFailed = nullptr;
   bool m_subscribed = false;
+  bool m_layingOutName = false;
 
   Vrel::CStringW m_sessionId;
   Vrel::CStringW m_fileId;
