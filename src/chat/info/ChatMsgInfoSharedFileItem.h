@@ -9,6 +9,7 @@
 // events.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "chat/info/SharedFileMenu.h"
@@ -179,4 +180,6 @@ class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
   // What the download the user started does when it ends.
   bool m_pendingOpen = false;
   bool m_pendingShowInFolder = false;
+  // Gone with the row: the save dialog's loop may outlive it (a refresh of the list).
+  std::shared_ptr<char> m_alive = std::make_shared<char>();
 };

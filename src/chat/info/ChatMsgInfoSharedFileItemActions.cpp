@@ -159,7 +159,10 @@ void CChatMsgInfoSharedFileItem::StartDownload() {
     StripSequenceFromFileName(name, file.Get()->GetFileName(), kSfaRtlOverride);
   MakeValidFileName(name, false);
   Vrel::CStringW path;
-  if (!ShowSaveFileAsDialog(GetManager()->GetPaintWindow(), path, name) || !m_sink) {
+  const std::weak_ptr<char> alive = m_alive;
+  const bool chosen = ShowSaveFileAsDialog(GetManager()->GetPaintWindow(), path, name) != 0;
+  if (alive.expired()) return;
+  if (!chosen || !m_sink) {
     m_pendingOpen = m_pendingShowInFolder = false;
     return;
   }
