@@ -5,6 +5,13 @@
 //    member and one that is none, the id list copied in as the chat list row does): over
 //    5,000 members at most 150 times what it costs over 50 (compare /50 and /5000); a walk
 //    per removal or a lookup per comparison would cost thousands of times.
+// A file name from outside cleaned of a byte sequence (StripSequenceFromFileName, as every
+// shared-file row does for the right-to-left override mark) where each removal joins the
+// next occurrence:
+//  - BM_StripNestedMarks (n times "X" then n times "Y" and two marks, the sequence "XY", n
+//    1,000 or 100,000): the longer name costs at most 150 times the shorter (compare /1000
+//    and /100000); searching again from the start after each removal costs about 10,000
+//    times.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/input/ChatFileNames.h"
 #include "chat/services/ChatTimeHelpers.h"
 
 namespace {
@@ -42,6 +50,20 @@ void BM_JoinBuddyNames(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * members);
 }
 BENCHMARK(BM_JoinBuddyNames)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void BM_StripNestedMarks(benchmark::State& state) {
+  const size_t marks = static_cast<size_t>(state.range(0));
+  const std::u16string name =
+      u"a" + std::u16string(marks, u'X') + std::u16string(marks, u'Y') + u"\u202E\u202E.txt";
+  long long length = 0;
+  for (auto _ : state) {
+    Vrel::CStringW cleaned;
+    StripSequenceFromFileName(cleaned, name.c_str(), "XY");
+    length += cleaned.GetLength();
+  }
+  benchmark::DoNotOptimize(length);
+}
+BENCHMARK(BM_StripNestedMarks)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -151,6 +151,12 @@ void PrintAllFilesPage() {
   if (!keyword.empty())
     std::printf("; announced \"%s\"", pt::Utf16ToUtf8(facts->GetLastAnnouncedText()).c_str());
   std::printf("\n");
+  // What each row of a search's answer shows.
+  if (keyword.empty()) return;
+  for (const IAllFilesPageFacts::Row& row : rows)
+    std::printf("  file row: %s, %s, %s%s%s\n", pt::Utf16ToUtf8(row.name).c_str(),
+                pt::Utf16ToUtf8(row.size).c_str(), pt::Utf16ToUtf8(row.owner).c_str(),
+                row.chats.empty() ? "" : ", ", pt::Utf16ToUtf8(row.chats).c_str());
 }
 
 }  // namespace host

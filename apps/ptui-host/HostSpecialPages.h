@@ -15,7 +15,8 @@ void PrintSystemNotifications();
 // False when no such page of the contact shows.
 bool PrintSessionPage(const std::u16string& sessionId);
 // "all files (TAB[, "KEYWORD"]): N files: NAME (OWNER); ..." from the shown all-files page,
-// with what it announced once a keyword was searched.
+// with what it announced once a keyword was searched, and then each row of the search's
+// answer: "  file row: NAME, SIZE, OWNER[, CHATS]".
 void PrintAllFilesPage();
 
 }  // namespace host

@@ -811,4 +811,27 @@ constexpr UINT kStringAllFilesFoundMany = 12495;
 constexpr UINT kStringAllFilesAnyChat = 13503;
 constexpr UINT kStringAllFilesAnyone = 13502;
 
+// ---- The row of a file shared in chats ----
+constexpr UINT kLayoutSharedFileItem = 11096;
+// The chats the file is in (%s: their names), and the failed download's line.
+constexpr UINT kStringSharedFileChats = 13276;
+constexpr UINT kStringSharedFileFailed = 12538;
+// The buttons' accessible names: download, share, the menu.
+constexpr UINT kStringSharedFileDownload = 2190;
+constexpr UINT kStringSharedFileShare = 2172;
+constexpr UINT kStringSharedFileMore = 12626;
+// What the accessible name adds while the download button shows, and while it downloads.
+constexpr UINT kStringSharedFileCanDownload = 12769;
+constexpr UINT kStringSharedFileDownloading = 12770;
+// The menu: open, show in folder, copy, add to the custom emoji, delete or remove.
+constexpr UINT kStringSharedFileOpen = 14397;
+constexpr UINT kStringSharedFileShowInFolder = 2150;
+constexpr UINT kStringSharedFileCopy = 2109;
+constexpr UINT kStringSharedFileAddToEmoji = 12553;
+constexpr UINT kStringSharedFileRemove = 2108;
+constexpr const WCHAR* kImageSharedFileDownload = u"shared_file_download.svg";
+constexpr const WCHAR* kImageSharedFileShare = u"shared_file_share.svg";
+constexpr const WCHAR* kImageSharedFileShareDisabled = u"shared_file_share_disabled.svg";
+constexpr const WCHAR* kImageSharedFileProgress = u"shared_file_progress.svg";
+
 }  // namespace chat_res

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chat/ChatListFixture.h"
+#include "chat/SharedFilesData.h"
 #include "chat/ResourceIds.h"
 #include "chat/info/ChatMsgInfoSharedFileItem.h"
 #include "chat/info/ChatMsgInfoSharedImageItem.h"
@@ -43,18 +44,7 @@ constexpr long long kAfLatest = 1700002000000;
 
 Json::Value AfFile(const std::string& id, const std::string& name, const std::string& owner,
                    long long time) {
-  Json::Value file;
-  file["id"] = id;
-  file["path"] = "C:\\Users\\Public\\Shared\\" + id;
-  file["name"] = name;
-  file["owner"] = owner;
-  file["time"] = Json::Int64(time);
-  file["sessions"].append("design-team@groups.sim.local");
-  Json::Value share;
-  share["session"] = "design-team@groups.sim.local";
-  share["time"] = Json::Int64(time);
-  file["shares"].append(share);
-  return file;
+  return pt::test::SharedFileEntry(id, name, owner, time);
 }
 
 std::string AfNarrow(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.View()); }

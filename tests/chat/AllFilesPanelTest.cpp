@@ -50,13 +50,14 @@ class RecordingAllFilesController : public CChatAllFilesEventHandler {
     else view->SetSenderChoices(senderChoices);
   }
   void OnViewOrderChanged() override { calls.push_back("order"); }
-  bool IsFilterItemValid(const Vrel::CStringW&) override { return true; }
+  bool IsFilterItemValid(const Vrel::CStringW& id) override { return id != invalidId; }
   void GetFilterItemText(const Vrel::CStringW& id, Vrel::CStringW& text) override {
     text = Vrel::CStringW(u"Name of ") + id;
   }
 
   CChatAllFilesPanel* view = nullptr;
   Calls calls;
+  Vrel::CStringW invalidId;
   std::vector<AllFilesFilterChoice> sessionChoices = {
       {u"All chats", u""}, {u"Starred", u"special_session_starred_msgs"}, {u"Team", u"team@g"}};
   std::vector<AllFilesFilterChoice> senderChoices = {{u"Anyone", u""}, {u"Me", kAfpTestMe}};
@@ -249,15 +250,26 @@ TEST_F(AllFilesPanelTest, FilterChoicesReachTheControllerOnlyWhileEventsAreOn) {
   EXPECT_TRUE(panel->SetSessionChoices({{u"All chats", u""}, {u"Other", u"other@g"}}));
   EXPECT_EQ(panel->GetSessionIndex(), 0);
   EXPECT_FALSE(panel->SetSessionChoices({{u"All chats", u""}, {u"Other", u"other@g"}}));
-  // A typed text rebuilds the list through the controller, silently too.
+  // Text typed into a filter's search box rebuilds its list through the controller, with
+  // the filter events off meanwhile; the other filters' boxes ask nothing.
   CCustomizableItemComboUI* sessions = Filter(u"filter_session")->GetCombo();
-  panel->OnEditTextChanged(u"te", sessions);
-  EXPECT_EQ(m_controller.calls, (Calls{"text 1 te"}));
+  CCustomizableItemComboUI* senders = Filter(u"filter_send_by")->GetCombo();
+  sessions->SetEditText(u"te");
+  senders->SetEditText(u"bo");
+  panel->OnTypedText(Vrel::CStringW(u"x"), Filter(u"filter_file_type")->GetCombo());
+  EXPECT_EQ(m_controller.calls, (Calls{"text 1 te", "text 0 bo"}));
   EXPECT_TRUE(panel->AreFilterEventsEnabled());
-  // A key the list lacks is appended with the controller's text.
-  panel->AddItemForKey(u"new@g", sessions);
+  // A key the list lacks is appended with the controller's text; an id the controller
+  // refuses is not selected again when the drop-down opens.
+  sessions->SelectByUserData(u"new@g");
   EXPECT_EQ(sessions->GetItemAt(sessions->GetCount() - 1)->GetText(), u"Name of new@g");
-  EXPECT_EQ(panel->CheckSelectionKey(u"new@g"), 0);
+  Vrel::CStringW text;
+  panel->GetItemText(Vrel::CStringW(u"new@g"), text);
+  EXPECT_EQ(text, u"Name of new@g");
+  m_controller.invalidId = u"new@g";
+  EXPECT_FALSE(panel->IsItemValid(Vrel::CStringW(u"new@g")));
+  EXPECT_TRUE(panel->IsItemValid(Vrel::CStringW(u"other@g")));
+  EXPECT_NE(panel->CheckSelectionKey(u"new@g"), 0);
 }
 
 TEST_F(AllFilesPanelTest, TheCustomRangeIsKeptAndShownUnderItsOption) {

@@ -53,6 +53,22 @@ TEST(StripSequenceFromFileNameTest, ARemovalThatJoinsANewSequenceIsRemovedToo) {
   EXPECT_EQ(joined, u"ab") << "XXYY loses its inner XY, then the XY it leaves";
 }
 
+TEST(StripSequenceFromFileNameTest, HostileLongNamesAreCleanedWhole) {
+  // A name from outside may hold any number of marks, and nest them so that every removal
+  // joins the next; all of them go.
+  const size_t count = 200000;
+  std::u16string marks = u"a";
+  for (size_t i = 0; i < count; ++i) marks += u"\u202E";
+  marks += u"b.txt";
+  Vrel::CStringW result;
+  StripSequenceFromFileName(result, marks.c_str(), kMark);
+  EXPECT_EQ(result, u"ab.txt");
+  const std::u16string nested =
+      u"a" + std::u16string(count, u'X') + std::u16string(count, u'Y') + u"b.txt";
+  StripSequenceFromFileName(result, nested.c_str(), "XY");
+  EXPECT_EQ(result, u"ab.txt");
+}
+
 TEST(StripSequenceFromFileNameTest, NullName) {
   Vrel::CStringW result(u"stale");
   StripSequenceFromFileName(result, nullptr, kMark);

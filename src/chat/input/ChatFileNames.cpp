@@ -2,11 +2,48 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "module/ClientConfig.h"
 #include "module/ResourceText.h"
 #include "win32/Utf.h"
 #include "win32/WinBase.h"
+
+namespace {
+
+// The text with every occurrence of the needle removed, also those that a removal joins
+// from the bytes around it, as if the leftmost one were taken out again and again. One pass:
+// each kept byte remembers how much of the needle ends there (the Knuth-Morris-Pratt
+// automaton), so a removal goes on from the state before it instead of searching from the
+// start; a name from outside full of needles costs linear time.
+std::string CfnRemoveEverywhere(const std::string& text, std::string_view needle) {
+  const size_t length = needle.size();
+  if (length == 0) return text;
+  std::vector<size_t> fallback(length, 0);
+  for (size_t i = 1, matched = 0; i < length; ++i) {
+    while (matched > 0 && needle[i] != needle[matched]) matched = fallback[matched - 1];
+    if (needle[i] == needle[matched]) ++matched;
+    fallback[i] = matched;
+  }
+  std::string kept;
+  std::vector<size_t> matchedAt;
+  kept.reserve(text.size());
+  matchedAt.reserve(text.size());
+  for (const char c : text) {
+    size_t matched = matchedAt.empty() ? 0 : matchedAt.back();
+    while (matched > 0 && c != needle[matched]) matched = fallback[matched - 1];
+    if (c == needle[matched]) ++matched;
+    kept.push_back(c);
+    matchedAt.push_back(matched);
+    if (matched == length) {
+      kept.resize(kept.size() - length);
+      matchedAt.resize(matchedAt.size() - length);
+    }
+  }
+  return kept;
+}
+
+}  // namespace
 
 const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
                                                 const char* sequence) {
@@ -14,18 +51,9 @@ const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WC
   const std::u16string_view name = pt::WideView(fileName);
   if (name.empty()) return result;
 
-  std::string text = pt::Utf16ToUtf8(name);
   const std::string_view needle = sequence ? std::string_view(sequence) : std::string_view();
-  // Searching again from the start after each removal: taking one occurrence out can join
-  // the bytes around it into a new one.
-  if (!needle.empty()) {
-    while (text.size() >= needle.size()) {
-      const size_t at = text.find(needle);
-      if (at == std::string::npos) break;
-      text.erase(at, needle.size());
-    }
-  }
-  const std::u16string cleaned = pt::Utf8ToUtf16(text);
+  const std::u16string cleaned =
+      pt::Utf8ToUtf16(CfnRemoveEverywhere(pt::Utf16ToUtf8(name), needle));
 
   // Only the extension left: the last component is empty or starts with its last dot.
   const size_t slash = cleaned.find_last_of(u"\\/");

@@ -14,6 +14,9 @@ class IAllFilesPageFacts {
   struct Row {
     std::u16string name;
     std::u16string owner;
+    // The size line and the chats line as the row shows them.
+    std::u16string size;
+    std::u16string chats;
   };
   // "my files", "all files" or "whiteboards"; empty before a tab is chosen.
   virtual std::u16string GetTabName() const = 0;

@@ -305,7 +305,9 @@ std::vector<IAllFilesPageFacts::Row> CChatAllFilesController::GetShownRows() con
   std::vector<Row> rows;
   if (!m_pView) return rows;
   for (CChatMsgInfoSharedFileItem* row : m_pView->GetFileRows())
-    rows.push_back(
-        {std::u16string(row->GetFileName().View()), std::u16string(row->GetOwnerName().View())});
+    rows.push_back({.name = std::u16string(row->GetFileName().View()),
+                    .owner = std::u16string(row->GetOwnerName().View()),
+                    .size = std::u16string(row->GetSizeText().View()),
+                    .chats = std::u16string(row->GetChatsText().View())});
   return rows;
 }

@@ -383,26 +383,37 @@ bool CChatAllFilesPanel::IsAnyFilterDropDownOpen() const {
 
 // ---- the session and sender filters' data provider ----
 
-void CChatAllFilesPanel::OnEditTextChanged(LPCTSTR text, CCustomizableItemComboUI* combo) {
+void CChatAllFilesPanel::OnTypedText(const Vrel::CStringW& text, CCustomizableItemComboUI* combo) {
   if (!Handler() || !combo) return;
   const bool session = m_pSessionFilter && combo == m_pSessionFilter->GetCombo();
   const bool sender = m_pSenderFilter && combo == m_pSenderFilter->GetCombo();
   if (!session && !sender) return;
   const bool previous = SetFilterEventsEnabled(false);
-  Handler()->OnFilterSearchTextChanged(Vrel::CStringW(text ? text : u""), session ? 1 : 0);
+  Handler()->OnFilterSearchTextChanged(text, session ? 1 : 0);
   SetFilterEventsEnabled(previous);
 }
 
+bool CChatAllFilesPanel::IsItemValid(const Vrel::CStringW& id) {
+  return Handler() && Handler()->IsFilterItemValid(id);
+}
+
+void CChatAllFilesPanel::GetItemText(const Vrel::CStringW& id, Vrel::CStringW& text) {
+  if (Handler()) Handler()->GetFilterItemText(id, text);
+}
+
+void CChatAllFilesPanel::OnEditTextChanged(LPCTSTR text, CCustomizableItemComboUI* combo) {
+  OnTypedText(Vrel::CStringW(text ? text : u""), combo);
+}
+
 int CChatAllFilesPanel::CheckSelectionKey(LPCTSTR key) {
-  if (!Handler()) return 0;
-  return Handler()->IsFilterItemValid(Vrel::CStringW(key ? key : u"")) ? 0 : 1;
+  return IsItemValid(Vrel::CStringW(key ? key : u"")) ? 0 : 1;
 }
 
 void CChatAllFilesPanel::AddItemForKey(LPCTSTR key, CCustomizableItemComboUI* combo) {
   if (!combo) return;
   const Vrel::CStringW id(key ? key : u"");
   Vrel::CStringW text;
-  if (Handler()) Handler()->GetFilterItemText(id, text);
+  GetItemText(id, text);
   combo->AddItem(text, id);
 }
 

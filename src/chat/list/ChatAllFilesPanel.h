@@ -121,7 +121,14 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
   CChatMsgInfoSharedImageWall* GetImageWall() const { return m_pImageWall; }
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
 
-  // The session and sender filters' lists, rebuilt while the user types into them.
+  // The session and sender filters' lists: text typed into a filter's search box asks the
+  // controller for that filter's choices (filter events off meanwhile); an id the lists
+  // offer is checked and named by the controller.
+  void OnTypedText(const Vrel::CStringW& text, CCustomizableItemComboUI* combo);
+  bool IsItemValid(const Vrel::CStringW& id);
+  void GetItemText(const Vrel::CStringW& id, Vrel::CStringW& text);
+  // The combos' face for the three above: an invalid key is not selected again when the
+  // drop-down opens; a key the combo lacks becomes an item named by GetItemText.
   void OnEditTextChanged(LPCTSTR text, CCustomizableItemComboUI* combo) override;
   int CheckSelectionKey(LPCTSTR key) override;
   void AddItemForKey(LPCTSTR key, CCustomizableItemComboUI* combo) override;
