@@ -118,6 +118,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   void MarkMixedMessageNoticeShown();
   // False once shown, or without a settings file.
   bool ShouldShowMixedMessageNotice();
+  // The user's three flags read from the settings file go back to 0 when chat stops: the
+  // next user, who may have no settings file, starts without them.
+  void ClearCachedUserFlags();
 
   // The robot sessions the user hid, kept in the app properties as one ";"-joined text.
   // An id that would not read back as itself (empty, holding ";" or with blanks around
