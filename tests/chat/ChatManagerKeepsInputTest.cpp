@@ -13,9 +13,11 @@
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
 #include "duilib/RichEditUI.h"
+#include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -146,6 +148,27 @@ TEST_F(ChatManagerKeepsInputTest, TheNewChatPageKeepsItsTextWhileAnotherChatShow
   EXPECT_EQ(ComposeText(fresh->GetPanel()), u"");
   ASSERT_NE(Open(kKeepAlex), nullptr);
   EXPECT_EQ(GetChatPageController()->FindSessionPage(u""), nullptr) << "nothing typed: it went";
+}
+
+TEST_F(ChatManagerKeepsInputTest, TheNewChatPageThatBecomesAChatKeepsWhatWasTypedOnIt) {
+  CChatMsgPanel* older = Open(kKeepAlex);
+  ASSERT_NE(older, nullptr);
+  older->GetInput()->SetText(u"older words");
+  ASSERT_TRUE(Chat()->OpenNewChatPage(1));
+  Pump();
+  auto* page = dynamic_cast<CChatMsgController*>(Chat()->GetCurrentSessionHost());
+  ASSERT_NE(page, nullptr);
+  page->GetPanel()->GetInput()->SetText(u"fresh words");
+  Pump();
+  // The chat started on the page is Alex's, whose own page closes for it.
+  ASSERT_EQ(GetChatPageController()->BindNewChatToSession(kKeepAlex), page);
+  Pump();
+  EXPECT_EQ(ComposeText(page->GetPanel()), u"fresh words");
+  ns_kavo_messager::ChatDraftRecord draft;
+  ns_kavo_messager::IMessengerSession* session = Host().Messenger().GetSessionById(kKeepAlex);
+  ASSERT_NE(session, nullptr);
+  ASSERT_TRUE(session->GetDraft(draft));
+  EXPECT_EQ(draft.text, u"older words") << "the closed page's text stays with the session";
 }
 
 TEST_F(ChatManagerKeepsInputTest, StoppingChatForgetsTheUsersCachedFlags) {

@@ -104,6 +104,9 @@ void CChatMsgController::SaveDraft() {
 void CChatMsgController::RestoreDraft() {
   ns_kavo_messager::IMessengerSession* session = DraftSession(m_strSessionId);
   if (!m_pPanel || !session) return;
+  // A box that already holds text (the new-chat page that became this chat) keeps it; the
+  // session keeps its draft.
+  if (!m_pPanel->GetComposeText().IsEmpty()) return;
   ns_kavo_messager::ChatDraftRecord draft;
   session->GetDraft(draft);
   // The draft moves into the compose box: the session keeps none meanwhile.
