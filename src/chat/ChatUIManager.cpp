@@ -283,6 +283,8 @@ void CChatUIManager::OnMessengerReady() {
   Start();
   m_lastTickTime = Vrel::Time::ToTimeT(Vrel::Time::Now());
   m_housekeepingTimer.Start(kHousekeepingMs, this);
+  // A call asked for from outside the client before the user signed in is placed now.
+  ResumePendingCall();
 }
 
 void CChatUIManager::OnMessengerGone() {

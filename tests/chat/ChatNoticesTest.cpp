@@ -662,4 +662,14 @@ TEST_F(ChatManagerNoticesTest, ACallAskedForFromOutsideIsPlacedOnce) {
   EXPECT_EQ(meetings.calls, NoticeCalls{"call pat@sim.local 1"});
   chat->ResumePendingCall();
   EXPECT_EQ(meetings.calls.size(), 1u) << "a request calls once";
+
+  // A call that could not be placed yet (no messenger before the sign-in) is placed once the
+  // user signs in.
+  data->SetCallRequest({u"call-1", 102, u"pat@sim.local", u"pat"});
+  Host().Script().SignOut();
+  Pump();
+  meetings.calls.clear();
+  Host().Script().SignIn(0);
+  Pump();
+  EXPECT_EQ(meetings.calls, NoticeCalls{"call pat@sim.local 1"});
 }
