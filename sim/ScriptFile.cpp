@@ -731,6 +731,8 @@ const std::vector<Command>& Commands() {
       {"app.SetPhoneBusy", Bind(&SimScript::SetPhoneBusy)},
       {"app.AppRequest", Bind(&SimScript::AppRequest)},
       {"app.InvitationRequest", Bind(&SimScript::InvitationRequest)},
+      {"app.LaunchChat", Bind(&SimScript::LaunchChat)},
+      {"app.LaunchCall", Bind(&SimScript::LaunchCall)},
       {"app.UpdateText", Bind(&SimScript::UpdateText)},
       {"app.EditionNotice", Bind(&SimScript::EditionNotice)},
       {"app.EditionNoticeA", Bind(&SimScript::EditionNoticeA)},

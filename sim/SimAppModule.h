@@ -8,8 +8,8 @@
 #include <functional>
 #include <deque>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -904,6 +904,20 @@ class SimAppModule : public Vrel::IVrelModule,
     std::set<std::pair<std::u16string, std::u16string>> unsupported;  // session, message
   };
   AppTemplateService templateService_;
+
+  // Chats and calls asked for from outside the client (SimAppLaunch.cpp): the app module
+  // keeps the request as its pending one and reports it (OnAppRequest kAppRequestChatLaunch).
+ public:
+  BOOL GetPendingLaunchRequest(Vrel::CStringW& requestId, int& kind) override;
+
+ private:
+  struct LaunchRequest {
+    std::u16string jid, requestId, address, callKey;
+    int kind = 0;
+  };
+  void PostChatLaunch(LaunchRequest request);
+  std::optional<LaunchRequest> pendingLaunch_;
+
   bool webServicePresent_ = true;
   std::vector<JoinMeetingRequest> joinRequests_;
 

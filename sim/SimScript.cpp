@@ -127,6 +127,12 @@ void SimScript::SetSessionMuted(const std::u16string& sessionId, bool muted) {
 void SimScript::SetPhoneBusy(bool busy) { host_.App().phone_.busy = busy ? TRUE : FALSE; }
 
 void SimScript::AppRequest(int code, LPARAM value) { host_.App().PostAppRequest(code, value); }
+void SimScript::LaunchChat(std::u16string jid, std::u16string requestId, std::u16string address) {
+  host_.App().PostChatLaunch({std::move(jid), std::move(requestId), std::move(address), u"", 102});
+}
+void SimScript::LaunchCall(std::u16string jid, std::u16string requestId, std::u16string callKey) {
+  host_.App().PostChatLaunch({std::move(jid), std::move(requestId), u"", std::move(callKey), 102});
+}
 
 void SimScript::InvitationRequest(LPARAM value, std::u16string text, int value1, int value2,
                                   int code) {

@@ -141,6 +141,12 @@ class SimScript {
   // An invitation request: OnAppRequest(0, value, record of text, value1, value2, code)
   // ("app.InvitationRequest"); the record lives for the call only.
   void InvitationRequest(LPARAM value, std::u16string text, int value1, int value2, int code);
+  // A link from outside the client asks for a chat (kind 102) with the JID, or, failing that,
+  // for inviting the address; with a call key it asks for a call. The app module keeps it as
+  // its pending launch request and reports it: OnAppRequest(kAppRequestChatLaunch, 0, record)
+  // ("app.LaunchChat", "app.LaunchCall").
+  void LaunchChat(std::u16string jid, std::u16string requestId, std::u16string address);
+  void LaunchCall(std::u16string jid, std::u16string requestId, std::u16string callKey);
   // OnUpdateText(0, text) ("app.UpdateText").
   void UpdateText(std::u16string text);
   // The edition notices: OnEditionNotice(a, b) ("app.EditionNotice"), OnEditionNoticeA(b)

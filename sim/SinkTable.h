@@ -24,6 +24,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.SignOut", {"IYLPTAppSink::OnSignedOut"}},
     {"app.AppRequest", {"IYLPTAppSink::OnAppRequest"}},
     {"app.InvitationRequest", {"IYLPTAppSink::OnAppRequest"}},
+    {"app.LaunchChat", {"IYLPTAppSink::OnAppRequest"}},
+    {"app.LaunchCall", {"IYLPTAppSink::OnAppRequest"}},
     {"app.UpdateText", {"IYLPTAppSink::OnUpdateText"}},
     {"app.EditionNotice", {"IYLPTAppSink::OnEditionNotice"}},
     {"app.EditionNoticeA", {"IYLPTAppSink::OnEditionNoticeA"}},

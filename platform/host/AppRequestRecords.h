@@ -26,3 +26,17 @@ struct tagInvitationDialogRecord {
     LONGLONG meetingNumber = 0;
   } details;
 };
+
+// OnAppRequest's code for a chat or a call asked for from outside the client (a link that
+// opens the client). The record is the app module's and lives for the call only; the app
+// module keeps the request as its pending launch request (IYLPTAppAPI::GetPendingLaunchRequest)
+// until another one replaces it.
+constexpr int kAppRequestChatLaunch = 40;
+struct tagChatLaunchRequest {
+  const WCHAR* jid = u"";        // the chat's contact or group; may be empty
+  const WCHAR* requestId = u"";  // the request's own id
+  const WCHAR* text = u"";
+  int kind = 102;              // 102 and above: the kinds of chat requests
+  const WCHAR* address = u"";  // an e-mail address to invite when the JID is unknown
+  const WCHAR* callKey = u"";  // a call: the number or name of whom to call
+};

@@ -313,6 +313,13 @@ class IYLPTAppAPI {
   virtual IFileStatusService* GetFileStatusService() { return nullptr; }
   // The service of app cards in chats; null when the app module has none.
   virtual IAppTemplateService* GetAppTemplateService() { return nullptr; }
+  // The launch request the app module holds (kAppRequestChatLaunch): its id and kind; FALSE
+  // while it holds none.
+  virtual BOOL GetPendingLaunchRequest(Vrel::CStringW& requestId, int& kind) {
+    requestId.Empty();
+    kind = 0;
+    return FALSE;
+  }
 
   // Message rows and the compose box (the details service is GetUnsupportedMessageService).
   // The utility object and the link service; null when the app module has none.

@@ -233,19 +233,12 @@ bool CChatUIManager::IsContactRequestSession(const WCHAR* sessionId) {
   return m_pSessionService && sessionId && m_pSessionService->IsContactRequestSession(sessionId);
 }
 
-// A page told may close pages, so each is found again by its id; one buffer carries the
-// session ids, which keeps the walk from allocating a copy per page.
+// Every open session hears the code, the docked-out ones too. A page told may close pages,
+// so each host is found again by its id.
 int CChatUIManager::NotifyAllSessionsChanged(int code) {
-  CChatPageController* pages = GetChatPageController();
-  if (!pages) return 1;
-  std::vector<UINT> pageIds;
-  pages->GetOpenPageIds(pageIds);
-  Vrel::CStringW id;
-  for (UINT pageId : pageIds) {
-    pages = GetChatPageController();
-    if (!pages) break;
-    if (pages->GetPageSession(pageId, id)) NotifySessionChanged(id, code);
-  }
+  std::vector<Vrel::CStringW> ids;
+  GetOpenSessionIds(ids);
+  for (const Vrel::CStringW& id : ids) NotifySessionChanged(id, code);
   return 1;
 }
 
@@ -290,6 +283,8 @@ void CChatUIManager::OnMessengerReady() {
   Start();
   m_lastTickTime = Vrel::Time::ToTimeT(Vrel::Time::Now());
   m_housekeepingTimer.Start(kHousekeepingMs, this);
+  // A call asked for from outside the client before the user signed in is placed now.
+  ResumePendingCall();
 }
 
 void CChatUIManager::OnMessengerGone() {
@@ -328,6 +323,7 @@ void CChatUIManager::Stop() {
   }
   if (m_pFileTransferManager) m_pFileTransferManager->StopDownloads();
   if (m_pTaskQueue) m_pTaskQueue->Stop();
+  if (m_pDataManager) m_pDataManager->ClearCachedUserFlags();
   if (m_pWaitingReplies) m_pWaitingReplies->Clear();
   ClearUnsupportedMessages();
   m_pendingRequestsA.clear();

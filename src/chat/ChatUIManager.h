@@ -313,7 +313,13 @@ class CChatUIManager : public IPTUIChatManager,
   bool ResolveCallTarget(const WCHAR* jid, const WCHAR* key, Vrel::CStringW& found);
   // Calls the buddy (a room system by its number); failures show the error dialog.
   void CallBuddy(const WCHAR* jid, const WCHAR* key);
-  // The connection is back (flag 0): a deferred launch request is taken up.
+  // ---- chats and calls asked for from outside the client (ChatUIManagerLaunch.cpp) ----
+  // The launch record the module frame stored is taken and served while the app module still
+  // holds that request: its chat opens; a contact not known yet waits for the connection.
+  void HandleLaunchChatRequest();
+  // The stored call request is placed once, while the app module still holds its request.
+  void ResumePendingCall();
+  // The connection is back (flag 0): the chat a launch request waits for opens.
   void ResumePendingLaunch(int flag);
   bool IsLaunchDeferred() const { return m_launchDeferred; }
   // The requests the messenger keeps for GIF ids: run now, or kept in map A (first run

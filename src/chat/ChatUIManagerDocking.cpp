@@ -87,7 +87,13 @@ bool CChatUIManager::DockInSession(const WCHAR* sessionId) {
   if (!window) return false;
   CPTUIControllerBase* page = window->DetachController();
   if (!page) return false;
-  pages->AttachSessionPage(page);
+  if (!pages->AttachSessionPage(page)) {
+    // The chat tab has no place for the page: it goes back into its window, which stays, with
+    // everything the page holds.
+    window->AttachController(page);
+    if (ISessionHost* docked = window->GetSessionHost()) docked->ArmListTimer();
+    return false;
+  }
   m_dockoutWindows.erase(id);
   ::PostMessageW(window->GetHWND(), WM_CLOSE, 0, 0);
   OpenChatSession(id, 1, 1);

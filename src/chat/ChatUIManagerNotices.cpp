@@ -418,12 +418,6 @@ void CChatUIManager::CallBuddy(const WCHAR* jid, const WCHAR* key) {
   if (!placed) container->ShowErrorCodeMessage(kErrorCallRefused);
 }
 
-// The module frame's run of the deferred request is not there yet; what is kept here is
-// that the request no longer waits.
-void CChatUIManager::ResumePendingLaunch(int flag) {
-  if (flag == 0 && m_launchDeferred) m_launchDeferred = false;
-}
-
 // ---- requests pending for GIF ids ----
 
 void CChatUIManager::AddPendingRequest(const WCHAR* id, bool useMapB) {

@@ -263,6 +263,10 @@ bool CChatUIManager::CloseSession(const WCHAR* sessionId) {
   EndSessionVoice(id);
   CChatPageController* pages = GetChatPageController();
   if (!pages) return false;
+  // A page closed behind the user's back (idle, the page limit, a lost connection) or by the
+  // user keeps what was typed in it: the session holds it as its draft, shown again when the
+  // chat opens.
+  if (auto* messages = dynamic_cast<CChatMsgController*>(GetSessionHost(id))) messages->SaveDraft();
   if (IsSessionDockedOut(id)) {
     DestroyDockoutWindow(id);
     AddSessionToChatList(id, 0);
@@ -382,8 +386,10 @@ void CChatUIManager::ResetNewChatPageNow() {
   CChatPageController::PageEntry* page = pages ? pages->FindSessionPage(u"") : nullptr;
   auto* messages = page ? dynamic_cast<CChatMsgController*>(page->controller) : nullptr;
   if (!messages || !messages->GetView()) return;
-  // The message view reports unsent input with the compose box; until then nothing typed on
-  // the new-chat page is kept.
+  // What the user began on the new-chat page (a recipient chosen, a text typed) waits there
+  // while another chat shows: the page stays, with its row, until the user closes it.
+  CChatMsgPanel* panel = messages->GetPanel();
+  if (panel && panel->HasNewChatInput()) return;
   CloseNewChatPage();
 }
 

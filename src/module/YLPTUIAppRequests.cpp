@@ -5,6 +5,8 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
+#include "chat/ChatUIManager.h"
+#include "chat/services/ChatDataManager.h"
 #include "host/AppRequestRecords.h"
 #include "host/ConferenceMessageRecord.h"
 #include "host/IYLPTAppAPI.h"
@@ -31,6 +33,24 @@ constexpr int kSignOnPageKind = 5;
 
 UINT PromptFlags(const void* data) {
   return data ? static_cast<const tagConfirmationRequest*>(data)->flags : 0;
+}
+
+// A chat or a call asked for from outside the client: what it asks for is stored with the
+// chat data manager, and the chat manager serves it.
+void TakeChatLaunchRequest(const tagChatLaunchRequest* request) {
+  CChatUIManager* chat = GetChatUIManager();
+  auto* data = chat ? dynamic_cast<CChatDataManager*>(chat->GetChatDataManager()) : nullptr;
+  if (!request || !data) return;
+  const Vrel::CStringW jid(request->jid ? request->jid : u"");
+  const Vrel::CStringW requestId(request->requestId ? request->requestId : u"");
+  if (request->callKey && *request->callKey) {
+    data->SetCallRequest({requestId, request->kind, jid, Vrel::CStringW(request->callKey)});
+    chat->ResumePendingCall();
+    return;
+  }
+  data->SetLaunchRecord({jid, requestId, Vrel::CStringW(request->text ? request->text : u""),
+                         request->kind, Vrel::CStringW(request->address ? request->address : u"")});
+  chat->HandleLaunchChatRequest();
 }
 
 }  // namespace
@@ -86,6 +106,9 @@ void CYLPTUI::OnAppRequest(int code, LPARAM param, void* data) {
     case 22: PostHub<kNotifyAppRequest22>(param); break;
     case 23: PostHub<kNotifyAppRequest23>(); break;
     case 27: ShowServiceNoticeOwnedBy(container->GetActiveMainHwnd()); break;
+    case kAppRequestChatLaunch:
+      TakeChatLaunchRequest(static_cast<const tagChatLaunchRequest*>(data));
+      break;
     default: break;
   }
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,16 +15,24 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatDockoutWindow.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/messages/ISessionHost.h"
+#include "chat/services/FileMessageActions.h"
 #include "controls/ListUIEx.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "duilib/RichEditUI.h"
+#include "sim/messenger/SimMessenger.h"
+#include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/SessionHostDouble.h"
 #include "testing/Desktop.h"
+#include "testing/Shell.h"
 #include "testing/Taskbar.h"
+#include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -30,6 +40,7 @@ namespace {
 
 constexpr WCHAR kDockAlex[] = u"alex@sim.local";
 constexpr WCHAR kDockLaunch[] = u"launch@groups.sim.local";
+constexpr WCHAR kDockMedia[] = u"media-lab@groups.sim.local";
 constexpr WCHAR kDockClass[] = u"KChatWindow";
 
 class ChatDockingTest : public pt::test::MessagePanelFixture {
@@ -210,3 +221,91 @@ TEST_F(ChatDockingTest, TheHeadersDockButtonMovesTheChatOutAndBack) {
 }
 
 }  // namespace
+
+// ---- A docked-out chat is a whole chat ----
+
+TEST_F(ChatDockingTest, ADockedOutGroupReloadsWhenTheConnectionComesBack) {
+  HWND hwnd = DockOutOpened(kDockMedia);
+  ASSERT_TRUE(IsWindow(hwnd));
+  ASSERT_NE(OpenPage(kDockAlex), nullptr) << "the chat tab shows another chat";
+  Script().ConnectionState(0);
+  Pump();
+  const std::vector<std::string>& threads = Host().Messenger().Threads().Calls().Lines();
+  const std::vector<std::string>& messenger = Host().Messenger().Calls().Lines();
+  const auto count = [](const std::vector<std::string>& lines, const std::string& start) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  const std::string load = "LoadMessages(media-lab@groups.sim.local,";
+  const std::string reopen = "ReopenGroupSession(media-lab@groups.sim.local";
+  const auto loads = count(threads, load);
+  const auto reopens = count(messenger, reopen);
+
+  Script().ConnectionState(17);
+  Pump();
+  EXPECT_TRUE(Chat()->IsSessionDockedOut(kDockMedia)) << "a lost connection leaves it open";
+  EXPECT_TRUE(IsWindow(hwnd));
+  Script().ConnectionState(0);
+  Pump();
+  EXPECT_GT(count(threads, load), loads) << "its newest messages load again";
+  EXPECT_GT(count(messenger, reopen), reopens) << "its group session opens again";
+}
+
+TEST_F(ChatDockingTest, AFileOpenedFromADockedOutChatOpens) {
+  // The sample's file of the message is on the disk.
+  const std::u16string path = u"C:\\Users\\Public\\Shared\\plan.pdf";
+  const std::filesystem::path native = pt::ToNativePath(path);
+  std::filesystem::create_directories(native.parent_path());
+  std::ofstream(native) << "x";
+  HWND hwnd = DockOutOpened(kDockMedia);
+  ASSERT_TRUE(IsWindow(hwnd));
+  CChatDockoutWindow* window = Chat()->FindDockoutWindow(kDockMedia);
+  ASSERT_NE(window, nullptr);
+  pt::testing::ResetShell();
+  OpenMessageFileAsync(window->GetPaintManager(), kDockMedia, u"ml-4", 0, 0);
+  EXPECT_TRUE(pt::testing::ShellLaunches().empty()) << "once the current message is handled";
+  Pump();
+  const std::vector<pt::ShellLaunchRecord> launches = pt::testing::ShellLaunches();
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_EQ(launches[0].window, hwnd);
+  EXPECT_EQ(launches[0].file, path);
+
+  // Without the window's paint manager nothing opens.
+  pt::testing::ResetShell();
+  OpenMessageFileAsync(nullptr, kDockMedia, u"ml-4", 0, 0);
+  Pump();
+  EXPECT_TRUE(pt::testing::ShellLaunches().empty());
+}
+
+TEST_F(ChatDockingTest, ADockInTheChatTabRefusesLeavesTheChatDockedOutAndWhole) {
+  HWND hwnd = DockOutOpened(kDockAlex);
+  ASSERT_TRUE(IsWindow(hwnd));
+  ISessionHost* docked = Chat()->GetSessionHost(kDockAlex);
+  auto* page = dynamic_cast<CChatMsgController*>(docked);
+  ASSERT_NE(page, nullptr);
+  const int items = ListItems(page->GetPanel());
+  page->GetPanel()->GetInput()->SetText(u"half a thought");
+  // A page of the same chat stands in the chat tab already: the tab takes no second one.
+  CChatPageController* pages = GetChatPageController();
+  ASSERT_NE(pages, nullptr);
+  pt::test::SessionHostDouble stand;
+  ChatPageControllerTestApi::AddPage(*pages, kDockAlex, &stand);
+
+  EXPECT_FALSE(Chat()->DockInSession(kDockAlex));
+  Pump();
+  EXPECT_TRUE(Chat()->IsSessionDockedOut(kDockAlex));
+  EXPECT_TRUE(IsWindow(hwnd));
+  EXPECT_EQ(Chat()->GetSessionHost(kDockAlex), docked);
+  CChatDockoutWindow* window = Chat()->FindDockoutWindow(kDockAlex);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetController(), static_cast<CPTUIControllerBase*>(page));
+  EXPECT_EQ(ListItems(page->GetPanel()), items);
+  EXPECT_EQ(std::u16string(page->GetPanel()->GetInput()->GetText().GetData()), u"half a thought");
+  pages->CloseSessionPage(kDockAlex);
+
+  // Once the tab has room the chat docks in as usual.
+  EXPECT_TRUE(Chat()->DockInSession(kDockAlex));
+  Pump();
+  EXPECT_FALSE(Chat()->IsSessionDockedOut(kDockAlex));
+  EXPECT_EQ(Chat()->GetSessionHost(kDockAlex), docked);
+}

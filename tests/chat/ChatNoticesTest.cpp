@@ -597,3 +597,79 @@ TEST_F(ChatManagerNoticesTest, EveryOpenPageHearsTheAppModulesMeetingState) {
 }
 
 }  // namespace
+
+// ---- chats and calls asked for from outside the client ----
+
+TEST_F(ChatManagerNoticesTest, ALaunchRequestFromOutsideTheClientOpensItsChat) {
+  struct Row {
+    const char* name;
+    std::u16string jid;
+    bool opens;
+    bool waits;
+  } rows[] = {
+      {"a chat the messenger has", u"pat@sim.local", true, false},
+      {"a contact without a chat yet", kNoticeMarkupJid, true, false},
+      {"someone the messenger does not know yet waits", u"newcomer@sim.local", false, true},
+  };
+  int request = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(chat->OpenChatSession(u"quinn@sim.local", 1, 1));
+    const std::u16string id = u"launch-" + pt::Utf8ToUtf16(std::to_string(++request));
+    Host().Script().LaunchChat(row.jid, id, u"");
+    Pump();
+    EXPECT_EQ(chat->IsCurrentSession(row.jid.c_str()), row.opens);
+    EXPECT_EQ(chat->IsLaunchDeferred(), row.waits);
+  }
+
+  // The connection comes back: the chat that waited opens, once.
+  Host().Script().ConnectionState(0);
+  Pump();
+  Host().Script().ConnectionState(17);
+  Pump();
+  Host().Script().ConnectionState(0);
+  Pump();
+  EXPECT_TRUE(chat->IsCurrentSession(u"newcomer@sim.local"));
+  EXPECT_FALSE(chat->IsLaunchDeferred());
+}
+
+TEST_F(ChatManagerNoticesTest, OnlyTheLaunchRequestTheAppStillHoldsIsServed) {
+  ASSERT_TRUE(chat->OpenChatSession(u"quinn@sim.local", 1, 1));
+  Host().Script().LaunchChat(u"pat@sim.local", u"launch-new", u"");
+  Pump();
+  ASSERT_TRUE(chat->IsCurrentSession(u"pat@sim.local"));
+  // A record of an earlier request, which the app module replaced: nothing opens.
+  data->SetLaunchRecord({u"quinn@sim.local", u"launch-old", u"", 102, u""});
+  chat->HandleLaunchChatRequest();
+  EXPECT_TRUE(chat->IsCurrentSession(u"pat@sim.local"));
+  data->SetLaunchRecord({u"quinn@sim.local", u"LAUNCH-NEW", u"", 103, u""});
+  chat->HandleLaunchChatRequest();
+  EXPECT_TRUE(chat->IsCurrentSession(u"pat@sim.local")) << "another kind";
+  // The record is taken with the first try: asking again serves nothing.
+  data->SetLaunchRecord({u"quinn@sim.local", u"LAUNCH-NEW", u"", 102, u""});
+  chat->HandleLaunchChatRequest();
+  EXPECT_TRUE(chat->IsCurrentSession(u"quinn@sim.local")) << "the id compares without case";
+  ASSERT_TRUE(chat->OpenChatSession(u"pat@sim.local", 1, 1));
+  chat->HandleLaunchChatRequest();
+  EXPECT_TRUE(chat->IsCurrentSession(u"pat@sim.local"));
+}
+
+TEST_F(ChatManagerNoticesTest, ACallAskedForFromOutsideIsPlacedOnce) {
+  const auto controls = InstallMeetingControls();
+  meetings.calls.clear();
+  Host().Script().LaunchCall(u"pat@sim.local", u"call-1", u"pat");
+  Pump();
+  EXPECT_EQ(meetings.calls, NoticeCalls{"call pat@sim.local 1"});
+  chat->ResumePendingCall();
+  EXPECT_EQ(meetings.calls.size(), 1u) << "a request calls once";
+
+  // A call that could not be placed yet (no messenger before the sign-in) is placed once the
+  // user signs in.
+  data->SetCallRequest({u"call-1", 102, u"pat@sim.local", u"pat"});
+  Host().Script().SignOut();
+  Pump();
+  meetings.calls.clear();
+  Host().Script().SignIn(0);
+  Pump();
+  EXPECT_EQ(meetings.calls, NoticeCalls{"call pat@sim.local 1"});
+}

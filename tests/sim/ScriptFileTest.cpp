@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SimHostFixture.h"
+#include "host/AppRequestRecords.h"
 #include "host/AppSinkRecords.h"
 #include "host/IYLPTAppSink.h"
 #include "host/IKavoMessenger.h"
@@ -27,7 +28,11 @@ class AppRequestSink : public IYLPTAppSink {
  public:
   void OnAppRequest(int code, LPARAM param, void* data) override {
     std::string call = "AppRequest(" + std::to_string(code) + "," + std::to_string(param);
-    if (auto* d = static_cast<tagInvitationRequestData*>(data))
+    if (code == kAppRequestChatLaunch && data) {
+      const auto* d = static_cast<const tagChatLaunchRequest*>(data);
+      call += "," + Utf8(d->jid) + "|" + Utf8(d->requestId) + "|" + std::to_string(d->kind) + "|" +
+              Utf8(d->address) + "|" + Utf8(d->callKey);
+    } else if (auto* d = static_cast<tagInvitationRequestData*>(data))
       call += ",\"" + Utf8(d->text) + "\"," + std::to_string(d->value1) + "," +
               std::to_string(d->value2) + "," + std::to_string(d->code);
     calls.push_back(call + ")");
@@ -202,6 +207,11 @@ const GoodRow kGoodRows[] = {
      "app.DomainChoice kind=101 fallback=\"gov.example\"",
      {"DomainChoice(||gov.example|101)"},
      {"app.DomainChoice"}},
+    {"a chat and a call asked for from outside",
+     "app.LaunchChat \"pat@sim.local\" \"r-1\" \"\"\n"
+     "app.LaunchCall \"\" \"r-2\" \"Pat\"",
+     {"AppRequest(40,0,pat@sim.local|r-1|102||)", "AppRequest(40,0,|r-2|102||Pat)"},
+     {"app.LaunchChat", "app.LaunchCall"}},
     {"a byte-order mark before the first step",
      "\xEF\xBB\xBF"
      "app.AppRequest 3 3",
@@ -224,6 +234,18 @@ TEST_P(ScriptFileGoodLineTest, CallsTheBackendWithTheValuesWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptFileGoodLineTest, ::testing::ValuesIn(kGoodRows),
                          RowName<GoodRow>);
+
+// The app module holds the latest launch request as its pending one.
+TEST_F(ScriptFileTest, TheAppModuleHoldsTheLatestLaunchRequest) {
+  Vrel::CStringW id;
+  int kind = -1;
+  EXPECT_FALSE(host_->App().GetPendingLaunchRequest(id, kind));
+  EXPECT_EQ(kind, 0);
+  RunText("app.LaunchChat \"pat@sim.local\" \"r-1\" \"\"\napp.LaunchChat \"\" \"r-2\" \"a@b\"");
+  ASSERT_TRUE(host_->App().GetPendingLaunchRequest(id, kind));
+  EXPECT_EQ(id, Vrel::CStringW(u"r-2"));
+  EXPECT_EQ(kind, 102);
+}
 
 // The answers the backend gives from now on, set as the script says (truth values
 // included), with no sink call.

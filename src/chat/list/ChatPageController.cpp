@@ -345,21 +345,6 @@ void CChatPageController::GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) co
     if (!page->sessionId.IsEmpty()) ids.push_back(page->sessionId);
 }
 
-void CChatPageController::GetOpenPageIds(std::vector<UINT>& ids) const {
-  ids.clear();
-  ids.reserve(m_pages.size());
-  for (const std::unique_ptr<PageEntry>& page : m_pages)
-    if (const UINT pageId = page->sessionId.IsEmpty() ? 0 : FindPageId(page->sessionId))
-      ids.push_back(pageId);
-}
-
-bool CChatPageController::GetPageSession(UINT pageId, Vrel::CStringW& sessionId) const {
-  auto it = m_pageIds.find(pageId);
-  if (it == m_pageIds.end()) return false;
-  sessionId = it->second;
-  return true;
-}
-
 int CChatPageController::AddSessionToList(const WCHAR* sessionId, int show) {
   CChatListController* list = GetChatList();
   if (!list) return 0;
@@ -575,13 +560,13 @@ int CChatPageController::AttachSessionPage(CPTUIControllerBase* controller) {
   auto* host = dynamic_cast<ISessionHost*>(controller);
   if (!host) return 0;
   const Vrel::CStringW id = host->GetSessionId();
-  if (FindPageId(id) != 0) return 0;
+  // A refused page is left as it came, owned by the caller: nothing here holds it yet.
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(controller->GetView());
+  if (!m_pPanel || !container || FindPageId(id) != 0) return 0;
   const UINT pageId = AllocatePageId(id);
   if (pageId == 0) return 0;
   controller->SetControllerId(pageId);
   AddChildController(controller);
-  auto* container = dynamic_cast<DuiLib::CContainerUI*>(controller->GetView());
-  if (!m_pPanel || !container) return 0;
   m_pPanel->AddPageView(container, false);
   UpdateFirstUseTip();
   container->SetVisible(false);

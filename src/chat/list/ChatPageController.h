@@ -99,11 +99,6 @@ class CChatPageController : public CPTUIPageController<CChatPagePanel>,
   void CloseSessionPage(const WCHAR* sessionId);
   int DestroyChildController(UINT controllerId);
   void GetOpenSessionIds(std::vector<Vrel::CStringW>& ids) const;
-  // The open session pages' ids, in the order the pages opened, and the session of a page by
-  // its id (false when no page has it): a walk that may close pages as it goes re-checks
-  // each page and copies no session id it does not tell.
-  void GetOpenPageIds(std::vector<UINT>& ids) const;
-  bool GetPageSession(UINT pageId, Vrel::CStringW& sessionId) const;
   int AddSessionToList(const WCHAR* sessionId, int show);
   int RefreshSessionRow(const WCHAR* sessionId, int reason);
   int IsSubstituteRowCurrent(const WCHAR* sessionId);

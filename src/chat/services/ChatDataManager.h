@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -118,6 +119,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   void MarkMixedMessageNoticeShown();
   // False once shown, or without a settings file.
   bool ShouldShowMixedMessageNotice();
+  // The user's three flags read from the settings file go back to 0 when chat stops: the
+  // next user, who may have no settings file, starts without them.
+  void ClearCachedUserFlags();
 
   // The robot sessions the user hid, kept in the app properties as one ";"-joined text.
   // An id that would not read back as itself (empty, holding ";" or with blanks around
@@ -199,6 +203,25 @@ class CChatDataManager : public IPTUIChatDataManager,
   const ShareTargetBlock& GetShareTargetBlock() const { return shareTarget; }
   ShareTargetBlock& EditShareTargetBlock() { return shareTarget; }
   void ResetShareTargetBlock() { shareTarget = ShareTargetBlock(); }
+
+  // ---- chats and calls asked for from outside the client ----
+  void SetLaunchRecord(const ChatLaunchRecord& record) { launchRecord = record; }
+  // The stored record, which goes with it; false while none is stored.
+  bool TakeLaunchRecord(ChatLaunchRecord& record) {
+    if (!launchRecord) return false;
+    record = *launchRecord;
+    launchRecord.reset();
+    return true;
+  }
+  // The chat a launch request waits to open until the connection is back.
+  void SetDeferredLaunchJid(const Vrel::CStringW& jid) { deferredLaunchJid = jid; }
+  Vrel::CStringW TakeDeferredLaunchJid() {
+    Vrel::CStringW jid = deferredLaunchJid;
+    deferredLaunchJid.Empty();
+    return jid;
+  }
+  void SetCallRequest(const ChatCallRequest& request) { callRequest = request; }
+  const ChatCallRequest& GetCallRequest() const { return callRequest; }
 
   // ---- retention of old messages ----
   // The last value of the messenger's retention record; false when it has none (all 0).
@@ -284,6 +307,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   Vrel::CStringW pendingMentionAllSession;
   Vrel::CStringW pendingMentionAllSecond;
   UINT mixedNoticeShown = 0;
+  std::optional<ChatLaunchRecord> launchRecord;
+  Vrel::CStringW deferredLaunchJid;
+  ChatCallRequest callRequest;
 
   int reloadFlag = 0;
   tagEntryResultRecord lastEntry;

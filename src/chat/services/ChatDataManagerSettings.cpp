@@ -199,6 +199,12 @@ void CChatDataManager::LoadSettings() {
   policy267Flag = flag.IsEmpty() ? 1u : static_cast<UINT>(wcstoul(flag, nullptr, 10) & 1u);
 }
 
+void CChatDataManager::ClearCachedUserFlags() {
+  muteTipNeverShow = 0;
+  unmuteTipNeverShow = 0;
+  mixedNoticeShown = 0;
+}
+
 void CChatDataManager::SyncThreadPolicy() {
   ISessionService* service = GetSessionService();
   if (!service) return;

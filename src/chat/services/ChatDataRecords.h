@@ -44,3 +44,23 @@ struct DoNotDisturbText {
   int endHour = 0;
   int endMinute = 0;
 };
+
+// A chat asked for from outside the client, as the module frame keeps it for the chat
+// manager, which takes it once: the chat's JID, the request's id, a text, the request's kind
+// (from 102) and an address to invite when the JID is unknown.
+struct ChatLaunchRecord {
+  Vrel::CStringW jid;
+  Vrel::CStringW requestId;
+  Vrel::CStringW text;
+  int kind = 102;
+  Vrel::CStringW address;
+};
+
+// A call asked for the same way: the request it answers (id and kind) and whom to call (a
+// JID, or a key that names the contact).
+struct ChatCallRequest {
+  Vrel::CStringW requestId;
+  int kind = 0;
+  Vrel::CStringW jid;
+  Vrel::CStringW key;
+};

@@ -5,6 +5,7 @@
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/list/ChatDockoutWindow.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/list/ChatPagePanel.h"
 #include "chat/messages/ISessionHost.h"
@@ -37,6 +38,9 @@ using ns_kavo_messager::IMessengerMessage;
 using ns_kavo_messager::IMessengerSession;
 
 constexpr UINT kSharedBlock = GMEM_MOVEABLE | GMEM_SHARE | GMEM_ZEROINIT;
+// The notification with which a window opens a path through the shell once the current
+// message has been handled.
+constexpr WCHAR kDockoutShellRequest[] = u"asyncop_shellexecute";
 constexpr DWORD kDropEffectCopy = 1;
 // A file this old or older is no longer kept by the server: 730 days in microseconds.
 constexpr int64_t kFileDownloadAgeLimit = 63'072'000'000'000;
@@ -294,10 +298,20 @@ void OpenMessageFileAsync(DuiLib::CPaintManagerUI* paintManager, const Vrel::CSt
   const Vrel::CStringW path = MessageLocalPath(sessionId, messageId);
   if (path.IsEmpty()) return;
   // The chat tab's panel keeps the text until its window runs the request, and takes only
-  // requests it queued itself; the docked-out chat window has no such queue in this build.
+  // requests it queued itself.
   CChatPageController* pages = GetChatPageController();
   auto* panel = pages ? dynamic_cast<CChatPagePanel*>(pages->GetView()) : nullptr;
-  if (panel && panel->GetPaintManager() == paintManager) panel->PostShellRequest(path, 0);
+  if (panel && panel->GetPaintManager() == paintManager) {
+    panel->PostShellRequest(path, 0);
+    return;
+  }
+  // A docked-out chat's window takes the heap copy with the request and frees it whatever it
+  // opens.
+  CChatUIManager* chat = GetChatUIManager();
+  CChatDockoutWindow* window = chat ? chat->FindDockoutWindow(sessionId) : nullptr;
+  if (!window || window->GetPaintManager() != paintManager) return;
+  paintManager->SendNotify(nullptr, kDockoutShellRequest,
+                           reinterpret_cast<WPARAM>(new Vrel::CStringW(path)), 0, true);
 }
 
 bool ShowFileInFolder(const Vrel::CStringW& path) {

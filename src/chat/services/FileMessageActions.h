@@ -63,8 +63,8 @@ void ShowOpenWithDialogForFile(HWND owner, const Vrel::CStringW& sessionId,
 void OpenFileLink(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId, int first,
                   int second);
 // Opens the message's file on disk through the window of the paint manager, once the
-// current message has been handled: the chat tab runs the request (a window without such
-// a request queue opens nothing).
+// current message has been handled: the chat tab or the docked-out window of the session
+// runs the request (any other window opens nothing).
 void OpenMessageFileAsync(DuiLib::CPaintManagerUI* paintManager, const Vrel::CStringW& sessionId,
                           const Vrel::CStringW& messageId, int first, int second);
 // Opens the folder that holds the file with the file selected; the folder of a path

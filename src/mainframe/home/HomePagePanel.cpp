@@ -10,6 +10,7 @@
 #include "mainframe/NotifyBarContainerUI.h"
 #include "mainframe/ResourceIds.h"
 #include "mainframe/home/HomePageEventHandler.h"
+#include "module/PTUIEventHandlerBase.h"
 #include "mainframe/home/HomeUpcomingMeetingPanel.h"
 #include "module/PTUIEventHandlerBase.h"
 #include "module/ResourceText.h"
