@@ -15,6 +15,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/MessageItemBase.h"
+#include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
@@ -32,6 +33,7 @@
 #include "sim/SimScript.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/TextMsgItemTestApi.h"
 #include "support/module/ChatMsgControllerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/UiRead.h"
@@ -525,7 +527,8 @@ TEST_F(MessagePanelArrivalsTest, SyncingMarksReadsAChatOnlyWhenNothingIsLeftToSc
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    CChatMsgController* page = row.rows ? OpenRecorded(row.session, row.rows) : OpenPage(row.session);
+    CChatMsgController* page =
+        row.rows ? OpenRecorded(row.session, row.rows) : OpenPage(row.session);
     ASSERT_NE(page, nullptr);
     CChatMsgPanel* panel = page->GetPanel();
     Advance(1000);
@@ -535,6 +538,51 @@ TEST_F(MessagePanelArrivalsTest, SyncingMarksReadsAChatOnlyWhenNothingIsLeftToSc
     session->reported = sim::SimSession::ReportedCounts{1, 1, 0};
     panel->SyncUnreadMarks(false);
     EXPECT_EQ(session->GetUnreadCount(), row.read ? 0 : 1);
+  }
+}
+
+// ---- the user's own mention ----
+
+TEST_F(MessagePanelArrivalsTest, ARowMentioningTheUserCarriesTheUsersOwnMention) {
+  CChatMsgController* page = OpenPage(kArrLab);
+  ASSERT_NE(page, nullptr);
+  CChatMsgPanel* panel = page->GetPanel();
+  const std::u16string delivered =
+      Host().Script().DeliverMention(kArrLab, u"bo@sim.local", kArrSelf, u"@Ada Quill look");
+  ASSERT_FALSE(delivered.empty());
+  Pump();
+  auto* row = dynamic_cast<CTextMsgItemUI*>(ItemOf(panel, delivered.c_str()));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(TextMsgItemTestApi::SelfMention(*row), u"@Ada Quill");
+
+  ChatMessageInfo base;
+  ASSERT_TRUE(GetSessionService()->GetMessageRecord(kArrLab, delivered.c_str(), base));
+  struct Row {
+    const char* name;
+    const WCHAR* mentioned;  // null: nobody
+    UINT textOption;
+    const WCHAR* marker;
+    std::pair<bool, bool> options;
+  };
+  const Row rows[] = {
+      {"the user, with the text option", kArrSelf, 1, u"@Ada Quill", {true, false}},
+      {"the user, without it", kArrSelf, 0, u"@Ada Quill", {false, false}},
+      {"someone else, with the text option", u"bo@sim.local", 1, u"", {false, true}},
+      {"nobody", nullptr, 0, u"", {false, false}},
+  };
+  int n = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ChatMessageInfo record = base;
+    record.messageId.Format(u"self-mention-%d", ++n);
+    record.mentions.clear();
+    if (r.mentioned) record.mentions.push_back({r.mentioned, 0, 4, 1});
+    record.textOption = r.textOption;
+    ASSERT_EQ(page->AddMessage(record), 1);
+    auto* added = dynamic_cast<CTextMsgItemUI*>(ItemOf(panel, record.messageId.GetString()));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(TextMsgItemTestApi::SelfMention(*added), r.marker);
+    EXPECT_EQ(TextMsgItemTestApi::TextOptions(*added), r.options);
   }
 }
 
