@@ -292,7 +292,7 @@ TEST_F(ChatListItemElementsTest, LandscapeThemesColourTheNameAndChooseTheImages)
     row->HoverItem(true);
     EXPECT_EQ(TextColour(row, u"lb_name"), c.hoveredName);
     EXPECT_TRUE(Shown(row, u"btn_menu"));
-    EXPECT_FALSE(Control(row, u"btn_menu")->IsEnabled()) << "its session menu is not there";
+    EXPECT_TRUE(Control(row, u"btn_menu")->IsEnabled());
     auto* menu = static_cast<DuiLib::CButtonUI*>(Control(row, u"btn_menu"));
     EXPECT_EQ(std::u16string(menu->GetForeImage()), c.menuFore);
     EXPECT_EQ(Control(row, u"btn_menu")->GetFocusColor(), c.theme == 1 ? 0xFF333333 : 0xFFFFFFFF);

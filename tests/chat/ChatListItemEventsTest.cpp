@@ -226,6 +226,54 @@ TEST_F(ChatListItemEvents, TheRowsButtonsRaiseTheirActions) {
   header->AttachEvents();
 }
 
+TEST_F(ChatListItemEvents, TheRowsMenuButtonOpensTheSessionMenuOfItsRow) {
+  // The button shows on a hovered chat without unread messages.
+  CChatListItem* row = nullptr;
+  for (int i = 0, n = panel->RowCount(); i < n && !row; ++i) {
+    CChatListItem* candidate = panel->RowAt(i);
+    if (candidate && candidate->GetKind() == CChatListItem::kKindBuddy &&
+        candidate->GetTotalUnread() == 0 && candidate->IsVisible())
+      row = candidate;
+  }
+  ASSERT_NE(row, nullptr);
+  const Vrel::CStringW current = chat->GetCurrentSessionId();
+  // The menu a right click on the row drops, to hold the button's against.
+  panel->ShowRowContextMenu(row, CChatListPanel::kMenuByPointer);
+  ASSERT_NE(pt::testing::ShownDrawMenu(), nullptr);
+  std::vector<UINT> rowMenu;
+  const auto rowShowings = pt::testing::DrawMenuShowings();
+  for (const Skarn::CDrawMenuItem& item : rowShowings.back().items) rowMenu.push_back(item.nID);
+  ASSERT_FALSE(rowMenu.empty());
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
+  pt::testing::ResetDrawMenus();
+
+  HWND hwnd = row->GetManager()->GetPaintWindow();
+  auto middle = [](DuiLib::CControlUI* control) {
+    const RECT& rc = control->GetPos();
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  };
+  const POINT over = middle(row);
+  pt::testing::MoveMouse(hwnd, over.x, over.y);
+  Pump();
+  DuiLib::CControlUI* button = row->FindSubControl(u"btn_menu");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsVisible());
+  EXPECT_TRUE(button->IsEnabled());
+  const POINT at = middle(button);
+  pt::testing::MoveMouse(hwnd, at.x, at.y);
+  pt::testing::MouseButton(hwnd, at.x, at.y, WM_LBUTTONDOWN);
+  pt::testing::MouseButton(hwnd, at.x, at.y, WM_LBUTTONUP);
+  Pump();
+  ASSERT_NE(pt::testing::ShownDrawMenu(), nullptr);
+  const auto showings = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(showings.size(), 1u);
+  std::vector<UINT> shown;
+  for (const Skarn::CDrawMenuItem& item : showings[0].items) shown.push_back(item.nID);
+  EXPECT_EQ(shown, rowMenu);
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
+  EXPECT_EQ(chat->GetCurrentSessionId(), current) << "the click on the button opens no chat";
+}
+
 TEST_F(ChatListItemEvents, TheCollapseIconOpensTheMenuAndASecondClickOnlyClosesIt) {
   Notify(Collapse(), DUI_MSGTYPE_CLICK);
   ASSERT_NE(pt::testing::ShownDrawMenu(), nullptr);

@@ -307,7 +307,7 @@ TEST_F(ChatMsgPanelFrameTest, TheNameTagAndThePhoneButtonsPadding) {
   EXPECT_TRUE(Shown(alex, u"ctrl_separator_line_meet_option"));
 }
 
-TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingState) {
+TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingStateAndStaysDisabled) {
   CChatMsgPanel* panel = Open(kFrameAlex);
   ASSERT_NE(panel, nullptr);
   DuiLib::CControlUI* meet = Find(panel, u"btn_meet");
@@ -318,40 +318,40 @@ TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingState) {
     const char* name;
     int state;
     int meetingType;  // of the meeting the user is in; 0: none
-    bool stored, enabled, optionShown;
-    std::string accName, tooltip;
+    bool stored, optionShown;
+    std::string accName;
   };
   const Row rows[] = {
-      {"no meeting", 0, 0, true, true, true, start, Text(chat_res::kStringStartMeetingsWithVideo)},
-      {"a meeting runs: the button joins", 1, 0, true, true, false, join,
-       Text(chat_res::kStringJoinMeetingTip)},
-      {"state 2 joins too", 2, 0, true, true, false, join, Text(chat_res::kStringJoinMeetingTip)},
-      {"state 2 in a meeting of type 16 is refused", 2, 16, true, false, false, join, ""},
-      {"a value-only update after a running meeting stores nothing", -1, 16, false, false, false,
-       join, ""},
+      {"no meeting", 0, 0, true, true, start},
+      {"a meeting runs", 1, 0, true, false, join},
+      {"state 2 joins", 2, 0, true, false, join},
+      {"state 2 in a meeting of type 16", 2, 16, true, false, join},
+      {"a value-only update after a running meeting stores nothing", -1, 16, false, false, join},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Host().Conf().ScriptSetMeeting(row.meetingType ? 2 : 0);
     Host().Conf().ScriptSetMeetingType(row.meetingType);
     EXPECT_EQ(panel->SetMeetingState(row.state, 0), row.stored);
-    EXPECT_EQ(meet->IsEnabled(), row.enabled);
+    // Its click reaches no handler of the panel yet: a button that does nothing is not
+    // offered, and a disabled button has no tooltip.
+    EXPECT_FALSE(meet->IsEnabled());
+    EXPECT_EQ(FrameUtf8(meet->GetToolTip()), "");
     EXPECT_EQ(Shown(panel, u"btn_meet_option"), row.optionShown);
     EXPECT_EQ(FrameUtf8(meet->GetAccProxyObject()->GetDisplayName()), row.accName);
-    EXPECT_EQ(FrameUtf8(meet->GetToolTip()), row.tooltip);
   }
   // A value-only update with a new value stores -1 and offers the option again.
   EXPECT_TRUE(panel->SetMeetingState(-1, 7));
   EXPECT_EQ(panel->GetMeetButtonState(), -1);
   EXPECT_TRUE(Shown(panel, u"btn_meet_option"));
   Host().Conf().ScriptSetMeeting(0);
-  // Meetings without video show the other pictures and tooltip.
+  // Meetings without video show the other pictures.
   GetMeetingOptionDataModel()->SetStartWithVideo(0);
   panel->SetMeetingState(0, 0);
   EXPECT_NE(
       FrameUtf8(static_cast<DuiLib::CButtonUI*>(meet)->GetForeImage()).find("video_off_normal.svg"),
       std::string::npos);
-  EXPECT_EQ(FrameUtf8(meet->GetToolTip()), Text(chat_res::kStringStartWithoutVideo));
+  EXPECT_FALSE(meet->IsEnabled());
 }
 
 TEST_F(ChatMsgPanelFrameTest, EachKindOfSessionGetsItsHeaderButtonsAndComposeTools) {

@@ -15,6 +15,8 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/MessageItemBase.h"
+#include "chat/items/TextMsgItemUI.h"
+#include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
@@ -31,6 +33,7 @@
 #include "sim/SimScript.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/TextMsgItemTestApi.h"
 #include "support/module/ChatMsgControllerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/UiRead.h"
@@ -285,6 +288,32 @@ TEST_F(MessagePanelArrivalsTest, TheListFollowsTheNewestMessageOnlyAtItsBottomAn
   }
 }
 
+TEST_F(MessagePanelArrivalsTest, AMessageTheListDoesNotFollowRefreshesTheTipOverIt) {
+  CChatMsgController* page = OpenPage(kArrMarks);
+  ASSERT_NE(page, nullptr);
+  CChatMsgPanel* panel = page->GetPanel();
+  CListUIEx* list = panel->GetMessageList();
+  DuiLib::CControlUI* tip = Find(panel, u"btn_mark_as_unread");
+  ASSERT_NE(tip, nullptr);
+  Advance(1000);
+  // Two marks came behind the list's back.
+  Session(kArrMarks)->markedUnread.insert(u"k-1");
+  Session(kArrMarks)->markedUnread.insert(u"k-2");
+  tip->SetVisible(false);
+  // Its message arrives again while the list keeps an item in view.
+  ChatMessageInfo record;
+  ASSERT_TRUE(GetSessionService()->GetMessageRecord(kArrMarks, u"mk-2", record));
+  ASSERT_EQ(panel->GetAddMessageHandler()->RemoveMessage(list, u"mk-2", kArrMarks), 1);
+  LayOut(panel);
+  list->AnchorToIndex(0, CListUIEx::kAnchorIntoView, false, 0);
+  ASSERT_EQ(page->AddMessage(record), 1);
+  LayOut(panel);
+  Advance(CChatMsgPanel::kNewMsgTipDelayMs);
+  EXPECT_TRUE(tip->IsVisible());
+  EXPECT_EQ(std::u16string(tip->GetText().Str()),
+            u"2 " + std::u16string(module_res::Text(chat_res::kStringMarkedUnreadTip).View()));
+}
+
 TEST_F(MessagePanelArrivalsTest, ACommentWithAPlaceIsPlacedInOrderAndOnlyMessagesTrimTheList) {
   CChatMsgController* page = OpenRecorded(kArrAlex, CChatMsgController::kTrimKeep + 10);
   ASSERT_NE(page, nullptr);
@@ -483,6 +512,78 @@ TEST_F(MessagePanelArrivalsTest, SyncingMarksChangesOnlyTheItemsThatDifferFromTh
   EXPECT_GT(ItemOf(panel, u"mk-1")->GetMarkedUnreadTime(), 0) << "a new mark is stamped";
   EXPECT_EQ(session->IsMarkedUnread(u"k-1"), true);
   EXPECT_EQ(session->IsMarkedUnread(u"k-0"), false);
+}
+
+TEST_F(MessagePanelArrivalsTest, SyncingMarksReadsAChatOnlyWhenNothingIsLeftToScroll) {
+  struct Row {
+    const char* name;
+    const WCHAR* session;
+    int rows;  // of a recorded list; 0: the chat's own messages
+    bool read;
+  };
+  const Row rows[] = {
+      {"a short chat: all of it is in view", kArrMarks, 0, true},
+      {"a long chat: the user still has to scroll", kArrAlex, 50, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgController* page =
+        row.rows ? OpenRecorded(row.session, row.rows) : OpenPage(row.session);
+    ASSERT_NE(page, nullptr);
+    CChatMsgPanel* panel = page->GetPanel();
+    Advance(1000);
+    ASSERT_EQ(panel->GetMessageList()->GetVerticalScrollBar()->IsVisible(), !row.read);
+    // The server counts a message unread that the list shows.
+    sim::SimSession* session = Session(row.session);
+    session->reported = sim::SimSession::ReportedCounts{1, 1, 0};
+    panel->SyncUnreadMarks(false);
+    EXPECT_EQ(session->GetUnreadCount(), row.read ? 0 : 1);
+  }
+}
+
+// ---- the user's own mention ----
+
+TEST_F(MessagePanelArrivalsTest, ARowMentioningTheUserCarriesTheUsersOwnMention) {
+  CChatMsgController* page = OpenPage(kArrLab);
+  ASSERT_NE(page, nullptr);
+  CChatMsgPanel* panel = page->GetPanel();
+  const std::u16string delivered =
+      Host().Script().DeliverMention(kArrLab, u"bo@sim.local", kArrSelf, u"@Ada Quill look");
+  ASSERT_FALSE(delivered.empty());
+  Pump();
+  auto* row = dynamic_cast<CTextMsgItemUI*>(ItemOf(panel, delivered.c_str()));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(TextMsgItemTestApi::SelfMention(*row), u"@Ada Quill");
+
+  ChatMessageInfo base;
+  ASSERT_TRUE(GetSessionService()->GetMessageRecord(kArrLab, delivered.c_str(), base));
+  struct Row {
+    const char* name;
+    const WCHAR* mentioned;  // null: nobody
+    UINT textOption;
+    const WCHAR* marker;
+    std::pair<bool, bool> options;
+  };
+  const Row rows[] = {
+      {"the user, with the text option", kArrSelf, 1, u"@Ada Quill", {true, false}},
+      {"the user, without it", kArrSelf, 0, u"@Ada Quill", {false, false}},
+      {"someone else, with the text option", u"bo@sim.local", 1, u"", {false, true}},
+      {"nobody", nullptr, 0, u"", {false, false}},
+  };
+  int n = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ChatMessageInfo record = base;
+    record.messageId.Format(u"self-mention-%d", ++n);
+    record.mentions.clear();
+    if (r.mentioned) record.mentions.push_back({r.mentioned, 0, 4, 1});
+    record.textOption = r.textOption;
+    ASSERT_EQ(page->AddMessage(record), 1);
+    auto* added = dynamic_cast<CTextMsgItemUI*>(ItemOf(panel, record.messageId.GetString()));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(TextMsgItemTestApi::SelfMention(*added), r.marker);
+    EXPECT_EQ(TextMsgItemTestApi::TextOptions(*added), r.options);
+  }
 }
 
 // ---- changed and delivered messages ----

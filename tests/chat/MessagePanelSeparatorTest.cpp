@@ -327,6 +327,27 @@ TEST_F(MessagePanelSeparatorTest, AGroupOffersTheFirstUnreadWhileTheSeparatorIsA
   EXPECT_FALSE(panel->IsHintShown());
 }
 
+// Putting the separator again refreshes the tips over the list: the jump button follows a
+// little later without being asked.
+TEST_F(MessagePanelSeparatorTest, PuttingTheSeparatorAgainRefreshesTheJumpButtons) {
+  CChatMsgPanel* panel = OpenDesignAt(2);
+  ASSERT_NE(panel, nullptr);
+  DuiLib::CControlUI* firstUnread = Find(panel, u"btn_jump_to_first_unread");
+  ASSERT_NE(firstUnread, nullptr);
+  RefreshAt(panel, 1);
+  ASSERT_TRUE(panel->HasNewMessageHint());
+  panel->ScrollToLatest();
+  Pump();
+  panel->UpdateHintAbove();
+  ASSERT_TRUE(panel->IsHintAbove());
+  // The list's own refreshes settle first.
+  Advance(5 * CChatMsgPanel::kJumpButtonsDelayMs);
+  firstUnread->SetVisible(false);
+  panel->RefreshNewMessageHint(true);
+  Advance(CChatMsgPanel::kJumpButtonsDelayMs);
+  EXPECT_TRUE(firstUnread->IsVisible());
+}
+
 // A click on the jump to the first unread message brings the separator back into view.
 TEST_F(MessagePanelSeparatorTest, TheFirstUnreadButtonScrollsToTheSeparator) {
   CChatMsgPanel* panel = OpenDesignAt(2);

@@ -112,6 +112,9 @@ TEST_F(MessagePanelTimersTest, ATimedButtonShowsOnce200MsAfterItsLastStart) {
   CChatMsgPanel* panel = Open(kTimersAlex);
   ASSERT_NE(panel, nullptr);
   MessagePanelTimersTestApi::SetButtonTexts(*panel, u"2 above", u"3 below", u"1 unread");
+  // Without the new-messages separator: where it lies refreshes the tip, which would hide
+  // the count of marks the session does not hold.
+  panel->RemoveNewMessageHint();
   struct Row {
     const char* name;
     const WCHAR* button;

@@ -307,6 +307,13 @@ void CTextMsgItemUI::SetSentByMe(bool mine) {
   m_sentByMe = mine ? 1 : 0;
 }
 
+void CTextMsgItemUI::SetSelfMention(const Vrel::CStringW& marker, bool firstOption,
+                                    bool secondOption) {
+  m_selfMention = marker;
+  m_textOptions[0] = firstOption;
+  m_textOptions[1] = secondOption;
+}
+
 void CTextMsgItemUI::ShowSendingAnimation(bool show) {
   if (!m_pGifSending) return;
   m_pGifSending->SetVisible(show);

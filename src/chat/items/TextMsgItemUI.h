@@ -123,6 +123,9 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void OnTimer(Vrel::CTimerID* timer) override;
 
   // ---- what the builder and the list's helper call besides ----
+  // The user's own mention when the message mentions the user ("@" and the user's name;
+  // empty otherwise), with the message's two text options as the builder passes them.
+  void SetSelfMention(const Vrel::CStringW& marker, bool firstOption, bool secondOption);
   void SetSentByMe(bool mine);
   bool IsSentByMe() const { return m_sentByMe != 0; }
   // The context menu, hover options, list-wide selection and merging act only while set.
@@ -255,6 +258,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // Puts the row in the index of RowsNeedingBodyRefresh, or takes it out, by its flags.
   void TrackBodyRefreshNeed();
   int m_carriedValue = 0;
+  Vrel::CStringW m_selfMention;
+  bool m_textOptions[2] = {false, false};
   POINT m_menuAnchor = {-1, -1};
   int m_linkPreviewUpdates = 0;
   int m_renderCount = 0;

@@ -212,8 +212,6 @@ void CChatListItem::BindControls() {
   if (m_pDeactivated) m_pDeactivated->SetVisible(false);
   if (m_pMenu) {
     m_pMenu->SetAttribute(u"dropdown", u"true");
-    // The session menu it opens is not there yet; until then it shows but takes no click.
-    m_pMenu->SetEnabled(false);
     if (m_pMenu->HasAccObject() && HasAccObject())
       m_pMenu->GetAccProxyObject()->SetDisplayName(
           module_res::Text(chat_res::kStringChatListMenuButton));

@@ -2,6 +2,8 @@
 // the list and fills it from the record. The header rows share the steps of
 // PlaceHeaderItem; notices and the not-loadable thread row fill themselves.
 
+#include <algorithm>
+
 #include "chat/ResourceIds.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/CodeSnippetMsgItemUI.h"
@@ -138,6 +140,18 @@ CMessageItemBase* CAddMessageHandler::BuildTextItem(const ChatMessageInfo& recor
   }
   std::vector<Vrel::CStringW> mentionTexts;
   BuildMentionTexts(ids, mentionTexts);
+  // A message that mentions the user hands the row the user's own mention; the text option
+  // goes first for such a message and second for any other.
+  const bool mentionsMe = !myJid.IsEmpty() && std::find(ids.begin(), ids.end(), myJid) != ids.end();
+  Vrel::CStringW selfMention;
+  if (mentionsMe) {
+    Vrel::CStringW myName;
+    int isSelf = 0;
+    service->GetScreenNameByJid(myJid, myName, isSelf);
+    selfMention = u"@" + myName;
+  }
+  const bool textOption = state.textOption != 0;
+  item->SetSelfMention(selfMention, mentionsMe && textOption, !mentionsMe && textOption);
   item->SetBodyContent(state.messageId, state.bodyText, mentionTexts, ids, state.styleRanges,
                        state.styles, ranges, false, true);
   item->RefreshBodyStyle();

@@ -69,6 +69,10 @@ class CAddMessageHandler : public IAddMessageHandler {
   int GetItemOptionA() override { return m_itemOptions[0]; }
   void SetItemOptionC(int value) override { m_itemOptions[2] = value; }
 
+  // Whether the list shows a one-to-one chat (the panel of a buddy's session says so); the
+  // items that read it come with their own views.
+  void SetOneToOne(bool on) { m_oneToOne = on; }
+
   int GetSortMode() const { return m_sortMode; }
   bool IsGroupingEnabled() const { return m_grouping; }
   bool AreDateLinesEnabled() const { return m_dateLines; }
@@ -183,6 +187,7 @@ class CAddMessageHandler : public IAddMessageHandler {
   int m_sortMode = 0;
   bool m_grouping = true;
   bool m_dateLines = false;
+  bool m_oneToOne = false;
   bool m_showPinState = true;
   // An id is entered with a null item while its item is built.
   std::map<Vrel::CStringW, CMessageItemBase*, Vrel::CNoCaseString> m_index;

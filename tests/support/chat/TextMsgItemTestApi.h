@@ -3,6 +3,7 @@
 // body; a menu sink that records the menus rows ask for; and the data set's span records.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <json/json.h>
@@ -16,6 +17,11 @@
 
 class TextMsgItemTestApi {
  public:
+  // The user's own mention the builder handed the row, and the two text options.
+  static const Vrel::CStringW& SelfMention(const CTextMsgItemUI& row) { return row.m_selfMention; }
+  static std::pair<bool, bool> TextOptions(const CTextMsgItemUI& row) {
+    return {row.m_textOptions[0], row.m_textOptions[1]};
+  }
   // The list's helper is not built yet; the tests hand a row their own menu sink.
   static void SetMenuSink(CTextMsgItemUI& row, IMessageContextMenuSink* sink) {
     row.m_pRowMenuSink = sink;

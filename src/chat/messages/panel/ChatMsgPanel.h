@@ -612,6 +612,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nSessionKind = 0;
   Vrel::CStringW m_strSessionId;
   int m_nMeetButtonState = 0;
+  // Whether the meeting state lets the meet button start or join a meeting.
+  bool m_bMeetStateAllows = true;
   int64_t m_nMeetingValue = 0;
   bool m_bMeetWithVideo = false;
   std::unique_ptr<CAddMessageHandler> m_pAddMsgHandler;

@@ -94,7 +94,9 @@ CMessageItemBase* CChatMsgPanel::OnNewMessage(const ChatMessageInfo& record) {
   const bool listShown = m_pMsgList->IsVisible();
   if (onScreen && listShown && IsMessageVisible(record.messageId))
     controller->MarkMessageRead(record.messageId.GetString());
+  // A list that does not follow keeps its place: the tip over it tells of the new message.
   if (follow && onScreen && listShown) RequestScrollToLatest(true);
+  else UpdateNewMessagesTip(true);
   // A one-to-one peer who sent a message is no longer typing.
   if (m_nSessionKind == 0) SetTypingState(2);
   return item;
@@ -243,6 +245,8 @@ void CChatMsgPanel::SyncUnreadMarks(bool allItems) {
     // already) takes the session's state all the same.
     if (item->IsMarkedUnread() != backend) item->SetMarkedUnread(backend, 1, false);
   }
+  // A list with nothing left to scroll to counts as read once the marks are in step.
+  CheckReadAtBottom();
 }
 
 // ---- what the demo reads ----

@@ -67,6 +67,7 @@ int CChatMsgPanel::InsertNewMessageHint(int index) {
   CNewMessageHintItem* item = hint.release();  // the list owns it now
   item->SetTimes(m_llHintTime / 1000, m_llHintTime);
   m_bHintShown = 1;
+  UpdateNewMessagesTip(true);
   return 1;
 }
 
@@ -91,6 +92,7 @@ void CChatMsgPanel::RefreshNewMessageHint(bool keepShown) {
   const int index = FindFirstUnreadIndex();
   if (index >= 0) InsertNewMessageHint(index);
   if (keepShown) m_bHintShown = wasShown;
+  UpdateNewMessagesTip(false);
 }
 
 bool CChatMsgPanel::HasNewMessageHint() {
@@ -145,6 +147,7 @@ void CChatMsgPanel::UpdateHintAbove() {
       int last = 0;
       m_pMsgList->GetVisibleItemRange(first, last);
       m_bHintAbove = index < first ? 1 : 0;
+      UpdateNewMessagesTip(false);
       return;
     }
   }

@@ -30,6 +30,8 @@ namespace {
 constexpr WCHAR kMeetImageFormat[] =
     u"res='%s' restype='TKIMGRES' halign='center' valign='center' "
     u"highcontrast_coloradaptive='true'";
+// Whether a click on the meet button reaches a handler of the panel.
+constexpr bool kMeetClickHandled = false;
 constexpr int kMeetOptionPaddingWithoutPhone = 15;
 constexpr int kInputAreaPaddingWithoutTools = 8;
 constexpr int kSessionSyncFlag = 1;
@@ -67,6 +69,7 @@ void CChatMsgPanel::SetSession(const Vrel::CStringW& id) {
     if (service->IsGroup(id)) m_nSessionKind = 1;
     else if (service->IsBuddy(id)) m_nSessionKind = 0;
   }
+  if (m_pAddMsgHandler) m_pAddMsgHandler->SetOneToOne(m_nSessionKind == 0);
   m_listHelper.Attach(id, m_pMsgList, g_pMsgMenu);
   m_listHelper.SetMode(kListHelperModeChat);
   m_listHelper.SetLinkActionSink(this);
@@ -78,8 +81,9 @@ void CChatMsgPanel::SetSession(const Vrel::CStringW& id) {
   SendPendingCompose();
 }
 
-// The recipient hint needs the recipient box's select handler, which the new-chat page
-// brings; a panel without one keeps the box's own hint.
+// The recipient hint is the recipient picker's: its handler keeps whether people outside the
+// organisation may be invited and its box shows the matching hint. The recipient box of this
+// layout is a plain container with no picker behind it yet, so there is nothing to set.
 void CChatMsgPanel::UpdateNewChatHint() {}
 
 void CChatMsgPanel::UpdateMeetButtonIcon() {
@@ -92,10 +96,14 @@ void CChatMsgPanel::UpdateMeetButtonIcon() {
   else
     SetButtonForeImages(button, u"video_off_normal.svg", u"NPT_CHAT_VIDEO_OFF.svg",
                         u"NPT_CHAT_VIDEO_OFF_SEL.SVG", u"video_off_disabled.svg", kMeetImageFormat);
-  // A running meeting is joined from the button, unless the user is in a meeting that a
-  // chat may not join again; a value-only update leaves the button as it is.
-  if (m_nMeetButtonState == 0 || m_nMeetButtonState == 1) button->SetEnabled(true);
-  else if (m_nMeetButtonState == 2) button->SetEnabled(!IsInMeetingOfType16());
+  // No meeting: the button starts one. State 1 takes it away; in state 2 it joins, unless the
+  // user is in a meeting that a chat may not join again. A value-only update leaves it.
+  if (m_nMeetButtonState == 0) m_bMeetStateAllows = true;
+  else if (m_nMeetButtonState == 1) m_bMeetStateAllows = false;
+  else if (m_nMeetButtonState == 2) m_bMeetStateAllows = !IsInMeetingOfType16();
+  // The panel has no handling for the button's click yet (the meeting start brings it):
+  // until then the button shows disabled, whatever the state allows.
+  button->SetEnabled(m_bMeetStateAllows && kMeetClickHandled);
   UpdateMeetButtonAccName(m_nMeetButtonState);
   UpdateMeetTooltip();
 }
