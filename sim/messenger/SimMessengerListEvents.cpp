@@ -54,7 +54,16 @@ bool SimMessenger::EditMessage(const std::u16string& sessionId, const std::u16st
   Post(
       [this, sessionId, messageId, body] {
         SimSession* s = FindAnySession(sessionId);
-        if (SimMessage* m = s ? s->Find(messageId) : nullptr) m->body = body;
+        SimMessage* m = s ? s->Find(messageId) : nullptr;
+        if (!m) return;
+        // The new text is plain: the old text's mentions and styles go with it, and the
+        // message carries the time of its edit.
+        m->body = body;
+        SimMessage::Details& details = m->Edit();
+        details.mentions.clear();
+        details.styleRanges.clear();
+        details.spans.reset();
+        details.auxTime = NextTime();
       },
       {{"IKavoMessengerUI::OnMessageEdited",
         [info](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, 1); }}});

@@ -11,6 +11,7 @@
 #include "mainframe/ResourceIds.h"
 #include "mainframe/home/HomePageEventHandler.h"
 #include "mainframe/home/HomeUpcomingMeetingPanel.h"
+#include "module/PTUIEventHandlerBase.h"
 #include "module/ResourceText.h"
 #include "skarn/ClickGuard.h"
 #include "win32/Win32.h"
