@@ -22,9 +22,6 @@ std::u16string SimMessenger::FindMessageIdByServerTime(const std::u16string& ses
 }
 
 void SimMessenger::DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId) {
-  // The server reports only the deletion of a message it holds.
-  SimSession* held = FindAnySession(sessionId);
-  if (!held || !held->Find(messageId)) return;
   // The sink hears of the deletion while the message is still there to look at; the session
   // drops it right after, on the same pump.
   Post(nullptr,

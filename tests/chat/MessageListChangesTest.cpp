@@ -193,9 +193,9 @@ TEST_F(MessageListChangesTest, ChangesForMessagesOrChatsThePageDoesNotShowChange
   SendHub<kNotifyListMessageRemoved>(nullptr, nullptr);
   Pump();
   EXPECT_EQ(AllShownTexts(panel), before);
-  // The sim's steps for a message or chat it does not have raise nothing.
-  Script().EditMessage(kChangesDesign, u"no-such-message", u"x");
-  Script().DeleteMessage(u"nobody@sim.local", u"dt-follow");
+  // The server deletes a message of a chat that has no page, and one it no longer holds.
+  Script().DeleteMessage(u"media-lab@groups.sim.local", u"ml-1");
+  Script().DeleteMessage(kChangesDesign, u"no-such-message");
   Pump();
   EXPECT_EQ(AllShownTexts(panel), before);
   EXPECT_EQ(ListCount(panel), items);

@@ -1,8 +1,8 @@
 // The script's changes to messages already listed, as the server makes them: another device
 // edits a message, deletes one, or a buddy answers one in its thread. Each raises the sink
 // calls the sink table names for it, on the next pump and never inside the request, and the
-// data changes with that pump; a step about a message or session the sim does not have
-// raises nothing.
+// data changes with that pump; an edit of a message or session the sim does not have raises
+// nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,7 +80,7 @@ TEST_F(MessageChangeStepsTest, AReplyCountsOnItsParentWithTheArrival) {
   EXPECT_TRUE(Message(u"a-3")->IsThreadRoot());
 }
 
-TEST_F(MessageChangeStepsTest, StepsAboutWhatTheSimDoesNotHaveRaiseNothing) {
+TEST_F(MessageChangeStepsTest, AnEditOfWhatTheSimDoesNotHaveRaisesNothing) {
   struct Case {
     const char* name;
     const char16_t* session;
@@ -94,12 +94,10 @@ TEST_F(MessageChangeStepsTest, StepsAboutWhatTheSimDoesNotHaveRaiseNothing) {
     SCOPED_TRACE(c.name);
     sim::SimHost::ClearSinkCalls();
     host_->Script().EditMessage(c.session, c.message, u"x");
-    host_->Script().DeleteMessage(c.session, c.message);
     Pump();
     EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
   }
   EXPECT_EQ(u"see @Ann, bold", pt::WideString(Message(u"a-1")->GetBody()));
-  EXPECT_NE(Message(u"a-1"), nullptr);
 }
 
 }  // namespace

@@ -110,11 +110,7 @@ void CChatMessageListHelper::RenderTextBody(CTextMsgItemUI* item, const ChatMess
   item->ApplyMessageState(&state);
   std::vector<Vrel::CStringW> ids;
   std::vector<MentionRangeInfo> ranges;
-  for (const MentionItem& mention : state.mentions) {
-    ids.emplace_back(mention.jid.c_str());
-    ranges.push_back({Vrel::CStringW(mention.jid.c_str()), static_cast<int32_t>(mention.start),
-                      static_cast<int32_t>(mention.end), static_cast<int32_t>(mention.type)});
-  }
+  CTextMsgItemUI::SplitMentions(state.mentions, ids, ranges);
   std::vector<Vrel::CStringW> mentionTexts;
   m_pItemBuilder->BuildMentionTexts(ids, mentionTexts);
   if (final) {
