@@ -22,12 +22,17 @@ std::u16string SimMessenger::FindMessageIdByServerTime(const std::u16string& ses
 }
 
 void SimMessenger::DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId) {
-  // The sink hears of the deletion while the message is still there to look at; the session
-  // drops it right after, on the same pump.
-  Post(nullptr,
-       {{"IKavoMessengerUI::OnMessageDeleted", [sessionId, messageId](IKavoMessengerUI* ui) {
-           ui->OnMessageDeleted(sessionId.c_str(), messageId.c_str());
-         }}});
+  // The sink hears of the deletion while the message is still there to look at, no longer
+  // starred; the session drops it right after, on the same pump.
+  Post(
+      [this, sessionId, messageId] {
+        SimSession* session = FindAnySession(sessionId);
+        SimMessage* message = session ? session->Find(messageId) : nullptr;
+        if (message && message->Read().starred) message->Edit().starred = false;
+      },
+      {{"IKavoMessengerUI::OnMessageDeleted", [sessionId, messageId](IKavoMessengerUI* ui) {
+          ui->OnMessageDeleted(sessionId.c_str(), messageId.c_str());
+        }}});
   Post([this, sessionId, messageId] { DropMessage(sessionId, messageId); }, {});
 }
 

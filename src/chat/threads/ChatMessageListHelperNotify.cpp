@@ -15,6 +15,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "duilib/ListUI.h"
+#include "host/IMessengerMessage.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 
@@ -84,7 +85,7 @@ void CChatMessageListHelper::RefreshThreadReplies(const Vrel::CStringW&, const V
 }
 
 void CChatMessageListHelper::OnMessageRemoved(const WCHAR* sessionId, const WCHAR* messageId) {
-  if (!sessionId || !messageId || !m_pList || !m_pItemBuilder) return;
+  if (!sessionId || !messageId || !m_pList || !m_pItemBuilder || !GetSessionService()) return;
   const Vrel::CStringW session(sessionId);
   const Vrel::CStringW message(messageId);
   if (!TakesSession(session) || message.IsEmpty()) return;
@@ -95,7 +96,11 @@ void CChatMessageListHelper::OnMessageRemoved(const WCHAR* sessionId, const WCHA
     StarEventRecord event;
     event.starred = false;
     event.sessionId = item->GetSessionId();
-    event.serverTime = item->GetServerTime();
+    // The owner matches the backend's time, in µs; the row answers milliseconds.
+    ns_kavo_messager::IMessengerMessage* backend =
+        GetSessionService()->GetMessage(event.sessionId.GetString(), message.GetString());
+    event.serverTime = backend && backend->GetServerTime() ? backend->GetServerTime()
+                                                           : item->GetServerTime() * 1000;
     SendHub<kNotifyStarredMessagesChanged>(&event, 0);
     return;
   }
