@@ -146,12 +146,8 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
 // The message rows of a chat page's list, read from their controls: each row's sender and
 // time, whether it continues the row before (its header hidden), is pinned or failed, its
 // bubble's image and its body's text.
-void PrintMessageRows(HWND hwnd, DuiLib::CControlUI* page, const std::string& session) {
-  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
-  auto* list = pm ? dynamic_cast<DuiLib::CListUI*>(
-                        pm->FindSubControlByName(page, u"chat_msg_panel_msg_list"))
-                  : nullptr;
-  if (!list) return;
+// One line per text row of a message list: sender, time, marks, bubble and the shown text.
+std::vector<std::string> MessageRowLines(DuiLib::CListUI* list) {
   std::vector<std::string> lines;
   for (int i = 0; i < list->GetCount(); ++i) {
     auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
@@ -183,6 +179,16 @@ void PrintMessageRows(HWND hwnd, DuiLib::CControlUI* page, const std::string& se
     line += ", bubble " + image + ", \"" + shownText + "\"";
     lines.push_back(line);
   }
+  return lines;
+}
+
+void PrintMessageRows(HWND hwnd, DuiLib::CControlUI* page, const std::string& session) {
+  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
+  auto* list = pm ? dynamic_cast<DuiLib::CListUI*>(
+                        pm->FindSubControlByName(page, u"chat_msg_panel_msg_list"))
+                  : nullptr;
+  if (!list) return;
+  const std::vector<std::string> lines = MessageRowLines(list);
   if (lines.empty()) return;
   std::printf("message rows of %s: %zu\n", session.c_str(), lines.size());
   for (size_t k = 0; k < lines.size(); ++k) std::printf("  row %zu: %s\n", k + 1, lines[k].c_str());
@@ -434,6 +440,23 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
   std::printf("  upload menu: %s, height %d\n", menu.empty() ? "(not built)" : menu.c_str(),
               facts->GetUploadMenuHeight());
   if (!snapshots.empty()) WriteDesktopPicture(snapshots, "message-panel");
+  return true;
+}
+
+bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
+                                  const std::u16string& topMessageId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  auto* list =
+      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
+            : nullptr;
+  if (!list) return false;
+  // The picture that follows starts at the changed row.
+  facts->ShowMessageAtTop(topMessageId);
+  pt::testing::PumpUntilIdle();
+  std::printf("message panel %s after the changes:\n", pt::Utf16ToUtf8(sessionId).c_str());
+  const std::vector<std::string> lines = MessageRowLines(list);
+  for (size_t k = 0; k < lines.size(); ++k) std::printf("  row %zu: %s\n", k + 1, lines[k].c_str());
   return true;
 }
 

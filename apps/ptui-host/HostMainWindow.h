@@ -21,6 +21,10 @@ void PrintChatPage(const std::string& asked, const std::string& session = std::s
 // list and the upload menu as built; pictured as "message-panel" into `snapshots` (none when
 // empty) the first time. False when that panel is not shown.
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots);
+// The text rows of the session's shown message panel, after messages changed under it; the
+// list then shows the row of topMessageId at its top.
+bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
+                                  const std::u16string& topMessageId);
 // Hands the files to the compose box of the session's shown panel as a drop would; answers
 // how many attachments the box holds then (-1 when the panel is not shown).
 int AttachComposeFiles(const std::u16string& sessionId, const std::vector<std::u16string>& paths);

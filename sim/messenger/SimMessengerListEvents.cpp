@@ -22,12 +22,17 @@ std::u16string SimMessenger::FindMessageIdByServerTime(const std::u16string& ses
 }
 
 void SimMessenger::DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId) {
-  // The sink hears of the deletion while the message is still there to look at; the session
-  // drops it right after, on the same pump.
-  Post(nullptr,
-       {{"IKavoMessengerUI::OnMessageDeleted", [sessionId, messageId](IKavoMessengerUI* ui) {
-           ui->OnMessageDeleted(sessionId.c_str(), messageId.c_str());
-         }}});
+  // The sink hears of the deletion while the message is still there to look at, no longer
+  // starred; the session drops it right after, on the same pump.
+  Post(
+      [this, sessionId, messageId] {
+        SimSession* session = FindAnySession(sessionId);
+        SimMessage* message = session ? session->Find(messageId) : nullptr;
+        if (message && message->Read().starred) message->Edit().starred = false;
+      },
+      {{"IKavoMessengerUI::OnMessageDeleted", [sessionId, messageId](IKavoMessengerUI* ui) {
+          ui->OnMessageDeleted(sessionId.c_str(), messageId.c_str());
+        }}});
   Post([this, sessionId, messageId] { DropMessage(sessionId, messageId); }, {});
 }
 
@@ -54,7 +59,16 @@ bool SimMessenger::EditMessage(const std::u16string& sessionId, const std::u16st
   Post(
       [this, sessionId, messageId, body] {
         SimSession* s = FindAnySession(sessionId);
-        if (SimMessage* m = s ? s->Find(messageId) : nullptr) m->body = body;
+        SimMessage* m = s ? s->Find(messageId) : nullptr;
+        if (!m) return;
+        // The new text is plain: the old text's mentions and styles go with it, and the
+        // message carries the time of its edit.
+        m->body = body;
+        SimMessage::Details& details = m->Edit();
+        details.mentions.clear();
+        details.styleRanges.clear();
+        details.spans.reset();
+        details.auxTime = NextTime();
       },
       {{"IKavoMessengerUI::OnMessageEdited",
         [info](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, 1); }}});

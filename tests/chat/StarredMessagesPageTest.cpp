@@ -25,6 +25,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"
+#include "sim/SimScript.h"
 #include "testing/Desktop.h"
 #include "testing/Shell.h"
 #include "vadorar/Policy.h"
@@ -370,4 +371,16 @@ TEST_F(StarredMessagesSampleTest, TheSamplesServerOnlyStarredMessageIsFetchedOnc
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<std::string>{"dt-s2", "m-1", "ml-1"}));
   EXPECT_FALSE(panel->HasLoadMore());
+}
+
+// A starred message deleted on the server leaves the starred page too; the others stay.
+TEST_F(StarredMessagesPagingTest, ADeletedStarredMessageLeavesThePage) {
+  CChatStarredMsgPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Has(ItemIds(panel), "s-30"));
+  const size_t before = ItemIds(panel).size();
+  Host().Script().DeleteMessage(u"alex@sim.local", u"s-30");
+  Pump();
+  EXPECT_FALSE(Has(ItemIds(panel), "s-30"));
+  EXPECT_EQ(ItemIds(panel).size(), before - 1);
 }

@@ -94,6 +94,10 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void OnLayoutDone() override;
 
   // ---- added operations ----
+  // A message's mentions as the body takes them: the mentioned ids, and each mention's range.
+  static void SplitMentions(const ns_kavo_messager::MentionList& mentions,
+                            std::vector<Vrel::CStringW>& jids,
+                            std::vector<MentionRangeInfo>& ranges);
   void SetBodyContent(const Vrel::CStringW& messageId, const Vrel::CStringW& text,
                       const std::vector<Vrel::CStringW>& mentionTexts,
                       const std::vector<Vrel::CStringW>& mentionedJids,

@@ -120,6 +120,18 @@ std::vector<Vrel::CStringW> CTextMsgItemUI::GetMentionedJids() const {
   return m_bodies.empty() ? std::vector<Vrel::CStringW>() : m_bodies.front().mentionedJids;
 }
 
+void CTextMsgItemUI::SplitMentions(const ns_kavo_messager::MentionList& mentions,
+                                   std::vector<Vrel::CStringW>& jids,
+                                   std::vector<MentionRangeInfo>& ranges) {
+  jids.clear();
+  ranges.clear();
+  for (const ns_kavo_messager::MentionItem& mention : mentions) {
+    jids.emplace_back(mention.jid.c_str());
+    ranges.push_back({Vrel::CStringW(mention.jid.c_str()), static_cast<int32_t>(mention.start),
+                      static_cast<int32_t>(mention.end), static_cast<int32_t>(mention.type)});
+  }
+}
+
 void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel::CStringW& text,
                                     const std::vector<Vrel::CStringW>& mentionTexts,
                                     const std::vector<Vrel::CStringW>& mentionedJids,

@@ -36,7 +36,7 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   // The view event of a link line's click, with the line's kind.
   static constexpr int kViewEventLinkClicked = 5;
   // The list helper's mode for a contact page's list.
-  static constexpr int kListHelperMode = 1;
+  static constexpr int kListHelperMode = CChatMessageListHelper::kListOther;
 
   // Builds layout 11051 into the panel with the callback as the builder's; the panel tells
   // its controller when it goes (view event 1).

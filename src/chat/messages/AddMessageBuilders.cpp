@@ -133,11 +133,7 @@ CMessageItemBase* CAddMessageHandler::BuildTextItem(const ChatMessageInfo& recor
 
   std::vector<Vrel::CStringW> ids;
   std::vector<MentionRangeInfo> ranges;
-  for (const MentionItem& mention : state.mentions) {
-    ids.emplace_back(mention.jid.c_str());
-    ranges.push_back({Vrel::CStringW(mention.jid.c_str()), static_cast<int32_t>(mention.start),
-                      static_cast<int32_t>(mention.end), static_cast<int32_t>(mention.type)});
-  }
+  CTextMsgItemUI::SplitMentions(state.mentions, ids, ranges);
   std::vector<Vrel::CStringW> mentionTexts;
   BuildMentionTexts(ids, mentionTexts);
   // A message that mentions the user hands the row the user's own mention; the text option

@@ -401,6 +401,11 @@ int CChatMsgController::RemoveMessage(const WCHAR* messageId) {
   return m_pPanel->RemoveMessage(messageId);
 }
 
+int CChatMsgController::OnMessageChanged(const WCHAR* messageId) {
+  if (!m_pPanel || !messageId || !*messageId) return 0;
+  return m_pPanel->OnMessageChanged(messageId);
+}
+
 void CChatMsgController::RequestRelayout(int restoreList) {
   if (m_pPanel) m_pPanel->RequestRelayout(restoreList != 0);
 }

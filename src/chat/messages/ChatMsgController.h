@@ -119,6 +119,7 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   HWND GetHostWindow() override;
   int AddMessage(const ChatMessageInfo& record) override;
   int RemoveMessage(const WCHAR* messageId) override;
+  int OnMessageChanged(const WCHAR* messageId) override;
   int SetJumpTarget(const ChatMessageInfo& record, int flag) override;
   int ClearMessages() override;
   int TrimMessages(int force) override;

@@ -113,4 +113,7 @@ class ISessionHost {
   // Unread marks set before this time (the marks' own unit, seconds since 1970) count as
   // stale; -1 until the page sets one.
   virtual LONGLONG GetMarkClearTime() { return -1; }
+  // A message of the session changed (edited, its counts or files): the page shows it anew;
+  // nonzero when its list changed.
+  virtual int OnMessageChanged(const WCHAR* /*messageId*/) { return 0; }
 };

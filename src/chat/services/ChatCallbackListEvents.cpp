@@ -125,6 +125,14 @@ void RemoveFromLists(CChatSessionService* service, const WCHAR* sessionId, const
   }
 }
 
+// The open page of the session, in the chat tab or docked out, shows the changed message
+// anew after the lists have had the change.
+void TellPageMessageChanged(const WCHAR* sessionId, const WCHAR* messageId) {
+  CChatUIManager* chat = GetChatUIManager();
+  if (ISessionHost* host = chat ? chat->GetSessionHost(sessionId) : nullptr)
+    host->OnMessageChanged(messageId);
+}
+
 }  // namespace
 
 void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
@@ -283,6 +291,7 @@ void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) 
   const bool pending = record.kind != ChatKind_Text && record.state == kStateCodePending;
   if (pending) SendHub<kNotifyListMessageChangedPending>(&record, 0);
   else SendHub<kNotifyListMessageChanged>(&record, 0);
+  TellPageMessageChanged(sessionId, messageId);
 }
 
 void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
@@ -299,6 +308,7 @@ void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
     record.sessionId = sessionId;
     service->FillMessageRecord(record, message);
     SendHub<kNotifyListMessageChanged>(&record, 0);
+    TellPageMessageChanged(sessionId, id.c_str());
   }
 }
 
@@ -338,6 +348,7 @@ void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
   // The emoji-rain tracker does not exist in this build; nothing to forget.
   chat->NotifySessionChanged(info->sessionId.c_str(), 2);
   SendHub<kNotifyListMessageEdited>(&record, HubValue2<225>(value2));
+  TellPageMessageChanged(info->sessionId.c_str(), info->messageId.c_str());
 }
 
 void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {

@@ -2,10 +2,13 @@
 // The helper of one message list: it knows the list's session, its shared message menu and
 // the sinks and item builder its items are made and answered with, and it is the items'
 // context-menu sink. Until the message menu is built, it offers no menu and no entries.
+// It also keeps the rows of its list current when the backend reports that a message was
+// updated, removed, edited or has to be drawn again (ChatMessageListHelperNotify.cpp).
 
 #include <vector>
 
 #include "chat/items/MessageItemSinks.h"
+#include "module/NotificationCenter.h"
 #include "vadorar/StringT.h"
 
 namespace DuiLib {
@@ -18,11 +21,19 @@ class IDrawMenuSink;
 class IAddMessageHandler;
 class ILinkActionItemSink;
 class CMessageItemBase;
+class CTextMsgItemUI;
+struct ChatMessageInfo;
 
-class CChatMessageListHelper : public virtual IMessageContextMenuSink {
+class CChatMessageListHelper : public virtual IMessageContextMenuSink, public INotifcationHandler {
  public:
-  // The kind of list the helper serves (1 until a list is attached).
-  explicit CChatMessageListHelper(int mode) : m_nMode(mode) {}
+  // The list kinds: the starred-messages page, the starred messages beside a chat, and every
+  // other list.
+  static constexpr int kListStarredPage = 1;
+  static constexpr int kListStarredSide = 2;
+  static constexpr int kListOther = 3;
+
+  // The kind of list the helper serves; the helper hears the hub from here on.
+  explicit CChatMessageListHelper(int mode);
   ~CChatMessageListHelper() override = default;
 
   void Attach(const Vrel::CStringW& sessionId, DuiLib::CControlUI* list,
@@ -59,10 +70,33 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink {
   // Builds the message's item again from its current record; force goes to the builder.
   void RebuildMessageItem(const Vrel::CStringW& messageId, bool force);
 
+  // ---- the hub's message changes ----
+  void RegisterNotifications() override;
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
+  // A reply's record: the row of its thread refreshes its replies.
+  void OnMessageRecordUpdated(const ChatMessageInfo* record);
+  // The message left the session: its row leaves the list (a starred list is told instead).
+  void OnMessageRemoved(const WCHAR* sessionId, const WCHAR* messageId);
+  // The message's text changed: its row draws the new text and its edit mark.
+  void OnMessageEdited(const ChatMessageInfo* record, bool succeeded);
+  // The message's body is drawn again from the record.
+  void OnRefreshMessageBody(const ChatMessageInfo* record);
+  // The thread row of the message refreshes its replies; the starred lists refresh the
+  // count they show.
+  virtual void RefreshThreadReplies(const Vrel::CStringW& sessionId,
+                                    const Vrel::CStringW& messageId, bool reload);
+
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
   CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;
 
  private:
+  // The record is for the list's session (a list of several sessions takes every one).
+  bool TakesSession(const Vrel::CStringW& sessionId) const;
+  // The row draws the record's body: its state, mentions and styles; final marks an edit.
+  void RenderTextBody(CTextMsgItemUI* item, const ChatMessageInfo& record, bool final);
+  // After an edit the headers of the row and of the row after it show the edit.
+  void RefreshHeadersAfterEdit(CMessageItemBase* item);
+
   Vrel::CStringW m_strSessionId;
   DuiLib::CControlUI* m_pList = nullptr;
   Skarn::CSafeDrawMenu* m_pMessageMenu = nullptr;

@@ -1,6 +1,8 @@
 #include "chat/threads/StarredMessageListHelper.h"
 
 #include "chat/items/MessageItemBase.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/messages/IAddMessageHandler.h"
 #include "duilib/HighDpi.h"
 #include "duilib/PaintManagerUI.h"
 
@@ -11,4 +13,12 @@ int CStarredMessageListHelper::GetItemLayoutWidth(const CMessageItemBase* item) 
   if (width <= 0) return 0;
   DuiLib::CPaintManagerUI* manager = item->GetManager();
   return manager ? manager->GetDPIObj()->ToLogic(width) : width;
+}
+
+void CStarredMessageListHelper::RefreshThreadReplies(const Vrel::CStringW& sessionId,
+                                                     const Vrel::CStringW& messageId, bool) {
+  if (!GetList() || !GetItemBuilder()) return;
+  auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(
+      GetItemBuilder()->FindItem(sessionId, messageId, GetList()));
+  if (item) item->UpdateReplyCountLabel();
 }

@@ -12,6 +12,11 @@ class CStarredMessageListHelper : public CChatMessageListHelper {
 
   CStarredMessageListHelper() : CChatMessageListHelper(kMode) {}
 
+  // The starred row of the message shows its thread's reply count again; a starred list
+  // never opens a thread, so the reload flag has no use here.
+  void RefreshThreadReplies(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                            bool reload) override;
+
   // The width the item's layout gives it, in logical units; 0 while it has none.
   int GetItemLayoutWidth(const CMessageItemBase* item) const;
 };

@@ -962,6 +962,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<std::u16string> GetDayDividerLabels() const override;
   int GetMessageViewPlace(const std::u16string& messageId) const override;
   int GetMarkedUnreadCount() const override;
+  bool ShowMessageAtTop(const std::u16string& messageId) override;
 
  private:
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,

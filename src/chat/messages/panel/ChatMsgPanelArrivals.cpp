@@ -14,6 +14,7 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ISessionService.h"
 #include "chat/services/ThreadDataAvailable.h"
+#include "chat/threads/MessageContextList.h"
 #include "controls/ListUIEx.h"
 #include "duilib/LabelUI.h"
 #include "duilib/PaintManagerUI.h"
@@ -113,11 +114,20 @@ int CChatMsgPanel::OnMessageChanged(const Vrel::CStringW& messageId) {
   int changed = 0;
   ISessionService* service = GetSessionService();
   ChatMessageInfo record;
-  if (m_pMsgList && Handler() && service &&
-      service->GetMessageRecord(m_strSessionId.GetString(), messageId.GetString(), record))
+  const bool known = service && service->GetMessageRecord(m_strSessionId.GetString(),
+                                                          messageId.GetString(), record);
+  if (known && m_pMsgList && Handler())
     changed = Handler()->UpdateMessage(m_pMsgList, record, false) ? 1 : 0;
+  // A reply the open thread view shows changes there too.
+  if (known && m_pContextList && m_pContextList->IsVisible()) {
+    IAddMessageHandler* contextHandler = m_pContextList->GetItemBuilder();
+    const int contextChanged =
+        contextHandler && contextHandler->UpdateMessage(m_pContextList, record, false) ? 1 : 0;
+    if (changed == 0) changed = contextChanged;
+  }
   // The changed item may have moved or grown: the separator takes its place again.
   if (HasNewMessageHint()) RefreshNewMessageHint(true);
+  if (changed != 0) UpdateNewMessagesTip(true);
   return changed;
 }
 
@@ -152,6 +162,16 @@ void CChatMsgPanel::ScrollToLatest() {
     if (pos.right > pos.left && pos.bottom > pos.top) m_pMsgList->SetPos(pos, false);
   }
   MarkReadIfShown();
+}
+
+bool CChatMsgPanel::ShowMessageAtTop(const std::u16string& messageId) {
+  CMessageItemBase* item = m_listHelper.FindMessageItem(Vrel::CStringW(messageId.c_str()));
+  const int index = item && m_pMsgList ? m_pMsgList->GetItemIndex(item) : -1;
+  if (index < 0) return false;
+  m_pMsgList->AnchorToIndex(index, CListUIEx::kAnchorTopFromTop, true, 0);
+  const RECT pos = m_pMsgList->GetPos();
+  if (pos.right > pos.left && pos.bottom > pos.top) m_pMsgList->SetPos(pos, false);
+  return true;
 }
 
 bool CChatMsgPanel::IsAtBottom() const {

@@ -54,6 +54,9 @@ class IMessagePanelFacts {
   virtual int GetMessageViewPlace(const std::u16string& messageId) const = 0;
   // How many of the session's messages carry the user's unread mark.
   virtual int GetMarkedUnreadCount() const = 0;
+  // Scrolls the chat's list so that the message's row is its top row; false when the list
+  // holds no row of the message.
+  virtual bool ShowMessageAtTop(const std::u16string& messageId) = 0;
 
   // ---- files dropped on the panel ----
   // The file names of the compose box's attachments, in the order they show.

@@ -1,0 +1,179 @@
+// The hub's message changes as one message list takes them: a reply's update refreshes its
+// thread row, a removed message leaves the list, an edited message draws its new text and
+// edit mark, and a body is drawn again on request. Every change finds its row by the
+// message's id through the item builder's index, never by walking the list.
+
+#include "chat/threads/ChatMessageListHelper.h"
+
+#include <vector>
+
+#include "chat/items/CodeSnippetMsgItemUI.h"
+#include "chat/items/MessageItemBase.h"
+#include "chat/items/TextMsgItemUI.h"
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/ISessionService.h"
+#include "duilib/ListUI.h"
+#include "host/IMessengerMessage.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+
+namespace {
+
+// The backend's edit time is in µs, 0 for never; the row's header keeps seconds, -1 for never.
+constexpr int64_t kNotifyMicrosPerSecond = 1000000;
+
+int64_t EditedSeconds(int64_t auxTime) {
+  return auxTime > 0 ? auxTime / kNotifyMicrosPerSecond : -1;
+}
+
+// A text row whose body is drawn from its record: plain text and the placeholders of a
+// picture, voice, file or code message whose content is not shown yet.
+bool DrawsBodyFromRecord(const CTextMsgItemUI* item) {
+  const int kind = item->GetContentKind();
+  return kind == 0 || kind == 3 || kind == 4 || kind == 5 || kind == 12;
+}
+
+}  // namespace
+
+CChatMessageListHelper::CChatMessageListHelper(int mode) : m_nMode(mode) {
+  RegisterNotifications();
+}
+
+void CChatMessageListHelper::RegisterNotifications() {
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  hub->AddHandler(kNotifyListMessageUpdated, this);
+  hub->AddHandler(kNotifyListMessageRemoved, this);
+  hub->AddHandler(kNotifyListMessageEdited, this);
+  hub->AddHandler(kNotifyListMessageChanged, this);
+}
+
+void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
+  switch (id) {
+    case kNotifyListMessageUpdated:
+      OnMessageRecordUpdated(HubValue1<kNotifyListMessageUpdated>(value1));
+      break;
+    case kNotifyListMessageRemoved:
+      OnMessageRemoved(HubValue1<kNotifyListMessageRemoved>(value1),
+                       HubValue2<kNotifyListMessageRemoved>(value2));
+      break;
+    case kNotifyListMessageEdited:
+      OnMessageEdited(HubValue1<kNotifyListMessageEdited>(value1),
+                      HubValue2<kNotifyListMessageEdited>(value2) != 0);
+      break;
+    case kNotifyListMessageChanged:
+      OnRefreshMessageBody(HubValue1<kNotifyListMessageChanged>(value1));
+      break;
+    default: break;
+  }
+}
+
+bool CChatMessageListHelper::TakesSession(const Vrel::CStringW& sessionId) const {
+  return m_strSessionId.IsEmpty() || m_strSessionId == sessionId;
+}
+
+void CChatMessageListHelper::OnMessageRecordUpdated(const ChatMessageInfo* record) {
+  if (!record || !m_pList || !record->threadReply || !TakesSession(record->sessionId)) return;
+  RefreshThreadReplies(record->sessionId, record->threadId, false);
+}
+
+void CChatMessageListHelper::RefreshThreadReplies(const Vrel::CStringW&, const Vrel::CStringW&,
+                                                  bool) {
+  // A chat's list expands the thread, loads its newest replies and redraws the thread part of
+  // the row; the rows carry no thread part yet, so nothing is done here until they do.
+}
+
+void CChatMessageListHelper::OnMessageRemoved(const WCHAR* sessionId, const WCHAR* messageId) {
+  if (!sessionId || !messageId || !m_pList || !m_pItemBuilder || !GetSessionService()) return;
+  const Vrel::CStringW session(sessionId);
+  const Vrel::CStringW message(messageId);
+  if (!TakesSession(session) || message.IsEmpty()) return;
+  if (m_nMode == kListStarredPage || m_nMode == kListStarredSide) {
+    // A starred list's owner takes the entry away by its session and server time.
+    CMessageItemBase* item = FindMessageItem(message);
+    if (!item) return;
+    StarEventRecord event;
+    event.starred = false;
+    event.sessionId = item->GetSessionId();
+    // The owner matches the backend's time, in µs; the row answers milliseconds.
+    ns_kavo_messager::IMessengerMessage* backend =
+        GetSessionService()->GetMessage(event.sessionId.GetString(), message.GetString());
+    event.serverTime = backend && backend->GetServerTime() ? backend->GetServerTime()
+                                                           : item->GetServerTime() * 1000;
+    SendHub<kNotifyStarredMessagesChanged>(&event, 0);
+    return;
+  }
+  m_pItemBuilder->RemoveMessage(m_pList, message, m_strSessionId);
+}
+
+void CChatMessageListHelper::RenderTextBody(CTextMsgItemUI* item, const ChatMessageInfo& record,
+                                            bool final) {
+  // The row takes the record's state first; an unreadable message's text becomes its notice
+  // in the copy.
+  ChatMessageInfo state = record;
+  item->ApplyMessageState(&state);
+  std::vector<Vrel::CStringW> ids;
+  std::vector<MentionRangeInfo> ranges;
+  CTextMsgItemUI::SplitMentions(state.mentions, ids, ranges);
+  std::vector<Vrel::CStringW> mentionTexts;
+  m_pItemBuilder->BuildMentionTexts(ids, mentionTexts);
+  if (final) {
+    item->SetEditedTime(EditedSeconds(state.auxTime));
+    item->RefreshHeader();
+  }
+  // The stored text records are replaced by the record's.
+  item->SetBodyContent(state.messageId, state.bodyText, mentionTexts, ids, state.styleRanges,
+                       state.styles, ranges, false, final);
+  item->RefreshBodyStyle();
+}
+
+void CChatMessageListHelper::RefreshHeadersAfterEdit(CMessageItemBase* item) {
+  auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item);
+  if (!header || header->IsMergedWithPrevious()) return;
+  header->RefreshHeader();
+  header->UpdateLayout();
+  auto* list = dynamic_cast<DuiLib::CListUI*>(m_pList);
+  const int index = list ? list->GetItemIndex(item) : -1;
+  if (index < 0) return;
+  auto* next = dynamic_cast<CTextMsgItemUI*>(list->GetItemAt(index + 1));
+  if (!next || next->IsMergedWithPrevious()) return;
+  next->RefreshHeader();
+  header->UpdateLayout();
+}
+
+void CChatMessageListHelper::OnMessageEdited(const ChatMessageInfo* record, bool succeeded) {
+  if (!record || !m_pList || !m_pItemBuilder || !GetSessionService()) return;
+  if (!TakesSession(record->sessionId)) return;
+  CMessageItemBase* item = FindMessageItem(record->messageId);
+  if (!item) return;
+  const int kind = item->GetItemType();
+  if (kind == CMessageItemBase::kItemText || kind == CMessageItemBase::kItemTextWithFiles) {
+    auto* text = dynamic_cast<CTextMsgItemUI*>(item);
+    if (!text) return;
+    RenderTextBody(text, *record, true);
+    // Outside edit mode the row lays itself out for the new text.
+    text->OnEditResult(succeeded);
+    // Collapsing an unneeded thread and the row's own after-edit step belong to the thread
+    // part and the text-with-files part, which the rows do not carry yet.
+    if (succeeded) RefreshHeadersAfterEdit(text);
+    return;
+  }
+  if (kind == CMessageItemBase::kItemCodeSnippet) {
+    auto* snippet = dynamic_cast<CCodeSnippetMsgItemUI*>(item);
+    if (!snippet) return;
+    snippet->NeedParentUpdate();
+    snippet->SetEditedTime(EditedSeconds(record->auxTime));
+    snippet->RefreshHeader();
+  }
+}
+
+void CChatMessageListHelper::OnRefreshMessageBody(const ChatMessageInfo* record) {
+  if (!record || !m_pList || !m_pItemBuilder || !GetSessionService()) return;
+  if (!TakesSession(record->sessionId)) return;
+  CMessageItemBase* item = FindMessageItem(record->messageId);
+  if (!item || item->GetItemType() != CMessageItemBase::kItemText) return;
+  auto* text = dynamic_cast<CTextMsgItemUI*>(item);
+  if (!text || !DrawsBodyFromRecord(text)) return;
+  RenderTextBody(text, *record, false);
+}
