@@ -1,6 +1,6 @@
 #include "chat/info/SharedFileMenu.h"
 
-#include "controls/ResourceIds.h"
+#include "chat/ChatMenuLook.h"
 #include "skarn/DrawMenu.h"
 
 namespace {
@@ -15,26 +15,12 @@ SharedFileMenuState& State() {
   return state;
 }
 
-Skarn::tagPicResData SfmPicture(const WCHAR* name, RECT corners) {
-  Skarn::tagPicResData picture;
-  picture.strImageName = name;
-  picture.nDrawMode = 1;
-  picture.rcCorner = corners;
-  return picture;
-}
-
 }  // namespace
 
 CSharedFileMenuRef::CSharedFileMenuRef(Skarn::IDrawMenuSink* owner) : m_owner(owner) {
   SharedFileMenuState& state = State();
   if (state.refs++ > 0 && state.menu) return;
-  auto* menu = new Skarn::CSafeDrawMenu();
-  menu->InitDrawMenu(
-      nullptr, nullptr, SfmPicture(controls_res::kImageMenuBkDefault, {14, 14, 14, 14}),
-      Skarn::tagPicResData(), SfmPicture(controls_res::kImageMenuItemSelected, {0, 4, 0, 4}),
-      SfmPicture(controls_res::kImageMenuSeparatorBkDefault, {0, 0, 0, 0}), Skarn::tagPicResData(),
-      9, 13, 9, 13, TRUE);
-  menu->SetMenuTextColor(0x000000, 0xFFFFFF);
+  Skarn::CSafeDrawMenu* menu = NewChatDrawMenu(nullptr, nullptr, false);
   menu->SetLeftInnerMargin(24);
   menu->SetRightInnerMargin(24);
   state.menu = menu;
