@@ -49,13 +49,6 @@ bool SmhRightClickRow(HWND hwnd, const char16_t* sessionId) {
     pt::testing::MoveMouse(hwnd, x, y);
     pt::testing::RightClick(hwnd, x, y);
     pt::testing::PumpUntilIdle();
-    // The row's parts take no pointer of their own: the context menu request is the row's.
-    DuiLib::TEventUI event;
-    event.Type = DuiLib::UIEVENT_CONTEXTMENU;
-    event.pSender = row;
-    event.ptMouse = {x, y};
-    row->Event(event);
-    pt::testing::PumpUntilIdle();
     return true;
   }
   return false;

@@ -314,6 +314,7 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"enabled")) SetEnabled(ParseBool(pstrValue));
   else if (is(u"mouse")) SetMouseEnabled(ParseBool(pstrValue));
   else if (is(u"keyboard")) SetKeyboardEnabled(ParseBool(pstrValue));
+  else if (is(u"menu")) SetContextMenuUsed(ParseBool(pstrValue));
   else if (is(u"tabstop")) SetTabStop(ParseBool(pstrValue));
   else if (is(u"float")) SetFloat(ParseBool(pstrValue));
   else if (is(u"pos")) withRect([&](RECT rc) { SetFloatPos(rc); });
@@ -449,7 +450,12 @@ void CControlUI::DoEvent(TEventUI& event) {
       return;
     case UIEVENT_SETCURSOR: return;
     case UIEVENT_CONTEXTMENU:
-      if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, event.wParam, event.lParam);
+      if (m_bMenuUsed) {
+        if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, event.wParam, event.lParam);
+        return;
+      }
+      // Not ours: the control that holds this one may have a menu for the spot.
+      if (m_pParent) m_pParent->DoEvent(event);
       return;
     default:
       // Unhandled input goes up the tree, so a container sees what its children ignore.

@@ -125,6 +125,10 @@ class CControlUI {
   virtual void SetMouseEnabled(bool enabled = true) { m_bMouseEnabled = enabled; }
   virtual bool IsKeyboardEnabled() const { return m_bKeyboardEnabled; }
   virtual void SetKeyboardEnabled(bool enabled = true) { m_bKeyboardEnabled = enabled; }
+  // A control that uses the context menu answers it with a "menu" notification; any other
+  // leaves the request to its parent ("menu" attribute).
+  bool IsContextMenuUsed() const { return m_bMenuUsed; }
+  void SetContextMenuUsed(bool used) { m_bMenuUsed = used; }
   virtual bool IsFocused() const { return m_bFocused; }
   virtual void SetFocus();
   virtual bool IsFloat() const { return m_bFloat; }
@@ -243,6 +247,7 @@ class CControlUI {
   bool m_bEnabled = true;
   bool m_bMouseEnabled = true;
   bool m_bKeyboardEnabled = true;
+  bool m_bMenuUsed = false;
   bool m_bFocused = false;
   bool m_bFloat = false;
   bool m_bTabStop = false;

@@ -16,12 +16,14 @@
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "duilib/UIlib.h"
 #include "mainframe/MainFrameDataModel.h"
+#include "mainframe/menus/SessionMenuHelper.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/PTUIEventHandlerBase.h"
 #include "module/YLWndContainer.h"
 #include "chat/ChatListFixture.h"
 #include "support/module/HubRecorder.h"
+#include "support/platform/UiInput.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
@@ -272,6 +274,44 @@ TEST_F(ChatListItemEvents, TheRowsMenuButtonOpensTheSessionMenuOfItsRow) {
   EXPECT_EQ(shown, rowMenu);
   ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
   EXPECT_EQ(chat->GetCurrentSessionId(), current) << "the click on the button opens no chat";
+}
+
+TEST_F(ChatListItemEvents, ARightClickOnTheRowsNameOpensTheSessionMenuOfThatRow) {
+  // The name takes no pointer of its own: the line around it does, and passes the request on.
+  const RECT shown = panel->GetList()->GetPos();
+  auto inView = [&](CChatListItem* row) {
+    DuiLib::CControlUI* name = row ? row->FindSubControl(u"lb_name") : nullptr;
+    const bool chatRow = row && (row->GetKind() == CChatListItem::kKindBuddy ||
+                                 row->GetKind() == CChatListItem::kKindGroup);
+    if (!chatRow || !name || !name->IsVisible()) return false;
+    const RECT& rc = name->GetPos();
+    return rc.left >= shown.left && rc.right <= shown.right && rc.top >= shown.top &&
+           rc.bottom <= shown.bottom && rc.right > rc.left && rc.bottom > rc.top;
+  };
+  struct Row {
+    const char* name;
+    bool unread;
+  };
+  const Row rows[] = {{"a chat without unread messages", false},
+                      {"a chat with unread messages", true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CChatListItem* row = nullptr;
+    for (int i = 0, n = panel->RowCount(); i < n && !row; ++i) {
+      CChatListItem* candidate = panel->RowAt(i);
+      if (inView(candidate) && (candidate->GetTotalUnread() > 0) == r.unread) row = candidate;
+    }
+    ASSERT_NE(row, nullptr);
+    const Vrel::CStringW current = chat->GetCurrentSessionId();
+    pt::testing::ResetDrawMenus();
+    HWND hwnd = row->GetManager()->GetPaintWindow();
+    ASSERT_TRUE(pt::test::UiRightClick(hwnd, row->FindSubControl(u"lb_name")));
+    ASSERT_NE(pt::testing::ShownDrawMenu(), nullptr);
+    EXPECT_EQ(pt::testing::DrawMenuShowings().size(), 1u);
+    EXPECT_EQ(CSessionMenuHelper::GetInstance()->GetMenuId(), row->GetSessionId());
+    ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
+    EXPECT_EQ(chat->GetCurrentSessionId(), current) << "the right click opens no chat";
+  }
 }
 
 TEST_F(ChatListItemEvents, TheCollapseIconOpensTheMenuAndASecondClickOnlyClosesIt) {

@@ -52,6 +52,15 @@ bool UiClick(HWND hwnd, LPCWSTR name) {
   return true;
 }
 
+bool UiRightClick(HWND hwnd, DuiLib::CControlUI* control) {
+  if (!hwnd || !IsWindow(hwnd) || !control) return false;
+  POINT at = CentreOf(control->GetPos());
+  pt::testing::MoveMouse(hwnd, at.x, at.y);
+  pt::testing::RightClick(hwnd, at.x, at.y);
+  UiPump();
+  return true;
+}
+
 bool UiType(HWND hwnd, LPCWSTR name, LPCWSTR text) {
   if (!UiClick(hwnd, name)) return false;
   pt::testing::TypeText(hwnd, pt::WideView(text));

@@ -13,6 +13,9 @@ namespace pt::test {
 void UiPump();
 bool UiHover(HWND hwnd, LPCWSTR name);
 bool UiClick(HWND hwnd, LPCWSTR name);
+// The pointer moves to the middle of the control (one of several of a name, as the parts of
+// a list's rows) and the right button goes down and up there.
+bool UiRightClick(HWND hwnd, DuiLib::CControlUI* control);
 // Clicks the control (which focuses it), then types each UTF-16 unit.
 bool UiType(HWND hwnd, LPCWSTR name, LPCWSTR text);
 // A key pressed and released on the window, with Shift held around it when asked.
