@@ -251,6 +251,10 @@ void CListBodyUI::ChildNeedsUpdate(CControlUI* child) {
   CVerticalLayoutUI::ChildNeedsUpdate(child);
 }
 
+namespace {
+constexpr int kMaxPlacementPasses = 3;
+}  // namespace
+
 // A pass measures what changed (everything when the width changed), decides the bars,
 // clamps the scroll position and lays out only the items meeting the view and the items the
 // list keeps laid out (docked ones); every other item's rect comes from the offsets.
@@ -259,58 +263,65 @@ void CListBodyUI::SetPos(RECT rc, bool needInvalidate) {
   ++m_uLayoutStamp;
   const SIZE before = m_szScrollPos;
   RECT view = GetViewRect();
-  // Showing or hiding the vertical bar changes the width, which measures every item again;
-  // the second answer settles it (a third round only when the content sits at the edge).
-  for (int round = 0; round < 3; ++round) {
-    view = GetViewRect();
-    const int width = RectWidth(view);
-    if (width != m_iLastWidth) {
-      m_iLastWidth = width;
-      m_dirty.clear();
-      ReestimateAll();
-    } else if (!m_dirty.empty()) {
-      std::unordered_set<CControlUI*> dirty;
-      dirty.swap(m_dirty);
-      for (CControlUI* c : dirty) {
-        const int index = m_offsets.IndexOf(c);
-        if (index >= 0) m_offsets.SetHeight(index, EstimateItemHeight(c));
+  // An item that measures itself while it is placed (its height follows its content) changes
+  // its height during this pass; the pass runs again, so that it and the items after it
+  // stand at their new heights now and not only after some later layout. Bounded, for an
+  // item that changes on every placement.
+  for (int pass = 0; pass < kMaxPlacementPasses; ++pass) {
+    // Showing or hiding the vertical bar changes the width, which measures every item again;
+    // the second answer settles it (a third round only when the content sits at the edge).
+    for (int round = 0; round < 3; ++round) {
+      view = GetViewRect();
+      const int width = RectWidth(view);
+      if (width != m_iLastWidth) {
+        m_iLastWidth = width;
+        m_dirty.clear();
+        ReestimateAll();
+      } else if (!m_dirty.empty()) {
+        std::unordered_set<CControlUI*> dirty;
+        dirty.swap(m_dirty);
+        for (CControlUI* c : dirty) {
+          const int index = m_offsets.IndexOf(c);
+          if (index >= 0) m_offsets.SetHeight(index, EstimateItemHeight(c));
+        }
+      }
+      const bool wantV = m_bVScrollEnabled && m_offsets.Total() > RectHeight(view);
+      if (wantV == m_pVScroll->IsVisible()) break;
+      m_pVScroll->SetVisible(wantV);
+    }
+    int64_t contentWidth = RectWidth(view);
+    if (m_pOwner && m_pOwner->GetHeader() && m_pOwner->GetHeader()->IsVisible())
+      contentWidth = std::max<int64_t>(contentWidth, m_pOwner->GetHeader()->GetContentWidth());
+    const bool wantH = m_bHScrollEnabled && contentWidth > RectWidth(view);
+    if (wantH != m_pHScroll->IsVisible()) {
+      m_pHScroll->SetVisible(wantH);
+      view = GetViewRect();
+    }
+    m_szScrollRange.cy = SaturateLong(std::max<int64_t>(0, m_offsets.Total() - RectHeight(view)));
+    m_szScrollRange.cx = SaturateLong(std::max<int64_t>(0, contentWidth - RectWidth(view)));
+    m_szScrollPos.cx = std::clamp<LONG>(m_szScrollPos.cx, 0, m_szScrollRange.cx);
+    m_szScrollPos.cy = std::clamp<LONG>(m_szScrollPos.cy, 0, m_szScrollRange.cy);
+
+    int first = 0;
+    int last = GetCount() - 1;
+    if (m_bVirtual) GetItemsInBand(view.top, view.bottom, first, last);
+    if (first >= 0) {
+      for (int i = first; i <= last; ++i) {
+        CControlUI* c = m_offsets.ItemAt(i);
+        if (!c->IsVisible() || c->IsFloat()) continue;
+        c->SetPos(GetItemPos(i), false);
       }
     }
-    const bool wantV = m_bVScrollEnabled && m_offsets.Total() > RectHeight(view);
-    if (wantV == m_pVScroll->IsVisible()) break;
-    m_pVScroll->SetVisible(wantV);
-  }
-  int64_t contentWidth = RectWidth(view);
-  if (m_pOwner && m_pOwner->GetHeader() && m_pOwner->GetHeader()->IsVisible())
-    contentWidth = std::max<int64_t>(contentWidth, m_pOwner->GetHeader()->GetContentWidth());
-  const bool wantH = m_bHScrollEnabled && contentWidth > RectWidth(view);
-  if (wantH != m_pHScroll->IsVisible()) {
-    m_pHScroll->SetVisible(wantH);
-    view = GetViewRect();
-  }
-  m_szScrollRange.cy = SaturateLong(std::max<int64_t>(0, m_offsets.Total() - RectHeight(view)));
-  m_szScrollRange.cx = SaturateLong(std::max<int64_t>(0, contentWidth - RectWidth(view)));
-  m_szScrollPos.cx = std::clamp<LONG>(m_szScrollPos.cx, 0, m_szScrollRange.cx);
-  m_szScrollPos.cy = std::clamp<LONG>(m_szScrollPos.cy, 0, m_szScrollRange.cy);
-
-  int first = 0;
-  int last = GetCount() - 1;
-  if (m_bVirtual) GetItemsInBand(view.top, view.bottom, first, last);
-  if (first >= 0) {
-    for (int i = first; i <= last; ++i) {
-      CControlUI* c = m_offsets.ItemAt(i);
-      if (!c->IsVisible() || c->IsFloat()) continue;
-      c->SetPos(GetItemPos(i), false);
+    if (m_pOwner) {
+      std::vector<CControlUI*> docked;
+      m_pOwner->CollectDockedItems(docked);
+      for (CControlUI* c : docked) {
+        const int index = m_offsets.IndexOf(c);
+        if (index < 0 || (index >= first && index <= last && first >= 0)) continue;
+        if (c->IsVisible() && !c->IsFloat()) c->SetPos(GetItemPos(index), false);
+      }
     }
-  }
-  if (m_pOwner) {
-    std::vector<CControlUI*> docked;
-    m_pOwner->CollectDockedItems(docked);
-    for (CControlUI* c : docked) {
-      const int index = m_offsets.IndexOf(c);
-      if (index < 0 || (index >= first && index <= last && first >= 0)) continue;
-      if (c->IsVisible() && !c->IsFloat()) c->SetPos(GetItemPos(index), false);
-    }
+    if (m_dirty.empty()) break;
   }
 
   const RECT inner = DeflateRect(m_rcItem, ToPixel(m_rcInset));

@@ -3,11 +3,14 @@
 
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 
+#include <algorithm>
+
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/WindowHelpers.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
 #include "emoji/EmojiReactionManager.h"
@@ -47,6 +50,28 @@ void CMessageItemWithHeaderAndAvatar::BindPinAreaControls() {
       DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnPinAreaEvent);
 }
 
+void CMessageItemWithHeaderAndAvatar::FitPinAndCommentArea() {
+  if (!m_pPinAndCommentArea)
+    m_pPinAndCommentArea = PinAreaContainer(FindSubControl(u"pin_and_comment_area"));
+  DuiLib::CContainerUI* line = m_pPinAndCommentArea;
+  if (!line) return;
+  // It shows while it holds a shown part (the pin area, in the side panel also the reply
+  // count). Side by side it is as tall as its tallest part; stacked, as all together.
+  const bool across = dynamic_cast<DuiLib::CHorizontalLayoutUI*>(line) != nullptr;
+  int height = 0;
+  int shown = 0;
+  for (int i = 0; i < line->GetCount(); ++i) {
+    DuiLib::CControlUI* part = line->GetItemAt(i);
+    if (!part || !part->IsVisible() || part->IsFloat()) continue;
+    const int outer = GetControlOuterHeight(part);
+    height = across ? std::max(height, outer) : height + outer;
+    ++shown;
+  }
+  if (!across && shown > 1) height += ToPixel(line->GetChildPadding()) * (shown - 1);
+  line->SetVisible(shown > 0);
+  line->SetFixedHeight(height, true);
+}
+
 void CMessageItemWithHeaderAndAvatar::UpdatePinArea() {
   CChatSessionService* service = GetChatSessionService();
   if (!service) return;
@@ -56,13 +81,7 @@ void CMessageItemWithHeaderAndAvatar::UpdatePinArea() {
   const bool pinned = service->IsPinnedMessage(sessionId.GetString(), messageId.GetString());
   SetPinned(pinned, false, false);
   if (m_pMsgPinArea) m_pMsgPinArea->SetVisible(pinned);
-  DuiLib::CControlUI* line = FindSubControl(u"pin_and_comment_area");
-  auto updateLine = [&] {
-    if (line)
-      line->SetVisible((m_pMsgPinArea && m_pMsgPinArea->IsVisible()) ||
-                       (m_pReplyCountLabel && m_pReplyCountLabel->IsVisible()));
-  };
-  updateLine();
+  FitPinAndCommentArea();
   m_accNameSuffix.Empty();
   if (pinned && m_pLbPinOwner) {
     Vrel::CStringW pinnedId, pinnerJid;
@@ -81,7 +100,8 @@ void CMessageItemWithHeaderAndAvatar::UpdatePinArea() {
     m_accNameSuffix = m_pLbPinOwner->GetText().GetData();
   }
   if (IsSidePanelLayout()) UpdateReplyCountLabel();
-  NeedParentUpdate();
+  // The row is measured again: a pin shown or gone changes its height.
+  RelayoutItem();
 }
 
 void CMessageItemWithHeaderAndAvatar::HoverItem(bool hovered) {
@@ -148,9 +168,8 @@ void CMessageItemWithHeaderAndAvatar::UpdateReplyCountLabel() {
     else text = module_res::Text(chat_res::kStringReplyCountNone);
     m_pReplyCountLabel->SetText(text);
   }
-  if (IsSidePanelLayout())
-    line->SetVisible((m_pMsgPinArea && m_pMsgPinArea->IsVisible()) ||
-                     (m_pReplyCountLabel && m_pReplyCountLabel->IsVisible()));
+  FitPinAndCommentArea();
+  RelayoutItem();
 }
 
 void CMessageItemWithHeaderAndAvatar::EnsureReactionRow() {

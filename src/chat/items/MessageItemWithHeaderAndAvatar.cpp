@@ -210,6 +210,7 @@ void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
   const RECT pos = GetPos();
   RefreshReplyBarSize();
   RefreshCommentAreaSize();
+  FitPinAndCommentArea();
   std::pair<int, int> content{0, 0};
   GetContentSize(content);
   int height = content.second;
@@ -222,6 +223,9 @@ void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
   if (!m_replyBarInReactionRow) addShown(m_pReplyRow);
   if (m_pPinAndCommentArea) {
     addShown(m_pPinAndCommentArea);
+    // In the message list the reply count stands under the body, outside the line.
+    if (m_pReplyCountLabel && m_pReplyCountLabel->GetParent() != m_pPinAndCommentArea)
+      addShown(m_pReplyCountLabel);
   } else {
     addShown(m_pMsgPinArea);
     addShown(m_pReplyCountLabel);

@@ -220,6 +220,9 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
 
   // The pin area's controls, bound once they are there.
   void BindPinAreaControls();
+  // The pin-and-comment line is as tall as the parts it shows, so that the row's height,
+  // a sum of its parts' fixed heights, holds it.
+  void FitPinAndCommentArea();
   bool OnReactionRowSize(void* param);
 
   void BuildFromLayout(UINT layoutId);

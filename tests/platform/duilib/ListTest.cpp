@@ -337,6 +337,35 @@ TEST_F(ListWindow, HeightsAreTakenAgainOnUpdateVisibilityAndWidth) {
   EXPECT_EQ(items[0]->GetPos().top, 10);
 }
 
+// A row that measures itself while it is placed (its height follows what it shows) gets
+// that height in the same layout, and the rows below it start under it.
+TEST_F(ListWindow, ARowThatMeasuresItselfWhilePlacedGetsItsHeightAtOnce) {
+  class CMeasuringItem : public CListContainerElementUI {
+   public:
+    void SetPos(RECT rc, bool needInvalidate = true) override {
+      CListContainerElementUI::SetPos(rc, needInvalidate);
+      if (GetFixedHeight() != wanted) SetFixedHeight(wanted);
+    }
+    int wanted = 20;
+  };
+  std::vector<CCountingItem*> items = Fill(3);
+  auto* measuring = new CMeasuringItem;
+  measuring->SetFixedHeight(20);
+  List().AddAt(measuring, 1);
+  Layout();
+  measuring->wanted = 44;
+  measuring->NeedUpdate();
+  Layout();
+  EXPECT_EQ(measuring->GetPos().bottom - measuring->GetPos().top, 44);
+  EXPECT_EQ(items[1]->GetPos().top, measuring->GetPos().bottom);
+  // Through the window's own paint as well.
+  measuring->wanted = 30;
+  measuring->NeedUpdate();
+  UiPump();
+  EXPECT_EQ(measuring->GetPos().bottom - measuring->GetPos().top, 30);
+  EXPECT_EQ(items[1]->GetPos().top, measuring->GetPos().bottom);
+}
+
 TEST_F(ListWindow, ListScrollTellsWhereTheViewIsAfterEveryChange) {
   Fill(10);  // 200 px of content, 100 px of view: range 100
   w_.Take();
