@@ -266,6 +266,23 @@ TEST_F(SignInResultsTest, AnErrorTallerThanTheLimitIsCutAndKeptAsTooltip) {
   EXPECT_TRUE(label->GetToolTip().IsEmpty());
 }
 
+TEST_F(SignInResultsTest, AnErrorIsMeasuredAtTheLabelsOwnWidth) {
+  // Two sentences that wrap in the label, which is narrower than the window.
+  Window()->ShowPage(6, 1);
+  Window()->SetErrorText(12585);
+  Pump();
+  auto* label = dynamic_cast<DuiLib::CLabelUI*>(Find(u"lb_errorinfo"));
+  ASSERT_NE(label, nullptr);
+  DuiLib::CPaintManagerUI* pm = label->GetManager();
+  const RECT pad = label->GetTextPadding(true);
+  RECT rc = {0, 0, DuiLib::RectWidth(label->GetPos()) - pad.left - pad.right, 9999};
+  ASSERT_LT(rc.right, 600);
+  DuiLib::CRenderEngine::DrawText(pm->GetPaintDC(), pm, rc, label->GetText(), 0, label->GetFont(),
+                                  label->GetTextStyle() | DT_CALCRECT | DT_WORDBREAK);
+  EXPECT_EQ(label->GetFixedHeight(true), rc.bottom - rc.top);
+  EXPECT_EQ(DuiLib::RectHeight(label->GetPos()), rc.bottom - rc.top);
+}
+
 TEST_F(SignInResultsTest, HubNotificationsShowTheirPages) {
   struct Row {
     const char* name;

@@ -238,7 +238,7 @@ void CFTEWindowEx::SignInWithEmail() {
   if (userName.empty()) return;
   const bool byPhone = IsPhoneSignInOffered() && IsValidMobileNumber(userName);
   if (byPhone) m_nPendingMethod = kEmMethodPhonePassword;
-  SetVisible(ctl::kLbLoginError, false);
+  HideLoginError();
   WipingUtf8 password;
   GetPasswordUtf8(password);
   if (password.IsEmpty()) return;
