@@ -55,18 +55,6 @@ class SignInResultsTest : public pt::test::SignInFixture {
     SignInFixture::TearDown();
   }
   bool Bordered(const char16_t* name) { return Find(name)->GetBorderColor() == kErrorBorder; }
-  // The text of the plain message box, empty when none is shown.
-  std::u16string Message() {
-    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
-    if (!dialog || !IsWindow(dialog->GetHWND())) return u"";
-    auto text = pt::test::UiText(dialog->GetHWND(), u"lb_msg_desc");
-    return text ? *text : u"";
-  }
-  void CloseMessage() {
-    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
-    if (dialog && IsWindow(dialog->GetHWND())) DestroyWindow(dialog->GetHWND());
-    Pump();
-  }
   void Hub(UINT id, WPARAM v1 = 0, LPARAM v2 = 0) {
     CNotificationCenter::GetInstance()->SendNotification(id, v1, v2);
   }
