@@ -785,10 +785,14 @@ void SimAppModule::IsUpdatePending(int kind, BOOL* pending) {
   if (kind != 0) calls_.Add("StartUpdate", kind);
   if (pending) *pending = updatePending_ ? TRUE : FALSE;
   if (updatePending_) return;
-  if (updateState_ == SimUpdateState::kOffered || updateState_ == SimUpdateState::kFailed) {
+  // A newer version the app module knows of is an update on offer.
+  const bool offered = updateState_ == SimUpdateState::kOffered ||
+                       (updateState_ == SimUpdateState::kNone && !updateVersionText_.empty());
+  if (offered || updateState_ == SimUpdateState::kFailed) {
     updateState_ = SimUpdateState::kDownloading;
     updatePercent_ = 0;
     updatePaused_ = false;
+    PostAppEvent(26, 0);
   }
 }
 
@@ -826,15 +830,15 @@ void SimAppModule::ReportUpdateDownloadFailed() {
   updateState_ = SimUpdateState::kFailed;
   updatePercent_ = 0;
   updatePaused_ = false;
-  PostAppEvent(26, 0);
+  PostAppEvent(28, 0);
 }
 
+// No download event stands for "nothing found": the app module only forgets its update.
 void SimAppModule::ReportNoUpdateFound() {
   updateState_ = SimUpdateState::kNone;
   updatePercent_ = 0;
   updatePaused_ = false;
   updatePending_ = false;
-  PostAppEvent(28, 0);
 }
 
 void SimAppModule::ReportUpdatePaused(bool paused) {

@@ -474,7 +474,7 @@ class SimAppModule : public Vrel::IVrelModule,
  public:
   const WCHAR* GetReleaseNotes(int) override { return releaseNotes_.c_str(); }
   // Logged as "StartUpdate(kind)": answers whether the package is there, and starts the
-  // download of an update that is offered but not downloaded yet.
+  // download of an update that is offered but not downloaded yet (event 26, posted).
   void IsUpdatePending(int kind, BOOL* pending) override;
   BOOL IsUpdateReady() override { return updatePending_ ? TRUE : FALSE; }
   BOOL IsUpdateDownloadPaused() override {
@@ -482,7 +482,8 @@ class SimAppModule : public Vrel::IVrelModule,
   }
   // The update as a backend holds it, set by the script rows "app.UpdateProgress",
   // "app.UpdateDownloaded", "app.UpdateDownloadFailed", "app.NoUpdateFound" and
-  // "app.PauseUpdate", each of which reports its event to the sink as the app module would.
+  // "app.PauseUpdate", each of which reports its event to the sink as the app module would
+  // (25 downloaded, 27 progress, 28 failed; finding nothing has no event of its own).
   enum class SimUpdateState { kNone, kOffered, kDownloading, kReady, kFailed };
   void ReportUpdateProgress(int percent);
   void ReportUpdateDownloaded(int mandatory);

@@ -189,29 +189,45 @@ TEST_F(EmailSignInTest, TheButtonReportsTheSubmissionAndThePasswordIsNeverShown)
     EXPECT_EQ(call.find("Quill-demo"), std::string::npos);
 }
 
-TEST_F(EmailSignInTest, RefusalsAnswerAtOnceAndKeepThePage) {
+TEST_F(EmailSignInTest, RefusalsAnswerAtOnceAndOnlyATypingRefusalMarksTheInputs) {
+  // A policy's refusal shows its message and leaves the inputs unmarked, as the phone path
+  // does; any other refusal marks them.
   struct Row {
     const char* name;
     int refusal;  // 0: by the allowed domains
     const char16_t* domains;
+    UINT message;  // 0: no message box
+    bool borders;
   };
   const Row rows[] = {
-      {"scripted refusal", 6002, u""},
-      {"domain not allowed", 0, u"other.example&third.example"},
+      {"method not allowed (6002)", 6002, u"", 12286, false},
+      {"method not allowed (6003)", 6003, u"", 12286, false},
+      {"single sign-on required (6005)", 6005, u"", 12287, false},
+      {"domain not allowed, with its list", 0, u"other.example&third.example", 12285, false},
+      {"domain not allowed, no list", 6001, u"", 0, true},
+      {"another refusal", 1006, u"", 0, true},
   };
   OpenEmailPage();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Host().App().SignInBackend().Options().allowedDomains = row.domains;
     if (row.refusal) Host().Script().RefuseNextLogin(row.refusal);
+    Window()->SetInputErrorState(false);
     Find(u"edit_username")->SetText(u"");
     Type(u"edit_username", kEmail);
     Type(u"edit_password", kRightPassword);
     sim::SimHost::ClearSinkCalls();
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
     EXPECT_EQ(Window()->GetCurrentPage(), 4);
-    EXPECT_EQ(Find(u"edit_password")->GetBorderColor(), 0xFFE02828u) << "error borders";
-    Pump();
+    EXPECT_EQ(Find(u"edit_password")->GetBorderColor() == 0xFFE02828u, row.borders);
+    const std::u16string message = Message();
+    if (row.message) {
+      EXPECT_NE(message.find(ResString(row.message)), std::u16string::npos)
+          << pt::Utf16ToUtf8(message);
+    } else {
+      EXPECT_EQ(message, u"");
+    }
+    CloseMessage();
     EXPECT_TRUE(sim::SimHost::SinkCalls().empty()) << "a refusal raises nothing";
   }
 }

@@ -318,6 +318,53 @@ TEST_F(OneMethodTest, OneMethodShowsTheFirstButtonAndBothSpacers) {
   EXPECT_TRUE(Visible(u"third_panel_bottom_ctrl_space"));
 }
 
+// Beside a single method the line under the inputs is matched by the error spacer, and the
+// method panel's gaps close up while it shows; several methods keep the panel's gaps.
+void CheckErrorSpacer(CFTEWindowEx* window, bool single) {
+  struct Row {
+    const char* name;
+    bool error;
+    bool notice;
+    int height;  // -1: the spacer is hidden
+  };
+  const Row rows[] = {
+      {"nothing under the inputs", false, false, -1}, {"the sign-in error", true, false, 20},
+      {"the inactivity notice", false, true, 16},     {"both: the error counts", true, true, 20},
+      {"the error gone again", false, false, -1},
+  };
+  DuiLib::CPaintManagerUI* pm = window->GetPaintManager();
+  auto* methods = dynamic_cast<DuiLib::CContainerUI*>(pm->FindControl(u"panel_login3rd"));
+  DuiLib::CControlUI* spacer = pm->FindControl(u"third_panel_error_ctrl_space");
+  ASSERT_TRUE(methods && spacer);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    window->ShowInactiveLogoutNotice(false);
+    window->HideLoginError();
+    if (row.notice) {
+      window->SetInactiveLogoutMessage(u"You were signed out after a period of inactivity.");
+      window->ShowInactiveLogoutNotice(true);
+    }
+    if (row.error) window->ShowLoginError(u"The password is wrong.", false, nullptr);
+    const bool shown = single && row.height >= 0;
+    EXPECT_EQ(spacer->IsVisible(), shown);
+    if (shown) {
+      EXPECT_EQ(spacer->GetFixedHeight(true), row.height);
+    }
+    EXPECT_EQ(methods->GetChildPadding(), shown ? 0 : 20);
+  }
+}
+
+TEST_F(OneMethodTest, TheErrorSpacerMatchesTheLineUnderTheInputs) {
+  OpenEmailPage();
+  CheckErrorSpacer(Window(), true);
+}
+
+TEST_F(ExternalSignInTest, SeveralMethodsKeepTheErrorSpacerHidden) {
+  OpenEmailPage();
+  ASSERT_GT(Window()->GetLoginMethods().size(), 1u);
+  CheckErrorSpacer(Window(), false);
+}
+
 }  // namespace
 
 namespace {

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/UiRead.h"
+#include "win32/Win32.h"
 
 namespace pt::test {
 
@@ -30,6 +33,18 @@ class SignInFixture : public ModuleFixture {
     return c ? std::u16string(c->GetText().GetData()) : std::u16string();
   }
   bool Visible(const char16_t* name) { return Find(name) && Find(name)->IsVisible(); }
+  // The text of the plain message box, empty when none is shown.
+  std::u16string Message() {
+    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
+    if (!dialog || !IsWindow(dialog->GetHWND())) return u"";
+    auto text = UiText(dialog->GetHWND(), u"lb_msg_desc");
+    return text ? *text : u"";
+  }
+  void CloseMessage() {
+    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
+    if (dialog && IsWindow(dialog->GetHWND())) DestroyWindow(dialog->GetHWND());
+    Pump();
+  }
 };
 
 }  // namespace pt::test

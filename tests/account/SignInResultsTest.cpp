@@ -55,18 +55,6 @@ class SignInResultsTest : public pt::test::SignInFixture {
     SignInFixture::TearDown();
   }
   bool Bordered(const char16_t* name) { return Find(name)->GetBorderColor() == kErrorBorder; }
-  // The text of the plain message box, empty when none is shown.
-  std::u16string Message() {
-    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
-    if (!dialog || !IsWindow(dialog->GetHWND())) return u"";
-    auto text = pt::test::UiText(dialog->GetHWND(), u"lb_msg_desc");
-    return text ? *text : u"";
-  }
-  void CloseMessage() {
-    CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
-    if (dialog && IsWindow(dialog->GetHWND())) DestroyWindow(dialog->GetHWND());
-    Pump();
-  }
   void Hub(UINT id, WPARAM v1 = 0, LPARAM v2 = 0) {
     CNotificationCenter::GetInstance()->SendNotification(id, v1, v2);
   }
@@ -264,6 +252,23 @@ TEST_F(SignInResultsTest, AnErrorTallerThanTheLimitIsCutAndKeptAsTooltip) {
   EXPECT_GT(label->GetFixedHeight(true), 0);
   EXPECT_LT(label->GetFixedHeight(true), 66);
   EXPECT_TRUE(label->GetToolTip().IsEmpty());
+}
+
+TEST_F(SignInResultsTest, AnErrorIsMeasuredAtTheLabelsOwnWidth) {
+  // Two sentences that wrap in the label, which is narrower than the window.
+  Window()->ShowPage(6, 1);
+  Window()->SetErrorText(12585);
+  Pump();
+  auto* label = dynamic_cast<DuiLib::CLabelUI*>(Find(u"lb_errorinfo"));
+  ASSERT_NE(label, nullptr);
+  DuiLib::CPaintManagerUI* pm = label->GetManager();
+  const RECT pad = label->GetTextPadding(true);
+  RECT rc = {0, 0, DuiLib::RectWidth(label->GetPos()) - pad.left - pad.right, 9999};
+  ASSERT_LT(rc.right, 600);
+  DuiLib::CRenderEngine::DrawText(pm->GetPaintDC(), pm, rc, label->GetText(), 0, label->GetFont(),
+                                  label->GetTextStyle() | DT_CALCRECT | DT_WORDBREAK);
+  EXPECT_EQ(label->GetFixedHeight(true), rc.bottom - rc.top);
+  EXPECT_EQ(DuiLib::RectHeight(label->GetPos()), rc.bottom - rc.top);
 }
 
 TEST_F(SignInResultsTest, HubNotificationsShowTheirPages) {

@@ -11,6 +11,7 @@
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "vadorar/Policy.h"
@@ -289,14 +290,70 @@ TEST_F(UpdateWndExTest, TheRemindBoxWritesTheSetting) {
   Vrel::UpdateUserSettingAsBoolean(268, false, 0, nullptr);
 }
 
-TEST_F(UpdateWndExTest, AnAppModuleThatFindsNothingShowsUpToDate) {
-  Host().Script().UpdateProgress(10);
-  Show(0, false);
+TEST_F(UpdateWndExTest, TheDownloadEventsMoveTheWindowAsTheAppModuleMeansThem) {
+  struct Row {
+    const char* name;
+    int event;
+    int value;
+    int state;
+    int progress;
+    std::vector<const char16_t*> visible;
+    std::vector<const char16_t*> hidden;
+  };
+  const std::vector<Row> rows = {
+      {"26 download started", 26, 0, 3, 0, {u"hl_download_progress_operae"}, {u"text_error"}},
+      {"27 progress", 27, 40, 3, 40, {u"hl_download_progress_operae"}, {u"btn_updatenow"}},
+      {"28 download failed",
+       28,
+       0,
+       5,
+       0,
+       {u"text_error", u"btn_updatenow"},
+       {u"hl_download_progress_operae", u"update_no_available"}},
+      {"25 downloaded", 25, 0, 4, 100, {u"btn_updatenow"}, {u"hl_download_progress_operae"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Container()->DestroyAll();
+    Host().Script().AppEvent(27, 10);
+    Pump();
+    Show(0, false, u"n");
+    ASSERT_EQ(Window()->GetState(), 3);
+    Host().Script().AppEvent(row.event, row.value);
+    Pump();
+    EXPECT_EQ(Window()->GetState(), row.state);
+    EXPECT_EQ(GetYLPTUI()->GetUpdateProgress(), row.progress);
+    for (const char16_t* name : row.visible) EXPECT_TRUE(Visible(name)) << pt::Utf16ToUtf8(name);
+    for (const char16_t* name : row.hidden) EXPECT_FALSE(Visible(name)) << pt::Utf16ToUtf8(name);
+    if (row.state == 3) {
+      auto* bar =
+          dynamic_cast<DuiLib::CProgressUI*>(pt::test::UiFindControl(Hwnd(), u"download_progress"));
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->GetValue(), row.progress);
+      // The bar draws its covered share with its fore image, which must be one it can load.
+      DuiLib::TDrawInfo fore;
+      fore.Parse(bar->GetForeImage());
+      const DuiLib::TImageInfo* image = bar->GetManager()->GetImage(fore.sName, fore.sResType);
+      EXPECT_TRUE(image && image->hBitmap);
+    }
+  }
+}
+
+TEST_F(UpdateWndExTest, TheSimsDownloadRaisesStartedThenFailed) {
+  // Update now starts the download of the offered version: the app module reports that it
+  // started, then that it failed.
+  Host().Script().SetUpdateVersionText(u"6.0.0");
+  Show(1, false);
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_updatenow"));
   Pump();
-  Host().Script().NoUpdateFound();
-  Pump();
-  EXPECT_EQ(Window()->GetState(), 1);
+  EXPECT_EQ(Window()->GetState(), 3);
   EXPECT_EQ(GetYLPTUI()->GetUpdateProgress(), 0);
+  Host().Script().UpdateDownloadFailed();
+  Pump();
+  EXPECT_EQ(Window()->GetState(), 5);
+  EXPECT_EQ(pt::test::UiText(Hwnd(), u"text_error"),
+            u"The download failed. Try again or update manually.");
+  EXPECT_TRUE(Visible(u"btn_manually_update"));
 }
 
 TEST_F(UpdateWndExTest, ADownloadThatMustBeTakenShowsTheRealWindowOnce) {

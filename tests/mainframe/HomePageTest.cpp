@@ -276,6 +276,35 @@ TEST_F(HomePageTest, StartReportsTheVideoChoiceAndSettingsOpenForTheTray) {
   EXPECT_EQ(Host().App().OwnedWindowRequests().back(), GetYLPTUI()->GetTrayIconHwnd());
 }
 
+TEST_F(HomePageTest, TheVideoOptionNeverEnablesAStartTheMeetingControlRefuses) {
+  CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
+  ASSERT_NE(options, nullptr);
+  struct Row {
+    const char* name;
+    int signInState;  // not signed in: the meeting control refuses a start
+    int video;
+    bool startEnabled;
+  };
+  const Row rows[] = {
+      {"signed in, video on", 100, 1, true},
+      {"signed in, video off", 100, 0, true},
+      {"not signed in, video on", 0, 1, false},
+      {"not signed in, video off", 0, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetConference(0, 0);
+    options->SetStartWithVideo(1 - row.video);
+    Pump();
+    Host().Script().SetSignInState(row.signInState);
+    options->SetStartWithVideo(row.video);
+    Pump();
+    EXPECT_EQ(Enabled(u"btn_startmeeting"), row.startEnabled);
+    EXPECT_EQ(Enabled(u"lb_startmeeting"), row.startEnabled);
+    Host().Script().SetSignInState(100);
+  }
+}
+
 TEST_F(HomePageTest, TheVideoOptionChangesTheStartButtonAndTheArrowFollowsItsLabel) {
   using namespace mainframe_res;
   SetConference(0, 0);

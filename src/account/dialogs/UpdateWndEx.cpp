@@ -139,8 +139,9 @@ void CUpdateWndEx::Show(const tagUpdateWndRequest& request) {
 }
 
 void CUpdateWndEx::SetProgress(int kind, int value) {
-  // The app module's events: (0, 0) a download that failed, (1, percent) one that runs.
-  OnDownloadProgress(kind != 0, value);
+  // The app module's events: (0, 0) a download that starts, (1, percent) one that runs. A
+  // failed download comes as hub notification 86.
+  OnDownloadProgress(true, kind != 0 ? value : 0);
 }
 
 void CUpdateWndEx::SetUpdateInfo(int mode, bool important, const Vrel::CStringW& releaseNote) {
@@ -369,10 +370,7 @@ void CUpdateWndEx::OnNotify(UINT id, WPARAM, LPARAM) {
         ::BringWindowToTop(m_hWnd);
       }
       break;
-    case kNotifyUpdateDownloadFailed:
-      if (ui) ui->SetUpdateProgress(0);
-      SetState(kUwUpToDate, u"");
-      break;
+    case kNotifyUpdateDownloadFailed: OnDownloadProgress(false, 0); break;
     case kNotifyAppEvent31:
     case kNotifyAppEvent32: {
       IYLPTAppAPI* app = GetYLPTUIAppAPI();

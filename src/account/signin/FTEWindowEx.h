@@ -258,6 +258,9 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void SetUserNameText(const WCHAR* text);
   // The remember-me row beside the sign-in button, on the button's size event.
   void LayoutSignInRow();
+  // The spacer of a single sign-in method beside the error or the inactivity notice.
+  void LayoutMethodErrorSpace();
+  void HideLoginError();
   bool IsRegionalLayout() const { return m_bRegionalLayout; }
 
  private:

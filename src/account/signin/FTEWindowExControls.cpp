@@ -402,6 +402,7 @@ void CFTEWindowEx::ShowInactiveLogoutNotice(bool show) {
     }
     space(false);
   }
+  LayoutMethodErrorSpace();
   // Shown at most once per message.
   m_strInactiveLogoutMsg.Empty();
 }

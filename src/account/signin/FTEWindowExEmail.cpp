@@ -238,7 +238,7 @@ void CFTEWindowEx::SignInWithEmail() {
   if (userName.empty()) return;
   const bool byPhone = IsPhoneSignInOffered() && IsValidMobileNumber(userName);
   if (byPhone) m_nPendingMethod = kEmMethodPhonePassword;
-  SetVisible(ctl::kLbLoginError, false);
+  HideLoginError();
   WipingUtf8 password;
   GetPasswordUtf8(password);
   if (password.IsEmpty()) return;
@@ -272,9 +272,10 @@ void CFTEWindowEx::SignInWithEmail() {
     ShowPage(kWaitingPage, 1);
   } else if (answer == kResultSsoOnly && OnlySsoLeft(app->GetLoginOptions())) {
     ShowPage(kSsoPage, 1);
-  } else {
+  } else if (!ShowSpecialLoginError(answer, false)) {
+    // A policy's refusal has its own message; only a refusal of what was typed marks the
+    // inputs.
     ShowPage(kEmailPage, 1);
-    ShowSpecialLoginError(answer, false);
     if (password.IsEmpty() && m_controls[ctl::kEditPassword]) {
       m_bWritingPassword = true;
       m_controls[ctl::kEditPassword]->SetText(u"");

@@ -317,6 +317,7 @@ void CFTEWindowEx::LayoutLoginMethodButtons() {
     button->SetForeImage(image);
     button->SetText(entry.label);
   }
+  LayoutMethodErrorSpace();
 }
 
 void CFTEWindowEx::OnLoginMethodButton(DuiLib::CControlUI* button) {

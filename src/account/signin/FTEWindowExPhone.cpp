@@ -150,7 +150,7 @@ void CFTEWindowEx::OnPhoneCodeResult(int result) {
 
 void CFTEWindowEx::OnSendCodeLink() {
   SetEditErrorState(m_controls[ctl::kEditVerficode], false);
-  SetVisible(ctl::kLbLoginError, false);
+  HideLoginError();
   if (!CheckPhoneNumberForCode()) return;
   if (auto* link = As<DuiLib::CLabelUI>(ctl::kLbLogininputLinksendverifycode)) {
     link->SetEnabled(false);
@@ -204,7 +204,7 @@ void CFTEWindowEx::SignInWithPhoneCode() {
   const std::u16string_view typed =
       TrimmedBlanks(std::u16string_view(code.GetString(), code.GetLength()));
   if (phone.empty() || typed.empty()) return;
-  SetVisible(ctl::kLbLoginError, false);
+  HideLoginError();
   IYLPTAppAPI* app = App();
   if (!app) return;
   const bool remember = box->GetCheck();
@@ -298,6 +298,31 @@ void CFTEWindowEx::LayoutSignInRow() {
     padding.bottom = parent->GetPos().bottom - button->GetPos().bottom;
     panel->SetPadding(padding);
   }
-  // The spacer under a single sign-in method follows the method list, which the method
-  // buttons build.
+  LayoutMethodErrorSpace();
+}
+
+// With a single other sign-in method the method panel sits beside the inputs, so the line
+// under them (the sign-in error, else the inactivity notice) is matched by a spacer in the
+// panel, whose own gaps close up meanwhile.
+void CFTEWindowEx::LayoutMethodErrorSpace() {
+  DuiLib::CControlUI* error = m_controls[ctl::kLbLoginError];
+  DuiLib::CControlUI* notice = m_controls[ctl::kLbInactiveLogout];
+  DuiLib::CControlUI* spacer = m_controls[ctl::kThirdPanelErrorCtrlSpace];
+  DuiLib::CControlUI* methods = m_controls[ctl::kPanelLogin3rd];
+  auto lineHeight = [](DuiLib::CControlUI* line) {
+    const RECT pad = line->GetPadding();
+    return line->GetFixedHeight(true) + pad.top + pad.bottom;
+  };
+  int height = -1;
+  if (error && notice && spacer && m_loginMethods.size() == 1) {
+    if (error->IsVisible()) height = lineHeight(error);
+    else if (notice->IsVisible()) height = lineHeight(notice) - m_pm.ToPixel(4);
+  }
+  if (height >= 0) {
+    spacer->SetFixedHeight(height, true);
+    spacer->SetVisible(true);
+  } else if (spacer) {
+    spacer->SetVisible(false);
+  }
+  if (methods) methods->SetAttribute(u"childpadding", height >= 0 ? u"0" : u"20");
 }

@@ -43,6 +43,7 @@ constexpr int kResultDomainNotAllowed = 6001;
 constexpr UINT kAnnouncementDelayMs = 5000;
 // The error label never grows past this; a longer text is read from its tooltip.
 constexpr int kErrorInfoMaxHeight = 66;
+// The width a label without a place yet is measured at: the window's.
 constexpr int kErrorInfoWidth = 600;
 
 bool IsKnownLoginType(int type) {
@@ -92,8 +93,13 @@ void CFTEWindowEx::SetErrorInfoText(const WCHAR* text) {
   auto* label = As<DuiLib::CLabelUI>(ctl::kLbErrorinfo);
   if (!label) return;
   label->SetText(text ? text : u"");
+  // The text wraps at the label's own width, narrower than the window; a label shown just
+  // now has its place once the page is laid out.
+  m_pm.UpdateLayout();
+  int width = DuiLib::RectWidth(label->GetPos());
+  if (width <= 0) width = m_pm.ToPixel(kErrorInfoWidth);
   const RECT pad = label->GetTextPadding(true);
-  RECT rc = {0, 0, m_pm.ToPixel(kErrorInfoWidth) - pad.left - pad.right, 9999};
+  RECT rc = {0, 0, width - pad.left - pad.right, 9999};
   DuiLib::CRenderEngine::DrawText(m_pm.GetPaintDC(), &m_pm, rc, label->GetText(), 0,
                                   label->GetFont(),
                                   label->GetTextStyle() | DT_CALCRECT | DT_WORDBREAK);
@@ -108,12 +114,18 @@ void CFTEWindowEx::SetErrorInfoText(const WCHAR* text) {
   }
 }
 
+void CFTEWindowEx::HideLoginError() {
+  SetVisible(ctl::kLbLoginError, false);
+  LayoutMethodErrorSpace();
+}
+
 void CFTEWindowEx::ShowLoginError(const WCHAR* text, bool markup, const WCHAR* announcement) {
   auto* label = As<DuiLib::CLabelUI>(ctl::kLbLoginError);
   if (!label) return;
   label->SetShowHtml(markup);
   label->SetText(text ? text : u"");
   label->SetVisible(true);
+  LayoutMethodErrorSpace();
   m_strAnnouncement = announcement && *announcement ? announcement : (text ? text : u"");
   DuiLib::CControlUI* user = m_controls[ctl::kEditUsername];
   if (user && user->IsFocused()) {

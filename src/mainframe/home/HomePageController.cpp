@@ -454,10 +454,15 @@ void CHomePageController::OnNotify(UINT id, WPARAM value1, LPARAM) {
       CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
       if (!m_pPanel || !options) return;
       // Only the start button of no running conference shows the video choice; otherwise
-      // the status table keeps the button it gave.
-      if (HpcConfStatus() == kConfNone)
-        m_pPanel->SetStartButton(true, options->IsStartWithVideo() != 0, true);
-      else UpdateActionButtons();
+      // the status table keeps the button it gave. The choice changes the button's look,
+      // never whether a meeting may start.
+      if (HpcConfStatus() == kConfNone) {
+        IMeetingControlUIManager* control = GetMeetingControlUIManager();
+        const bool startEnabled = control && control->CanStartMeeting() != FALSE;
+        m_pPanel->SetStartButton(true, options->IsStartWithVideo() != 0, startEnabled);
+      } else {
+        UpdateActionButtons();
+      }
       return;
     }
     default: return;
