@@ -29,6 +29,21 @@ T* BindNamedControl(DuiLib::CPaintManagerUI& pm, LPCTSTR name, LPCTSTR face, LPC
   return bound;
 }
 
+// Binds the named controls of one dialog's layout, each as BindNamedControl does:
+// bind(field, name, face).
+class CNamedControlBinder {
+ public:
+  CNamedControlBinder(DuiLib::CPaintManagerUI& pm, LPCTSTR dialog) : m_pm(pm), m_dialog(dialog) {}
+  template <class T>
+  void operator()(T*& field, LPCTSTR name, LPCTSTR face) const {
+    field = BindNamedControl<T>(m_pm, name, face, m_dialog);
+  }
+
+ private:
+  DuiLib::CPaintManagerUI& m_pm;
+  LPCTSTR m_dialog;
+};
+
 // Runs `work` from the task runner unless the token expired first (its dialog went).
 class CAliveTask : public IMethodInvoke {
  public:
@@ -107,4 +122,23 @@ inline void OpenDescriptionLink(HWND hwnd, DuiLib::CControlUI* clicked,
   if (!clicked || clicked != description || address.IsEmpty()) return;
   const Vrel::CStringW copy = address;
   OpenWithShell(kShellOpenWebLink, hwnd, u"open", copy, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// The description link's click and WM_CLOSE, which a dialog whose sink may replace or
+// destroy it handles alike. The label is still inside its click: the link opens from the task
+// runner, and not at all when the dialog went first. The close is reported first
+// (ReportDialogClose). True when the message is done, with `result` its answer; `hwnd` is
+// the dialog's window member.
+template <class OpenLink, class ReportClose>
+bool HandleSinkDialogMessage(const HWND& hwnd, const CDialogAliveToken& alive, UINT message,
+                             WPARAM wParam, LPARAM lParam, LRESULT& result, OpenLink openLink,
+                             ReportClose reportClose) {
+  if (message == UIMSG_LINKCLICK) {
+    alive.Post(
+        [openLink, control = reinterpret_cast<DuiLib::CControlUI*>(wParam)] { openLink(control); });
+    result = 0;
+    return true;
+  }
+  if (message != WM_CLOSE) return false;
+  return !ReportDialogClose(hwnd, hwnd, message, wParam, lParam, result, reportClose);
 }

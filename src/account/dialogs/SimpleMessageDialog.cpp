@@ -46,23 +46,16 @@ UINT CSimpleMessageDialog::GetClassStyle() const { return CS_HREDRAW | CS_VREDRA
 UINT CSimpleMessageDialog::GetSkinRes() { return account_res::kLayoutSimpleMessageDialog; }
 
 LRESULT CSimpleMessageDialog::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleSinkDialogMessage(
+          m_hWnd, m_alive, uMsg, wParam, lParam, result,
+          [this](DuiLib::CControlUI* control) { OpenLink(control); },
+          [this] { return Report(m_closeCode, 0); }))
+    return result;
   switch (uMsg) {
     case WM_KUI_BUTTONCLICKED:
       OnButtonClicked(reinterpret_cast<DuiLib::CControlUI*>(wParam));  // may delete this
       return 0;
-    case UIMSG_LINKCLICK:
-      // The label is still inside its click. The dialog may be replaced or destroyed before
-      // the task runs: the task then does nothing.
-      m_alive.Post(
-          [this, control = reinterpret_cast<DuiLib::CControlUI*>(wParam)] { OpenLink(control); });
-      return 0;
-    case WM_CLOSE: {
-      LRESULT result = 0;
-      if (!ReportDialogClose(m_hWnd, m_hWnd, uMsg, wParam, lParam, result,
-                             [this] { return Report(m_closeCode, 0); }))
-        return result;
-      break;
-    }
     case WM_SHOWWINDOW:
       if (wParam) UpdateLayout();
       break;
@@ -96,9 +89,7 @@ void CSimpleMessageDialog::InitWindow() {
 }
 
 void CSimpleMessageDialog::BindControls() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CSimpleMessageDialog");
-  };
+  const CNamedControlBinder bind(m_pm, u"CSimpleMessageDialog");
   bind(m_pIcon, u"ctrl_icon", u"Control");
   bind(m_pTopDistance, u"ctrl_top_distance", u"Control");
   bind(m_pTitle, u"lb_msg_title", u"Label");

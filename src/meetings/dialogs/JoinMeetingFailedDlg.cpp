@@ -173,6 +173,12 @@ LPCTSTR CJoinMeetingFailedDlg::GetWindowClassName() const { return u"kJoinMeetin
 UINT CJoinMeetingFailedDlg::GetSkinRes() { return meetings_res::kLayoutJoinMeetingFailedDlg; }
 
 LRESULT CJoinMeetingFailedDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleSinkDialogMessage(
+          m_hWnd, m_alive, uMsg, wParam, lParam, result,
+          [this](DuiLib::CControlUI* control) { OpenLink(control); },
+          [this] { return Report(m_closeCode); }))
+    return result;
   switch (uMsg) {
     case WM_KUI_BUTTONCLICKED:
       OnButtonClicked(reinterpret_cast<DuiLib::CControlUI*>(wParam));  // may delete this
@@ -183,19 +189,6 @@ LRESULT CJoinMeetingFailedDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lP
         return 0;
       }
       break;
-    case UIMSG_LINKCLICK:
-      // The label is still inside its click. The dialog may be replaced or destroyed before
-      // the task runs: the task then does nothing.
-      m_alive.Post(
-          [this, control = reinterpret_cast<DuiLib::CControlUI*>(wParam)] { OpenLink(control); });
-      return 0;
-    case WM_CLOSE: {
-      LRESULT result = 0;
-      if (!ReportDialogClose(m_hWnd, m_hWnd, uMsg, wParam, lParam, result,
-                             [this] { return Report(m_closeCode); }))
-        return result;
-      break;
-    }
     case WM_SHOWWINDOW:
       if (wParam) Relayout();
       break;
@@ -225,9 +218,7 @@ void CJoinMeetingFailedDlg::OnNotify(DuiLib::TNotifyUI& msg) {
 }
 
 void CJoinMeetingFailedDlg::BindControls() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CJoinMeetingFailedDlg");
-  };
+  const CNamedControlBinder bind(m_pm, u"CJoinMeetingFailedDlg");
   bind(m_pContent, u"vl_content", u"Container");
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pDesc, u"lb_msg_desc", u"Label");
