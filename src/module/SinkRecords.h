@@ -3,8 +3,8 @@
 // live only while the synchronous send runs: a handler copies every field it keeps.
 // Numbers are 32-bit unless they carry a pointer; strings are the common library's wide
 // string. The messenger hands some of its own records straight through (tagStringTriple,
-// tagSessionNotifyParam); those are the messenger's types, so sender and handler share one
-// layout whichever side filled them.
+// tagSessionNotifyParam, tagBuddyDetailRecord, tagMsgStateCopy); those are the messenger's
+// types, so sender and handler share one layout whichever side filled them.
 
 #include <set>
 #include <vector>
@@ -16,6 +16,12 @@
 
 using ns_kavo_messager::tagSessionNotifyParam;
 using ns_kavo_messager::tagStringTriple;
+
+// The messenger's buddy detail, as hub 138 carries it.
+using tagBuddyDetailRecord = ns_kavo_messager::BuddyDetailRecord;
+// A meeting or call event of a chat, as hub 151 carries it. Its block of three further
+// values also travels separately as the first value of the notification.
+using tagMsgStateCopy = ns_kavo_messager::MessageStateRecord;
 
 // Four strings; which of them an event fills is told where it is sent.
 struct tagStringQuad {
@@ -116,19 +122,6 @@ struct tagTransferProgressRecord {
   int w4 = 0;
 };
 
-// The messenger's buddy detail, copied field by field.
-struct tagBuddyDetailRecord {
-  int code = 0;
-  Vrel::CStringW text1;
-  Vrel::CStringW text2;
-  Vrel::CStringW text3;
-  Vrel::CStringW text4;
-  Vrel::CStringW text5;
-  Vrel::CStringW text6;
-  LONGLONG value = 0;
-  Vrel::CStringW text7;
-};
-
 // The outcome of a custom buddy-group action with its members.
 struct tagCustomGroupResult {
   int code = 0;
@@ -140,20 +133,6 @@ struct tagCustomGroupResult {
   Vrel::CStringW third;
   Vrel::CStringW fourth;
   int values2[3] = {0, 0, 0};
-};
-
-// A meeting or call event of a chat, copied from the messenger's record. Its block of
-// three further values travels separately as the first value of the notification.
-struct tagMsgStateCopy {
-  int value = 0;
-  Vrel::CStringW first;
-  LONGLONG time = 0;
-  Vrel::CStringW second;
-  int values[4] = {0, 0, 0, 0};
-  Vrel::CStringW text1;
-  Vrel::CStringW text2;
-  Vrel::CStringW text3;
-  LONGLONG meetingNumber = 0;
 };
 
 // The sign-in window's events. The progress, string and account events are sent and live

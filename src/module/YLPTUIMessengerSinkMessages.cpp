@@ -203,18 +203,8 @@ int CYLPTUIMessengerSink::OnSessionValueChanged(const WCHAR* sessionId, int valu
 }
 
 int CYLPTUIMessengerSink::SendMessageStateCopy(const MessageStateRecord& event) {
-  tagMsgStateCopy copy;
-  copy.value = event.value;
-  copy.first = event.sessionId;
-  copy.time = event.time;
-  copy.second = event.messageId;
-  for (int i = 0; i < 4; ++i) copy.values[i] = event.values[i];
-  copy.text1 = event.text1;
-  copy.text2 = event.text2;
-  copy.text3 = event.text3;
-  copy.meetingNumber = event.meetingNumber;
   const int block[3] = {event.block[0], event.block[1], event.block[2]};
-  SendHub<kNotifyMessageStateEvent>(block, &copy);
+  SendHub<kNotifyMessageStateEvent>(block, &event);
   return 0;
 }
 
@@ -573,17 +563,7 @@ int CYLPTUIMessengerSink::OnBuddiesUnblocked(const IdList& jids) {
 }
 
 int CYLPTUIMessengerSink::OnBuddyDetailResult(const BuddyDetailRecord& detail) {
-  tagBuddyDetailRecord record;
-  record.code = detail.result;
-  record.text1 = detail.requestId;
-  record.text2 = detail.jid;
-  record.text3 = detail.text1;
-  record.text4 = detail.text2;
-  record.text5 = detail.text3;
-  record.text6 = detail.text4;
-  record.value = detail.value;
-  record.text7 = detail.text5;
-  SendHub<kNotifyBuddyDetailResult>(0, &record);
+  SendHub<kNotifyBuddyDetailResult>(0, &detail);
   return 0;
 }
 

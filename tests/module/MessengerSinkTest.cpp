@@ -1000,8 +1000,8 @@ TEST_F(MessengerSinkTest, MessageStateTravelsAsBlockAndCopy) {
     const auto* copy = reinterpret_cast<const tagMsgStateCopy*>(v2);
     std::ostringstream out;
     out << block[0] << "," << block[1] << "," << block[2] << " " << copy->value << " "
-        << U8(copy->first) << " " << copy->time << " " << U8(copy->second) << " " << copy->values[3]
-        << " " << U8(copy->text3);
+        << U8(copy->sessionId) << " " << copy->time << " " << U8(copy->messageId) << " "
+        << copy->values[3] << " " << U8(copy->text3);
     seen = out.str();
   };
   for (auto call : {&TestSink::OnMeetingChatEvent, &TestSink::OnCallChatEvent}) {

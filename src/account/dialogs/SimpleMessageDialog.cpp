@@ -2,8 +2,6 @@
 
 #include "account/ResourceIds.h"
 #include "controls/DialogParts.h"
-#include "module/MethodInvokeManager.h"
-#include "module/ShellLaunch.h"
 #include "duilib/UIlib.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
@@ -48,25 +46,16 @@ UINT CSimpleMessageDialog::GetClassStyle() const { return CS_HREDRAW | CS_VREDRA
 UINT CSimpleMessageDialog::GetSkinRes() { return account_res::kLayoutSimpleMessageDialog; }
 
 LRESULT CSimpleMessageDialog::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleSinkDialogMessage(
+          m_hWnd, m_alive, uMsg, wParam, lParam, result,
+          [this](DuiLib::CControlUI* control) { OpenLink(control); },
+          [this] { return Report(m_closeCode, 0); }))
+    return result;
   switch (uMsg) {
     case WM_KUI_BUTTONCLICKED:
       OnButtonClicked(reinterpret_cast<DuiLib::CControlUI*>(wParam));  // may delete this
       return 0;
-    case UIMSG_LINKCLICK:
-      // The label is still inside its click. The dialog may be replaced or destroyed before
-      // the task runs: the task then does nothing.
-      CMethodInvokeManager::GetInstance()->PostInvoke(new CAliveTask(
-          m_pAlive,
-          [this, control = reinterpret_cast<DuiLib::CControlUI*>(wParam)] { OpenLink(control); }));
-      return 0;
-    case WM_CLOSE: {
-      HWND hwnd = m_hWnd;
-      if (!Report(m_closeCode, 0) || !::IsWindow(hwnd) || hwnd != m_hWnd) {
-        // The sink replaced or destroyed the dialog: only the window's own closing is left.
-        return ::IsWindow(hwnd) ? ::DefWindowProcW(hwnd, uMsg, wParam, lParam) : 0;
-      }
-      break;
-    }
     case WM_SHOWWINDOW:
       if (wParam) UpdateLayout();
       break;
@@ -90,21 +79,17 @@ void CSimpleMessageDialog::OnNotify(DuiLib::TNotifyUI& msg) {
 
 void CSimpleMessageDialog::OnDefalutOK() {}
 
-void CSimpleMessageDialog::OnDefaultCancel() { PostClose(0); }
+void CSimpleMessageDialog::OnDefaultCancel() { PostDialogClose(m_hWnd, 0); }
 
 void CSimpleMessageDialog::InitWindow() {
-  ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongW(m_hWnd, GWL_EXSTYLE) | WS_EX_LAYERED);
-  ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
-  Skarn::SetMagicWindowProperty(m_hWnd);
+  InitDialogWindow(m_hWnd);
   BindControls();
   if (m_pLeft) m_pLeft->SetVisible(false);
   if (m_pCheckBox) m_pCheckBox->SetVisible(false);
 }
 
 void CSimpleMessageDialog::BindControls() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CSimpleMessageDialog");
-  };
+  const CNamedControlBinder bind(m_pm, u"CSimpleMessageDialog");
   bind(m_pIcon, u"ctrl_icon", u"Control");
   bind(m_pTopDistance, u"ctrl_top_distance", u"Control");
   bind(m_pTitle, u"lb_msg_title", u"Label");
@@ -150,14 +135,8 @@ void CSimpleMessageDialog::SetDescriptionEndEllipsis(bool on) {
 
 void CSimpleMessageDialog::SetButtonTexts(const Vrel::CStringW& okText,
                                           const Vrel::CStringW& cancelText) {
-  if (m_pOk) {
-    m_pOk->SetText(okText);
-    m_pOk->SetVisible(!okText.IsEmpty());
-  }
-  if (m_pCancel) {
-    m_pCancel->SetText(cancelText);
-    m_pCancel->SetVisible(!cancelText.IsEmpty());
-  }
+  SetDialogButtonText(m_pOk, okText);
+  SetDialogButtonText(m_pCancel, cancelText);
 }
 
 void CSimpleMessageDialog::SetOkStyle(int style) {
@@ -272,37 +251,21 @@ void CSimpleMessageDialog::OnButtonClicked(DuiLib::CControlUI* button) {
   if (!button) return;
   if (button == m_pOk) {
     int checked = m_pCheckBox && m_pCheckBox->IsSelected() ? 1 : 0;
-    if (Report(m_okCode, checked)) PostClose(1);
+    if (Report(m_okCode, checked)) PostDialogClose(m_hWnd, 1);
   } else if (button == m_pCancel) {
-    if (Report(m_cancelCode, 0)) PostClose(0);
+    if (Report(m_cancelCode, 0)) PostDialogClose(m_hWnd, 0);
   } else if (button == m_pLeft) {
-    if (Report(m_leftCode, 0) && m_leftCloses) PostClose(0);
+    if (Report(m_leftCode, 0) && m_leftCloses) PostDialogClose(m_hWnd, 0);
   }
 }
 
 bool CSimpleMessageDialog::Report(DLG_CMD_CODE code, int checked) {
-  std::weak_ptr<char> alive = m_pAlive;
-  if (m_sink && code != -1) {
-    // The sink may delete this dialog: it reads its own copies, never the members.
-    CSimpleDlgNotify* sink = m_sink;
-    INT_PTR data = m_callerData;
-    Vrel::CStringW text = m_callerString;
+  if (!m_sink || code == -1) return true;
+  return m_alive.Report([sink = m_sink, code, data = m_callerData, text = m_callerString, checked] {
     sink->OnDlgCommand(code, data, text, checked);
-  }
-  return !alive.expired();
-}
-
-bool CSimpleMessageDialog::IsShown() const {
-  return m_hWnd && ::IsWindow(m_hWnd) && ::IsWindowVisible(m_hWnd);
-}
-
-void CSimpleMessageDialog::PostClose(WPARAM code) {
-  if (IsShown()) ::PostMessageW(m_hWnd, WM_CLOSE, code, 0);
+  });
 }
 
 void CSimpleMessageDialog::OpenLink(DuiLib::CControlUI* control) {
-  // A dialog whose window went (replaced or closed since the click) has no description left.
-  if (!control || control != m_pDesc || m_linkAddress.IsEmpty()) return;
-  Vrel::CStringW address = m_linkAddress;
-  OpenWithShell(kShellOpenWebLink, m_hWnd, u"open", address, nullptr, nullptr, SW_SHOWNORMAL);
+  OpenDescriptionLink(m_hWnd, control, m_pDesc, m_linkAddress);
 }

@@ -4,9 +4,8 @@
 // check box). What the user picks goes to the sink as a command code; the window container
 // keeps the one instance and applies a caller's record to it.
 
-#include <memory>
-
 #include "account/dialogs/SimpleDlgNotify.h"
+#include "controls/DialogParts.h"
 #include "skarn/KUIWindowBaseImpl.h"
 #include "vadorar/StringT.h"
 
@@ -73,8 +72,6 @@ class CSimpleMessageDialog : public Skarn::CKUIWindowBaseImpl {
   void OpenLink(DuiLib::CControlUI* control);
   // Hands the code to the sink; false when the dialog object went during the report.
   bool Report(DLG_CMD_CODE code, int checked);
-  bool IsShown() const;
-  void PostClose(WPARAM code);
 
   DuiLib::CControlUI* m_pIcon = nullptr;
   DuiLib::CControlUI* m_pTopDistance = nullptr;
@@ -84,8 +81,7 @@ class CSimpleMessageDialog : public Skarn::CKUIWindowBaseImpl {
   DuiLib::CButtonUI* m_pCancel = nullptr;
   DuiLib::CButtonUI* m_pLeft = nullptr;
   DuiLib::COptionUI* m_pCheckBox = nullptr;
-  // Expires with the object, so a report or a posted task sees that the dialog went.
-  std::shared_ptr<char> m_pAlive = std::make_shared<char>();
+  CDialogAliveToken m_alive;
 
   CSimpleDlgNotify* m_sink = nullptr;
   DLG_CMD_CODE m_okCode = -1;

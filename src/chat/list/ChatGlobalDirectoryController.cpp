@@ -3,18 +3,8 @@
 #include <new>
 #include <string_view>
 
-#include "chat/IPTUIChatManager.h"
 #include "controls/ListUIEx.h"
-#include "duilib/PaintManagerUI.h"
-#include "module/ModuleAccessors.h"
 #include "skarn/NewAvatarUI.h"
-#include "vadorar/Time.h"
-
-namespace {
-
-LONGLONG DirectoryNowSeconds() { return Vrel::Time::ToTimeT(Vrel::Time::Now()); }
-
-}  // namespace
 
 CChatGlobalDirectoryController::CChatGlobalDirectoryController(CPTUIControllerBase* owner,
                                                                UINT controllerId)
@@ -31,8 +21,7 @@ DuiLib::CControlUI* CChatGlobalDirectoryController::CreateControl(LPCTSTR pstrCl
 }
 
 CPTUIViewBase* CChatGlobalDirectoryController::CreateView(DuiLib::CPaintManagerUI* pManager) {
-  if (!m_pPaintManager) m_pPaintManager = pManager;
-  return CPTUIPageController::CreateView(m_pPaintManager);
+  return CPTUIPageController::CreateView(KeepPaintManager(pManager));
 }
 
 CChatGlobalDirectoryPanel* CChatGlobalDirectoryController::MakePanel(
@@ -49,25 +38,14 @@ void CChatGlobalDirectoryController::OnUIEvent(int code, WPARAM value1, LPARAM v
 }
 
 void CChatGlobalDirectoryController::SetSessionId(const WCHAR* sessionId) {
-  m_strSessionId = sessionId ? sessionId : u"";
+  StoreSessionId(sessionId);
   if (m_pPanel) m_pPanel->SetSessionId(m_strSessionId);
 }
 
 void CChatGlobalDirectoryController::OnActivate() {
   if (m_strSessionId.IsEmpty()) return;
-  m_activateTime = DirectoryNowSeconds();
+  NoteActivated();
   if (m_pPanel) m_pPanel->UpdateCallButton();
 }
 
-void CChatGlobalDirectoryController::OnDeactivate() { m_deactivateTime = DirectoryNowSeconds(); }
-
-LONGLONG CChatGlobalDirectoryController::GetLastViewTime() {
-  IPTUIChatManager* chat = GetPTUIChatManager();
-  const bool current = chat && !m_strSessionId.IsEmpty() &&
-                       chat->GetCurrentSessionId().CompareNoCase(m_strSessionId) == 0;
-  return current ? DirectoryNowSeconds() : m_deactivateTime;
-}
-
-HWND CChatGlobalDirectoryController::GetHostWindow() {
-  return m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr;
-}
+void CChatGlobalDirectoryController::OnDeactivate() { NoteDeactivated(); }

@@ -3,22 +3,13 @@
 #include <new>
 #include <string_view>
 
-#include "chat/IPTUIChatManager.h"
 #include "chat/items/IncomingCallMsgItemUI.h"
 #include "chat/items/LinkActionItem.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ListUIEx.h"
-#include "duilib/PaintManagerUI.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/NewAvatarUI.h"
-#include "vadorar/Time.h"
-
-namespace {
-
-LONGLONG RoomNowSeconds() { return Vrel::Time::ToTimeT(Vrel::Time::Now()); }
-
-}  // namespace
 
 CChatKavoRoomController::CChatKavoRoomController(CPTUIControllerBase* owner, UINT controllerId)
     : CPTUIPageController(owner, controllerId) {}
@@ -37,8 +28,7 @@ DuiLib::CControlUI* CChatKavoRoomController::CreateControl(LPCTSTR pstrClass) {
 }
 
 CPTUIViewBase* CChatKavoRoomController::CreateView(DuiLib::CPaintManagerUI* pManager) {
-  if (!m_pPaintManager) m_pPaintManager = pManager;
-  return CPTUIPageController::CreateView(m_pPaintManager);
+  return CPTUIPageController::CreateView(KeepPaintManager(pManager));
 }
 
 CChatKavoRoomPanel* CChatKavoRoomController::MakePanel(DuiLib::CPaintManagerUI* pManager) {
@@ -60,7 +50,7 @@ void CChatKavoRoomController::OnUIEvent(int code, WPARAM value1, LPARAM value2, 
 // ---- the session and the page's visibility ----
 
 void CChatKavoRoomController::SetSessionId(const WCHAR* sessionId) {
-  m_strSessionId = sessionId ? sessionId : u"";
+  StoreSessionId(sessionId);
   if (m_pPanel) m_pPanel->SetSession(m_strSessionId);
 }
 
@@ -73,23 +63,12 @@ void CChatKavoRoomController::OnActivate() {
     if (m_bLeftAtBottom) m_pPanel->ScrollToEndOnNextUpdate();
   }
   m_pPanel->UpdateButtons();
-  m_activateTime = RoomNowSeconds();
+  NoteActivated();
 }
 
 void CChatKavoRoomController::OnDeactivate() {
-  m_deactivateTime = RoomNowSeconds();
+  NoteDeactivated();
   m_bLeftAtBottom = IsScrolledToBottom() != 0;
-}
-
-LONGLONG CChatKavoRoomController::GetLastViewTime() {
-  IPTUIChatManager* chat = GetPTUIChatManager();
-  const bool current = chat && !m_strSessionId.IsEmpty() &&
-                       chat->GetCurrentSessionId().CompareNoCase(m_strSessionId) == 0;
-  return current ? RoomNowSeconds() : m_deactivateTime;
-}
-
-HWND CChatKavoRoomController::GetHostWindow() {
-  return m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr;
 }
 
 // ---- the message list ----

@@ -4,12 +4,11 @@
 // it as the session's host like any message page; new messages do not come to it that way.
 
 #include "chat/list/ChatKavoRoomPanel.h"
-#include "chat/messages/ISessionHost.h"
+#include "chat/list/NoComposeSessionHost.h"
 #include "module/PTUIPageController.h"
-#include "vadorar/StringT.h"
 
 class CChatKavoRoomController : public CPTUIPageController<CChatKavoRoomPanel>,
-                                public ISessionHost {
+                                public CNoComposeSessionHost {
  public:
   CChatKavoRoomController(CPTUIControllerBase* owner, UINT controllerId);
   ~CChatKavoRoomController() override;
@@ -27,14 +26,10 @@ class CChatKavoRoomController : public CPTUIPageController<CChatKavoRoomPanel>,
 
   // ---- ISessionHost ----
   void SetSessionId(const WCHAR* sessionId) override;
-  Vrel::CStringW GetSessionId() override { return m_strSessionId; }
   // The first activation only updates the buttons; a later one also labels the date lines
   // again (a day may have passed) and returns to the bottom when the page was left there.
   void OnActivate() override;
   void OnDeactivate() override;
-  LONGLONG GetActivateTime() override { return m_activateTime; }
-  LONGLONG GetLastViewTime() override;
-  HWND GetHostWindow() override;
   // New messages do not reach this page through its host: answered 1, nothing added.
   int AddMessage(const ChatMessageInfo& record) override;
   int RemoveMessage(const WCHAR* messageId) override;
@@ -43,31 +38,13 @@ class CChatKavoRoomController : public CPTUIPageController<CChatKavoRoomPanel>,
   // The list goes to its end at its next update.
   void RequestRelayout(int restoreList) override;
   int IsScrolledToBottom() override;
-  void ArmListTimer() override {}
-  bool IsInputFocused() override { return false; }
-  void SetInputText(const WCHAR* /*text*/) override {}
-  void SetPanelMode(int /*mode*/) override {}
-  int MarkAllRead() override { return 1; }
-  int SetTypingState(int /*state*/) override { return 1; }
-  int SetMeetingState(int /*state*/, LONGLONG /*stamp*/) override { return 1; }
-  LONGLONG GetMeetingStateStamp() override { return 0; }
   // 1 for reasons 1 and 2; any other reason 1 only without the session service.
   int OnSessionChanged(int reason) override;
-  void SendTextMessage(const WCHAR* /*text*/, const std::vector<UINT>& /*objectIds*/) override {}
-  void UpdateEncryptionIcon() override {}
-  void OnHostNotifyPair(WPARAM /*value1*/, LPARAM /*value2*/) override {}
-  void UpdateAtList(const WCHAR* /*text*/, IAtListWndSink* /*owner*/) override {}
-  void ShowAtListFor(const WCHAR* /*key*/, IAtListWndSink* /*owner*/) override {}
-  void ScrollToLatest() override {}
 
  protected:
   CChatKavoRoomPanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 
  private:
-  DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
-  Vrel::CStringW m_strSessionId;
   bool m_bFirstActivation = true;
-  LONGLONG m_activateTime = -1;
-  LONGLONG m_deactivateTime = -1;
   bool m_bLeftAtBottom = false;
 };

@@ -138,7 +138,8 @@ void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM value2) {
   ISessionService* service = GetSessionService();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   const auto* record = HubValue2<151>(value2);
-  if (!chat || !service || !messenger || !record || record->first.IsEmpty()) return;
+  if (!chat || !service || !messenger || !record || record->sessionId.empty()) return;
+  const Vrel::CStringW sessionId(record->sessionId.c_str());
   const UINT textId = MeetingEventText(record->value);
   if (textId == 0) return;
   const Vrel::CStringW text =
@@ -146,13 +147,13 @@ void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM value2) {
   // A missed meeting is also told as a toast of the session, before its notice.
   if (record->value == kMeetingEventMissed) {
     Vrel::CStringW name;
-    if (!service->GetSessionDisplayName(record->first, name, 0)) name = record->first;
-    CToasterMgr::GetInstance()->ShowToast(record->first, name, Vrel::CStringW(), text,
-                                          record->first, Vrel::CStringW(), kToastDeclinedCall);
+    if (!service->GetSessionDisplayName(sessionId, name, 0)) name = sessionId;
+    CToasterMgr::GetInstance()->ShowToast(sessionId, name, Vrel::CStringW(), text, sessionId,
+                                          Vrel::CStringW(), kToastDeclinedCall);
   }
   chat_notice::LocalNotice notice;
-  notice.sessionId = record->first;
-  notice.secondId = record->second;
+  notice.sessionId = sessionId;
+  notice.secondId = record->messageId.c_str();
   notice.text = text;
   notice.time = record->time;
   notice.kind = record->value;

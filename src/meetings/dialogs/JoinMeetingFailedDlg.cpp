@@ -6,8 +6,6 @@
 #include "duilib/UIlib.h"
 #include "meetings/ResourceIds.h"
 #include "controls/DialogParts.h"
-#include "module/MethodInvokeManager.h"
-#include "module/ShellLaunch.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
@@ -175,31 +173,22 @@ LPCTSTR CJoinMeetingFailedDlg::GetWindowClassName() const { return u"kJoinMeetin
 UINT CJoinMeetingFailedDlg::GetSkinRes() { return meetings_res::kLayoutJoinMeetingFailedDlg; }
 
 LRESULT CJoinMeetingFailedDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleSinkDialogMessage(
+          m_hWnd, m_alive, uMsg, wParam, lParam, result,
+          [this](DuiLib::CControlUI* control) { OpenLink(control); },
+          [this] { return Report(m_closeCode); }))
+    return result;
   switch (uMsg) {
     case WM_KUI_BUTTONCLICKED:
       OnButtonClicked(reinterpret_cast<DuiLib::CControlUI*>(wParam));  // may delete this
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE) {
-        PostClose(0);
+        PostDialogClose(m_hWnd, 0);
         return 0;
       }
       break;
-    case UIMSG_LINKCLICK:
-      // The label is still inside its click. The dialog may be replaced or destroyed before
-      // the task runs: the task then does nothing.
-      CMethodInvokeManager::GetInstance()->PostInvoke(new CAliveTask(
-          m_pAlive,
-          [this, control = reinterpret_cast<DuiLib::CControlUI*>(wParam)] { OpenLink(control); }));
-      return 0;
-    case WM_CLOSE: {
-      HWND hwnd = m_hWnd;
-      if (!Report(m_closeCode) || !::IsWindow(hwnd) || hwnd != m_hWnd) {
-        // The sink replaced or destroyed the dialog: only the window's own closing is left.
-        return ::IsWindow(hwnd) ? ::DefWindowProcW(hwnd, uMsg, wParam, lParam) : 0;
-      }
-      break;
-    }
     case WM_SHOWWINDOW:
       if (wParam) Relayout();
       break;
@@ -219,9 +208,7 @@ LRESULT CJoinMeetingFailedDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lP
 }
 
 void CJoinMeetingFailedDlg::InitWindow() {
-  ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongW(m_hWnd, GWL_EXSTYLE) | WS_EX_LAYERED);
-  ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
-  Skarn::SetMagicWindowProperty(m_hWnd);
+  InitDialogWindow(m_hWnd);
   ::SetPropW(m_hWnd, u"KAVOIMWND", reinterpret_cast<HANDLE>(1));
   BindControls();
 }
@@ -231,9 +218,7 @@ void CJoinMeetingFailedDlg::OnNotify(DuiLib::TNotifyUI& msg) {
 }
 
 void CJoinMeetingFailedDlg::BindControls() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CJoinMeetingFailedDlg");
-  };
+  const CNamedControlBinder bind(m_pm, u"CJoinMeetingFailedDlg");
   bind(m_pContent, u"vl_content", u"Container");
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pDesc, u"lb_msg_desc", u"Label");
@@ -268,14 +253,8 @@ void CJoinMeetingFailedDlg::SetDescriptionHtml(bool markup, const Vrel::CStringW
 
 void CJoinMeetingFailedDlg::SetButtons(const Vrel::CStringW& okText,
                                        const Vrel::CStringW& cancelText) {
-  if (m_pOk) {
-    m_pOk->SetText(okText);
-    m_pOk->SetVisible(!okText.IsEmpty());
-  }
-  if (m_pCancel) {
-    m_pCancel->SetText(cancelText);
-    m_pCancel->SetVisible(!cancelText.IsEmpty());
-  }
+  SetDialogButtonText(m_pOk, okText);
+  SetDialogButtonText(m_pCancel, cancelText);
 }
 
 void CJoinMeetingFailedDlg::SetLink(const Vrel::CStringW& htmlText, const Vrel::CStringW& plainText,
@@ -376,37 +355,22 @@ void CJoinMeetingFailedDlg::Relayout() {
 void CJoinMeetingFailedDlg::OnButtonClicked(DuiLib::CControlUI* button) {
   if (!button) return;
   if (button == m_pOk) {
-    if (Report(m_okCode)) PostClose(1);
+    if (Report(m_okCode)) PostDialogClose(m_hWnd, 1);
   } else if (button == m_pCancel) {
-    if (Report(m_cancelCode)) PostClose(0);
+    if (Report(m_cancelCode)) PostDialogClose(m_hWnd, 0);
   } else if (button == m_pLink) {
     const bool closes = m_closeOnLink;
-    if (Report(m_linkCode) && closes) PostClose(0);
+    if (Report(m_linkCode) && closes) PostDialogClose(m_hWnd, 0);
   }
 }
 
 bool CJoinMeetingFailedDlg::Report(DLG_CMD_CODE code) {
-  std::weak_ptr<char> alive = m_pAlive;
-  if (m_sink && code != -1) {
-    // The sink may delete this dialog: it reads its own copies, never the members.
-    IJoinMeetingFailedDlgNotify* sink = m_sink;
-    const INT_PTR data = m_dataValue;
-    const Vrel::CStringW text = m_dataText;
+  if (!m_sink || code == -1) return true;
+  return m_alive.Report([sink = m_sink, code, data = m_dataValue, text = m_dataText] {
     sink->OnJoinFailedDlgCmd(code, data, text);
-  }
-  return !alive.expired();
-}
-
-bool CJoinMeetingFailedDlg::IsShown() const {
-  return m_hWnd && ::IsWindow(m_hWnd) && ::IsWindowVisible(m_hWnd);
-}
-
-void CJoinMeetingFailedDlg::PostClose(WPARAM code) {
-  if (IsShown()) ::PostMessageW(m_hWnd, WM_CLOSE, code, 0);
+  });
 }
 
 void CJoinMeetingFailedDlg::OpenLink(DuiLib::CControlUI* control) {
-  if (!control || control != m_pDesc || m_linkAddress.IsEmpty()) return;
-  const Vrel::CStringW address = m_linkAddress;
-  OpenWithShell(kShellOpenWebLink, m_hWnd, u"open", address, nullptr, nullptr, SW_SHOWNORMAL);
+  OpenDescriptionLink(m_hWnd, control, m_pDesc, m_linkAddress);
 }

@@ -3,10 +3,10 @@
 // link, an optional link line, OK and Cancel. Each choice is reported to the sink as a result
 // code with the dialog's data value and text.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "controls/DialogParts.h"
 #include "module/JoinMeetingFailedDlgNotify.h"
 #include "skarn/KUIWindowBaseImpl.h"
 #include "vadorar/StringT.h"
@@ -65,8 +65,6 @@ class CJoinMeetingFailedDlg : public Skarn::CKUIWindowBaseImpl {
   void OpenLink(DuiLib::CControlUI* control);
   // Hands the code to the sink; false when the dialog object went during the report.
   bool Report(DLG_CMD_CODE code);
-  bool IsShown() const;
-  void PostClose(WPARAM code);
 
   DuiLib::CContainerUI* m_pContent = nullptr;
   DuiLib::CLabelUI* m_pTitle = nullptr;
@@ -86,6 +84,5 @@ class CJoinMeetingFailedDlg : public Skarn::CKUIWindowBaseImpl {
   std::u16string m_fullDescription;
   bool m_closeOnLink = false;
   IJoinMeetingFailedDlgNotify* m_sink = nullptr;
-  // Expires with the object, so a report or a posted task sees that the dialog went.
-  std::shared_ptr<char> m_pAlive = std::make_shared<char>();
+  CDialogAliveToken m_alive;
 };
