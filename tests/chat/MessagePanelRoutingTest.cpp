@@ -262,6 +262,21 @@ TEST_F(MessagePanelRoutingTest, TheOptionsBarLosingTheFocusHidesTheDockButton) {
   EXPECT_FALSE(dock->IsNativeVisible());
 }
 
+// The name is drawn as a label while the pointer crosses the header: no chat name can be
+// edited yet, so nothing lights it up like an edit field.
+TEST_F(MessagePanelRoutingTest, HoveringTheHeaderShowsTheDockButtonAndLeavesTheNameUnlit) {
+  DuiLib::CControlUI* name = Control(u"btn_session_group_name");
+  DuiLib::CControlUI* dock = Control(u"btn_dock_in_out");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(dock, nullptr);
+  for (const WCHAR* target : {u"btn_session_group_info", u"btn_session_group_name"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(target));
+    ASSERT_TRUE(pt::test::UiHover(hwnd, target));
+    EXPECT_TRUE(dock->IsNativeVisible());
+    EXPECT_EQ(name->GetBkColor(), 0u);
+  }
+}
+
 TEST_F(MessagePanelRoutingTest, TheNewChatPagesCancelLeavesThePageAfterTheClick) {
   ASSERT_TRUE(GetChatUIManager()->OpenNewChatPage(1));
   Pump();
