@@ -69,14 +69,14 @@ TEST_F(CollapsingLayoutTest, ACentredRowPlacesItsShownButtonsInItsMiddle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::u16string xml =
-        std::u16string(u"<Window size=\"300,200\"><VerticalLayout><VerticalLayout/>"
-                       u"<CollapsingHorizontalLayout name=\"bar\" height=\"32\" "
-                       u"childpadding=\"10\" centred=\"") +
-        c.centred +
-        u"\"><Button name=\"a\" width=\"60\" visible=\"false\"/>"
-        u"<Button name=\"b\" width=\"40\" visible=\"false\"/>"
-        u"</CollapsingHorizontalLayout></VerticalLayout></Window>";
+    const std::u16string xml = std::u16string(
+                                   u"<Window size=\"300,200\"><VerticalLayout><VerticalLayout/>"
+                                   u"<CollapsingHorizontalLayout name=\"bar\" height=\"32\" "
+                                   u"childpadding=\"10\" centred=\"") +
+                               c.centred +
+                               u"\"><Button name=\"a\" width=\"60\" visible=\"false\"/>"
+                               u"<Button name=\"b\" width=\"40\" visible=\"false\"/>"
+                               u"</CollapsingHorizontalLayout></VerticalLayout></Window>";
     auto* window = pt::test::CLayoutTestWindow::Open(xml.c_str(), {0, 0, 300, 200});
     ASSERT_NE(window, nullptr);
     window->Find(u"a")->SetVisible(c.showA);
