@@ -357,3 +357,20 @@ TEST_F(ChatListPanelEventsTest, TheListLosingFocusReachesTheControllerTenMillise
   Advance(1);
   EXPECT_TRUE(ChatListControllerTestApi::IsRefreshTimerArmed(*list)) << "the controller heard it";
 }
+
+// The landscape draft mark keeps a gap before the marks that follow it in the row.
+TEST_F(ChatListPanelEventsTest, TheDraftMarkKeepsItsGapFromTheMarksAfterIt) {
+  Settle();
+  CChatListItem* row = Row(u"launch@groups.sim.local");
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(panel->IsLandscapeMode());
+  auto* icon = row->FindSubControl(u"icon_send_fail");
+  ASSERT_NE(icon, nullptr);
+  icon->SetVisible(true);
+  panel->GetPaintManager()->UpdateLayout();
+  DuiLib::CControlUI* draft = row->FindSubControl(u"lb_drafts");
+  ASSERT_NE(draft, nullptr);
+  ASSERT_TRUE(draft->IsVisible());
+  EXPECT_GT(draft->GetPos().right, draft->GetPos().left);
+  EXPECT_GE(icon->GetPos().left - draft->GetPos().right, 8);
+}

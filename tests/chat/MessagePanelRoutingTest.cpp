@@ -3,7 +3,7 @@
 // width, the compose area's dragged height kept for every chat after a rest, the encryption
 // icon's tooltip, the links of the notice in place of the compose box, the panel's own
 // operations reaching the page once, the options bar losing the focus, and the new-chat
-// page's cancel button.
+// page's cancel button, the header's name as a label, and a just-sent message's own look.
 
 #include <algorithm>
 #include <string>
@@ -15,6 +15,7 @@
 #include "ComposeBoxFixture.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/items/TextMsgItemUI.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ChatMsgController.h"
@@ -262,6 +263,21 @@ TEST_F(MessagePanelRoutingTest, TheOptionsBarLosingTheFocusHidesTheDockButton) {
   EXPECT_FALSE(dock->IsNativeVisible());
 }
 
+// The name is drawn as a label while the pointer crosses the header: no chat name can be
+// edited yet, so nothing lights it up like an edit field.
+TEST_F(MessagePanelRoutingTest, HoveringTheHeaderShowsTheDockButtonAndLeavesTheNameUnlit) {
+  DuiLib::CControlUI* name = Control(u"btn_session_group_name");
+  DuiLib::CControlUI* dock = Control(u"btn_dock_in_out");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(dock, nullptr);
+  for (const WCHAR* target : {u"btn_session_group_info", u"btn_session_group_name"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(target));
+    ASSERT_TRUE(pt::test::UiHover(hwnd, target));
+    EXPECT_TRUE(dock->IsNativeVisible());
+    EXPECT_EQ(name->GetBkColor(), 0u);
+  }
+}
+
 TEST_F(MessagePanelRoutingTest, TheNewChatPagesCancelLeavesThePageAfterTheClick) {
   ASSERT_TRUE(GetChatUIManager()->OpenNewChatPage(1));
   Pump();
@@ -283,3 +299,21 @@ TEST_F(MessagePanelRoutingTest, TheNewChatPagesCancelLeavesThePageAfterTheClick)
 }
 
 }  // namespace
+
+// The row of a message the user just sent has the user's own type and bubble before the
+// backend reports the message back.
+TEST_F(MessagePanelRoutingTest, AJustSentMessageHasTheUsersOwnBubbleAtOnce) {
+  edit->SetText(u"");
+  ASSERT_TRUE(pt::test::UiType(hwnd, u"chat_msg_panel_input", u"hello there"));
+  pt::testing::PressKey(hwnd, VK_RETURN);
+  pt::test::UiPump();
+  CListUIEx* list = panel->GetMessageList();
+  ASSERT_NE(list, nullptr);
+  CTextMsgItemUI* sent = nullptr;
+  for (int i = list->GetCount() - 1; i >= 0 && !sent; --i)
+    sent = dynamic_cast<CTextMsgItemUI*>(list->GetItemAt(i));
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->GetMessageType(), text_row::kTypeSent);
+  EXPECT_NE(std::u16string(sent->GetBubbleImage().View()).find(u"msg_bubble_sent_by_myself.svg"),
+            std::u16string::npos);
+}

@@ -384,3 +384,30 @@ TEST_F(StarredMessagesPagingTest, ADeletedStarredMessageLeavesThePage) {
   EXPECT_FALSE(Has(ItemIds(panel), "s-30"));
   EXPECT_EQ(ItemIds(panel).size(), before - 1);
 }
+
+class StarredMessagesThreeTest : public StarredMessagesPageTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    Star(kStarredTestAlex, "s", 3);
+    return StarredMessagesPageTest::EditDataSet(root);
+  }
+};
+
+// Three messages fit the page: the list takes the whole page and holds its rows whole.
+TEST_F(StarredMessagesThreeTest, TheListFillsThePageAndHoldsItsRowsWhole) {
+  CChatStarredMsgPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->GetManager()->UpdateLayout();
+  Pump();
+  CListUIEx* list = panel->GetMessageList();
+  ASSERT_TRUE(ListShows(panel));
+  EXPECT_EQ(list->GetPos().top, panel->GetPos().top);
+  EXPECT_EQ(list->GetPos().bottom, panel->GetPos().bottom);
+  ASSERT_EQ(ItemIds(panel).size(), 3u);
+  for (int i = 0; i < list->GetCount(); ++i) {
+    SCOPED_TRACE(i);
+    const RECT row = list->GetItemAt(i)->GetPos();
+    EXPECT_GT(row.bottom, row.top);
+    EXPECT_LE(row.bottom, list->GetPos().bottom);
+  }
+}

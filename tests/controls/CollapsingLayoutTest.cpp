@@ -1,5 +1,8 @@
 // A row that takes no room while all its controls are hidden: the list above it gets the
-// whole height, and the row takes its own height back as soon as one of its buttons shows.
+// whole height, and the row takes its own height back as soon as one of its buttons shows;
+// a centred row keeps its shown buttons in its middle.
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,44 @@ TEST_F(CollapsingLayoutTest, TheRowTakesRoomOnlyWhileOneOfItsControlsShows) {
   EXPECT_FALSE(bar->IsVisible());
   EXPECT_EQ(list->GetPos().bottom, 160);
   DestroyWindow(window->GetHWND());
+}
+
+// Two buttons of 60 and 40 with 10 between them in a row 300 wide: the run of 110 starts at
+// 95 centred and at 0 otherwise; one alone sits in the middle.
+TEST_F(CollapsingLayoutTest, ACentredRowPlacesItsShownButtonsInItsMiddle) {
+  struct Case {
+    const char* name;
+    const char16_t* centred;
+    bool showA;
+    LONG aLeft, bLeft;
+  };
+  const Case cases[] = {
+      {"centred, both", u"true", true, 95, 165},
+      {"centred, one", u"true", false, 0, 130},
+      {"not centred", u"false", true, 0, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::u16string xml = std::u16string(
+                                   u"<Window size=\"300,200\"><VerticalLayout><VerticalLayout/>"
+                                   u"<CollapsingHorizontalLayout name=\"bar\" height=\"32\" "
+                                   u"childpadding=\"10\" centred=\"") +
+                               c.centred +
+                               u"\"><Button name=\"a\" width=\"60\" visible=\"false\"/>"
+                               u"<Button name=\"b\" width=\"40\" visible=\"false\"/>"
+                               u"</CollapsingHorizontalLayout></VerticalLayout></Window>";
+    auto* window = pt::test::CLayoutTestWindow::Open(xml.c_str(), {0, 0, 300, 200});
+    ASSERT_NE(window, nullptr);
+    window->Find(u"a")->SetVisible(c.showA);
+    window->Find(u"b")->SetVisible(true);
+    window->Layout();
+    if (c.showA) {
+      EXPECT_EQ(window->Find(u"a")->GetPos().left, c.aLeft);
+    }
+    EXPECT_EQ(window->Find(u"b")->GetPos().left, c.bLeft);
+    EXPECT_EQ(window->Find(u"b")->GetPos().right - window->Find(u"b")->GetPos().left, 40);
+    DestroyWindow(window->GetHWND());
+  }
 }
 
 }  // namespace

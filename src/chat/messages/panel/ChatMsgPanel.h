@@ -501,6 +501,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The delegates' handlers; what each does grows with the panel's features.
   bool OnNotify(void* param);
   bool OnGroupHeaderEvent(void* param);
+  bool CanEditSessionName() const;
   bool OnGroupNameSize(void* param);
   bool OnGroupNameKey(void* param);
   bool OnMsgListSize(void* param);

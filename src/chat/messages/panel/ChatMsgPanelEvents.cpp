@@ -38,10 +38,18 @@ bool CChatMsgPanel::OnGroupHeaderEvent(void* param) {
   const bool inside =
       enter || (m_pGroupHeader && ::PtInRect(&m_pGroupHeader->GetPos(), event->ptMouse));
   if (m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(inside);
-  if (m_pBtnGroupName && m_pBtnGroupName->IsEnabled())
-    m_pBtnGroupName->SetBkColor(inside ? kEditableNameHoverColor : 0);
+  // Only the name itself lights up, and only when it can be edited: lit from elsewhere in the
+  // header it would look like an edit field.
+  if (m_pBtnGroupName && event->pSender == m_pBtnGroupName) {
+    const bool lit = enter && CanEditSessionName();
+    m_pBtnGroupName->SetBkColor(lit ? kEditableNameHoverColor : 0);
+  }
   return true;
 }
+
+// The group rights that allow renaming a chat are not known to the session service yet, so
+// no name is editable.
+bool CChatMsgPanel::CanEditSessionName() const { return false; }
 
 bool CChatMsgPanel::OnGroupNameSize(void*) { return true; }
 

@@ -385,6 +385,8 @@ void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vecto
   record.sendTime = Vrel::Time::ToTimeT(Vrel::Time::MM_Now());
   record.linkedId = m_strSessionId;
   record.senderJid = service->GetMyJid();
+  // The row takes the user's own look from this at once, not when the backend's copy arrives.
+  record.isOwn = 1;
   record.isEncrypted = encrypted ? 1 : 0;
   record.isLocalRecord = 1;
   m_inputBoxHelper.CollectEmojiObjects(emojiIds, record.styles, t);
