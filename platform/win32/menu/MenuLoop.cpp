@@ -230,8 +230,8 @@ void MenuLoop::OnMouse(const MSG& msg) {
     if (ItemAt(open_.back().menu, pos).sub) OpenSelected(false);
     return;
   }
-  bool chooses = msg.message == WM_LBUTTONUP ||
-                 (msg.message == WM_RBUTTONUP && (flags_ & TPM_RIGHTBUTTON));
+  bool chooses =
+      msg.message == WM_LBUTTONUP || (msg.message == WM_RBUTTONUP && (flags_ & TPM_RIGHTBUTTON));
   if (!chooses) return;
   Select(pos, true);
   if (!ItemAt(open_.back().menu, pos).sub) ChooseSelected();

@@ -210,9 +210,10 @@ HICON SystemPicture(LPCWSTR type, WORD id) {
   const std::pair<ULONG_PTR, WORD> key{reinterpret_cast<ULONG_PTR>(type), id};
   auto it = pictures->find(key);
   if (it != pictures->end()) return it->second;
-  HICON picture = type == RT_GROUP_ICON
-                      ? pt::res::SharedIconFromImage(SystemIconPicture(GetSystemMetrics(SM_CXICON)))
-                      : pt::res::SharedIconFromImage(pt::Image(kSystemCursorSize, kSystemCursorSize));
+  HICON picture =
+      type == RT_GROUP_ICON
+          ? pt::res::SharedIconFromImage(SystemIconPicture(GetSystemMetrics(SM_CXICON)))
+          : pt::res::SharedIconFromImage(pt::Image(kSystemCursorSize, kSystemCursorSize));
   (*pictures)[key] = picture;
   return picture;
 }

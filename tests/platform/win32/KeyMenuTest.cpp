@@ -84,8 +84,8 @@ TEST_F(KeyMenuTest, TheKeyMenuCommandAloneOpensTheMenu) {
 
 struct AltKeyCase {
   const char* name;
-  UINT key;       // pressed with Alt held
-  bool inChild;   // the focus is on a child of the window
+  UINT key;                       // pressed with Alt held
+  bool inChild;                   // the focus is on a child of the window
   std::optional<LPARAM> keyMenu;  // the SC_KEYMENU the top-level window is asked for
   bool opens;
 };

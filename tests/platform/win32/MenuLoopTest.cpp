@@ -36,13 +36,9 @@ class MenuLoopTest : public DesktopFixture {
 
 constexpr WPARAM kClosed = MAKEWPARAM(0, 0xFFFF);
 constexpr WPARAM Selected(UINT code, UINT state = 0) { return MAKEWPARAM(code, state | MF_HILITE); }
-constexpr UINT kLoop[] = {WM_ENTERMENULOOP,   WM_INITMENU,        WM_INITMENUPOPUP, WM_MENUSELECT,
-                          WM_UNINITMENUPOPUP, WM_EXITMENULOOP,    WM_COMMAND,       WM_TIMER,
-                          WM_APP,             WM_CANCELMODE};
-
 void RecordTheLoop(Recorder& rec) {
-  rec.Only({kLoop[0], kLoop[1], kLoop[2], kLoop[3], kLoop[4], kLoop[5], kLoop[6], kLoop[7],
-            kLoop[8], kLoop[9]});
+  rec.Only({WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_UNINITMENUPOPUP,
+            WM_EXITMENULOOP, WM_COMMAND, WM_TIMER, WM_APP, WM_CANCELMODE});
 }
 
 struct KeysCase {
@@ -56,10 +52,9 @@ struct KeysCase {
 constexpr UINT Char(char16_t ch) { return 0x10000u | ch; }
 
 TEST_F(MenuLoopTest, KeysQueuedBeforeTheMenuWorkIt) {
-  const std::vector<Expected> opened = {
-      {WM_ENTERMENULOOP, sent, TRUE, 0},
-      {WM_INITMENU, sent, Menu()},
-      {WM_INITMENUPOPUP, sent, Menu(), MAKELPARAM(0, FALSE)}};
+  const std::vector<Expected> opened = {{WM_ENTERMENULOOP, sent, TRUE, 0},
+                                        {WM_INITMENU, sent, Menu()},
+                                        {WM_INITMENUPOPUP, sent, Menu(), MAKELPARAM(0, FALSE)}};
   const std::vector<Expected> closed = {{WM_MENUSELECT, sent, kClosed, 0},
                                         {WM_UNINITMENUPOPUP, sent, Menu(), 0},
                                         {WM_EXITMENULOOP, sent, TRUE, 0}};
@@ -200,8 +195,10 @@ TEST_F(MenuLoopTest, ClicksChooseTheItemUnderThem) {
       {"an item of the sub-menu", {{150, 155}, {350, 175}}, TPM_RETURNCMD, 10007},
       {"the separator chooses nothing", {{150, 123}}, TPM_RETURNCMD, 0},
       {"a grayed item chooses nothing", {{150, 135}}, TPM_RETURNCMD, 0},
-      {"a click away dismisses, the next click is not read", {{700, 700}, {150, 105}},
-       TPM_RETURNCMD, 0},
+      {"a click away dismisses, the next click is not read",
+       {{700, 700}, {150, 105}},
+       TPM_RETURNCMD,
+       0},
   };
   for (const ClickCase& row : cases) {
     SCOPED_TRACE(row.name);

@@ -81,8 +81,8 @@ TEST_F(PopupMenuTest, TheOwnerHearsTheMenuLoopAroundThePick) {
     SCOPED_TRACE(row.name);
     Recorder rec;
     HWND owner = rec.Create(WS_POPUP);
-    rec.Only({WM_ENTERMENULOOP, WM_EXITMENULOOP, WM_INITMENU, WM_INITMENUPOPUP,
-              WM_UNINITMENUPOPUP, WM_COMMAND});
+    rec.Only({WM_ENTERMENULOOP, WM_EXITMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_UNINITMENUPOPUP,
+              WM_COMMAND});
     if (row.pick) PickNextPopupCommand(*row.pick);
     EXPECT_EQ(TrackPopupMenu(menu, row.flags, 1800, 1000, 0, owner, nullptr), row.result);
     PumpUntilIdle();
