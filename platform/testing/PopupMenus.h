@@ -11,9 +11,10 @@
 
 namespace pt::testing {
 
-// The next tracked menu answers `command`; each menu takes one pick, in order. A pick that
-// is not an enabled command of the menu, or 0, dismisses it; with no pick left a menu is
-// dismissed.
+// The next tracked menu answers `command` once it has read the keys and clicks queued for
+// it (they may choose first); each menu takes one pick, in order, walking to the item
+// through its sub-menus. A pick that is not an enabled command of the menu, or 0, dismisses
+// it; with no pick left a menu is dismissed.
 void PickNextPopupCommand(UINT command);
 // Runs once, for the next tracked menu, while it is up: `run` may cancel it, destroy its
 // owner or read the menu.

@@ -20,6 +20,8 @@
 #define MF_BITMAP 0x00000004L
 #define MF_OWNERDRAW 0x00000100L
 #define MF_POPUP 0x00000010L
+#define MF_HILITE 0x00000080L
+#define MF_MOUSESELECT 0x00008000L
 
 #define ERROR_INVALID_MENU_HANDLE 1401L
 #define ERROR_MENU_ITEM_NOT_FOUND 1456L
@@ -70,11 +72,15 @@ BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags);
 
 #define ERROR_POPUP_ALREADY_ACTIVE 1446L
 
-// Shows the menu for hWnd and waits for a pick. The owner hears WM_ENTERMENULOOP (TRUE),
-// then, unless TPM_NONOTIFY, WM_INITMENU and WM_INITMENUPOPUP; WM_EXITMENULOOP (TRUE) when
-// the menu closes. With TPM_RETURNCMD the answer is the command picked (0: dismissed);
-// otherwise a pick is posted to hWnd as WM_COMMAND (unless TPM_NONOTIFY) and the answer is
-// TRUE. WM_CANCELMODE reaching the owner's default procedure dismisses the menu.
+// Shows the menu for hWnd and runs its modal loop until an item is chosen or the menu is
+// dismissed: keys and clicks queued on the thread (also those queued before the call) work
+// the menu, other messages (timers, posted, paint) are dispatched. Unless TPM_NONOTIFY the
+// owner hears WM_ENTERMENULOOP (TRUE), WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT per item
+// selected, WM_INITMENUPOPUP per sub-menu opened and, as the menu closes, WM_MENUSELECT
+// (0xFFFF, NULL), WM_UNINITMENUPOPUP per open menu and WM_EXITMENULOOP (TRUE). With
+// TPM_RETURNCMD the answer is the command chosen (0: dismissed); otherwise a choice is posted
+// to hWnd as WM_COMMAND (unless TPM_NONOTIFY) and the answer is TRUE. WM_CANCELMODE reaching
+// the owner's default procedure dismisses the menu.
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
                     const RECT* prcRect);
 // Dismisses the menu this thread shows, if any.

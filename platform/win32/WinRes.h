@@ -51,7 +51,16 @@ typedef struct _ICONINFO {
 // Icons are pictures decoded from the module's icon resources. LoadIconW's are shared and of
 // the system's icon size: the same module and id answer the same handle. LoadImageW makes a new
 // icon of the asked size (scaled when the resource has another), shared only with LR_SHARED.
+// With no module the standard icons (IDI_*) answer, one shared handle each for the process;
+// any other id then answers null with ERROR_RESOURCE_NAME_NOT_FOUND.
 HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
+#define IDI_APPLICATION MAKEINTRESOURCEW(32512)
+#define IDI_ERROR MAKEINTRESOURCEW(32513)
+#define IDI_QUESTION MAKEINTRESOURCEW(32514)
+#define IDI_WARNING MAKEINTRESOURCEW(32515)
+#define IDI_INFORMATION MAKEINTRESOURCEW(32516)
+#define IDI_WINLOGO MAKEINTRESOURCEW(32517)
+#define IDI_SHIELD MAKEINTRESOURCEW(32518)
 HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad);
 // The caller deletes the two bitmaps; the colour bitmap's size is the icon's.
 BOOL GetIconInfo(HICON hIcon, PICONINFO piconinfo);

@@ -577,6 +577,8 @@ typedef struct tagACCEL {
 #define VK_F5 0x74
 #define VK_F6 0x75
 #define VK_F10 0x79
+// Bits of HIWORD(lParam) of a key message.
+#define KF_ALTDOWN 0x2000
 #define VK_F11 0x7A
 #define VK_F12 0x7B
 #define VK_ADD 0x6B

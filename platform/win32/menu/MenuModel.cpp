@@ -323,10 +323,4 @@ bool Snapshot(HMENU menu, std::vector<ShownMenuItem>* items) {
   return true;
 }
 
-bool IsEnabledCommand(HMENU menu, UINT command) {
-  std::lock_guard<std::recursive_mutex> guard(All().lock);
-  Item* item = FindItem(FindMenu(menu), command, MF_BYCOMMAND);
-  return item && !(item->flags & kStateFlags);
-}
-
 }  // namespace pt::menu

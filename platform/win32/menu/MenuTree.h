@@ -10,8 +10,5 @@ namespace pt::menu {
 
 // The items of the menu and its sub-menus as they stand; false for no such menu.
 bool Snapshot(HMENU menu, std::vector<ShownMenuItem>* items);
-// Whether the command is an item of the menu or a sub-menu that is neither greyed nor
-// disabled.
-bool IsEnabledCommand(HMENU menu, UINT command);
 
 }  // namespace pt::menu

@@ -1,5 +1,6 @@
-// TrackPopupMenu on a desktop without a user: the owner hears the menu loop begin and end
-// as it would around a real menu, and the choice comes from what a test scripted.
+// TrackPopupMenu on a desktop without a user: the menu runs its modal loop over the
+// thread's queue (keys and clicks queued for it are read), and when nothing is left for it
+// the choice comes from what a test scripted.
 
 #include "win32/menu/PopupTracking.h"
 
@@ -12,6 +13,7 @@
 #include "win32/WinCore.h"
 #include "win32/WinMenu.h"
 #include "win32/WinUser.h"
+#include "win32/menu/MenuLoop.h"
 #include "win32/menu/MenuTree.h"
 
 namespace pt::menu {
@@ -135,10 +137,11 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, cons
     Tracker().cancelled = false;
   }
   bool notify = !(uFlags & TPM_NONOTIFY);
-  SendMessageW(hWnd, WM_ENTERMENULOOP, TRUE, 0);
-  if (notify && IsWindow(hWnd)) {
-    SendMessageW(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
-    SendMessageW(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
+  if (notify) {
+    SendMessageW(hWnd, WM_ENTERMENULOOP, TRUE, 0);
+    if (IsWindow(hWnd)) SendMessageW(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
+    if (IsWindow(hWnd))
+      SendMessageW(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
   }
   // The record is taken after the owner's init messages, as the user would see the menu.
   pt::ShownMenu shown;
@@ -148,15 +151,16 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, cons
   shown.at = POINT{x, y};
   Snapshot(hMenu, &shown.items);
   if (WhileShown run = TakeWhileShown()) run(shown);
-  std::optional<UINT> pick = TakePick();
-  bool ownerLives = IsWindow(hWnd) != FALSE;
-  {
+  auto cancelled = [] {
     std::lock_guard<std::mutex> guard(Tracker().lock);
-    shown.cancelled = Tracker().cancelled || !ownerLives;
-  }
-  if (!shown.cancelled && pick && *pick && IsMenu(hMenu) && IsEnabledCommand(hMenu, *pick))
-    shown.picked = *pick;
-  if (ownerLives) SendMessageW(hWnd, WM_EXITMENULOOP, TRUE, 0);
+    return Tracker().cancelled;
+  };
+  MenuLoop loop(hMenu, hWnd, POINT{x, y}, uFlags);
+  shown.picked = loop.Run(TakePick, cancelled);
+  bool ownerLives = IsWindow(hWnd) != FALSE;
+  shown.cancelled = cancelled() || !ownerLives;
+  if (shown.cancelled) shown.picked = 0;
+  if (ownerLives && notify) SendMessageW(hWnd, WM_EXITMENULOOP, TRUE, 0);
   {
     std::lock_guard<std::mutex> guard(Tracker().lock);
     Tracker().owner = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The shortcut menu being tracked, the picks tests script for it and the record of menus
-// shown. A headless desktop has no user to choose: each tracked menu takes the next
-// scripted pick, or is dismissed when none is left.
+// shown. A headless desktop has no user to choose: a tracked menu reads the input queued for
+// it, and when none is left takes the next scripted pick, or is dismissed when none is left.
 
 #include <functional>
 #include <vector>

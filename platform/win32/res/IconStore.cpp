@@ -148,17 +148,6 @@ int LiveUnsharedIcons() {
 
 }  // namespace pt::res
 
-HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
-  if (!IS_INTRESOURCE(lpIconName)) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return nullptr;
-  }
-  // The system's icon size, as LoadImageW(..., LR_DEFAULTSIZE | LR_SHARED) loads it.
-  return pt::res::LoadResourceIcon(hInstance,
-                                   static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpIconName)),
-                                   GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), true);
-}
-
 HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad) {
   if (type != IMAGE_ICON || (fuLoad & LR_LOADFROMFILE)) {
     OutputDebugStringA("LoadImageW: only icons from resources are served");
@@ -199,20 +188,53 @@ bool IsSystemCursorId(WORD id) {
   }
 }
 
-// The standard shapes are the system's own: made once each, shared, never destroyed. Their
-// pictures are blank squares, as the stand-in draws no pointer.
-HCURSOR SystemCursor(WORD id) {
+bool IsSystemIconId(WORD id) { return id >= 32512 && id <= 32518; }
+
+// A plain window: a grey face under a blue title band, the stand-in's picture for every
+// standard icon.
+pt::Image SystemIconPicture(int size) {
+  pt::Image image(size, size);
+  uint32_t* pixels = image.Pixels();
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      pixels[static_cast<size_t>(y) * image.Width() + x] = y < size / 4 ? 0xFF3060C0u : 0xFFD8D8D8u;
+  return image;
+}
+
+// The standard shapes are the system's own: made once each, shared, never destroyed. The
+// cursors' pictures are blank squares, as the stand-in draws no pointer.
+HICON SystemPicture(LPCWSTR type, WORD id) {
   static std::mutex lock;
-  static auto* cursors = new std::map<WORD, HCURSOR>;
+  static auto* pictures = new std::map<std::pair<ULONG_PTR, WORD>, HICON>;
   std::lock_guard<std::mutex> guard(lock);
-  auto it = cursors->find(id);
-  if (it != cursors->end()) return it->second;
-  HCURSOR cursor = pt::res::SharedIconFromImage(pt::Image(kSystemCursorSize, kSystemCursorSize));
-  (*cursors)[id] = cursor;
-  return cursor;
+  const std::pair<ULONG_PTR, WORD> key{reinterpret_cast<ULONG_PTR>(type), id};
+  auto it = pictures->find(key);
+  if (it != pictures->end()) return it->second;
+  HICON picture =
+      type == RT_GROUP_ICON
+          ? pt::res::SharedIconFromImage(SystemIconPicture(GetSystemMetrics(SM_CXICON)))
+          : pt::res::SharedIconFromImage(pt::Image(kSystemCursorSize, kSystemCursorSize));
+  (*pictures)[key] = picture;
+  return picture;
 }
 
 }  // namespace
+
+HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
+  if (!IS_INTRESOURCE(lpIconName)) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  const WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpIconName));
+  if (!hInstance) {
+    if (IsSystemIconId(id)) return SystemPicture(RT_GROUP_ICON, id);
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  // The system's icon size, as LoadImageW(..., LR_DEFAULTSIZE | LR_SHARED) loads it.
+  return pt::res::LoadResourceIcon(hInstance, id, GetSystemMetrics(SM_CXICON),
+                                   GetSystemMetrics(SM_CYICON), true);
+}
 
 HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
   if (!IS_INTRESOURCE(lpCursorName)) {
@@ -221,7 +243,7 @@ HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
   }
   const WORD id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(lpCursorName));
   if (!hInstance) {
-    if (IsSystemCursorId(id)) return SystemCursor(id);
+    if (IsSystemCursorId(id)) return SystemPicture(RT_GROUP_CURSOR, id);
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }

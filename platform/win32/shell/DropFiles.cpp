@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 #include "win32/WinClipboard.h"
 #include "win32/WinCore.h"
 #include "win32/WinShell.h"
@@ -37,6 +38,17 @@ std::optional<DropList> Read(HDROP drop) {
   return ReadDropFiles(pt::global::BlockBytes(reinterpret_cast<HGLOBAL>(drop)));
 }
 
+// An ANSI list holds paths in the ANSI code page, as the program that made it wrote them.
+std::u16string FromAnsiCodePage(std::string_view path) {
+  if (path.empty()) return {};
+  const int size = static_cast<int>(path.size());
+  int n = MultiByteToWideChar(CP_ACP, 0, path.data(), size, nullptr, 0);
+  if (n <= 0) return {};
+  std::u16string wide(static_cast<size_t>(n), u'\0');
+  MultiByteToWideChar(CP_ACP, 0, path.data(), size, wide.data(), n);
+  return wide;
+}
+
 }  // namespace
 
 std::optional<DropList> ReadDropFiles(std::span<const uint8_t> block) {
@@ -53,7 +65,7 @@ std::optional<DropList> ReadDropFiles(std::span<const uint8_t> block) {
           ? ReadPaths<char16_t>(
                 paths, [](std::u16string_view p) { return std::u16string(p); }, &list.files)
           : ReadPaths<char>(
-                paths, [](std::string_view p) { return pt::Utf8ToUtf16(p); }, &list.files);
+                paths, [](std::string_view p) { return FromAnsiCodePage(p); }, &list.files);
   if (!complete) return std::nullopt;
   return list;
 }

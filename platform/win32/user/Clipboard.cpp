@@ -529,8 +529,13 @@ int CountClipboardFormats() {
 }
 
 HWND GetClipboardOwner() {
-  std::lock_guard<std::mutex> lock(S().mutex);
-  return S().owner;
+  HWND owner = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    owner = S().owner;
+  }
+  // The contents stay when their owner is destroyed; the owner does not.
+  return owner && IsWindow(owner) ? owner : nullptr;
 }
 
 HWND GetOpenClipboardWindow() {

@@ -151,6 +151,16 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         t_f10Down = true;
       }
       return 0;
+    case WM_SYSCHAR:
+      // Alt with a key asks the top-level window for its menu, the key naming the item; a
+      // child passes Alt+Space to its parent, whose system menu it is. Alt+Tab and Alt+Esc
+      // belong to the task switcher.
+      if ((HIWORD(lParam) & KF_ALTDOWN) && wParam && wParam != u'\t' && wParam != VK_ESCAPE) {
+        HWND parent = ParentOf(hwnd);
+        if (wParam == u' ' && parent) SendMessageW(parent, WM_SYSCHAR, wParam, lParam);
+        else SendMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+      }
+      return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
       // Pressing and releasing F10 asks the top-level window for its menu; a window that

@@ -178,7 +178,12 @@ TEST_F(ClipboardFormatsTest, AFileCopyReadsBackThroughTheHooksAndTheDragQueries)
 TEST_F(ClipboardFormatsTest, DamagedListsHaveNoFiles) {
   DROPFILES narrowHeader = {sizeof(DROPFILES), {0, 0}, FALSE, FALSE};
   std::vector<uint8_t> narrow = CopyBytes(&narrowHeader, sizeof(narrowHeader));
-  for (char c : std::string("C:\\caf\xc3\xa9.txt\0\0", 14)) narrow.push_back(uint8_t(c));
+  // A narrow list is written in the ANSI code page by the program that made it.
+  char ansi[32] = {};
+  const int ansiLength = WideCharToMultiByte(CP_ACP, 0, u"C:\\caf\u00e9.txt", -1, ansi,
+                                             sizeof(ansi), nullptr, nullptr);
+  ASSERT_GT(ansiLength, 0);
+  for (int i = 0; i <= ansiLength; ++i) narrow.push_back(uint8_t(ansi[i]));
   std::vector<uint8_t> farList = DropBlockBytes(std::u16string(u"C:\\a\0\0", 6));
   farList[0] = 200;  // pFiles past the end
   std::vector<uint8_t> insideHeader = DropBlockBytes(std::u16string(u"C:\\a\0\0", 6));
@@ -194,7 +199,7 @@ TEST_F(ClipboardFormatsTest, DamagedListsHaveNoFiles) {
        DropBlockBytes(std::u16string(u"C:\\a\0C:\\b\0\0", 11)),
        {u"C:\\a", u"C:\\b"}},
       {"an empty list", DropBlockBytes(std::u16string(u"\0", 1)), {}},
-      {"narrow paths are UTF-8", narrow, {u"C:\\caf\u00e9.txt"}},
+      {"narrow paths are in the ANSI code page", narrow, {u"C:\\caf\u00e9.txt"}},
       {"a list without its final zero", DropBlockBytes(std::u16string(u"C:\\a\0C:\\b\0", 10)), {}},
       {"a path without its zero", DropBlockBytes(u"C:\\a"), {}},
       {"a header cut short", std::vector<uint8_t>(12, 0), {}},

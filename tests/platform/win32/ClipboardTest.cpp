@@ -368,6 +368,18 @@ TEST_F(ClipboardTest, ClosingMakesTheNarrowTextFormatsFromUnicodeText) {
   }
 }
 
+TEST_F(ClipboardTest, TheContentsOutliveTheirOwnerWhichIsThenNoOwner) {
+  HWND owner = rec.Create();
+  ASSERT_TRUE(OpenClipboard(owner));
+  ASSERT_TRUE(EmptyClipboard());
+  SetClipboardData(CF_UNICODETEXT, TextBlock(u"kept"));
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_EQ(GetClipboardOwner(), owner);
+  DestroyWindow(owner);
+  EXPECT_EQ(GetClipboardOwner(), nullptr);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+}
+
 TEST_F(ClipboardTest, HookPlacesTextOthersRead) {
   SetClipboardText(u"from elsewhere");
   EXPECT_EQ(GetClipboardOwner(), nullptr);

@@ -93,3 +93,20 @@ TEST(StandardCursors, EachShapeIsOneSharedHandleAndOtherIdsAreRefused) {
   EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(1)), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
 }
+
+TEST(StandardIcons, TheApplicationIconIsOneSharedIconApartFromTheArrowCursor) {
+  HICON application = LoadIconW(nullptr, IDI_APPLICATION);
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(LoadIconW(nullptr, IDI_APPLICATION), application);
+  EXPECT_NE(application, LoadIconW(nullptr, IDI_WARNING));
+  EXPECT_NE(application, LoadCursorW(nullptr, IDC_ARROW)) << "the same number, another kind";
+  std::shared_ptr<const pt::Image> picture = pt::res::IconImage(application);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), GetSystemMetrics(SM_CXICON));
+  EXPECT_TRUE(DestroyIcon(application));
+  EXPECT_NE(pt::res::IconImage(application), nullptr) << "a shared icon outlives DestroyIcon";
+
+  SetLastError(0);
+  EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(7)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+}

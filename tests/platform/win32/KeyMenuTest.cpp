@@ -82,5 +82,47 @@ TEST_F(KeyMenuTest, TheKeyMenuCommandAloneOpensTheMenu) {
   DestroyWindow(w);
 }
 
+struct AltKeyCase {
+  const char* name;
+  UINT key;                       // pressed with Alt held
+  bool inChild;                   // the focus is on a child of the window
+  std::optional<LPARAM> keyMenu;  // the SC_KEYMENU the top-level window is asked for
+  bool opens;
+};
+
+TEST_F(KeyMenuTest, AltWithAKeyAsksForTheMenuThroughTheDefaultProcedure) {
+  const AltKeyCase cases[] = {
+      {"Alt+Space drops the system menu down", VK_SPACE, false, u' ', true},
+      {"Alt+Space in a child goes to its parent", VK_SPACE, true, u' ', true},
+      {"Alt+F names a menu bar item; these windows have none", 'F', false, u'f', false},
+      {"Alt+Tab belongs to the task switcher", VK_TAB, false, std::nullopt, false},
+  };
+  for (const AltKeyCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND top = rec.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND child = row.inChild ? rec.Create(WS_CHILD | WS_VISIBLE, 0, top, RECT{5, 5, 50, 50}) : top;
+    SetFocus(child);
+    PumpUntilIdle();
+    rec.Only({WM_SYSCHAR, WM_SYSCOMMAND, WM_ENTERMENULOOP, WM_EXITMENULOOP});
+    SendKey(nullptr, VK_MENU, true);
+    PressKey(nullptr, row.key);
+    SendKey(nullptr, VK_MENU, false);
+    PumpUntilIdle();
+    std::vector<Expected> expected;
+    const WPARAM ch = row.key == 'F' ? u'f' : row.key == VK_TAB ? u'\t' : u' ';
+    expected.push_back({WM_SYSCHAR, posted, ch, std::nullopt, child});
+    if (row.inChild) expected.push_back({WM_SYSCHAR, sent, ch, std::nullopt, top});
+    if (row.keyMenu) expected.push_back({WM_SYSCOMMAND, sent, SC_KEYMENU, *row.keyMenu, top});
+    if (row.opens) {
+      expected.push_back({WM_ENTERMENULOOP, sent, FALSE, 0, top});
+      expected.push_back({WM_EXITMENULOOP, sent, FALSE, 0, top});
+    }
+    EXPECT_MESSAGES(rec, expected);
+    EXPECT_EQ(SystemMenuOpenCount(top), row.opens ? 1 : 0);
+    DestroyWindow(top);
+  }
+}
+
 }  // namespace
 }  // namespace pt::testing

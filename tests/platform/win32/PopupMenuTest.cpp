@@ -40,19 +40,19 @@ struct FlagsCase {
 };
 
 TEST_F(PopupMenuTest, TheOwnerHearsTheMenuLoopAroundThePick) {
+  HMENU menu = Menu();
+  const WPARAM top = reinterpret_cast<WPARAM>(menu);
+  const WPARAM language = reinterpret_cast<WPARAM>(GetSubMenu(menu, 3));
   const FlagsCase cases[] = {
-      {"return the command, no notifications",
-       kTrayFlags,
-       10004,
-       10004,
-       {{WM_ENTERMENULOOP, sent, TRUE, 0}, {WM_EXITMENULOOP, sent, TRUE, 0}}},
+      {"return the command, no notifications", kTrayFlags, 10004, 10004, {}},
       {"return the command, with notifications",
        TPM_RETURNCMD,
        10025,
        10025,
        {{WM_ENTERMENULOOP, sent, TRUE},
-        {WM_INITMENU, sent},
-        {WM_INITMENUPOPUP, sent, std::nullopt, 0},
+        {WM_INITMENU, sent, top},
+        {WM_INITMENUPOPUP, sent, top, 0},
+        {WM_UNINITMENUPOPUP, sent, top, 0},
         {WM_EXITMENULOOP, sent, TRUE}}},
       {"the pick posted as a menu command",
        TPM_RIGHTBUTTON,
@@ -60,26 +60,29 @@ TEST_F(PopupMenuTest, TheOwnerHearsTheMenuLoopAroundThePick) {
        TRUE,
        {{WM_ENTERMENULOOP, sent, TRUE},
         {WM_INITMENU, sent},
-        {WM_INITMENUPOPUP, sent},
+        {WM_INITMENUPOPUP, sent, top},
+        {WM_INITMENUPOPUP, sent, language, MAKELPARAM(3, FALSE)},
+        {WM_UNINITMENUPOPUP, sent, language},
+        {WM_UNINITMENUPOPUP, sent, top},
         {WM_EXITMENULOOP, sent, TRUE},
         {WM_COMMAND, posted, MAKEWPARAM(10007, 0), 0}}},
-      {"nothing posted without notifications",
-       TPM_NONOTIFY,
-       10007,
-       TRUE,
-       {{WM_ENTERMENULOOP, sent, TRUE}, {WM_EXITMENULOOP, sent, TRUE}}},
+      {"nothing heard or posted without notifications", TPM_NONOTIFY, 10007, TRUE, {}},
       {"dismissed",
-       kTrayFlags,
+       TPM_RETURNCMD,
        std::nullopt,
        0,
-       {{WM_ENTERMENULOOP, sent}, {WM_EXITMENULOOP, sent}}},
+       {{WM_ENTERMENULOOP, sent},
+        {WM_INITMENU, sent},
+        {WM_INITMENUPOPUP, sent},
+        {WM_UNINITMENUPOPUP, sent},
+        {WM_EXITMENULOOP, sent}}},
   };
-  HMENU menu = Menu();
   for (const FlagsCase& row : cases) {
     SCOPED_TRACE(row.name);
     Recorder rec;
     HWND owner = rec.Create(WS_POPUP);
-    rec.Only({WM_ENTERMENULOOP, WM_EXITMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_COMMAND});
+    rec.Only({WM_ENTERMENULOOP, WM_EXITMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_UNINITMENUPOPUP,
+              WM_COMMAND});
     if (row.pick) PickNextPopupCommand(*row.pick);
     EXPECT_EQ(TrackPopupMenu(menu, row.flags, 1800, 1000, 0, owner, nullptr), row.result);
     PumpUntilIdle();
@@ -123,8 +126,9 @@ TEST_F(PopupMenuTest, CancelModeWhileTheMenuIsUpDismissesIt) {
     EXPECT_TRUE(CancelPopupMenu());
   });
   PickNextPopupCommand(10004);
-  EXPECT_EQ(TrackPopupMenu(menu, kTrayFlags, 0, 0, 0, owner, nullptr), 0);
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr), 0);
   EXPECT_TRUE(shownWhileUp);
+  ResetPopupMenus();  // the pick the cancelled menu never took
   EXPECT_MESSAGES(rec, {{WM_ENTERMENULOOP, sent}, {WM_CANCELMODE, sent}, {WM_EXITMENULOOP, sent}});
   EXPECT_TRUE(LastShownPopupMenu()->cancelled);
   EXPECT_FALSE(CancelPopupMenu()) << "no menu is up any more";
