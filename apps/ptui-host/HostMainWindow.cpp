@@ -16,6 +16,7 @@
 #include "duilib/BubbleOptionUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
+#include "skarn/NewAvatarUI.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -167,6 +168,13 @@ std::vector<std::string> MessageRowLines(DuiLib::CListUI* list) {
     image =
         at == std::string::npos ? "none" : image.substr(at + 5, image.find('\'', at + 5) - at - 5);
     std::string line = "\"" + text(u"lb_sendername") + "\" " + text(u"lb_msgtime");
+    // The avatar: its picture, else the initials it draws.
+    DuiLib::CControlUI* avatarControl = row->FindSubControl(u"avatar");
+    if (auto* avatar = avatarControl ? static_cast<Skarn::CNewAvatarUI*>(
+                                           avatarControl->GetInterface(u"NewAvatar"))
+                                     : nullptr)
+      line += avatar->IsAvatarImageShown() ? ", avatar picture"
+                                           : ", avatar \"" + Utf8(avatar->GetInitials()) + "\"";
     if (!shown(u"win_msgheader")) line += ", merged";
     if (shown(u"msg_pin_area")) line += ", pinned";
     if (shown(u"btn_resend_msg")) line += ", failed";

@@ -20,6 +20,8 @@ namespace {
 
 // A picture file larger than this is not a portrait: it is refused unread.
 constexpr LONGLONG kMaxPictureFileBytes = 32LL * 1024 * 1024;
+// The smallest height of the initials, in pixels: still legible on the smallest avatars.
+constexpr LONG kMinInitialsHeight = 7;
 
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\x3000' || c == u'\xA0'; }
 
@@ -352,8 +354,24 @@ void CNewAvatarUI::PaintText(HDC hDC) {
   }
   if (picture || m_sInitials.IsEmpty() || !m_pManager) return;
   RECT disc = DiscRect();
-  DuiLib::CRenderEngine::DrawText(hDC, m_pManager, disc, m_sInitials, m_dwTextColor, m_iFont,
-                                  m_uTextStyle);
+  // The initials take the face of the avatar's font at a height that follows the disc: a
+  // window's large default font would otherwise cut two letters at both sides of a small one.
+  const DuiLib::TFontInfo* base = m_pManager->GetFontInfo(m_iFont);
+  LOGFONTW lf = {};
+  if (base) {
+    std::u16string_view face = base->sFontName.View().substr(0, 31);
+    std::copy(face.begin(), face.end(), lf.lfFaceName);
+  }
+  lf.lfHeight = -std::max<LONG>(kMinInitialsHeight, (disc.bottom - disc.top) * 2 / 5);
+  lf.lfWeight = base && base->bBold ? FW_BOLD : FW_NORMAL;
+  HFONT font = CreateFontIndirectW(&lf);
+  HGDIOBJ old = font ? SelectObject(hDC, font) : nullptr;
+  SetBkMode(hDC, TRANSPARENT);
+  ::SetTextColor(
+      hDC, RGB((m_dwTextColor >> 16) & 0xFF, (m_dwTextColor >> 8) & 0xFF, m_dwTextColor & 0xFF));
+  DrawTextW(hDC, m_sInitials, -1, &disc, m_uTextStyle);
+  if (old) SelectObject(hDC, old);
+  if (font) DeleteObject(font);
 }
 
 // Several people: two small discs side by side; a channel: one wide bar. Light marks on

@@ -23,6 +23,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "module/ResourceText.h"
+#include "skarn/NewAvatarUI.h"
 
 namespace pt::test {
 namespace {
@@ -42,6 +43,14 @@ constexpr char kAddMessageData[] = R"json({
   "messages": [
     {"session": "alex@sim.local", "id": "a-text", "sender": "alex@sim.local",
      "body": "Morning!", "time": 1700001000000000},
+    {"session": "alex@sim.local", "id": "a-own-text", "sender": "ada.quill@sim.local",
+     "body": "On my way", "time": 1700001010000000},
+    {"session": "alex@sim.local", "id": "a-files-only", "sender": "alex@sim.local", "kind": 17,
+     "time": 1700001020000000,
+     "styleRanges": {"1048576": [{"start": 0, "end": 1, "textB": "diagram.png"}]}},
+    {"session": "alex@sim.local", "id": "a-files-words", "sender": "alex@sim.local", "kind": 17,
+     "body": "The diagram", "time": 1700001025000000,
+     "styleRanges": {"1048576": [{"start": 11, "end": 12, "textB": "diagram.png"}]}},
     {"session": "alex@sim.local", "id": "a-edited", "sender": "alex@sim.local",
      "body": "Morning, all!", "time": 1700001030000000, "auxTime": 1700001090000000},
     {"session": "alex@sim.local", "id": "a-file", "sender": "alex@sim.local", "kind": 10,
@@ -172,6 +181,60 @@ TEST_F(AddMessageHandlerTest, AnEditedMessagesRowSaysItWasEditedAndWhen) {
   DuiLib::CControlUI* plainTime = plain->FindSubControl(u"lb_msgtime");
   ASSERT_NE(plainTime, nullptr);
   EXPECT_TRUE(plainTime->GetToolTip().IsEmpty());
+}
+
+// The user's own rows are headed "Me", while their avatar shows the user: the initials of the
+// user's name, never of the label.
+TEST_F(AddMessageHandlerTest, TheUsersOwnRowsShowTheUsersOwnAvatar) {
+  struct Case {
+    const char* name;
+    const WCHAR* messageId;
+    std::u16string sender;
+    const char16_t* initials;
+  };
+  const Case cases[] = {
+      {"the user's own", u"a-own-text", Res(chat_res::kStringSenderSelf), u"AQ"},
+      {"alex's", u"a-text", u"Alex Rivera", u"AR"},
+  };
+  // A list in a window: its rows bind their controls as they are inserted.
+  list->SetManager(&manager, nullptr, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(Add(Record(kAlex, c.messageId)));
+    ASSERT_NE(row, nullptr);
+    DuiLib::CControlUI* name = row->FindSubControl(u"lb_sendername");
+    DuiLib::CControlUI* control = row->FindSubControl(u"avatar");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(control, nullptr);
+    auto* avatar = static_cast<Skarn::CNewAvatarUI*>(control->GetInterface(u"NewAvatar"));
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(std::u16string(name->GetText().GetData()), c.sender);
+    EXPECT_EQ(std::u16string(avatar->GetInitials().GetData()), c.initials);
+  }
+}
+
+// Attachments that no tile can show yet are named in the bubble by the message's summary;
+// a message with words shows its words.
+TEST_F(AddMessageHandlerTest, AttachmentsWithoutTilesShowTheSummaryNeverAnEmptyBubble) {
+  struct Case {
+    const char* name;
+    const WCHAR* messageId;
+    std::u16string shown;
+  };
+  const Case cases[] = {
+      {"a picture alone", u"a-files-only", Res(13888)},
+      {"a picture with words", u"a-files-words", u"The diagram"},
+  };
+  list->SetManager(&manager, nullptr, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* row = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, c.messageId)));
+    ASSERT_NE(row, nullptr);
+    DuiLib::CControlUI* body = row->FindSubControl(u"edit_msg");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsVisible());
+    EXPECT_EQ(std::u16string(body->GetText().GetData()), c.shown);
+  }
 }
 
 TEST_F(AddMessageHandlerTest, AnUnsetTimeAddsNothingAndLeavesTheIdFree) {

@@ -307,6 +307,19 @@ TEST_F(ChatMsgPanelFrameTest, TheNameTagAndThePhoneButtonsPadding) {
   EXPECT_TRUE(Shown(alex, u"ctrl_separator_line_meet_option"));
 }
 
+// The header's camera and info buttons have no action behind them yet: they show disabled.
+TEST_F(ChatMsgPanelFrameTest, TheHeadersCameraAndInfoButtonsAreDisabled) {
+  CChatMsgPanel* panel = Open(kFrameAlex);
+  ASSERT_NE(panel, nullptr);
+  for (const char16_t* name : {u"btn_meet", u"btn_session_group_info"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(name));
+    DuiLib::CControlUI* button = Find(panel, name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsNativeVisible());
+    EXPECT_FALSE(button->IsEnabled());
+  }
+}
+
 TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingStateAndStaysDisabled) {
   CChatMsgPanel* panel = Open(kFrameAlex);
   ASSERT_NE(panel, nullptr);

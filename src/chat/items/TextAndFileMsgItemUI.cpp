@@ -68,20 +68,47 @@ void CTextAndFileMsgItemUI::DoInit() {
                                                            static_cast<IAddAttachmentSink*>(this));
   PassIdsToAttachments();
   ApplyAttachments();
+  FitBody();
 }
 
 void CTextAndFileMsgItemUI::SetMessageRecord(const ChatMessageInfo& record) {
   CTextMsgItemUI::SetMessageRecord(record);
-  // Attachments sent without words show no empty bubble above them.
-  if (CTextLinkUIRichEdit* edit = GetBodyEdit()) {
-    Vrel::CStringW shown(edit->GetText().GetData());
-    edit->SetVisible(!shown.Trim().IsEmpty());
-  }
   PassIdsToAttachments();
   ApplyAttachments();
+  FitBody();
 }
 
 void CTextAndFileMsgItemUI::OnBodySet() { PassIdsToAttachments(); }
+
+void CTextAndFileMsgItemUI::OnBodyDrawn() {
+  // A drawing puts the body's own words in the edit.
+  m_bodyIsSummary = false;
+  FitBody();
+}
+
+void CTextAndFileMsgItemUI::FitBody() {
+  CTextLinkUIRichEdit* edit = GetBodyEdit();
+  if (!edit) return;
+  const bool tiles = m_pAttachmentArea && m_pAttachmentArea->IsVisible();
+  if (m_bodyIsSummary && tiles) {
+    edit->SetText(u"");
+    m_bodyIsSummary = false;
+  }
+  Vrel::CStringW shown(edit->GetText().GetData());
+  bool words = !shown.Trim().IsEmpty();
+  // Attachments sent without words show no empty bubble above them; while no tile can show
+  // them, the bubble names them instead of standing empty.
+  if (!words && !tiles) {
+    const Vrel::CStringW summary = GetLineSummary();
+    if (!summary.IsEmpty()) {
+      edit->SetText(summary.GetString());
+      m_bodyIsSummary = true;
+      words = true;
+    }
+  }
+  edit->SetVisible(words);
+  UpdateBodyLayout();
+}
 
 bool CTextAndFileMsgItemUI::IsPointInEditor(POINT) const { return false; }
 

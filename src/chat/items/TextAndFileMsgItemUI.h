@@ -36,6 +36,7 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
 
  protected:
   void OnBodySet() override;
+  void OnBodyDrawn() override;
 
  private:
   // Fills both containers from the record's style ranges.
@@ -44,10 +45,14 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
   void PassIdsToAttachments();
   // The attachments stand below the row's line, as tall as what they hold.
   void FitAttachmentsHeight();
+  // The body shows the words, else the message's summary while no attachment tile shows.
+  void FitBody();
 
   std::unique_ptr<IAddAttachmentHandler> m_pAttachments;
   DuiLib::CContainerUI* m_pAttachmentArea = nullptr;  // owned by the row's children
   DuiLib::CContainerUI* m_pFiles = nullptr;           // owned by the row's children
   DuiLib::CContainerUI* m_pImages = nullptr;          // owned by the row's children
   bool m_needsRebuild = false;
+  // Whether the body holds the summary in place of words.
+  bool m_bodyIsSummary = false;
 };

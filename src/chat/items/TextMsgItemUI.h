@@ -192,6 +192,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
  protected:
   // Rows that keep parts by the message's ids renew them when the body is set.
   virtual void OnBodySet() {}
+  // Rows whose body stands beside other parts fit it once it is drawn.
+  virtual void OnBodyDrawn() {}
 
   ISessionEditInputHandler::CopyPasteDelegate* m_pCopyPaste;
 

@@ -226,6 +226,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
   UpdateLayout();
   m_pEdit->RebuildFocusItems();
   TrackBodyRefreshNeed();
+  OnBodyDrawn();
 }
 
 void CTextMsgItemUI::RefreshBodyText() {

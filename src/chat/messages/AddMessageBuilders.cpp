@@ -88,6 +88,9 @@ bool CAddMessageHandler::PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item,
             messenger ? messenger->GetBuddyWithJid(record.senderJid, 0, 0) : nullptr)
       name = GetBuddyDisplayName(buddy);
   }
+  // The user's own rows are headed "Me" but show the user's own avatar: the initials come
+  // from the user's name, never from the label.
+  const Vrel::CStringW avatarName = name;
   if (isSelf) name = module_res::Text(chat_res::kStringSenderSelf);
   Vrel::CStringW avatar;
   service->GetAvatarPathByJid(record.senderJid, avatar);
@@ -102,7 +105,7 @@ bool CAddMessageHandler::PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item,
   // header keeps seconds, -1 for never.
   item->SetEditedTime(record.auxTime > 0 ? record.auxTime / kAddMsgMicrosPerSecond : -1);
   item->RefreshHeader();
-  item->SetAvatar(avatar, name);
+  item->SetAvatar(avatar, avatarName);
   return true;
 }
 

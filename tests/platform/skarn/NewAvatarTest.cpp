@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -152,12 +153,12 @@ class AvatarDrawing : public pt::test::FreshDataRoot {
   }
   void TearDown() override { pt::testing::ResetDesktop(); }
 
-  pt::Image Draw() {
+  pt::Image Draw(int side = 40) {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 40);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, side, side);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    avatar->DoPaint(dc, RECT{0, 0, 40, 40});
+    avatar->DoPaint(dc, RECT{0, 0, side, side});
     SelectObject(dc, old);
     pt::Image pixels = pt::ImageFromBitmap(bitmap);
     DeleteObject(bitmap);
@@ -202,6 +203,37 @@ TEST_F(AvatarDrawing, WithoutAPictureTheColourDiscAndTheMarkShow) {
   EXPECT_EQ(pixels.Pixel(kCorner.x, kCorner.y) >> 24, 0u) << "the disc is round";
   EXPECT_EQ(pixels.Pixel(kMark.x, kMark.y), CNewAvatarUI::PresenceColor(1));
   EXPECT_FALSE(avatar->IsAvatarImageShown());
+}
+
+// A window's default font may be a large headline face: the initials still fit the disc at
+// every avatar size, neither cut at its sides nor shrunk to nothing.
+TEST_F(AvatarDrawing, TheInitialsFitTheDiscAtEverySize) {
+  pm.AddFont(-1, u"Segoe UI", 24, true);
+  avatar->SetUserName(u"Bea Chu");
+  avatar->SetAvatarBkColor(0xFF336699);
+  for (int side : {24, 32, 40, 80}) {
+    SCOPED_TRACE(side);
+    avatar->SetPos(RECT{0, 0, side, side});
+    pt::Image pixels = Draw(side);
+    ASSERT_FALSE(pixels.Empty());
+    // The columns and rows where the white letters are drawn.
+    int left = side, right = -1, top = side, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        if ((pixels.Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_GE(right, left) << "the initials are drawn";
+    EXPECT_GE(left, side / 8) << "clear of the disc's left side";
+    EXPECT_LE(right, side - 1 - side / 8) << "clear of the disc's right side";
+    EXPECT_GE(top, side / 8);
+    EXPECT_LE(bottom, side - 1 - side / 8);
+    EXPECT_GE(right - left + 1, side / 4) << "legible, not shrunk away";
+  }
 }
 
 TEST_F(AvatarDrawing, AReplysAvatarDrawsNoPresenceMark) {
