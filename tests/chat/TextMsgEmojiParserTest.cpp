@@ -504,12 +504,25 @@ TEST_F(TextMsgEmojiParserTest, AddressesAreTokensOfTheTrimmedText) {
   RangeList ranges = {{-1, -1}};
   parser.FindEmailAddresses(
       u"  ann@example.com, mailto:bob@example.org;ann@example.com\rnot-an-address ", ranges);
-  // A repeated address is reported at its first place.
-  EXPECT_EQ(ranges, (RangeList{{0, 15}, {17, 39}, {0, 15}}));
-  parser.FindEmailAddresses(u" \r\n ", ranges);
-  EXPECT_TRUE(ranges.empty());
-  parser.FindEmailAddresses(u"mailto: ann@", ranges);
-  EXPECT_TRUE(ranges.empty());
+  // A repeated address is reported at its own place.
+  EXPECT_EQ(ranges, (RangeList{{0, 15}, {17, 39}, {40, 55}}));
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    RangeList expected;
+  };
+  const Row rows[] = {
+      {"only white space", u" \r\n ", {}},
+      {"a prefix without an address", u"mailto: ann@", {}},
+      {"an address that ends a longer one", u"xa@b.cc a@b.cc", {{0, 7}, {8, 14}}},
+      {"an address that starts a longer one", u"a@b.cc a@b.ccc", {{0, 6}, {7, 14}}},
+      {"the same address three times", u"a@b.cc;a@b.cc,a@b.cc", {{0, 6}, {7, 13}, {14, 20}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    parser.FindEmailAddresses(row.text, ranges);
+    EXPECT_EQ(ranges, row.expected);
+  }
 }
 
 TEST_F(TextMsgEmojiParserTest, WordsEndAfterTheirSeparators) {

@@ -106,8 +106,10 @@ void CTextMsgEmojiParser::FindAllOccurrences(const Vrel::CStringW& text,
   FindKeywordFrom(text, keyword, ranges, 0);
 }
 
-// Tokens are checked with the address shape the sign-in page checks user names with. A
-// repeated address is reported at its first place each time.
+// Tokens are checked with the address shape the sign-in page checks user names with. Each
+// token is reported at its own place: looking it up again would find a repeated address at
+// its first place and a short one inside a longer one ("a@b.cc" in "xa@b.cc"), and would cost
+// a search of the text per address.
 void CTextMsgEmojiParser::FindEmailAddresses(const Vrel::CStringW& text, RangeList& ranges) {
   ranges.clear();
   Vrel::CStringW copy = text;
@@ -129,7 +131,7 @@ void CTextMsgEmojiParser::FindEmailAddresses(const Vrel::CStringW& text, RangeLi
                          (token.starts_with(kParserMailtoPrefix) &&
                           Skarn::IsValidEmail(whole.c_str() + kParserMailtoPrefix.size()));
     if (!address) continue;
-    const size_t p = view.find(token);
+    const size_t p = size_t(token.data() - view.data());
     ranges.emplace_back(int(p), int(p + token.size()));
   }
 }
