@@ -425,6 +425,29 @@ TEST_F(TextMsgEmojiParserTest, MentionsMoveBetweenTheTextAndItsCollapsedForm) {
   }
 }
 
+TEST_F(TextMsgEmojiParserTest, ManyMentionsAmongManyEmojiMoveByTheEmojiBeforeThem) {
+  // Forty emoji, each two units followed by "x", and a mention at every position of the
+  // text and of its collapsed form: each moves by the extra unit of every emoji before it.
+  std::u16string units;
+  for (int i = 0; i < 40; ++i) units += kGrin + u"x";
+  const Vrel::CStringW text(units);
+  for (const bool toExpanded : {false, true}) {
+    SCOPED_TRACE(toExpanded ? "expanded" : "collapsed");
+    std::vector<MentionRangeInfo> mentions;
+    const int length = toExpanded ? 80 : 120;
+    for (int at = 0; at < length; ++at) mentions.push_back({u"m", at, at + 1, 1});
+    parser.ShiftMentionRanges(text, {}, mentions, toExpanded);
+    for (int at = 0; at < length; ++at) {
+      // Expanded: the emoji collapsed at 0, 2, 4, ... before `at`. Collapsed: the emoji
+      // ending at 2, 5, 8, ... at or before `at`.
+      const int before = toExpanded ? (at + 1) / 2 : (at + 1) / 3;
+      const int moved = toExpanded ? at + before : at - before;
+      ASSERT_EQ(mentions[size_t(at)].start, moved) << at;
+      ASSERT_EQ(mentions[size_t(at)].end, moved + 1) << at;
+    }
+  }
+}
+
 TEST_F(TextMsgEmojiParserTest, StyleRangesGrowAndShrinkByTheEmojiInside) {
   // Text a, b, grin (2-3), c, d; collapsed a 0, b 1, grin 2, c 3, d 4.
   const Vrel::CStringW text(u"ab" + kGrin + u"cd");

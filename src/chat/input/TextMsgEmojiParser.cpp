@@ -57,6 +57,32 @@ std::vector<int64_t> CollapsedParserPositions(const ITextMsgEmojiParser::EmojiRa
   return positions;
 }
 
+// The extra lengths of the emoji by a position of each (its collapsed position or its end),
+// summed in that order, so the extra of every emoji before a position is one binary search
+// rather than a walk over all of them for each range moved.
+class CParserExtraByPosition {
+ public:
+  void Add(int64_t position, int64_t extra) { entries_.emplace_back(position, extra); }
+  void Seal() {
+    std::sort(entries_.begin(), entries_.end());
+    sums_.assign(entries_.size() + 1, 0);
+    for (size_t i = 0; i < entries_.size(); ++i) sums_[i + 1] = sums_[i] + entries_[i].second;
+  }
+  // The extra of the emoji whose position is below `position` (or at most `position`).
+  int64_t Below(int64_t position) const { return sums_[Count(position, false)]; }
+  int64_t AtMost(int64_t position) const { return sums_[Count(position, true)]; }
+
+ private:
+  size_t Count(int64_t position, bool including) const {
+    const auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const auto& e) {
+      return including ? e.first <= position : e.first < position;
+    });
+    return size_t(at - entries_.begin());
+  }
+  std::vector<std::pair<int64_t, int64_t>> entries_;
+  std::vector<int64_t> sums_;
+};
+
 }  // namespace
 
 // ---- keywords, addresses, words ----
@@ -449,15 +475,19 @@ void CTextMsgEmojiParser::ShiftMentionRanges(const Vrel::CStringW& text, const S
   EmojiRangeList emoji;
   FindEmojiRanges(text, spans, emoji);
   if (emoji.empty()) return;
-  const std::vector<int64_t> collapsed =
-      toExpanded ? CollapsedParserPositions(emoji) : std::vector<int64_t>();
+  // Expanding, a mention moves by the emoji collapsed before its start; collapsing, by the
+  // emoji that end at or before it.
+  CParserExtraByPosition extras;
+  if (toExpanded) {
+    const std::vector<int64_t> collapsed = CollapsedParserPositions(emoji);
+    for (size_t k = 0; k < emoji.size(); ++k) extras.Add(collapsed[k], ParserEmojiExtra(emoji[k]));
+  } else {
+    for (const EmojiRangeInfo& e : emoji) extras.Add(e.end, ParserEmojiExtra(e));
+  }
+  extras.Seal();
   for (MentionRangeInfo& mention : mentions) {
     const int64_t s = mention.start;
-    int64_t moved = s;
-    for (size_t k = 0; k < emoji.size(); ++k) {
-      if (toExpanded ? s > collapsed[k] : s >= emoji[k].end)
-        moved += toExpanded ? ParserEmojiExtra(emoji[k]) : -ParserEmojiExtra(emoji[k]);
-    }
+    const int64_t moved = toExpanded ? s + extras.Below(s) : s - extras.AtMost(s);
     mention.end = int32_t(mention.end + (moved - s));
     mention.start = int32_t(moved);
   }
