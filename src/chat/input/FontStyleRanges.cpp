@@ -24,8 +24,8 @@ FontStyleRange NewStyleRange(int32_t start, int32_t end) {
 // each other; loading drops the inverted ones and merges the overlapping ones, so the index
 // holds ranges that share no position. A range to add then meets one run of neighbours found
 // by start, and a range to subtract at most three candidates, instead of a scan of the whole
-// vector each. A range cut down is changed where it is, a new one appended, a removed one
-// marked, and at the end the vector is compacted and ordered by start.
+// vector each. A range cut down is changed where it is, a removed one marked, and at the end
+// the vector is compacted and ordered by start.
 class DisjointStyleRanges {
  public:
   explicit DisjointStyleRanges(std::vector<FontStyleRange>& ranges)
@@ -48,15 +48,17 @@ class DisjointStyleRanges {
     if (s > e) return;
     auto it = by_start_.upper_bound(s);
     if (it != by_start_.begin() && Stored(std::prev(it)).rangeEnd >= s) --it;
+    size_t reused = kNoSlot;
     while (it != by_start_.end() && it->first <= e) {
       const FontStyleRange& stored = Stored(it);
       s = std::min(s, stored.rangeStart);
       e = std::max(e, stored.rangeEnd);
+      if (reused == kNoSlot) reused = it->second;
       it = Remove(it);
     }
     FontStyleRange merged = range;
     SetStyleRangeBounds(merged, s, e);
-    Append(std::move(merged));
+    Place(std::move(merged), reused);
   }
 
   // An inverted range covers nothing and takes nothing away.
@@ -85,8 +87,8 @@ class DisjointStyleRanges {
         e = a - 1;
       } else {
         if (a < s && e < b) {
-          Append(NewStyleRange(a, s - 1));
-          Append(NewStyleRange(e + 1, b));
+          Place(NewStyleRange(a, s - 1), slot);
+          Place(NewStyleRange(e + 1, b), kNoSlot);
         }
         return;
       }
@@ -114,10 +116,20 @@ class DisjointStyleRanges {
 
   const FontStyleRange& Stored(Index::iterator it) const { return ranges_[it->second]; }
 
-  void Append(FontStyleRange range) {
-    by_start_[range.rangeStart] = ranges_.size();
-    removed_.push_back(0);
-    ranges_.push_back(std::move(range));
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+  // Into the slot of a range just removed where there is one, so that ranges merged or split
+  // again and again do not grow the vector; order by start is restored at the end.
+  void Place(FontStyleRange range, size_t slot) {
+    if (slot == kNoSlot) {
+      slot = ranges_.size();
+      removed_.push_back(0);
+      ranges_.push_back(std::move(range));
+    } else {
+      removed_[slot] = 0;
+      ranges_[slot] = std::move(range);
+    }
+    by_start_[ranges_[slot].rangeStart] = slot;
   }
 
   Index::iterator Remove(Index::iterator it) {
@@ -126,12 +138,12 @@ class DisjointStyleRanges {
   }
 
   // The range that shares the start, shares the end, or holds [s, e] strictly inside it,
-  // earliest in vector order. With no two ranges overlapping each of the three is one range
-  // at most.
+  // first by start, the order the vector ends in. With no two ranges overlapping each of the
+  // three is one range at most.
   Index::iterator FirstMatch(int32_t s, int32_t e) {
     Index::iterator best = by_start_.end();
     const auto consider = [&](Index::iterator it) {
-      if (best == by_start_.end() || it->second < best->second) best = it;
+      if (best == by_start_.end() || it->first < best->first) best = it;
     };
     if (auto it = by_start_.find(s); it != by_start_.end()) consider(it);
     if (auto it = by_start_.upper_bound(e); it != by_start_.begin())
