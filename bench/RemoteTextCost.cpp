@@ -8,6 +8,7 @@
 // - FindEmailAddresses: a text of distinct addresses, none a repeat of another.
 // - FindMentionOccurrences: keywords that share a long prefix, each once in the text.
 // - ShiftMentionRanges: as many mentions as emoji, one after each emoji.
+// - ShiftStyleRangeMap: as many style ranges as emoji, each over one emoji.
 // - StripSequenceFromFileName: a file name with an override mark after every letter.
 
 #include <benchmark/benchmark.h>
@@ -168,6 +169,34 @@ void BM_ShiftMentionRanges(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * count);
 }
 BENCHMARK(BM_ShiftMentionRanges)->Arg(kCostSmall)->Arg(kCostLarge)->Unit(benchmark::kMicrosecond);
+
+void BM_ShiftStyleRangeMap(benchmark::State& state) {
+  if (!CostEmojiCatalogue()) {
+    state.SkipWithError("no emoji catalogue");
+    return;
+  }
+  const int count = int(state.range(0));
+  std::u16string text;
+  FontStyleRangeMap kinds;
+  for (int i = 0; i < count; ++i) {
+    FontStyleRange range;
+    SetStyleRangeBounds(range, int32_t(text.size()), int32_t(text.size()) + 3);
+    kinds[kFontStyleBold].push_back(range);
+    text += u"\U0001F600ab ";
+  }
+  const Vrel::CStringW whole(text);
+  CTextMsgEmojiParser parser;
+  size_t kept = 0;
+  for (auto _ : state) {
+    FontStyleRangeMap shifted = kinds;
+    parser.ShiftStyleRangeMap(whole, {}, shifted, false);
+    kept = shifted[kFontStyleBold].size();
+    benchmark::DoNotOptimize(shifted);
+  }
+  if (kept != size_t(count)) state.SkipWithError("a style range was lost");
+  state.SetItemsProcessed(int64_t(state.iterations()) * count);
+}
+BENCHMARK(BM_ShiftStyleRangeMap)->Arg(kCostSmall)->Arg(kCostLarge)->Unit(benchmark::kMicrosecond);
 
 void BM_StripSequenceFromFileName(benchmark::State& state) {
   const int count = int(state.range(0));

@@ -448,6 +448,64 @@ TEST_F(TextMsgEmojiParserTest, ManyMentionsAmongManyEmojiMoveByTheEmojiBeforeThe
   }
 }
 
+TEST_F(TextMsgEmojiParserTest, StyleRangesAmongManyEmojiMoveAsEachEmojiAloneWouldMoveThem) {
+  // Against the sum over every emoji, range by range: a text of emoji and letters in a
+  // random mix, and ranges of every shape, one to a kind so that none merge.
+  uint32_t seed = 5;
+  const auto next = [&](uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    std::u16string units;
+    for (int i = 0; i < 60; ++i) units += next(3) == 0 ? kGrin : std::u16string(u"x");
+    const Vrel::CStringW text(units);
+    Records emoji;
+    parser.FindEmojiRanges(text, {}, emoji);
+    for (const bool toExpanded : {false, true}) {
+      FontStyleRangeMap map, expected;
+      int64_t before = 0;
+      std::vector<int64_t> collapsed;
+      for (const EmojiRangeInfo& e : emoji) {
+        collapsed.push_back(e.start - before);
+        before += e.end - e.start - 1;
+      }
+      for (int32_t kind = 100; kind < 130; ++kind) {
+        const int64_t s = int64_t(next(130)) - 5, t = s + int64_t(next(40)) - 3;
+        StyleRange range;
+        SetStyleRangeBounds(range, int32_t(s), int32_t(t));
+        map[kind].push_back(range);
+        int64_t moved = s, change = 0;
+        for (size_t k = 0; k < emoji.size(); ++k) {
+          const int64_t extra = emoji[k].end - emoji[k].start - 1;
+          if (toExpanded) {
+            if (s > collapsed[k]) moved += extra;
+            else if (t >= collapsed[k]) change += extra;
+          } else {
+            if (s >= emoji[k].end) moved -= extra;
+            else if (s <= emoji[k].start && t > emoji[k].end) change -= extra;
+          }
+        }
+        const int64_t end = moved + (t - s) + change;
+        if (!toExpanded && (end < moved || end < 0)) SetStyleRangeBounds(range, -1, -1);
+        else SetStyleRangeBounds(range, int32_t(moved), int32_t(end));
+        expected[kind].push_back(range);
+      }
+      ClampFontStyleRanges(text, expected);
+      parser.ShiftStyleRangeMap(text, {}, map, toExpanded);
+      ASSERT_EQ(map.size(), expected.size()) << toExpanded;
+      for (const auto& [kind, ranges] : expected) {
+        ASSERT_EQ(map[kind].size(), ranges.size()) << kind;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+          EXPECT_EQ(StyleRangeStart(map[kind][i]), StyleRangeStart(ranges[i])) << kind;
+          EXPECT_EQ(StyleRangeEnd(map[kind][i]), StyleRangeEnd(ranges[i])) << kind;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TextMsgEmojiParserTest, StyleRangesGrowAndShrinkByTheEmojiInside) {
   // Text a, b, grin (2-3), c, d; collapsed a 0, b 1, grin 2, c 3, d 4.
   const Vrel::CStringW text(u"ab" + kGrin + u"cd");
