@@ -13,21 +13,15 @@
 // times 50 ranges with 5 mentions (a scan per mention would be 10,000 times).
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <vector>
 
+#include "KeptHeap.h"
 #include "chat/input/FontStyleRanges.h"
 
 namespace {
 
-// glibc hands a freed block of more than 128 KiB back to the system and trims the top of its
-// heap, so at 5,000 records of 280 bytes every iteration would fault in each page it touches
-// again: a cost of the allocator on this machine, not of the operations, and one that the
-// 50-record runs never pay. The heap keeps what it has for the whole run.
-const bool kStyleBenchHeapKept = [] {
-  return mallopt(M_MMAP_THRESHOLD, 256 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1;
-}();
+const bool kStyleBenchHeapKept = KeepBenchHeap();
 
 FontStyleRange StyleBenchRange(int32_t start, int32_t end) {
   FontStyleRange range;

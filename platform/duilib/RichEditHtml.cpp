@@ -146,6 +146,8 @@ RhTag RhReadTag(std::u16string_view html, size_t& pos) {
 class RhBuilder {
  public:
   void Text(char16_t c) {
+    // A NUL would end the text for every reader that takes it as a C string.
+    if (c == u'\0') return;
     if (RhIsSpace(c)) {
       // The space takes the format where it stands, not the one of the next word.
       if (!m_pendingSpace) m_spaceFormat = Format();

@@ -143,7 +143,12 @@ int CDeviceListManager::SignOutDevice(const char* json) {
   if (!messenger || !json) return 0;
   kDeviceInfo device;
   if (!ParseSignOutDeviceRequest(json, device.deviceId, device.resource)) return 0;
-  const int result = messenger->SignOutDevice(device.deviceId.c_str(), device.resource.c_str());
+  // An id that is missing, not a text or holds a NUL names no device: the request is refused
+  // here, with the same reply a refusal of the backend gets, and the messenger never sees
+  // it (it takes the id as a C string, which would name the part before a NUL).
+  const int result = device.deviceId.empty() ? 0
+                                             : messenger->SignOutDevice(device.deviceId.c_str(),
+                                                                        device.resource.c_str());
   PostReply([result, device](IPTUIDeviceListManager* devices) {
     devices->SendSignOutDeviceResult(result, device, 0);
   });

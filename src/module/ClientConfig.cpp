@@ -7,6 +7,7 @@
 #include "host/IMessengerBuddy.h"
 #include "host/IUserProfile.h"
 #include "host/IYLPTAppAPI.h"
+#include "module/DeviceFileName.h"
 #include "module/ModuleAccessors.h"
 #include "vadorar/FileName.h"
 #include "win32/Win32.h"
@@ -17,30 +18,6 @@ constexpr WCHAR kClientConfigSection[] = u"kavo_new_im";
 constexpr WCHAR kClientConfigFileName[] = u"client.config";
 constexpr DWORD kReadLimit = 1024;
 constexpr DWORD kReadLimitMax = 16u << 20;
-
-bool IsAsciiDigitOrSuperscript(WCHAR c) {
-  return (c >= u'0' && c <= u'9') || c == u'\u00B9' || c == u'\u00B2' || c == u'\u00B3';
-}
-
-WCHAR UpperAscii(WCHAR c) { return (c >= u'a' && c <= u'z') ? WCHAR(c - 32) : c; }
-
-bool SameAsciiNoCase(std::u16string_view text, std::u16string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (UpperAscii(text[i]) != upper[i]) return false;
-  return true;
-}
-
-// The names the platform opens as devices in every folder, whatever follows them after a
-// dot: "nul.txt" is the device too. Blanks before that dot do not count either.
-bool IsDeviceName(std::u16string_view name) {
-  std::u16string_view stem = name.substr(0, name.find(u'.'));
-  while (!stem.empty() && stem.back() == u' ') stem.remove_suffix(1);
-  for (std::u16string_view device : {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"})
-    if (SameAsciiNoCase(stem, device)) return true;
-  return stem.size() == 4 && IsAsciiDigitOrSuperscript(stem[3]) &&
-         (SameAsciiNoCase(stem.substr(0, 3), u"COM") || SameAsciiNoCase(stem.substr(0, 3), u"LPT"));
-}
 
 }  // namespace
 
@@ -57,7 +34,7 @@ bool IsSafeConfigFolderName(const Vrel::CStringW& name) {
     if (c < 0x20 || kRefused.find(c) != std::u16string_view::npos) return false;
   if (text.back() == u'.' || text.back() == u' ') return false;
   if (text.find(u"..") != std::u16string_view::npos) return false;
-  return !IsDeviceName(text);
+  return !IsDeviceFileName(text);
 }
 
 void GetClientConfigPath(Vrel::CStringW& path) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/signin/SsoDomain.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -45,6 +46,10 @@ Vrel::CStringW SignOnHost(const Vrel::CStringW& domain) {
   else if (SaStartsWithLowercasePrefix(host, u"http://")) host.remove_prefix(7);
   while (!host.empty() && host.back() == u'/') host.remove_suffix(1);
   return Vrel::CStringW(std::u16string(host));
+}
+
+bool IsValidSignOnDomain(const Vrel::CStringW& domain) {
+  return IsValidHostName(SignOnHost(domain).View());
 }
 
 Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId) {

@@ -17,3 +17,8 @@ Vrel::CStringW SignOnAddress(const Vrel::CStringW& domain, const WCHAR* clientId
 // scheme and trailing "/". A caller that must open only a real host checks this text whole,
 // since anything after a "/" or "?" in it would still land in the address.
 Vrel::CStringW SignOnHost(const Vrel::CStringW& domain);
+
+// True when the domain's host (SignOnHost) is a plain host name, the one check made before
+// any browser is sent to a sign-on page: a domain with a path, a query, blanks or an "@"
+// ("good.example@evil.example") would send the user to another host.
+bool IsValidSignOnDomain(const Vrel::CStringW& domain);

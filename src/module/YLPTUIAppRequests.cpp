@@ -147,8 +147,11 @@ void CYLPTUI::OnAppNotify(int code, LPARAM param, void* data) {
     case 29: SendHub<kNotifyAppNotify29>(value, data); break;
     case 30: {
       if (!data || !m_pAppAPI) break;
-      const Vrel::CStringW address = SignOnAddress(*static_cast<const Vrel::CStringW*>(data),
-                                                   m_pAppAPI->GetClientIdentifier());
+      // The domain comes from outside the window; a browser is sent only to a plain host,
+      // as the sign-in window's own single sign-on does.
+      const Vrel::CStringW& domain = *static_cast<const Vrel::CStringW*>(data);
+      if (!IsValidSignOnDomain(domain)) break;
+      const Vrel::CStringW address = SignOnAddress(domain, m_pAppAPI->GetClientIdentifier());
       OpenWebPage(kSignOnPageKind, address.GetString());
       break;
     }

@@ -237,6 +237,32 @@ std::string RowName(const ::testing::TestParamInfo<DeviceRow>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DeviceRequestTest, ::testing::ValuesIn(kDeviceRows), RowName);
 
+TEST_F(DeviceListManagerTest, AnIdThatNamesNoDeviceIsRefusedBeforeTheMessengerIsAsked) {
+  struct Row {
+    const char* name;
+    std::u16string request;
+  };
+  const Row rows[] = {
+      {"an escaped NUL inside the id", u"{\"device_id\":\"dev-phone\\u0000x\",\"resource\":\"r\"}"},
+      {"an escaped NUL at the start", u"{\"device_id\":\"\\u0000dev-phone\"}"},
+      {"a numeric id", u"{\"device_id\":42}"},
+      {"no id at all", u"{\"resource\":\"res-phone\"}"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TakeSent();
+    Host().Messenger().ClearCalls();
+    Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE", row.request);
+    const std::vector<Sent> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, 20017);
+    EXPECT_NE(sent[0].payload.find("\"sign_out_result\":0"), std::string::npos);
+    for (const std::string& line : Host().Messenger().Calls().Lines())
+      EXPECT_EQ(line.find("SignOutDevice"), std::string::npos) << line;
+    EXPECT_EQ(DeviceIds(), kAllDevices);
+  }
+}
+
 TEST_F(DeviceListManagerTest, PresenceIsRemappedForMobileAndRoomDevices) {
   struct Row {
     const char* name;

@@ -33,6 +33,12 @@ TEST(StripSequenceFromFileNameTest, RemovesTheSequenceAndBareExtensions) {
       {"other text is kept", u"\u00E9t\u00E9 \U0001F600.png", kMark,
        u"\u00E9t\u00E9 \U0001F600.png"},
       {"a path whose file part is an extension", u"C:\\dir\\.txt", kMark, u""},
+      {"a lone high surrogate is kept as it is", u"a\xD800\u202Eb.txt", kMark,
+       u"a\xD800"
+       u"b.txt"},
+      {"a lone low surrogate is kept as it is", u"\xDC00\u202E.png", kMark, u"\xDC00.png"},
+      {"a mark between the halves of a pair joins them", u"x\xD83D\u202E\xDE00.png", kMark,
+       u"x\U0001F600.png"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

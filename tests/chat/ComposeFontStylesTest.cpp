@@ -277,7 +277,7 @@ TEST_F(ComposeFontStylesTest, TheHandlerCutsAReportedRangeToTheText) {
   handler->ApplyStyleRange(kFontStyleBold, Range(5, 40), 1);
   EXPECT_EQ(Styles(kFontStyleBold), (Bounds{{5, 6}}));
   handler->ApplyStyleRange(kFontStyleBold, Range(0, 2), 1);
-  EXPECT_EQ(Styles(kFontStyleBold), (Bounds{{5, 6}, {0, 2}}));
+  EXPECT_EQ(Styles(kFontStyleBold), (Bounds{{0, 2}, {5, 6}}));
   // A marker past the text stands where the next character will be typed.
   handler->ApplyStyleRange(kFontStyleItalic, Range(7, 7), 1);
   EXPECT_EQ(Styles(kFontStyleItalic), (Bounds{{7, 7}}));

@@ -39,6 +39,15 @@ Bounds BoundsOf(const std::vector<FontStyleRange>& ranges) {
   return bounds;
 }
 
+// Ordered by start, none inverted, no two sharing a character.
+bool SoundRanges(const std::vector<FontStyleRange>& ranges) {
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    if (ranges[i].rangeStart > ranges[i].rangeEnd) return false;
+    if (i > 0 && ranges[i].rangeStart <= ranges[i - 1].rangeEnd) return false;
+  }
+  return true;
+}
+
 template <class Map>
 Map MapOf(const MapBounds& bounds) {
   Map map;
@@ -268,7 +277,17 @@ TEST(FontStyleRangesTest, AddingMergesOverlapsAndSubtractingCutsByTheRules) {
       {"subtract from the start over two", {{0, 3}, {4, 9}}, 0, {0, 9}, {}},
       {"subtract to the end over two", {{4, 9}, {0, 3}}, 0, {0, 9}, {}},
       {"subtract over a gap takes both", {{0, 3}, {6, 9}}, 0, {0, 9}, {}},
-      {"subtract matches the first range in order", {{5, 9}, {0, 9}}, 0, {0, 9}, {{5, 9}}},
+      {"overlapping stored ranges merge before a subtract", {{5, 9}, {0, 9}}, 0, {0, 9}, {}},
+      {"overlapping stored ranges merge before an add",
+       {{5, 9}, {0, 7}},
+       1,
+       {20, 21},
+       {{0, 9}, {20, 21}}},
+      {"an inverted stored range is dropped", {{9, 3}, {12, 14}}, 1, {0, 1}, {{0, 1}, {12, 14}}},
+      // A mention from another client at (22, 18) neither grows nor splits the style.
+      {"an inverted subtract takes nothing", {{21, 25}}, 0, {22, 18}, {{21, 25}}},
+      {"an inverted add adds nothing", {{21, 25}}, 1, {30, 26}, {{21, 25}}},
+      {"the result is ordered by start", {{10, 12}, {0, 2}}, 1, {5, 6}, {{0, 2}, {5, 6}, {10, 12}}},
       {"subtract nothing there", {{0, 3}}, 0, {6, 8}, {{0, 3}}},
   };
   for (const Row& row : rows) {
@@ -314,6 +333,8 @@ TEST(FontStyleRangesTest, ManyAtOnceGiveWhatOneAtATimeGives) {
       adds.push_back(Range(start, end, 100 + i));
       spans.push_back({start, end});
     }
+    // Stored ranges that overlap or are inverted are merged or dropped by the first call.
+    NormalizeStyleRanges(stored);
     std::vector<FontStyleRange> oneByOne = stored, atOnce = stored;
     for (const FontStyleRange& add : adds) UpdateStyleRanges(oneByOne, 1, add);
     AddStyleRanges(atOnce, adds);
@@ -344,6 +365,14 @@ TEST(FontStyleRangesTest, MapOperationsMoveCropAndFitRanges) {
        [](FontStyleRangeMap& m) { CropStyleRanges(0, 5, m); },
        {{1, {{5, 9}}}, {3, {{-1, -1}}}},
        {{1, {}}, {3, {}}}},
+      {"crop drops an inverted range and merges overlapping ones",
+       [](FontStyleRangeMap& m) { CropStyleRanges(0, 20, m); },
+       {{1, {{9, 3}, {6, 10}, {4, 8}}}},
+       {{1, {{4, 10}}}}},
+      {"crop keeps attachments that share a place",
+       [](FontStyleRangeMap& m) { CropStyleRanges(2, 20, m); },
+       {{24, {{7, 7}, {7, 7}}}},
+       {{24, {{5, 5}, {5, 5}}}}},
       {"offset moves both ends",
        [](FontStyleRangeMap& m) { OffsetStyleRanges(4, 1, m); },
        {{1, {{4, 6}}}, {2, {{0, 0}}}},
@@ -360,6 +389,10 @@ TEST(FontStyleRangesTest, MapOperationsMoveCropAndFitRanges) {
        [](FontStyleRangeMap& m) { ClampFontStyleRanges(u"0123456789", m); },
        {{1, {{0, 9}, {12, 20}}}, {2, {{12, 20}}}, {3, {{4, 30}, {-1, -1}, {-2, 3}}}},
        {{1, {{0, 9}}}, {3, {{4, 9}}}}},
+      {"clamp drops an inverted range and orders the rest",
+       [](FontStyleRangeMap& m) { ClampFontStyleRanges(u"0123456789", m); },
+       {{1, {{9, 3}, {5, 6}, {0, 2}}}, {2, {{8, 1}}}},
+       {{1, {{0, 2}, {5, 6}}}}},
       {"clamp to an empty text",
        [](FontStyleRangeMap& m) { ClampFontStyleRanges(u"", m); },
        {{1, {{0, 0}, {3, 5}}}, {4, {{0, 9}}}},
@@ -370,6 +403,30 @@ TEST(FontStyleRangesTest, MapOperationsMoveCropAndFitRanges) {
     FontStyleRangeMap map = MapOf<FontStyleRangeMap>(row.from);
     row.operation(map);
     EXPECT_EQ(BoundsOf(map), row.expected);
+  }
+}
+
+TEST(FontStyleRangesTest, AnotherClientsRangesThatDoNotFitTheTextAreDropped) {
+  struct Row {
+    const char* name;
+    MapBounds from;
+    MapBounds expected;
+  };
+  // The text is ten characters long.
+  const Row rows[] = {
+      {"a start of -1", {{1, {{-1, 3}, {5, 6}}}}, {{1, {{5, 6}}}}},
+      {"an end beyond the text", {{2, {{4, 10}, {0, 1}}}}, {{2, {{0, 1}}}}},
+      {"a start after the end", {{3, {{9, 3}}}, {4, {{0, 9}}}}, {{4, {{0, 9}}}}},
+      {"all of one mask's ranges bad", {{1, {{-1, -1}}}, {2, {{2, 3}}}}, {{2, {{2, 3}}}}},
+      {"attachments are left to their own item",
+       {{0x2000000, {{10, 10}}}, {0x20800000, {{-1, -1}}}},
+       {{0x2000000, {{10, 10}}}, {0x20800000, {{-1, -1}}}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FontStyleMaskMap masks = MapOf<FontStyleMaskMap>(row.from);
+    DropStyleRangesOutside(masks, 10);
+    EXPECT_EQ(BoundsOf(masks), row.expected);
   }
 }
 
@@ -434,7 +491,7 @@ TEST(FontStyleRangesTest, RangesFromAnotherClientCostNoRecursionOrMemoryPerChara
   FontStyleRangeMap kinds;
   BuildFontStyleRanges(kinds, masks, 0);
   EXPECT_EQ(BoundsOf(kinds[1]), (Bounds{{0, 9999 * 2 + 3}}));
-  EXPECT_EQ(kinds[2].size(), overlapping.size());
+  EXPECT_EQ(BoundsOf(kinds[2]), (Bounds{{0, 9999 * 2 + 3}}));
 
   // And mentions taken out of them, every second one shared with a range's start.
   std::vector<MentionRangeInfo> mentions;
@@ -447,7 +504,8 @@ TEST(FontStyleRangesTest, RangesFromAnotherClientCostNoRecursionOrMemoryPerChara
   FontStyleRangeMap styles;
   styles[1] = overlapping;
   ExcludeRangesFromStyleMap(styles, mentions);
-  EXPECT_EQ(styles[1].size(), overlapping.size());
+  EXPECT_EQ(styles[1].size(), mentions.size());
+  EXPECT_TRUE(SoundRanges(styles[1]));
 
   // A range over two thousand million characters combines as a few runs.
   masks.clear();

@@ -505,6 +505,13 @@ TEST(MentionOccurrences, AsTheParsersKeywordSearchAnswers) {
       {"empty keyword", u"abc", {u"", u"b"}},
       {"empty text", u"", {u"@x"}},
       {"at the very end", u"x @y", {u"@y", u"y"}},
+      // A peer's keywords that share a long prefix, and keywords inside one another, where
+      // the walk must fall back to a shorter suffix to find the next match.
+      {"keywords sharing a prefix",
+       u"@aaaa1 @aaaa2 @aaaa @aaaa3 @aaa",
+       {u"@aaaa1", u"@aaaa2", u"@aaaa", u"@aaa", u"@aaaa9"}},
+      {"a keyword inside another's tail", u"abcabd bcd cab", {u"abcd", u"bcd", u"cab", u"b"}},
+      {"units outside the basic plane", u"\U0001F600x\U0001F600", {u"\U0001F600", u"x\U0001F600"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -425,6 +425,87 @@ TEST_F(TextMsgEmojiParserTest, MentionsMoveBetweenTheTextAndItsCollapsedForm) {
   }
 }
 
+TEST_F(TextMsgEmojiParserTest, ManyMentionsAmongManyEmojiMoveByTheEmojiBeforeThem) {
+  // Forty emoji, each two units followed by "x", and a mention at every position of the
+  // text and of its collapsed form: each moves by the extra unit of every emoji before it.
+  std::u16string units;
+  for (int i = 0; i < 40; ++i) units += kGrin + u"x";
+  const Vrel::CStringW text(units);
+  for (const bool toExpanded : {false, true}) {
+    SCOPED_TRACE(toExpanded ? "expanded" : "collapsed");
+    std::vector<MentionRangeInfo> mentions;
+    const int length = toExpanded ? 80 : 120;
+    for (int at = 0; at < length; ++at) mentions.push_back({u"m", at, at + 1, 1});
+    parser.ShiftMentionRanges(text, {}, mentions, toExpanded);
+    for (int at = 0; at < length; ++at) {
+      // Expanded: the emoji collapsed at 0, 2, 4, ... before `at`. Collapsed: the emoji
+      // ending at 2, 5, 8, ... at or before `at`.
+      const int before = toExpanded ? (at + 1) / 2 : (at + 1) / 3;
+      const int moved = toExpanded ? at + before : at - before;
+      ASSERT_EQ(mentions[size_t(at)].start, moved) << at;
+      ASSERT_EQ(mentions[size_t(at)].end, moved + 1) << at;
+    }
+  }
+}
+
+TEST_F(TextMsgEmojiParserTest, StyleRangesAmongManyEmojiMoveAsEachEmojiAloneWouldMoveThem) {
+  // Against the sum over every emoji, range by range: a text of emoji and letters in a
+  // random mix, and ranges of every shape, one to a kind so that none merge.
+  uint32_t seed = 5;
+  const auto next = [&](uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    std::u16string units;
+    for (int i = 0; i < 60; ++i) units += next(3) == 0 ? kGrin : std::u16string(u"x");
+    const Vrel::CStringW text(units);
+    Records emoji;
+    parser.FindEmojiRanges(text, {}, emoji);
+    for (const bool toExpanded : {false, true}) {
+      FontStyleRangeMap map, expected;
+      int64_t before = 0;
+      std::vector<int64_t> collapsed;
+      for (const EmojiRangeInfo& e : emoji) {
+        collapsed.push_back(e.start - before);
+        before += e.end - e.start - 1;
+      }
+      for (int32_t kind = 100; kind < 130; ++kind) {
+        const int64_t s = int64_t(next(130)) - 5, t = s + int64_t(next(40)) - 3;
+        StyleRange range;
+        SetStyleRangeBounds(range, int32_t(s), int32_t(t));
+        map[kind].push_back(range);
+        int64_t moved = s, change = 0;
+        for (size_t k = 0; k < emoji.size(); ++k) {
+          const int64_t extra = emoji[k].end - emoji[k].start - 1;
+          if (toExpanded) {
+            if (s > collapsed[k]) moved += extra;
+            else if (t >= collapsed[k]) change += extra;
+          } else {
+            if (s >= emoji[k].end) moved -= extra;
+            else if (s <= emoji[k].start && t > emoji[k].end) change -= extra;
+          }
+        }
+        const int64_t end = moved + (t - s) + change;
+        if (!toExpanded && (end < moved || end < 0)) SetStyleRangeBounds(range, -1, -1);
+        else SetStyleRangeBounds(range, int32_t(moved), int32_t(end));
+        expected[kind].push_back(range);
+      }
+      ClampFontStyleRanges(text, expected);
+      parser.ShiftStyleRangeMap(text, {}, map, toExpanded);
+      ASSERT_EQ(map.size(), expected.size()) << toExpanded;
+      for (const auto& [kind, ranges] : expected) {
+        ASSERT_EQ(map[kind].size(), ranges.size()) << kind;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+          EXPECT_EQ(StyleRangeStart(map[kind][i]), StyleRangeStart(ranges[i])) << kind;
+          EXPECT_EQ(StyleRangeEnd(map[kind][i]), StyleRangeEnd(ranges[i])) << kind;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TextMsgEmojiParserTest, StyleRangesGrowAndShrinkByTheEmojiInside) {
   // Text a, b, grin (2-3), c, d; collapsed a 0, b 1, grin 2, c 3, d 4.
   const Vrel::CStringW text(u"ab" + kGrin + u"cd");
@@ -504,12 +585,25 @@ TEST_F(TextMsgEmojiParserTest, AddressesAreTokensOfTheTrimmedText) {
   RangeList ranges = {{-1, -1}};
   parser.FindEmailAddresses(
       u"  ann@example.com, mailto:bob@example.org;ann@example.com\rnot-an-address ", ranges);
-  // A repeated address is reported at its first place.
-  EXPECT_EQ(ranges, (RangeList{{0, 15}, {17, 39}, {0, 15}}));
-  parser.FindEmailAddresses(u" \r\n ", ranges);
-  EXPECT_TRUE(ranges.empty());
-  parser.FindEmailAddresses(u"mailto: ann@", ranges);
-  EXPECT_TRUE(ranges.empty());
+  // A repeated address is reported at its own place.
+  EXPECT_EQ(ranges, (RangeList{{0, 15}, {17, 39}, {40, 55}}));
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    RangeList expected;
+  };
+  const Row rows[] = {
+      {"only white space", u" \r\n ", {}},
+      {"a prefix without an address", u"mailto: ann@", {}},
+      {"an address that ends a longer one", u"xa@b.cc a@b.cc", {{0, 7}, {8, 14}}},
+      {"an address that starts a longer one", u"a@b.cc a@b.ccc", {{0, 6}, {7, 14}}},
+      {"the same address three times", u"a@b.cc;a@b.cc,a@b.cc", {{0, 6}, {7, 13}, {14, 20}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    parser.FindEmailAddresses(row.text, ranges);
+    EXPECT_EQ(ranges, row.expected);
+  }
 }
 
 TEST_F(TextMsgEmojiParserTest, WordsEndAfterTheirSeparators) {

@@ -5,12 +5,14 @@
 // text.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "chat/ChatRecordsFixture.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/FontStyleRanges.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/TextMsgItemUI.h"
@@ -120,6 +122,16 @@ class TextMsgItemTest : public pt::test::ChatRecordsFixture {
     mention["type"] = 0;
     wild["mentions"].append(mention);
     wild["spans"].append(TextRowSpanJson(50, 70, 2, 1));
+    // Another client's ranges: a start of -1, a start after its end and an end beyond the
+    // text, beside one bold and one italic range that fit.
+    Json::Value& bad =
+        AddMessage(root, kAlexJid, "t-bad-ranges", kAlexJid, "keep every word", 1700001650000000);
+    bad["allowsRichText"] = true;
+    bad["styleRanges"]["1"].append(StyleRange(-1, 3));
+    bad["styleRanges"]["1"].append(StyleRange(9, 3));
+    bad["styleRanges"]["1"].append(StyleRange(5, 9));
+    bad["styleRanges"]["1"].append(StyleRange(11, 15));
+    bad["styleRanges"]["2"].append(StyleRange(0, 3));
     AddMessage(root, kAlexJid, "t-digits", kAlexJid, std::string(100000, '7').c_str(),
                1700001700000000)["allowsRichText"] = true;
     Json::Value& alone =
@@ -463,6 +475,20 @@ TEST_F(TextMsgItemTest, RangesOutsideTheTextAreDroppedAndTheTextIsShownAsSent) {
   long start = -2, end = -2;
   wild->GetBodyEdit()->GetSel(start, end);
   EXPECT_LE(end, 5);
+}
+
+TEST_F(TextMsgItemTest, AnotherClientsBadRangesAreDroppedAndTheTextAndOtherRangesKept) {
+  CTextMsgItemUI* row = Add(u"t-bad-ranges");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(BodyOf(row), u"keep every word");
+  FontStyleRangeMap kinds;
+  row->GetBodyStyleRanges(kinds);
+  std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> bounds;
+  for (const auto& [kind, ranges] : kinds)
+    for (const FontStyleRange& range : ranges)
+      bounds[kind].emplace_back(StyleRangeStart(range), StyleRangeEnd(range));
+  EXPECT_EQ(bounds, (std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>>{
+                        {kFontStyleBold, {{5, 9}}}, {kFontStyleItalic, {{0, 3}}}}));
 }
 
 TEST_F(TextMsgItemTest, TryDecryptTellsTheChatOrMarksTheMessageUndecryptable) {

@@ -132,8 +132,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ITextMsgEmojiParser::RangeList addresses;
   parser.FindEmailAddresses(text, addresses);
-  for (const auto& [start, end] : addresses)
+  int previousEnd = 0;
+  for (const auto& [start, end] : addresses) {
     PTUI_FUZZ_CHECK(start >= 0 && start < end && end <= length, "an address outside the text");
+    // Each address at its own place: after the one before, never inside it.
+    PTUI_FUZZ_CHECK(start > previousEnd || (start == 0 && previousEnd == 0),
+                    "an address reported inside or before another");
+    previousEnd = end;
+  }
   std::vector<Vrel::CStringW> words;
   parser.SplitWords(text, words);
   Vrel::CStringW joined;

@@ -29,13 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PTUI_FUZZ_CHECK(span.link < static_cast<int>(parsed.links.size()), "a span's link exists");
     last = span.end;
   }
+  // The field takes its markup as a C string: it sees the markup up to a first NUL.
+  const THtmlSubset loaded = ParseHtmlSubset(std::u16string(html.c_str()));
   CRichEditUI edit;
   edit.SetHtmlText(html.c_str());
-  PTUI_FUZZ_CHECK(std::u16string(edit.GetText().GetData()) == parsed.text,
+  PTUI_FUZZ_CHECK(std::u16string(edit.GetText().GetData()) == loaded.text,
                   "the field shows the parsed text");
-  PTUI_FUZZ_CHECK(edit.GetHtmlLinkCount() == static_cast<int>(parsed.links.size()),
+  PTUI_FUZZ_CHECK(edit.GetHtmlLinkCount() == static_cast<int>(loaded.links.size()),
                   "the field keeps every link");
-  for (long cp = 0; cp < static_cast<long>(parsed.text.size()) && cp < 256; ++cp)
+  for (long cp = 0; cp < static_cast<long>(loaded.text.size()) && cp < 256; ++cp)
     PTUI_FUZZ_CHECK(edit.HtmlLinkAt(cp) < edit.GetHtmlLinkCount(), "a character's link exists");
   pt::fuzz::EndInput();
   return 0;

@@ -46,6 +46,21 @@ void CheckStyleFuzzInside(const FontStyleRangeMap& map, int64_t length, const ch
                       std::string(what) + ": a range outside the text");
 }
 
+// Ordered by start, none inverted, none sharing a character with the next.
+void CheckStyleFuzzSound(const std::vector<FontStyleRange>& ranges, const char* what) {
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    PTUI_FUZZ_CHECK(ranges[i].rangeStart <= ranges[i].rangeEnd,
+                    std::string(what) + ": an inverted range");
+    PTUI_FUZZ_CHECK(i == 0 || ranges[i].rangeStart > ranges[i - 1].rangeEnd,
+                    std::string(what) + ": ranges out of order or overlapping");
+  }
+}
+
+void CheckStyleFuzzKindsSound(const FontStyleRangeMap& map, const char* what) {
+  for (const auto& [kind, ranges] : map)
+    if (kind >= kFontStyleBold && kind <= kFontStyleBulletList) CheckStyleFuzzSound(ranges, what);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -67,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BuildFontStyleRanges(kinds, masks, 0);
   for (const auto& [kind, ranges] : kinds)
     PTUI_FUZZ_CHECK(FontStyleKindMask(kind) != 0, "a kind read back has a bit");
+  CheckStyleFuzzKindsSound(kinds, "BuildFontStyleRanges");
 
   // The indexed paths against one range at a time.
   const std::vector<FontStyleRange> bold =
@@ -77,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AddStyleRanges(atOnce, adds);
   for (const FontStyleRange& add : adds) UpdateStyleRanges(oneByOne, 1, add);
   PTUI_FUZZ_CHECK(SameStyleFuzzRanges(atOnce, oneByOne), "adding many at once as one by one");
+  CheckStyleFuzzSound(atOnce, "AddStyleRanges");
   std::vector<TextSpan> spans;
   for (const MentionRangeInfo& mention : mentions) spans.push_back({mention.start, mention.end});
   atOnce = oneByOne = bold;
@@ -87,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UpdateStyleRanges(oneByOne, 0, cut);
   }
   PTUI_FUZZ_CHECK(SameStyleFuzzRanges(atOnce, oneByOne), "subtracting many at once as one by one");
+  CheckStyleFuzzSound(atOnce, "SubtractStyleRanges");
 
   // Runs of the combined masks never share a position.
   FontStyleMaskMap boldItalic, combined;
@@ -107,12 +125,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExcludeRangesFromStyleMap(cropped, mentions);
   CropStyleRanges(cropStart, cropEnd, cropped);
   CheckStyleFuzzInside(cropped, int64_t(cropEnd) - cropStart, "CropStyleRanges");
+  CheckStyleFuzzKindsSound(cropped, "CropStyleRanges");
 
   FontStyleRangeMap clamped = kinds;
   ExtendStyleRangeEnds(clamped, length);
   OffsetStyleRanges(cropStart, cropEnd, clamped);
   ClampFontStyleRanges(Vrel::CStringW(std::u16string(size_t(length), u'a')), clamped);
   CheckStyleFuzzInside(clamped, length, "ClampFontStyleRanges");
+  CheckStyleFuzzKindsSound(clamped, "ClampFontStyleRanges");
   if (length == 0) PTUI_FUZZ_CHECK(clamped.empty(), "an empty text keeps no range");
 
   FontStyleMaskMap sent;

@@ -168,7 +168,7 @@ void CFTEWindowEx::SignInWithSso(bool useStoredAddress, bool enforcementCheck) {
     address = edited.GetData();
     // Only a plain host name may become the browser's address: a company typed with a path,
     // a query, blanks or an "@" would send the user elsewhere.
-    if (!IsValidHostName(SignOnHost(address).View())) {
+    if (!IsValidSignOnDomain(address)) {
       ShowPage(kSsoPage, 1);
       ShowSsoPageMode(kSsoModeCompanyDomain, true);
       return;
@@ -183,7 +183,7 @@ void CFTEWindowEx::SignInWithSso(bool useStoredAddress, bool enforcementCheck) {
   const bool defaultBrowser = (box && box->GetCheck()) || m_nSsoBrowserChoiceOffered == 0;
   if (defaultBrowser) {
     // A stored address is checked the same way before a browser is sent to it.
-    if (IsValidHostName(SignOnHost(address).View())) {
+    if (IsValidSignOnDomain(address)) {
       const Vrel::CStringW link = SignOnAddress(address, app->GetClientIdentifier());
       app->OpenWebPage(5, link);
     } else {

@@ -16,7 +16,9 @@ namespace {
 // each kept byte remembers how much of the needle ends there (the Knuth-Morris-Pratt
 // automaton), so a removal goes on from the state before it instead of searching from the
 // start; a name from outside full of needles costs linear time.
-std::string CfnRemoveEverywhere(const std::string& text, std::string_view needle) {
+template <class Text>
+Text CfnRemoveEverywhere(const Text& text,
+                         std::basic_string_view<typename Text::value_type> needle) {
   const size_t length = needle.size();
   if (length == 0) return text;
   std::vector<size_t> fallback(length, 0);
@@ -25,11 +27,11 @@ std::string CfnRemoveEverywhere(const std::string& text, std::string_view needle
     if (needle[i] == needle[matched]) ++matched;
     fallback[i] = matched;
   }
-  std::string kept;
+  Text kept;
   std::vector<size_t> matchedAt;
   kept.reserve(text.size());
   matchedAt.reserve(text.size());
-  for (const char c : text) {
+  for (const auto c : text) {
     size_t matched = matchedAt.empty() ? 0 : matchedAt.back();
     while (matched > 0 && c != needle[matched]) matched = fallback[matched - 1];
     if (c == needle[matched]) ++matched;
@@ -52,8 +54,14 @@ const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WC
   if (name.empty()) return result;
 
   const std::string_view needle = sequence ? std::string_view(sequence) : std::string_view();
+  // A sequence of whole characters is taken out of the name's own UTF-16 units, which keeps
+  // every other unit as it came, a lone surrogate included (a trip through UTF-8 would make
+  // it U+FFFD). Only a sequence that is no text of its own is matched byte by byte.
+  const std::u16string wideNeedle = pt::Utf8ToUtf16(needle);
   const std::u16string cleaned =
-      pt::Utf8ToUtf16(CfnRemoveEverywhere(pt::Utf16ToUtf8(name), needle));
+      pt::Utf16ToUtf8(wideNeedle) == needle
+          ? CfnRemoveEverywhere(std::u16string(name), std::u16string_view(wideNeedle))
+          : pt::Utf8ToUtf16(CfnRemoveEverywhere(pt::Utf16ToUtf8(name), needle));
 
   // Only the extension left: the last component is empty or starts with its last dot.
   const size_t slash = cleaned.find_last_of(u"\\/");

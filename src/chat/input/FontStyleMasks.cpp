@@ -172,4 +172,8 @@ void BuildFontStyleRanges(FontStyleRangeMap& kinds, FontStyleMaskMap& masks, int
     if (it == kinds.end()) kinds.emplace(kind, *ranges);
     else AddStyleRanges(it->second, *ranges);
   }
+  // What another client sent may be inverted or overlap within one style; the kinds leave
+  // here ordered and sound, as every later step expects.
+  for (auto& [kind, ranges] : kinds)
+    if (kind >= kFontStyleBold && kind <= kFontStyleBulletList) NormalizeStyleRanges(ranges);
 }

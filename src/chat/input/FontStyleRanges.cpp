@@ -14,22 +14,18 @@ int32_t SaturatedPosition(int64_t value) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-bool RangesOverlap(int32_t s, int32_t e, const FontStyleRange& stored) {
-  return s <= stored.rangeEnd && e >= stored.rangeStart;
-}
-
 FontStyleRange NewStyleRange(int32_t start, int32_t end) {
   FontStyleRange range;
   SetStyleRangeBounds(range, start, end);
   return range;
 }
 
-// One kind's ranges, indexed by start while no two of them share a position and none ends
-// before it starts. A range to add then meets one run of neighbours found by start, and a
-// range to subtract at most three candidates, instead of a scan of the whole vector each; the
-// results are the ones UpdateStyleRanges gives. The records stay in their vector: a range cut
-// down is changed where it is, a new one appended, a removed one marked and compacted away at
-// the end, so the vector keeps the order one operation after another would leave.
+// One kind's ranges, indexed by start. Ranges from other clients may be inverted or overlap
+// each other; loading drops the inverted ones and merges the overlapping ones, so the index
+// holds ranges that share no position. A range to add then meets one run of neighbours found
+// by start, and a range to subtract at most three candidates, instead of a scan of the whole
+// vector each. A range cut down is changed where it is, a removed one marked, and at the end
+// the vector is compacted and ordered by start.
 class DisjointStyleRanges {
  public:
   explicit DisjointStyleRanges(std::vector<FontStyleRange>& ranges)
@@ -37,49 +33,40 @@ class DisjointStyleRanges {
   DisjointStyleRanges(const DisjointStyleRanges&) = delete;
   DisjointStyleRanges& operator=(const DisjointStyleRanges&) = delete;
 
-  // False, with nothing indexed, when two ranges overlap or one is inverted. `extra` is room
-  // for the ranges the operations will append.
-  bool Load(size_t extra) {
-    std::vector<std::pair<int32_t, int32_t>> bounds;
-    bounds.reserve(ranges_.size());
-    for (const FontStyleRange& range : ranges_) {
-      if (range.rangeStart > range.rangeEnd) return false;
-      bounds.emplace_back(range.rangeStart, range.rangeEnd);
-    }
-    if (!std::is_sorted(bounds.begin(), bounds.end())) std::sort(bounds.begin(), bounds.end());
-    for (size_t i = 1; i < bounds.size(); ++i)
-      if (bounds[i].first <= bounds[i - 1].second) return false;
+  // `extra` is room for the ranges the operations will append.
+  void Load(size_t extra) {
+    NormalizeStyleRanges(ranges_);
     ranges_.reserve(ranges_.size() + extra);
     removed_.assign(ranges_.size(), 0);
     for (size_t slot = 0; slot < ranges_.size(); ++slot)
       by_start_.emplace_hint(by_start_.end(), ranges_[slot].rangeStart, slot);
-    return true;
   }
 
-  // False, with nothing changed, for an inverted range, which the index cannot place.
-  bool Add(const FontStyleRange& range) {
+  // An inverted range covers nothing and is not added.
+  void Add(const FontStyleRange& range) {
     int32_t s = range.rangeStart, e = range.rangeEnd;
-    if (s > e) return false;
+    if (s > e) return;
     auto it = by_start_.upper_bound(s);
     if (it != by_start_.begin() && Stored(std::prev(it)).rangeEnd >= s) --it;
+    size_t reused = kNoSlot;
     while (it != by_start_.end() && it->first <= e) {
       const FontStyleRange& stored = Stored(it);
       s = std::min(s, stored.rangeStart);
       e = std::max(e, stored.rangeEnd);
+      if (reused == kNoSlot) reused = it->second;
       it = Remove(it);
     }
     FontStyleRange merged = range;
     SetStyleRangeBounds(merged, s, e);
-    Append(std::move(merged));
-    return true;
+    Place(std::move(merged), reused);
   }
 
-  // False, with nothing changed, for an inverted range.
-  bool Subtract(int32_t s, int32_t e) {
-    if (s > e) return false;
+  // An inverted range covers nothing and takes nothing away.
+  void Subtract(int32_t s, int32_t e) {
+    if (s > e) return;
     for (;;) {
       auto found = FirstMatch(s, e);
-      if (found == by_start_.end()) return true;
+      if (found == by_start_.end()) return;
       const size_t slot = found->second;
       FontStyleRange& stored = ranges_[slot];
       const int32_t a = stored.rangeStart, b = stored.rangeEnd;
@@ -87,11 +74,11 @@ class DisjointStyleRanges {
         by_start_.erase(found);
         stored.rangeStart = e + 1;
         by_start_[e + 1] = slot;
-        return true;
+        return;
       }
       if (e == b && s > a) {
         stored.rangeEnd = s - 1;
-        return true;
+        return;
       }
       Remove(found);
       if (s == a && e > b) {
@@ -100,10 +87,10 @@ class DisjointStyleRanges {
         e = a - 1;
       } else {
         if (a < s && e < b) {
-          Append(NewStyleRange(a, s - 1));
-          Append(NewStyleRange(e + 1, b));
+          Place(NewStyleRange(a, s - 1), slot);
+          Place(NewStyleRange(e + 1, b), kNoSlot);
         }
-        return true;
+        return;
       }
     }
   }
@@ -116,6 +103,8 @@ class DisjointStyleRanges {
         ++kept;
       }
     ranges_.resize(kept);
+    if (!std::is_sorted(ranges_.begin(), ranges_.end(), CompareStyleRangeStart))
+      std::sort(ranges_.begin(), ranges_.end(), CompareStyleRangeStart);
     removed_.clear();
     by_start_.clear();
   }
@@ -127,10 +116,20 @@ class DisjointStyleRanges {
 
   const FontStyleRange& Stored(Index::iterator it) const { return ranges_[it->second]; }
 
-  void Append(FontStyleRange range) {
-    by_start_[range.rangeStart] = ranges_.size();
-    removed_.push_back(0);
-    ranges_.push_back(std::move(range));
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+  // Into the slot of a range just removed where there is one, so that ranges merged or split
+  // again and again do not grow the vector; order by start is restored at the end.
+  void Place(FontStyleRange range, size_t slot) {
+    if (slot == kNoSlot) {
+      slot = ranges_.size();
+      removed_.push_back(0);
+      ranges_.push_back(std::move(range));
+    } else {
+      removed_[slot] = 0;
+      ranges_[slot] = std::move(range);
+    }
+    by_start_[ranges_[slot].rangeStart] = slot;
   }
 
   Index::iterator Remove(Index::iterator it) {
@@ -138,12 +137,13 @@ class DisjointStyleRanges {
     return by_start_.erase(it);
   }
 
-  // The first range in vector order that shares the start, shares the end, or holds [s, e]
-  // strictly inside it. With no two ranges overlapping each of the three is one range at most.
+  // The range that shares the start, shares the end, or holds [s, e] strictly inside it,
+  // first by start, the order the vector ends in. With no two ranges overlapping each of the
+  // three is one range at most.
   Index::iterator FirstMatch(int32_t s, int32_t e) {
     Index::iterator best = by_start_.end();
     const auto consider = [&](Index::iterator it) {
-      if (best == by_start_.end() || it->second < best->second) best = it;
+      if (best == by_start_.end() || it->first < best->first) best = it;
     };
     if (auto it = by_start_.find(s); it != by_start_.end()) consider(it);
     if (auto it = by_start_.upper_bound(e); it != by_start_.begin())
@@ -159,90 +159,67 @@ class DisjointStyleRanges {
   Index by_start_;
 };
 
-void AddMerging(std::vector<FontStyleRange>& ranges, FontStyleRange range) {
-  // Passes rather than the recursion the merge reads as: each pass takes out every range the
-  // grown range overlaps, until a pass takes none. The ranges taken are the same whatever
-  // order they are met in, so thousands of overlapping ranges from another client cost
-  // passes over the vector, never stack.
-  std::vector<char> taken(ranges.size(), 0);
-  int32_t s = range.rangeStart, e = range.rangeEnd;
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (size_t i = 0; i < ranges.size(); ++i)
-      if (!taken[i] && RangesOverlap(s, e, ranges[i])) {
-        taken[i] = 1;
-        s = std::min(s, ranges[i].rangeStart);
-        e = std::max(e, ranges[i].rangeEnd);
-        grew = true;
-      }
-  }
-  size_t kept = 0;
-  for (size_t i = 0; i < ranges.size(); ++i)
-    if (!taken[i]) {
-      if (kept != i) ranges[kept] = std::move(ranges[i]);
-      ++kept;
-    }
-  ranges.resize(kept);
-  SetStyleRangeBounds(range, s, e);
-  ranges.push_back(std::move(range));
-}
+// Attachment kinds keep one record per attachment, several of them at one place: no
+// arithmetic of styles applies to them.
+bool IsAttachmentKind(int32_t kind) { return kind >= 19 && kind <= 27; }
 
-void SubtractOnce(std::vector<FontStyleRange>& ranges, int32_t s, int32_t e) {
-  for (;;) {
-    auto it = std::find_if(ranges.begin(), ranges.end(), [&](const FontStyleRange& stored) {
-      const int32_t a = stored.rangeStart, b = stored.rangeEnd;
-      return s == a || e == b || (a < s && e < b);
-    });
-    if (it == ranges.end()) return;
-    const int32_t a = it->rangeStart, b = it->rangeEnd;
-    if (s == a && e < b) {
-      it->rangeStart = e + 1;
-      return;
-    }
-    if (e == b && s > a) {
-      it->rangeEnd = s - 1;
-      return;
-    }
-    ranges.erase(it);
-    if (s == a && e > b) {
-      s = b + 1;
-    } else if (e == b && s < a) {
-      e = a - 1;
-    } else {
-      if (a < s && e < b) {
-        ranges.push_back(NewStyleRange(a, s - 1));
-        ranges.push_back(NewStyleRange(e + 1, b));
-      }
-      return;
-    }
+// Inverted ranges go; the rest are ordered by start, and for a style kind, ranges that
+// overlap become one, which keeps the first one's fields.
+void TidyKind(int32_t kind, std::vector<FontStyleRange>& ranges) {
+  if (!IsAttachmentKind(kind)) {
+    NormalizeStyleRanges(ranges);
+    return;
   }
+  std::erase_if(ranges, [](const FontStyleRange& r) { return r.rangeStart > r.rangeEnd; });
+  if (!std::is_sorted(ranges.begin(), ranges.end(), CompareStyleRangeStart))
+    std::stable_sort(ranges.begin(), ranges.end(), CompareStyleRangeStart);
 }
 
 }  // namespace
 
+void NormalizeStyleRanges(std::vector<FontStyleRange>& ranges) {
+  std::erase_if(ranges, [](const FontStyleRange& r) { return r.rangeStart > r.rangeEnd; });
+  if (!std::is_sorted(ranges.begin(), ranges.end(), CompareStyleRangeStart))
+    std::stable_sort(ranges.begin(), ranges.end(), CompareStyleRangeStart);
+  size_t kept = 0;
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    if (kept > 0 && ranges[i].rangeStart <= ranges[kept - 1].rangeEnd) {
+      ranges[kept - 1].rangeEnd = std::max(ranges[kept - 1].rangeEnd, ranges[i].rangeEnd);
+      continue;
+    }
+    if (kept != i) ranges[kept] = std::move(ranges[i]);
+    ++kept;
+  }
+  ranges.resize(kept);
+}
+
 void UpdateStyleRanges(std::vector<FontStyleRange>& ranges, int add, FontStyleRange range) {
-  if (add) AddMerging(ranges, std::move(range));
-  else SubtractOnce(ranges, range.rangeStart, range.rangeEnd);
+  if (add) AddStyleRanges(ranges, {std::move(range)});
+  else SubtractStyleRanges(ranges, {TextSpan{range.rangeStart, range.rangeEnd}});
 }
 
 void AddStyleRanges(std::vector<FontStyleRange>& ranges, const std::vector<FontStyleRange>& adds) {
-  size_t next = 0;
   DisjointStyleRanges index(ranges);
-  if (index.Load(adds.size())) {
-    while (next < adds.size() && index.Add(adds[next])) ++next;
-    index.Finish();
-  }
-  for (; next < adds.size(); ++next) AddMerging(ranges, adds[next]);
+  index.Load(adds.size());
+  for (const FontStyleRange& add : adds) index.Add(add);
+  index.Finish();
 }
 
 void SubtractStyleRanges(std::vector<FontStyleRange>& ranges, const std::vector<TextSpan>& spans) {
-  size_t next = 0;
   DisjointStyleRanges index(ranges);
-  if (index.Load(2 * spans.size())) {
-    while (next < spans.size() && index.Subtract(spans[next].start, spans[next].end)) ++next;
-    index.Finish();
+  index.Load(2 * spans.size());
+  for (const TextSpan& span : spans) index.Subtract(span.start, span.end);
+  index.Finish();
+}
+
+void DropStyleRangesOutside(FontStyleMaskMap& masks, int32_t length) {
+  for (auto& [mask, ranges] : masks) {
+    if (mask & ~int64_t(0xF)) continue;
+    std::erase_if(ranges, [length](const FontStyleRange& r) {
+      return r.rangeStart < 0 || r.rangeStart > r.rangeEnd || r.rangeEnd >= length;
+    });
   }
-  for (; next < spans.size(); ++next) SubtractOnce(ranges, spans[next].start, spans[next].end);
+  std::erase_if(masks, [](const auto& entry) { return entry.second.empty(); });
 }
 
 void ExtendStyleRangeEnds(FontStyleRangeMap& map, int32_t limit) {
@@ -260,6 +237,7 @@ void OffsetStyleRanges(int32_t from, int32_t to, FontStyleRangeMap& map) {
 }
 
 void CropStyleRanges(int32_t start, int32_t end, FontStyleRangeMap& map) {
+  for (auto& [kind, ranges] : map) TidyKind(kind, ranges);
   for (auto& [kind, ranges] : map)
     for (FontStyleRange& range : ranges) {
       if (range.rangeStart >= end) SetStyleRangeBounds(range, -1, -1);
@@ -290,7 +268,7 @@ void ExcludeRangesFromStyleMap(FontStyleRangeMap& map,
   spans.reserve(mentions.size());
   for (const MentionRangeInfo& mention : mentions) spans.push_back({mention.start, mention.end});
   for (auto& [kind, ranges] : map)
-    if (kind != kFontStyleBulletList) SubtractStyleRanges(ranges, spans);
+    if (kind != kFontStyleBulletList && !IsAttachmentKind(kind)) SubtractStyleRanges(ranges, spans);
 }
 
 bool CompareStyleRangeStart(const FontStyleRange& first, const FontStyleRange& second) {
@@ -301,6 +279,7 @@ void ClampFontStyleRanges(const Vrel::CStringW& text, FontStyleRangeMap& map) {
   const int32_t length = text.GetLength();
   for (auto kind = map.begin(); kind != map.end();) {
     std::vector<FontStyleRange>& ranges = kind->second;
+    TidyKind(kind->first, ranges);
     std::erase_if(ranges, [length](const FontStyleRange& range) {
       return range.rangeStart >= length || range.rangeStart < 0 || range.rangeEnd < 0;
     });

@@ -58,22 +58,33 @@ void SplitBoldItalicMasks(const FontStyleMaskMap& masks, FontStyleRangeMap& out)
 // Adds `range` (add nonzero), merging it with every range it overlaps into one record with
 // its own fields, or subtracts it. Ranges that only touch stay apart; a subtracted range
 // that shares neither end with a stored range nor lies strictly inside it leaves that range
-// alone.
+// alone. An inverted range (start after end) covers nothing: it neither adds nor takes away.
+// Every one of these leaves the vector ordered by start, with no range inverted and no two
+// overlapping: stored ranges that overlap are merged first, inverted ones dropped.
 void UpdateStyleRanges(std::vector<FontStyleRange>& ranges, int add, FontStyleRange range);
 // As UpdateStyleRanges would, one range after another, in time that grows with the number of
-// ranges and their logarithm while the stored ranges do not overlap.
+// ranges and their logarithm.
 void AddStyleRanges(std::vector<FontStyleRange>& ranges, const std::vector<FontStyleRange>& adds);
 void SubtractStyleRanges(std::vector<FontStyleRange>& ranges, const std::vector<TextSpan>& spans);
+// Drops inverted ranges, orders the rest by start and merges those that overlap into the
+// first of them.
+void NormalizeStyleRanges(std::vector<FontStyleRange>& ranges);
+// A message's styles as another client sent them, fitted to its text of `length`
+// characters: a style range with a negative start, an end past the text or a start after
+// its end is dropped, the others kept as they are. Attachment and picture masks are left
+// alone; masks left with no range go.
+void DropStyleRangesOutside(FontStyleMaskMap& masks, int32_t length);
 
 // Moves inclusive ends one past their range, where that stays within `limit`.
 void ExtendStyleRangeEnds(FontStyleRangeMap& map, int32_t limit);
 void OffsetStyleRanges(int32_t from, int32_t to, FontStyleRangeMap& map);
-// Keeps what lies in [start, end), rebased to 0; kinds left empty stay.
+// Keeps what lies in [start, end), rebased to 0; kinds left empty stay. Inverted ranges go
+// and the style kinds come out ordered and without overlaps.
 void CropStyleRanges(int32_t start, int32_t end, FontStyleRangeMap& map);
 // The marks the backend expects on a message's ranges as it is sent.
 void ClearFontStyleRangeMarks(FontStyleMaskMap& map);
 // Takes the mentions' characters out of every style except the bulleted list, so a mention
-// inside a list item stays in the list.
+// inside a list item stays in the list; attachments keep their places.
 void ExcludeRangesFromStyleMap(FontStyleRangeMap& map,
                                const std::vector<MentionRangeInfo>& mentions);
 bool CompareStyleRangeStart(const FontStyleRange& first, const FontStyleRange& second);
@@ -85,5 +96,6 @@ void AddSpanMerging(std::vector<TextSpan>& spans, int32_t start, int32_t end);
 
 // Fits the map to the text: ranges that start at or past its end, or have a negative start
 // or end, go; an end past the last character becomes the last character; kinds left with no
-// range go.
+// range go. Inverted ranges go too, and the style kinds come out ordered and without
+// overlaps.
 void ClampFontStyleRanges(const Vrel::CStringW& text, FontStyleRangeMap& map);

@@ -57,6 +57,75 @@ std::vector<int64_t> CollapsedParserPositions(const ITextMsgEmojiParser::EmojiRa
   return positions;
 }
 
+// The extra lengths of the emoji by a position of each (its collapsed position or its end),
+// summed in that order, so the extra of every emoji before a position is one binary search
+// rather than a walk over all of them for each range moved.
+class CParserExtraByPosition {
+ public:
+  void Add(int64_t position, int64_t extra) { entries_.emplace_back(position, extra); }
+  void Seal() {
+    std::sort(entries_.begin(), entries_.end());
+    sums_.assign(entries_.size() + 1, 0);
+    for (size_t i = 0; i < entries_.size(); ++i) sums_[i + 1] = sums_[i] + entries_[i].second;
+  }
+  // The extra of the emoji whose position is below `position` (or at most `position`).
+  int64_t Below(int64_t position) const { return sums_[Count(position, false)]; }
+  int64_t AtMost(int64_t position) const { return sums_[Count(position, true)]; }
+
+ private:
+  size_t Count(int64_t position, bool including) const {
+    const auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const auto& e) {
+      return including ? e.first <= position : e.first < position;
+    });
+    return size_t(at - entries_.begin());
+  }
+  std::vector<std::pair<int64_t, int64_t>> entries_;
+  std::vector<int64_t> sums_;
+};
+
+// For each range (s, t), the extra of the emoji that start at or after s and end after s and
+// before t: the emoji a range collapses inside it. Answered for all ranges at once, the
+// ranges by falling start and the emoji entering a sum tree by their end as the start passes
+// them, so many ranges over many emoji cost their numbers times a logarithm.
+std::vector<int64_t> ParserExtraInside(const ITextMsgEmojiParser::EmojiRangeList& emoji,
+                                       const std::vector<std::pair<int64_t, int64_t>>& ranges) {
+  std::vector<int64_t> ends;
+  for (const EmojiRangeInfo& e : emoji) ends.push_back(e.end);
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  std::vector<int64_t> tree(ends.size() + 1, 0);
+  // The extra of the emoji entered so far whose end is at most `x`.
+  const auto sumAtMost = [&](int64_t x) {
+    int64_t sum = 0;
+    for (size_t i = size_t(std::upper_bound(ends.begin(), ends.end(), x) - ends.begin()); i > 0;
+         i -= i & (~i + 1))
+      sum += tree[i];
+    return sum;
+  };
+  std::vector<size_t> byStart(emoji.size()), byRange(ranges.size());
+  for (size_t i = 0; i < byStart.size(); ++i) byStart[i] = i;
+  for (size_t i = 0; i < byRange.size(); ++i) byRange[i] = i;
+  std::sort(byStart.begin(), byStart.end(),
+            [&](size_t a, size_t b) { return emoji[a].start > emoji[b].start; });
+  std::sort(byRange.begin(), byRange.end(),
+            [&](size_t a, size_t b) { return ranges[a].first > ranges[b].first; });
+  std::vector<int64_t> inside(ranges.size(), 0);
+  size_t entered = 0;
+  for (size_t r : byRange) {
+    const auto [s, t] = ranges[r];
+    for (; entered < byStart.size() && emoji[byStart[entered]].start >= s; ++entered) {
+      const EmojiRangeInfo& e = emoji[byStart[entered]];
+      for (size_t i =
+               size_t(std::lower_bound(ends.begin(), ends.end(), int64_t(e.end)) - ends.begin()) +
+               1;
+           i < tree.size(); i += i & (~i + 1))
+        tree[i] += ParserEmojiExtra(e);
+    }
+    if (t - 1 > s) inside[r] = sumAtMost(t - 1) - sumAtMost(s);
+  }
+  return inside;
+}
+
 }  // namespace
 
 // ---- keywords, addresses, words ----
@@ -106,8 +175,10 @@ void CTextMsgEmojiParser::FindAllOccurrences(const Vrel::CStringW& text,
   FindKeywordFrom(text, keyword, ranges, 0);
 }
 
-// Tokens are checked with the address shape the sign-in page checks user names with. A
-// repeated address is reported at its first place each time.
+// Tokens are checked with the address shape the sign-in page checks user names with. Each
+// token is reported at its own place: looking it up again would find a repeated address at
+// its first place and a short one inside a longer one ("a@b.cc" in "xa@b.cc"), and would cost
+// a search of the text per address.
 void CTextMsgEmojiParser::FindEmailAddresses(const Vrel::CStringW& text, RangeList& ranges) {
   ranges.clear();
   Vrel::CStringW copy = text;
@@ -129,7 +200,7 @@ void CTextMsgEmojiParser::FindEmailAddresses(const Vrel::CStringW& text, RangeLi
                          (token.starts_with(kParserMailtoPrefix) &&
                           Skarn::IsValidEmail(whole.c_str() + kParserMailtoPrefix.size()));
     if (!address) continue;
-    const size_t p = view.find(token);
+    const size_t p = size_t(token.data() - view.data());
     ranges.emplace_back(int(p), int(p + token.size()));
   }
 }
@@ -447,15 +518,19 @@ void CTextMsgEmojiParser::ShiftMentionRanges(const Vrel::CStringW& text, const S
   EmojiRangeList emoji;
   FindEmojiRanges(text, spans, emoji);
   if (emoji.empty()) return;
-  const std::vector<int64_t> collapsed =
-      toExpanded ? CollapsedParserPositions(emoji) : std::vector<int64_t>();
+  // Expanding, a mention moves by the emoji collapsed before its start; collapsing, by the
+  // emoji that end at or before it.
+  CParserExtraByPosition extras;
+  if (toExpanded) {
+    const std::vector<int64_t> collapsed = CollapsedParserPositions(emoji);
+    for (size_t k = 0; k < emoji.size(); ++k) extras.Add(collapsed[k], ParserEmojiExtra(emoji[k]));
+  } else {
+    for (const EmojiRangeInfo& e : emoji) extras.Add(e.end, ParserEmojiExtra(e));
+  }
+  extras.Seal();
   for (MentionRangeInfo& mention : mentions) {
     const int64_t s = mention.start;
-    int64_t moved = s;
-    for (size_t k = 0; k < emoji.size(); ++k) {
-      if (toExpanded ? s > collapsed[k] : s >= emoji[k].end)
-        moved += toExpanded ? ParserEmojiExtra(emoji[k]) : -ParserEmojiExtra(emoji[k]);
-    }
+    const int64_t moved = toExpanded ? s + extras.Below(s) : s - extras.AtMost(s);
     mention.end = int32_t(mention.end + (moved - s));
     mention.start = int32_t(moved);
   }
@@ -466,31 +541,39 @@ void CTextMsgEmojiParser::ShiftStyleRangeMap(const Vrel::CStringW& text, const S
   EmojiRangeList emoji;
   FindEmojiRanges(text, spans, emoji);
   if (emoji.empty()) return;
-  const std::vector<int64_t> collapsed = CollapsedParserPositions(emoji);
+  // Expanding, a range moves by the emoji collapsed before its start and grows by those
+  // collapsed within it; collapsing, it moves by the emoji that end at or before its start
+  // and shrinks by those that lie inside it.
+  CParserExtraByPosition extras;
+  if (toExpanded) {
+    const std::vector<int64_t> collapsed = CollapsedParserPositions(emoji);
+    for (size_t k = 0; k < emoji.size(); ++k) extras.Add(collapsed[k], ParserEmojiExtra(emoji[k]));
+  } else {
+    for (const EmojiRangeInfo& e : emoji) extras.Add(e.end, ParserEmojiExtra(e));
+  }
+  extras.Seal();
+  std::vector<std::pair<int64_t, int64_t>> bounds;
+  for (const auto& [kind, list] : map)
+    for (const StyleRange& range : list)
+      bounds.emplace_back(StyleRangeStart(range), StyleRangeEnd(range));
+  const std::vector<int64_t> inside =
+      toExpanded ? std::vector<int64_t>() : ParserExtraInside(emoji, bounds);
+  size_t next = 0;
   for (auto& [kind, list] : map) {
-    std::vector<StyleRange> ranges = list;
-    for (StyleRange& range : ranges) {
-      const int64_t s = StyleRangeStart(range), t = StyleRangeEnd(range);
-      int64_t moved = s;
+    for (StyleRange& range : list) {
+      const auto [s, t] = bounds[next];
       if (toExpanded) {
-        int64_t grow = 0;
-        for (size_t k = 0; k < emoji.size(); ++k) {
-          if (s > collapsed[k]) moved += ParserEmojiExtra(emoji[k]);
-          else if (t >= collapsed[k]) grow += ParserEmojiExtra(emoji[k]);
-        }
+        const int64_t moved = s + extras.Below(s);
+        const int64_t grow = t >= s ? extras.AtMost(t) - extras.Below(s) : 0;
         SetStyleRangeBounds(range, int32_t(moved), int32_t(t + (moved - s) + grow));
       } else {
-        int64_t shrink = 0;
-        for (const EmojiRangeInfo& e : emoji) {
-          if (s >= e.end) moved -= ParserEmojiExtra(e);
-          else if (s <= e.start && t > e.end) shrink += ParserEmojiExtra(e);
-        }
-        const int64_t end = moved + (t - s) - shrink;
+        const int64_t moved = s - extras.AtMost(s);
+        const int64_t end = moved + (t - s) - inside[next];
         if (end < moved || end < 0) SetStyleRangeBounds(range, -1, -1);
         else SetStyleRangeBounds(range, int32_t(moved), int32_t(end));
       }
+      ++next;
     }
-    list = std::move(ranges);
   }
   ClampFontStyleRanges(text, map);
 }

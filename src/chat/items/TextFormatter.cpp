@@ -8,6 +8,7 @@
 
 #include "chat/input/ITextMsgEmojiParser.h"
 #include "chat/input/TextLinkUIRichEdit.h"
+#include "chat/items/MentionKeywordAutomaton.h"
 #include "chat/items/TextFormatterPhoneMatch.h"
 #include "chat/services/ISessionService.h"
 #include "duilib/UIlib.h"
@@ -277,34 +278,16 @@ std::vector<std::pair<int, int>> FindMentionOccurrences(
   for (const Vrel::CStringW& keyword : keywords)
     if (seen.insert(keyword.View()).second) distinct.push_back(keyword.View());
 
-  // Keywords by their first two units (one for a keyword of one unit), so each position of
-  // the text is compared only with the keywords that can start there.
-  auto key = [](char16_t first, char16_t second, bool single) {
-    return uint64_t(first) << 17 | uint64_t(second) << 1 | (single ? 1u : 0u);
-  };
-  std::unordered_map<uint64_t, std::vector<size_t>> byStart;
-  for (size_t k = 0; k < distinct.size(); ++k) {
-    const std::u16string_view word = distinct[k];
-    if (word.empty()) continue;
-    byStart[word.size() == 1 ? key(word[0], 0, true) : key(word[0], word[1], false)].push_back(k);
-  }
   std::vector<std::vector<std::pair<int, int>>> found(distinct.size());
   std::vector<size_t> nextFree(distinct.size(), 0);
-  auto tryAt = [&](size_t at, uint64_t which) {
-    auto bucket = byStart.find(which);
-    if (bucket == byStart.end()) return;
-    for (size_t k : bucket->second) {
-      const std::u16string_view word = distinct[k];
-      if (at < nextFree[k] || text.compare(at, word.size(), word) != 0) continue;
-      found[k].emplace_back(int(at), int(at + word.size()));
-      nextFree[k] = at + word.size();
-    }
-  };
-  if (!byStart.empty())
-    for (size_t at = 0; at < text.size(); ++at) {
-      tryAt(at, key(text[at], 0, true));
-      if (at + 1 < text.size()) tryAt(at, key(text[at], text[at + 1], false));
-    }
+  const CMentionKeywordAutomaton automaton(distinct);
+  automaton.Walk(text, [&](size_t k, size_t end) {
+    const size_t start = end - distinct[k].size();
+    // A keyword's occurrences do not overlap one another: searching on after each match.
+    if (start < nextFree[k]) return;
+    found[k].emplace_back(int(start), int(end));
+    nextFree[k] = end;
+  });
 
   std::vector<std::pair<int, int>> all;
   for (size_t k = 0; k < distinct.size(); ++k) {

@@ -143,6 +143,9 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     m_bodies.clear();
     m_bodies.push_back(
         {messageId, text, mentionTexts, mentionedJids, mentionRanges, styleRanges, spans});
+    // Another client's ranges that do not fit the text are dropped here, once, so that every
+    // step after this one sees only ranges inside the text.
+    DropStyleRangesOutside(m_bodies.back().styleRanges, text.GetLength());
     SetHasTextPart(true);
     OnBodySet();
   }

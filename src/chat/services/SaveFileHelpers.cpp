@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chat/ResourceIds.h"
+#include "module/DeviceFileName.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "win32/Win32.h"
@@ -49,27 +50,13 @@ void ShowSaveFilePathTip(int timeoutMs, bool forceCloseButton) {
       0, nullptr, Vrel::CString(), false, 0, forceCloseButton);
 }
 
-constexpr const WCHAR* kDeviceFileNames[] = {u"CON",  u"PRN",  u"AUX",  u"NUL",  u"COM1", u"COM2",
-                                             u"COM3", u"COM4", u"COM5", u"COM6", u"COM7", u"COM8",
-                                             u"COM9", u"LPT1", u"LPT2", u"LPT3", u"LPT4", u"LPT5",
-                                             u"LPT6", u"LPT7", u"LPT8", u"LPT9"};
-
-// The file system opens a device for any name whose part before its first dot, blanks
-// after it dropped, is a device name ("nul.tar.gz", "CON .txt").
-bool IsDeviceFileName(const std::u16string& stem) {
-  Vrel::CStringW trimmed(stem);
-  trimmed.TrimRight(u' ');
-  return std::any_of(std::begin(kDeviceFileNames), std::end(kDeviceFileNames),
-                     [&](const WCHAR* device) { return trimmed.CompareNoCase(device) == 0; });
-}
-
 // One path component as a name the file system takes.
 std::u16string ValidFileNameComponent(std::u16string part) {
   while (!part.empty() && (part.back() == u'.' || part.back() == u' ')) part.pop_back();
   if (part.empty()) return u"-";
   const size_t dot = part.find(u'.');
   const size_t stemEnd = dot == std::u16string::npos ? part.size() : dot;
-  if (IsDeviceFileName(part.substr(0, stemEnd))) part.insert(stemEnd, u"_");
+  if (IsDeviceFileName(part)) part.insert(stemEnd, u"_");
   return part;
 }
 

@@ -87,6 +87,29 @@ TEST(RichEditHtml, ParsesTheSubsetAndDropsEverythingElse) {
   }
 }
 
+TEST(RichEditHtml, DropsNulFromTheTextAndKeepsTheRest) {
+  struct Row {
+    const char* name;
+    std::u16string html;
+    std::u16string text;
+    const char* spans;
+  };
+  using namespace std::string_literals;
+  const Row rows[] = {
+      {"between letters", u"a\0b"s, u"ab", ""},
+      {"alone", u"\0"s, u"", ""},
+      {"inside a style", u"<b>x\0\0y</b>"s, u"xy", "0-2:b"},
+      {"between words", u"a \0 b"s, u"a b", ""},
+      {"in a link", u"<a href='h'>\0L</a>"s, u"L", "0-1:l0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const DuiLib::THtmlSubset parsed = ParseHtmlSubset(row.html);
+    EXPECT_EQ(parsed.text, row.text);
+    EXPECT_EQ(Spans(parsed), row.spans);
+  }
+}
+
 class RichEditHtmlField : public pt::testing::DesktopFixture {};
 
 TEST_F(RichEditHtmlField, FormatsEachRunAndPlainTextForgetsTheLinks) {
