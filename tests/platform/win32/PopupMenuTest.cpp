@@ -128,9 +128,11 @@ TEST_F(PopupMenuTest, CancelModeWhileTheMenuIsUpDismissesIt) {
   PickNextPopupCommand(10004);
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr), 0);
   EXPECT_TRUE(shownWhileUp);
-  ResetPopupMenus();  // the pick the cancelled menu never took
   EXPECT_MESSAGES(rec, {{WM_ENTERMENULOOP, sent}, {WM_CANCELMODE, sent}, {WM_EXITMENULOOP, sent}});
-  EXPECT_TRUE(LastShownPopupMenu()->cancelled);
+  std::optional<ShownMenu> last = LastShownPopupMenu();
+  ASSERT_TRUE(last.has_value());
+  EXPECT_TRUE(last->cancelled);
+  ResetPopupMenus();  // the pick the cancelled menu never took
   EXPECT_FALSE(CancelPopupMenu()) << "no menu is up any more";
 
   // A window that keeps WM_CANCELMODE from its default procedure keeps the menu too.
