@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "support/platform/UiSnapshot.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -226,6 +228,45 @@ TEST_F(FeedbackWndTest, BadOpensTheSecondWindowAtTheQuestionsCornerWithItsOwnSiz
   EXPECT_TRUE(Container()->IsFeedbackOrSurveyVisible());
   EXPECT_FALSE(SubmitEnabled());
   EXPECT_TRUE(Sent().empty());
+}
+
+// Both windows float over whatever is behind them, often a white chat: each paints its own
+// white face inside a one-pixel frame on all four sides.
+TEST_F(FeedbackWndTest, BothWindowsPaintTheirOwnFaceInsideAFrame) {
+  constexpr uint32_t kFrame = 0xFFDFE3E8;
+  constexpr uint32_t kFace = 0xFFFFFFFF;
+  auto check = [](HWND hwnd) {
+    ASSERT_NE(hwnd, nullptr);
+    const pt::Image image = pt::test::UiImage(hwnd);
+    const int w = image.Width(), h = image.Height();
+    ASSERT_GT(w, 4);
+    ASSERT_GT(h, 4);
+    const struct {
+      const char* where;
+      int x, y;
+      uint32_t color;
+    } points[] = {
+        {"top left", 0, 0, kFrame},
+        {"top", w / 2, 0, kFrame},
+        {"left", 0, h / 2, kFrame},
+        {"right", w - 1, h / 2, kFrame},
+        {"bottom", w / 2, h - 1, kFrame},
+        {"bottom right", w - 1, h - 1, kFrame},
+        {"inside the frame", 1, h / 2, kFace},
+        {"inside the bottom", 4, h - 2, kFace},
+    };
+    for (const auto& point : points) {
+      SCOPED_TRACE(point.where);
+      EXPECT_EQ(image.Pixel(point.x, point.y), point.color);
+    }
+  };
+  Ask();
+  {
+    SCOPED_TRACE("the question");
+    check(FeedbackHwnd());
+  }
+  SCOPED_TRACE("what went wrong");
+  check(OpenBad());
 }
 
 TEST_F(FeedbackWndTest, TheCheckedBoxesGiveTheirCodesInTheTablesOrder) {
