@@ -83,6 +83,21 @@ class CParserExtraByPosition {
   std::vector<int64_t> sums_;
 };
 
+// The emoji's extras by the position a shift compares with: expanding, each emoji's collapsed
+// position; collapsing, its end.
+CParserExtraByPosition ParserShiftExtras(const ITextMsgEmojiParser::EmojiRangeList& emoji,
+                                         bool toExpanded) {
+  CParserExtraByPosition extras;
+  if (toExpanded) {
+    const std::vector<int64_t> collapsed = CollapsedParserPositions(emoji);
+    for (size_t k = 0; k < emoji.size(); ++k) extras.Add(collapsed[k], ParserEmojiExtra(emoji[k]));
+  } else {
+    for (const EmojiRangeInfo& e : emoji) extras.Add(e.end, ParserEmojiExtra(e));
+  }
+  extras.Seal();
+  return extras;
+}
+
 // For each range (s, t), the extra of the emoji that start at or after s and end after s and
 // before t: the emoji a range collapses inside it. Answered for all ranges at once, the
 // ranges by falling start and the emoji entering a sum tree by their end as the start passes
@@ -520,14 +535,7 @@ void CTextMsgEmojiParser::ShiftMentionRanges(const Vrel::CStringW& text, const S
   if (emoji.empty()) return;
   // Expanding, a mention moves by the emoji collapsed before its start; collapsing, by the
   // emoji that end at or before it.
-  CParserExtraByPosition extras;
-  if (toExpanded) {
-    const std::vector<int64_t> collapsed = CollapsedParserPositions(emoji);
-    for (size_t k = 0; k < emoji.size(); ++k) extras.Add(collapsed[k], ParserEmojiExtra(emoji[k]));
-  } else {
-    for (const EmojiRangeInfo& e : emoji) extras.Add(e.end, ParserEmojiExtra(e));
-  }
-  extras.Seal();
+  const CParserExtraByPosition extras = ParserShiftExtras(emoji, toExpanded);
   for (MentionRangeInfo& mention : mentions) {
     const int64_t s = mention.start;
     const int64_t moved = toExpanded ? s + extras.Below(s) : s - extras.AtMost(s);
@@ -544,14 +552,7 @@ void CTextMsgEmojiParser::ShiftStyleRangeMap(const Vrel::CStringW& text, const S
   // Expanding, a range moves by the emoji collapsed before its start and grows by those
   // collapsed within it; collapsing, it moves by the emoji that end at or before its start
   // and shrinks by those that lie inside it.
-  CParserExtraByPosition extras;
-  if (toExpanded) {
-    const std::vector<int64_t> collapsed = CollapsedParserPositions(emoji);
-    for (size_t k = 0; k < emoji.size(); ++k) extras.Add(collapsed[k], ParserEmojiExtra(emoji[k]));
-  } else {
-    for (const EmojiRangeInfo& e : emoji) extras.Add(e.end, ParserEmojiExtra(e));
-  }
-  extras.Seal();
+  const CParserExtraByPosition extras = ParserShiftExtras(emoji, toExpanded);
   std::vector<std::pair<int64_t, int64_t>> bounds;
   for (const auto& [kind, list] : map)
     for (const StyleRange& range : list)
