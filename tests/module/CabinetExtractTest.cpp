@@ -124,6 +124,32 @@ TEST_F(CabinetExtractTest, TimesAndTheFourAttributesAreRestored) {
   EXPECT_TRUE(Extract(extract, archive));
 }
 
+// Many small files into one folder, with a file of the same name in another case already
+// there and one replaced behind the extractor between two runs: every file lands whole, the
+// existing spelling is kept.
+TEST_F(CabinetExtractTest, TenThousandSmallFilesLandWholeWhileTheFolderChangesBehind) {
+  std::vector<CabinetEntry> entries;
+  for (int i = 0; i < 10000; ++i)
+    entries.push_back({"many/f" + std::to_string(i) + ".txt", "file " + std::to_string(i)});
+  auto archive = Put("many.cab", MakeCabinet(entries));
+  fs::create_directories(Native("out/many"));
+  std::ofstream(Native("out/many/F17.TXT")) << "old";
+  Cabinet::CExtract extract;
+  ASSERT_TRUE(extract.Create());
+  ASSERT_TRUE(Extract(extract, archive));
+  EXPECT_EQ(Listing(Native("out/many")).size(), 10000u);
+  EXPECT_EQ(ReadAll(Native("out/many/F17.TXT")), "file 17");
+  EXPECT_EQ(ReadAll(Native("out/many/f9999.txt")), "file 9999");
+
+  fs::remove(Native("out/many/f5000.txt"));
+  fs::rename(Native("out/many/F17.TXT"), Native("out/many/f17.txt"));
+  std::ofstream(Native("out/many/F42.txt.tmp"));
+  ASSERT_TRUE(Extract(extract, archive));
+  EXPECT_EQ(Listing(Native("out/many")).size(), 10001u);
+  EXPECT_EQ(ReadAll(Native("out/many/f5000.txt")), "file 5000");
+  EXPECT_EQ(ReadAll(Native("out/many/f17.txt")), "file 17");
+}
+
 struct MemoryRecord {
   std::u16string path;
   std::string bytes;

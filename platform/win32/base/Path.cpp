@@ -1,7 +1,6 @@
 // Windows paths onto the Linux file system.
 #include "win32/Path.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "win32/WinCore.h"
 #include "win32/WideCrt.h"
 #include "win32/Utf.h"
+#include "win32/base/FolderNames.h"
 #include "win32/base/ProcessState.h"
 
 namespace pt {
@@ -284,16 +284,8 @@ bool ResolvePath(std::u16string_view windowsPath, std::string* nativePath) {
       out = joined;
       continue;
     }
-    std::u16string wanted = Utf8ToUtf16(part);
     std::string best;
-    if (DIR* dir = opendir(out.empty() ? "/" : out.c_str())) {
-      while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (SameTextNoCase(Utf8ToUtf16(name), wanted) && (best.empty() || name < best)) best = name;
-      }
-      closedir(dir);
-    }
-    matching = !best.empty();
+    matching = FindNameNoCase(out, Utf8ToUtf16(part), &best);
     out += "/" + (matching ? best : part);
   }
   *nativePath = absolute ? out : out.substr(2);

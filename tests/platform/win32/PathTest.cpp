@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -273,3 +274,60 @@ TEST_F(PathTest, NoPathMapsOutsideItsRoot) {
 }
 
 }  // namespace
+
+// Names are found without case from a kept listing of each folder; files created, renamed
+// and deleted behind the platform's back (and folders replaced) are seen at the next lookup.
+TEST_F(PathTest, NamesWithoutCaseFollowChangesBehindTheListing) {
+  namespace fs = std::filesystem;
+  const std::string folder = DataRootPath() + "/Kept";
+  fs::create_directories(folder);
+  for (int i = 0; i < 50; ++i) std::ofstream(folder + "/File" + std::to_string(i) + ".txt");
+  auto resolved = [&](const std::string& name) {
+    std::string native;
+    EXPECT_TRUE(
+        pt::ResolvePath(Win(DataRootPath() + "/kept") + u"\\" + pt::Utf8ToUtf16(name), &native));
+    return native;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::string asked, found;
+  } steps[] = {
+      {"kept listing", [] {}, "FILE7.TXT", folder + "/File7.txt"},
+      {"created behind", [&] { std::ofstream(folder + "/Late.txt"); }, "late.TXT",
+       folder + "/Late.txt"},
+      {"renamed behind", [&] { fs::rename(folder + "/File7.txt", folder + "/Seven.txt"); },
+       "file7.txt", folder + "/file7.txt"},
+      {"the new name", [] {}, "SEVEN.txt", folder + "/Seven.txt"},
+      {"deleted behind", [&] { fs::remove(folder + "/Late.txt"); }, "LATE.txt",
+       folder + "/LATE.txt"},
+      {"smallest of two spellings", [&] { std::ofstream(folder + "/file1.TXT"); }, "FILE1.txt",
+       folder + "/File1.txt"},
+      {"the smaller one removed", [&] { fs::remove(folder + "/File1.txt"); }, "FILE1.txt",
+       folder + "/file1.TXT"},
+      {"folder replaced",
+       [&] {
+         fs::remove_all(folder);
+         fs::create_directories(folder);
+         std::ofstream(folder + "/Fresh.txt");
+       },
+       "FRESH.TXT", folder + "/Fresh.txt"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(resolved(step.asked), step.found);
+  }
+
+  // More folders than the listings kept: each still answers from what is on disk.
+  for (int i = 0; i < 80; ++i) {
+    fs::create_directories(DataRootPath() + "/Many" + std::to_string(i));
+    std::ofstream(DataRootPath() + "/Many" + std::to_string(i) + "/Name.txt");
+  }
+  for (int i = 79; i >= 0; --i) {
+    std::string native;
+    ASSERT_TRUE(pt::ResolvePath(Win(DataRootPath() + "/many" + std::to_string(i)) + u"\\NAME.txt",
+                                &native));
+    EXPECT_EQ(native, DataRootPath() + "/Many" + std::to_string(i) + "/Name.txt");
+  }
+}
