@@ -623,9 +623,10 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
              ReadIndexedAddresses(r, *a, "componentUrls", &app.componentUrls) &&
              ReadBlockedExtensions(r, *a, &app.blockedExtensions)))
     return false;
-  // The module class's accessors: the update's version text, the schedule-for hosts and the
-  // share-after-convert choice.
+  // The module class's accessors: the update's version text, the required version, the
+  // schedule-for hosts and the share-after-convert choice.
   if (a && !(r.Text(*a, "updateVersionText", "app.updateVersionText", &app.updateVersionText) &&
+             r.Text(*a, "requiredVersion", "app.requiredVersion", &app.requiredVersion) &&
              ReadScheduleForHosts(r, *a, &app.scheduleForHosts)))
     return false;
   if (a && a->isMember("shareAfterConvert")) {

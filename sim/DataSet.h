@@ -117,10 +117,13 @@ struct SimAppSettings {
   // like "webAddresses"; any other index answers empty.
   std::map<int, std::u16string> openSourceNotices;
 
-  // "updateVersionText": the version of the update on offer; "scheduleForHosts":
+  // "updateVersionText": the version of the update on offer (newer than "clientVersion");
+  // "requiredVersion": the version the backend requires of a client, which the update on
+  // offer reaches; "scheduleForHosts":
   // [{"account", "id", "firstName", "lastName"}]; "shareAfterConvert": the stored choice to
   // share a converted recording (absent: nothing is stored).
   std::u16string updateVersionText;
+  std::u16string requiredVersion;
   std::vector<tagScheduleForHostInfo> scheduleForHosts;
   std::optional<int> shareAfterConvert;
 

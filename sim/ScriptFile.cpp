@@ -863,6 +863,7 @@ const std::vector<Command>& Commands() {
       {"messenger.MembershipEnded", Bind(&SimScript::MembershipEnded)},
       {"messenger.ConnectionState", Bind(&SimScript::ConnectionState)},
       {"app.SetClientVersion", Bind(&SimScript::SetClientVersion)},
+      {"app.ResetClientVersion", Bind(&SimScript::ResetClientVersion)},
       {"app.MeetingResult", Bind(&SimScript::MeetingResult)},
       // The join-failure dialog's feature switch.
       {"app.SetFeatureEnabled", Bind(&SimScript::SetFeatureEnabled)},

@@ -13,6 +13,7 @@
 #include "sim/UiPoster.h"
 #include "vadorar/AppPropData.h"
 #include "vadorar/FileName.h"
+#include "vadorar/Version.h"
 #include "win32/WinBase.h"
 #include "win32/Utf.h"
 #include "win32/WideCrt.h"
@@ -88,8 +89,10 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
     editionSettings_.type = settings->type;
   }
   ApplyEntrySettings(data);
-  clientVersion_ = data.App().clientVersion;
+  SetClientVersion(data.App().clientVersion);
   updateVersionText_ = data.App().updateVersionText;
+  requiredVersion_ = data.App().requiredVersion;
+  latestVersion_ = requiredVersion_;
   displayName_ = data.User().displayName;
   scheduleForHosts_ = data.App().scheduleForHosts;
   if (const std::optional<int>& share = data.App().shareAfterConvert) {
@@ -796,7 +799,14 @@ void SimAppModule::IsUpdatePending(int kind, BOOL* pending) {
   }
 }
 
+void SimAppModule::SetClientVersion(std::u16string version) {
+  Vrel::SetDisplayVersion(version.c_str());
+  clientVersion_ = std::move(version);
+}
+
 void SimAppModule::PostForceUpdate(ForceUpdateInfo info) {
+  // A required update names the version the backend requires, unless the script names one.
+  if (info.version.IsEmpty()) info.version = requiredVersion_.c_str();
   PostToSink("IYLPTAppSink::ShowForceUpdate", [info = std::move(info)](IYLPTAppSink* sink) {
     ForceUpdateInfo own = info;
     sink->ShowForceUpdate(&own);

@@ -497,6 +497,9 @@ class SimAppModule : public Vrel::IVrelModule,
   SimUpdateState GetUpdateState() const { return updateState_; }
   int GetUpdatePercent() const { return updatePercent_; }
   const WCHAR* GetClientVersion() override { return clientVersion_.c_str(); }
+  // The running build's version: what the app module answers and what the windows show as
+  // the display version, one value (empty: a build without one).
+  void SetClientVersion(std::u16string version);
 
  private:
   std::u16string releaseNotes_;
@@ -716,6 +719,8 @@ class SimAppModule : public Vrel::IVrelModule,
   }
   const WCHAR* GetLatestVersion() override { return latestVersion_.c_str(); }
   void SetLatestVersion(std::u16string version) { latestVersion_ = std::move(version); }
+  // The version the backend requires of a client (the data set's "app.requiredVersion").
+  const std::u16string& RequiredVersion() const { return requiredVersion_; }
   // Reports a successful sign-in: app event 7 and, on the next pump, OnSignInResult(0), or
   // the two the other way round (rows "app.SignedIn", "app.SignedInResultFirst").
   void PostSignedIn(bool resultFirst);
@@ -790,6 +795,7 @@ class SimAppModule : public Vrel::IVrelModule,
 
  private:
   std::u16string latestVersion_;
+  std::u16string requiredVersion_;
 
   // The chat data manager's reads: the e-mail masker of the data set's "app.emailMasking"
   // (null when absent) and "app.appValueC".

@@ -715,7 +715,11 @@ bool SimScript::MembershipEnded(std::u16string groupId, std::u16string memberId)
 void SimScript::ConnectionState(int state) { host_.Messenger().RaiseConnectionState(state); }
 
 void SimScript::SetClientVersion(std::u16string version) {
-  host_.App().clientVersion_ = std::move(version);
+  host_.App().SetClientVersion(std::move(version));
+}
+
+void SimScript::ResetClientVersion() {
+  host_.App().SetClientVersion(host_.Data().App().clientVersion);
 }
 
 void SimScript::MeetingResult(tagMeetingResultRecord record) {

@@ -258,8 +258,10 @@ class SimScript {
   // A required update the module must show: ShowForceUpdate with a copy of the record
   // ("app.ShowForceUpdate {field=value ...}").
   void ShowForceUpdate(ForceUpdateInfo info);
-  // The client version the app module answers (empty: unknown); no sink call.
+  // The client version the app module answers and the windows show (empty: unknown); no
+  // sink call. ResetClientVersion gives back the data set's.
   void SetClientVersion(std::u16string version);
+  void ResetClientVersion();
   // A meeting result the user must see: OnAppRequest(9, 0, record) ("app.MeetingResult").
   void MeetingResult(tagMeetingResultRecord record);
   // The app module's general events: OnAppEvent(code, value) ("app.AppEvent"). Event 0

@@ -86,7 +86,12 @@ std::optional<tagUpdateWndRequest> CYLPTUI::ChooseUpdateWindowForResult(
   switch (code) {
     case 1:
     case 44: textId = 12115; break;
-    case 13: request->message = Formatted(2000, record.value); break;
+    case 13:
+      // A backend that names no version gets the prompt's words without a number, never
+      // "version 0".
+      if (record.value != 0) request->message = Formatted(2000, record.value);
+      else textId = 12115;
+      break;
     case 14:
     case 46:
       if (record.value != 0) request->message = Formatted(12110, record.value);

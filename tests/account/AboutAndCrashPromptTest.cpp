@@ -29,7 +29,6 @@
 #include "testing/PopupMenus.h"
 #include "testing/Shell.h"
 #include "testing/Tray.h"
-#include "vadorar/Version.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -60,8 +59,9 @@ class AboutAndCrashTest : public pt::test::AccountFixture {
   void SetUp() override {
     pt::testing::ResetShell();
     pt::testing::ResetClipboard();
-    Vrel::SetDisplayVersion(u"6.1.2 (345)");
     AccountFixture::SetUp();
+    // The running build's version, which the About dialog shows as the sign-in window does.
+    Host().Script().SetClientVersion(u"6.1.2.345");
     SignInToMainWindow();
   }
   void TearDown() override {
@@ -170,7 +170,7 @@ TEST_F(AboutAndCrashTest, TheVersionLineIsShownOnlyWithTheAppModule) {
   HWND dlg = FindWindowOfClass(kAboutClass);
   ASSERT_NE(dlg, nullptr);
   std::u16string expected = ResString(kStringAboutVersion);
-  expected.replace(expected.find(u"%s"), 2, u"6.1.2 (345)");
+  expected.replace(expected.find(u"%s"), 2, u"6.1.2.345");
   EXPECT_EQ(pt::test::UiText(dlg, u"re_version"), expected);
   EXPECT_EQ(pt::test::UiText(dlg, u"lb_rightreserved"), ResString(kStringAboutRightsReserved));
   // Screen readers hear the two copyright lines as one, and the link with its hint.

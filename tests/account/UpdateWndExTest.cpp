@@ -339,6 +339,21 @@ TEST_F(UpdateWndExTest, TheDownloadEventsMoveTheWindowAsTheAppModuleMeansThem) {
   }
 }
 
+// The window names the offered version and the running build's, the one version the app
+// module answers and the sign-in and About windows show.
+TEST_F(UpdateWndExTest, TheVersionLinesNameTheOfferedAndTheRunningVersion) {
+  Host().Script().SetClientVersion(u"7.1.0.2");
+  Host().Script().SetUpdateVersionText(u"7.2.0.5");
+  Show(0, false);
+  ASSERT_TRUE(Shown());
+  Window()->SetState(4, u"");
+  EXPECT_EQ(pt::test::UiText(Hwnd(), u"lb_desc"),
+            u"Version 7.2.0.5 is available. You have 7.1.0.2.");
+  Window()->SetState(1, u"");
+  const std::u16string last = pt::test::UiText(Hwnd(), u"text_last_version").value_or(u"");
+  EXPECT_NE(last.find(u"(7.1.0.2)"), std::u16string::npos) << pt::Utf16ToUtf8(last);
+}
+
 TEST_F(UpdateWndExTest, TheSimsDownloadRaisesStartedThenFailed) {
   // Update now starts the download of the offered version: the app module reports that it
   // started, then that it failed.

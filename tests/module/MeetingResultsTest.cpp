@@ -251,6 +251,44 @@ TEST_F(MeetingResultsTest, TheUpdateWindowsArgumentsForAResult) {
   EXPECT_EQ(error->forced, 1);
 }
 
+// A join that fails for want of a newer client: the version the backend names is in the
+// words; without one the words say a newer version is needed, never "version 0". A client
+// that knows no version of its own gets the join-failure dialog instead.
+TEST_F(MeetingResultsTest, TheJoinFailureSaysWhichVersionTheMeetingNeeds) {
+  struct Row {
+    const char* name;
+    const char16_t* clientVersion;
+    tagMeetingResultRecord record;
+    std::optional<std::u16string> prompt;  // nullopt: no update window, the dialog instead
+  };
+  const std::vector<Row> rows = {
+      {"13 naming version 6", u"5.5.50150.0424", Result(u"13", u"", 6),
+       u"This meeting needs version 6 or later of Ostrel Meetings."},
+      {"13 naming none", u"5.5.50150.0424", Result(u"13"),
+       u"A newer version of Ostrel Meetings is needed to join this meeting."},
+      {"14 naming version 6", u"5.5.50150.0424", Result(u"14", u"", 6),
+       u"Version 6 or later is needed to join this meeting."},
+      {"14 naming none", u"5.5.50150.0424", Result(u"14"),
+       u"Something went wrong. Please try again."},
+      {"13 for a client without a version", u"", Result(u"13", u"", 6), std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CYLWndContainer::GetInstance()->DestroyAll();
+    Host().Script().SetClientVersion(row.clientVersion);
+    pt::test::UpdateWndDouble window;
+    Raise(row.record);
+    if (!row.prompt) {
+      EXPECT_TRUE(window.shown.empty());
+      EXPECT_TRUE(JoinFailedShown());
+      continue;
+    }
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(std::u16string(window.shown[0].message.GetString()), *row.prompt);
+    EXPECT_FALSE(JoinFailedShown());
+  }
+}
+
 TEST_F(MeetingResultsTest, AJoinFailureNoticeShowsAfterTheRequest) {
   Host().Script().AppRequest(28, 1);
   EXPECT_FALSE(JoinFailedShown());

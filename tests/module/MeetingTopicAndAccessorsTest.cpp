@@ -79,7 +79,7 @@ TEST_F(ModuleAccessorsTest, AnswerTheModulesValues) {
   ui->GetClientVersion(text);
   EXPECT_EQ(text.View(), u"5.5.50150.0424");
   ui->GetUpdateVersionText(text);
-  EXPECT_EQ(text.View(), u"5.6.50310.0512");
+  EXPECT_EQ(text.View(), u"6.0.50310.0512");
   EXPECT_FALSE(ui->IsSignedIn());
   Host().App().SetSignInState(sim::SimAppModule::kStateSignedIn, 0);
   EXPECT_TRUE(ui->IsSignedIn());

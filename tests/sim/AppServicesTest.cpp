@@ -8,6 +8,7 @@
 
 #include "tests/sim/SimHostFixture.h"
 #include "sim/SimScript.h"
+#include "vadorar/Version.h"
 
 namespace {
 
@@ -56,6 +57,44 @@ TEST_F(WebAddressTest, ScriptedIndexesAnswerTheirAddressAndEveryQuestionIsKept) 
   host_->Script().SetWebAddress(22, u"https://help.example.com/es-2");
   EXPECT_EQ(std::u16string(app.GetWebAddress(22)), u"https://help.example.com/es-2");
   EXPECT_EQ(app.AskedWebAddresses(), (std::vector<int>{22, 22, 21, 22}));
+}
+
+// The sample's versions agree as a backend's do: the running build is the one version the
+// app module answers and the windows show, the update on offer is newer, and the version the
+// backend requires is newer than the running build and reached by the update on offer.
+class ClientVersionsTest : public SimHostTest {};
+
+TEST_F(ClientVersionsTest, TheSampleVersionsAgree) {
+  sim::SimAppModule& app = host_->App();
+  const std::u16string client = app.GetClientVersion();
+  const std::u16string update = app.GetUpdateVersionText();
+  const std::u16string required = app.GetLatestVersion();
+  ASSERT_FALSE(client.empty());
+  EXPECT_EQ(required, app.RequiredVersion());
+  EXPECT_EQ(std::u16string(Vrel::GetDisplayVersion()), client);
+  EXPECT_TRUE(Vrel::IsNewerVersion(update.c_str(), client.c_str())) << "the update is newer";
+  EXPECT_TRUE(Vrel::IsNewerVersion(required.c_str(), client.c_str())) << "the build is too old";
+  EXPECT_FALSE(Vrel::IsNewerVersion(required.c_str(), update.c_str()))
+      << "the update on offer reaches the required version";
+}
+
+TEST_F(ClientVersionsTest, TheScriptChangesTheOneVersionAndGivesBackTheDataSets) {
+  const std::u16string sample = host_->App().GetClientVersion();
+  const struct {
+    const char* name;
+    const char* line;
+    std::u16string version;
+  } rows[] = {
+      {"another build", "app.SetClientVersion \"7.1.0.2\"", u"7.1.0.2"},
+      {"a build without one", "app.SetClientVersion \"\"", u""},
+      {"the data set's again", "app.ResetClientVersion", sample},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    RunScript(row.line);
+    EXPECT_EQ(std::u16string(host_->App().GetClientVersion()), row.version);
+    EXPECT_EQ(std::u16string(Vrel::GetDisplayVersion()), row.version);
+  }
 }
 
 }  // namespace

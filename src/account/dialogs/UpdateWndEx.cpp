@@ -10,6 +10,7 @@
 #include "module/YLPTUI.h"
 #include "skarn/LoadResString.h"
 #include "vadorar/Policy.h"
+#include "vadorar/Version.h"
 #include "win32/Win32.h"
 #include "module/ClientHeight.h"
 
@@ -178,11 +179,10 @@ void CUpdateWndEx::SetState(int state, const Vrel::CStringW& text) {
         UwText(state == kUwFailed ? account_res::kStringUpdateRetry : account_res::kStringUpdate));
 
   Vrel::CStringW newVersion;
-  Vrel::CStringW displayVersion;
-  if (ui) {
-    ui->GetUpdateVersionText(newVersion);
-    ui->GetClientVersion(displayVersion);
-  }
+  if (ui) ui->GetUpdateVersionText(newVersion);
+  // The running client is named by its display version, as the sign-in and About windows
+  // name it.
+  const Vrel::CStringW displayVersion(Vrel::GetDisplayVersion());
   Vrel::CStringW versionLine;
   versionLine.Format(UwText(account_res::kStringUpdateVersionLine), newVersion, displayVersion);
 
