@@ -319,6 +319,15 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                 empty ? "empty" : "not empty");
     filesSendSession.clear();
   };
+  // After a click in the formatting bar over the compose box (and its wait): the box with its
+  // text, styles, bar and attachments.
+  std::string composeSession;
+  auto reportCompose = [&composeSession] {
+    if (composeSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    host::PrintComposeBox(pt::Utf8ToUtf16(composeSession));
+    composeSession.clear();
+  };
   // While the user works in the chat list's search box: what it shows after the text typed
   // and after Escape; after a click on back or forward, the history buttons.
   bool searching = false;
@@ -346,9 +355,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       reportVoice();
       reportSend();
       reportDrop();
+      reportCompose();
     }
+    // Return in the search box opens the chat found; elsewhere in the main window it sends.
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13 &&
-        step.windowClass == u"TKPTMainFrmWndClassEx") {
+        step.windowClass == u"TKPTMainFrmWndClassEx" && !searching) {
       if (droppedOn.empty()) sendSession = openedSession;
       else filesSendSession = droppedOn;
       droppedOn.clear();
@@ -381,14 +392,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       afterSearchStep = true;
     // Return opens the chat the search found, and the search is over.
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13) searching = false;
-    // Before the compose box is pictured the user drops a report and a photo on it.
-    if (step.kind == sim::ScriptStep::Kind::kSnapshot && step.name == "compose-box" &&
-        !openedSession.empty()) {
-      const std::u16string session = pt::Utf8ToUtf16(openedSession);
-      host::AttachComposeFiles(
-          session, {sim::StageDataFile(u"report.pdf"), sim::StageDataFile(u"photo.jpg")});
-      host::PrintComposeBox(session);
-    }
+    if (step.kind == sim::ScriptStep::Kind::kClick && step.windowClass == u"TKFontSizeWndClass")
+      composeSession = openedSession;
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage") {
       afterMessage = true;
       soundsBefore = host::CountPlayedSounds();
@@ -563,6 +568,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   reportChatPage();
   reportVoice();
   reportSend();
+  reportDrop();
+  reportCompose();
   if (quit)
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());
