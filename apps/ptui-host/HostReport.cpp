@@ -177,15 +177,24 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
 bool WriteWindowPicture(HWND hwnd, const std::string& folder) {
   WCHAR cls[256] = {};
   GetClassNameW(hwnd, cls, 255);
+  return WriteWindowPicture(hwnd, folder, SafeName(pt::Utf16ToUtf8(cls)));
+}
+
+bool WriteWindowPicture(HWND hwnd, const std::string& folder, const std::string& name) {
+  WCHAR cls[256] = {};
+  GetClassNameW(hwnd, cls, 255);
   const std::string className = pt::Utf16ToUtf8(cls);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  const std::string path = folder + "/" + SafeName(className) + ".png";
+  const std::string path = folder + "/" + name + ".png";
   // The window as a user sees it: its frame, its client area and its child windows.
   const pt::Image image = pt::testing::WindowSnapshot(hwnd);
   if (!WritePicture(image, path, "of " + className)) return false;
-  std::printf("picture of %s: %s\n", className.c_str(), path.c_str());
+  if (name == SafeName(className))
+    std::printf("picture of %s: %s\n", className.c_str(), path.c_str());
+  else
+    std::printf("picture %s of the window %s: %s\n", name.c_str(), className.c_str(), path.c_str());
   return true;
 }
 

@@ -119,6 +119,7 @@ void PrintHelp() {
       "  wait 1500                  let the client run for 1500 ms on the clock\n"
       "  snapshot NAME              write NAME.png of the shown windows into the --snapshot\n"
       "                             folder\n"
+      "  snapshot NAME \"CLASS\"      write NAME.png of the shown window of that class alone\n"
       "  tray 10019                 right-click the tray icon and pick that command of the\n"
       "                             menu it shows\n"
       "The whole file is read first: a line that does not read stops the host with its\n"
@@ -429,7 +430,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     quit = ms > 0 && RunUntilQuit(ms, &waited);
     return !quit;
   };
-  hooks.snapshot = [&options](const std::string& name) {
+  // What the shown windows tell before a picture of them.
+  auto reportShown = [](const std::string& name) {
     pt::testing::PumpUntilIdle();
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
@@ -447,9 +449,21 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintAboutAndCrashPrompt();
     host::PrintProxyAndJoinOptionWindows();
     host::PrintFeedbackWindows();
+  };
+  hooks.snapshot = [&options, &reportShown](const std::string& name) {
+    reportShown(name);
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);
+  };
+  hooks.windowSnapshot = [&options, &reportShown](const std::string& name,
+                                                  const std::u16string& windowClass) {
+    reportShown(name);
+    const std::string undone = "picture " + name + " not written";
+    HWND hwnd = ShownWindowOfClass(windowClass, undone.c_str());
+    if (!hwnd) return;
+    if (options.snapshots.empty()) std::printf("%s: no --snapshot folder\n", undone.c_str());
+    else host::WriteWindowPicture(hwnd, options.snapshots, name);
   };
   hooks.press = [](const std::u16string& windowClass, unsigned key) {
     pt::testing::PumpUntilIdle();
