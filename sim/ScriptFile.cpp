@@ -1082,14 +1082,25 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     }
     step->waitMs = static_cast<unsigned>(ms);
   } else if (head == "snapshot") {
+    // A picture's name, then the class of the one window it shows, in quotes, when it
+    // pictures that window alone rather than the screen.
     step->kind = ScriptStep::Kind::kSnapshot;
     std::string name;
-    if (tokens.size() == 1 && tokens[0].kind == Token::Kind::kWord) name = tokens[0].word;
-    if (tokens.size() == 1 && tokens[0].kind == Token::Kind::kText)
-      name = pt::Utf16ToUtf8(tokens[0].text);
+    const bool counted = tokens.size() == 1 || tokens.size() == 2;
+    if (counted && tokens[0].kind == Token::Kind::kWord) name = tokens[0].word;
+    if (counted && tokens[0].kind == Token::Kind::kText) name = pt::Utf16ToUtf8(tokens[0].text);
     if (!IsPictureName(name)) {
-      *error = "snapshot takes one name of letters, digits, '-', '_' and '.'";
+      *error =
+          "snapshot takes one name of letters, digits, '-', '_' and '.', and may name a "
+          "window class in quotes";
       return false;
+    }
+    if (tokens.size() == 2) {
+      if (tokens[1].kind != Token::Kind::kText || tokens[1].text.empty()) {
+        *error = "snapshot names the window it shows by its class, in quotes";
+        return false;
+      }
+      step->windowClass = tokens[1].text;
     }
     step->name = name;
   } else if (head == "press") {
@@ -1268,7 +1279,11 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         if (hooks.wait && !hooks.wait(step.waitMs)) return ran;
         break;
       case ScriptStep::Kind::kSnapshot:
-        if (hooks.snapshot) hooks.snapshot(step.name);
+        if (!step.windowClass.empty()) {
+          if (hooks.windowSnapshot) hooks.windowSnapshot(step.name, step.windowClass);
+        } else if (hooks.snapshot) {
+          hooks.snapshot(step.name);
+        }
         break;
       case ScriptStep::Kind::kPress:
         if (hooks.press) hooks.press(step.windowClass, step.key);

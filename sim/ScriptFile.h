@@ -5,6 +5,7 @@
 //   app.ItemListUpdated 0 0 {texts[0]="Weekly" values[1]=3} {lastText="x"}
 //   wait 1500                        lets the message loop run on the clock for 1500 ms
 //   snapshot after-request           pictures of the visible windows, named after-request
+//   snapshot docked "CLASS"          a picture of the shown window of that class alone
 //   press "CLASS" 13                 the user presses a key in the shown window of a class
 //   type "CLASS" "Ship it"           the user types the text (one WM_CHAR per UTF-16 unit)
 //                                    into the focused control of that window
@@ -47,7 +48,7 @@ struct ScriptStep {
   std::string text;                   // the line without its comment, for the account of a run
   std::string name;                   // the command of a call, the picture's name of a snapshot
   unsigned waitMs = 0;                // of a wait
-  std::u16string windowClass;         // of a key press: the window's class
+  std::u16string windowClass;         // of a key press or a window's picture: its class
   unsigned key = 0;                   // of a key press: the virtual-key code
   std::u16string typed;               // of typing: the text
   std::u16string control;             // of a selection or a click: the control's name (a list's)
@@ -64,6 +65,9 @@ struct ScriptHooks {
   // Lets the message loop run for `ms` on the clock; false stops the run (the module quit).
   std::function<bool(unsigned ms)> wait;
   std::function<void(const std::string& name)> snapshot;
+  // A picture of the first shown window of the class alone, as the user sees it when nothing
+  // covers it.
+  std::function<void(const std::string& name, const std::u16string& windowClass)> windowSnapshot;
   // The user presses and releases the key in the first shown window of the class.
   std::function<void(const std::u16string& windowClass, unsigned key)> press;
   // The user types, selects in a rich edit, or clicks a control, in the first shown window

@@ -468,15 +468,6 @@ bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
   return true;
 }
 
-int AttachComposeFiles(const std::u16string& sessionId, const std::vector<std::u16string>& paths) {
-  IMessagePanelFacts* facts = nullptr;
-  if (!ShownMessagePanel(sessionId, &facts)) return -1;
-  int count = 0;
-  for (const std::u16string& path : paths) count = facts->AttachComposeFile(path);
-  pt::testing::PumpUntilIdle();
-  return count;
-}
-
 bool PrintComposeBox(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);

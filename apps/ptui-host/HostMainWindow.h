@@ -25,9 +25,6 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
 // list then shows the row of topMessageId at its top.
 bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
                                   const std::u16string& topMessageId);
-// Hands the files to the compose box of the session's shown panel as a drop would; answers
-// how many attachments the box holds then (-1 when the panel is not shown).
-int AttachComposeFiles(const std::u16string& sessionId, const std::vector<std::u16string>& paths);
 // The compose box of the session's shown panel: its text, its font styles, the formatting
 // bar and the attachment tiles. False when that panel is not shown.
 bool PrintComposeBox(const std::u16string& sessionId);

@@ -58,6 +58,32 @@ std::string SafeName(std::string name) {
   return name;
 }
 
+// Writes the image as a PNG at `path`; a window without pixels (no width or no height)
+// leaves no file, nor does a write that fails part way, and no picture of an earlier run
+// stays under the name. The reason is told as text.
+bool WritePicture(const pt::Image& image, const std::string& path, const std::string& name) {
+  bool written = false;
+  if (image.Empty()) {
+    std::printf("picture %s not written: it has no pixels (%dx%d)\n", name.c_str(), image.Width(),
+                image.Height());
+  } else {
+    const std::vector<uint8_t> png = pt::EncodePng(image);
+    if (!png.empty()) {
+      std::ofstream out(path, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(png.data()),
+                static_cast<std::streamsize>(png.size()));
+      written = static_cast<bool>(out.flush());
+    }
+    if (!written)
+      std::fprintf(stderr, "ptui-host: the picture %s could not be written\n", path.c_str());
+  }
+  if (!written) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+  return written;
+}
+
 }  // namespace
 
 void PrintWindows(const char* heading) {
@@ -151,18 +177,25 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
 bool WriteWindowPicture(HWND hwnd, const std::string& folder) {
   WCHAR cls[256] = {};
   GetClassNameW(hwnd, cls, 255);
+  return WriteWindowPicture(hwnd, folder, SafeName(pt::Utf16ToUtf8(cls)));
+}
+
+bool WriteWindowPicture(HWND hwnd, const std::string& folder, const std::string& name) {
+  WCHAR cls[256] = {};
+  GetClassNameW(hwnd, cls, 255);
   const std::string className = pt::Utf16ToUtf8(cls);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  const std::string path = folder + "/" + SafeName(className) + ".png";
+  const std::string path = folder + "/" + name + ".png";
   // The window as a user sees it: its frame, its client area and its child windows.
-  std::vector<uint8_t> png = pt::EncodePng(pt::testing::WindowSnapshot(hwnd));
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  const bool written = !png.empty() && static_cast<bool>(out.flush());
-  if (written) std::printf("picture of %s: %s\n", className.c_str(), path.c_str());
-  return written;
+  const pt::Image image = pt::testing::WindowSnapshot(hwnd);
+  if (!WritePicture(image, path, "of " + className)) return false;
+  if (name == SafeName(className))
+    std::printf("picture of %s: %s\n", className.c_str(), path.c_str());
+  else
+    std::printf("picture %s of the window %s: %s\n", name.c_str(), className.c_str(), path.c_str());
+  return true;
 }
 
 int WriteSnapshots(const std::string& folder) {
@@ -186,16 +219,10 @@ bool WriteDesktopPicture(const std::string& folder, const std::string& name) {
     std::printf("picture %s: no window is shown\n", name.c_str());
     return false;
   }
-  std::vector<uint8_t> png = pt::EncodePng(pt::testing::DesktopSnapshot(bounds));
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::string path = folder + "/" + name + ".png";
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (png.empty() || !out.flush()) {
-    std::fprintf(stderr, "ptui-host: the picture %s could not be written\n", path.c_str());
-    return false;
-  }
+  const std::string path = folder + "/" + name + ".png";
+  if (!WritePicture(pt::testing::DesktopSnapshot(bounds), path, name)) return false;
   std::printf("picture %s of the shown windows at (%d,%d) %dx%d: %s\n", name.c_str(), bounds.left,
               bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, path.c_str());
   return true;

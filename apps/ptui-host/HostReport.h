@@ -29,6 +29,8 @@ int WriteSnapshots(const std::string& folder);
 // One window's PNG, `folder`/CLASS.png (the class name with '_' for what is not a letter or
 // digit), from the window's own surface after a full repaint; false when it is not written.
 bool WriteWindowPicture(HWND hwnd, const std::string& folder);
+// The same picture as `folder`/`name`.png.
+bool WriteWindowPicture(HWND hwnd, const std::string& folder, const std::string& name);
 // One PNG, `folder`/`name`.png, of the screen area the shown windows cover, as the screen
 // shows them; false when no window is shown or the file is not written.
 bool WriteDesktopPicture(const std::string& folder, const std::string& name);

@@ -70,6 +70,26 @@ void PrintEmailPage(HWND hwnd) {
       button && button->IsEnabled() ? "on" : "off");
 }
 
+bool ShowsError(HWND hwnd) {
+  DuiLib::CControlUI* error = FindNamed(hwnd, u"lb_login_error");
+  return error && error->IsVisible() && !error->GetText().IsEmpty();
+}
+
+// Lets the thread's loop take its queued messages one at a time until the page shows its
+// sign-in error; false when the queue ran dry first.
+bool PumpUntilErrorShown(HWND hwnd) {
+  MSG msg;
+  while (!ShowsError(hwnd) && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return false;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return ShowsError(hwnd);
+}
+
 // Types the address and a password, submits and lets the backend answer.
 bool Submit(HWND hwnd, const std::u16string& email, std::u16string_view password) {
   DuiLib::CControlUI* user = FindNamed(hwnd, u"edit_username");
@@ -103,11 +123,14 @@ bool SignInThroughTheWindow(sim::SimHost& backend, const std::string& snapshots)
 
   const std::u16string email = backend.Data().User().email;
   if (!Submit(hwnd, email, kWrongPassword)) return false;
-  // The request is accepted at once; its answer arrives on the next pump.
+  // The request is accepted at once; its answer arrives on the next pump. The captcha the
+  // wrong password brings comes after it and covers the page: the page is pictured as soon
+  // as it shows the error, the captcha in a picture of its own.
   Picture(snapshots, "signin-waiting");
+  if (PumpUntilErrorShown(hwnd)) Picture(snapshots, "signin-wrong-password");
+  else std::printf("picture signin-wrong-password not written: the page shows no error\n");
   pt::testing::PumpUntilIdle();
   PrintEmailPage(hwnd);
-  Picture(snapshots, "signin-wrong-password");
   if (!AnswerCaptcha(backend, snapshots)) return false;
 
   RequireSingleSignOn(backend);

@@ -119,6 +119,7 @@ void PrintHelp() {
       "  wait 1500                  let the client run for 1500 ms on the clock\n"
       "  snapshot NAME              write NAME.png of the shown windows into the --snapshot\n"
       "                             folder\n"
+      "  snapshot NAME \"CLASS\"      write NAME.png of the shown window of that class alone\n"
       "  tray 10019                 right-click the tray icon and pick that command of the\n"
       "                             menu it shows\n"
       "The whole file is read first: a line that does not read stops the host with its\n"
@@ -319,6 +320,15 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                 empty ? "empty" : "not empty");
     filesSendSession.clear();
   };
+  // After a click in the formatting bar over the compose box (and its wait): the box with its
+  // text, styles, bar and attachments.
+  std::string composeSession;
+  auto reportCompose = [&composeSession] {
+    if (composeSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    host::PrintComposeBox(pt::Utf8ToUtf16(composeSession));
+    composeSession.clear();
+  };
   // While the user works in the chat list's search box: what it shows after the text typed
   // and after Escape; after a click on back or forward, the history buttons.
   bool searching = false;
@@ -346,9 +356,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       reportVoice();
       reportSend();
       reportDrop();
+      reportCompose();
     }
+    // Return in the search box opens the chat found; elsewhere in the main window it sends.
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13 &&
-        step.windowClass == u"TKPTMainFrmWndClassEx") {
+        step.windowClass == u"TKPTMainFrmWndClassEx" && !searching) {
       if (droppedOn.empty()) sendSession = openedSession;
       else filesSendSession = droppedOn;
       droppedOn.clear();
@@ -381,14 +393,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       afterSearchStep = true;
     // Return opens the chat the search found, and the search is over.
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13) searching = false;
-    // Before the compose box is pictured the user drops a report and a photo on it.
-    if (step.kind == sim::ScriptStep::Kind::kSnapshot && step.name == "compose-box" &&
-        !openedSession.empty()) {
-      const std::u16string session = pt::Utf8ToUtf16(openedSession);
-      host::AttachComposeFiles(
-          session, {sim::StageDataFile(u"report.pdf"), sim::StageDataFile(u"photo.jpg")});
-      host::PrintComposeBox(session);
-    }
+    if (step.kind == sim::ScriptStep::Kind::kClick && step.windowClass == u"TKFontSizeWndClass")
+      composeSession = openedSession;
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage") {
       afterMessage = true;
       soundsBefore = host::CountPlayedSounds();
@@ -424,7 +430,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     quit = ms > 0 && RunUntilQuit(ms, &waited);
     return !quit;
   };
-  hooks.snapshot = [&options](const std::string& name) {
+  // What the shown windows tell before a picture of them.
+  auto reportShown = [](const std::string& name) {
     pt::testing::PumpUntilIdle();
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
@@ -442,9 +449,21 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintAboutAndCrashPrompt();
     host::PrintProxyAndJoinOptionWindows();
     host::PrintFeedbackWindows();
+  };
+  hooks.snapshot = [&options, &reportShown](const std::string& name) {
+    reportShown(name);
     if (options.snapshots.empty())
       std::printf("picture %s not written: no --snapshot folder\n", name.c_str());
     else host::WriteDesktopPicture(options.snapshots, name);
+  };
+  hooks.windowSnapshot = [&options, &reportShown](const std::string& name,
+                                                  const std::u16string& windowClass) {
+    reportShown(name);
+    const std::string undone = "picture " + name + " not written";
+    HWND hwnd = ShownWindowOfClass(windowClass, undone.c_str());
+    if (!hwnd) return;
+    if (options.snapshots.empty()) std::printf("%s: no --snapshot folder\n", undone.c_str());
+    else host::WriteWindowPicture(hwnd, options.snapshots, name);
   };
   hooks.press = [](const std::u16string& windowClass, unsigned key) {
     pt::testing::PumpUntilIdle();
@@ -563,6 +582,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   reportChatPage();
   reportVoice();
   reportSend();
+  reportDrop();
+  reportCompose();
   if (quit)
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());

@@ -395,11 +395,18 @@ const BadScriptRow kBadRows[] = {
      "line 1: wait takes 0 to 3600000 milliseconds, not 3600001"},
     {"a wait in words", "wait soon", "line 1: wait takes 0 to 3600000 milliseconds, not soon"},
     {"a snapshot into another folder", "snapshot \"../x\"",
-     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
+     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.', and may name a "
+     "window class in quotes"},
     {"a hidden snapshot name", "snapshot .png",
-     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
+     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.', and may name a "
+     "window class in quotes"},
     {"a snapshot of two names", "snapshot a b",
-     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.'"},
+     "line 1: snapshot names the window it shows by its class, in quotes"},
+    {"a window's picture of no class", "snapshot a \"\"",
+     "line 1: snapshot names the window it shows by its class, in quotes"},
+    {"a snapshot of three names", "snapshot a \"Wnd\" \"Other\"",
+     "line 1: snapshot takes one name of letters, digits, '-', '_' and '.', and may name a "
+     "window class in quotes"},
     {"typing without a text", "type \"Wnd\"",
      "line 1: type takes a window class and a text, both in quotes"},
     {"typing a bare word", "type \"Wnd\" hello",
@@ -494,6 +501,28 @@ TEST_F(ScriptFileTest, RunsStepsInOrderUntilAWaitStopsIt) {
                                             "3: snapshot first-picture", "picture first-picture",
                                             "5: wait 20", "wait 20"}));
   EXPECT_EQ(sink_.calls, (std::vector<std::string>{"AppRequest(1,0)"}));
+}
+
+// A snapshot that names a window class pictures that window alone: it reaches the window's
+// hook with its class, never the screen's, and a plain snapshot never the window's.
+TEST_F(ScriptFileTest, ASnapshotOfOneWindowGoesToTheWindowsHook) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("snapshot docked \"KChatWindow\"\nsnapshot \"screen\"\n", &error))
+      << error;
+  std::vector<std::string> seen;
+  sim::ScriptHooks hooks;
+  hooks.snapshot = [&](const std::string& name) { seen.push_back("screen " + name); };
+  hooks.windowSnapshot = [&](const std::string& name, const std::u16string& window) {
+    seen.push_back("window " + name + " of " + pt::Utf16ToUtf8(window));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 2u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"window docked of KChatWindow", "screen screen"}));
+  // Without a window's hook the window's picture is not taken in the screen's place.
+  seen.clear();
+  hooks.windowSnapshot = nullptr;
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 2u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"screen screen"}));
 }
 
 // The user's steps reach their hooks with what the line wrote.
