@@ -281,6 +281,38 @@ TEST_F(BreakoutWindowTest, ModeChoosesArrowAndDescription) {
   EXPECT_EQ(std::u16string(pt::test::UiFindControl(hwnd, u"lb_desc")->GetText()), u"");
 }
 
+TEST_F(BreakoutWindowTest, TheMoveNamesTheRoomAndScreenReadersHearIt) {
+  Host().Script().SetBreakoutInfo(u"Design sprint");
+  pt::testing::SetScreenReaderRunning(true);
+  struct Row {
+    const char* name;
+    int joining;
+    std::u16string said;
+  };
+  const Row rows[] = {
+      {"joining names the room", 1, u"Joining Design sprint..."},
+      {"leaving returns to the main session", 0,
+       std::u16string(Skarn::LoadResStringEx(meetings_res::kStringLeavingBreakoutRoom, -1))},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ClearAccAnnouncements();
+    Host().Script().AppEvent(52, row.joining);
+    Pump();
+    ASSERT_NE(container->GetWaitingBOAnimationWnd(), nullptr);
+    HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+    auto* description = pt::test::UiFindControl(hwnd, u"lb_desc");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(std::u16string(description->GetText()), row.said);
+    EXPECT_TRUE(description->IsVisible());
+    const RECT pos = description->GetPos();
+    EXPECT_FALSE(IsRectEmpty(&pos));
+    bool heard = false;
+    for (const auto& a : pt::testing::AccAnnouncements()) heard = heard || a.text == row.said;
+    EXPECT_TRUE(heard);
+  }
+}
+
 TEST_F(BreakoutWindowTest, BoxesLightClockwiseAndComeBackAfterFourTicks) {
   container->ShowWaitingBOAnimationWnd(0, 1);
   CWaitingBOAnimationWnd* window = container->GetWaitingBOAnimationWnd();
