@@ -41,8 +41,15 @@ void AnimateButtonUI::StopAnimation() {
   if (m_pManager) m_pManager->KillTimer(this, kFrameTimerId);
 }
 
+void AnimateButtonUI::SetPos(RECT rc, bool needInvalidate) {
+  CButtonUI::SetPos(rc, needInvalidate);
+  ShowFrame();
+}
+
 // The frame is the strip's slice at its index (of the source part when one is given); a
-// strip the library cannot read shows nothing rather than the whole strip.
+// strip the library cannot read shows nothing rather than the whole strip. The frame keeps
+// its own size, centred in the height and in the room the text padding leaves at the left,
+// so it spins beside the text; without that room it is centred on the button.
 void AnimateButtonUI::ShowFrame() {
   const DuiLib::TImageInfo* info =
       m_sImage.IsEmpty() || m_nFrames < 1 || !m_pManager
@@ -59,7 +66,19 @@ void AnimateButtonUI::ShowFrame() {
   DuiLib::CDuiString image;
   image.Format(u"res='%s' restype='TKIMGRES' source='%d,%d,%d,%d'", m_sImage, left, strip.top,
                left + width, strip.bottom);
-  SetForeImage(image);
+  const DuiLib::CHighDpi* dpi = m_pManager->GetDPIObj();
+  const int buttonWidth = dpi->ToLogic(m_rcItem.right - m_rcItem.left);
+  const int buttonHeight = dpi->ToLogic(m_rcItem.bottom - m_rcItem.top);
+  if (buttonWidth > 0 && buttonHeight > 0) {
+    const int height = strip.bottom - strip.top;
+    const int room = GetTextPadding().left >= width ? GetTextPadding().left : buttonWidth;
+    const int x = (room - width) / 2;
+    const int y = (buttonHeight - height) / 2;
+    DuiLib::CDuiString dest;
+    dest.Format(u" dest='%d,%d,%d,%d'", x, y, x + width, y + height);
+    image += dest;
+  }
+  if (image.Compare(GetForeImage()) != 0) SetForeImage(image);
 }
 
 void AnimateButtonUI::DoEvent(DuiLib::TEventUI& event) {

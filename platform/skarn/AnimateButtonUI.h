@@ -1,7 +1,7 @@
 #pragma once
 // A button that shows a strip of frames (one picture, the frames side by side) in turn, one
-// frame per period on the control timers, while its animation runs. Layouts place it as
-// "AnimateButton".
+// frame per period on the control timers, while its animation runs, at the frame's own size
+// beside the text (in the text padding's left room). Layouts place it as "AnimateButton".
 
 #include "duilib/ButtonUI.h"
 #include "duilib/DuiString.h"
@@ -18,6 +18,7 @@ class AnimateButtonUI : public DuiLib::CButtonUI {
   LPCTSTR GetClass() const override;
   LPVOID GetInterface(LPCTSTR name) override;
   void DoEvent(DuiLib::TEventUI& event) override;
+  void SetPos(RECT rc, bool needInvalidate = true) override;
 
   // The strip's name, its number of frames, the part of the strip to use (empty: all of it),
   // the period in milliseconds and the direction (0 forward and round again, 1 backward).

@@ -11,10 +11,12 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
+#include "sim/SimScript.h"
 #include "skarn/Skarn.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/WaitingBOAnimationWndTestApi.h"
 #include "support/platform/UiFind.h"
+#include "testing/Accessibility.h"
 #include "vadorar/AppPropData.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -26,6 +28,10 @@ constexpr WCHAR kPromoteClass[] = u"kWaitPromoteWndClass";
 class WaitingWindowsTest : public pt::test::ModuleFixture {
  protected:
   CYLWndContainer* container = CYLWndContainer::GetInstance();
+  void TearDown() override {
+    pt::testing::SetScreenReaderRunning(false);
+    ModuleFixture::TearDown();
+  }
   static std::u16string TextOf(HWND hwnd) {
     WCHAR buffer[256] = {};
     GetWindowTextW(hwnd, buffer, 256);
@@ -105,6 +111,65 @@ TEST_F(WaitingWindowsTest, JoinButtonSpinsThroughItsSixtyFramesOnTheClock) {
   container->CloseWaitingPromoteWnd();
   EXPECT_EQ(container->GetWaitingPromoteWnd()->GetJoinButton(), nullptr);
   Advance(100);
+}
+
+// Where a label draws its text: its place less its text padding.
+RECT TextRoom(const DuiLib::CLabelUI& label) {
+  RECT room = label.GetPos();
+  const RECT pad = label.GetTextPadding(true);
+  return RECT{room.left + pad.left, room.top + pad.top, room.right - pad.right,
+              room.bottom - pad.bottom};
+}
+
+// The label shows its whole text: its place is inside the window and holds the measured text.
+void ExpectLabelShowsWhole(HWND hwnd, LPCWSTR name, UINT textId, UINT style) {
+  SCOPED_TRACE(pt::Utf16ToUtf8(name));
+  auto* label = static_cast<DuiLib::CLabelUI*>(pt::test::UiFindControl(hwnd, name));
+  ASSERT_NE(label, nullptr);
+  const std::u16string text(label->GetText());
+  EXPECT_EQ(text, std::u16string(Skarn::LoadResStringEx(textId, -1)));
+  ASSERT_FALSE(text.empty());
+  EXPECT_TRUE(label->IsVisible());
+  const RECT pos = label->GetPos();
+  RECT client = {};
+  GetClientRect(hwnd, &client);
+  RECT inside = {};
+  IntersectRect(&inside, &pos, &client);
+  EXPECT_FALSE(IsRectEmpty(&pos));
+  EXPECT_TRUE(EqualRect(&inside, &pos)) << "the label lies outside the window";
+  DuiLib::CPaintManagerUI* pm = pt::test::UiManagerOf(hwnd);
+  const RECT room = TextRoom(*label);
+  const SIZE need =
+      DuiLib::CRenderEngine::NewGetTextSize(pm->GetPaintDC(), pm, text.c_str(), label->GetFont(),
+                                            style, RECT{0, 0, room.right - room.left, 9999});
+  EXPECT_LE(need.cx, room.right - room.left);
+  EXPECT_LE(need.cy, room.bottom - room.top);
+}
+
+TEST_F(WaitingWindowsTest, PromoteWindowSaysWhatTheUserWaitsForWithTheSpinnerBesideJoin) {
+  container->ShowWaitingPromoteWnd(0);
+  HWND hwnd = container->GetWaitingPromoteWnd()->GetHWND();
+  // The title and the explanation of the wait (texts of the resource library).
+  ExpectLabelShowsWhole(hwnd, u"lb_title", 12435, DT_SINGLELINE);
+  ExpectLabelShowsWhole(hwnd, u"lb_desc", 12440, DT_WORDBREAK);
+
+  // The spinner is a small square frame inside the button, clear of the button's text.
+  Skarn::AnimateButtonUI* button = container->GetWaitingPromoteWnd()->GetJoinButton();
+  ASSERT_NE(button, nullptr);
+  DuiLib::TDrawInfo frame;
+  frame.Parse(button->GetForeImage());
+  const RECT dest = pt::test::UiManagerOf(hwnd)->GetDPIObj()->ToPixel(frame.rcDest);
+  const RECT item = button->GetPos();
+  RECT spinner = dest;
+  OffsetRect(&spinner, item.left, item.top);
+  EXPECT_FALSE(IsRectEmpty(&spinner));
+  EXPECT_EQ(spinner.right - spinner.left, spinner.bottom - spinner.top);
+  RECT inside = {};
+  IntersectRect(&inside, &spinner, &item);
+  EXPECT_TRUE(EqualRect(&inside, &spinner)) << "the spinner leaves the button";
+  const RECT text = TextRoom(*button);
+  RECT overlap = {};
+  EXPECT_FALSE(IntersectRect(&overlap, &spinner, &text)) << "the spinner covers the text";
 }
 
 TEST_F(WaitingWindowsTest, PromoteWindowDragsOnlyByItsCaptionBand) {
@@ -214,6 +279,38 @@ TEST_F(BreakoutWindowTest, ModeChoosesArrowAndDescription) {
   hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
   EXPECT_EQ(BkImage(hwnd, u"ctrl_arrow"), u"res='waiting_BO_arrow_left.svg' restype='TKIMGRES'");
   EXPECT_EQ(std::u16string(pt::test::UiFindControl(hwnd, u"lb_desc")->GetText()), u"");
+}
+
+TEST_F(BreakoutWindowTest, TheMoveNamesTheRoomAndScreenReadersHearIt) {
+  Host().Script().SetBreakoutInfo(u"Design sprint");
+  pt::testing::SetScreenReaderRunning(true);
+  struct Row {
+    const char* name;
+    int joining;
+    std::u16string said;
+  };
+  const Row rows[] = {
+      {"joining names the room", 1, u"Joining Design sprint..."},
+      {"leaving returns to the main session", 0,
+       std::u16string(Skarn::LoadResStringEx(meetings_res::kStringLeavingBreakoutRoom, -1))},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ClearAccAnnouncements();
+    Host().Script().AppEvent(52, row.joining);
+    Pump();
+    ASSERT_NE(container->GetWaitingBOAnimationWnd(), nullptr);
+    HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+    auto* description = pt::test::UiFindControl(hwnd, u"lb_desc");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(std::u16string(description->GetText()), row.said);
+    EXPECT_TRUE(description->IsVisible());
+    const RECT pos = description->GetPos();
+    EXPECT_FALSE(IsRectEmpty(&pos));
+    bool heard = false;
+    for (const auto& a : pt::testing::AccAnnouncements()) heard = heard || a.text == row.said;
+    EXPECT_TRUE(heard);
+  }
 }
 
 TEST_F(BreakoutWindowTest, BoxesLightClockwiseAndComeBackAfterFourTicks) {

@@ -6,6 +6,7 @@
 #include "host/IYLPTAppAPI.h"
 #include "meetings/ResourceIds.h"
 #include "module/YLPTUI.h"
+#include "notifications/presence/AccNotify.h"
 #include "skarn/Skarn.h"
 #include "vadorar/AppPropData.h"
 #include "win32/Win32.h"
@@ -105,6 +106,8 @@ void CWaitingBOAnimationWnd::ShowForMode(int joining) {
   const RECT place = GetPlacementRect();
   SetWindowPos(m_hWnd, nullptr, place.left, place.top, place.right - place.left,
                place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  const DuiLib::CDuiString said = m_pDescription->GetText();
+  if (!said.IsEmpty()) NotifyAccText(said);
   ::SetTimer(m_hWnd, kAnimationTimerId, kAnimationPeriodMs, nullptr);
 }
 
