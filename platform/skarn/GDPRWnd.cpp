@@ -1,5 +1,6 @@
 #include "skarn/GDPRWnd.h"
 
+#include "skarn/WindowHelpers.h"
 #include "vadorar/GDPRConfirmer.h"
 #include "win32/Win32.h"
 
@@ -53,8 +54,11 @@ void CGDPRWnd::SetGDPRMsgType(int type) { m_msgType = type; }
 
 LPCTSTR CGDPRWnd::GetWindowClassName() const { return kClassName; }
 
-// A link shows only when it has an address.
+// A link shows only when it has an address. The notice has one close control: the frame's
+// close box when the window has a caption, else its own.
 void CGDPRWnd::InitWindow() {
+  if (DuiLib::CControlUI* close = m_pm.FindControl(u"btn_close"))
+    close->SetVisible(!HasCaptionCloseBox(m_hWnd));
   if (DuiLib::CControlUI* first = m_pm.FindControl(u"lnk_first"))
     first->SetVisible(!m_firstUrl.IsEmpty());
   if (DuiLib::CControlUI* second = m_pm.FindControl(u"lnk_second"))

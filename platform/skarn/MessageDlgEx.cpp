@@ -3,6 +3,7 @@
 #include <string>
 
 #include "skarn/LoadResString.h"
+#include "skarn/WindowHelpers.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -103,6 +104,9 @@ void CMessageDlgEx::RefreshUI() {
 LPCTSTR CMessageDlgEx::GetWindowClassName() const { return u"SkarnMessageDlgEx"; }
 
 void CMessageDlgEx::InitWindow() {
+  // One close control: the frame's close box when the window has a caption, else its own.
+  if (DuiLib::CControlUI* close = m_pm.FindControl(u"btn_close"))
+    close->SetVisible(!HasCaptionCloseBox(m_hWnd));
   RefreshUI();
   StartAutoCloseTimer();
 }

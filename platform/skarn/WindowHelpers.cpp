@@ -83,6 +83,17 @@ BOOL ActiveWindowToTop(HWND hWnd, BOOL bForce) {
   return ::SetForegroundWindow(hWnd);
 }
 
+BOOL HasCaptionCloseBox(HWND hWnd) {
+  if (!hWnd || !::IsWindow(hWnd)) return FALSE;
+  const LONG style = ::GetWindowLongW(hWnd, GWL_STYLE);
+  if ((style & WS_CAPTION) != WS_CAPTION || !(style & WS_SYSMENU)) return FALSE;
+  RECT window;
+  POINT client{0, 0};
+  if (!::GetWindowRect(hWnd, &window) || !::ClientToScreen(hWnd, &client)) return FALSE;
+  // The caption is the frame above the client area that is deeper than the side border.
+  return client.y - window.top > client.x - window.left ? TRUE : FALSE;
+}
+
 BOOL IsWndOutScreen(HWND hWnd) {
   RECT rc;
   if (!::IsWindow(hWnd) || !::GetWindowRect(hWnd, &rc)) return FALSE;

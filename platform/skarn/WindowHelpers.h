@@ -24,6 +24,13 @@ BOOL CenterWindowFromParent(HWND hWnd, HWND hParent);
 // reach it; FALSE for a window that can be seen and for a handle that is no window.
 BOOL IsWndOutScreen(HWND hWnd);
 
+// TRUE when the system frame draws a close box for the window: its style has a caption with
+// the system menu and the window left that caption above its client area. A window that
+// draws its own frame (its client area covers the whole window) has none, and neither has a
+// handle that is no window. A window with a close box of its own shows it only without this
+// one, so that it has one close control.
+BOOL HasCaptionCloseBox(HWND hWnd);
+
 // The UI base library's mark on the windows it manages: a window property of this name with
 // the value 1. It is a property of its own, apart from any the application sets.
 LPCWSTR MagicWindowPropertyName();

@@ -191,6 +191,43 @@ TEST_F(SsoDomainChooserTest, PageFourShowsItsComboOnlyWhileTheChoiceIsOffered) {
   EXPECT_FALSE(Visible(u"signin_combo_domains"));
 }
 
+// The e-mail page's chooser shows only while the user may choose, and then beside the page's
+// title: the form below keeps its place, with no row of its own above the e-mail field.
+TEST_F(SsoDomainChooserTest, PageFoursChooserSitsBesideTheTitleAndLeavesTheFormInPlace) {
+  struct Row {
+    const char* name;
+    int offered;
+    int fixed;
+    bool shown;
+  };
+  const Row rows[] = {
+      {"offered", 1, 0, true},
+      {"not offered", 0, 0, false},
+      {"offered with the domain fixed", 1, 1, false},
+  };
+  ShowSignInWindow();
+  ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
+  std::vector<LONG> fieldTops;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().SetDomainChoiceOffered(row.offered, row.fixed);
+    Window()->ShowPage(4, 1);
+    Pump();
+    EXPECT_EQ(Visible(u"signin_combo_domains"), row.shown);
+    const RECT field = Find(u"edit_username")->GetPos();
+    fieldTops.push_back(field.top);
+    if (!row.shown) continue;
+    const RECT chooser = Find(u"signin_combo_domains")->GetPos();
+    const RECT title = Find(u"lb_logininput_logintitle")->GetPos();
+    EXPECT_GT(chooser.right, chooser.left);
+    EXPECT_EQ(chooser.top, title.top);
+    EXPECT_EQ(chooser.bottom, title.bottom);
+    EXPECT_GE(chooser.left, title.right) << "beside the title, not over it";
+    EXPECT_LE(chooser.bottom, field.top);
+  }
+  for (LONG top : fieldTops) EXPECT_EQ(top, fieldTops.front());
+}
+
 TEST_F(SsoDomainChooserTest, ASingleSignOnPushStoresTheAddressAndFillsTheEditAfterItsDelay) {
   ShowSignInWindow();
   Window()->ShowPage(7, 1);

@@ -27,6 +27,7 @@
 #include "sim/SinkSlot.h"
 #include "sim/SinkTable.h"
 #include "skarn/MessageDlgEx.h"
+#include "skarn/WindowHelpers.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/GlobalStateEvent.h"
 #include "support/module/HubRecorder.h"
@@ -621,9 +622,10 @@ TEST_F(AppEventEffectsTest, Event33sDialogCarriesTheRecordsDataOnTop) {
   EXPECT_TRUE(reports.empty()) << "the notice reports no command";
 }
 
-TEST_F(AppEventEffectsTest, Event44sDialogQuitsFromEitherButton) {
-  for (const WCHAR* button : {u"btn_ok", u"btn_close"}) {
-    SCOPED_TRACE(pt::Utf16ToUtf8(button));
+// The dialog's close controls are its button and the caption's close box (its only one).
+TEST_F(AppEventEffectsTest, Event44sDialogQuitsFromItsButtonOrItsCloseBox) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "button");
     reports.clear();
     Host().Script().AppEvent(44, 0);
     Pump();
@@ -635,7 +637,14 @@ TEST_F(AppEventEffectsTest, Event44sDialogQuitsFromEitherButton) {
     EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), ResString(12034));
     EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr);
     EXPECT_NE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-    ASSERT_TRUE(pt::test::UiClick(hwnd, button));
+    EXPECT_TRUE(Skarn::HasCaptionCloseBox(hwnd));
+    EXPECT_FALSE(pt::test::UiFindControl(hwnd, u"btn_close")->IsVisible());
+    if (closeBox) {
+      SendMessageW(hwnd, WM_NCLBUTTONUP, HTCLOSE, 0);
+      Pump();
+    } else {
+      ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_ok"));
+    }
     EXPECT_EQ(reports, (std::vector<std::pair<DLG_CMD_CODE, INT_PTR>>{{37, 0}}));
   }
 }

@@ -139,6 +139,7 @@ TEST_F(ConnectingAndPrivacyTest, DecliningOrClosingTheNoticeAnswersNoOnce) {
   const Row rows[] = {
       {"Escape", WM_KEYDOWN, VK_ESCAPE},
       {"close", WM_CLOSE, 0},
+      {"the caption's close box", WM_NCLBUTTONUP, HTCLOSE},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -149,6 +150,9 @@ TEST_F(ConnectingAndPrivacyTest, DecliningOrClosingTheNoticeAnswersNoOnce) {
     // A link without an address is not offered.
     EXPECT_TRUE(pt::test::UiFindControl(hwnd, u"lnk_first")->IsVisible());
     EXPECT_FALSE(pt::test::UiFindControl(hwnd, u"lnk_second")->IsVisible());
+    // One close control: the caption's close box, not a second one of the notice's own.
+    EXPECT_TRUE(Skarn::HasCaptionCloseBox(hwnd));
+    EXPECT_FALSE(pt::test::UiFindControl(hwnd, u"btn_close")->IsVisible());
     SendMessageW(hwnd, row.message, row.wParam, 0);
     Pump();
     EXPECT_FALSE(IsWindow(hwnd));

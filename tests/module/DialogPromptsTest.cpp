@@ -744,7 +744,9 @@ TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCom
         ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_ok"));
         EXPECT_EQ(reports, row.onOk);
       } else {
-        ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_close"));
+        // The caption's close box, the dialog's one close control.
+        SendMessageW(hwnd, WM_NCLBUTTONUP, HTCLOSE, 0);
+        pt::test::UiPump();
         EXPECT_EQ(reports, row.onCancel);
       }
     }

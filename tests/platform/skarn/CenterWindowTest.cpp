@@ -196,4 +196,42 @@ TEST(IsWndOutScreen, OnlyAWindowOffEveryWorkAreaIsOut) {
   ConfigureMonitors({kPrimary});
 }
 
+// A window that draws its own frame: its client area is the whole window.
+LRESULT CALLBACK OwnFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCALCSIZE) return 0;
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+TEST(HasCaptionCloseBox, OnlyACaptionWithTheSystemMenuAboveTheClientAreaHasOne) {
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = OwnFrameProc;
+  wc.lpszClassName = u"PtTestOwnFrame";
+  RegisterClassExW(&wc);
+  const DWORD dialog = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  const RECT rc{100, 100, 400, 300};
+  struct Case {
+    const char* name;
+    DWORD style;
+    bool ownFrame;
+    BOOL box;
+  } cases[] = {
+      {"system caption", dialog, false, TRUE},
+      {"caption without the system menu", WS_POPUP | WS_CAPTION, false, FALSE},
+      {"border only", WS_POPUP | WS_BORDER | WS_SYSMENU, false, FALSE},
+      {"plain popup", WS_POPUP, false, FALSE},
+      {"own frame over the caption", dialog, true, FALSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND hwnd = c.ownFrame ? CreateWindowExW(0, u"PtTestOwnFrame", u"", c.style, rc.left, rc.top,
+                                             300, 200, nullptr, nullptr, nullptr, nullptr)
+                           : pt::testing::PlainPopup(rc, c.style);
+    ASSERT_TRUE(hwnd);
+    EXPECT_EQ(Skarn::HasCaptionCloseBox(hwnd), c.box);
+    DestroyWindow(hwnd);
+  }
+  EXPECT_EQ(Skarn::HasCaptionCloseBox(nullptr), FALSE);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "TestResources.h"
 #include "skarn/LoadResString.h"
 #include "skarn/MessageDlgEx.h"
+#include "skarn/WindowHelpers.h"
 #include "support/platform/DialogReport.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
@@ -46,7 +47,8 @@ class MessageDlgEx : public ::testing::Test {
   }
 
   // A dialog with both buttons and both commands, created and shown.
-  HWND Show(DLG_CMD_CODE ok = kOk, DLG_CMD_CODE cancel = kCancel, int autoClose = 0) {
+  HWND Show(DLG_CMD_CODE ok = kOk, DLG_CMD_CODE cancel = kCancel, int autoClose = 0,
+            DWORD style = WS_POPUP) {
     dialog_ = new Skarn::CMessageDlgEx(&sink_);
     dialog_->SetTitle(Vrel::CStringW(u"Title"));
     dialog_->SetInfo(Vrel::CStringW(u"Info"));
@@ -57,7 +59,7 @@ class MessageDlgEx : public ::testing::Test {
     dialog_->SetData(kData);
     dialog_->SetData(Vrel::CStringW(u"meeting-7"));
     dialog_->SetAutoCloseTime(autoClose);
-    HWND hwnd = dialog_->Create(nullptr, u"dialog", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0);
+    HWND hwnd = dialog_->Create(nullptr, u"dialog", style | WS_VISIBLE, 0, 0, 0, 0, 0);
     if (hwnd) {
       dialog_->RefreshUI();
       SetFocus(hwnd);
@@ -116,6 +118,41 @@ TEST_F(MessageDlgEx, EachWayOfLeavingReportsItsCommandOnceAndClosesTheWindow) {
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
     pt::testing::AdvanceClock(60000);
     EXPECT_EQ(sink_.reports, row.expected);
+    delete dialog_;
+    dialog_ = nullptr;
+  }
+}
+
+// Framed with the system caption, the caption's close box is the dialog's only close control;
+// without one, the dialog's own. Either reports the cancel command.
+TEST_F(MessageDlgEx, TheDialogHasOneCloseControlWhateverItsFrame) {
+  struct FrameRow {
+    const char* name;
+    DWORD style;
+    bool captionBox;
+  };
+  const FrameRow rows[] = {
+      {"system caption", WS_POPUP | WS_CAPTION | WS_SYSMENU, true},
+      {"caption without system menu", WS_POPUP | WS_CAPTION, false},
+      {"no caption", WS_POPUP, false},
+  };
+  for (const FrameRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    sink_.reports.clear();
+    HWND hwnd = Show(kOk, kCancel, 0, row.style);
+    ASSERT_TRUE(hwnd);
+    EXPECT_EQ(Skarn::HasCaptionCloseBox(hwnd) != FALSE, row.captionBox);
+    auto own = pt::test::UiState(hwnd, u"btn_close");
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->visible, !row.captionBox);
+    if (row.captionBox) {
+      SendMessageW(hwnd, WM_NCLBUTTONUP, HTCLOSE, 0);
+      pt::test::UiPump();
+    } else {
+      ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_close"));
+    }
+    EXPECT_EQ(sink_.reports, (std::vector<Report>{{kCancel, kData, u"meeting-7", 0}}));
+    EXPECT_FALSE(IsWindow(hwnd));
     delete dialog_;
     dialog_ = nullptr;
   }
