@@ -23,8 +23,7 @@ constexpr COLORREF kInactiveBorder = RGB(244, 247, 252);
 constexpr COLORREF kWindowFrame = RGB(100, 100, 100);
 constexpr COLORREF kGrayText = RGB(109, 109, 109);
 
-constexpr int kButtonWidth = 36;  // SM_CXSIZE at 96 DPI
-constexpr int kGlyph = 10;        // the side of a button's glyph at 96 DPI
+constexpr int kGlyph = 10;  // the side of a button's glyph at 96 DPI
 
 void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
   HBRUSH brush = CreateSolidBrush(colour);
@@ -109,20 +108,18 @@ Image NonClientPicture(const user::ComposedWindow& w) {
     FillSolid(dc, caption, w.active ? kActiveCaption : kInactiveCaption);
     const COLORREF text = w.active ? kCaptionText : kInactiveCaptionText;
     RECT buttons = caption;
-    if (w.style & WS_SYSMENU) {
-      const int bw = scale(kButtonWidth), g = scale(kGlyph);
+    const user::CaptionButtons boxes = user::CaptionButtonsFor(caption, w.style, dpi);
+    if (!IsRectEmpty(&boxes.close)) {
+      const int g = scale(kGlyph);
       const bool greyed = pt::menu::IsSystemCloseDisabled(w.hwnd);
-      RECT r{caption.right - bw, caption.top, caption.right, caption.bottom};
-      DrawButton(dc, r, Button::Close, false, greyed ? kGrayText : text, g);
-      buttons.right = r.left;
-      if (w.style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX)) {
-        OffsetRect(&r, -bw, 0);
-        DrawButton(dc, r, Button::Maximize, (w.style & WS_MAXIMIZE) != 0,
+      DrawButton(dc, boxes.close, Button::Close, false, greyed ? kGrayText : text, g);
+      buttons.right = boxes.close.left;
+      if (!IsRectEmpty(&boxes.minimize)) {
+        DrawButton(dc, boxes.maximize, Button::Maximize, (w.style & WS_MAXIMIZE) != 0,
                    (w.style & WS_MAXIMIZEBOX) ? text : kGrayText, g);
-        OffsetRect(&r, -bw, 0);
-        DrawButton(dc, r, Button::Minimize, false, (w.style & WS_MINIMIZEBOX) ? text : kGrayText,
-                   g);
-        buttons.right = r.left;
+        DrawButton(dc, boxes.minimize, Button::Minimize, false,
+                   (w.style & WS_MINIMIZEBOX) ? text : kGrayText, g);
+        buttons.right = boxes.minimize.left;
       }
     }
     if (!w.title.empty()) {

@@ -11,8 +11,11 @@ using namespace pt::user;
 
 namespace {
 
+// The caption's boxes answer by the geometry they are painted with; the rest of the caption
+// is HTCAPTION.
 LRESULT HitTest(HWND hwnd, LPARAM lParam) {
   POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const UINT dpi = std::max(1u, GetDpiForWindow(hwnd));
   auto lock = Lock();
   Window* w = Find(hwnd);
   if (!w) return HTNOWHERE;
@@ -22,12 +25,39 @@ LRESULT HitTest(HWND hwnd, LPARAM lParam) {
   LONG cw = w->client.right - w->client.left, ch = w->client.bottom - w->client.top;
   if (pt.x >= c.x && pt.x < c.x + cw && pt.y >= c.y && pt.y < c.y + ch) return HTCLIENT;
   if ((w->style & WS_CAPTION) == WS_CAPTION && pt.y < c.y) {
-    RECT f = FrameFor(w->style, w->exStyle, false, 96);
-    if (pt.y >= r.top + f.left && pt.x >= r.left + f.left && pt.x < r.right - f.right)
+    const LONG border = std::max<LONG>(0, c.x - r.left);
+    const RECT caption{r.left + border, r.top + border, r.right - border, c.y};
+    if (PtInRect(&caption, pt)) {
+      const CaptionButtons boxes = CaptionButtonsFor(caption, w->style, dpi);
+      if (PtInRect(&boxes.close, pt)) return HTCLOSE;
+      if (PtInRect(&boxes.maximize, pt)) return HTMAXBUTTON;
+      if (PtInRect(&boxes.minimize, pt)) return HTMINBUTTON;
       return HTCAPTION;
+    }
   }
   return (w->style & WS_THICKFRAME) ? HTBORDER : HTNOWHERE;
 }
+
+// The system command a press and release on a caption box asks for; 0 for a box that does
+// nothing (a greyed one) or for another part of the frame.
+WPARAM BoxCommand(HWND hwnd, WPARAM hit) {
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  switch (hit) {
+    case HTCLOSE: return pt::menu::IsSystemCloseDisabled(hwnd) ? 0 : SC_CLOSE;
+    case HTMAXBUTTON:
+      if (!(style & WS_MAXIMIZEBOX)) return 0;
+      return (style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
+    case HTMINBUTTON: return (style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
+  }
+  return 0;
+}
+
+bool IsCaptionBox(WPARAM hit) { return hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON; }
+
+// The part of the frame pressed with the left button and not yet released, per thread as the
+// mouse messages are: a release acts only over the box it was pressed on.
+thread_local HWND t_pressedWindow = nullptr;
+thread_local WPARAM t_pressedBox = 0;
 
 HWND ParentOf(HWND hwnd) {
   auto lock = Lock();
@@ -136,10 +166,22 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       Window* w = Find(hwnd);
       return w && w->cls && w->cls->background ? 1 : 0;
     }
-    case WM_NCLBUTTONUP:
-      if (wParam == HTCLOSE && !pt::menu::IsSystemCloseDisabled(hwnd))
-        SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+    case WM_NCLBUTTONDOWN:
+      t_pressedWindow = hwnd;
+      t_pressedBox = wParam;
       return 0;
+    case WM_NCLBUTTONUP: {
+      // A release after a press elsewhere cancels; a release that comes alone (a scripted
+      // click) counts as a whole click.
+      const bool pressedHere = t_pressedWindow == hwnd && t_pressedBox == wParam;
+      const bool pressedElsewhere = t_pressedWindow && IsWindow(t_pressedWindow) && !pressedHere;
+      t_pressedWindow = nullptr;
+      t_pressedBox = 0;
+      if (pressedElsewhere || !IsCaptionBox(wParam)) return 0;
+      if (WPARAM command = BoxCommand(hwnd, wParam))
+        SendMessageW(hwnd, WM_SYSCOMMAND, command, lParam);
+      return 0;
+    }
     case WM_SYSKEYDOWN:
       if (lParam & (1 << 29)) {
         t_f10Down = false;

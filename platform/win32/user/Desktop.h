@@ -228,6 +228,16 @@ void SetTextOf(HWND hwnd, LPCWSTR text);
 inline int ScaleForDpi(int value, UINT dpi) {
   return static_cast<int>((static_cast<int64_t>(value) * dpi + 48) / 96);
 }
+// The boxes the system draws at the right end of a caption, right to left: the close box
+// with the system menu, then the maximize and minimize boxes when the style has either of
+// them (both are drawn, the missing one greyed). A box that is not drawn is empty. Shared by
+// the non-client painting and the hit test, so a press lands where the box is seen.
+struct CaptionButtons {
+  RECT close{};
+  RECT maximize{};
+  RECT minimize{};
+};
+CaptionButtons CaptionButtonsFor(const RECT& caption, DWORD style, UINT dpi);
 // Frame added around the client area for a style at a DPI (left, top, right, bottom).
 RECT FrameFor(DWORD style, DWORD exStyle, bool menu, UINT dpi);
 // A top-level window's DPI change as a per-monitor (v2) aware window hears it: each window of

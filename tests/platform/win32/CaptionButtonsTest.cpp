@@ -1,0 +1,155 @@
+// The caption's boxes: the hit test answers each box where the frame paints it, and a press
+// and release on a box asks for its system command.
+
+#include "support/platform/DesktopFixture.h"
+
+namespace pt::testing {
+namespace {
+
+class CaptionButtonsTest : public DesktopFixture {};
+
+constexpr DWORD kDialogStyle = WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+
+// A point on the caption's middle line, `fromRight` pixels left of the caption's right end.
+POINT OnCaption(HWND w, int fromRight) {
+  RECT window{};
+  GetWindowRect(w, &window);
+  POINT client{0, 0};
+  ClientToScreen(w, &client);
+  const LONG border = client.x - window.left;
+  return POINT{window.right - border - fromRight, (window.top + border + client.y) / 2};
+}
+
+LRESULT HitAt(HWND w, POINT pt) { return SendMessageW(w, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)); }
+
+TEST_F(CaptionButtonsTest, TheHitTestAnswersEachBoxWhereItIsDrawn) {
+  const struct {
+    const char* name;
+    DWORD style;
+    int fromRight;
+    LRESULT hit;
+  } rows[] = {
+      {"close box, right end", WS_OVERLAPPEDWINDOW, 1, HTCLOSE},
+      {"close box, left end", WS_OVERLAPPEDWINDOW, 36, HTCLOSE},
+      {"maximize box, right end", WS_OVERLAPPEDWINDOW, 37, HTMAXBUTTON},
+      {"maximize box, left end", WS_OVERLAPPEDWINDOW, 72, HTMAXBUTTON},
+      {"minimize box, right end", WS_OVERLAPPEDWINDOW, 73, HTMINBUTTON},
+      {"minimize box, left end", WS_OVERLAPPEDWINDOW, 108, HTMINBUTTON},
+      {"caption left of the boxes", WS_OVERLAPPEDWINDOW, 109, HTCAPTION},
+      {"dialog: close box", kDialogStyle, 10, HTCLOSE},
+      {"dialog: no other box", kDialogStyle, 50, HTCAPTION},
+      {"minimize only: the greyed maximize box is drawn", kDialogStyle | WS_MINIMIZEBOX, 50,
+       HTMAXBUTTON},
+      {"no system menu: no boxes", WS_CAPTION | WS_VISIBLE, 10, HTCAPTION},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND w = rec.Create(row.style | WS_VISIBLE);
+    EXPECT_EQ(HitAt(w, OnCaption(w, row.fromRight)), row.hit);
+  }
+}
+
+// What the window hears when the user presses the left button at one point of its caption
+// and releases it at another, each message carrying the hit test's answer.
+struct ClickCase {
+  const char* name;
+  DWORD style;
+  int startShow;
+  int pressFromRight;
+  int releaseFromRight;
+  std::vector<Expected> heard;
+  const char* after;  // "destroyed", "minimised", "maximised" or "normal"
+};
+
+std::string StateOf(HWND w) {
+  if (!IsWindow(w)) return "destroyed";
+  return IsIconic(w) ? "minimised" : IsZoomed(w) ? "maximised" : "normal";
+}
+
+TEST_F(CaptionButtonsTest, APressAndReleaseOnABoxSendsItsCommand) {
+  const ClickCase rows[] = {
+      {"close box",
+       WS_OVERLAPPEDWINDOW,
+       SW_SHOWNORMAL,
+       10,
+       10,
+       {{WM_SYSCOMMAND, sent, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
+       "destroyed"},
+      {"dialog's close box",
+       kDialogStyle,
+       SW_SHOWNORMAL,
+       10,
+       10,
+       {{WM_SYSCOMMAND, sent, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
+       "destroyed"},
+      {"maximize box",
+       WS_OVERLAPPEDWINDOW,
+       SW_SHOWNORMAL,
+       50,
+       50,
+       {{WM_SYSCOMMAND, sent, SC_MAXIMIZE}},
+       "maximised"},
+      {"maximize box of a maximised window restores",
+       WS_OVERLAPPEDWINDOW,
+       SW_MAXIMIZE,
+       50,
+       50,
+       {{WM_SYSCOMMAND, sent, SC_RESTORE}},
+       "normal"},
+      {"minimize box",
+       WS_OVERLAPPEDWINDOW,
+       SW_SHOWNORMAL,
+       90,
+       90,
+       {{WM_SYSCOMMAND, sent, SC_MINIMIZE}},
+       "minimised"},
+      {"greyed maximize box does nothing",
+       kDialogStyle | WS_MINIMIZEBOX,
+       SW_SHOWNORMAL,
+       50,
+       50,
+       {},
+       "normal"},
+      {"released off the close box: cancelled",
+       WS_OVERLAPPEDWINDOW,
+       SW_SHOWNORMAL,
+       10,
+       200,
+       {},
+       "normal"},
+      {"pressed on maximize, released on close: cancelled",
+       WS_OVERLAPPEDWINDOW,
+       SW_SHOWNORMAL,
+       50,
+       10,
+       {},
+       "normal"},
+      {"pressed on the caption, released on close: no click",
+       WS_OVERLAPPEDWINDOW,
+       SW_SHOWNORMAL,
+       200,
+       10,
+       {},
+       "normal"},
+  };
+  for (const ClickCase& row : rows) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND w = rec.Create(row.style);
+    ShowWindow(w, row.startShow);
+    rec.Only({WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY});
+    const POINT press = OnCaption(w, row.pressFromRight);
+    const POINT release = OnCaption(w, row.releaseFromRight);
+    SendMessageW(w, WM_NCLBUTTONDOWN, static_cast<WPARAM>(HitAt(w, press)),
+                 MAKELPARAM(press.x, press.y));
+    SendMessageW(w, WM_NCLBUTTONUP, static_cast<WPARAM>(HitAt(w, release)),
+                 MAKELPARAM(release.x, release.y));
+    EXPECT_MESSAGES(rec, row.heard);
+    EXPECT_EQ(StateOf(w), row.after);
+    if (IsWindow(w)) DestroyWindow(w);
+  }
+}
+
+}  // namespace
+}  // namespace pt::testing
