@@ -116,31 +116,78 @@ TEST_F(SsoDomainChooserTest, TheCompanyDomainIsTheStoredAddressWithoutSchemeAndS
   }
 }
 
+// The e-mail look-up chooses the service by the radios (when the choice is offered); the
+// company-domain entry chooses it by the combo over the edit's right end.
 TEST_F(SsoDomainChooserTest, TheTwoLooksOfTheSingleSignOnPage) {
+  struct Row {
+    const char* name;
+    int offered;
+    const char16_t* link;
+    UINT title;
+    bool manualLink;
+    bool lookUpLink;
+    bool combo;
+    bool radios;
+    bool domainKnown;
+  };
+  const Row rows[] = {
+      {"work e-mail, choice offered", 1, u"lb_getcopmanydomain", 13176, true, false, false, true,
+       true},
+      {"company domain, choice offered", 1, u"lb_mannuallyenterdomain", 13175, false, true, true,
+       false, false},
+      {"work e-mail, no choice", 0, u"lb_getcopmanydomain", 13176, true, false, false, false, true},
+      {"company domain, no choice", 0, u"lb_mannuallyenterdomain", 13175, false, true, true, false,
+       false},
+  };
   ShowSignInWindow();
   Host().App().SsoState().Set(u"acme.sso.sim.local", 0);
   Window()->ShowPage(7, 1);
-  SendMessageW(Hwnd(), UIMSG_LINKCLICK, reinterpret_cast<WPARAM>(Find(u"lb_getcopmanydomain")), 0);
-  Pump();
-  EXPECT_EQ(Text(u"lb_ssotitle"), ResString(13176));
-  EXPECT_TRUE(Visible(u"lb_mannuallyenterdomain"));
-  EXPECT_FALSE(Visible(u"lb_getcopmanydomain"));
-  EXPECT_FALSE(Visible(u"sso_combo_domains"));
-  EXPECT_FALSE(Visible(u"ver_search_domain"));
-  EXPECT_TRUE(Window()->IsSsoDomainKnown());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Host().Script().SetDomainChoiceOffered(row.offered, 0);
+    SendMessageW(Hwnd(), UIMSG_LINKCLICK, reinterpret_cast<WPARAM>(Find(row.link)), 0);
+    Pump();
+    EXPECT_EQ(Text(u"lb_ssotitle"), ResString(row.title));
+    EXPECT_EQ(Visible(u"lb_mannuallyenterdomain"), row.manualLink);
+    EXPECT_EQ(Visible(u"lb_getcopmanydomain"), row.lookUpLink);
+    EXPECT_EQ(Visible(u"sso_combo_domains"), row.combo);
+    EXPECT_EQ(Visible(u"ver_search_domain"), row.radios);
+    EXPECT_EQ(Window()->IsSsoDomainKnown(), row.domainKnown);
+    EXPECT_TRUE(Find(u"edit_sso")->IsEnabled());
+    if (row.combo) {
+      EXPECT_EQ(Text(u"edit_sso"), u"acme");
+      EXPECT_EQ(Find(u"sso_combo_domains")->IsEnabled(), row.offered != 0);
+    }
+  }
+}
 
-  SendMessageW(Hwnd(), UIMSG_LINKCLICK, reinterpret_cast<WPARAM>(Find(u"lb_mannuallyenterdomain")),
-               0);
-  Pump();
-  EXPECT_EQ(Text(u"lb_ssotitle"), ResString(13175));
-  EXPECT_FALSE(Visible(u"lb_mannuallyenterdomain"));
-  EXPECT_TRUE(Visible(u"lb_getcopmanydomain"));
-  EXPECT_TRUE(Visible(u"sso_combo_domains"));
-  EXPECT_TRUE(Visible(u"ver_search_domain")) << "the choice is offered";
-  EXPECT_EQ(Text(u"edit_sso"), u"acme");
-  EXPECT_TRUE(Find(u"edit_sso")->IsEnabled());
-  EXPECT_FALSE(Window()->IsSsoDomainKnown());
-  EXPECT_TRUE(Find(u"sso_combo_domains")->IsEnabled());
+// The combo is drawn over the edit's right end, after every layout of the page.
+TEST_F(SsoDomainChooserTest, TheCompanyDomainComboSitsInsideTheEditsRightEnd) {
+  ShowSignInWindow();
+  Host().App().SsoState().Set(u"acme.sso.sim.local", 0);
+  Window()->ShowPage(7, 1);
+  Window()->ShowSsoPageMode(CFTEWindowEx::kSsoModeCompanyDomain, false);
+  for (const char* pass : {"first layout", "after a resize"}) {
+    SCOPED_TRACE(pass);
+    Pump();
+    UpdateWindow(Hwnd());
+    const RECT edit = Find(u"edit_sso")->GetPos();
+    const RECT combo = Find(u"sso_combo_domains")->GetPos();
+    EXPECT_GT(combo.right - combo.left, 0);
+    EXPECT_LT(combo.right - combo.left, (edit.right - edit.left) / 2);
+    EXPECT_EQ(combo.right, edit.right);
+    EXPECT_GT(combo.left, edit.left);
+    EXPECT_EQ(combo.top, edit.top);
+    EXPECT_EQ(combo.bottom, edit.bottom);
+    // The edit's text stops where the combo begins.
+    auto* label = dynamic_cast<DuiLib::CLabelUI*>(Find(u"edit_sso"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetTextPadding().right, combo.right - combo.left);
+    RECT window{};
+    GetWindowRect(Hwnd(), &window);
+    SetWindowPos(Hwnd(), nullptr, 0, 0, window.right - window.left + 80, window.bottom - window.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+  }
 }
 
 TEST_F(SsoDomainChooserTest, AFixedDomainKeepsTheCompanyLookAndLocksTheEdit) {

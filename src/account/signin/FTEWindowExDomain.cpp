@@ -86,6 +86,24 @@ bool SyncComboSelectionByKind(CCustomizableItemComboUI* from, CCustomizableItemC
   return false;
 }
 
+// The combo floats in its parent, which places floats after its other children from their
+// float position: the position set here lasts only when that position says the same. Only a
+// change asks for another layout pass, so the pass that sizes the edit settles.
+void KeepSsoComboFloatPos(DuiLib::CControlUI* combo, const RECT& place) {
+  DuiLib::CControlUI* parent = combo->GetParent();
+  if (!combo->IsFloat() || !parent || !combo->GetManager()) return;
+  auto* dpi = combo->GetManager()->GetDPIObj();
+  const RECT origin = parent->GetPos();
+  const RECT logical = {
+      dpi->ToLogic(place.left - origin.left), dpi->ToLogic(place.top - origin.top),
+      dpi->ToLogic(place.right - origin.left), dpi->ToLogic(place.bottom - origin.top)};
+  const RECT now = combo->GetFloatPos();
+  if (logical.left < 0 || logical.top < 0) return;
+  if (now.left != logical.left || now.top != logical.top || now.right != logical.right ||
+      now.bottom != logical.bottom)
+    combo->SetFloatPos(logical);
+}
+
 }  // namespace
 
 void CFTEWindowEx::ReadSsoSettings(Vrel::CStringW* address, int* kind, Vrel::CStringW* company,
@@ -266,6 +284,7 @@ void CFTEWindowEx::PlaceSsoDomainCombo() {
   const int width = MeasureComboText(combo) + pad.left + pad.right + 1;
   if (combo->IsVisible()) {
     const RECT place = {editRect.right - width, editRect.top, editRect.right, editRect.bottom};
+    KeepSsoComboFloatPos(combo, place);
     combo->SetPos(place);
     if (IsDomainChoiceEnabled() && combo->IsEnabled()) {
       WCHAR image[160] = {};
@@ -356,7 +375,8 @@ void CFTEWindowEx::ShowSsoPageMode(int mode, bool error) {
   } else if (auto* plain = As<DuiLib::CEditUI>(ctl::kEditSso)) {
     plain->SetPromptText(Res(prompt));
   }
-  search->SetVisible(emailLook ? false : IsDomainChoiceEnabled());
+  // The radios choose the kind for the e-mail look-up; the company domain has its combo.
+  search->SetVisible(emailLook && IsDomainChoiceEnabled());
   editControl->SetEnabled(emailLook || fixed == 0);
   if (emailLook) {
     m_bSsoDomainKnown = true;
