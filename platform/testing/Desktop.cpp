@@ -229,6 +229,23 @@ RECT UserMoveWindow(HWND hwnd, POINT to) {
   return Drag(hwnd, SC_MOVE + HTCAPTION, POINT{(now.left + now.right) / 2, now.top + 4}, target);
 }
 
+bool UserClickCaptionBox(HWND hwnd, UINT box) {
+  RECT window{};
+  if (!GetWindowRect(hwnd, &window)) return false;
+  POINT client{0, 0};
+  ClientToScreen(hwnd, &client);
+  const LONG y = (window.top + client.y) / 2;
+  // Boxes sit at the caption's right end: the first point from the right that answers wins.
+  for (LONG x = window.right - 1; x >= window.left; --x) {
+    const LPARAM at = MAKELPARAM(x, y);
+    if (SendMessageW(hwnd, WM_NCHITTEST, 0, at) != static_cast<LRESULT>(box)) continue;
+    SendMessageW(hwnd, WM_NCLBUTTONDOWN, box, at);
+    if (IsWindow(hwnd)) SendMessageW(hwnd, WM_NCLBUTTONUP, box, at);
+    return true;
+  }
+  return false;
+}
+
 int SystemMenuOpenCount(HWND hwnd) { return user::SystemMenuOpens(hwnd); }
 
 void MouseButton(HWND hwnd, int x, int y, UINT message) {

@@ -78,6 +78,11 @@ RECT UserResizeWindow(HWND hwnd, UINT edge, const RECT& proposed);
 // The same for a drag of the caption that brings the window's top-left corner to `to`:
 // SC_MOVE, WM_MOVING with the rectangle at its new place, the move.
 RECT UserMoveWindow(HWND hwnd, POINT to);
+// What a user's left click on a caption box (HTCLOSE, HTMAXBUTTON or HTMINBUTTON) does: the
+// box is found by WM_NCHITTEST along the caption's middle line, then the window gets
+// WM_NCLBUTTONDOWN and WM_NCLBUTTONUP with that answer and the point, as the mouse would.
+// False, and nothing sent, when no point of the caption answers the box.
+bool UserClickCaptionBox(HWND hwnd, UINT box);
 // How many times the window's system menu was opened by the keyboard (F10 released, or
 // WM_SYSCOMMAND SC_KEYMENU reaching the default procedure of a window with WS_SYSMENU).
 int SystemMenuOpenCount(HWND hwnd);

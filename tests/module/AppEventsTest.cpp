@@ -39,6 +39,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -640,7 +641,7 @@ TEST_F(AppEventEffectsTest, Event44sDialogQuitsFromItsButtonOrItsCloseBox) {
     EXPECT_TRUE(Skarn::HasCaptionCloseBox(hwnd));
     EXPECT_FALSE(pt::test::UiFindControl(hwnd, u"btn_close")->IsVisible());
     if (closeBox) {
-      SendMessageW(hwnd, WM_NCLBUTTONUP, HTCLOSE, 0);
+      ASSERT_TRUE(pt::testing::UserClickCaptionBox(hwnd, HTCLOSE));
       Pump();
     } else {
       ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_ok"));

@@ -133,13 +133,13 @@ TEST_F(ConnectingAndPrivacyTest, TheAppModuleRaisesTheNoticeAndAcceptingTellsIts
 TEST_F(ConnectingAndPrivacyTest, DecliningOrClosingTheNoticeAnswersNoOnce) {
   struct Row {
     const char* name;
-    UINT message;
-    WPARAM wParam;
+    void (*act)(HWND);
   };
   const Row rows[] = {
-      {"Escape", WM_KEYDOWN, VK_ESCAPE},
-      {"close", WM_CLOSE, 0},
-      {"the caption's close box", WM_NCLBUTTONUP, HTCLOSE},
+      {"Escape", [](HWND hwnd) { SendMessageW(hwnd, WM_KEYDOWN, VK_ESCAPE, 0); }},
+      {"close", [](HWND hwnd) { SendMessageW(hwnd, WM_CLOSE, 0, 0); }},
+      {"the caption's close box",
+       [](HWND hwnd) { EXPECT_TRUE(pt::testing::UserClickCaptionBox(hwnd, HTCLOSE)); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -153,7 +153,7 @@ TEST_F(ConnectingAndPrivacyTest, DecliningOrClosingTheNoticeAnswersNoOnce) {
     // One close control: the caption's close box, not a second one of the notice's own.
     EXPECT_TRUE(Skarn::HasCaptionCloseBox(hwnd));
     EXPECT_FALSE(pt::test::UiFindControl(hwnd, u"btn_close")->IsVisible());
-    SendMessageW(hwnd, row.message, row.wParam, 0);
+    row.act(hwnd);
     Pump();
     EXPECT_FALSE(IsWindow(hwnd));
     ASSERT_EQ(Host().App().ConsentAnswers().size(), before + 1);

@@ -745,7 +745,7 @@ TEST_F(DialogPromptsTest, TheMessageDialogPromptsShowTheirTextsAndReportTheirCom
         EXPECT_EQ(reports, row.onOk);
       } else {
         // The caption's close box, the dialog's one close control.
-        SendMessageW(hwnd, WM_NCLBUTTONUP, HTCLOSE, 0);
+        ASSERT_TRUE(pt::testing::UserClickCaptionBox(hwnd, HTCLOSE));
         pt::test::UiPump();
         EXPECT_EQ(reports, row.onCancel);
       }

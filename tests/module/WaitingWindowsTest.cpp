@@ -17,6 +17,7 @@
 #include "support/module/WaitingBOAnimationWndTestApi.h"
 #include "support/platform/UiFind.h"
 #include "testing/Accessibility.h"
+#include "testing/Desktop.h"
 #include "vadorar/AppPropData.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -258,7 +259,7 @@ TEST_F(BreakoutWindowTest, EachShowRecreatesTheWindowWithItsCloseGreyed) {
   // The user cannot close it; the code that opened it does.
   SendMessageW(second, WM_SYSCOMMAND, SC_CLOSE, 0);
   SendMessageW(second, WM_SYSKEYDOWN, VK_F4, 1 << 29);
-  SendMessageW(second, WM_NCLBUTTONUP, HTCLOSE, 0);
+  EXPECT_TRUE(pt::testing::UserClickCaptionBox(second, HTCLOSE));
   SendMessageW(second, WM_CLOSE, 0, 0);
   Pump();
   EXPECT_TRUE(IsWindow(second));

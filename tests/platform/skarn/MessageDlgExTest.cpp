@@ -146,7 +146,7 @@ TEST_F(MessageDlgEx, TheDialogHasOneCloseControlWhateverItsFrame) {
     ASSERT_TRUE(own.has_value());
     EXPECT_EQ(own->visible, !row.captionBox);
     if (row.captionBox) {
-      SendMessageW(hwnd, WM_NCLBUTTONUP, HTCLOSE, 0);
+      ASSERT_TRUE(pt::testing::UserClickCaptionBox(hwnd, HTCLOSE));
       pt::test::UiPump();
     } else {
       ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_close"));

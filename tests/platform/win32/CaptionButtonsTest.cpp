@@ -151,5 +151,29 @@ TEST_F(CaptionButtonsTest, APressAndReleaseOnABoxSendsItsCommand) {
   }
 }
 
+// The user's click finds the box by the hit test, wherever the frame puts it.
+TEST_F(CaptionButtonsTest, TheUsersClickFindsTheBoxItNames) {
+  const struct {
+    const char* name;
+    DWORD style;
+    UINT box;
+    bool found;
+    const char* after;
+  } rows[] = {
+      {"close box", kDialogStyle, HTCLOSE, true, "destroyed"},
+      {"minimize box", WS_OVERLAPPEDWINDOW | WS_VISIBLE, HTMINBUTTON, true, "minimised"},
+      {"a dialog has no maximize box", kDialogStyle, HTMAXBUTTON, false, "normal"},
+      {"no caption, no box", WS_POPUP | WS_VISIBLE, HTCLOSE, false, "normal"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND w = rec.Create(row.style);
+    EXPECT_EQ(UserClickCaptionBox(w, row.box), row.found);
+    EXPECT_EQ(StateOf(w), row.after);
+    if (IsWindow(w)) DestroyWindow(w);
+  }
+}
+
 }  // namespace
 }  // namespace pt::testing
