@@ -514,6 +514,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnOptionsBarSize(void* param);
   bool OnJumpButtonEvent(void* param);
   bool OnInputAreaSize(void* param);
+  bool OnInputSize(void* param);
   bool OnPinnedBarEvent(void* param);
   bool OnNoticeTextSize(void* param);
   bool OnNewChatScreenSize(void* param);
