@@ -144,6 +144,15 @@ void CLayeredWndFrame::PaintFrame(HDC hdc) {
   RECT target{0, 0, 0, 0};
   if (m_nRectMode != kFollowTarget) {
     target = m_rcExplicit;
+    // A window standing inside the explicit rectangle (a margin around it) is what the
+    // shadow frames: drawn at the rectangle, the shadow would leave the margin a see-through
+    // band between it and the window, a second frame.
+    HWND t = GetTargetWindow();
+    RECT window{0, 0, 0, 0};
+    if (::IsWindow(t) && ::GetWindowRect(t, &window) && !EmptyRect(window) &&
+        window.left >= target.left && window.top >= target.top && window.right <= target.right &&
+        window.bottom <= target.bottom)
+      target = window;
   } else {
     HWND t = GetTargetWindow();
     if (!::IsWindow(t)) return;

@@ -27,7 +27,7 @@ void DestroyChatPopup(Popup*& popup) {
 
 void CYLWndContainer::ShowFontStyleWnd(const Vrel::CStringW& ownerText,
                                        DuiLib::CPaintManagerUI* owner, IFontStyleWndSink* sink,
-                                       UINT scaleFactor, POINT pt) {
+                                       UINT scaleFactor, POINT pt, LONG lowestTop) {
   if (!owner) return;
   CFontStyleWnd* bar = m_pFontStyleWnd;
   const bool reusable = bar && bar->GetOwnerText().CompareNoCase(ownerText) == 0 &&
@@ -45,7 +45,7 @@ void CYLWndContainer::ShowFontStyleWnd(const Vrel::CStringW& ownerText,
     barManager->SetDPI(owner->GetDPI());
     barManager->NeedUpdate();
   }
-  m_pFontStyleWnd->ShowAtPoint(pt);
+  m_pFontStyleWnd->ShowAtPoint(pt, lowestTop);
 }
 
 void CYLWndContainer::HideFontStyleWnd() {

@@ -3,6 +3,7 @@
 // a selection and a click on it, a whole style map drawn into the box, and the plain format
 // an emptied box goes back to at two DPIs.
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,14 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "duilib/ContainerUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
 #include "module/YLWndContainer.h"
 #include "support/platform/UiInput.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
+#include "win32/Path.h"
 #include "win32/Win32.h"
 
 // Named, so that its helpers stay apart from other tests' built into the same unit.
@@ -230,6 +233,54 @@ TEST_F(ComposeFontStylesTest, ASelectionScrolledOutAboveHasTheBarOverTheBoxsTopE
   GetWindowRect(Bar()->GetHWND(), &rc);
   EXPECT_EQ(rc.left, top.x + 2);
   EXPECT_EQ(rc.bottom, top.y - 8);
+}
+
+// The tiles' buttons stay in reach: the bar never covers the attachments above the text,
+// whether they came while the bar was shown or were there before it.
+TEST_F(ComposeFontStylesTest, TheBarStaysClearOfTheAttachmentTiles) {
+  auto layOut = [this] {
+    Pump();
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+    Pump();
+  };
+  auto barMeetsTiles = [this] {
+    DuiLib::CContainerUI* files = helper->GetFilesContainer();
+    RECT tiles = files->GetPos();
+    EXPECT_GT(tiles.bottom, tiles.top);
+    ClientToScreen(hwnd, reinterpret_cast<POINT*>(&tiles.left));
+    ClientToScreen(hwnd, reinterpret_cast<POINT*>(&tiles.right));
+    RECT bar = {};
+    GetWindowRect(Bar()->GetHWND(), &bar);
+    RECT both = {};
+    return IntersectRect(&both, &bar, &tiles) != FALSE;
+  };
+  Type(u"Ship the beta today");
+  edit->SetSel(9, 13);
+  helper->UpdateFormatBarForSelection();
+  ASSERT_TRUE(container->IsFontStyleWndVisible());
+  int round = 0;
+  for (const char* name : {"report.pdf", "notes.txt"}) {
+    const std::string native = DataRootPath() + "/" + name;
+    std::ofstream(native, std::ios::binary) << "xxxx";
+    helper->AddFileItem(Vrel::CStringW(pt::FromNativePath(native)), u"alex@sim.local", u"", u"", 0,
+                        0, 0, 1);
+    ++round;
+  }
+  ASSERT_EQ(helper->GetFilesContainer()->GetCount(), round);
+  layOut();
+  {
+    SCOPED_TRACE("tiles added while the bar is shown");
+    ASSERT_TRUE(container->IsFontStyleWndVisible());
+    EXPECT_FALSE(barMeetsTiles());
+  }
+  {
+    SCOPED_TRACE("the bar shown over tiles already there");
+    container->HideFontStyleWnd();
+    helper->UpdateFormatBarForSelection();
+    ASSERT_TRUE(container->IsFontStyleWndVisible());
+    EXPECT_FALSE(barMeetsTiles());
+  }
 }
 
 TEST_F(ComposeFontStylesTest, AStruckThroughSelectionIsAnnouncedAsSuch) {

@@ -104,6 +104,12 @@ TEST_F(LayeredWndFrameTest, CoversItsRectangleGrownByTheMarginsAndFramesTheTarge
        false,
        {86, 86, 314, 214},
        {14, 14, 214, 114}},
+      {"an explicit rectangle a margin around the target: the shadow meets the target",
+       1,
+       {395, 295, 605, 405},
+       true,
+       {381, 281, 619, 419},
+       {19, 19, 219, 119}},
       {"an empty explicit rectangle is no frame at all",
        1,
        {100, 100, 100, 200},
@@ -135,7 +141,8 @@ TEST_F(LayeredWndFrameTest, CoversItsRectangleGrownByTheMarginsAndFramesTheTarge
     } else {
       ASSERT_NE(Middle(pieces), nullptr);
       EXPECT_EQ(R(Middle(pieces)->rect), row.middle);
-      EXPECT_EQ(R(pieces[0].rect), (std::vector<LONG>{0, 0, 14, 14})) << "a corner in the margin";
+      EXPECT_EQ(R(pieces[0].rect), (std::vector<LONG>{0, 0, row.middle[0], row.middle[1]}))
+          << "a corner in the margin";
     }
     frame_.reset();
   }

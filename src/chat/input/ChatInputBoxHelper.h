@@ -144,6 +144,9 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   SelectionStyleState GetSelectionStyleState() const;
   // Shows the bar above a selection that holds text, or hides it.
   void UpdateFormatBarForSelection();
+  // The box was laid out again (attachments came or went): this box's shown bar moves with
+  // its selection and stays clear of the attachments.
+  void FollowLayoutWithFormatBar();
   // Draws the styles into the rich edit; store hands the map to the input handler as well.
   void ApplyFontStyles(const FontStyleRangeMap& styles, bool store);
   // Plain text in the box's own font, without a list, from the next message on.
@@ -229,6 +232,8 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   friend class CChatInputBoxHelperTestApi;
 
   bool OnRichEditNotify(void* param);
+  // Moves or shows the bar over the character at `start`, below the attachment tiles.
+  void PlaceFormatBar(long start);
   void OnTimer(Vrel::CTimerID* timer);
   // The typing state sent to the panel's control after the current message.
   void PostTypingState(WPARAM state);

@@ -9,6 +9,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/input/BulletListFormat.h"
 #include "chat/input/ChatInputBoxHelper.h"
+#include "chat/input/FontStyleWnd.h"
 #include "duilib/HighContrast.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
@@ -147,6 +148,42 @@ void CChatInputBoxHelper::HideOwnFormatBar() {
     container->HideFontStyleWnd();
 }
 
+void CChatInputBoxHelper::PlaceFormatBar(long start) {
+  DuiLib::CPaintManagerUI* manager = m_pEdit ? m_pEdit->GetManager() : nullptr;
+  CYLWndContainer* container = Container();
+  if (!manager || !container) return;
+  HWND window = manager->GetPaintWindow();
+  // The bar stands over the selection's first character, or over the box's top edge when
+  // that character is scrolled out above it.
+  POINT anchor = m_pEdit->PosFromChar(start);
+  anchor.y = std::max(anchor.y, m_pEdit->GetPos().top);
+  ::ClientToScreen(window, &anchor);
+  anchor.x = manager->ToLogic(anchor.x);
+  anchor.y = manager->ToLogic(anchor.y);
+  // Never over the attachment tiles above the text: their buttons stay in reach.
+  LONG lowestTop = CFontStyleWnd::kNoLowestTop;
+  if (m_pAttachmentList && m_pAttachmentList->IsVisible()) {
+    const RECT tiles = m_pAttachmentList->GetPos();
+    if (tiles.bottom > tiles.top) {
+      POINT below{tiles.left, tiles.bottom};
+      ::ClientToScreen(window, &below);
+      lowestTop = manager->ToLogic(below.y);
+    }
+  }
+  container->ShowFontStyleWnd(m_sSessionId, manager, this, static_cast<UINT>(manager->GetScale()),
+                              anchor, lowestTop);
+}
+
+void CChatInputBoxHelper::FollowLayoutWithFormatBar() {
+  CYLWndContainer* container = Container();
+  CFontStyleWnd* bar = container ? container->GetFontStyleWnd() : nullptr;
+  if (!m_pEdit || !bar || bar->GetSink() != this || !container->IsFontStyleWndVisible()) return;
+  long start = 0;
+  long end = 0;
+  m_pEdit->GetSel(start, end);
+  if (end > start) PlaceFormatBar(start);
+}
+
 void CChatInputBoxHelper::UpdateFormatBarForSelection() {
   DuiLib::CPaintManagerUI* manager = m_pEdit ? m_pEdit->GetManager() : nullptr;
   CYLWndContainer* container = Container();
@@ -160,15 +197,7 @@ void CChatInputBoxHelper::UpdateFormatBarForSelection() {
     return;
   }
   const SelectionStyleState state = GetSelectionStyleState();
-  // The bar stands over the selection's first character, or over the box's top edge when
-  // that character is scrolled out above it.
-  POINT anchor = m_pEdit->PosFromChar(start);
-  anchor.y = std::max(anchor.y, m_pEdit->GetPos().top);
-  ::ClientToScreen(manager->GetPaintWindow(), &anchor);
-  anchor.x = manager->ToLogic(anchor.x);
-  anchor.y = manager->ToLogic(anchor.y);
-  container->ShowFontStyleWnd(m_sSessionId, manager, this, static_cast<UINT>(manager->GetScale()),
-                              anchor);
+  PlaceFormatBar(start);
   container->UpdateFontStyleButtons(state.bold, state.italic, state.strikethrough,
                                     state.bulletedList);
   Vrel::CStringW announced = selected;

@@ -123,7 +123,7 @@ void CFontStyleWnd::DetachButtons() {
   }
 }
 
-void CFontStyleWnd::ShowAtPoint(POINT pt) {
+void CFontStyleWnd::ShowAtPoint(POINT pt, LONG lowestTop) {
   if (!m_hWnd || !::IsWindow(m_hWnd) || !m_pBar) return;
   const int width = m_pBar->GetFixedWidth();
   const int height = m_pBar->GetFixedHeight();
@@ -132,6 +132,8 @@ void CFontStyleWnd::ShowAtPoint(POINT pt) {
   rc.top = m_pm.ToPixel(pt.y - height - kGapAbove);
   rc.right = rc.left + m_pm.ToPixel(width);
   rc.bottom = rc.top + m_pm.ToPixel(height);
+  if (lowestTop != kNoLowestTop && rc.top < m_pm.ToPixel(lowestTop))
+    ::OffsetRect(&rc, 0, m_pm.ToPixel(lowestTop) - rc.top);
   if (Skarn::CScreenInfo::RistrictRectInScreen(rc, TRUE, TRUE))
     ::OffsetRect(&rc, 0, -m_pm.ToPixel(kRestrictedLift));
   ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,

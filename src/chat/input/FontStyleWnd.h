@@ -4,6 +4,8 @@
 // compose box applies the style and tells the bar which styles are on. It never takes the
 // activation from the compose box, yet follows the keyboard through the owner's routing.
 
+#include <climits>
+
 #include "controls/PopupWindow.h"
 #include "vadorar/StringT.h"
 #include "vadorar/TimerProc.h"
@@ -46,8 +48,11 @@ class CFontStyleWnd : public CPopupWindow, public Vrel::CTimerProc {
   SIZE GetContentSize() override;
   void OnTimer(Vrel::CTimerID* timer) override;
 
-  // The point is on the screen, in logical pixels: the bar stands above and right of it.
-  void ShowAtPoint(POINT pt);
+  // The point is on the screen, in logical pixels: the bar stands above and right of it,
+  // its top never above `lowestTop` (logical screen y), so what the owner shows there stays
+  // in view.
+  void ShowAtPoint(POINT pt, LONG lowestTop = kNoLowestTop);
+  static constexpr LONG kNoLowestTop = INT_MIN;
   void SetStyleStates(BOOL bold, BOOL italic, BOOL strikethrough, BOOL bulletedList);
 
   const Vrel::CStringW& GetOwnerText() const { return m_ownerText; }

@@ -196,6 +196,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void ScrollToLatest();
   bool LocateMessage(const ChatMessageInfo& record);
   bool IsAtBottom() const;
+  // Anchors the newest row whole at the list's bottom from the next layout on; false for an
+  // empty list.
+  bool AnchorLatestAtBottom();
   bool IsRootVisible() const;
 
   // ---- list top items and the unread mark ----
@@ -511,6 +514,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnOptionsBarSize(void* param);
   bool OnJumpButtonEvent(void* param);
   bool OnInputAreaSize(void* param);
+  bool OnInputSize(void* param);
   bool OnPinnedBarEvent(void* param);
   bool OnNoticeTextSize(void* param);
   bool OnNewChatScreenSize(void* param);
@@ -534,6 +538,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CStringW m_strPinnedFileName;
   Vrel::CStringW m_strPinnedText;
   int m_nListWidth = 0;
+  // The list's height at its last size change: a change of it is a resize.
+  int m_nListHeight = 0;
   // 6: the header.
   DuiLib::CControlUI* m_pGroupHeader = nullptr;
   DuiLib::CContainerUI* m_pOptionsBar = nullptr;

@@ -150,12 +150,7 @@ void CChatMsgPanel::RequestScrollToLatest(bool closeContext) {
 
 void CChatMsgPanel::ScrollToLatest() {
   m_bScrollToLatestPending = 0;
-  if (m_pMsgList && m_pMsgList->GetCount() > 0) {
-    // The item's bottom rests above the list's bottom inset, as at the end of the scroll
-    // range: the newest row shows whole, and the list counts as at its bottom for the next
-    // message to follow.
-    m_pMsgList->AnchorToIndex(m_pMsgList->GetCount() - 1, CListUIEx::kAnchorBottomFromBottom, true,
-                              m_pMsgList->GetInset().bottom);
+  if (AnchorLatestAtBottom()) {
     // Rows added since the last layout are not in the scroll range yet: a list that has
     // its place lays them out now, so the anchor holds at once.
     const RECT pos = m_pMsgList->GetPos();
@@ -172,6 +167,15 @@ bool CChatMsgPanel::ShowMessageAtTop(const std::u16string& messageId) {
   const RECT pos = m_pMsgList->GetPos();
   if (pos.right > pos.left && pos.bottom > pos.top) m_pMsgList->SetPos(pos, false);
   return true;
+}
+
+bool CChatMsgPanel::AnchorLatestAtBottom() {
+  if (!m_pMsgList || m_pMsgList->GetCount() <= 0) return false;
+  // The item's bottom rests above the list's bottom inset, as at the end of the scroll
+  // range: the newest row shows whole, and the list counts as at its bottom for the next
+  // message to follow.
+  return m_pMsgList->AnchorToIndex(m_pMsgList->GetCount() - 1, CListUIEx::kAnchorBottomFromBottom,
+                                   true, m_pMsgList->GetInset().bottom);
 }
 
 bool CChatMsgPanel::IsAtBottom() const {

@@ -312,6 +312,7 @@ void CChatMsgPanel::AddDelegates() {
   }
   // The input area's relayout fits the compose box to what it holds.
   AddDelegate(m_pInputArea, kSize, &CChatMsgPanel::OnInputAreaSize);
+  AddDelegate(m_pInput, kSize, &CChatMsgPanel::OnInputSize);
   AddDelegate(m_pInput, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pPinRichEdit, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pPinRichEdit, kEvent, &CChatMsgPanel::OnPinnedBarEvent);

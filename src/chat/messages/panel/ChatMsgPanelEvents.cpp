@@ -63,6 +63,13 @@ bool CChatMsgPanel::OnInputAreaSize(void*) {
   return true;
 }
 
+// The text has its place once the box stands at its height: the formatting bar follows it.
+bool CChatMsgPanel::OnInputSize(void*) {
+  if (m_pWholeInput && m_pWholeInput->GetHeight() == m_pWholeInput->GetFixedHeight(true))
+    m_inputBoxHelper.FollowLayoutWithFormatBar();
+  return true;
+}
+
 bool CChatMsgPanel::OnPinnedBarEvent(void*) { return true; }
 
 bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }

@@ -31,6 +31,16 @@ constexpr LONG kListEventsMeasureHeight = 9999;
 
 bool CChatMsgPanel::OnMsgListSize(void*) {
   if (m_pMsgList && m_pMsgList->GetWidth() != m_nListWidth) m_nListWidth = m_pMsgList->GetWidth();
+  // The list has its new rect but its rows are not laid out yet: the scroll position still
+  // tells where the user stood. A list at its bottom stays there when it gets shorter or
+  // taller (the compose box grew with attachments); its first layout is no resize, and a
+  // list scrolled up keeps its first visible row (the scroll position stays).
+  if (m_pMsgList) {
+    const int height = m_pMsgList->GetHeight();
+    // The anchor holds from the layout under way on.
+    if (height != m_nListHeight && m_nListHeight > 0 && IsAtBottom()) AnchorLatestAtBottom();
+    m_nListHeight = height;
+  }
   UpdateComposeMaxHeight();
   return false;
 }
