@@ -57,6 +57,7 @@ class CBubbleBoxUI : public CVerticalLayoutUI {
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
   // The bubble itself, in place of a rectangle of the background colour.
   void PaintBkColor(HDC hDC) override;
+  bool PaintsOpaqueBackground() const override { return false; }
 
  private:
   int m_nArrowIndent = 0;

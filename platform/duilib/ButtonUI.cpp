@@ -131,13 +131,19 @@ DWORD CButtonUI::GetStateTextColor() const {
   return CLabelUI::GetStateTextColor();
 }
 
+DWORD CButtonUI::GetStateBkColor() const {
+  if (!IsEnabled() && m_dwDisabledBkColor) return m_dwDisabledBkColor;
+  if ((m_uButtonState & UISTATE_PUSHED) && m_dwPushedBkColor) return m_dwPushedBkColor;
+  if ((m_uButtonState & UISTATE_HOT) && m_dwHotBkColor) return m_dwHotBkColor;
+  return m_dwBackColor;
+}
+
 void CButtonUI::PaintBkColor(HDC hDC) {
-  DWORD color = m_dwBackColor;
-  if (!IsEnabled() && m_dwDisabledBkColor) color = m_dwDisabledBkColor;
-  else if ((m_uButtonState & UISTATE_PUSHED) && m_dwPushedBkColor) color = m_dwPushedBkColor;
-  else if ((m_uButtonState & UISTATE_HOT) && m_dwHotBkColor) color = m_dwHotBkColor;
+  const DWORD color = GetStateBkColor();
   if (color) CRenderEngine::DrawColor(hDC, m_rcItem, color);
 }
+
+bool CButtonUI::PaintsOpaqueBackground() const { return FillsWhole(GetStateBkColor()); }
 
 void CButtonUI::PaintStatusImage(HDC hDC) {
   [&] {

@@ -47,10 +47,13 @@ class CButtonUI : public CLabelUI {
 
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintBkColor(HDC hDC) override;
+  bool PaintsOpaqueBackground() const override;
   void PaintStatusImage(HDC hDC) override;
   void PaintForeImage(HDC hDC);
 
  protected:
+  // The background colour of the state the button is in (0: none).
+  virtual DWORD GetStateBkColor() const;
   void SetStateImage(TDrawInfo& info, LPCTSTR image);
   DWORD GetStateTextColor() const override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "duilib/BackgroundCover.h"
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
@@ -333,7 +334,9 @@ void CContainerUI::LayoutStack(bool vertical) {
 void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   RECT rcTemp;
   if (!CRenderEngine::IntersectRect(rcTemp, rcPaint, m_rcItem)) return;
+  m_bBkHidden = ChildrenHideBackground(hDC, rcTemp);
   CControlUI::DoPaint(hDC, rcPaint);
+  m_bBkHidden = false;
   if (m_items.empty()) return;
   // The children draw inside the container only: a row scrolled half out of a list shows
   // only its part within the list.
@@ -346,6 +349,25 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
     c->DoPaint(hDC, rcTemp);
   }
   if (saved) ::RestoreDC(hDC, saved);
+}
+
+bool CContainerUI::ChildrenHideBackground(HDC hDC, const RECT& within) const {
+  if (m_dwBackColor == 0 || m_items.empty()) return false;
+  RECT reach;
+  return CBackgroundCover::FillReach(hDC, m_rcItem, within, reach) && ChildrenCover(reach);
+}
+
+bool CContainerUI::ChildrenCover(const RECT& area) const {
+  CBackgroundCover cover(area);
+  for (const CControlUI* c : m_items)
+    if (cover.Add(c)) return true;
+  return cover.Covered();
+}
+
+bool CContainerUI::PaintsOpaqueBackground() const {
+  if (CControlUI::PaintsOpaqueBackground()) return true;
+  return IsVisible() && !m_items.empty() && m_rcItem.right > m_rcItem.left &&
+         m_rcItem.bottom > m_rcItem.top && ChildrenCover(m_rcItem);
 }
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

@@ -74,6 +74,9 @@ class CContainerUI : public CControlUI, public CScalable, public IScalable, publ
   void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true) override;
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // Without an opaque fill of its own a container still hides what is beneath it where its
+  // children do.
+  bool PaintsOpaqueBackground() const override;
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   CControlUI* FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) override;
   CControlUI* FindSubControl(LPCTSTR name);
@@ -99,6 +102,11 @@ class CContainerUI : public CControlUI, public CScalable, public IScalable, publ
   int IndexInItems(CControlUI* control) const;
   // Destroys a removed child now, or hands it to the manager for later (see SetDelayedDestroy).
   void DestroyRemoved(CControlUI* control);
+  // Whether the children, painted after the container within `within`, hide every pixel
+  // its background fill would set.
+  bool ChildrenHideBackground(HDC hDC, const RECT& within) const;
+  // Whether the children's opaque backgrounds hide all of the area.
+  bool ChildrenCover(const RECT& area) const;
 
   // Every control here has this container as its parent; see HasItem.
   std::vector<CControlUI*> m_items;

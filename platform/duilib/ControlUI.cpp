@@ -467,7 +467,7 @@ void CControlUI::DoEvent(TEventUI& event) {
 void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   RECT rcTemp;
   if (!CRenderEngine::IntersectRect(rcTemp, rcPaint, m_rcItem)) return;
-  PaintBkColor(hDC);
+  if (!m_bBkHidden) PaintBkColor(hDC);
   PaintBkImage(hDC);
   PaintStatusImage(hDC);
   PaintText(hDC);
@@ -489,6 +489,13 @@ void CControlUI::PaintFocusFrame(HDC hDC) {
 void CControlUI::PaintBkColor(HDC hDC) {
   if (m_dwBackColor != 0) CRenderEngine::DrawColor(hDC, m_rcItem, m_dwBackColor);
 }
+
+bool CControlUI::FillsWhole(DWORD color) const {
+  return IsVisible() && (color >> 24) == 0xFF && m_rcItem.right > m_rcItem.left &&
+         m_rcItem.bottom > m_rcItem.top;
+}
+
+bool CControlUI::PaintsOpaqueBackground() const { return FillsWhole(m_dwBackColor); }
 
 void CControlUI::PaintBkImage(HDC hDC) {
   if (!m_diBk.IsEmpty()) DrawImageString(hDC, m_diBk);

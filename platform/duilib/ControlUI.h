@@ -182,6 +182,8 @@ class CControlUI {
   virtual void Event(TEventUI& event);
   virtual void DoEvent(TEventUI& event);
   virtual void DoPaint(HDC hDC, const RECT& rcPaint);
+  // Paints within the control's rectangle only; left out while children painted over the
+  // control hide it whole (see PaintsOpaqueBackground).
   virtual void PaintBkColor(HDC hDC);
   virtual void PaintBkImage(HDC hDC);
   virtual void PaintStatusImage(HDC hDC);
@@ -192,6 +194,11 @@ class CControlUI {
   virtual void PaintFocusFrame(HDC hDC);
   // Draws an image description inside rcItem; false when nothing could be drawn.
   virtual bool DrawImageString(HDC hDC, const TDrawInfo& info);
+  // True when painting the control fills all of its rectangle with one opaque colour at
+  // some point, so that nothing painted there before it stays visible; its parent then
+  // leaves its own background out. A class that paints its background in another way (a
+  // shape, a colour of its state), or may not paint it at all, answers for itself.
+  virtual bool PaintsOpaqueBackground() const;
 
   // Accessibility. Every control has an accessibility object (made on first use) unless it
   // was turned off for the control; the custom role ("customize_acc_role") wins over the
@@ -222,6 +229,8 @@ class CControlUI {
   static CDuiString ResolveText(LPCTSTR value);
 
  protected:
+  // Whether a fill of this colour over the control's rectangle would hide it whole.
+  bool FillsWhole(DWORD color) const;
   int ToPixel(int logical) const;
   RECT ToPixel(const RECT& rc) const;
   int ToLogic(int pixel) const;
@@ -264,6 +273,8 @@ class CControlUI {
   std::unique_ptr<CAccProxyObject> m_pAccObject;
   int m_iCustomAccRole = 0;
   bool m_bAccEnabled = true;
+  // Set by a container while it paints itself under children that hide its background.
+  bool m_bBkHidden = false;
 
  private:
   // The manager's name index compares names against this very text, so it changes only in

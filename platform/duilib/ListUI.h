@@ -162,6 +162,8 @@ class CListBodyUI : public CVerticalLayoutUI {
 
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // Only its own fill counts: it paints the rows of its view, not its items as a container.
+  bool PaintsOpaqueBackground() const override { return CControlUI::PaintsOpaqueBackground(); }
   CControlUI* FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) override;
   void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true) override;
   void SetVisible(bool visible = true) override;

@@ -92,12 +92,9 @@ DWORD COptionUI::GetStateTextColor() const {
   return CButtonUI::GetStateTextColor();
 }
 
-void COptionUI::PaintBkColor(HDC hDC) {
-  if (m_bSelected && m_dwSelectedBkColor) {
-    CRenderEngine::DrawColor(hDC, m_rcItem, m_dwSelectedBkColor);
-    return;
-  }
-  CButtonUI::PaintBkColor(hDC);
+DWORD COptionUI::GetStateBkColor() const {
+  if (m_bSelected && m_dwSelectedBkColor) return m_dwSelectedBkColor;
+  return CButtonUI::GetStateBkColor();
 }
 
 void COptionUI::PaintStatusImage(HDC hDC) {

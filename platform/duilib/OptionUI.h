@@ -29,10 +29,10 @@ class COptionUI : public CButtonUI {
   void SetSelectedTextColor(DWORD c) { m_dwSelectedTextColor = c; }
   void SetSelectedBkColor(DWORD c) { m_dwSelectedBkColor = c; }
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
-  void PaintBkColor(HDC hDC) override;
   void PaintStatusImage(HDC hDC) override;
 
  protected:
+  DWORD GetStateBkColor() const override;
   DWORD GetStateTextColor() const override;
   // The tab bar that groups this option (its parent, while it has no group), or null.
   CHorizontalTabBarUI* GetTabBar() const;

@@ -109,7 +109,9 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // the rest is the button's ("font" and "tabstop" among them).
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void DoEvent(DuiLib::TEventUI& event) override;
+  // The picture or colour in a disc, not over the whole rectangle.
   void PaintBkColor(HDC hDC) override;
+  bool PaintsOpaqueBackground() const override { return false; }
   void PaintStatusImage(HDC hDC) override;
   void PaintText(HDC hDC) override;
 

@@ -39,7 +39,8 @@ void CUpTailVertiaclLayoutUI::LoadTailPicture() {
 }
 
 void CUpTailVertiaclLayoutUI::DoPaint(HDC hDC, const RECT& rcPaint) {
-  if (!m_pManager) return;
+  RECT inside;
+  if (!m_pManager || !DuiLib::CRenderEngine::IntersectRect(inside, rcPaint, m_rcItem)) return;
   if (!m_hBitmap) LoadTailPicture();
   if (m_hBitmap) {
     const RECT R = m_rcItem;

@@ -26,6 +26,10 @@ class CUpTailVertiaclLayoutUI : public DuiLib::CVerticalLayoutUI {
   void SetTipPosition(float position) { m_fTipPos = position; }
 
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // Without a manager it paints nothing at all.
+  bool PaintsOpaqueBackground() const override {
+    return m_pManager && CVerticalLayoutUI::PaintsOpaqueBackground();
+  }
   // Renders the picture into a bitmap of its size; a missing picture leaves none.
   void LoadTailPicture();
   bool HasTailPicture() const { return m_hBitmap != nullptr; }

@@ -1,5 +1,7 @@
 #include "win32/gdi/DisplayList.h"
 
+#include <cstddef>
+
 namespace pt {
 
 void OffsetRect(RECT& r, int dx, int dy) {
@@ -53,10 +55,11 @@ void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int 
   }
 }
 
+// In place: a fill hides nothing of most lists, and then not one item moves.
 void DisplayList::DropHidden(const RECT& area) {
-  std::vector<DisplayItem> kept;
-  kept.reserve(items_.size());
-  for (DisplayItem& item : items_) {
+  size_t kept = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    DisplayItem& item = items_[i];
     if (item.kind != DisplayKind::Clip) {
       const bool exact = item.kind != DisplayKind::Line && item.kind != DisplayKind::Shape;
       const RECT painted = exact ? IntersectRects(item.rect, item.reach) : item.reach;
@@ -64,14 +67,16 @@ void DisplayList::DropHidden(const RECT& area) {
       // rectangle decides, and a line or shape stays.
       const bool hidden = !RectEmpty(painted) ? RectContains(area, painted)
                                               : exact && RectContains(area, item.rect);
-      if (!hidden) kept.push_back(std::move(item));
+      if (hidden) continue;
+    } else if (kept > 0 && items_[kept - 1].kind == DisplayKind::Clip) {
+      // A clip followed by another clip at once applies to nothing.
+      items_[kept - 1] = std::move(item);
       continue;
     }
-    // A clip followed by another clip at once applies to nothing.
-    if (!kept.empty() && kept.back().kind == DisplayKind::Clip) kept.back() = std::move(item);
-    else kept.push_back(std::move(item));
+    if (kept != i) items_[kept] = std::move(item);
+    ++kept;
   }
-  items_ = std::move(kept);
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
 }
 
 }  // namespace pt

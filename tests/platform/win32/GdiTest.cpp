@@ -149,6 +149,37 @@ TEST(GdiTest, AnOpaqueFillUnderAClipHidesWhatPaintedOnlyInsideIt) {
   }
 }
 
+// What a fill hides leaves the list, and with it a clip that no longer applies to anything;
+// what stays keeps its order.
+TEST(GdiTest, AnOpaqueFillDropsWhatItHidesAndTheClipLeftEmpty) {
+  Dc dc(pt::CreateRecordingDC(200, 100, 96));
+  auto clipTo = [&](RECT clip) {
+    HRGN region = CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+    SelectClipRgn(dc.hdc, region);
+    DeleteObject(region);
+  };
+  auto fill = [&](RECT r, COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc.hdc, &r, brush);
+    DeleteObject(brush);
+  };
+  clipTo({0, 0, 50, 50});
+  fill({0, 0, 200, 100}, RGB(1, 0, 0));  // hidden by the last fill
+  clipTo({0, 0, 100, 100});
+  MoveToEx(dc.hdc, 0, 80, nullptr);
+  LineTo(dc.hdc, 90, 80);
+  fill({0, 0, 50, 50}, RGB(2, 0, 0));
+  std::vector<DisplayKind> kinds;
+  std::vector<COLORREF> fills;
+  for (const pt::DisplayItem& item : pt::testing::DisplayList(dc.hdc)) {
+    kinds.push_back(item.kind);
+    if (item.kind == DisplayKind::FillRect) fills.push_back(item.color);
+  }
+  EXPECT_EQ(kinds, (std::vector<DisplayKind>{DisplayKind::Clip, DisplayKind::Line,
+                                             DisplayKind::FillRect}));
+  EXPECT_EQ(fills, (std::vector<COLORREF>{RGB(2, 0, 0)}));
+}
+
 TEST(GdiTest, SaveAndRestoreBringBackClipColourAndFont) {
   Dc dc(pt::CreateRecordingDC(100, 100, 144));
   EXPECT_EQ(GetDeviceCaps(dc.hdc, LOGPIXELSY), 144);
