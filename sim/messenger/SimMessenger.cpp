@@ -49,7 +49,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   message->SetSendState(m.state               ? *m.state
                         : m.sender == selfJid ? MessageSend_Sent
                                               : MessageSend_None);
-  message->unread = !m.read;
+  message->SetUnread(!m.read);
   message->overridesMute = m.overridesMute;
   message->retained = m.retained;
   SimMessage::Details& d = message->Edit();
@@ -487,7 +487,7 @@ std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid,
         message->senderName = sender->screenName;
         message->body = text;
         message->time = message->serverTime = NextTime();
-        message->unread = true;
+        message->SetUnread(true);
         session->Append(std::move(message));
       },
       {{"IKavoMessengerUI::OnMessageArrived",
@@ -647,7 +647,7 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   auto session =
       std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead, &calls_);
   SimSession& ref = *session;
-  ref.selfJid = selfJid_;
+  ref.SetSelfJid(selfJid_);
   ref.ListFailedSendsIn(&failedHolders_);
   ref.memberLookup = [this](const std::u16string& jid) { return FindBuddy(jid); };
   ref.onPinRequest = [this](SimSession& s, SimSession::PinAction action, LONGLONG time) {
