@@ -860,16 +860,14 @@ void SimMessenger::KeepOnlyCurrentDevice() {
 
 IMessengerSession* SimMessenger::GetSessionAt(int index) {
   if (index < 0 || index >= GetSessionCount()) return nullptr;
-  // A walk asks for 0, 1, 2, ... in turn: each step goes on from the last one instead of
-  // from the start, so a walk costs the sessions once. Any change of the map starts anew.
-  if (walkGeneration_ != sessionsGeneration_ || walkIndex_ < 0 || index < walkIndex_) {
-    walkAt_ = sessions_.begin();
-    walkIndex_ = 0;
+  // Any change of the map makes the order again, once; every walk after it reads the array.
+  if (walkGeneration_ != sessionsGeneration_ || walkOrder_.size() != sessions_.size()) {
+    walkOrder_.clear();
+    walkOrder_.reserve(sessions_.size());
+    for (auto& [id, session] : sessions_) walkOrder_.push_back(session.get());
     walkGeneration_ = sessionsGeneration_;
   }
-  walkAt_ = std::next(walkAt_, index - walkIndex_);
-  walkIndex_ = index;
-  return walkAt_->second.get();
+  return walkOrder_[static_cast<size_t>(index)];
 }
 
 bool SimMessenger::GetPendingRequestAt(int index, tagPendingRequestItem& item) {
