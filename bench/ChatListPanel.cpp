@@ -7,9 +7,8 @@
 //   and the subscription renewed. Both read only the visible range, so 5,000 rows cost at most
 //   twice 50.
 // - BM_ChatListScrollStep: the list moved one line down (and back up the next iteration) and
-//   the window painted. Nothing moves but the rows in view, so no control raises a resize
-//   and the unread arrows wait for the scroll stop: 20,000 rows cost at most 1.3 times 200
-//   (compare /200 and /20000).
+//   the window painted. Only the rows in view are drawn and the unread arrows read their
+//   kept counts: 20,000 rows cost at most 1.3 times 200 (compare /200 and /20000).
 // - BM_ChatListRepaint: the window painted again with nothing changed, at most 1.3 times.
 
 #include <benchmark/benchmark.h>
