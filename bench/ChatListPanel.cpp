@@ -6,6 +6,10 @@
 // - BM_ChatListScrollStop: a scroll stop's presence pass, the visible rows' presence refreshed
 //   and the subscription renewed. Both read only the visible range, so 5,000 rows cost at most
 //   twice 50.
+// - BM_ChatListScrollStep: the list moved one line down (and back up the next iteration) and
+//   the window painted. Only the rows in view are drawn and the unread arrows read their
+//   kept counts: 20,000 rows cost at most 1.3 times 200 (compare /200 and /20000).
+// - BM_ChatListRepaint: the window painted again with nothing changed, at most 1.3 times.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +59,35 @@ void BM_ChatListScrollStop(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(panel->RowCount());
 }
 BENCHMARK(BM_ChatListScrollStop)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatListScrollStep(benchmark::State& state) {
+  const int sessions = static_cast<int>(state.range(0));
+  CChatListPanel* panel = PanelWith(state, sessions);
+  if (!panel) return;
+  CListUIEx* list = panel->GetList();
+  HWND hwnd = panel->GetPaintManager()->GetPaintWindow();
+  list->SetScrollPos({0, list->GetScrollRange().cy / 2});
+  pt::testing::PumpUntilIdle();
+  bool down = true;
+  for (auto _ : state) {
+    if (down) list->LineDown();
+    else list->LineUp();
+    down = !down;
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW);
+  }
+  state.counters["rows"] = static_cast<double>(panel->RowCount());
+}
+BENCHMARK(BM_ChatListScrollStep)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatListRepaint(benchmark::State& state) {
+  const int sessions = static_cast<int>(state.range(0));
+  CChatListPanel* panel = PanelWith(state, sessions);
+  if (!panel) return;
+  HWND hwnd = panel->GetPaintManager()->GetPaintWindow();
+  for (auto _ : state) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  state.counters["rows"] = static_cast<double>(panel->RowCount());
+}
+BENCHMARK(BM_ChatListRepaint)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

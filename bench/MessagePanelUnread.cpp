@@ -118,8 +118,8 @@ void BM_UnreadJumpButtons(benchmark::State& state) {
           sim::SimMessage& message =
               *session.Messages()[static_cast<size_t>(messages - targets + k)];
           message.time = message.serverTime = newest + (k + 1) * 1000000LL;
-          message.unread = true;
-          message.Edit().mentions.push_back({session.selfJid, 0, 1, 1});
+          message.Edit().mentions.push_back({session.SelfJid(), 0, 1, 1});
+          message.SetUnread(true);
         }
         return std::string();
       });

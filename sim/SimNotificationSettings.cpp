@@ -1,6 +1,7 @@
 #include "sim/SimNotificationSettings.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "win32/Utf.h"
@@ -270,7 +271,7 @@ void SimNotificationSettings::SetMutedByServer(const std::u16string& sessionId, 
 }
 
 bool SimNotificationSettings::IsSessionMuted(const WCHAR* sessionId) {
-  return sessionId && muted_.count(sessionId) != 0;
+  return sessionId && muted_.find(std::u16string_view(sessionId)) != muted_.end();
 }
 
 void SimNotificationSettings::SetViewPosition(int position) {

@@ -107,7 +107,8 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   int settingA_ = 0;
   int settingB_ = 0;
   std::map<std::u16string, int> sessionSettings_;
-  std::map<std::u16string, bool> muted_;
+  // Found by a view of the id: the badge walk asks for every session.
+  std::map<std::u16string, bool, std::less<>> muted_;
   int viewPosition_ = 0;
 };
 

@@ -58,6 +58,8 @@ class SimAttachment final : public ns_kavo_messager::IMessengerAttachment {
 // only some kinds carry (files, spans, mentions, thread marks...) lives in Details, made the
 // first time it is written, so that a bulk of plain text messages stays small.
 class SimMessage final : public ns_kavo_messager::IMessengerMessage {
+  friend class SimSession;  // reads a whole session at once without a report per message
+
  public:
   struct Details {
     std::u16string linkedId;
@@ -154,7 +156,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     serverTime = other.serverTime;
     type = other.type;
     sendState_ = other.sendState_;
-    unread = other.unread;
+    unread_ = other.unread_;
     overridesMute = other.overridesMute;
     retained = other.retained;
     owner = nullptr;  // a copy belongs to no session
@@ -174,14 +176,18 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   // Change it through SetSendState, which keeps the session's count of failed sends.
   int SendState() const { return sendState_; }
   void SetSendState(int state);
-  // Change it through SetRead or the session, which keep the session's unread count.
-  bool unread = false;
+  // Unread: SetUnread and SetRead tell the owning session, which keeps its unread counts.
+  void SetUnread(bool unread);
   bool overridesMute = false;
   // The server still keeps it (the session's retention answer).
   bool retained = true;
   // The session that holds the message (null for one that stands alone); told when the
   // message is read and when the module marks it.
   SimSession* owner = nullptr;
+  // Set by the session: the message's place among those of equal server time (the order they
+  // came in), and the server time it was kept under while it is unread.
+  unsigned long long arrival = 0;
+  LONGLONG unreadKeptAt = 0;
 
   // The details for writing, made on first use.
   Details& Edit() {
@@ -203,7 +209,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   int GetMessageType() const override { return type; }
   int GetSendState() const override { return sendState_; }
   bool IsSending() const override { return sendState_ == ns_kavo_messager::MessageSend_Sending; }
-  bool HasUnreadState() const override { return unread; }
+  bool HasUnreadState() const override { return unread_; }
   void SetRead() override;
   bool OverridesMute() const override { return overridesMute; }
 
@@ -356,6 +362,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
 
  private:
   std::unique_ptr<Details> details_;
+  bool unread_ = false;
   int sendState_ = ns_kavo_messager::MessageSend_None;
 };
 

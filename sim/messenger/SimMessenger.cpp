@@ -49,7 +49,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   message->SetSendState(m.state               ? *m.state
                         : m.sender == selfJid ? MessageSend_Sent
                                               : MessageSend_None);
-  message->unread = !m.read;
+  message->SetUnread(!m.read);
   message->overridesMute = m.overridesMute;
   message->retained = m.retained;
   SimMessage::Details& d = message->Edit();
@@ -487,7 +487,7 @@ std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid,
         message->senderName = sender->screenName;
         message->body = text;
         message->time = message->serverTime = NextTime();
-        message->unread = true;
+        message->SetUnread(true);
         session->Append(std::move(message));
       },
       {{"IKavoMessengerUI::OnMessageArrived",
@@ -647,7 +647,7 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   auto session =
       std::make_unique<SimSession>(id, group, group ? nullptr : FindBuddy(id), onRead, &calls_);
   SimSession& ref = *session;
-  ref.selfJid = selfJid_;
+  ref.SetSelfJid(selfJid_);
   ref.ListFailedSendsIn(&failedHolders_);
   ref.memberLookup = [this](const std::u16string& jid) { return FindBuddy(jid); };
   ref.onPinRequest = [this](SimSession& s, SimSession::PinAction action, LONGLONG time) {
@@ -860,16 +860,14 @@ void SimMessenger::KeepOnlyCurrentDevice() {
 
 IMessengerSession* SimMessenger::GetSessionAt(int index) {
   if (index < 0 || index >= GetSessionCount()) return nullptr;
-  // A walk asks for 0, 1, 2, ... in turn: each step goes on from the last one instead of
-  // from the start, so a walk costs the sessions once. Any change of the map starts anew.
-  if (walkGeneration_ != sessionsGeneration_ || walkIndex_ < 0 || index < walkIndex_) {
-    walkAt_ = sessions_.begin();
-    walkIndex_ = 0;
+  // Any change of the map makes the order again, once; every walk after it reads the array.
+  if (walkGeneration_ != sessionsGeneration_ || walkOrder_.size() != sessions_.size()) {
+    walkOrder_.clear();
+    walkOrder_.reserve(sessions_.size());
+    for (auto& [id, session] : sessions_) walkOrder_.push_back(session.get());
     walkGeneration_ = sessionsGeneration_;
   }
-  walkAt_ = std::next(walkAt_, index - walkIndex_);
-  walkIndex_ = index;
-  return walkAt_->second.get();
+  return walkOrder_[static_cast<size_t>(index)];
 }
 
 bool SimMessenger::GetPendingRequestAt(int index, tagPendingRequestItem& item) {

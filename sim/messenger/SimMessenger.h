@@ -322,11 +322,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // Sessions the messenger only prepares (a new chat): FindSession finds them, nothing else
   // does, until the first message is sent in one.
   IndexedMap<SimSession> prepared_;
-  // Where the session walk (GetSessionAt) stands, valid while the generation is the map's.
+  // Raised by every change of the sessions map.
   unsigned sessionsGeneration_ = 0;
+  // The sessions in id order, as GetSessionAt hands them out: made again once the map
+  // changed, so that a walk reads an array, not the map's nodes.
   unsigned walkGeneration_ = 0;
-  int walkIndex_ = -1;
-  IndexedMap<SimSession>::iterator walkAt_;
+  std::vector<SimSession*> walkOrder_;
   std::unique_ptr<SimThreadDataService> threads_;
   // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
   std::shared_ptr<bool> alive_;

@@ -32,7 +32,7 @@ std::unique_ptr<SimMessage> ArrivedMessage(const std::u16string& id,
   message->senderName = sender ? sender->screenName : senderJid;
   message->body = text;
   message->time = message->serverTime = time;
-  message->unread = true;
+  message->SetUnread(true);
   return message;
 }
 

@@ -433,7 +433,7 @@ void SimMessenger::AddBulkMessages(SimSession& session, int count, int unread) {
     message->body = NumberedText(u"Message ", i);
     message->time = message->serverTime = NextTime();
     message->SetSendState(message->senderJid == selfJid_ ? MessageSend_Sent : MessageSend_None);
-    message->unread = !mine && i >= firstUnread && message->senderJid != selfJid_;
+    message->SetUnread(!mine && i >= firstUnread && message->senderJid != selfJid_);
     session.Append(std::move(message));
   }
 }

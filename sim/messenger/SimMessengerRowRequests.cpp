@@ -116,6 +116,7 @@ bool SimMessenger::EditOwnMessage(SimSession& session,
         m->body = request.body;
         m->Edit().mentions = request.mentions;
         m->Edit().styleRanges = request.styleRanges;
+        s->OnMentionsChanged(*m);
       },
       {{"IKavoMessengerUI::OnMessageEdited",
         [info](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, 1); }}});

@@ -13,9 +13,15 @@ void SimMessage::SetSendState(int state) {
   if (owner && before != state) owner->OnSendStateChanged(before, state);
 }
 
+void SimMessage::SetUnread(bool unread) {
+  if (unread_ == unread) return;
+  unread_ = unread;
+  if (owner) owner->OnUnreadChanged(*this);
+}
+
 void SimMessage::SetRead() {
-  if (!unread) return;
-  unread = false;
+  if (!unread_) return;
+  SetUnread(false);
   if (owner) owner->OnMessageRead(*this);
 }
 
@@ -103,7 +109,7 @@ void SimSession::OnSendStateChanged(int from, int to) {
 SimMessage& SimSession::Append(std::unique_ptr<SimMessage> message) {
   message->sessionId = id_;
   message->owner = this;
-  if (message->unread) ++unread_;
+  message->arrival = ++arrivals_;
   if (message->SendState() == ns_kavo_messager::MessageSend_Failed) AddFailedSends(1);
   SimMessage* raw = message.get();
   byId_[std::u16string_view(raw->id)] = raw;
@@ -111,6 +117,7 @@ SimMessage& SimSession::Append(std::unique_ptr<SimMessage> message) {
   auto at = messages_.end();
   while (at != messages_.begin() && (*std::prev(at))->serverTime > raw->serverTime) --at;
   messages_.insert(at, std::move(message));
+  if (raw->unread_) FileUnread(*raw);
   return *raw;
 }
 
@@ -129,7 +136,7 @@ bool SimSession::Remove(const std::u16string& messageId) {
   auto found = byId_.find(std::u16string_view(messageId));
   if (found == byId_.end()) return false;
   SimMessage* raw = found->second;
-  if (raw->unread && unread_ > 0) --unread_;
+  if (raw->unread_) UnfileUnread(*raw);
   if (raw->SendState() == ns_kavo_messager::MessageSend_Failed) AddFailedSends(-1);
   byId_.erase(found);
   for (auto it = messages_.begin(); it != messages_.end(); ++it)
@@ -158,13 +165,9 @@ ns_kavo_messager::IMessengerMessage* SimSession::GetLastMessage() const {
 }
 
 void SimSession::ClearUnreadMessages() {
-  // Unread messages gather at the new end: the walk stops at the last one still unread.
-  for (auto it = messages_.rbegin(); unread_ > 0 && it != messages_.rend(); ++it) {
-    if (!(*it)->unread) continue;
-    (*it)->unread = false;
-    --unread_;
-  }
-  unread_ = 0;
+  for (const auto& [place, entry] : unread_) entry.message->unread_ = false;
+  unread_.clear();
+  for (int& count : unreadKinds_) count = 0;
   reported.reset();
   if (lastReadTime_ && !messages_.empty())
     lastReadTime_ = std::max(*lastReadTime_, messages_.back()->serverTime);
@@ -200,7 +203,6 @@ int SimSession::GetLinkedCount(const WCHAR* linkedId) const {
 }
 
 void SimSession::OnMessageRead(SimMessage& message) {
-  if (unread_ > 0) --unread_;
   if (log_) log_->Add("SetRead", id_, message.id);
   // The server's count changed: the messenger reports the session as updated.
   if (onRead_) onRead_(*this);

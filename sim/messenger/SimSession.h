@@ -20,9 +20,11 @@ class CallLog;
 class SimBuddy;
 
 // A session of the simulated messenger; it owns its messages, kept in server-time order
-// (oldest first; equal times in the order they came) and indexed by id. Its unread count is
-// kept as a number, raised when an unread message comes and lowered as messages are read,
-// never counted again from the messages. A group session is also the messenger's group of
+// (oldest first; equal times in the order they came) and indexed by id. Its unread counts
+// (all, priority, mentions of the user and of everyone, jump targets) are kept as a server
+// keeps them: each unread message is filed once, with what it counts for, as it arrives or
+// is marked unread, and taken out as it is read or deleted, so no count walks the messages.
+// A group session is also the messenger's group of
 // that id: its name, members, option bits and posting rules.
 class SimSession final : public ns_kavo_messager::IMessengerSession,
                          public ns_kavo_messager::IMessengerGroup {
@@ -51,7 +53,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   ns_kavo_messager::IMessengerMessage* GetMessageAt(int index) const override;
   ns_kavo_messager::IMessengerMessage* GetMessageById(const WCHAR* messageId) const override;
   ns_kavo_messager::IMessengerMessage* GetLastMessage() const override;
-  int GetUnreadCount() const override { return reported ? reported->unread : unread_; }
+  int GetUnreadCount() const override {
+    return reported ? reported->unread : static_cast<int>(unread_.size());
+  }
   bool MarkAllRead() override;
   bool IsMember() const override { return !left; }
   bool QuerySecondText(std::u16string& text) const override;
@@ -120,8 +124,12 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   int GetGroupKind() const override { return groupKind; }
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
 
-  // From its messages: one read by the module lowers the count; a mark is logged.
+  // From its messages: one read by the module is logged and reported; a mark is logged.
   void OnMessageRead(SimMessage& message);
+  // A held message became unread or read (SetUnread): the kept counts follow.
+  void OnUnreadChanged(SimMessage& message);
+  // A held message's mentions (or mute override) changed: an unread one is filed again.
+  void OnMentionsChanged(SimMessage& message);
   void OnMessageFlag(SimMessage& message, int value);
   // A held message's send state changed: the failed sends are counted here, and a session
   // that holds any is in the messenger's set, so finding them walks no other session.
@@ -227,13 +235,16 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool readByUser = false;
 
   // The unread counts of the chat list, from the unread messages: those that mention the
-  // user (selfJid, without case) or break through the mute count as priority.
+  // user (SelfJid, without case) or break through the mute count as priority.
   int GetPriorityUnreadCount() const override;
   bool HasUnreadAtMe() const override;
   // An unread message mentions the session itself (everyone in it).
   bool HasUnreadAtAll() const override;
   ns_kavo_messager::IMessengerMessage* GetMessageByTime(LONGLONG serverTime) const override;
-  std::u16string selfJid;
+  // The user's JID, which the mentions of the user are matched against; a change files the
+  // unread messages again.
+  const std::u16string& SelfJid() const { return selfJid_; }
+  void SetSelfJid(const std::u16string& jid);
   // The unread messages outside the priority count; none for a dot-only session.
   int GetUnreadBadgeCount() const override;
   // Counts the server reports in place of the ones the messages give (unread, badge and
@@ -316,7 +327,24 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   SimBuddy* peer_;
   ReadHandler onRead_;
   CallLog* log_;
-  int unread_ = 0;
+  std::u16string selfJid_;
+  // ---- the kept unread counts (SimSessionUnread.cpp) ----
+  // What an unread message counts for: priority (it mentions the user or breaks through
+  // the mute), a mention of the user, of everyone (the session's id or its ".atall"), and
+  // a jump target (MentionsMe or MentionsAll).
+  enum UnreadKind : unsigned { kUnreadPriority, kUnreadAtMe, kUnreadAtAll, kUnreadJump, kKinds };
+  unsigned UnreadKindsOf(const SimMessage& message) const;
+  void FileUnread(SimMessage& message);
+  void UnfileUnread(SimMessage& message);
+  // The unread messages in the session's order (server time, then arrival), each with the
+  // kinds it was counted under; the counts of each kind.
+  struct UnreadEntry {
+    SimMessage* message;
+    unsigned kinds;
+  };
+  std::map<std::pair<LONGLONG, unsigned long long>, UnreadEntry> unread_;
+  int unreadKinds_[kKinds] = {};
+  unsigned long long arrivals_ = 0;
   int failedSends_ = 0;
   std::set<SimSession*>* failedHolders_ = nullptr;
   void AddFailedSends(int delta);

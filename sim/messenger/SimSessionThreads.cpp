@@ -29,9 +29,9 @@ void SimSession::CountThreadReply(LONGLONG rootTime, LONGLONG replyTime) {
 namespace sim {
 
 bool SimMessage::MentionsMe() const {
-  if (!owner || owner->selfJid.empty()) return false;
+  if (!owner || owner->SelfJid().empty()) return false;
   for (const ns_kavo_messager::MentionItem& mention : Read().mentions)
-    if (Vrel::CStringW(mention.jid).CompareNoCase(owner->selfJid.c_str()) == 0) return true;
+    if (Vrel::CStringW(mention.jid).CompareNoCase(owner->SelfJid().c_str()) == 0) return true;
   return false;
 }
 

@@ -1,54 +1,78 @@
-// A session's unread counts as the chat list shows them, and its lookup by server time.
+// A session's kept unread counts as the chat list shows them, and its lookup by server time.
 
 #include "sim/messenger/SimSession.h"
-#include "vadorar/StringT.h"
 
 namespace sim {
 
 namespace {
 
-bool SessionUnreadMentionsUser(const SimMessage& message, const std::u16string& selfJid) {
-  if (selfJid.empty()) return false;
-  ns_kavo_messager::MentionList mentions;
-  message.GetMentions(mentions);
-  for (const ns_kavo_messager::MentionItem& mention : mentions)
-    if (Vrel::CStringW(mention.jid).CompareNoCase(selfJid.c_str()) == 0) return true;
-  return false;
-}
+constexpr unsigned Bit(unsigned kind) { return 1u << kind; }
 
 }  // namespace
 
-int SimSession::GetPriorityUnreadCount() const {
-  if (reported) return reported->priority;
-  int count = 0;
-  for (const auto& message : messages_)
-    if (message->unread && (message->overridesMute || SessionUnreadMentionsUser(*message, selfJid)))
-      ++count;
-  return count;
-}
-
-bool SimSession::HasUnreadAtMe() const {
-  for (const auto& message : messages_)
-    if (message->unread && SessionUnreadMentionsUser(*message, selfJid)) return true;
-  return false;
-}
-
-bool SimSession::HasUnreadAtAll() const {
+unsigned SimSession::UnreadKindsOf(const SimMessage& message) const {
+  unsigned kinds = 0;
+  // A mention of the user matches without case (MentionsMe), one of everyone exactly.
+  const bool me = message.MentionsMe();
+  if (me) kinds |= Bit(kUnreadAtMe);
+  if (me || message.overridesMute) kinds |= Bit(kUnreadPriority);
   const std::u16string everyone = id_ + u".atall";
-  for (const auto& message : messages_) {
-    if (!message->unread) continue;
-    ns_kavo_messager::MentionList mentions;
-    message->GetMentions(mentions);
-    for (const ns_kavo_messager::MentionItem& mention : mentions)
-      if (mention.jid == id_ || mention.jid == everyone) return true;
-  }
-  return false;
+  for (const ns_kavo_messager::MentionItem& mention : message.Read().mentions)
+    if (mention.jid == id_ || mention.jid == everyone) kinds |= Bit(kUnreadAtAll);
+  if (me || message.MentionsAll()) kinds |= Bit(kUnreadJump);
+  return kinds;
 }
+
+void SimSession::FileUnread(SimMessage& message) {
+  const unsigned kinds = UnreadKindsOf(message);
+  message.unreadKeptAt = message.serverTime;
+  unread_[{message.serverTime, message.arrival}] = UnreadEntry{&message, kinds};
+  for (unsigned kind = 0; kind < kKinds; ++kind)
+    if (kinds & Bit(kind)) ++unreadKinds_[kind];
+}
+
+void SimSession::UnfileUnread(SimMessage& message) {
+  // Found under the time it was filed with, should its server time have moved since.
+  auto found = unread_.find({message.unreadKeptAt, message.arrival});
+  if (found == unread_.end() || found->second.message != &message) return;
+  for (unsigned kind = 0; kind < kKinds; ++kind)
+    if (found->second.kinds & Bit(kind)) --unreadKinds_[kind];
+  unread_.erase(found);
+}
+
+void SimSession::OnUnreadChanged(SimMessage& message) {
+  if (message.HasUnreadState()) FileUnread(message);
+  else UnfileUnread(message);
+}
+
+void SimSession::OnMentionsChanged(SimMessage& message) {
+  if (!message.HasUnreadState()) return;
+  UnfileUnread(message);
+  FileUnread(message);
+}
+
+void SimSession::SetSelfJid(const std::u16string& jid) {
+  selfJid_ = jid;
+  for (int& count : unreadKinds_) count = 0;
+  for (auto& [place, entry] : unread_) {
+    entry.kinds = UnreadKindsOf(*entry.message);
+    for (unsigned kind = 0; kind < kKinds; ++kind)
+      if (entry.kinds & Bit(kind)) ++unreadKinds_[kind];
+  }
+}
+
+int SimSession::GetPriorityUnreadCount() const {
+  return reported ? reported->priority : unreadKinds_[kUnreadPriority];
+}
+
+bool SimSession::HasUnreadAtMe() const { return unreadKinds_[kUnreadAtMe] > 0; }
+
+bool SimSession::HasUnreadAtAll() const { return unreadKinds_[kUnreadAtAll] > 0; }
 
 int SimSession::GetUnreadBadgeCount() const {
   if (reported) return reported->badge;
   if (unreadDotOnly) return 0;
-  const int plain = unread_ - GetPriorityUnreadCount();
+  const int plain = static_cast<int>(unread_.size()) - unreadKinds_[kUnreadPriority];
   return plain > 0 ? plain : 0;
 }
 
@@ -136,9 +160,9 @@ bool SimSession::GetMarkedUnreadRecords(
 
 bool SimSession::GetJumpMessageIds(ns_kavo_messager::IdList& ids) const {
   ids.clear();
-  for (const auto& message : messages_)
-    if (message->unread && (message->MentionsMe() || message->MentionsAll()))
-      ids.push_back(message->id);
+  const size_t targets = static_cast<size_t>(unreadKinds_[kUnreadJump]);
+  for (auto it = unread_.begin(); ids.size() < targets && it != unread_.end(); ++it)
+    if (it->second.kinds & Bit(kUnreadJump)) ids.push_back(it->second.message->id);
   return !ids.empty();
 }
 
@@ -161,11 +185,9 @@ bool SimSession::MarkUnreadFromMessage(const WCHAR* messageId) {
   auto found = byId_.find(std::u16string_view(id));
   if (id.empty() || found == byId_.end()) return false;
   bool from = false;
-  unread_ = 0;
   for (const auto& message : messages_) {
     from = from || message.get() == found->second;
-    message->unread = from;
-    if (from) ++unread_;
+    message->SetUnread(from);
   }
   reported.reset();
   if (lastReadTime_) lastReadTime_ = found->second->serverTime - 1;

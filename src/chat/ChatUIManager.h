@@ -28,6 +28,9 @@ class CUnsupportMessagesHelper;
 class CWaitingReplyHolder;
 class ChatTaskQueue;
 class ThreadUnreadTracker;
+namespace ns_kavo_messager {
+class IMessengerSession;
+}  // namespace ns_kavo_messager
 struct tagFileEventInfo;
 struct tagNoticeToastRecord;
 
@@ -338,6 +341,8 @@ class CChatUIManager : public IPTUIChatManager,
  private:
   friend class ChatUIManagerTestApi;
 
+  // A session's unread count for the badges (as GetSessionUnreadCount) from its record.
+  int UnreadCountOf(ns_kavo_messager::IMessengerSession& session, int mode);
   void ResetNewChatPage();
   void ResetNewChatPageNow();
   void LeaveShownPage(bool alwaysDeactivate);

@@ -185,25 +185,29 @@ bool CChatUIManager::IsMainChatPageVisible() {
 int CChatUIManager::GetSessionUnreadCount(const WCHAR* sessionId, int mode) {
   if (!GetMainFrameController() || !m_pSessionService || !sessionId) return 0;
   ns_kavo_messager::IMessengerSession* session = m_pSessionService->GetSession(sessionId, 0);
-  if (!session) return 0;
+  return session ? UnreadCountOf(*session, mode) : 0;
+}
+
+int CChatUIManager::UnreadCountOf(ns_kavo_messager::IMessengerSession& session, int mode) {
   int extra = 0;
-  if (m_pSessionService->IsSessionMuted(sessionId))
-    extra = mode && session->HasUnreadAtMe() ? 1 : 0;
-  else extra = mode ? session->GetUnreadCount() : session->GetUnreadBadgeCount();
-  return session->GetPriorityUnreadCount() + extra;
+  if (m_pSessionService->IsSessionMuted(session.GetSessionId()))
+    extra = mode && session.HasUnreadAtMe() ? 1 : 0;
+  else extra = mode ? session.GetUnreadCount() : session.GetUnreadBadgeCount();
+  return session.GetPriorityUnreadCount() + extra;
 }
 
 int CChatUIManager::GetTotalUnreadCount(int mode, int skipDocked) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  if (!messenger) return 0;
+  if (!messenger || !GetMainFrameController() || !m_pSessionService) return 0;
   int total = 0;
   const int count = messenger->GetSessionCount();
+  // The walk hands out each session's record: counted from it, not looked up again by id.
   for (int i = 0; i < count; ++i) {
     ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
-    if (!session) continue;
-    const WCHAR* id = session->GetSessionId();
-    if (skipDocked && !m_dockoutWindows.empty() && IsSessionDockedOut(id)) continue;
-    total += GetSessionUnreadCount(id, mode);
+    if (!session || !session->GetSessionId()) continue;
+    if (skipDocked && !m_dockoutWindows.empty() && IsSessionDockedOut(session->GetSessionId()))
+      continue;
+    total += UnreadCountOf(*session, mode);
   }
   return total;
 }

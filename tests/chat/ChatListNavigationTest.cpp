@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "module/ShortcutMgr.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "sim/messenger/SimMessenger.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -176,6 +178,51 @@ TEST_F(ChatListNavigationTest, ARowAtTheEdgeCountsWhileNoMoreThanHalfOfItIsShown
   EXPECT_EQ(panel->CountUnreadInRange(0, panel->RowCount(), indexes, CChatListPanel::kCountBelow),
             0);
   EXPECT_EQ(panel->CountUnreadOutside(2, indexes), 0);
+}
+
+TEST_F(ChatListNavigationTest, TheKeptCountsBeyondTheViewEqualARecount) {
+  auto arrive = [this](int row) {
+    Host().Script().DeliverMessage(NavBulkId16(row), u"new");
+    Advance(CChatListController::kRefreshMs);
+  };
+  auto read = [this](int row) {
+    Host().Messenger().GetSessionById(NavBulkId16(row).c_str())->MarkAllRead();
+    Advance(CChatListController::kRefreshMs);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"at the top", [] {}},
+      {"arrivals below the view",
+       [&] {
+         arrive(30);
+         arrive(35);
+         arrive(35);
+       }},
+      {"scrolled to the middle", [&] { ScrollTo(400); }},
+      {"a row half shown at the top edge", [&] { ScrollTo(412); }},
+      {"less than half shown", [&] { ScrollTo(430); }},
+      {"an arrival moves a row from below to the top", [&] { arrive(38); }},
+      {"a read below", [&] { read(35); }},
+      {"scrolled to the bottom", [&] { ScrollTo(100000); }},
+      {"an arrival above the view", [&] { arrive(2); }},
+      {"the chats folded", [&] { panel->ToggleCategoryRows(2); }},
+      {"unfolded", [&] { panel->ToggleCategoryRows(2); }},
+      {"every unread row read",
+       [&] {
+         for (int row : {30, 38, 2}) read(row);
+       }},
+      {"back at the top", [&] { ScrollTo(0); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    EXPECT_EQ(panel->CountKeptUnreadOutside(CChatListPanel::kCountAbove), UnreadAbove());
+    EXPECT_EQ(panel->CountKeptUnreadOutside(CChatListPanel::kCountBelow), UnreadBelow());
+  }
+  EXPECT_EQ(UnreadAbove() + UnreadBelow(), 1) << "the sample's robot chat is left";
 }
 
 TEST_F(ChatListNavigationTest, AnArrowClickScrollsToTheFarthestUnreadRowAndRecountsLater) {

@@ -206,7 +206,7 @@ TEST_F(MessagePanelUnreadNavigationTest, MessagesInViewAreReadAndTheBadgesHearOf
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     panel->ClearSeenPending();
-    reply->unread = true;
+    reply->SetUnread(true);
     reply->Edit().threadReply = row.reply;
     Messenger().Threads().SetThreadDataState(row.threadData);
     if (!row.onScreen) ::ShowWindow(main, SW_HIDE);
@@ -215,7 +215,7 @@ TEST_F(MessagePanelUnreadNavigationTest, MessagesInViewAreReadAndTheBadgesHearOf
     EXPECT_EQ(CallsNamed("SetRead(few@sim.local,f-0)") - reads, row.read ? 1u : 0u);
     EXPECT_EQ(reply->HasUnreadState(), !row.read);
     EXPECT_EQ(panel->IsSeenPending(), row.read) << "the seen timer tells the badges";
-    reply->unread = false;
+    reply->SetUnread(false);
     ::ShowWindow(main, SW_SHOW);
     Pump();
   }

@@ -111,7 +111,7 @@ void CChatListItem::Reset() {
   m_mentionMark.Empty();
   m_landscape = false;
   m_totalUnread = 0;
-  m_badgeCount = 0;
+  SetBadgeCount(0);
   m_priorityUnread = 0;
   m_selected = false;
   m_hovered = false;
@@ -156,8 +156,14 @@ void CChatListItem::SetTouched(bool touched, DWORD touchTime) {
 
 void CChatListItem::SetUnreadCounts(int totalUnread, int badgeCount, int priorityUnread) {
   m_totalUnread = CountOrZero(totalUnread);
-  m_badgeCount = CountOrZero(badgeCount);
+  SetBadgeCount(CountOrZero(badgeCount));
   m_priorityUnread = CountOrZero(priorityUnread);
+}
+
+void CChatListItem::SetBadgeCount(int count) {
+  if (count == m_badgeCount) return;
+  m_badgeCount = count;
+  ++s_badgeChanges;
 }
 
 void CChatListItem::RaiseEvent(int code, int action) {
@@ -288,13 +294,14 @@ void CChatListItem::RefreshUnreadCounts() {
   if (m_kind == kKindSystemNotification) {
     IPTUIChatManager* chat = GetPTUIChatManager();
     if (!chat) return;
-    m_badgeCount = m_totalUnread = CountOrZero(chat->GetContactRequestCount(0));
+    m_totalUnread = CountOrZero(chat->GetContactRequestCount(0));
+    SetBadgeCount(m_totalUnread);
   } else {
     const UnreadCounts counts = ComputeUnreadCounts(
         session->GetPriorityUnreadCount(), session->GetUnreadBadgeCount(),
         session->GetUnreadCount(), service->IsSessionMuted(m_sessionId), session->HasUnreadAtMe());
     m_priorityUnread = counts.priority;
-    m_badgeCount = counts.badge;
+    SetBadgeCount(counts.badge);
     m_totalUnread = counts.total;
   }
   m_announcer.AnnounceUnreadCount(m_totalUnread, IsRedDotOnly());

@@ -83,6 +83,7 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   UINT GetControlFlags() const override;
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void SetVisible(bool visible = true) override;
+  void SetInternVisible(bool visible = true) override;
   void DoInit() override;
   void DoEvent(DuiLib::TEventUI& event) override;
   // ---- the list item ----
@@ -213,6 +214,9 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   ns_kavo_messager::IMessengerSession* GetSession() const;
   int GetTotalUnread() const { return m_totalUnread; }
   int GetBadgeCount() const { return m_badgeCount; }
+  // Counts every change of a row's badge count or visibility, in any list: a reader that
+  // keeps the badges by place (the unread arrows' index) reads them again when it moved.
+  static unsigned GetBadgeChanges() { return s_badgeChanges; }
   int GetPriorityUnread() const { return m_priorityUnread; }
   bool IsSendFailed() const { return m_sendFailed != 0; }
   // A number is shown: badge count above 0 and no failed send.
@@ -310,6 +314,8 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   bool m_landscape = false;
   int m_totalUnread = 0;
   int m_badgeCount = 0;
+  void SetBadgeCount(int count);
+  static inline unsigned s_badgeChanges = 0;
   int m_priorityUnread = 0;
 
   // The layout's controls, owned by the row's children; each may be missing.

@@ -199,8 +199,16 @@ void CChatListItem::HoverItem(bool hover) {
 bool CChatListItem::IsSelectable() const { return m_searchResult ? IsVisible() : IsEnabled(); }
 
 void CChatListItem::SetVisible(bool visible) {
+  const bool before = IsVisible();
   if (m_searchResult) DuiLib::CListContainerElementUI::SetVisible(visible);
   else DuiLib::CContainerUI::SetVisible(visible);
+  if (IsVisible() != before) ++s_badgeChanges;
+}
+
+void CChatListItem::SetInternVisible(bool visible) {
+  const bool before = IsVisible();
+  DuiLib::CListContainerElementUI::SetInternVisible(visible);
+  if (IsVisible() != before) ++s_badgeChanges;
 }
 
 void CChatListItem::ToggleExpanded() {

@@ -271,6 +271,7 @@ void CChatListPanel::AddRow(CChatListItem* row) {
   // The row was made before its category was given; the category-1 header's metrics are
   // its own.
   ApplyRowMetrics(row);
+  m_unreadIndex.Invalidate();
   if (row->GetKind() == CChatListItem::kKindHeader) {
     if (ChatListIsKnownCategory(category)) row->SetExpanded(m_expanded[category - 1]);
     if (!m_pList->AddAt(row, index)) return;
@@ -293,6 +294,7 @@ bool CChatListPanel::RemoveRow(CChatListItem* row) {
   const Vrel::CStringW key = RegistryKey(row);
   const int category = row->GetCategory();
   if (!m_pList->Remove(row)) return false;
+  m_unreadIndex.Invalidate();
   auto it = m_rows.find(key);
   if (it != m_rows.end() && it->second == row) m_rows.erase(it);
   auto count = m_categoryCounts.find(category);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chat/list/ChatListRowFacts.h"
+#include "chat/list/ChatListUnreadIndex.h"
 #include "chat/list/ChatRowMenuRequest.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/NotifyUI.h"
@@ -205,9 +206,12 @@ class CChatListPanel : public CPTUIViewBase,
   // Each arrow shows while unread rows lie beyond its edge of the view, with their count.
   void UpdateUnreadArrows();
   // The unread count of the rows beyond one edge of the view; the counted rows' indexes go
-  // into indexes, in list order.
+  // into indexes, in list order. A walk over those rows: for the arrows' clicks.
   int CountUnreadOutside(int direction, std::vector<int>& indexes);
   int CountUnreadInRange(int first, int last, std::vector<int>& indexes, int direction);
+  // The same count read from the kept badges by place, without a walk: what the arrows show.
+  int CountKeptUnreadOutside(int direction) const;
+  int CountKeptUnreadInRange(int first, int last, int direction) const;
   int CountHeaderRows(int first, int last, bool forward) const;
   static Vrel::CStringW FormatArrowText(int count);
   void LayoutArrowButton(DuiLib::CControlUI* button, int width, const Vrel::CStringW& text,
@@ -431,6 +435,14 @@ class CChatListPanel : public CPTUIViewBase,
   void OnRightKey();
   void OnLeftKey();
   int m_keyboardCursor = -1;
+  // The rows' badges by place for the arrows, built again once the rows or their badges
+  // changed (the rows' change count, the row count) and read as kept otherwise.
+  void KeepUnreadIndex() const;
+  // The row at the view's edge counts while no more than half of it is in view beyond what
+  // the docked headers of the range may cover.
+  bool EdgeRowCounts(const CChatListItem& row, int first, int last, bool down) const;
+  mutable CChatListUnreadIndex m_unreadIndex;
+  mutable unsigned m_unreadIndexChanges = 0;
   // The menu the last request for a row's context menu asked for.
   ChatRowMenuRequest m_rowMenuRequest;
   // ---- history and new-chat menus ----

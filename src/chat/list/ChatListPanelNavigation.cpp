@@ -3,6 +3,7 @@
 // shortcuts the shortcut table routes to the list, where a row's context menu opens, and
 // what a screen reader hears of the selected row.
 
+#include <algorithm>
 #include <vector>
 
 #include "chat/ChatUIManager.h"
@@ -110,9 +111,8 @@ void CChatListPanel::UpdateUnreadArrows() {
     width = m_pSearchBox->GetWidth();
     if (m_pHistoryPanel && m_pHistoryPanel->IsVisible()) width += m_pHistoryPanel->GetWidth();
   }
-  std::vector<int> indexes;
   auto update = [&](DuiLib::CControlUI* button, int direction, bool up) {
-    const int count = CountUnreadOutside(direction, indexes);
+    const int count = CountKeptUnreadOutside(direction);
     if (count >= 1) {
       const Vrel::CStringW text = FormatArrowText(count);
       button->SetText(text.GetString());
@@ -138,14 +138,31 @@ int CChatListPanel::CountUnreadOutside(int direction, std::vector<int>& indexes)
                                   : CountUnreadInRange(last, RowCount() - 1, indexes, direction);
 }
 
+int CChatListPanel::CountKeptUnreadOutside(int direction) const {
+  if (!m_pList || (direction != kCountAbove && direction != kCountBelow)) return 0;
+  int first = -1;
+  int last = -1;
+  m_pList->GetVisibleItemRange(first, last);
+  if (first < 0 || last < 0) return 0;
+  return direction == kCountAbove ? CountKeptUnreadInRange(0, first, direction)
+                                  : CountKeptUnreadInRange(last, RowCount() - 1, direction);
+}
+
+bool CChatListPanel::EdgeRowCounts(const CChatListItem& row, int first, int last, bool down) const {
+  if (!m_pList) return false;
+  const RECT list = m_pList->GetPos();
+  const RECT& rc = row.GetPos();
+  const int height = rc.bottom - rc.top;
+  const int headers = CountHeaderRows(first, last, !down);
+  const int inside = down ? list.bottom - rc.top : rc.bottom - list.top;
+  return inside <= headers * height + height / 2;
+}
+
 int CChatListPanel::CountUnreadInRange(int first, int last, std::vector<int>& indexes,
                                        int direction) {
   indexes.clear();
   if (!m_pList || first > last || first < 0 || last >= RowCount()) return 0;
-  const RECT list = m_pList->GetPos();
   const bool down = direction == kCountBelow;
-  // The row at the view's edge is partly shown; it counts while no more than half of it is
-  // in view beyond what the docked headers of the range may cover.
   const int edge = down ? first : last;
   int sum = 0;
   for (int i = first; i <= last; ++i) {
@@ -154,14 +171,7 @@ int CChatListPanel::CountUnreadInRange(int first, int last, std::vector<int>& in
     const bool header = NavigationIsHeader(row);
     // An expanded header's rows count for themselves; a docked one is in view.
     if (header && (row->IsExpanded() || row->IsDocked())) continue;
-    if (i == edge) {
-      if (header) continue;
-      const RECT& rc = row->GetPos();
-      const int height = rc.bottom - rc.top;
-      const int headers = CountHeaderRows(first, last, !down);
-      const int inside = down ? list.bottom - rc.top : rc.bottom - list.top;
-      if (inside > headers * height + height / 2) continue;
-    }
+    if (i == edge && (header || !EdgeRowCounts(*row, first, last, down))) continue;
     const int badge = row->GetBadgeCount();
     if (badge > 0) {
       sum += badge;
@@ -171,11 +181,45 @@ int CChatListPanel::CountUnreadInRange(int first, int last, std::vector<int>& in
   return sum;
 }
 
+int CChatListPanel::CountKeptUnreadInRange(int first, int last, int direction) const {
+  if (!m_pList || first > last || first < 0 || last >= RowCount()) return 0;
+  KeepUnreadIndex();
+  const bool down = direction == kCountBelow;
+  const int edge = down ? first : last;
+  int sum = m_unreadIndex.Sum(first, last);
+  // The kept sum holds the session rows; a folded header counts while it is not docked,
+  // which changes as the list scrolls, so the few headers are looked at each time.
+  for (int i : m_unreadIndex.Headers()) {
+    if (i < first || i > last || i == edge) continue;
+    const CChatListItem* header = RowAt(i);
+    if (header && header->IsVisible() && !header->IsExpanded() && !header->IsDocked())
+      sum += std::max(header->GetBadgeCount(), 0);
+  }
+  const int atEdge = m_unreadIndex.ValueOf(edge);
+  const CChatListItem* edgeRow = atEdge > 0 ? RowAt(edge) : nullptr;
+  if (edgeRow && !EdgeRowCounts(*edgeRow, first, last, down)) sum -= atEdge;
+  return sum;
+}
+
+void CChatListPanel::KeepUnreadIndex() const {
+  const unsigned changes = CChatListItem::GetBadgeChanges();
+  if (!m_unreadIndex.IsStale() && m_unreadIndex.RowCount() == RowCount() &&
+      changes == m_unreadIndexChanges)
+    return;
+  m_unreadIndex.Rebuild(
+      RowCount(),
+      [this](int i) {
+        const CChatListItem* row = RowAt(i);
+        return row && row->IsVisible() ? row->GetBadgeCount() : 0;
+      },
+      [this](int i) { return NavigationIsHeader(RowAt(i)); });
+  m_unreadIndexChanges = changes;
+}
+
 int CChatListPanel::CountHeaderRows(int first, int last, bool /*forward*/) const {
   if (first > last || first < 0 || last >= RowCount()) return 0;
-  int headers = 0;
-  for (int i = first; i <= last; ++i) headers += NavigationIsHeader(RowAt(i)) ? 1 : 0;
-  return headers;
+  KeepUnreadIndex();
+  return m_unreadIndex.HeadersIn(first, last);
 }
 
 Vrel::CStringW CChatListPanel::FormatArrowText(int count) {

@@ -363,5 +363,6 @@ void CChatListPanel::SortCategory(int category) {
     row->SetTag(place);
   }
   m_pList->SortPartItems(first, last, &CChatListPanel::CompareRowsThunk, 0);
+  m_unreadIndex.Invalidate();
   for (size_t i = 0; i < keys.size(); ++i) keys[i].row->SetTag(tags[i]);
 }
