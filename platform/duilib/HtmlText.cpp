@@ -628,6 +628,10 @@ THtmlLayout LayoutHtml(HDC hDC, CPaintManagerUI* manager, THtmlDocument doc, int
   return layout;
 }
 
+POINT HtmlLineOrigin(const THtmlLayout& layout, const THtmlLine& line, const RECT& rc, UINT style) {
+  return LineOrigin(layout, line, rc, style);
+}
+
 std::vector<std::vector<RECT>> HtmlLinkRects(const THtmlLayout& layout, const RECT& rc,
                                              UINT style) {
   std::vector<std::vector<RECT>> out(layout.doc.links.size());
