@@ -1,10 +1,12 @@
 // Typing in a long message: an open chat's compose box on the simulated messenger holding a
-// message of that many characters (paragraphs of about 200 characters, words between spaces),
-// the caret at its end and the box focused. Each step goes through the chat window as the
-// user's key does and ends with the window painted again, so it is the whole wait of one key.
-// The laid-out lines are kept and only the changed paragraph is laid out again, so a step in
-// a box of 10,000 characters costs at most 1.5 times one in a box of 100 (compare /100 and
-// /10000):
+// message of that many characters (words between spaces, in paragraphs of about 200
+// characters, or with /1 all in one paragraph), the caret at its end and the box focused.
+// Each step goes through the chat window as the user's key does and ends with the window
+// painted again, so it is the whole wait of one key. The laid-out lines are kept and only the
+// changed paragraph is laid out again, from the line before the changed one, so a step in a
+// box of 10,000 characters costs at most 1.5 times one in a box of 100 (compare /100/0 with
+// /10000/0, and /100/1 with /10000/1). Each box of 10,000 follows one of 100: run right
+// after another box of 10,000 in the same process, one measured up to twice as slow.
 // - BM_ComposeTypeChar: one character typed at the end (taken back untimed).
 // - BM_ComposeBackspace: one Backspace at the end (the character put back untimed).
 // - BM_ComposeCaretMove: the caret moved one character left or right of the end.
@@ -54,11 +56,11 @@ DuiLib::CRichEditUI* OpenComposeBox(benchmark::State& state) {
 }
 
 // Words of two to nine letters between spaces, a line break every paragraph's length.
-std::u16string LongMessage(size_t units) {
+std::u16string LongMessage(size_t units, size_t paragraph) {
   std::u16string text;
   size_t word = 0;
   while (text.size() < units) {
-    if (text.size() % kTypingBenchParagraph == kTypingBenchParagraph - 1) {
+    if (text.size() % paragraph == paragraph - 1) {
       text += u'\r';
       continue;
     }
@@ -75,9 +77,10 @@ std::u16string LongMessage(size_t units) {
 // The compose box filled with a message of that many characters, the caret at its end,
 // focused and painted; null (with the benchmark skipped) when it could not be.
 DuiLib::CRichEditUI* FilledComposeBox(benchmark::State& state, int units) {
+  const size_t paragraph = state.range(1) ? static_cast<size_t>(units) + 1 : kTypingBenchParagraph;
   DuiLib::CRichEditUI* edit = OpenComposeBox(state);
   if (!edit) return nullptr;
-  edit->SetText(LongMessage(static_cast<size_t>(units)).c_str());
+  edit->SetText(LongMessage(static_cast<size_t>(units), paragraph).c_str());
   edit->SetFocus();
   edit->SetSel(units, units);
   pt::testing::PumpUntilIdle();
@@ -112,7 +115,12 @@ void BM_ComposeTypeChar(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ComposeTypeChar)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeTypeChar)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeBackspace(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
@@ -130,7 +138,12 @@ void BM_ComposeBackspace(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ComposeBackspace)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeBackspace)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeCaretMove(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
@@ -146,7 +159,12 @@ void BM_ComposeCaretMove(benchmark::State& state) {
   edit->GetSel(start, end);
   if (start != at || end != at) state.SkipWithError("the caret did not move");
 }
-BENCHMARK(BM_ComposeCaretMove)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeCaretMove)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -56,8 +56,9 @@ UINT BandStyle(UINT style) { return style & ~static_cast<UINT>(DT_VCENTER | DT_B
 
 // ---- runs and layouts ---------------------------------------------------------------------
 
-void CRichEditUI::BuildRuns(HDC hDC, long from, long to, bool leadAfterLast, size_t& object,
-                            THtmlDocument& doc, std::vector<long>* runStarts) const {
+void CRichEditUI::BuildRuns(HDC hDC, long from, long to, bool leadAtStart, bool leadAfterLast,
+                            size_t& object, THtmlDocument& doc,
+                            std::vector<long>* runStarts) const {
   const std::u16string bullets =
       m_bPasswordMode ? std::u16string(m_sText.Str().size(), m_cPasswordChar) : std::u16string();
   const std::u16string& text = m_bPasswordMode ? bullets : m_sText.Str();
@@ -68,7 +69,7 @@ void CRichEditUI::BuildRuns(HDC hDC, long from, long to, bool leadAfterLast, siz
     AddParagraphLead(hDC, ParaFormatAt(static_cast<long>(at)), doc.runs);
     if (runStarts) runStarts->resize(doc.runs.size(), -1);
   };
-  lead(static_cast<size_t>(from));
+  if (leadAtStart) lead(static_cast<size_t>(from));
   size_t i = static_cast<size_t>(from);
   while (i < end) {
     if (text[i] == WCH_EMBEDDING && !m_bPasswordMode) {
@@ -124,7 +125,7 @@ void CRichEditUI::BuildRuns(HDC hDC, long from, long to, bool leadAfterLast, siz
 THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts) const {
   THtmlDocument doc;
   size_t object = 0;
-  BuildRuns(hDC, 0, GetTextLength(), true, object, doc, runStarts);
+  BuildRuns(hDC, 0, GetTextLength(), true, true, object, doc, runStarts);
   NumberRuns(doc);
   return LayoutHtml(hDC, m_pManager, std::move(doc), width, m_iFont, LayoutStyle());
 }
@@ -133,7 +134,7 @@ void CRichEditUI::LayOutParagraph(HDC hDC, int width, long from, size_t object,
                                   TRichEditParagraph& para) const {
   THtmlDocument doc;
   std::vector<long> starts;
-  BuildRuns(hDC, from, from + para.length, false, object, doc, &starts);
+  BuildRuns(hDC, from, from + para.length, !para.continued, false, object, doc, &starts);
   NumberRuns(doc);
   para.layout = LayoutHtml(hDC, m_pManager, std::move(doc), width, m_iFont, LayoutStyle());
   for (long& start : starts)
@@ -179,13 +180,15 @@ TRichEditLayoutKey CRichEditUI::LayoutKey(int width) const {
 
 void CRichEditUI::ForgetLayout() { m_pKept.reset(); }
 
-std::vector<TRichEditParagraph> CRichEditUI::SplitParagraphs(long from, long until) const {
+std::vector<TRichEditParagraph> CRichEditUI::SplitParagraphs(long from, long until,
+                                                             bool continued) const {
   const std::u16string& text = m_sText.Str();
   const long n = static_cast<long>(text.size());
   std::vector<TRichEditParagraph> out;
   long at = from;
   for (;;) {
     TRichEditParagraph para;
+    para.continued = continued && out.empty();
     long i = at;
     while (i < n && !KeptIsBreak(text[static_cast<size_t>(i)])) {
       if (text[static_cast<size_t>(i)] == WCH_EMBEDDING) ++para.objects;
@@ -241,7 +244,7 @@ TRichEditKeptLayout* CRichEditUI::KeptLayout() {
     kept->key = key;
     kept->textVersion = m_nTextVersion;
     if (SplitsParagraphs()) {
-      kept->paragraphs = SplitParagraphs(0, -1);
+      kept->paragraphs = SplitParagraphs(0, -1, false);
     } else {
       kept->paragraphs.emplace_back();
       kept->paragraphs.back().length = GetTextLength();
@@ -255,6 +258,34 @@ TRichEditKeptLayout* CRichEditUI::KeptLayout() {
 TRichEditKeptLayout* CRichEditUI::KeptLayoutAt(int width) {
   if (!m_pManager || width != RectWidth(GetTextRect())) return nullptr;
   return KeptLayout();
+}
+
+int CRichEditUI::BoxedLineAt(const TRichEditParagraph& part, long offset) {
+  int found = -1;
+  for (size_t i = 0; i < part.heads.size(); ++i)
+    if (part.heads[i] >= 0 && part.heads[i] <= offset) found = static_cast<int>(i);
+  return found;
+}
+
+int CRichEditUI::LastBoxedLineBefore(const TRichEditParagraph& part, int line) {
+  for (int i = std::min(line, static_cast<int>(part.heads.size())) - 1; i >= 0; --i)
+    if (part.heads[static_cast<size_t>(i)] >= 0) return i;
+  return -1;
+}
+
+void CRichEditUI::KeepFirstLines(TRichEditParagraph& part, long base, int lines) const {
+  const size_t kept = static_cast<size_t>(lines);
+  part.length = part.heads[kept];
+  part.breakLength = 0;
+  part.layout.lines.resize(kept);
+  part.heads.resize(kept);
+  LONG width = 0;
+  for (const THtmlLine& line : part.layout.lines) width = std::max<LONG>(width, line.width);
+  const THtmlLine& bottom = part.layout.lines.back();
+  part.layout.size = {width, bottom.top + bottom.height};
+  const std::u16string& text = m_sText.Str();
+  part.objects = static_cast<size_t>(
+      std::count(text.begin() + base, text.begin() + base + part.length, WCH_EMBEDDING));
 }
 
 void CRichEditUI::LayoutEdited(long start, long removed, long inserted, unsigned versionBefore) {
@@ -279,21 +310,52 @@ void CRichEditUI::LayoutEdited(long start, long removed, long inserted, unsigned
                                kept.starts.begin()) -
            1;
   };
-  // From the paragraph before the edit's start (a break typed at a paragraph's start may join
-  // the break before it) through the one its end stands in (a removed break joins the next).
-  const size_t first = containing(std::max<long>(0, start - 1));
-  const size_t last = containing(start + removed);
+  // A line's breaks hang on the first word of the line after it, so the layout starts again
+  // at the line before the one the edit's start stands on (a break typed at a paragraph's
+  // start may join the break before it, so that is the character before the start).
+  size_t first = containing(std::max<long>(0, start - 1));
+  int cut = -1;  // the lines of `first` kept; -1: it is laid out again whole
+  {
+    const TRichEditParagraph& part = kept.paragraphs[first];
+    const int line =
+        part.laidOut ? BoxedLineAt(part, std::max<long>(0, start - 1) - kept.starts[first]) : -1;
+    const int before = line > 0 ? LastBoxedLineBefore(part, line) : -1;
+    if (before > 0) {
+      cut = before;
+    } else if (before < 0 && part.continued) {
+      // On the part's first line: the line before it is the last of the part before.
+      --first;
+      const TRichEditParagraph& prev = kept.paragraphs[first];
+      const int last =
+          prev.laidOut ? LastBoxedLineBefore(prev, static_cast<int>(prev.heads.size())) : -1;
+      if (last > 0) cut = last;
+      if (last < 0)
+        while (first > 0 && kept.paragraphs[first].continued) --first;
+    }
+  }
+  const long restart =
+      kept.starts[first] + (cut > 0 ? kept.paragraphs[first].heads[static_cast<size_t>(cut)] : 0);
+  const bool continued = cut > 0 || kept.paragraphs[first].continued;
+  // Through the end of the paragraph the edit's end stands in: the wrapped lines after the
+  // edit move with it.
+  size_t last = containing(start + removed);
+  while (last + 1 < count && kept.paragraphs[last + 1].continued) ++last;
   const bool toTextEnd = last + 1 == count;
   const long until =
       toTextEnd ? -1 : kept.starts[last] + kept.paragraphs[last].length - removed + inserted;
-  std::vector<TRichEditParagraph> fresh = SplitParagraphs(kept.starts[first], until);
-  long end = kept.starts[first];
+  std::vector<TRichEditParagraph> fresh = SplitParagraphs(restart, until, continued);
+  long end = restart;
   for (const TRichEditParagraph& para : fresh) end += para.length;
   if (!toTextEnd && end != until) {
     ForgetLayout();
     return;
   }
-  auto from = kept.paragraphs.begin() + static_cast<std::ptrdiff_t>(first);
+  size_t replaced = first;
+  if (cut > 0) {
+    KeepFirstLines(kept.paragraphs[first], kept.starts[first], cut);
+    ++replaced;
+  }
+  auto from = kept.paragraphs.begin() + static_cast<std::ptrdiff_t>(replaced);
   from =
       kept.paragraphs.erase(from, kept.paragraphs.begin() + static_cast<std::ptrdiff_t>(last + 1));
   kept.paragraphs.insert(from, std::make_move_iterator(fresh.begin()),

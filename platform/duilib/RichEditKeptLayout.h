@@ -12,12 +12,15 @@ namespace DuiLib {
 
 class CPaintManagerUI;
 
-// One paragraph laid out alone: its lines' tops count from the paragraph's own top.
+// One paragraph laid out alone, or the part of one from a wrapped line on (what an edit lays
+// out again): its lines' tops count from its own top.
 struct TRichEditParagraph {
-  long length = 0;       // units, the break that ends it included
-  long breakLength = 0;  // units of that break: 0 for the text's last paragraph, 1 or 2
-  size_t objects = 0;    // embedded objects among its units
-  bool laidOut = false;  // false until the paragraph is laid out after a change
+  long length = 0;         // units, the break that ends it included
+  long breakLength = 0;    // units of that break: 0 for the text's last paragraph or a part
+                           // that a part goes on from, else 1 or 2
+  bool continued = false;  // goes on the part before it, from a wrapped line of its paragraph
+  size_t objects = 0;      // embedded objects among its units
+  bool laidOut = false;    // false until the paragraph is laid out after a change
   THtmlLayout layout;
   // Each run's first unit counted from the paragraph's start; -1 for a run that stands for no
   // character (what a paragraph shows before its text).

@@ -527,10 +527,10 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // ---- the kept layout (RichEditKeptLayout.h) ----
  private:
   friend class CRichEditTestApi;
-  // The runs of [from, to) with the lead of the paragraph at from; the lead after a break at
-  // to only with leadAfterLast. object is the index of the next embedded object and moves on
-  // past those of the range.
-  void BuildRuns(HDC hDC, long from, long to, bool leadAfterLast, size_t& object,
+  // The runs of [from, to), with the lead of the paragraph at from when leadAtStart; the lead
+  // after a break at to only with leadAfterLast. object is the index of the next embedded object
+  // and moves on past those of the range.
+  void BuildRuns(HDC hDC, long from, long to, bool leadAtStart, bool leadAfterLast, size_t& object,
                  THtmlDocument& doc, std::vector<long>* runStarts) const;
   // Lays out para, which starts at from and whose first embedded object is object.
   void LayOutParagraph(HDC hDC, int width, long from, size_t object,
@@ -539,8 +539,15 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool SplitsParagraphs() const;
   TRichEditLayoutKey LayoutKey(int width) const;
   // The paragraphs from from on, not laid out yet: up to the first that ends at or past until,
-  // or (until -1) to the text's end.
-  std::vector<TRichEditParagraph> SplitParagraphs(long from, long until) const;
+  // or (until -1) to the text's end; with continued the first goes on a paragraph from one of
+  // its wrapped lines.
+  std::vector<TRichEditParagraph> SplitParagraphs(long from, long until, bool continued) const;
+  // The last line of part that shows a character and starts at or before offset; -1 for none.
+  static int BoxedLineAt(const TRichEditParagraph& part, long offset);
+  // The last line before `line` that shows a character; -1 for none.
+  static int LastBoxedLineBefore(const TRichEditParagraph& part, int line);
+  // Cuts part (which starts at base) to its first lines; the rest is laid out apart.
+  void KeepFirstLines(TRichEditParagraph& part, long base, int lines) const;
   // Lays out what a change left to lay out and works out where each paragraph stands.
   void PlaceParagraphs(TRichEditKeptLayout& kept) const;
   // The layout at the text rectangle's width, kept between changes; null without a manager.

@@ -92,8 +92,9 @@ Laid Read(KeptEdit& e) {
   HDC dc = pt::CreateRecordingDC(kKeptWidth, kKeptHeight, 96);
   RECT all = {0, 0, kKeptWidth, kKeptHeight};
   e.root->DoPaint(dc, all);
+  // What lies wholly outside the field shows nothing, however it was asked for.
   for (const pt::DisplayItem& item : pt::testing::DisplayList(dc))
-    laid.painted.push_back(Describe(item));
+    if (item.rect.bottom > 0 && item.rect.top < kKeptHeight) laid.painted.push_back(Describe(item));
   DeleteDC(dc);
   return laid;
 }
@@ -155,6 +156,10 @@ TEST(RichEditKeptLayout, EditedTextIsLaidOutAsAFreshLayoutOfTheSameText) {
   const std::u16string text = LongText(900, 130);
   const std::u16string crlf = LongText(900, 130, u"\r\n");
   const std::u16string lf = LongText(900, 130, u"\n");
+  const std::u16string one = LongText(900, 100000);  // a single paragraph
+  // Nine-letter words: four to a line, with room for two more characters at each line's end.
+  std::u16string nines;
+  for (int i = 0; i < 80; ++i) nines += u"abcdefghi ";
   const Row rows[] = {
       {"a character typed at the start", text, [](CRichEditUI* e, long) { Type(e, 0, u"x"); }},
       {"a word typed in the middle", text,
@@ -217,6 +222,46 @@ TEST(RichEditKeptLayout, EditedTextIsLaidOutAsAFreshLayoutOfTheSameText) {
          e->Undo();
          e->GetContentHeight();
          e->Redo();
+       }},
+      {"typed key by key at the end of one long paragraph", one,
+       [](CRichEditUI* e, long n) { Type(e, n, u"more words typed at the end of it all"); }},
+      {"typed at the start of one long paragraph", one,
+       [](CRichEditUI* e, long) { Type(e, 0, u"first "); }},
+      {"the first word of a wrapped line shortened", one,
+       [](CRichEditUI* e, long) {
+         const long at = e->LineIndex(4);
+         Erase(e, at, at + 3);
+       }},
+      {"a space typed into the first word of a wrapped line", one,
+       [](CRichEditUI* e, long) { Type(e, e->LineIndex(5) + 1, u" "); }},
+      {"a space typed into a line's first word: its first letter moves up", nines,
+       [](CRichEditUI* e, long) { Type(e, e->LineIndex(5) + 1, u" "); }},
+      {"a line's first word cut to two letters: it moves up", nines,
+       [](CRichEditUI* e, long) { Erase(e, e->LineIndex(6) + 2, e->LineIndex(6) + 9); }},
+      {"typed at the end, then a space typed into the first word of a typed line", nines,
+       [](CRichEditUI* e, long n) {
+         Type(e, n, u"abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi ");
+         Type(e, e->LineIndex(e->GetLineCount() - 2) + 1, u" ");
+       }},
+      {"a long word typed before a wrapped line", one,
+       [](CRichEditUI* e, long) { Type(e, e->LineIndex(6) - 1, u"averyveryverylongword"); }},
+      {"Backspace key by key at the end of one long paragraph", one,
+       [](CRichEditUI* e, long) {
+         for (int i = 0; i < 40; ++i) {
+           Erase(e, e->GetTextLength() - 1, e->GetTextLength());
+           e->GetContentHeight();
+         }
+       }},
+      {"typed at the end, then a stretch over the typed parts deleted", one,
+       [](CRichEditUI* e, long n) {
+         Type(e, n, u"one two three four five six seven eight nine ten");
+         Erase(e, n - 100, n + 20);
+       }},
+      {"typed key by key at the end of a paragraph, then a break before it", text,
+       [](CRichEditUI* e, long) {
+         const long at = AfterFirstBreak(e) - 1;
+         Type(e, at, u" words typed at the end of the first paragraph");
+         Type(e, 5, u"\r");
        }},
       {"typing into an empty box", u"", [](CRichEditUI* e, long) { Type(e, 0, u"ab\rc d"); }},
       {"scrolled to the middle, then typed in", text,
