@@ -99,6 +99,13 @@ void Type(DuiLib::CRichEditUI* edit, std::u16string_view keys) {
   pt::testing::PumpUntilIdle();
 }
 
+// Boxes of 100 and 10,000 characters in paragraphs, then in one paragraph; each large box
+// after a small one.
+void TypingSizes(benchmark::internal::Benchmark* bench) {
+  bench->Args({100, 0})->Args({10000, 0})->Args({100, 1})->Args({10000, 1});
+  bench->Unit(benchmark::kMicrosecond);
+}
+
 void BM_ComposeTypeChar(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
   DuiLib::CRichEditUI* edit = FilledComposeBox(state, units);
@@ -115,12 +122,7 @@ void BM_ComposeTypeChar(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ComposeTypeChar)
-    ->Args({100, 0})
-    ->Args({10000, 0})
-    ->Args({100, 1})
-    ->Args({10000, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeTypeChar)->Apply(TypingSizes);
 
 void BM_ComposeBackspace(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
@@ -138,12 +140,7 @@ void BM_ComposeBackspace(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ComposeBackspace)
-    ->Args({100, 0})
-    ->Args({10000, 0})
-    ->Args({100, 1})
-    ->Args({10000, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeBackspace)->Apply(TypingSizes);
 
 void BM_ComposeCaretMove(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
@@ -159,12 +156,7 @@ void BM_ComposeCaretMove(benchmark::State& state) {
   edit->GetSel(start, end);
   if (start != at || end != at) state.SkipWithError("the caret did not move");
 }
-BENCHMARK(BM_ComposeCaretMove)
-    ->Args({100, 0})
-    ->Args({10000, 0})
-    ->Args({100, 1})
-    ->Args({10000, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeCaretMove)->Apply(TypingSizes);
 
 }  // namespace
 
