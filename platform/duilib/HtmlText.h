@@ -99,6 +99,8 @@ POINT HtmlLineOrigin(const THtmlLayout& layout, const THtmlLine& line, const REC
 struct THtmlPaintState {
   int hoverLink = -1;
   int focusLink = -1;  // its rectangles get the focus indicator
+  // When set, lines wholly above or below it are not drawn: they would show nothing there.
+  const RECT* visible = nullptr;
 };
 
 void PaintHtml(HDC hDC, CPaintManagerUI* manager, const THtmlLayout& layout, const RECT& rc,

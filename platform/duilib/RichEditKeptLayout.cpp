@@ -378,19 +378,23 @@ RECT CRichEditUI::ParagraphBand(const TRichEditKeptLayout& kept, size_t index,
 // ---- painting -----------------------------------------------------------------------------
 
 void CRichEditUI::PaintLayout(HDC hDC, THtmlLayout& layout, const std::vector<long>& starts,
-                              long base, const RECT& rc, UINT style) {
+                              long base, const RECT& rc, UINT style, const RECT* visible) {
   auto rects = HtmlLinkRects(layout, rc, style);
   for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
     if (starts[r] < 0) continue;
     TCharFormat f = EffectiveFormatAt(base + starts[r]);
     if (f.effects & CFE_AUTOBACKCOLOR) continue;
-    for (const RECT& part : rects[r]) CRenderEngine::DrawColor(hDC, part, KeptArgb(f.back));
+    for (const RECT& part : rects[r])
+      if (!visible || (part.bottom > visible->top && part.top < visible->bottom))
+        CRenderEngine::DrawColor(hDC, part, KeptArgb(f.back));
   }
   // The runs paint as plain text: their indexes only find rectangles.
   std::vector<std::u16string> links;
   links.swap(layout.doc.links);
   for (THtmlRun& run : layout.doc.runs) run.link = -1;
-  PaintHtml(hDC, m_pManager, layout, rc, GetStateTextColor(), style, THtmlPaintState{});
+  THtmlPaintState state;
+  state.visible = visible;
+  PaintHtml(hDC, m_pManager, layout, rc, GetStateTextColor(), style, state);
   links.swap(layout.doc.links);
   for (size_t r = 0; r < layout.doc.runs.size(); ++r) layout.doc.runs[r].link = static_cast<int>(r);
 }
@@ -401,10 +405,11 @@ void CRichEditUI::PaintLaidOutText(HDC hDC) {
   if (!kept) {
     std::vector<long> starts;
     THtmlLayout layout = Layout(hDC, RectWidth(rc), &starts);
-    PaintLayout(hDC, layout, starts, 0, rc, LayoutStyle());
+    PaintLayout(hDC, layout, starts, 0, rc, LayoutStyle(), nullptr);
     return;
   }
-  // Only the paragraphs that show are painted, each in its own band, all cut to the text.
+  // Only the lines that show are painted, each paragraph in its own band, all cut to the
+  // text.
   RECT view = GetTextRect();
   view.top = std::max(view.top, rc.top);
   view.bottom = std::min(view.bottom, rc.bottom);
@@ -415,7 +420,7 @@ void CRichEditUI::PaintLaidOutText(HDC hDC) {
     const RECT band = ParagraphBand(*kept, i, rc);
     if (band.bottom <= view.top || band.top >= view.bottom) continue;
     TRichEditParagraph& para = kept->paragraphs[i];
-    PaintLayout(hDC, para.layout, para.runStarts, kept->starts[i], band, style);
+    PaintLayout(hDC, para.layout, para.runStarts, kept->starts[i], band, style, &view);
   }
   RestoreDC(hDC, saved);
 }

@@ -561,8 +561,10 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   static size_t ParagraphAt(const TRichEditKeptLayout& kept, long cp);
   // Where paragraph index stands when the text goes in rc.
   RECT ParagraphBand(const TRichEditKeptLayout& kept, size_t index, const RECT& rc) const;
+  // Backgrounds and text of a layout whose first run starts at base; with visible, only the
+  // lines that reach into it.
   void PaintLayout(HDC hDC, THtmlLayout& layout, const std::vector<long>& starts, long base,
-                   const RECT& rc, UINT style);
+                   const RECT& rc, UINT style, const RECT* visible);
   void PaintLaidOutText(HDC hDC);
   // Appends the boxes of paragraph index's characters, in text order.
   void ParagraphBoxes(const TRichEditKeptLayout& kept, size_t index, const RECT& rc,
