@@ -628,6 +628,10 @@ THtmlLayout LayoutHtml(HDC hDC, CPaintManagerUI* manager, THtmlDocument doc, int
   return layout;
 }
 
+POINT HtmlLineOrigin(const THtmlLayout& layout, const THtmlLine& line, const RECT& rc, UINT style) {
+  return LineOrigin(layout, line, rc, style);
+}
+
 std::vector<std::vector<RECT>> HtmlLinkRects(const THtmlLayout& layout, const RECT& rc,
                                              UINT style) {
   std::vector<std::vector<RECT>> out(layout.doc.links.size());
@@ -668,6 +672,9 @@ void PaintHtml(HDC hDC, CPaintManagerUI* manager, const THtmlLayout& layout, con
   const DWORD hoverColor = manager ? manager->GetDefaultLinkHoverFontColor() : linkColor;
   for (const THtmlLine& line : layout.lines) {
     POINT at = LineOrigin(layout, line, rc, style);
+    if (state.visible && (at.y + line.top + line.height <= state.visible->top ||
+                          at.y + line.top >= state.visible->bottom))
+      continue;
     for (const THtmlPiece& p : line.pieces) {
       const THtmlRun& run = layout.doc.runs[p.run];
       RECT r = Moved(p.rc, at);

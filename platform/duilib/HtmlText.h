@@ -92,10 +92,15 @@ THtmlLayout LayoutHtml(HDC hDC, CPaintManagerUI* manager, THtmlDocument doc, int
 // aligned by DT_CENTER or DT_RIGHT, the block by DT_VCENTER or DT_BOTTOM (single or
 // multi-line alike).
 std::vector<std::vector<RECT>> HtmlLinkRects(const THtmlLayout& layout, const RECT& rc, UINT style);
+// Where a line of the layout starts when the layout goes in rc, aligned as HtmlLinkRects and
+// PaintHtml align it.
+POINT HtmlLineOrigin(const THtmlLayout& layout, const THtmlLine& line, const RECT& rc, UINT style);
 
 struct THtmlPaintState {
   int hoverLink = -1;
   int focusLink = -1;  // its rectangles get the focus indicator
+  // When set, lines wholly above or below it are not drawn: they would show nothing there.
+  const RECT* visible = nullptr;
 };
 
 void PaintHtml(HDC hDC, CPaintManagerUI* manager, const THtmlLayout& layout, const RECT& rc,

@@ -29,6 +29,7 @@ void CRichEditUI::SetHtmlText(LPCTSTR html) {
     }
   }
   m_aHtmlLinks = std::move(content.links);
+  ForgetLayout();
   Invalidate();
 }
 
@@ -45,9 +46,8 @@ int CRichEditUI::HtmlLinkAt(long cp) const {
 
 int CRichEditUI::HtmlLinkAtPoint(POINT pt) {
   if (m_aHtmlLinkRuns.empty()) return -1;
-  for (const TCharBox& box : CharBoxes())
-    if (PtInRect(&box.rc, pt)) return HtmlLinkAt(box.cp);
-  return -1;
+  TCharBox box = {0, {0, 0, 0, 0}};
+  return BoxAtPoint(pt, box) ? HtmlLinkAt(box.cp) : -1;
 }
 
 }  // namespace DuiLib

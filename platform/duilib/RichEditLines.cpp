@@ -7,6 +7,7 @@
 #include "duilib/HtmlText.h"
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
+#include "duilib/RichEditKeptLayout.h"
 #include "duilib/RichEditUI.h"
 
 namespace DuiLib {
@@ -22,11 +23,32 @@ bool RichEditIsBreak(char16_t ch) { return ch == u'\r' || ch == u'\n'; }
 }  // namespace
 
 std::vector<CRichEditUI::TLine> CRichEditUI::Lines() {
-  // The top of each character's box tells where wrapping started a new line.
-  std::map<long, LONG> tops;
-  for (const TCharBox& box : CharBoxes()) tops.emplace(box.cp, box.rc.top);
-  const std::u16string& text = m_sText.Str();
   std::vector<TLine> lines;
+  if (const TRichEditKeptLayout* kept = SplitsParagraphs() ? KeptLayout() : nullptr) {
+    // A paragraph's lines start where it does and at the first character of each wrapped
+    // line after its first that shows a character.
+    for (size_t i = 0; i < kept->paragraphs.size(); ++i) {
+      const TRichEditParagraph& para = kept->paragraphs[i];
+      const long base = kept->starts[i];
+      long start = base;
+      bool first = true;
+      for (long head : para.heads) {
+        if (head < 0) continue;
+        if (!first) {
+          lines.push_back({start, base + head});
+          start = base + head;
+        }
+        first = false;
+      }
+      lines.push_back({start, base + para.length - para.breakLength});
+    }
+    return lines;
+  }
+  // One paragraph laid out whole: the top of each character's box tells where wrapping
+  // started a new line.
+  std::map<long, LONG> tops;
+  for (const TCharBox& box : CharBoxes(0, GetTextLength())) tops.emplace(box.cp, box.rc.top);
+  const std::u16string& text = m_sText.Str();
   long start = 0;
   bool haveTop = false;
   LONG lastTop = 0;
@@ -136,6 +158,7 @@ bool CRichEditUI::SetParaFormat(const PARAFORMAT2& pf) {
       }
     }
     if (last) m_pfLast.Apply(pf);
+    ForgetLayout();
   }
   NeedParentUpdate();
   Invalidate();
@@ -191,14 +214,6 @@ void CRichEditUI::AddParagraphLead(HDC hDC, const TParaFormat& para,
 int CRichEditUI::ExactLineHeight() const {
   if (m_bLineSpacingRule != kRichEditExactSpacingRule || m_dyLineSpacing <= 0) return 0;
   return std::max(1, ToPixel(static_cast<int>(m_dyLineSpacing / kRichEditTwipsPerPixel)));
-}
-
-int CRichEditUI::GetContentHeight() {
-  if (!m_pManager) return 0;
-  if (const int exact = ExactLineHeight()) return exact * GetLineCount();
-  THtmlLayout layout =
-      Layout(m_pManager->GetPaintDC(), std::max<LONG>(1, RectWidth(GetTextRect())), nullptr);
-  return static_cast<int>(layout.size.cy);
 }
 
 void CRichEditUI::RequestResize() {

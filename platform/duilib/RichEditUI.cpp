@@ -4,28 +4,21 @@
 #include <cstdint>
 
 #include "duilib/AccProxyObject.h"
-#include "duilib/HtmlText.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
+#include "duilib/RichEditKeptLayout.h"
 #include "duilib/Win32Deps.h"
-#include "win32/WinClipboard.h"
 #include "win32/Utf.h"
 
 namespace DuiLib {
 
 namespace {
 
-DWORD ArgbFromColorRef(COLORREF c) {
-  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-
 COLORREF ColorRefFromArgb(DWORD argb) {
   return RGB((argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu);
 }
 
 constexpr WCHAR kVkApps = 0x5D;
-
-bool IsBreak(char16_t ch) { return ch == u'\r' || ch == u'\n'; }
 
 // The window message a pointer event stands for; 0 for other events.
 UINT PointerMessageOf(int type) {
@@ -122,6 +115,7 @@ void CRichEditUI::SetText(LPCTSTR text) {
 }
 
 void CRichEditUI::ChangeText(std::u16string text) {
+  ForgetLayout();
   WipeText();
   m_sText = CDuiString(std::move(text));
   if (m_bAutoWidth || m_bAutoHeight) NeedParentUpdate();
@@ -156,6 +150,7 @@ void CRichEditUI::SetReadOnly(bool readOnly) {
 
 void CRichEditUI::SetMultiLine(bool multiLine) {
   m_bMultiLine = multiLine;
+  ForgetLayout();
   NeedParentUpdate();
   Invalidate();
 }
@@ -172,6 +167,7 @@ void CRichEditUI::SetTextColor(DWORD color) {
   cf.dwMask = CFM_COLOR;
   cf.crTextColor = ColorRefFromArgb(color);
   m_cfDefault.Apply(cf);
+  ForgetLayout();
 }
 
 // ---- selection ----------------------------------------------------------------------------
@@ -238,8 +234,10 @@ CRichEditUI::TRangeContent CRichEditUI::SwapRange(long start, long end, TRangeCo
   value.replace(s, n, content.text);
   m_aFormats.erase(m_aFormats.begin() + start, m_aFormats.begin() + end);
   m_aFormats.insert(m_aFormats.begin() + start, content.formats.begin(), content.formats.end());
+  const unsigned version = m_nTextVersion;
   WipeText();
   m_sText = CDuiString(std::move(value));
+  LayoutEdited(start, static_cast<long>(n), static_cast<long>(content.text.size()), version);
   PutEmbeddedObjects(start, std::move(content.objects));
   if (m_bAutoWidth || m_bAutoHeight) NeedParentUpdate();
   Invalidate();
@@ -307,72 +305,6 @@ void CRichEditUI::SelectionEdited() {
     m_pManager->SendNotify(this, DUI_MSGTYPE_SELECTCHANGED);
 }
 
-void CRichEditUI::Copy() {
-  long s, e;
-  GetSel(s, e);
-  if (s == e) return;
-  const std::u16string text =
-      m_sText.Str().substr(static_cast<size_t>(s), static_cast<size_t>(e - s));
-  HWND owner = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
-  if (!OpenClipboard(owner)) return;
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(WCHAR));
-  if (auto* p = static_cast<WCHAR*>(block ? GlobalLock(block) : nullptr)) {
-    std::copy(text.begin(), text.end(), p);
-    p[text.size()] = 0;
-    GlobalUnlock(block);
-    if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
-  }
-  CloseClipboard();
-}
-
-void CRichEditUI::Paste() {
-  if (m_bReadOnly) return;
-  HWND owner = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
-  if (!OpenClipboard(owner)) return;
-  std::u16string text;
-  HANDLE block = GetClipboardData(CF_UNICODETEXT);
-  if (const auto* p = static_cast<const WCHAR*>(block ? GlobalLock(block) : nullptr)) {
-    const size_t room = GlobalSize(block) / sizeof(WCHAR);
-    size_t n = 0;
-    while (n < room && p[n]) ++n;
-    text.assign(p, n);
-    GlobalUnlock(block);
-  }
-  CloseClipboard();
-  long s, e;
-  GetSel(s, e);
-  ReplaceRange(s, e, text, InsertionFormat(), EditKind::Replacement);
-}
-
-void CRichEditUI::Cut() {
-  if (m_bReadOnly) return;
-  Copy();
-  Clear();
-}
-
-void CRichEditUI::Clear() {
-  if (m_bReadOnly) return;
-  long s, e;
-  GetSel(s, e);
-  if (s != e) ReplaceRange(s, e, std::u16string(), InsertionFormat(), EditKind::Deletion);
-}
-
-bool CRichEditUI::RunEditCommand(WPARAM key) {
-  switch (key) {
-    case 'C': Copy(); return true;
-    case 'V': Paste(); return true;
-    case 'X': Cut(); return true;
-    case 'Z':
-      if (!m_bReadOnly) Undo();
-      return true;
-    case 'Y':
-      if (!m_bReadOnly) Redo();
-      return true;
-    default: return false;
-  }
-}
-
 // ---- formats ------------------------------------------------------------------------------
 
 CRichEditUI::TCharFormat CRichEditUI::EffectiveFormatAt(long cp) const {
@@ -414,6 +346,7 @@ void FillRecord(CHARFORMAT2W& cf, DWORD mask, DWORD effects, COLORREF color, COL
 
 bool CRichEditUI::SetDefaultCharFormat(CHARFORMAT2W& cf) {
   m_cfDefault.Apply(cf);
+  ForgetLayout();
   Invalidate();
   return true;
 }
@@ -443,6 +376,7 @@ bool CRichEditUI::SetSelectionCharFormat(CHARFORMAT2W& cf) {
     return true;
   }
   for (long i = s; i < e; ++i) m_aFormats[static_cast<size_t>(i)].Apply(cf);
+  LayoutEdited(s, e - s, e - s, m_nTextVersion);
   Invalidate();
   return true;
 }
@@ -485,223 +419,7 @@ UINT CRichEditUI::LayoutStyle() const {
   return (style | DT_SINGLELINE) & ~DT_WORDBREAK;
 }
 
-THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts) const {
-  THtmlDocument doc;
-  const std::u16string bullets =
-      m_bPasswordMode ? std::u16string(m_sText.Str().size(), m_cPasswordChar) : std::u16string();
-  const std::u16string& text = m_bPasswordMode ? bullets : m_sText.Str();
-  const DWORD autoColor = GetStateTextColor();
-  // What a paragraph shows before its text, as runs that stand for no character.
-  auto lead = [&](size_t at) {
-    AddParagraphLead(hDC, ParaFormatAt(static_cast<long>(at)), doc.runs);
-    if (runStarts) runStarts->resize(doc.runs.size(), -1);
-  };
-  lead(0);
-  size_t object = 0;  // the index of the next embedded object
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == WCH_EMBEDDING && !m_bPasswordMode) {
-      // An object shows its picture at its character, at the picture's size.
-      THtmlRun run;
-      if (HBITMAP picture = EmbeddedPicture(object)) {
-        BITMAP bm = {};
-        GetObjectW(picture, sizeof(bm), &bm);
-        run.kind = THtmlRun::Image;
-        run.bitmap = picture;
-        run.box = {bm.bmWidth, bm.bmHeight};
-      } else {
-        run.text = std::u16string(1, text[i]);
-        run.font = m_iFont;
-      }
-      ++object;
-      doc.runs.push_back(run);
-      if (runStarts) runStarts->push_back(static_cast<long>(i));
-      ++i;
-      continue;
-    }
-    if (IsBreak(text[i])) {
-      // "\r\n" is one paragraph break.
-      size_t next = i + 1;
-      if (text[i] == u'\r' && next < text.size() && text[next] == u'\n') ++next;
-      THtmlRun brk;
-      brk.kind = THtmlRun::Break;
-      doc.runs.push_back(brk);
-      if (runStarts) runStarts->push_back(static_cast<long>(i));
-      i = next;
-      if (m_bMultiLine) lead(i);
-      continue;
-    }
-    TCharFormat f = EffectiveFormatAt(static_cast<long>(i));
-    size_t j = i + 1;
-    while (j < text.size() && !IsBreak(text[j]) && text[j] != WCH_EMBEDDING &&
-           EffectiveFormatAt(static_cast<long>(j)) == f)
-      ++j;
-    THtmlRun run;
-    run.text = text.substr(i, j - i);
-    run.font = m_iFont;
-    run.bold = (f.effects & CFE_BOLD) != 0;
-    run.italic = (f.effects & CFE_ITALIC) != 0;
-    run.underline = (f.effects & CFE_UNDERLINE) != 0 || (f.effects & CFE_LINK) != 0 ||
-                    ((f.mask & CFM_UNDERLINETYPE) && f.underlineType != CFU_UNDERLINENONE);
-    run.color = (f.effects & CFE_AUTOCOLOR) ? autoColor : ArgbFromColorRef(f.color);
-    doc.runs.push_back(run);
-    if (runStarts) runStarts->push_back(static_cast<long>(i));
-    i = j;
-  }
-  // Every run gets an index of its own, so its rectangles can be found for backgrounds and
-  // hits; painting clears them again.
-  for (size_t r = 0; r < doc.runs.size(); ++r) {
-    doc.runs[r].link = static_cast<int>(r);
-    doc.links.emplace_back();
-  }
-  return LayoutHtml(hDC, m_pManager, std::move(doc), width, m_iFont, LayoutStyle());
-}
-
-SIZE CRichEditUI::GetFitContentSize(int width, bool scaled) {
-  if (!m_pManager) return {0, 0};
-  int px = scaled ? width : ToPixel(width);
-  RECT pad = ToPixel(m_rcTextPadding);
-  int textWidth = std::max(1, px - pad.left - pad.right);
-  THtmlLayout layout = Layout(m_pManager->GetPaintDC(), textWidth, nullptr);
-  const int exact = ExactLineHeight();
-  int64_t content = int64_t{layout.size.cy};
-  if (exact)
-    content = int64_t{exact} * static_cast<int64_t>(std::max<size_t>(1, layout.lines.size()));
-  int64_t h = content + pad.top + pad.bottom;
-  int64_t w = int64_t{layout.size.cx} + pad.left + pad.right;
-  int minH = ToPixel(m_cxyMin.cy);
-  int maxH = m_cxyMax.cy > 0 && m_cxyMax.cy < 9999 ? ToPixel(m_cxyMax.cy) : 9999;
-  h = std::clamp<int64_t>(h, minH, std::max(minH, std::min(maxH, 9999)));
-  SIZE sz = {SaturateLong(std::min<int64_t>(w, px)), SaturateLong(h)};
-  if (!scaled) sz = {ToLogic(sz.cx), ToLogic(sz.cy)};
-  return sz;
-}
-
-SIZE CRichEditUI::EstimateSize(SIZE available) {
-  SIZE sz = CControlUI::EstimateSize(available);
-  if (!m_pManager || !m_bAutoWidth) return sz;
-  RECT pad = ToPixel(m_rcTextPadding);
-  THtmlLayout layout = Layout(m_pManager->GetPaintDC(), 9999, nullptr);
-  int64_t w = int64_t{layout.size.cx} + pad.left + pad.right;
-  if (m_cxyMax.cx > 0 && m_cxyMax.cx < 9999) w = std::min<int64_t>(w, ToPixel(m_cxyMax.cx));
-  if (m_iAutoMaxWidth > 0) w = std::min<int64_t>(w, ToPixel(m_iAutoMaxWidth));
-  sz.cx = SaturateLong(w);
-  return sz;
-}
-
-// ---- positions ----------------------------------------------------------------------------
-
-std::vector<CRichEditUI::TCharBox> CRichEditUI::CharBoxes() {
-  std::vector<TCharBox> boxes;
-  if (!m_pManager) return boxes;
-  HDC hdc = m_pManager->GetPaintDC();
-  const RECT rc = ScrolledTextRect();
-  std::vector<long> starts;
-  THtmlLayout layout = Layout(hdc, RectWidth(rc), &starts);
-  if (layout.lines.empty() || layout.lines[0].pieces.empty()) return boxes;
-  // Where the layout's own origin lies in the window: the first piece against the rectangle
-  // its run gets there.
-  const auto runRects = HtmlLinkRects(layout, rc, LayoutStyle());
-  const THtmlPiece& first = layout.lines[0].pieces[0];
-  POINT origin = {rc.left, rc.top};
-  if (first.run < runRects.size() && !runRects[first.run].empty())
-    origin = {runRects[first.run][0].left - first.rc.left,
-              runRects[first.run][0].top - first.rc.top};
-  std::vector<size_t> cursor(layout.doc.runs.size(), 0);
-  for (const THtmlLine& line : layout.lines) {
-    for (const THtmlPiece& piece : line.pieces) {
-      if (piece.run >= starts.size() || starts[piece.run] < 0) continue;
-      if (piece.text.empty()) {
-        // A picture is the box of its one character.
-        if (layout.doc.runs[piece.run].kind == THtmlRun::Image)
-          boxes.push_back({starts[piece.run],
-                           {origin.x + piece.rc.left, origin.y + line.top,
-                            origin.x + piece.rc.right, origin.y + line.top + line.height}});
-        continue;
-      }
-      const std::u16string& runText = layout.doc.runs[piece.run].text;
-      size_t at = runText.find(piece.text, cursor[piece.run]);
-      if (at == std::u16string::npos) at = cursor[piece.run];
-      cursor[piece.run] = at + piece.text.size();
-      HGDIOBJ old = piece.font ? SelectObject(hdc, piece.font) : nullptr;
-      int left = 0;
-      for (size_t k = 0; k < piece.text.size(); ++k) {
-        SIZE sz = {0, 0};
-        GetTextExtentPoint32W(hdc, piece.text.c_str(), static_cast<int>(k + 1), &sz);
-        RECT box = {origin.x + piece.rc.left + left, origin.y + line.top,
-                    origin.x + piece.rc.left + sz.cx, origin.y + line.top + line.height};
-        boxes.push_back({starts[piece.run] + static_cast<long>(at + k), box});
-        left = sz.cx;
-      }
-      if (old) SelectObject(hdc, old);
-    }
-  }
-  std::sort(boxes.begin(), boxes.end(),
-            [](const TCharBox& a, const TCharBox& b) { return a.cp < b.cp; });
-  return boxes;
-}
-
-POINT CRichEditUI::GetCharPos(long cp) {
-  const std::vector<TCharBox> boxes = CharBoxes();
-  if (boxes.empty()) {
-    RECT rc = m_pManager ? GetTextRect() : m_rcItem;
-    return {rc.left, rc.top};
-  }
-  // The first box at or after cp; past the last one, the end of the last character.
-  for (const TCharBox& box : boxes)
-    if (box.cp >= cp) return {box.rc.left, box.rc.top};
-  return {boxes.back().rc.right, boxes.back().rc.top};
-}
-
-long CRichEditUI::CharFromPos(POINT pt) {
-  const std::vector<TCharBox> boxes = CharBoxes();
-  if (boxes.empty()) return 0;
-  // The line whose band holds the point, else the nearest band.
-  LONG lineTop = boxes.front().rc.top;
-  LONG best = -1;
-  for (const TCharBox& box : boxes) {
-    const LONG d = pt.y < box.rc.top       ? box.rc.top - pt.y
-                   : pt.y >= box.rc.bottom ? pt.y - box.rc.bottom + 1
-                                           : 0;
-    if (best < 0 || d < best) {
-      best = d;
-      lineTop = box.rc.top;
-    }
-  }
-  long found = -1;
-  for (const TCharBox& box : boxes) {
-    if (box.rc.top != lineTop) continue;
-    if (found < 0 || box.rc.left <= pt.x) found = box.cp;
-  }
-  return found < 0 ? 0 : found;
-}
-
 // ---- links and events ---------------------------------------------------------------------
-
-bool CRichEditUI::LinkAtPoint(POINT pt, CDuiString& target) {
-  if (!m_pManager) return false;
-  RECT rc = ScrolledTextRect();
-  std::vector<long> starts;
-  THtmlLayout layout = Layout(m_pManager->GetPaintDC(), RectWidth(rc), &starts);
-  auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
-  for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
-    if (starts[r] < 0 || !(EffectiveFormatAt(starts[r]).effects & CFE_LINK)) continue;
-    for (const RECT& part : rects[r]) {
-      if (!PtInRect(&part, pt)) continue;
-      // The whole stretch of linked text around the run is the target.
-      long s = starts[r], e = starts[r];
-      while (s > 0 && (EffectiveFormatAt(s - 1).effects & CFE_LINK) &&
-             !IsBreak(m_sText.Str()[static_cast<size_t>(s - 1)]))
-        --s;
-      while (e < GetTextLength() && (EffectiveFormatAt(e).effects & CFE_LINK) &&
-             !IsBreak(m_sText.Str()[static_cast<size_t>(e)]))
-        ++e;
-      target = CDuiString(m_sText.Str().substr(static_cast<size_t>(s), static_cast<size_t>(e - s)));
-      return true;
-    }
-  }
-  return false;
-}
 
 bool CRichEditUI::LinkRangeAtPoint(POINT pt, CHARRANGE& range) {
   // Laying the text out is the cost; a text without linked characters needs none.
@@ -710,16 +428,13 @@ bool CRichEditUI::LinkRangeAtPoint(POINT pt, CHARRANGE& range) {
                          return (f.mask & CFM_LINK) && (f.effects & CFE_LINK);
                        });
   if (!anyLink) return false;
-  for (const TCharBox& box : CharBoxes()) {
-    if (!PtInRect(&box.rc, pt)) continue;
-    if (!(EffectiveFormatAt(box.cp).effects & CFE_LINK)) return false;
-    long s = box.cp, e = box.cp + 1;
-    while (s > 0 && (EffectiveFormatAt(s - 1).effects & CFE_LINK)) --s;
-    while (e < GetTextLength() && (EffectiveFormatAt(e).effects & CFE_LINK)) ++e;
-    range = {static_cast<LONG>(s), static_cast<LONG>(e)};
-    return true;
-  }
-  return false;
+  TCharBox box = {0, {0, 0, 0, 0}};
+  if (!BoxAtPoint(pt, box) || !(EffectiveFormatAt(box.cp).effects & CFE_LINK)) return false;
+  long s = box.cp, e = box.cp + 1;
+  while (s > 0 && (EffectiveFormatAt(s - 1).effects & CFE_LINK)) --s;
+  while (e < GetTextLength() && (EffectiveFormatAt(e).effects & CFE_LINK)) ++e;
+  range = {static_cast<LONG>(s), static_cast<LONG>(e)};
+  return true;
 }
 
 void CRichEditUI::NotifyLinkUnderPointer(UINT msg, const TEventUI& event) {
@@ -900,20 +615,7 @@ void CRichEditUI::PaintText(HDC hDC) {
     // Scrolled text is drawn moved up and cut to the text rectangle.
     const int saved = m_iScrollY > 0 ? SaveDC(hDC) : 0;
     if (saved) IntersectClipRect(hDC, rc.left, rc.top, rc.right, rc.bottom);
-    rc = ScrolledTextRect();
-    std::vector<long> starts;
-    THtmlLayout layout = Layout(hDC, RectWidth(rc), &starts);
-    auto rects = HtmlLinkRects(layout, rc, LayoutStyle());
-    for (size_t r = 0; r < rects.size() && r < starts.size(); ++r) {
-      if (starts[r] < 0) continue;
-      TCharFormat f = EffectiveFormatAt(starts[r]);
-      if (f.effects & CFE_AUTOBACKCOLOR) continue;
-      for (const RECT& part : rects[r])
-        CRenderEngine::DrawColor(hDC, part, ArgbFromColorRef(f.back));
-    }
-    for (THtmlRun& run : layout.doc.runs) run.link = -1;
-    layout.doc.links.clear();
-    PaintHtml(hDC, m_pManager, layout, rc, GetStateTextColor(), LayoutStyle(), THtmlPaintState{});
+    PaintLaidOutText(hDC);
     if (saved) RestoreDC(hDC, saved);
   }
   PaintFocusedLink(hDC);
@@ -1060,6 +762,7 @@ void CRichEditUI::WipeText() {
 
 void CRichEditUI::SetPasswordMode(bool password) {
   m_bPasswordMode = password;
+  ForgetLayout();
   Invalidate();
 }
 
@@ -1069,70 +772,6 @@ void CRichEditUI::SetFloatingLabel(LPCTSTR text) {
 }
 
 int CRichEditUI::GetFloatingLabelPadding() { return ToPixel(m_nFloatingLabelPadding); }
-
-HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const std::u16string& text = m_sText.Str();
-  if (msg == EM_GETTEXTLENGTHEX) {
-    auto* info = reinterpret_cast<const GETTEXTLENGTHEX*>(wParam);
-    if (!info || info->codepage != 1200) return E_INVALIDARG;
-    if (result) *result = static_cast<LRESULT>(text.size());
-    return S_OK;
-  }
-  if (msg == EM_GETOLEINTERFACE) {
-    auto* out = reinterpret_cast<IRichEditOle**>(lParam);
-    if (!out) return E_INVALIDARG;
-    *out = GetRichEditOle();
-    if (result) *result = 1;
-    return S_OK;
-  }
-  if (msg == EM_POSFROMCHAR) {
-    auto* out = reinterpret_cast<POINTL*>(wParam);
-    if (!out) return E_INVALIDARG;
-    const POINT pt = GetCharPos(static_cast<long>(lParam));
-    *out = {pt.x, pt.y};
-    if (result) *result = 0;
-    return S_OK;
-  }
-  if (msg == EM_CHARFROMPOS) {
-    const auto* in = reinterpret_cast<const POINTL*>(lParam);
-    if (!in) return E_INVALIDARG;
-    if (result) *result = CharFromPos(POINT{in->x, in->y});
-    return S_OK;
-  }
-  if (msg == EM_LINEINDEX || msg == EM_LINEFROMCHAR) {
-    const LRESULT answer = msg == EM_LINEINDEX ? LineIndex(static_cast<int>(wParam))
-                                               : LineFromChar(static_cast<long>(wParam));
-    if (result) *result = answer;
-    return S_OK;
-  }
-  if (msg == EM_FINDWORDBREAK) {
-    if (result) *result = FindWordBreak(static_cast<int>(wParam), static_cast<long>(lParam));
-    return S_OK;
-  }
-  if (msg == EM_GETLANGOPTIONS || msg == EM_SETLANGOPTIONS) {
-    if (msg == EM_SETLANGOPTIONS) SetLangOptions(static_cast<DWORD>(lParam));
-    if (result) *result = msg == EM_GETLANGOPTIONS ? static_cast<LRESULT>(m_dwLangOptions) : 1;
-    return S_OK;
-  }
-  if (msg == WM_KEYDOWN) {
-    if (GetKeyState(VK_CONTROL) >= 0 || !RunEditCommand(wParam)) return E_NOTIMPL;
-    if (result) *result = 0;
-    return S_OK;
-  }
-  if (msg != EM_GETTEXTEX) return E_NOTIMPL;
-  auto* info = reinterpret_cast<const GETTEXTEX*>(wParam);
-  auto* out = reinterpret_cast<WCHAR*>(lParam);
-  if (!info || !out || info->codepage != 1200 || info->cb < sizeof(WCHAR)) return E_INVALIDARG;
-  // The buffer holds cb bytes: at most cb / 2 - 1 characters and the ending zero.
-  const size_t room = info->cb / sizeof(WCHAR) - 1;
-  const size_t n = text.size() < room ? text.size() : room;
-  for (size_t i = 0; i < n; ++i) out[i] = text[i];
-  out[n] = 0;
-  if (result) *result = static_cast<LRESULT>(n);
-  return S_OK;
-}
-
-void CRichEditUI::OnTxNotify(DWORD, void*) {}
 
 void CRichEditUI::PaintFloatingLabel(HDC hDC, const RECT& rc) {
   // The prompt is the search field's painting; a filled field shows its floating label.

@@ -11,6 +11,7 @@
 // (or the context-menu key) sends "menu" when the menu is on. A click on linked text (CFE_LINK)
 // posts the link's action: "richedit_link" arrives on a later pump.
 
+#include <memory>
 #include <vector>
 
 #include "duilib/LabelUI.h"
@@ -23,8 +24,12 @@
 
 namespace DuiLib {
 
+struct THtmlDocument;
 struct THtmlLayout;
 struct THtmlRun;
+struct TRichEditKeptLayout;
+struct TRichEditLayoutKey;
+struct TRichEditParagraph;
 class CRichEditOle;
 
 class CRichEditUI : public CLabelUI, public IMessageFilterUI {
@@ -208,9 +213,10 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // Return (Ctrl+Return with Ctrl held) breaks the line here: the switch for it is on in a
   // multiline field. Otherwise the key is the owner's.
   bool TakesReturnKey() const;
-  // Lays the text out width wide, one run per stretch of equal format, each run carrying its
-  // own index as link so its rectangles can be found; runStarts (if given) receives the
-  // position where each run starts.
+  // Lays the whole text out width wide, one run per stretch of equal format, each run carrying
+  // its own index as link so its rectangles can be found; runStarts (if given) receives the
+  // position where each run starts. For widths other than the field's own: the field's own
+  // layout is kept (KeptLayout).
   THtmlLayout Layout(HDC hDC, int width, std::vector<long>* runStarts) const;
   void ChangeText(std::u16string text);
 
@@ -377,7 +383,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     long cp;
     RECT rc;
   };
-  std::vector<TCharBox> CharBoxes();
+  // The boxes of the characters of the paragraphs that [from, to) touches, in text order.
+  std::vector<TCharBox> CharBoxes(long from, long to);
   // The HTML link whose character lies under pt, or -1.
   int HtmlLinkAtPoint(POINT pt);
   // Where each line starts, the first at 0.
@@ -516,6 +523,55 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   std::vector<CHARRANGE> m_aFocusItems;
   int m_iFocusItem = -1;
   bool m_bURLTabNavigate = false;
+
+  // ---- the kept layout (RichEditKeptLayout.h) ----
+ private:
+  friend class CRichEditTestApi;
+  // The runs of [from, to), with the lead of the paragraph at from when leadAtStart; the lead
+  // after a break at to only with leadAfterLast. object is the index of the next embedded object
+  // and moves on past those of the range.
+  void BuildRuns(HDC hDC, long from, long to, bool leadAtStart, bool leadAfterLast, size_t& object,
+                 THtmlDocument& doc, std::vector<long>* runStarts) const;
+  // Lays out para, which starts at from and whose first embedded object is object.
+  void LayOutParagraph(HDC hDC, int width, long from, size_t object,
+                       TRichEditParagraph& para) const;
+  // Whether paragraphs are laid out apart: a multiline field that shows its characters.
+  bool SplitsParagraphs() const;
+  TRichEditLayoutKey LayoutKey(int width) const;
+  // The paragraphs from from on, not laid out yet: up to the first that ends at or past until,
+  // or (until -1) to the text's end; with continued the first goes on a paragraph from one of
+  // its wrapped lines.
+  std::vector<TRichEditParagraph> SplitParagraphs(long from, long until, bool continued) const;
+  // The last line of part that shows a character and starts at or before offset; -1 for none.
+  static int BoxedLineAt(const TRichEditParagraph& part, long offset);
+  // The last line before `line` that shows a character; -1 for none.
+  static int LastBoxedLineBefore(const TRichEditParagraph& part, int line);
+  // Cuts part (which starts at base) to its first lines; the rest is laid out apart.
+  void KeepFirstLines(TRichEditParagraph& part, long base, int lines) const;
+  // Lays out what a change left to lay out and works out where each paragraph stands.
+  void PlaceParagraphs(TRichEditKeptLayout& kept) const;
+  // The layout at the text rectangle's width, kept between changes; null without a manager.
+  TRichEditKeptLayout* KeptLayout();
+  // The kept layout when width is the text rectangle's; null for any other.
+  TRichEditKeptLayout* KeptLayoutAt(int width);
+  void ForgetLayout();
+  // [start, start + inserted) took the place of `removed` units (or had its format changed)
+  // in the text of version versionBefore: the paragraphs it touched wait to be laid out again.
+  void LayoutEdited(long start, long removed, long inserted, unsigned versionBefore);
+  static size_t ParagraphAt(const TRichEditKeptLayout& kept, long cp);
+  // Where paragraph index stands when the text goes in rc.
+  RECT ParagraphBand(const TRichEditKeptLayout& kept, size_t index, const RECT& rc) const;
+  // Backgrounds and text of a layout whose first run starts at base; with visible, only the
+  // lines that reach into it.
+  void PaintLayout(HDC hDC, THtmlLayout& layout, const std::vector<long>& starts, long base,
+                   const RECT& rc, UINT style, const RECT* visible);
+  void PaintLaidOutText(HDC hDC);
+  // Appends the boxes of paragraph index's characters, in text order.
+  void ParagraphBoxes(const TRichEditKeptLayout& kept, size_t index, const RECT& rc,
+                      std::vector<TCharBox>& out) const;
+  // The first box (in text order) under pt.
+  bool BoxAtPoint(POINT pt, TCharBox& found);
+  std::unique_ptr<TRichEditKeptLayout> m_pKept;
 };
 
 // What OnLinkMenu carries: the field, the focused link's text, and what the handler did.

@@ -150,7 +150,7 @@ CHARRANGE CRichEditUI::GetCurrentFocusRange() const {
 bool CRichEditUI::PtInTabbedLink(POINT pt) {
   if (!HasFocusedLink()) return false;
   const CHARRANGE focus = GetCurrentFocusRange();
-  for (const TCharBox& box : CharBoxes())
+  for (const TCharBox& box : CharBoxes(focus.cpMin, focus.cpMax))
     if (box.cp >= focus.cpMin && box.cp < focus.cpMax && PtInRect(&box.rc, pt)) return true;
   return false;
 }
@@ -182,7 +182,7 @@ void CRichEditUI::PaintFocusedLink(HDC hDC) {
   // One frame per line the link covers.
   RECT frame = {0, 0, 0, 0};
   bool open = false;
-  for (const TCharBox& box : CharBoxes()) {
+  for (const TCharBox& box : CharBoxes(focus.cpMin, focus.cpMax)) {
     if (box.cp < focus.cpMin || box.cp >= focus.cpMax) continue;
     if (open && box.rc.top == frame.top) {
       frame.right = std::max(frame.right, box.rc.right);
