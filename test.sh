@@ -35,6 +35,7 @@ phase() {
 ./setup.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ptui-ccache}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 jobs="$(nproc)"
 phase "setup and build"
 
@@ -66,9 +67,9 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1
 phase "tests under sanitizers"
 
 echo "== release build"
-# Only what the benchmarks need: the tests already ran in the other two builds.
+# Only the benchmarks and what they need: the tests already ran in the other two builds.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPTUI_TESTS=OFF >/dev/null
-cmake --build build-release -j "$jobs"
+cmake --build build-release -j "$jobs" --target benchmarks
 phase "release build"
 
 echo "== benchmark smoke pass"
