@@ -32,6 +32,8 @@ mkdir -p "$CCACHE_DIR"
 # clone in another folder (each CI run is one) hits what an earlier clone compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR=1
+# The benchmarks share a precompiled header; the cache takes compiles that use one only so.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 
 # The development root and signing certificate live outside the clone.
 if [ -x tools/dev-cert.sh ]; then

@@ -2,7 +2,9 @@
 # Builds and runs every test (the fuzz targets' corpus replays among them), then the
 # platform and module tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # built with clang when it is installed (so both compilers build the tree with warnings as
-# errors, and the fuzz targets link the fuzzing engine), then checks the formatting.
+# errors, and the fuzz targets link the fuzzing engine), then builds the release build the
+# benchmarks are measured in and runs each benchmark program once (they must run and give
+# their figures; their times are not looked at), then checks the formatting.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,6 +35,7 @@ phase() {
 ./setup.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ptui-ccache}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 jobs="$(nproc)"
 phase "setup and build"
 
@@ -62,6 +65,16 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
 phase "tests under sanitizers"
+
+echo "== release build"
+# Only the benchmarks and what they need: the tests already ran in the other two builds.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPTUI_TESTS=OFF >/dev/null
+cmake --build build-release -j "$jobs" --target benchmarks
+phase "release build"
+
+echo "== benchmark smoke pass"
+tools/bench-smoke.sh -j "$jobs" build-release/bin
+phase "benchmark smoke pass"
 
 echo "== format"
 tools/format-check.sh

@@ -53,8 +53,8 @@ BENCHMARK(BM_JoinBuddyNames)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_StripNestedMarks(benchmark::State& state) {
   const size_t marks = static_cast<size_t>(state.range(0));
-  const std::u16string name =
-      u"a" + std::u16string(marks, u'X') + std::u16string(marks, u'Y') + u"\u202E\u202E.txt";
+  std::u16string name = u"a";
+  name.append(marks, u'X').append(marks, u'Y') += u"\u202E\u202E.txt";
   long long length = 0;
   for (auto _ : state) {
     Vrel::CStringW cleaned;

@@ -91,22 +91,36 @@ void BM_TypeAfterMentions(benchmark::State& state) {
   DuiLib::CRichEditUI edit;
   CSessionEditInputHandler handler(nullptr, &edit, nullptr);
   const long length = long(text.size());
+  // The edit has no window here, so the handler is told what the box's helper would pass on
+  // from the edit's notifications, in the edit's order: an edit tells the moved selection
+  // first, then the change.
+  edit.SetText(text.c_str());
+  handler.OnTextChanged();
+  edit.SetSel(length, length);
+  handler.OnSelectionChanged();
+  handler.SetMentions(mentions);
+  // The typed character is selected and deleted again, as the user would take it back, so
+  // the handler's copy of the text and selection stays the edit's.
   const auto reset = [&] {
-    edit.SetText(text.c_str());
-    edit.SetSel(length, length);
+    edit.SetSel(length, length + 1);
+    handler.OnSelectionChanged();
+    edit.ReplaceSel(u"");
     handler.OnSelectionChanged();
     handler.OnTextChanged();
-    handler.SetMentions(mentions);
+    edit.EmptyUndoBuffer();
   };
-  reset();
   for (auto _ : state) {
-    edit.SetSel(length, length);
     edit.ReplaceSel(u"x", true);
+    handler.OnSelectionChanged();
     handler.OnTextChanged();
     state.PauseTiming();
     std::vector<MentionRangeInfo> kept;
     handler.GetMentions(kept);
-    if (kept.size() != mentions.size()) state.SkipWithError("a mention was lost");
+    if (kept.size() != mentions.size()) {
+      // The timer stays paused: resuming it after an error fails the library's check.
+      state.SkipWithError("a mention was lost");
+      break;
+    }
     reset();
     state.ResumeTiming();
   }

@@ -9,6 +9,7 @@
 
 #include "BulkPageRows.h"
 #include "SimBenchClient.h"
+#include "SmokeSizes.h"
 
 #include <chrono>
 #include <string>
@@ -93,8 +94,7 @@ void BM_MessageChanges(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(changes.size()));
 }
 BENCHMARK(BM_MessageChanges)
-    ->Arg(1000)
-    ->Arg(100000)
+    ->Apply(bench_smoke::Sizes<1000, 100000>)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,8 @@
 //   bottom of a list that already holds that many rows. The placement probes the end first and
 //   its scans are bounded, so a list of 5,000 rows costs at most 3 times one of 50 (compare /50
 //   and /5000).
-// Only the measured call is timed; the list is put back between iterations untimed.
+// Only the measured call is timed; the list and the session's unread messages are put back
+// between iterations untimed.
 
 #include <benchmark/benchmark.h>
 
@@ -69,8 +70,29 @@ void BM_LoadNewestPage(benchmark::State& state) {
   CChatMsgController* page = OpenBulkPage(state, kMessagePageLoadKey, messages);
   if (!page) return;
   CChatMsgPanel* panel = page->GetPanel();
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IMessengerSession* session =
+      service ? service->GetSession(kMessagePageBulkJid, 0) : nullptr;
+  // The page's oldest row is the oldest unread message: the peer's newest 40 messages start
+  // there, with the user's answers between them.
+  ns_kavo_messager::IMessengerMessage* oldestUnread =
+      session && session->GetMessageCount() >= kMessagePageNewest
+          ? session->GetMessageAt(session->GetMessageCount() - kMessagePageNewest)
+          : nullptr;
+  if (!oldestUnread) {
+    state.SkipWithError("the bulk messages are not there");
+    return;
+  }
+  const std::u16string oldestUnreadId = oldestUnread->GetMessageId();
   for (auto _ : state) {
+    // A page on screen reads its session, so each load finds the session read as far as the
+    // last one left it; unread again from the same message, every load is the same page (80
+    // unread messages ask for the same page of 80 as 40 do).
     page->ClearMessages();
+    if (!session->MarkUnreadFromMessage(oldestUnreadId.c_str())) {
+      state.SkipWithError("the session could not be marked unread");
+      break;
+    }
     const auto start = std::chrono::steady_clock::now();
     const int loaded = page->LoadNewestMessages();
     state.SetIterationTime(SecondsSince(start));

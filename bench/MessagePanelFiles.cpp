@@ -9,6 +9,7 @@
 
 #include "BulkPageRows.h"
 #include "SimBenchClient.h"
+#include "SmokeSizes.h"
 
 #include <chrono>
 #include <string>
@@ -69,8 +70,7 @@ void BM_RefreshItemBodies(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RefreshItemBodies)
-    ->Arg(100)
-    ->Arg(10000)
+    ->Apply(bench_smoke::Sizes<100, 10000>)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +94,10 @@ void BM_FindMessageItem(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FindMessageItem)->Arg(100)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindMessageItem)
+    ->Apply(bench_smoke::Sizes<100, 10000>)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,7 +31,10 @@ class CallLog {
   }
   static std::string Arg(const ns_kavo_messager::IdList& list) {
     std::string out = "[";
-    for (size_t i = 0; i < list.size(); ++i) out += (i ? "|" : "") + Arg(list[i]);
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i) out += '|';
+      out += Arg(list[i]);
+    }
     return out + "]";
   }
   template <class T, class = std::enable_if_t<std::is_integral_v<T>>>

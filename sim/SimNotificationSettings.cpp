@@ -11,9 +11,10 @@ namespace {
 
 std::string EntriesText(const NotifySessionList& entries) {
   std::string out = "[";
-  for (size_t i = 0; i < entries.size(); ++i)
-    out += (i ? "|" : "") + pt::Utf16ToUtf8(entries[i].sessionId) + ":" +
-           std::to_string(entries[i].kind);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i) out += '|';
+    out += pt::Utf16ToUtf8(entries[i].sessionId) + ":" + std::to_string(entries[i].kind);
+  }
   return out + "]";
 }
 

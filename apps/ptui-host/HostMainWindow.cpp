@@ -167,7 +167,7 @@ std::vector<std::string> MessageRowLines(DuiLib::CListUI* list) {
     const size_t at = image.find("res='");
     image =
         at == std::string::npos ? "none" : image.substr(at + 5, image.find('\'', at + 5) - at - 5);
-    std::string line = "\"" + text(u"lb_sendername") + "\" " + text(u"lb_msgtime");
+    std::string line = '"' + text(u"lb_sendername") + "\" " + text(u"lb_msgtime");
     // The avatar: its picture, else the initials it draws.
     DuiLib::CControlUI* avatarControl = row->FindSubControl(u"avatar");
     if (auto* avatar = avatarControl ? static_cast<Skarn::CNewAvatarUI*>(
@@ -443,8 +443,10 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
       facts->GetNoticeMask(), input ? Utf8(input->GetPromptText()).c_str() : "",
       list ? list->GetCount() : 0, facts->GetFirstItemKind());
   std::string menu;
-  for (const std::u16string& text : facts->GetUploadMenuTexts())
-    menu += (menu.empty() ? "" : ", ") + ("\"" + pt::Utf16ToUtf8(text) + "\"");
+  for (const std::u16string& text : facts->GetUploadMenuTexts()) {
+    if (!menu.empty()) menu += ", ";
+    menu += '"' + pt::Utf16ToUtf8(text) + '"';
+  }
   std::printf("  upload menu: %s, height %d\n", menu.empty() ? "(not built)" : menu.c_str(),
               facts->GetUploadMenuHeight());
   if (!snapshots.empty()) WriteDesktopPicture(snapshots, "message-panel");
@@ -474,9 +476,11 @@ bool PrintComposeBox(const std::u16string& sessionId) {
   if (!panel) return false;
   auto* input = dynamic_cast<DuiLib::CRichEditUI*>(panel->FindSubControl(u"chat_msg_panel_input"));
   std::string styles;
-  for (const IMessagePanelFacts::ComposeStyle& style : facts->GetComposeStyles())
-    styles += (styles.empty() ? "" : " ") + std::to_string(style.kind) + ":[" +
-              std::to_string(style.start) + "," + std::to_string(style.end) + "]";
+  for (const IMessagePanelFacts::ComposeStyle& style : facts->GetComposeStyles()) {
+    if (!styles.empty()) styles += ' ';
+    styles += std::to_string(style.kind) + ":[" + std::to_string(style.start) + "," +
+              std::to_string(style.end) + "]";
+  }
   // The formatting bar is a window of its own; its bold button tells the bold state.
   HWND bar = FindWindowW(u"TKFontSizeWndClass", nullptr);
   std::string barState = "formatting bar hidden";
@@ -660,8 +664,10 @@ bool PrintPanelAfterMessage(const std::u16string& sessionId) {
   std::string text;
   NewestMessageRow(*list, sender, text);
   std::string dividers;
-  for (const std::u16string& label : facts->GetDayDividerLabels())
-    dividers += (dividers.empty() ? "" : ", ") + ("\"" + pt::Utf16ToUtf8(label) + "\"");
+  for (const std::u16string& label : facts->GetDayDividerLabels()) {
+    if (!dividers.empty()) dividers += ", ";
+    dividers += '"' + pt::Utf16ToUtf8(label) + '"';
+  }
   std::printf(
       "message panel %s after the buddy's message: %d items, newest from \"%s\": \"%s\"; "
       "day dividers: %s\n",

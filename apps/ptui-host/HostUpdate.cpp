@@ -27,7 +27,9 @@ std::string HuButtons(HWND hwnd, std::initializer_list<const char16_t*> names) {
   for (const char16_t* name : names) {
     if (!HuShown(hwnd, name)) continue;
     if (!out.empty()) out += ", ";
-    out += "\"" + NamedText(hwnd, name) + "\"";
+    out += '"';
+    out += NamedText(hwnd, name);
+    out += '"';
   }
   return out.empty() ? "none" : out;
 }

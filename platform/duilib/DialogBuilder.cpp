@@ -123,8 +123,17 @@ class Builder {
          child = child->NextSiblingElement()) {
       if (IsWindowPart(pt::Utf8ToUtf16(child->Name()))) continue;
       if (!container) {
+        // g++ 12 at -O3 takes the one-character literal's insert before the string for an
+        // overlapping copy of an impossible size (a known false positive of -Wrestrict).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         Fail("\"" + std::string(element->Name()) + "\" at line " +
              std::to_string(element->GetLineNum()) + " cannot hold children");
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         return nullptr;
       }
       std::unique_ptr<CControlUI> sub = Parse(child);

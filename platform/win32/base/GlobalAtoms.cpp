@@ -31,9 +31,11 @@ struct AtomTable {
   std::map<std::u16string, ATOM> byName;  // folded names
 };
 
+// The process's table lives until the process ends: never destroyed, so an object's static
+// destructor that deletes its atom at exit still finds it, whichever was made first.
 AtomTable& Atoms() {
-  static AtomTable table;
-  return table;
+  static AtomTable* table = new AtomTable;
+  return *table;
 }
 
 // "#n" with n in 1..0xBFFF is the integer atom n; 0 when the text is no such number.

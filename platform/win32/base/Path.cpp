@@ -158,14 +158,19 @@ std::string ToNative(const ParsedPath& path) {
     // so it never reaches above it; file operations refuse such a path before this.
     out = DataRoot() + "/unc";
     if (!IsUncName(path.server)) return out;
-    out += "/" + Utf16ToUtf8(LowerCase(path.server));
+    out += '/';
+    out += Utf16ToUtf8(LowerCase(path.server));
     if (path.share.empty()) return out;
     if (!IsUncName(path.share)) return out;
-    out += "/" + Utf16ToUtf8(path.share);
+    out += '/';
+    out += Utf16ToUtf8(path.share);
   } else if (path.drive != u'C') {
     out = DataRoot() + "/drives/" + static_cast<char>(path.drive);
   }
-  for (const auto& part : path.parts) out += "/" + Utf16ToUtf8(part);
+  for (const auto& part : path.parts) {
+    out += '/';
+    out += Utf16ToUtf8(part);
+  }
   if (out.empty() || path.trailing) out += "/";
   return out;
 }

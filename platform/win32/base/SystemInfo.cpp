@@ -48,7 +48,8 @@ std::u16string RealCommandLine() {
        start < bytes.size();) {
     size_t end = bytes.find('\0', start);
     if (end == std::string::npos) end = bytes.size();
-    line += u" " + Quote(pt::Utf8ToUtf16(bytes.substr(start, end - start)));
+    line += u' ';
+    line += Quote(pt::Utf8ToUtf16(bytes.substr(start, end - start)));
     start = end + 1;
   }
   return line;

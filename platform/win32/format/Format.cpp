@@ -75,7 +75,10 @@ std::string CNumber(const Spec& s, const char* lengthMod, char conv, uint64_t u,
   if (s.alt) f += '#';
   if (s.zero) f += '0';
   if (s.width >= 0) f += std::to_string(s.width);
-  if (s.precision >= 0) f += "." + std::to_string(s.precision);
+  if (s.precision >= 0) {
+    f += '.';
+    f += std::to_string(s.precision);
+  }
   f += lengthMod;
   f += conv;
   std::string buf(64, '\0');

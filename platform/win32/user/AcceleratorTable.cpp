@@ -22,9 +22,11 @@ struct Tables {
   int failuresLeft = 0;
 };
 
+// The process's tables live until the process ends: never destroyed, so an object's static
+// destructor that destroys its table at exit still finds them, whichever was made first.
 Tables& AccelTables() {
-  static Tables tables;
-  return tables;
+  static Tables* tables = new Tables;
+  return *tables;
 }
 
 BYTE ModifiersHeld() {

@@ -87,10 +87,10 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
     return pluginState;
   }
   void OnSearchDetailShown(bool shown) override {
-    Note(std::string("OnSearchDetailShown ") + (shown ? "1" : "0"));
+    Note(shown ? "OnSearchDetailShown 1" : "OnSearchDetailShown 0");
   }
   void OnPopupMaskShown(bool shown) override {
-    Note(std::string("OnPopupMaskShown ") + (shown ? "1" : "0"));
+    Note(shown ? "OnPopupMaskShown 1" : "OnPopupMaskShown 0");
   }
   void OnSessionLocked() override { Note("OnSessionLocked"); }
   void ShowCall() override { Note("ShowCall"); }
