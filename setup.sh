@@ -41,6 +41,8 @@ if [ -x tools/dev-cert.sh ]; then
 fi
 
 BUILD_DIR="${PTUI_BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja ${PTUI_CMAKE_ARGS:-} >/dev/null
+# The benchmarks are built and run in the release build (./test.sh's build-release), where
+# their figures mean something; the everyday build leaves them out.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DPTUI_BENCH=OFF ${PTUI_CMAKE_ARGS:-} >/dev/null
 # PTUI_BUILD_TARGET narrows the build (./run.sh builds only the demo and what it loads).
 cmake --build "$BUILD_DIR" -j "$(nproc)" ${PTUI_BUILD_TARGET:+--target "$PTUI_BUILD_TARGET"}
