@@ -73,31 +73,33 @@ Painted Paint(const std::function<void(DuiLib::CContainerUI*)>& build, RECT upda
   return out;
 }
 
+// The whole test surface, and the absence of a clip, for the table's rows.
+constexpr RECT kCoverAll{0, 0, kSide, kSide};
+constexpr RECT kCoverNoClip{0, 0, 0, 0};
+
 TEST(BackgroundCover, HiddenBackgroundsAreLeftOutWithoutChangingAPixel) {
   using Build = std::function<void(DuiLib::CContainerUI*)>;
-  constexpr RECT kAll{0, 0, kSide, kSide};
-  constexpr RECT kNoClip{0, 0, 0, 0};
   const struct Row {
     const char* name;
     Build build;
     bool leftOut;
-    RECT update = kAll;
-    RECT clip = kNoClip;
+    RECT update = kCoverAll;
+    RECT clip = kCoverNoClip;
   } rows[] = {
       {"one opaque child over all",
        [](auto* r) {
          Float(r, new CControlUI, {0, 0, kSide, kSide}, 0xFF112233);
        },
        true},
-      {"a translucent child", [](auto* r) { Float(r, new CControlUI, kAll, 0x80112233); }, false},
+      {"a translucent child", [](auto* r) { Float(r, new CControlUI, kCoverAll, 0x80112233); }, false},
       {"a child one pixel short",
        [](auto* r) {
          Float(r, new CControlUI, {0, 0, kSide, kSide - 1}, 0xFF112233);
        },
        false},
       {"a hidden child",
-       [](auto* r) { Float(r, new CControlUI, kAll, 0xFF112233)->SetVisible(false); }, false},
-      {"a child without a colour", [](auto* r) { Float(r, new CControlUI, kAll, 0); }, false},
+       [](auto* r) { Float(r, new CControlUI, kCoverAll, 0xFF112233)->SetVisible(false); }, false},
+      {"a child without a colour", [](auto* r) { Float(r, new CControlUI, kCoverAll, 0); }, false},
       {"two rows",
        [](auto* r) {
          Float(r, new CControlUI, {0, 0, kSide, 15}, 0xFF112233);
@@ -130,36 +132,36 @@ TEST(BackgroundCover, HiddenBackgroundsAreLeftOutWithoutChangingAPixel) {
        false},
       {"a container without a colour whose children cover it",
        [](auto* r) {
-         auto* middle = Float(r, new DuiLib::CContainerUI, kAll, 0);
+         auto* middle = Float(r, new DuiLib::CContainerUI, kCoverAll, 0);
          Float(middle, new CControlUI, {0, 0, kSide, 25}, 0xFF112233);
          Float(middle, new CControlUI, {0, 25, kSide, kSide}, 0xFF445566);
        },
        true},
       {"a container without a colour whose child leaves a strip",
        [](auto* r) {
-         auto* middle = Float(r, new DuiLib::CContainerUI, kAll, 0);
+         auto* middle = Float(r, new DuiLib::CContainerUI, kCoverAll, 0);
          Float(middle, new CControlUI, {0, 0, kSide, 25}, 0xFF112233);
        },
        false},
       {"a button in its opaque colour",
-       [](auto* r) { Float(r, new DuiLib::CButtonUI, kAll, 0xFF112233); }, true},
+       [](auto* r) { Float(r, new DuiLib::CButtonUI, kCoverAll, 0xFF112233); }, true},
       {"a disabled button in a translucent colour",
        [](auto* r) {
-         auto* button = Float(r, new DuiLib::CButtonUI, kAll, 0xFF112233);
+         auto* button = Float(r, new DuiLib::CButtonUI, kCoverAll, 0xFF112233);
          button->SetDisabledBkColor(0x40FFFFFF);
          button->SetEnabled(false);
        },
        false},
       {"a selected option in an opaque colour over a translucent one",
        [](auto* r) {
-         auto* option = Float(r, new DuiLib::COptionUI, kAll, 0x40112233);
+         auto* option = Float(r, new DuiLib::COptionUI, kCoverAll, 0x40112233);
          option->SetSelectedBkColor(0xFF445566);
          option->Selected(true, false);
        },
        true},
       {"a bubble with rounded corners",
        [](auto* r) {
-         auto* bubble = Float(r, new DuiLib::CBubbleBoxUI, kAll, 0xFF112233);
+         auto* bubble = Float(r, new DuiLib::CBubbleBoxUI, kCoverAll, 0xFF112233);
          bubble->SetAttribute(u"cornerradius", u"8");
        },
        false},
@@ -169,7 +171,7 @@ TEST(BackgroundCover, HiddenBackgroundsAreLeftOutWithoutChangingAPixel) {
        },
        true, RECT{0, 0, kSide, 10}, RECT{0, 0, kSide, 10}},
       {"an update smaller than the child on a DC that may draw beyond it",
-       [](auto* r) { Float(r, new CControlUI, kAll, 0xFF112233); }, false, RECT{0, 0, kSide, 10}},
+       [](auto* r) { Float(r, new CControlUI, kCoverAll, 0xFF112233); }, false, RECT{0, 0, kSide, 10}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
