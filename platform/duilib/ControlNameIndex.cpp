@@ -36,8 +36,9 @@ bool CControlNameIndex::Insert(CControlUI* control) {
 }
 
 bool CControlNameIndex::Erase(CControlUI* control) {
+  if (m_count == 0) return false;
   std::u16string_view name = NameOf(control);
-  if (m_count == 0 || name.empty()) return false;
+  if (name.empty()) return false;
   const size_t mask = m_slots.size() - 1;
   size_t hole = Probe(name, std::hash<std::u16string_view>()(name));
   if (m_slots[hole].control != control) return false;
