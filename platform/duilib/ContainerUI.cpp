@@ -15,10 +15,13 @@ namespace DuiLib {
 CContainerUI::CContainerUI() = default;
 
 CContainerUI::~CContainerUI() {
-  // Children go first, while the container (their parent) is still whole.
+  // Children go first, while the container (their parent) is still whole, the last first as
+  // RemoveAll takes them: the last built are the ones still in the cache, and a long list
+  // taken from its front would read every child back from memory.
   std::vector<CControlUI*> items;
   items.swap(m_items);
-  for (CControlUI* c : items) {
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    CControlUI* c = *it;
     bool owned = m_notOwned.empty() || m_notOwned.count(c) == 0;
     if (owned && m_bAutoDestroy) delete c;
   }

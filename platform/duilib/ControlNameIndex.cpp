@@ -26,7 +26,10 @@ CControlUI* CControlNameIndex::Find(std::u16string_view name) const {
 bool CControlNameIndex::Insert(CControlUI* control) {
   std::u16string_view name = NameOf(control);
   if (name.empty()) return false;
-  if ((m_count + 1) * 2 > m_slots.size()) Grow();
+  // Up to three quarters full: runs stay a few slots long, and the array of a window with
+  // tens of thousands of names is half what it would be at one half, so more of it stays in
+  // the cache while the window is built.
+  if ((m_count + 1) * 4 > m_slots.size() * 3) Grow();
   const size_t hash = std::hash<std::u16string_view>()(name);
   Slot& slot = m_slots[Probe(name, hash)];
   if (slot.control) return false;
@@ -36,8 +39,9 @@ bool CControlNameIndex::Insert(CControlUI* control) {
 }
 
 bool CControlNameIndex::Erase(CControlUI* control) {
+  if (m_count == 0) return false;
   std::u16string_view name = NameOf(control);
-  if (m_count == 0 || name.empty()) return false;
+  if (name.empty()) return false;
   const size_t mask = m_slots.size() - 1;
   size_t hole = Probe(name, std::hash<std::u16string_view>()(name));
   if (m_slots[hole].control != control) return false;

@@ -33,7 +33,7 @@ class CControlNameIndex {
   size_t Probe(std::u16string_view name, size_t hash) const;
   void Grow();
 
-  std::vector<Slot> m_slots;  // a power of two long, never more than half full
+  std::vector<Slot> m_slots;  // a power of two long, never more than three quarters full
   size_t m_count = 0;
 };
 

@@ -31,45 +31,51 @@ size_t CDelegateBase::Hash() const {
 CEventSource::operator bool() const { return GetCount() > 0; }
 
 int CEventSource::GetCount() const {
-  return static_cast<int>(std::count_if(m_aDelegates.begin(), m_aDelegates.end(),
+  if (!m_pLists) return 0;
+  return static_cast<int>(std::count_if(m_pLists->delegates.begin(), m_pLists->delegates.end(),
                                         [](auto& d) { return d != nullptr; }));
 }
 
 void CEventSource::operator+=(const CDelegateBase& d) {
-  for (auto& p : m_aDelegates)
+  if (!m_pLists) m_pLists = std::make_unique<Lists>();
+  for (auto& p : m_pLists->delegates)
     if (p && p->Equals(d)) return;
-  m_aDelegates.emplace_back(d.Copy());
+  m_pLists->delegates.emplace_back(d.Copy());
 }
 
 void CEventSource::operator-=(const CDelegateBase& d) {
-  for (auto& p : m_aDelegates) {
+  if (!m_pLists) return;
+  for (auto& p : m_pLists->delegates) {
     if (p && p->Equals(d)) {
       // A delegate may remove itself while it runs: keep it alive until the source is idle.
-      m_aRemoved.push_back(std::move(p));
+      m_pLists->removed.push_back(std::move(p));
       break;
     }
   }
-  if (m_nRunning == 0) Compact();
+  if (m_pLists->running == 0) Compact();
 }
 
 bool CEventSource::operator()(void* param) {
-  ++m_nRunning;
+  if (!m_pLists) return true;
+  // The lists stay while the source runs: a delegate may add or remove, never drop them.
+  Lists& lists = *m_pLists;
+  ++lists.running;
   bool result = true;
-  for (size_t i = 0; i < m_aDelegates.size(); ++i) {  // size may grow while running
-    CDelegateBase* d = m_aDelegates[i].get();
+  for (size_t i = 0; i < lists.delegates.size(); ++i) {  // size may grow while running
+    CDelegateBase* d = lists.delegates[i].get();
     if (d && !(*d)(param)) {
       result = false;
       break;
     }
   }
-  if (--m_nRunning == 0) Compact();
+  if (--lists.running == 0) Compact();
   return result;
 }
 
 void CEventSource::Compact() {
-  m_aRemoved.clear();
-  m_aDelegates.erase(std::remove(m_aDelegates.begin(), m_aDelegates.end(), nullptr),
-                     m_aDelegates.end());
+  m_pLists->removed.clear();
+  auto& delegates = m_pLists->delegates;
+  delegates.erase(std::remove(delegates.begin(), delegates.end(), nullptr), delegates.end());
 }
 
 }  // namespace DuiLib

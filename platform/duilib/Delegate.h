@@ -90,10 +90,15 @@ class CEventSource {
   int GetCount() const;
 
  private:
+  struct Lists {
+    std::vector<std::unique_ptr<CDelegateBase>> delegates;
+    std::vector<std::unique_ptr<CDelegateBase>> removed;
+    int running = 0;
+  };
   void Compact();
-  std::vector<std::unique_ptr<CDelegateBase>> m_aDelegates;
-  std::vector<std::unique_ptr<CDelegateBase>> m_aRemoved;
-  int m_nRunning = 0;
+  // Made by the first delegate added: every control has several sources, most never used,
+  // and a source without lists is one pointer that its control's teardown need not visit.
+  std::unique_ptr<Lists> m_pLists;
 };
 
 }  // namespace DuiLib

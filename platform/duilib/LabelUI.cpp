@@ -154,11 +154,16 @@ void CLabelUI::SetHoverLink(int link) {
   Invalidate();
 }
 
+std::weak_ptr<char> CLabelUI::AliveToken() {
+  if (!m_pAlive) m_pAlive = std::make_shared<char>();
+  return m_pAlive;
+}
+
 void CLabelUI::FollowLink(int link) {
   CPaintManagerUI* pm = m_pManager;
   if (!pm) return;
   HWND hwnd = pm->GetPaintWindow();
-  std::weak_ptr<char> alive = m_pAlive;
+  std::weak_ptr<char> alive = AliveToken();
   WPARAM self = reinterpret_cast<WPARAM>(this);
   pm->SendNotify(this, DUI_MSGTYPE_LINK, static_cast<WPARAM>(link));
   if (alive.expired() || !hwnd || !IsWindow(hwnd)) return;

@@ -64,8 +64,11 @@ CPaintManagerUI::~CPaintManagerUI() {
   RemoveOne(Managers(), this);
   RemoveAllTimers();
   // The root and its tree go while the manager is whole: their destructors reap themselves.
+  // The names go first, all at once: with the root gone no name leads into the tree, and a
+  // tree of many named controls need not take each out of the index one by one.
   CControlUI* root = m_pRoot;
   m_pRoot = nullptr;
+  m_names = CControlNameIndex();
   delete root;
   DestroyDelayedCleanup();
   m_aAsyncNotify.clear();

@@ -33,7 +33,7 @@ void CClickableRichEdit::DoEvent(DuiLib::TEventUI& event) {
     return;
   }
   // The window's handlers may destroy the box (closing its window): nothing of it after them.
-  std::weak_ptr<char> alive = m_pAlive;
+  std::weak_ptr<char> alive = AliveToken();
   switch (event.Type) {
     case DuiLib::UIEVENT_BUTTONDOWN:
     case DuiLib::UIEVENT_DBLCLICK: m_bPressed = PtIn(m_rcItem, event.ptMouse); break;

@@ -175,6 +175,29 @@ TEST_F(ForceUpdateWndTest, ALongDescriptionIsCutWithItsFullTextAsTooltipAndResto
   EXPECT_GT(Text(u"lb_msg_desc").size(), shown.size());
 }
 
+// A long description is first measured in part, a short one whole; either way the cut shown
+// is the longest that fits. Two descriptions that begin alike and whose lengths differ by a
+// multiple of the cut's step show the same cut, plain and as markup beside a link.
+TEST_F(ForceUpdateWndTest, ALongDescriptionShowsTheCutOfAShorterOneThatBeginsAlike) {
+  std::u16string words;
+  for (int i = 0; words.size() < 3000; ++i)
+    words += u"Update the client " + std::u16string(1, u'a' + i % 26) + u". ";
+  for (const char16_t* link : {u"", u"https://example.com/why"}) {
+    SCOPED_TRACE(link[0] ? "markup" : "plain");
+    std::u16string shown[2];
+    for (int i = 0; i < 2; ++i) {
+      ForceUpdateInfo info;
+      info.version = u"6.0";
+      info.linkAddress = link;
+      info.extraDescription = words.substr(0, i == 0 ? 999 : 3000).c_str();
+      ShowRecord(info);
+      shown[i] = Text(u"lb_msg_desc");
+    }
+    EXPECT_LT(shown[0].size(), 999u);
+    EXPECT_EQ(shown[1], shown[0]);
+  }
+}
+
 TEST_F(ForceUpdateWndTest, TheCutKeepsSurrogatePairsAndTagsWholeAndClosesWhatItCut) {
   struct Row {
     const char* name;

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kFuWebPage = 5;
 constexpr size_t kFuStep = 3;
+// A description at least twice this long is measured first cut at about this length.
+constexpr size_t kFuProbe = 512;
 
 Vrel::CStringW FuText(UINT id) { return Skarn::LoadResStringEx(id); }
 
@@ -178,27 +180,43 @@ void CForceUpdateWnd::UpdateLayout() {
   const int available =
       m_pm.ToPixel(m_pContent->GetFixedHeight() - columnPad.top - columnPad.bottom) -
       outer(m_pTitle) - outer(m_pLink) - outer(m_pButtons);
-  int height = MeasureDescription(full, width);
+  const size_t steps = full.size() >= 4 ? (full.size() - 3) / kFuStep : 0;
+  auto fits = [&](size_t k) {
+    return MeasureDescription(CutText(full, full.size() - kFuStep * k, markup), width) <= available;
+  };
+  // Heights only grow with the text. A long description is measured cut at about kFuProbe
+  // units first: when that does not fit, neither do the whole text and the longer cuts, and
+  // the search below starts under it, so its time goes with the shown length rather than
+  // the description's.
+  size_t lo = 0;
+  size_t measured = full.size();
+  int height = 0;
+  if (full.size() >= 2 * kFuProbe) {
+    const size_t k = (full.size() - kFuProbe) / kFuStep;
+    const std::u16string piece = CutText(full, full.size() - kFuStep * k, markup);
+    height = MeasureDescription(piece, width);
+    if (height > available) {
+      lo = k + 1;
+      measured = piece.size();
+    }
+  }
+  if (lo == 0) height = MeasureDescription(full, width);
   std::u16string shown = full;
   if (height > available && full.size() >= 4) {
     m_pDesc->SetToolTip(full.c_str());
     // Cuts are the full length less 3k units; fitting falls as k grows, so the largest
     // fitting cut is found by halving the range of k instead of measuring every step. The
-    // range starts below twice the length the full text's height says could fit, so a long
-    // text is measured whole once and then only in pieces of about the shown length.
-    const size_t steps = (full.size() - 3) / kFuStep;  // the last k leaves 3 or more units
-    auto fits = [&](size_t k) {
-      return MeasureDescription(CutText(full, full.size() - kFuStep * k, markup), width) <=
-             available;
-    };
-    const size_t guess = static_cast<size_t>(static_cast<long long>(full.size()) *
+    // range starts below twice the length the measured text's height says could fit, so a
+    // long text is measured in pieces of about the shown length.
+    const size_t guess = static_cast<size_t>(static_cast<long long>(measured) *
                                              (available > 0 ? available : 0) * 2 / height);
-    size_t lo = 0;
     size_t hi = steps;
     if (guess + kFuStep < full.size()) {
       const size_t k = (full.size() - guess) / kFuStep;
-      if (k <= steps && !fits(k)) lo = k + 1;
-      else if (k <= steps) hi = k;  // the guess was short: the longest cut lies above it
+      if (k <= steps && k >= lo) {
+        if (!fits(k)) lo = k + 1;
+        else hi = k;  // the guess was short: the longest cut lies above it
+      }
     }
     size_t best = steps;
     while (lo <= hi) {

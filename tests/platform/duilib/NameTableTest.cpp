@@ -172,3 +172,35 @@ TEST_F(NameTable, RandomChurnMatchesTheFirstRegisteredWinsRule) {
     }
   }
 }
+
+namespace {
+
+CPaintManagerUI* g_goingManager = nullptr;
+std::vector<CControlUI*> g_foundWhileGoing;
+
+bool LookUpNamesWhileGoing(void*) {
+  for (const char16_t* name : {u"root", u"lb_a", u"lb_b"})
+    g_foundWhileGoing.push_back(g_goingManager->FindControl(name));
+  return true;
+}
+
+}  // namespace
+
+// A window that goes takes its names with it before its tree: a control going with the tree
+// finds by name neither its siblings nor the container whose destructor is running.
+TEST(NameTableTeardown, AGoingWindowLeadsNoNameIntoItsTree) {
+  auto* pm = new CPaintManagerUI;
+  auto* root = new CVerticalLayoutUI;
+  root->SetName(u"root");
+  pm->AttachDialog(root);
+  CLabelUI* a = Named(u"lb_a");
+  root->Add(a);
+  root->Add(Named(u"lb_b"));
+  a->OnDestroy += MakeDelegate(LookUpNamesWhileGoing);
+  ASSERT_EQ(pm->FindControl(u"root"), root);
+  g_goingManager = pm;
+  g_foundWhileGoing.clear();
+  delete pm;
+  g_goingManager = nullptr;
+  EXPECT_EQ(g_foundWhileGoing, std::vector<CControlUI*>(3, nullptr));
+}
