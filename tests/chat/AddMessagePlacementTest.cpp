@@ -177,21 +177,21 @@ TEST(AddMessagePlacement, NewRowsTakeTheirPlaceByTimeWithTheTieBreaks) {
        PlacementRecord("b", "kim", ten, ten * 1000 + 500),
        false,
        {"a", "b", "c"}},
-      {"a failed message stays below every sent one",
-       {PlacementRecord("a", "bo", ten), PlacementRecord("f", "ada", ten - 3600, 0, true)},
+      {"a message sent after a failed one goes below it",
+       {PlacementRecord("f", "ada", ten - 3600, 0, true), PlacementRecord("a", "bo", ten)},
        PlacementRecord("b", "kim", ten + 60),
        false,
-       {"a", "b", "f"}},
-      {"a sent message from the top still goes above the failed one",
-       {PlacementRecord("a", "bo", ten), PlacementRecord("f", "ada", ten - 3600, 0, true)},
+       {"f", "a", "b"}},
+      {"a sent message from the top goes below an older failed one",
+       {PlacementRecord("f", "ada", ten - 3600, 0, true), PlacementRecord("a", "bo", ten)},
        PlacementRecord("b", "kim", ten + 60),
        true,
-       {"a", "b", "f"}},
-      {"a failed message goes below sent ones whatever its time",
+       {"f", "a", "b"}},
+      {"a failed message takes its place in time among the sent ones",
        {PlacementRecord("a", "bo", ten), PlacementRecord("b", "kim", ten + 60)},
-       PlacementRecord("f", "ada", ten - 3600, 0, true),
+       PlacementRecord("f", "ada", ten + 30, 0, true),
        true,
-       {"a", "b", "f"}},
+       {"a", "f", "b"}},
       {"time -1 with sort time 0 is appended",
        {PlacementRecord("a", "bo", ten), PlacementRecord("b", "kim", ten + 60)},
        PlacementRecord("x", "ada", -1, 0),
@@ -261,22 +261,20 @@ TEST(AddMessagePlacement, OrderingComparesSigned64BitTimes) {
     bool before;
   };
   const std::vector<Row> rows = {
-      {"precise times beyond 32 bits", PlacementApi::MakeKey(5, big, true, false),
-       PlacementApi::MakeKey(5, big + 1, true, false), true},
-      {"only a's precise time: in seconds against b's time",
-       PlacementApi::MakeKey(0, 2000, true, false), PlacementApi::MakeKey(3, 0, true, false), true},
-      {"only b's precise time: a's time against it in seconds",
-       PlacementApi::MakeKey(3, 0, true, false), PlacementApi::MakeKey(0, 2000, true, false),
-       false},
-      {"equal precise times compare the times", PlacementApi::MakeKey(4, 7000, true, false),
-       PlacementApi::MakeKey(5, 7000, true, false), true},
-      {"imprecise keys: equal times by precise times", PlacementApi::MakeKey(5, 100, false, false),
-       PlacementApi::MakeKey(5, 200, false, false), true},
-      {"imprecise keys: a missing precise time decides nothing",
-       PlacementApi::MakeKey(5, 0, false, false), PlacementApi::MakeKey(5, 200, false, false),
-       false},
-      {"a negative time comes first", PlacementApi::MakeKey(-5, 0, false, false),
-       PlacementApi::MakeKey(5, 0, false, false), true},
+      {"precise times beyond 32 bits", PlacementApi::MakeKey(5, big, true),
+       PlacementApi::MakeKey(5, big + 1, true), true},
+      {"only a's precise time: in seconds against b's time", PlacementApi::MakeKey(0, 2000, true),
+       PlacementApi::MakeKey(3, 0, true), true},
+      {"only b's precise time: a's time against it in seconds", PlacementApi::MakeKey(3, 0, true),
+       PlacementApi::MakeKey(0, 2000, true), false},
+      {"equal precise times compare the times", PlacementApi::MakeKey(4, 7000, true),
+       PlacementApi::MakeKey(5, 7000, true), true},
+      {"imprecise keys: equal times by precise times", PlacementApi::MakeKey(5, 100, false),
+       PlacementApi::MakeKey(5, 200, false), true},
+      {"imprecise keys: a missing precise time decides nothing", PlacementApi::MakeKey(5, 0, false),
+       PlacementApi::MakeKey(5, 200, false), false},
+      {"a negative time comes first", PlacementApi::MakeKey(-5, 0, false),
+       PlacementApi::MakeKey(5, 0, false), true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -401,6 +399,17 @@ TEST(AddMessagePlacement, TheOldestRowAndTheLastSentOneIgnoreDateLinesAndFailure
   // The oldest row's sort time is its message's in the thread-data service: none here.
   EXPECT_EQ(list.handler.GetOldestSortTime(list.List()), 0);
   EXPECT_EQ(list.handler.GetLastSentItemIndex(list.List()), 2);
+}
+
+// A send that failed one day stays under that day's line; what is sent the next day comes
+// below it under its own line, the newest row at the end.
+TEST(AddMessagePlacement, AFailedSendStaysUnderItsOwnDaysLine) {
+  PlacementList list;
+  list.handler.SetDateLinesEnabled(true);
+  list.Add(PlacementRecord("f", "ada", PlacementLocalSeconds(14, 19, 0, 0), 0, true));
+  list.AddTimed("s", "ada", PlacementLocalSeconds(15, 9, 0, 0));
+  EXPECT_EQ(list.Order(), (PlacementOrder{"--14", "f", "--15", "s"}));
+  EXPECT_EQ(list.handler.GetLastSentItemIndex(list.List()), 3);
 }
 
 // ---- the last-replyable mark ----

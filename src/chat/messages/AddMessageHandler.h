@@ -86,7 +86,6 @@ class CAddMessageHandler : public IAddMessageHandler {
     int64_t time = -1;        // seconds; -1 unset
     int64_t preciseTime = 0;  // milliseconds; 0 unknown
     bool precise = false;
-    bool failed = false;
     bool IsValid() const;
   };
 

@@ -31,10 +31,10 @@ bool PlacementSameDay(const struct tm& a, const struct tm& b) {
 }
 
 // The order of two keys of an ascending list; the caller swaps them for newest first.
-bool PlacementKeyPrecedes(int64_t aTime, int64_t aPrecise, bool aFailed, int64_t bTime,
-                          int64_t bPrecise, bool bFailed, bool precise) {
-  // A message that failed to send stays below every one that was sent, whatever its time.
-  if (aFailed != bFailed) return !aFailed;
+// A message whose send failed keeps its place in time like any other: under its own day's
+// date line, never below what was sent after it.
+bool PlacementKeyPrecedes(int64_t aTime, int64_t aPrecise, int64_t bTime, int64_t bPrecise,
+                          bool precise) {
   if (precise) {
     if (aPrecise == bPrecise) return aTime < bTime;
     if (aPrecise != 0 && bPrecise != 0) return aPrecise < bPrecise;
@@ -90,7 +90,6 @@ CAddMessageHandler::SortKey CAddMessageHandler::KeyOfRecord(const ChatMessageInf
   key.time = record.sendTime;
   key.preciseTime = record.sortTime;
   key.precise = m_sortMode == 0;
-  key.failed = IsMessageFailed(record);
   return key;
 }
 
@@ -100,7 +99,6 @@ CAddMessageHandler::SortKey CAddMessageHandler::KeyOfItem(CMessageItemBase* item
   key.time = item->GetTime();
   key.preciseTime = m_sortMode == 0 ? item->GetSortTime() : item->GetThreadTime();
   key.precise = m_sortMode == 0;
-  key.failed = item->IsSendFailedMessage();
   return key;
 }
 
@@ -108,12 +106,8 @@ bool CAddMessageHandler::RanksBefore(const SortKey& a, const SortKey& b) const {
   const bool precise = a.precise && b.precise;
   switch (m_sortMode) {
     case 0:
-    case 1:
-      return PlacementKeyPrecedes(a.time, a.preciseTime, a.failed, b.time, b.preciseTime, b.failed,
-                                  precise);
-    case 2:
-      return PlacementKeyPrecedes(b.time, b.preciseTime, b.failed, a.time, a.preciseTime, a.failed,
-                                  precise);
+    case 1: return PlacementKeyPrecedes(a.time, a.preciseTime, b.time, b.preciseTime, precise);
+    case 2: return PlacementKeyPrecedes(b.time, b.preciseTime, a.time, a.preciseTime, precise);
     default: return false;
   }
 }

@@ -10,8 +10,8 @@ class AddMessageHandlerTestApi {
  public:
   using Key = CAddMessageHandler::SortKey;
 
-  static Key MakeKey(int64_t time, int64_t preciseTime, bool precise, bool failed) {
-    return Key{time, preciseTime, precise, failed};
+  static Key MakeKey(int64_t time, int64_t preciseTime, bool precise) {
+    return Key{time, preciseTime, precise};
   }
   static bool IsValid(const Key& key) { return key.IsValid(); }
   static Key KeyOfRecord(const CAddMessageHandler& h, const ChatMessageInfo& record) {

@@ -65,6 +65,10 @@ bool CChatMsgPanel::OnMsgListNotify(void* param) {
     if (msg->wParam == kListEventsAtBottom) {
       MarkReadIfShown();
       UpdateNewMessagesTip(false);
+      // A jump to the latest message means nothing once the list stands there: the buttons
+      // follow the position at once, not after the refresh's delay (which restarts at each
+      // change and may keep the button over a list at its bottom).
+      UpdateJumpButtons();
     } else if (msg->wParam == kListEventsBetween) {
       MarkVisibleMessagesSeen(m_pMsgList);
       if (!m_timerMarkSeen.IsRunning()) m_timerMarkSeen.Start(kMarkSeenDelayMs, this, false);

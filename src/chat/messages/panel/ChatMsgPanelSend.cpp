@@ -501,6 +501,11 @@ void CChatMsgPanel::RunScrollAfterSend(void* param) {
   if (!msg || msg->pSender != m_pMsgList || msg->sType != u"listupdated") return;
   if (!m_bScrollAfterSendPending) return;
   m_bScrollAfterSendPending = 0;
+  // The list goes to its newest row, which brings the sent one into view with it: a row
+  // not placed yet must not take the list back to itself in the layout that follows.
+  const int index = Handler() ? Handler()->GetLastSentItemIndex(m_pMsgList) : -1;
+  if (auto* sent = dynamic_cast<CMessageItemBase*>(m_pMsgList->GetItemAt(index)))
+    sent->SetEnsureVisibleAfterLayout(false);
   ScrollToLatest();
 }
 
