@@ -91,7 +91,8 @@ TEST(BackgroundCover, HiddenBackgroundsAreLeftOutWithoutChangingAPixel) {
          Float(r, new CControlUI, {0, 0, kSide, kSide}, 0xFF112233);
        },
        true},
-      {"a translucent child", [](auto* r) { Float(r, new CControlUI, kCoverAll, 0x80112233); }, false},
+      {"a translucent child", [](auto* r) { Float(r, new CControlUI, kCoverAll, 0x80112233); },
+       false},
       {"a child one pixel short",
        [](auto* r) {
          Float(r, new CControlUI, {0, 0, kSide, kSide - 1}, 0xFF112233);
@@ -171,7 +172,8 @@ TEST(BackgroundCover, HiddenBackgroundsAreLeftOutWithoutChangingAPixel) {
        },
        true, RECT{0, 0, kSide, 10}, RECT{0, 0, kSide, 10}},
       {"an update smaller than the child on a DC that may draw beyond it",
-       [](auto* r) { Float(r, new CControlUI, kCoverAll, 0xFF112233); }, false, RECT{0, 0, kSide, 10}},
+       [](auto* r) { Float(r, new CControlUI, kCoverAll, 0xFF112233); }, false,
+       RECT{0, 0, kSide, 10}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
