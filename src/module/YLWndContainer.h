@@ -393,8 +393,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // Shows the formatting bar above the point (logical screen pixels) for the compose box
   // named by the owner text: the bar is kept while owner text (any case), sink and paint
   // manager stay the same, else made anew under the owner's paint window at the scale
-  // factor (percent). The top of the bar's shadow frame stays at or below `lowestTop` when
-  // one is given (see CFontStyleWnd::ShowAtPoint). Nothing without a paint manager.
+  // factor (percent). The bar's top stays at or below `lowestTop` when one is given (see
+  // CFontStyleWnd::ShowAtPoint). Nothing without a paint manager.
   void ShowFontStyleWnd(const Vrel::CStringW& ownerText, DuiLib::CPaintManagerUI* owner,
                         IFontStyleWndSink* sink, UINT scaleFactor, POINT pt,
                         LONG lowestTop = INT_MIN);

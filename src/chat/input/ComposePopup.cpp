@@ -29,10 +29,6 @@ void ShowComposePopupFrame(CLayeredWndFrame*& frame, HWND popup, const DuiLib::C
   Skarn::SetMagicWindowProperty(frame->m_hWnd);
 }
 
-int ComposePopupFrameReach(const DuiLib::CPaintManagerUI& pm, int margin) {
-  return pm.ToPixel(margin) + pm.ToPixel(kComposeFrameEdge);
-}
-
 void DestroyComposePopupFrame(CLayeredWndFrame*& frame) {
   if (!frame) return;
   frame->Destroy();

@@ -17,9 +17,6 @@ class CPaintManagerUI;
 void ShowComposePopupFrame(CLayeredWndFrame*& frame, HWND popup, const DuiLib::CPaintManagerUI& pm,
                            const RECT& rc, int margin);
 void DestroyComposePopupFrame(CLayeredWndFrame*& frame);
-// How far (device pixels) that frame with the margin reaches out from the popup's rectangle
-// on each side: its shadow covers what lies there.
-int ComposePopupFrameReach(const DuiLib::CPaintManagerUI& pm, int margin);
 // Hides the frame and the popup; true when the popup was shown.
 bool HideComposePopup(HWND popup, CLayeredWndFrame* frame);
 

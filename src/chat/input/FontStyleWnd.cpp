@@ -132,12 +132,8 @@ void CFontStyleWnd::ShowAtPoint(POINT pt, LONG lowestTop) {
   rc.top = m_pm.ToPixel(pt.y - height - kGapAbove);
   rc.right = rc.left + m_pm.ToPixel(width);
   rc.bottom = rc.top + m_pm.ToPixel(height);
-  // The frame's shadow above the bar stays clear of what the owner shows there too.
-  if (lowestTop != kNoLowestTop) {
-    const LONG frameTop = rc.top - ComposePopupFrameReach(m_pm, kBarFrameMargin);
-    if (frameTop < m_pm.ToPixel(lowestTop))
-      ::OffsetRect(&rc, 0, m_pm.ToPixel(lowestTop) - frameTop);
-  }
+  if (lowestTop != kNoLowestTop && rc.top < m_pm.ToPixel(lowestTop))
+    ::OffsetRect(&rc, 0, m_pm.ToPixel(lowestTop) - rc.top);
   if (Skarn::CScreenInfo::RistrictRectInScreen(rc, TRUE, TRUE))
     ::OffsetRect(&rc, 0, -m_pm.ToPixel(kRestrictedLift));
   ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,

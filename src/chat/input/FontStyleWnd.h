@@ -49,8 +49,8 @@ class CFontStyleWnd : public CPopupWindow, public Vrel::CTimerProc {
   void OnTimer(Vrel::CTimerID* timer) override;
 
   // The point is on the screen, in logical pixels: the bar stands above and right of it,
-  // the top of its shadow frame never above `lowestTop` (logical screen y), so what the
-  // owner shows there stays in view.
+  // its top never above `lowestTop` (logical screen y), so what the owner shows there stays
+  // in view.
   void ShowAtPoint(POINT pt, LONG lowestTop = kNoLowestTop);
   static constexpr LONG kNoLowestTop = INT_MIN;
   void SetStyleStates(BOOL bold, BOOL italic, BOOL strikethrough, BOOL bulletedList);
