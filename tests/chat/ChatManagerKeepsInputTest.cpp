@@ -11,6 +11,7 @@
 #include "MessagePanelFixture.h"
 #include "chat/input/FontStyleRanges.h"
 #include "chat/input/SessionEditInputHandler.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/services/ChatDataManager.h"
 #include "duilib/RichEditUI.h"
 #include "host/IMessengerSession.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr WCHAR kKeepAlex[] = u"alex@sim.local";
 constexpr WCHAR kKeepRui[] = u"rui@sim.local";
 constexpr char16_t kKeepText[] = u"hi @Rui see this";
-
-std::u16string Numbered(int i) { return u"s" + pt::Utf8ToUtf16(std::to_string(i)) + u"@sim.local"; }
 
 class ChatManagerKeepsInputTest : public pt::test::MessagePanelFixture {
  protected:
@@ -93,7 +92,7 @@ TEST_F(ChatManagerKeepsInputTest, APageClosedInTheBackgroundKeepsItsComposeBox) 
       case Close::kPageLimit:
         for (int i = 0; i < 99; ++i) {
           Advance(1000);
-          Chat()->OpenChatSession(Numbered(i).c_str(), 0, 1);
+          Chat()->OpenChatSession(pt::test::NumberedSessionId(i).c_str(), 0, 1);
         }
         break;
     }

@@ -45,16 +45,14 @@ class ChatManagerPagesTest : public pt::test::SessionPagesFixture {
   }
 };
 
-std::u16string Numbered(int i) { return u"s" + pt::Utf8ToUtf16(std::to_string(i)) + u"@sim.local"; }
-
 }  // namespace
 
 TEST_F(ChatManagerPagesTest, TheHundredthPageClosesTheLeastRecentlyViewedOne) {
-  for (int i = 0; i < 99; ++i) ASSERT_NE(Open(Numbered(i)), nullptr) << i;
-  ASSERT_NE(Open(Numbered(99)), nullptr);
+  for (int i = 0; i < 99; ++i) ASSERT_NE(Open(pt::test::NumberedSessionId(i)), nullptr) << i;
+  ASSERT_NE(Open(pt::test::NumberedSessionId(99)), nullptr);
   EXPECT_EQ(OpenIds().size(), 100u) << "99 open pages close none";
   // s0 was hidden first; s1 is viewed again, so s0 stays the least recently viewed.
-  ASSERT_NE(Open(Numbered(1)), nullptr);
+  ASSERT_NE(Open(pt::test::NumberedSessionId(1)), nullptr);
   ASSERT_NE(Open(u"alex@sim.local"), nullptr);
   const std::vector<std::string> open = OpenIds();
   EXPECT_EQ(open.size(), 100u);
@@ -114,7 +112,7 @@ TEST_F(ChatManagerPagesTest, TheVisitHistoryDropsThePagesAheadOfTheOneTheUserCam
   ASSERT_TRUE(chat->OpenNewChatPage(0));
   Open(u"dee@sim.local");
   EXPECT_EQ(History(), (std::vector<std::string>{"dee@sim.local"}));
-  for (int i = 0; i < 14; ++i) Open(Numbered(i));
+  for (int i = 0; i < 14; ++i) Open(pt::test::NumberedSessionId(i));
   EXPECT_EQ(History().size(), 12u);
   EXPECT_EQ(Recent().size(), 12u);
   EXPECT_EQ(History().front(), "s13@sim.local");

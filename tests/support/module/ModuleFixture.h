@@ -16,11 +16,17 @@
 #include "sim/SimHost.h"
 #include "support/platform/DataRootFixture.h"
 #include "support/platform/StringPrinters.h"
+#include "win32/Utf.h"
 
 namespace pt::test {
 
 // The main window's class, as FindWindowOfClass finds it after a sign-in.
 inline constexpr WCHAR kMainFrameClass[] = u"TKPTMainFrmWndClassEx";
+
+// The id of the i-th of the many one-to-one sessions a test adds to the sim ("s<i>@sim.local").
+inline std::u16string NumberedSessionId(int i) {
+  return u"s" + pt::Utf8ToUtf16(std::to_string(i)) + u"@sim.local";
+}
 
 class ModuleFixture : public ::testing::Test {
  protected:
