@@ -4,8 +4,9 @@
 //   category's block, the hidden robot list is a set and the failed sends are read once per
 //   load, so 5,000 listed sessions cost at most 15 times 500 (compare /500 and /5000).
 // - BM_RefreshAfterMessage: one arriving message's change (reason 4) and the refresh pass that
-//   follows it. Only the changed row is refreshed, a sorted block is left alone and the rows
-//   that moved are put back by binary search, so 5,000 rows cost at most 15 times 500.
+//   follows it. Only the changed row is refreshed, put back in place by binary search over the
+//   rows whose order is kept, and the totals move by what that row holds: 5,000 rows cost at
+//   most 2 times 500.
 
 #include <benchmark/benchmark.h>
 

@@ -225,6 +225,81 @@ TEST_F(ChatListNavigationTest, TheKeptCountsBeyondTheViewEqualARecount) {
   EXPECT_EQ(UnreadAbove() + UnreadBelow(), 1) << "the sample's robot chat is left";
 }
 
+TEST_F(ChatListNavigationTest, ArrivalsMoveTheirRowsWhereAFullSortPutsThemAndKeepTheTotals) {
+  auto deliver = [this](int row) { Host().Script().DeliverMessage(NavBulkId16(row), u"new"); };
+  auto settle = [this] { Advance(CChatListController::kRefreshMs); };
+  auto read = [this](int row) {
+    Host().Messenger().GetSessionById(NavBulkId16(row).c_str())->MarkAllRead();
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"one arrival far down", [&] { deliver(37); }},
+      {"the same row again", [&] { deliver(37); }},
+      {"three arrivals in one pass",
+       [&] {
+         deliver(5);
+         deliver(20);
+         deliver(33);
+       }},
+      {"an arrival and a read in one pass",
+       [&] {
+         deliver(12);
+         read(20);
+       }},
+      {"a selected row, then an arrival elsewhere",
+       [&] {
+         panel->SelectRow(Row(NavBulkId16(25)), false);
+         Pump();
+         deliver(26);
+       }},
+      {"the selection moves on",
+       [&] {
+         panel->SelectRow(Row(NavBulkId16(3)), false);
+         Pump();
+         deliver(39);
+       }},
+      {"unread rows on top, then an arrival",
+       [&] {
+         panel->SetCategoryOption(true);
+         deliver(8);
+       }},
+      {"more arrivals in one pass than are placed one by one",
+       [&] {
+         for (int row = 10; row < 22; ++row) deliver(row);
+       }},
+      {"every unread row read",
+       [&] {
+         for (int row : {37, 5, 33, 12, 26, 39, 8}) read(row);
+         for (int row = 10; row < 22; ++row) read(row);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    settle();
+    std::vector<CChatListItem*> kept;
+    for (int i = 0; i < panel->RowCount(); ++i) kept.push_back(panel->RowAt(i));
+    CChatListPanel::CategoryTotals totals[3];
+    for (int c = 1; c <= 3; ++c) totals[c - 1] = panel->GetCategoryTotals(c);
+    for (int c = 1; c <= 3; ++c) panel->SortCategory(c);
+    panel->RecountCategoryTotals();
+    std::vector<CChatListItem*> sorted;
+    for (int i = 0; i < panel->RowCount(); ++i) sorted.push_back(panel->RowAt(i));
+    EXPECT_EQ(kept, sorted);
+    for (int c = 1; c <= 3; ++c) {
+      SCOPED_TRACE(c);
+      const CChatListPanel::CategoryTotals recount = panel->GetCategoryTotals(c);
+      EXPECT_EQ(totals[c - 1].unread, recount.unread);
+      EXPECT_EQ(totals[c - 1].badge, recount.badge);
+      EXPECT_EQ(totals[c - 1].priority, recount.priority);
+    }
+  }
+  EXPECT_LT(IndexOf(NavBulkId16(37)), IndexOf(NavBulkId16(0))) << "its arrival moved it up";
+}
+
 TEST_F(ChatListNavigationTest, AnArrowClickScrollsToTheFarthestUnreadRowAndRecountsLater) {
   SetUnread(NavBulkId16(20), 2);
   ASSERT_EQ(ArrowText(false), "3 unread messages");

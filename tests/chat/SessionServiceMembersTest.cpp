@@ -49,6 +49,8 @@ constexpr char kMembersData[] = R"json({
     {"jid": "old@m.sim.local", "name": "Olga Old"},
     {"jid": "new@m.sim.local", "name": "Nina New"},
     {"jid": "far@m.sim.local", "name": "Fay Far", "secondName": "F. Far", "secondStore": true},
+    {"jid": "xu@store.sim.local", "name": "Aaron Xu", "secondStore": true},
+    {"jid": "bu@store.sim.local", "name": "Zoe Bu", "secondStore": true},
     {"jid": "kind8@m.sim.local", "name": "Kim Kind", "kind": 8},
     {"jid": "gone@m.sim.local", "name": "Gil Gone", "accountStatus": 1},
     {"jid": "flaga@m.sim.local", "name": "Fran A", "flags": ["A"]},
@@ -70,7 +72,10 @@ constexpr char kMembersData[] = R"json({
     {"id": "others@groups.m.sim.local", "group": true, "name": "Others",
      "members": ["cat@m.sim.local", "dan@m.sim.local", "ada.quill@sim.local"]},
     {"id": "third@groups.m.sim.local", "group": true, "name": "Third",
-     "members": ["eve@m.sim.local", "amy@m.sim.local", "ada.quill@sim.local"]}
+     "members": ["eve@m.sim.local", "amy@m.sim.local", "ada.quill@sim.local"]},
+    {"id": "mixed@groups.m.sim.local", "group": true, "name": "Mixed",
+     "members": ["xu@store.sim.local", "zed@m.sim.local", "far@m.sim.local",
+                 "amy@m.sim.local", "bu@store.sim.local"]}
   ],
   "messages": [
     {"session": "old@m.sim.local", "id": "m-old", "sender": "old@m.sim.local", "body": "hi",
@@ -236,6 +241,12 @@ TEST_F(SessionServiceMembersTest, GroupMembersWithAndWithoutAKeyword) {
        u"   ",
        0,
        {u"zed@m.sim.local", u"amy@m.sim.local", u"bob@m.sim.local"}},
+      {"members of the second store alone follow the known ones, by their ids",
+       u"mixed@groups.m.sim.local",
+       u"",
+       1,
+       {u"amy@m.sim.local", u"zed@m.sim.local", u"bu@store.sim.local", u"far@m.sim.local",
+        u"xu@store.sim.local"}},
       {"one-to-one: the session id even when nothing matches",
        u"zed@m.sim.local",
        u"qqq",

@@ -280,7 +280,7 @@ void CChatListController::DrainRefreshQueue() {
   // A row's refresh may queue ids again; those wait for the next pass.
   std::set<Vrel::CStringW> queue;
   queue.swap(m_refreshQueue);
-  bool refreshed = false;
+  std::vector<CChatListItem*> refreshed;
   for (const Vrel::CStringW& id : queue) {
     if (CChatListItem* row = FindRow(id)) {
       if (row->GetKindRecheck() && (IsBuddySession(id) || IsGroupSession(id))) {
@@ -288,7 +288,7 @@ void CChatListController::DrainRefreshQueue() {
         row->SetKindRecheck(0);
       }
       row->RefreshAll();
-      refreshed = true;
+      refreshed.push_back(row);
     }
     CChatListItem* substitute = m_pView->FindItemForSession(id, true);
     if (substitute && !substitute->GetSessionId().IsEmpty()) {
@@ -302,7 +302,11 @@ void CChatListController::DrainRefreshQueue() {
       substitute->UpdateAvatar();
     }
   }
-  if (refreshed) RecountAndUpdateHeaders();
+  if (!refreshed.empty() && m_pView) {
+    // Only these rows changed: the totals move by what they hold now.
+    m_pView->RecountRows(refreshed);
+    m_pView->UpdateCategoryHeaders();
+  }
   if (!queue.empty() && m_pView) m_pView->UpdateUnreadArrows();
 }
 
@@ -317,9 +321,16 @@ void CChatListController::OnRefreshTimer() {
                GetFocus() == hwnd;
   }
   if (!skipSort) {
-    m_pView->SortCategory(2);
-    m_pView->SortCategory(1);
-    m_pView->SortCategory(3);
+    // The queued rows' sessions changed behind them (a message, a read): they may move. The
+    // other rows keep their places unless their own facts changed.
+    for (const Vrel::CStringW& id : m_refreshQueue) {
+      if (CChatListItem* row = FindRow(id)) row->MarkOrderStale();
+      if (CChatListItem* substitute = m_pView->FindItemForSession(id, true))
+        substitute->MarkOrderStale();
+    }
+    m_pView->SortChangedRows(2);
+    m_pView->SortChangedRows(1);
+    m_pView->SortChangedRows(3);
     RestoreSelection();
   }
   DrainRefreshQueue();

@@ -7,6 +7,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/TextMsgEmojiParser.h"
+#include "chat/list/ChatListPanel.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
 #include "controls/DebugLine.h"
@@ -102,6 +103,7 @@ DuiLib::CControlUI* CChatListItem::CreateControlEx(LPCTSTR /*className*/,
 }
 
 void CChatListItem::Reset() {
+  MarkOrderStale();
   m_kind = kKindBuddy;
   m_category = kCategoryNone;
   m_sessionId.Empty();
@@ -139,7 +141,9 @@ void CChatListItem::Reset() {
 }
 
 void CChatListItem::SetKind(int kind) {
-  m_kind = kind >= kKindHeader && kind <= kKindDirectory ? kind : kKindBuddy;
+  const int known = kind >= kKindHeader && kind <= kKindDirectory ? kind : kKindBuddy;
+  if (known != m_kind) MarkOrderStale();
+  m_kind = known;
 }
 
 int CChatListItem::GetTheme() const { return m_landscape ? m_theme : 1; }
@@ -150,14 +154,42 @@ bool CChatListItem::IsDark() const {
 }
 
 void CChatListItem::SetTouched(bool touched, DWORD touchTime) {
+  const DWORD time = touched ? touchTime : 0;
+  if (touched != m_touched || time != m_touchTime) MarkOrderStale();
   m_touched = touched;
-  m_touchTime = touched ? touchTime : 0;
+  m_touchTime = time;
+}
+
+void CChatListItem::SetCategory(int category) {
+  if (category != m_category) MarkOrderStale();
+  m_category = category;
+}
+
+void CChatListItem::SetActivityTime(LONGLONG seconds) {
+  if (seconds != m_activityTime) MarkOrderStale();
+  m_activityTime = seconds;
 }
 
 void CChatListItem::SetUnreadCounts(int totalUnread, int badgeCount, int priorityUnread) {
-  m_totalUnread = CountOrZero(totalUnread);
+  SetOrderedCounts(CountOrZero(totalUnread), CountOrZero(priorityUnread));
   SetBadgeCount(CountOrZero(badgeCount));
-  m_priorityUnread = CountOrZero(priorityUnread);
+}
+
+void CChatListItem::SetOrderedCounts(int totalUnread, int priorityUnread) {
+  if (totalUnread != m_totalUnread || priorityUnread != m_priorityUnread) MarkOrderStale();
+  m_totalUnread = totalUnread;
+  m_priorityUnread = priorityUnread;
+}
+
+void CChatListItem::SetOrderOwner(CChatListPanel* owner) {
+  m_orderOwner = owner;
+  m_orderStale = false;
+}
+
+void CChatListItem::MarkOrderStale() {
+  if (!m_orderOwner || m_orderStale) return;
+  m_orderStale = true;
+  m_orderOwner->OnRowOrderStale(this);
 }
 
 void CChatListItem::SetBadgeCount(int count) {
@@ -254,7 +286,7 @@ void CChatListItem::LoadName(Vrel::CStringW& name) {
   m_name = name;
   ns_kavo_messager::IMessengerGroup* group =
       m_kind == kKindGroup ? service->GetGroupById(m_sessionId) : nullptr;
-  if (group && group->IsChannel()) m_kind = kKindChannel;
+  if (group && group->IsChannel()) SetKind(kKindChannel);
 }
 
 Vrel::CStringW CChatListItem::GetDisplayName() const {
@@ -294,15 +326,14 @@ void CChatListItem::RefreshUnreadCounts() {
   if (m_kind == kKindSystemNotification) {
     IPTUIChatManager* chat = GetPTUIChatManager();
     if (!chat) return;
-    m_totalUnread = CountOrZero(chat->GetContactRequestCount(0));
+    SetOrderedCounts(CountOrZero(chat->GetContactRequestCount(0)), m_priorityUnread);
     SetBadgeCount(m_totalUnread);
   } else {
     const UnreadCounts counts = ComputeUnreadCounts(
         session->GetPriorityUnreadCount(), session->GetUnreadBadgeCount(),
         session->GetUnreadCount(), service->IsSessionMuted(m_sessionId), session->HasUnreadAtMe());
-    m_priorityUnread = counts.priority;
+    SetOrderedCounts(counts.total, counts.priority);
     SetBadgeCount(counts.badge);
-    m_totalUnread = counts.total;
   }
   m_announcer.AnnounceUnreadCount(m_totalUnread, IsRedDotOnly());
 }

@@ -22,6 +22,7 @@
 #include "vadorar/TimerProc.h"
 #include "win32/WinTypes.h"
 
+class CChatListPanel;
 class CPTUIEventHandlerBase;
 class CTextMsgEmojiParser;
 class CChatListItemTestApi;
@@ -103,7 +104,7 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   // ---- what the creator sets ----
   void SetKind(int kind);
   int GetKind() const { return m_kind; }
-  void SetCategory(int category) { m_category = category; }
+  void SetCategory(int category);
   int GetCategory() const { return m_category; }
   void SetSessionId(const WCHAR* sessionId) { m_sessionId = sessionId ? sessionId : u""; }
   const Vrel::CStringW& GetSessionId() const { return m_sessionId; }
@@ -132,7 +133,7 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   bool IsTouched() const { return m_touched; }
   DWORD GetTouchTime() const { return m_touchTime; }
   // Seconds since 1970: the later of the last message and a saved draft, or a draft's time.
-  void SetActivityTime(LONGLONG seconds) { m_activityTime = seconds; }
+  void SetActivityTime(LONGLONG seconds);
   LONGLONG GetActivityTime() const { return m_activityTime; }
   void SetExpanded(bool expanded) { m_expanded = expanded; }
   bool IsExpanded() const { return m_expanded; }
@@ -217,6 +218,24 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   // Counts every change of a row's badge count or visibility, in any list: a reader that
   // keeps the badges by place (the unread arrows' index) reads them again when it moved.
   static unsigned GetBadgeChanges() { return s_badgeChanges; }
+
+  // ---- what the owning panel keeps of the row ----
+  // The panel that keeps this row's place in its category: told once when a fact the order
+  // reads changes (the counts, the name shown, the selection, the touch, the activity), and
+  // again only after it placed the row.
+  void SetOrderOwner(CChatListPanel* owner);
+  CChatListPanel* GetOrderOwner() const { return m_orderOwner; }
+  bool IsOrderStale() const { return m_orderStale; }
+  void ClearOrderStale() { m_orderStale = false; }
+  void MarkOrderStale();
+  // What the owner's category totals hold of the row since it last counted it.
+  struct Counted {
+    int category = 0;
+    int unread = 0;
+    int badge = 0;
+    int priority = 0;
+  };
+  Counted& CountedInTotals() { return m_counted; }
   int GetPriorityUnread() const { return m_priorityUnread; }
   bool IsSendFailed() const { return m_sendFailed != 0; }
   // A number is shown: badge count above 0 and no failed send.
@@ -315,6 +334,8 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   int m_totalUnread = 0;
   int m_badgeCount = 0;
   void SetBadgeCount(int count);
+  // The counts the order reads; a change tells the owning panel.
+  void SetOrderedCounts(int totalUnread, int priorityUnread);
   static inline unsigned s_badgeChanges = 0;
   int m_priorityUnread = 0;
 
@@ -374,6 +395,9 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   int m_kindRecheck = 0;
   bool m_substitute = false;
   int m_sendFailed = 0;
+  CChatListPanel* m_orderOwner = nullptr;
+  bool m_orderStale = false;
+  Counted m_counted;
 
   // ---- events ----
   Vrel::CStringW BuildAccText();

@@ -96,6 +96,7 @@ void CChatListItem::UpdateName() {
     }
   } else if (m_pName && m_pPublicSign) {
     m_pName->SetText(name);
+    if (name != m_nameLabelText) MarkOrderStale();
     m_nameLabelText = name;
     if (m_kind == kKindSelf)
       m_pPublicSign->SetText(module_res::Text(chat_res::kStringChatListSelfSign));

@@ -172,6 +172,7 @@ bool CChatListItem::Select(bool select) {
     const bool selected = select && IsEnabled();
     if (selected != m_selected || m_firstSelectionPending) {
       m_firstSelectionPending = false;
+      if (selected != m_selected) MarkOrderStale();
       m_selected = selected;
       reached = selected;
       RunSelectionRefresh();

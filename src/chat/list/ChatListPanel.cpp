@@ -58,6 +58,11 @@ CChatListPanel::CChatListPanel(DuiLib::CPaintManagerUI* pManager,
 
 CChatListPanel::~CChatListPanel() {
   for (int category = 1; category <= kCategoryCount; ++category) ResetCategoryTotals(category);
+  // The rows may outlive the panel's members (the list goes with the base): they stop
+  // telling it of their changes.
+  for (int i = 0, count = RowCount(); i < count; ++i)
+    if (CChatListItem* row = RowAt(i)) row->SetOrderOwner(nullptr);
+  m_orderStaleRows.clear();
   if (m_pPaintManager) {
     m_pPaintManager->RemoveMessageFilter(this);
     m_pPaintManager->RemoveNotifier(this);
@@ -285,6 +290,10 @@ void CChatListPanel::AddRow(CChatListItem* row) {
       if (!key.IsEmpty()) m_rows.erase(key);
       return;
     }
+    // Added at its block's end, counted nothing yet: it waits for its place and its count.
+    row->SetOrderOwner(this);
+    row->CountedInTotals() = {};
+    row->MarkOrderStale();
   }
   ++m_categoryCounts[category];
 }
@@ -293,6 +302,12 @@ bool CChatListPanel::RemoveRow(CChatListItem* row) {
   if (!row || !m_pList) return false;
   const Vrel::CStringW key = RegistryKey(row);
   const int category = row->GetCategory();
+  // The list may destroy the row as it goes: the panel lets go of it first.
+  if (m_pList->GetItemIndex(row) < 0) return false;
+  ForgetStaleRow(row);
+  if (m_totalsKept) AddCounted(row, -1);
+  row->CountedInTotals() = {};
+  row->SetOrderOwner(nullptr);
   if (!m_pList->Remove(row)) return false;
   m_unreadIndex.Invalidate();
   auto it = m_rows.find(key);

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListRowFacts.h"
 #include "chat/list/ChatListUnreadIndex.h"
 #include "chat/list/ChatRowMenuRequest.h"
@@ -130,6 +131,12 @@ class CChatListPanel : public CPTUIViewBase,
   void SelectIndex(int index, bool ensureVisible);
   // Sorts the session rows of the category's block; the header stays first.
   void SortCategory(int category);
+  // Puts the category's rows whose sort facts changed back in place, each by binary search
+  // over the others, which keep their order; the whole block is sorted instead while its
+  // order is not kept yet or many rows changed.
+  void SortChangedRows(int category);
+  // A row's sort facts changed (its owner is this panel): it waits to be placed again.
+  void OnRowOrderStale(CChatListItem* row);
   void ToggleCategoryRows(int category);
   void SetRowTouched(CChatListItem* row, bool touched);
   bool IsRowTouched(CChatListItem* row) const;
@@ -163,12 +170,15 @@ class CChatListPanel : public CPTUIViewBase,
   CategoryTotals GetCategoryTotals(int category) const;
   // Category 2 puts unread rows first while the option is on.
   bool IsCategoryOptionOn() const { return m_categoryOption; }
-  void SetCategoryOption(bool on) { m_categoryOption = on; }
+  void SetCategoryOption(bool on);
 
   // ---- totals and refresh passes ----
   void RecountCategoryTotals();
   // Category 0 recounts the three categories at once.
   void RecountCategoryTotal(int category);
+  // Brings the totals up to date with these rows alone: what each held when last counted
+  // goes out and what it holds now comes in (a full recount while none was kept yet).
+  void RecountRows(const std::vector<CChatListItem*>& rows);
   void UpdateCategoryHeaders();
   void RefreshRowDisplay(bool displayFlag, const WCHAR* sessionId);
   bool GetDisplayFlag() const { return m_displayFlag; }
@@ -344,6 +354,14 @@ class CChatListPanel : public CPTUIViewBase,
     const Vrel::CStringW* sessionId = nullptr;
   };
   static int CompareRows(const SortKey& a, const SortKey& b, bool categoryOption);
+  static SortKey SortKeyOf(CChatListItem* row, int category);
+  // The places of the category's session rows (after its header); false when it has none.
+  bool CategoryBlock(int category, int& first, int& last) const;
+  void ForgetStaleRow(CChatListItem* row);
+  // What the totals hold of the row goes (sign -1) or comes (+1).
+  void AddCounted(CChatListItem* row, int sign);
+  static CChatListItem::Counted CountOf(const CChatListItem& row);
+  CChatListItem* SystemNotificationRow() const;
   static int CompareRowsThunk(DuiLib::CControlUI* a, DuiLib::CControlUI* b, UINT_PTR data);
 
   void BindControls();
@@ -411,6 +429,12 @@ class CChatListPanel : public CPTUIViewBase,
   std::map<int, int> m_unreadTotals;
   std::map<int, int> m_badgeTotals;
   std::map<int, int> m_priorityTotals;
+  // The totals equal what the rows last counted hold (a full recount since the rows came).
+  bool m_totalsKept = false;
+  // Rows whose sort facts changed since they were placed, and the categories whose other
+  // rows are in order.
+  std::vector<CChatListItem*> m_orderStaleRows;
+  bool m_orderKept[kCategoryCount] = {false, false, false};
   std::map<Vrel::CStringW, UINT> m_touchTimes;
   Vrel::CStringW m_selectedId;
   bool m_landscape = false;

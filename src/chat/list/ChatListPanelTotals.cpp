@@ -56,26 +56,74 @@ void CChatListPanel::RecountCategoryTotal(int category) {
   auto counted = [category](int c) {
     return c >= 1 && c <= kCategoryCount && (category == 0 || c == category);
   };
-  // Summed here and stored once: the walk reads each row and nothing else.
+  // Summed here and stored once: the walk reads each row and nothing else. A walk over every
+  // category also notes what each row gave, so that later changes of a few rows adjust the
+  // totals by those rows alone.
+  const bool keep = category == 0;
   std::array<CategoryTotals, kCategoryCount + 1> sums{};
-  auto add = [&](const CChatListItem* row) {
+  auto add = [&](CChatListItem* row) {
     const int c = row->GetCategory();
+    if (keep) row->CountedInTotals() = {};
     if (!counted(c)) return;
-    sums[c].unread += ChatListCountOrZero(row->GetTotalUnread());
-    sums[c].badge += ChatListCountOrZero(row->GetBadgeCount());
-    sums[c].priority += ChatListCountOrZero(row->GetPriorityUnread());
+    const CChatListItem::Counted now = CountOf(*row);
+    if (keep) row->CountedInTotals() = now;
+    sums[c].unread += now.unread;
+    sums[c].badge += now.badge;
+    sums[c].priority += now.priority;
   };
   for (const auto& [key, row] : m_rows)
     if (ChatListIsSessionRow(row)) add(row);
   // The system-notification row has no session id, so it is not in the registry.
-  auto* controller = dynamic_cast<CChatListController*>(GetController());
-  if (CChatListItem* requests = controller ? controller->GetSystemNotificationRow() : nullptr)
-    add(requests);
+  if (CChatListItem* requests = SystemNotificationRow()) add(requests);
   for (int c = 1; c <= kCategoryCount; ++c) {
     if (!counted(c)) continue;
     m_unreadTotals[c] = sums[c].unread;
     m_badgeTotals[c] = sums[c].badge;
     m_priorityTotals[c] = sums[c].priority;
+  }
+  m_totalsKept = keep;
+}
+
+CChatListItem::Counted CChatListPanel::CountOf(const CChatListItem& row) {
+  CChatListItem::Counted counted;
+  counted.category = row.GetCategory();
+  counted.unread = ChatListCountOrZero(row.GetTotalUnread());
+  counted.badge = ChatListCountOrZero(row.GetBadgeCount());
+  counted.priority = ChatListCountOrZero(row.GetPriorityUnread());
+  return counted;
+}
+
+CChatListItem* CChatListPanel::SystemNotificationRow() const {
+  auto* controller = dynamic_cast<CChatListController*>(GetController());
+  return controller ? controller->GetSystemNotificationRow() : nullptr;
+}
+
+void CChatListPanel::AddCounted(CChatListItem* row, int sign) {
+  const CChatListItem::Counted& counted = row->CountedInTotals();
+  if (counted.category < 1 || counted.category > kCategoryCount) return;
+  m_unreadTotals[counted.category] += sign * counted.unread;
+  m_badgeTotals[counted.category] += sign * counted.badge;
+  m_priorityTotals[counted.category] += sign * counted.priority;
+}
+
+void CChatListPanel::RecountRows(const std::vector<CChatListItem*>& rows) {
+  if (!m_totalsKept) {
+    RecountCategoryTotals();
+    return;
+  }
+  CChatListItem* requests = SystemNotificationRow();
+  for (CChatListItem* row : rows) {
+    // Only the rows a full recount reads: the registry's session rows and the requests row.
+    if (!ChatListIsSessionRow(row) || row->GetOrderOwner() != this) continue;
+    if (row != requests) {
+      auto it = m_rows.find(RegistryKey(row));
+      if (it == m_rows.end() || it->second != row) continue;
+    }
+    AddCounted(row, -1);
+    const int c = row->GetCategory();
+    row->CountedInTotals() =
+        c >= 1 && c <= kCategoryCount ? CountOf(*row) : CChatListItem::Counted{};
+    AddCounted(row, 1);
   }
 }
 
@@ -322,32 +370,48 @@ int CChatListPanel::CompareRowsThunk(DuiLib::CControlUI* a, DuiLib::CControlUI* 
   return a->GetTag() < b->GetTag() ? -1 : 1;
 }
 
-void CChatListPanel::SortCategory(int category) {
-  if (!m_pList || category < 1 || category > kCategoryCount) return;
+CChatListPanel::SortKey CChatListPanel::SortKeyOf(CChatListItem* row, int category) {
+  SortKey key;
+  key.row = row;
+  key.kind = row->GetKind();
+  key.category = category;
+  key.priority = row->GetPriorityUnread();
+  key.unread = row->GetTotalUnread();
+  key.sortTime = row->GetSortTime();
+  key.name = &row->GetNameLabelText();
+  key.sessionId = &row->GetSessionId();
+  return key;
+}
+
+bool CChatListPanel::CategoryBlock(int category, int& first, int& last) const {
   const int rows = GetCategoryRowCount(category);
-  if (rows <= 1) return;  // nothing but the header
+  if (rows <= 1) return false;  // nothing but the header
   int start = 0;
   for (const auto& [c, count] : m_categoryCounts)
     if (c < category) start += std::max(count, 0);
-  const int first = start + 1;
-  const int last = std::min(start + rows - 1, RowCount() - 1);
-  if (first > last) return;
+  first = start + 1;
+  last = std::min(start + rows - 1, RowCount() - 1);
+  return first <= last;
+}
+
+void CChatListPanel::SortCategory(int category) {
+  if (!m_pList || category < 1 || category > kCategoryCount) return;
+  // Every row of the block finds its place here, the changed ones with the rest.
+  m_orderKept[category - 1] = true;
+  auto placed = std::remove_if(m_orderStaleRows.begin(), m_orderStaleRows.end(),
+                               [category](CChatListItem* row) {
+                                 if (row->GetCategory() != category) return false;
+                                 row->ClearOrderStale();
+                                 return true;
+                               });
+  m_orderStaleRows.erase(placed, m_orderStaleRows.end());
+  int first = 0;
+  int last = 0;
+  if (!CategoryBlock(category, first, last)) return;
   std::vector<SortKey> keys;
   keys.reserve(static_cast<size_t>(last - first + 1));
-  for (int i = first; i <= last; ++i) {
-    CChatListItem* row = RowAt(i);
-    if (!row) continue;
-    SortKey key;
-    key.row = row;
-    key.kind = row->GetKind();
-    key.category = category;
-    key.priority = row->GetPriorityUnread();
-    key.unread = row->GetTotalUnread();
-    key.sortTime = row->GetSortTime();
-    key.name = &row->GetNameLabelText();
-    key.sessionId = &row->GetSessionId();
-    keys.push_back(std::move(key));
-  }
+  for (int i = first; i <= last; ++i)
+    if (CChatListItem* row = RowAt(i)) keys.push_back(SortKeyOf(row, category));
   const bool option = m_categoryOption;
   auto before = [option](const SortKey& a, const SortKey& b) {
     return CompareRows(a, b, option) < 0;
@@ -365,4 +429,79 @@ void CChatListPanel::SortCategory(int category) {
   m_pList->SortPartItems(first, last, &CChatListPanel::CompareRowsThunk, 0);
   m_unreadIndex.Invalidate();
   for (size_t i = 0; i < keys.size(); ++i) keys[i].row->SetTag(tags[i]);
+}
+
+void CChatListPanel::OnRowOrderStale(CChatListItem* row) { m_orderStaleRows.push_back(row); }
+
+void CChatListPanel::ForgetStaleRow(CChatListItem* row) {
+  if (!row->IsOrderStale()) return;
+  row->ClearOrderStale();
+  auto it = std::find(m_orderStaleRows.begin(), m_orderStaleRows.end(), row);
+  if (it != m_orderStaleRows.end()) m_orderStaleRows.erase(it);
+}
+
+void CChatListPanel::SetCategoryOption(bool on) {
+  // The option reorders the second category's unread rows: its kept order no longer holds.
+  if (on != m_categoryOption) m_orderKept[1] = false;
+  m_categoryOption = on;
+}
+
+void CChatListPanel::SortChangedRows(int category) {
+  if (!m_pList || category < 1 || category > kCategoryCount) return;
+  std::vector<CChatListItem*> changed;
+  for (CChatListItem* row : m_orderStaleRows)
+    if (row->GetCategory() == category) changed.push_back(row);
+  // Past a few changed rows one sort of the block costs less than their searches.
+  const size_t fewEnough = 8;
+  int first = 0;
+  int last = 0;
+  if (!m_orderKept[category - 1] || changed.size() > fewEnough ||
+      !CategoryBlock(category, first, last)) {
+    SortCategory(category);
+    return;
+  }
+  if (changed.empty()) return;
+  std::vector<std::pair<int, CChatListItem*>> places;
+  for (CChatListItem* row : changed) {
+    const int index = m_pList->GetItemIndex(row);
+    if (index < first || index > last) {
+      SortCategory(category);
+      return;
+    }
+    places.emplace_back(index, row);
+  }
+  for (CChatListItem* row : changed) ForgetStaleRow(row);
+  const bool option = m_categoryOption;
+  auto less = [option, category](CChatListItem* a, CChatListItem* b) {
+    return CompareRows(SortKeyOf(a, category), SortKeyOf(b, category), option) < 0;
+  };
+  if (places.size() == 1) {
+    // One changed row between neighbours it still fits: nothing moves.
+    const auto [index, row] = places.front();
+    CChatListItem* previous = index > first ? RowAt(index - 1) : nullptr;
+    CChatListItem* next = index < last ? RowAt(index + 1) : nullptr;
+    if ((!previous || !less(row, previous)) && (!next || !less(next, row))) return;
+  }
+  // The changed rows go to the block's end in their order, so that the rest before them is
+  // in order; each then goes back by binary search over the rows in order.
+  std::sort(places.begin(), places.end());
+  for (const auto& [index, row] : places) m_pList->SetItemIndex(row, last);
+  const int count = static_cast<int>(places.size());
+  for (int j = 0; j < count; ++j) {
+    CChatListItem* row = places[static_cast<size_t>(j)].second;
+    int lo = first;
+    int hi = last - count + 1 + j;  // where the row stands, just past the rows in order
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      CChatListItem* other = RowAt(mid);
+      if (other && less(row, other)) hi = mid;
+      else lo = mid + 1;
+    }
+    m_pList->SetItemIndex(row, lo);
+  }
+  for (const auto& [index, row] : places)
+    if (m_pList->GetItemIndex(row) != index) {
+      m_unreadIndex.Invalidate();
+      break;
+    }
 }

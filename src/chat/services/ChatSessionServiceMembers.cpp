@@ -52,9 +52,10 @@ IMessengerBuddy* LookupWithStore(IKavoMessenger* messenger, const WCHAR* jid) {
   return store ? store->FindBuddy(jid) : nullptr;
 }
 
-// Sorts JIDs by their buddies' names. Each JID is looked up once and its name folded once,
-// so a long member list costs its lookups and one sort of ready keys, not two lookups per
-// comparison. Equal keys keep the ordering's answer (a strict test), as a stable sort does.
+// Sorts JIDs by their buddies' names, the JIDs the messenger does not know after the known
+// ones by the JID itself. Each JID is looked up once and its key folded once, so a long
+// member list costs its lookups and one sort of ready keys, not two lookups per comparison.
+// Equal keys keep their order.
 void SortJidsByName(IKavoMessenger* messenger, SessionIdList& jids) {
   struct Keyed {
     std::u16string key;
@@ -65,14 +66,15 @@ void SortJidsByName(IKavoMessenger* messenger, SessionIdList& jids) {
   keyed.reserve(jids.size());
   for (Vrel::CStringW& jid : jids) {
     IMessengerBuddy* buddy = DirectBuddyLookup(messenger, jid);
-    const Vrel::CStringW name = BuddySortName(buddy);
+    const Vrel::CStringW name = buddy ? BuddySortName(buddy) : jid;
     keyed.push_back({pt::LowerCase(std::u16string_view(name.GetString(),
                                                        static_cast<size_t>(name.GetLength()))),
                      buddy != nullptr, std::move(jid)});
   }
-  // A missing buddy compares as neither before nor after anyone (CompareJidsByName).
+  // A strict weak ordering, as the sort needs: known before unknown, then by the key.
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.found && b.found && a.key < b.key;
+    if (a.found != b.found) return a.found;
+    return a.key < b.key;
   });
   for (size_t i = 0; i < keyed.size(); ++i) jids[i] = std::move(keyed[i].jid);
 }
