@@ -30,8 +30,8 @@ SimThreadDataService::SimThreadDataService(const SimMessengerData& data, Session
       auto root = rootTimes.find({m.session, m.thread});
       if (root != rootTimes.end()) threadTimes_[{m.session, m.id}] = root->second;
     }
-    // A thread reply stays in its session; only comments make up the threads.
-    if (m.thread.empty() || m.threadReply) continue;
+    // A thread reply stays in its session and is, like a comment, one of its thread's.
+    if (m.thread.empty()) continue;
     Thread* thread = nullptr;
     for (Thread& t : threads_)
       if (t.sessionId == m.session && t.messageId == m.thread) thread = &t;

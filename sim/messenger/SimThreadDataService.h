@@ -1,7 +1,8 @@
 #pragma once
 // The messenger's thread-data service: threads of the data set's messages and their
 // comments. A message whose "thread" names an earlier message of its session is a comment
-// in that message's thread; comments stay out of the session's own message list. Sync
+// in that message's thread; comments stay out of the session's own message list, while a
+// thread reply ("threadReply") is listed there and counts in its thread's pages too. Sync
 // requests answer at once with a request number (0: refused) and report on the next pump
 // through the registered ThreadDataUI, as the "threads." rows of sim/SinkTable.h list.
 

@@ -169,6 +169,8 @@ void CMessageThreadItem::BuildThreadPart(bool create) {
       m_repliesButton = new DuiLib::CButtonUI;
       m_repliesButton->ApplyAttributeList(kRepliesButtonAttributes);
       m_repliesButton->SetName(u"btn_x_replies");
+      // Shown by the refresh once the thread's comment state is known.
+      m_repliesButton->SetVisible(false);
       m_replyRow->AddAt(m_repliesButton, 0);
     }
     if (!m_threadPart) {
