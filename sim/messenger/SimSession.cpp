@@ -156,6 +156,7 @@ ns_kavo_messager::IMessengerMessage* SimSession::GetMessageById(const WCHAR* mes
 }
 
 SimMessage& SimSession::KeepComment(std::unique_ptr<SimMessage> comment) {
+  comment->sessionId = id_;
   SimMessage& kept = *comment;
   const std::u16string id = comment->id;
   comments_[id] = std::move(comment);

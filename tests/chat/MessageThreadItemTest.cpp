@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
+#include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/ListUIEx.h"
@@ -19,6 +21,11 @@
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimSession.h"
 #include "sim/messenger/SimThreadDataService.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/threads/IMessageThreadItemGotNewComments.h"
+#include "module/ModuleAccessors.h"
+#include "sim/messenger/SimBuddy.h"
+#include "sim/messenger/SimMessenger.h"
 #include "support/chat/MessageThreadItemTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "win32/Utf.h"
@@ -72,6 +79,40 @@ class MessageThreadItemTest : public pt::test::MessagePanelFixture {
     Advance(kThreadRefreshMs);
   }
 
+  // Comments the thread shows, in order.
+  static std::vector<std::string> Shown(CMessageThreadItem* item) {
+    std::vector<std::string> ids;
+    CListUIEx* list = ThreadApi::CommentList(*item);
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+      auto* row = static_cast<CMessageItemBase*>(list->GetItemAt(i)->GetInterface(u"MessageItemBase"));
+      ids.push_back(row ? pt::Utf16ToUtf8(row->GetMessageId().View()) : "?");
+    }
+    return ids;
+  }
+  ThreadUnreadTracker* Tracker() {
+    CChatMsgController* page = panel->GetMsgController();
+    return page ? page->GetThreadUnreadTracker() : nullptr;
+  }
+  // The root's server time as the backend keeps it: the tracker's key of the thread.
+  int64_t Key(const WCHAR* id) { return Session()->Find(id)->serverTime; }
+  void SetUnread(const WCHAR* id, uint32_t count) {
+    Tracker()->commentHints[Key(id)] = ThreadCommentHint{0, count};
+  }
+  // A comment of m-4 that only the server holds until a sync fetches it: the pages that
+  // reach it are answered later.
+  void AddServerComment(const std::u16string& id, long long time) {
+    auto comment = std::make_unique<sim::SimMessage>();
+    comment->id = id;
+    comment->senderJid = u"kim@sim.local";
+    comment->body = u"late";
+    comment->time = comment->serverTime = time;
+    comment->Edit().threadId = u"m-4";
+    comment->Edit().threadReply = true;
+    Session()->KeepComment(std::move(comment));
+    Threads().SetMessageThreadTime(kThreadDesign, id, Key(u"m-4"));
+    Threads().AddComment(kThreadDesign, u"m-4", {id, u"kim@sim.local", u"late", time, true});
+  }
+
   CChatMsgPanel* panel = nullptr;
 };
 
@@ -81,11 +122,334 @@ TEST_F(MessageThreadItemTest, AThreadWithCommentsExpandsWithoutLoadingAndItsButt
   EXPECT_TRUE(root->IsExpanded());
   EXPECT_TRUE(root->HasComments());
   EXPECT_TRUE(ThreadApi::IsStateKnown(*root));
-  EXPECT_EQ(root->GetCommentItemCount(), 0) << "nothing unread: nothing loaded";
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"dt-reply"}))
+      << "the reply the chat lists joins its thread";
+  root->Collapse();
+  EXPECT_FALSE(root->IsExpanded());
+  const size_t mark = Mark();
+  root->Expand();
+  EXPECT_TRUE(root->IsExpanded());
+  EXPECT_TRUE(AskedCounts(mark).empty()) << "nothing unread: nothing loaded";
+  Refresh(root);
   DuiLib::CButtonUI* replies = ThreadApi::RepliesButton(*root);
   ASSERT_NE(replies, nullptr);
   EXPECT_TRUE(replies->IsVisible());
-  EXPECT_EQ(Text(replies), Res(chat_res::kStringThreadReplies).replace(0, 2, u"3"));
+  std::u16string three = Res(chat_res::kStringThreadReplies);
+  three.replace(three.find(u"%d"), 2, u"3");
+  EXPECT_EQ(Text(replies), three);
+}
+
+TEST_F(MessageThreadItemTest, TheRepliesButtonReadsTheCountUntilCommentsShowThenHides) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->HideComments();
+  DuiLib::CButtonUI* replies = ThreadApi::RepliesButton(*root);
+  ASSERT_NE(replies, nullptr);
+  struct Count {
+    const char* name;
+    int total;
+    std::u16string text;
+  };
+  std::u16string five = Res(chat_res::kStringThreadReplies);
+  five.replace(five.find(u"%d"), 2, u"5");
+  for (const Count& row : {Count{"none", 0, Res(chat_res::kStringThreadNoReplies)},
+                           Count{"one", 1, Res(chat_res::kStringThreadOneReply)},
+                           Count{"five", 5, five}}) {
+    SCOPED_TRACE(row.name);
+    Session()->Find(u"m-4")->Edit().commentCount = row.total;
+    Refresh(root);
+    EXPECT_EQ(Text(replies), row.text);
+    EXPECT_NE(std::u16string(replies->GetForeImage()).find(u"thread_collapse_down.svg"),
+              std::u16string::npos);
+  }
+  root->LoadLatestComments(2);
+  Refresh(root);
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"dt-reply", "m-7"}));
+  EXPECT_EQ(Text(replies), Res(chat_res::kStringThreadHideReplies));
+  EXPECT_NE(std::u16string(replies->GetForeImage()).find(u"thread_collapse_up.svg"),
+            std::u16string::npos);
+}
+
+TEST_F(MessageThreadItemTest, ThreeUnreadWithOneShownShowTheRedDotAndAClickAsksFourOlder) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->HideComments();
+  root->LoadLatestComments(1);
+  SetUnread(u"m-4", 3);
+  Refresh(root);
+  DuiLib::CButtonUI* replies = ThreadApi::RepliesButton(*root);
+  EXPECT_TRUE(ThreadApi::ShowsUnreadDot(*root));
+  EXPECT_NE(std::u16string(replies->GetForeImage()).find(u"new_msg_red_dot.svg"),
+            std::u16string::npos);
+  const size_t mark = Mark();
+  ASSERT_TRUE(replies->Activate());
+  // 3 unread + 2 - 1 shown older ones, and the first shown comment they are counted from.
+  ASSERT_FALSE(AskedCounts(mark).empty());
+  EXPECT_EQ(AskedCounts(mark).front(), 4 + 1);
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "dt-reply", "m-7"}));
+}
+
+TEST_F(MessageThreadItemTest, TheRepliesButtonOfAnIdleThreadAsksFiftyAndHidesThemAgain) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->HideComments();
+  Refresh(root);
+  DuiLib::CButtonUI* replies = ThreadApi::RepliesButton(*root);
+  const size_t mark = Mark();
+  ASSERT_TRUE(replies->Activate());
+  EXPECT_EQ(AskedCounts(mark), (std::vector<int>{50}));
+  EXPECT_EQ(root->GetCommentItemCount(), 3);
+  Refresh(root);
+  ASSERT_TRUE(replies->Activate());
+  EXPECT_EQ(root->GetCommentItemCount(), 0) << "shown comments hide";
+  EXPECT_TRUE(root->IsExpanded());
+}
+
+TEST_F(MessageThreadItemTest, OlderPagesAskOneToFiftyAndOneMoreWithAnAnchor) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  struct Older {
+    const char* name;
+    int count;
+    bool anchored;  // a comment is shown to count from
+    int asked;
+  };
+  for (const Older& row : {Older{"0 means the most", 0, false, 50}, Older{"50", 50, false, 50},
+                           Older{"70 is too many", 70, false, 50}, Older{"49", 49, false, 49},
+                           Older{"49 from a comment", 49, true, 50},
+                           Older{"a negative count", -3, false, 50}}) {
+    SCOPED_TRACE(row.name);
+    root->HideComments();
+    if (row.anchored) root->LoadLatestComments(1);
+    const size_t mark = Mark();
+    root->LoadOlderComments(row.count);
+    EXPECT_EQ(AskedCounts(mark), (std::vector<int>{row.asked}));
+  }
+}
+
+TEST_F(MessageThreadItemTest, TheAnchoredWindowAddsTheAnchorOnceAndEndsWhenNothingNewerIsLeft) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->EnterAnchoredMode();
+  const int64_t time = Session()->FindComment(u"m-6")->serverTime / 1000;
+  EXPECT_GT(root->LoadCommentsAround(u"m-6", time, 1, 1), 0);
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "dt-reply"})) << "the anchor once";
+  Refresh(root);
+  EXPECT_TRUE(root->IsAnchored());
+  DuiLib::CButtonUI* newer = ThreadApi::NewerButton(*root);
+  EXPECT_TRUE(newer->IsVisible());
+  EXPECT_FALSE(ThreadApi::OlderButton(*root)->IsVisible()) << "nothing older than m-6";
+  EXPECT_EQ(Text(newer), Res(chat_res::kStringThreadMoreRepliesAny));
+  ASSERT_TRUE(newer->Activate());
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "dt-reply", "m-7"}));
+  Refresh(root);
+  EXPECT_FALSE(root->IsAnchored()) << "nothing newer is left";
+  EXPECT_FALSE(newer->IsVisible());
+}
+
+TEST_F(MessageThreadItemTest, ARebuiltRowKeepsTheThreadOpenWithItsCommentsAndItsMode) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->EnterAnchoredMode();
+  root->LoadCommentsAround(u"dt-reply", 0, 1, 1);
+  const std::vector<std::string> shown = Shown(root);
+  ASSERT_EQ(shown.size(), 3u);
+  Host().Script().EditMessage(kThreadDesign, u"m-4", u"Review at 3:30 pm.");
+  Pump();
+  CMessageThreadItem* rebuilt = Thread(u"m-4");
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, root) << "the row was built again";
+  EXPECT_TRUE(rebuilt->IsExpanded());
+  EXPECT_TRUE(rebuilt->IsAnchored());
+  EXPECT_EQ(Shown(rebuilt), shown);
+  for (int i = 0; i < rebuilt->GetCommentItemCount(); ++i)
+    EXPECT_EQ(rebuilt->FindCommentItem(Vrel::CStringW(pt::Utf8ToUtf16(shown[i]).c_str()))
+                  ->GetThreadItem(),
+              rebuilt);
+}
+
+TEST_F(MessageThreadItemTest, UpOnTheRepliesButtonAndDownOnTheLastCommentAreLeftToTheList) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->LoadLatestComments(3);
+  Refresh(root);
+  bool handled = true;
+  ThreadApi::RepliesButton(*root)->SetFocus();
+  root->HandleThreadKey(0x26, handled);
+  EXPECT_FALSE(handled) << "Up on the replies button";
+  root->HandleThreadKey(0x28, handled);
+  EXPECT_TRUE(handled) << "Down from the replies button";
+  root->GetLastCommentItem()->SetFocus();
+  root->HandleThreadKey(0x28, handled);
+  EXPECT_FALSE(handled) << "Down on the last comment, without a reply input";
+  root->HandleThreadKey(0x26, handled);
+  EXPECT_TRUE(handled) << "Up to the comment before";
+}
+
+TEST_F(MessageThreadItemTest, RepliesAreRefusedOnAReplyAndInMarkedChats) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->LoadLatestComments(3);
+  EXPECT_TRUE(root->IsReplyable());
+  auto* reply = dynamic_cast<CMessageThreadItem*>(root->FindCommentItem(u"m-6"));
+  ASSERT_NE(reply, nullptr);
+  EXPECT_FALSE(reply->IsReplyable()) << "a reply";
+  Session()->groupMarked = true;
+  EXPECT_FALSE(root->IsReplyable()) << "a marked group";
+  Session()->groupMarked = false;
+
+  CChatMsgPanel* alex = Open(u"alex@sim.local");
+  ASSERT_NE(alex, nullptr);
+  auto* row = dynamic_cast<CMessageThreadItem*>(alex->FindMessageItem(u"m-1"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->IsReplyable());
+  Host().Messenger().EditBuddy(u"alex@sim.local")->flags[0] = true;
+  EXPECT_FALSE(row->IsReplyable()) << "a marked buddy";
+}
+
+// The locate sink the panel would be.
+class LocateSink : public IMessageThreadItemGotNewComments {
+ public:
+  void OnGotNewComments(CMessageThreadItem*, const Vrel::CStringW& id, int64_t) override {
+    calls.push_back(pt::Utf16ToUtf8(id.View()));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(MessageThreadItemTest, APendingLocateIsCalledOnceThePagesAreInAndDroppedWhenOneFails) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->EnterAnchoredMode();
+  CommentQueryParam query;
+  query.count = 2;
+  query.direction = 2;
+  CommentQueryResult page;
+  page.commentIds = {u"m-7"};
+  LocateSink sink;
+  root->AddPendingLocate(&sink, u"m-7", 7);
+  ThreadApi::Answer(*root, query, page, 0, &ThreadApi::NewerPageRequest(*root));
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"m-7"}));
+  EXPECT_EQ(ThreadApi::PendingLocates(*root), 0u) << "answered, then dropped";
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-7"}));
+
+  root->AddPendingLocate(&sink, u"m-6", 6);
+  ThreadApi::Answer(*root, query, CommentQueryResult(), 1, &ThreadApi::OlderPageRequest(*root));
+  EXPECT_EQ(sink.calls.size(), 1u) << "a failed page calls nobody";
+  EXPECT_EQ(ThreadApi::PendingLocates(*root), 0u);
+}
+
+TEST_F(MessageThreadItemTest, AFinalLatestAnswerReplacesTheListAndAnOlderOneThatIsNotFinalIsIgnored) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->LoadLatestComments(3);
+  CommentQueryParam latest;
+  latest.count = 3;
+  latest.direction = 1;
+  CommentQueryResult page;
+  page.commentIds = {u"m-7"};
+  ThreadApi::Answer(*root, latest, page, 0, &ThreadApi::LatestRequest(*root));
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-7"})) << "replaced";
+  CommentQueryParam older = latest;
+  older.commentAnchorId = u"m-7";
+  page.commentIds = {u"m-6", u"dt-reply"};
+  page.flags = CommentQueryResult::kFlagSyncSideA;
+  ThreadApi::Answer(*root, older, page, 0, &ThreadApi::LatestRequest(*root));
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-7"})) << "not final, not the latest";
+}
+
+TEST_F(MessageThreadItemTest, LimitingTwelveShownWithThreeUnreadLoadsTheLatestFive) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  for (int i = 0; i < 9; ++i)
+    Host().Script().DeliverThreadReply(kThreadDesign, u"kim@sim.local", u"m-4",
+                                       u"more " + std::u16string(1, u'a' + i));
+  Pump();
+  root->HideComments();
+  root->LoadOlderComments(0);
+  ASSERT_EQ(root->GetCommentItemCount(), 12);
+  SetUnread(u"m-4", 3);
+  const size_t mark = Mark();
+  EXPECT_TRUE(root->LimitShownComments(false));
+  // The first comment of the page asks the latest again while it stands alone: every query is
+  // the latest five.
+  ASSERT_FALSE(AskedCounts(mark).empty());
+  for (int asked : AskedCounts(mark)) EXPECT_EQ(asked, 5);
+  EXPECT_EQ(root->GetCommentItemCount(), 5);
+}
+
+TEST_F(MessageThreadItemTest, MarkingReadWithoutForceNeedsTheSeenMark) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  ThreadUnreadTracker* tracker = Tracker();
+  ASSERT_NE(tracker, nullptr);
+  tracker->unreadThreads[Key(u"m-4")] = ThreadUnreadInfo{0, 2, 0};
+  root->SetCommentsSeen(0);
+  root->MarkThreadRead(false);
+  EXPECT_EQ(tracker->unreadThreads.count(Key(u"m-4")), 1u) << "not seen";
+  root->SetCommentsSeen(1);
+  root->MarkThreadRead(false);
+  EXPECT_EQ(tracker->unreadThreads.count(Key(u"m-4")), 0u) << "seen, and the chat on screen";
+  tracker->unreadThreads[Key(u"m-4")] = ThreadUnreadInfo{0, 2, 0};
+  SetUnread(u"m-4", 2);
+  root->MarkThreadRead(true);
+  EXPECT_EQ(tracker->unreadThreads.count(Key(u"m-4")), 0u);
+  EXPECT_EQ(root->GetUnreadCommentCount(), 0) << "forced: the unread record goes too";
+}
+
+TEST_F(MessageThreadItemTest, PagesTheBackendGotWrongAddEachKnownCommentOnceUpToTheCount) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  CommentQueryParam latest;
+  latest.count = 3;  // as asked: two comments and one more
+  latest.direction = 1;
+  CommentQueryResult page;
+  page.commentIds = {u"m-6", u"M-6", u"zz-unknown", u"dt-reply", u"m-7"};
+  ThreadApi::Answer(*root, latest, page, 0, &ThreadApi::LatestRequest(*root));
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"dt-reply", "m-7"}));
+
+  latest.count = 51;
+  page.commentIds.assign(500, Vrel::CStringW(u"zz-unknown"));
+  for (int i = 0; i < 500; i += 7) page.commentIds[i] = i % 2 ? u"m-6" : u"m-7";
+  ThreadApi::Answer(*root, latest, page, 0, &ThreadApi::LatestRequest(*root));
+  EXPECT_LE(root->GetCommentItemCount(), 2);
+
+  root->HideComments();
+  ThreadApi::AddCommentsByIds(*root, {u"m-6", u"M-6", u"nobody", u"m-7", u"m-7"});
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "m-7"}));
+
+  // A record of another thread is refused unless it is the user's own.
+  ChatMessageInfo stray;
+  ASSERT_TRUE(GetChatSessionService()->GetMessageRecord(kThreadDesign, u"m-5", stray));
+  EXPECT_EQ(root->AddComment(stray), nullptr);
+  EXPECT_EQ(root->GetCommentItemCount(), 2);
+}
+
+TEST_F(MessageThreadItemTest, AHugeUnreadCountAsksNoMoreThanFifty) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  SetUnread(u"m-4", 0x7FFFFFFFu);
+  const size_t mark = Mark();
+  root->LoadLatestComments(0);
+  root->LoadCommentsAround(u"m-6", 0, 1 << 30, -5);
+  for (int asked : AskedCounts(mark)) {
+    EXPECT_GE(asked, 1);
+    EXPECT_LE(asked, 50);
+  }
+  EXPECT_EQ(root->GetDefaultLoadCount(), 52);
+}
+
+TEST_F(MessageThreadItemTest, AnAnswerAfterTheRowWentReachesNoOne) {
+  AddServerComment(u"m-late", Key(u"m-4") + 1);
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->HideComments();
+  root->LoadOlderComments(0);
+  EXPECT_TRUE(root->IsLoadingComments()) << "the page reaches the server's comment";
+  ASSERT_TRUE(panel->GetAddMessageHandler()->RemoveMessage(panel->GetMessageList(), u"m-4",
+                                                           kThreadDesign));
+  EXPECT_EQ(Thread(u"m-4"), nullptr);
+  Advance(100);
+  Pump();
 }
 
 }  // namespace

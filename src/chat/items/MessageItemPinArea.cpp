@@ -246,16 +246,16 @@ void CMessageItemWithHeaderAndAvatar::AttachThreadPart() {
 }
 
 void CMessageItemWithHeaderAndAvatar::DetachThreadPart(bool destroy) {
-  const std::pair<const char16_t*, DuiLib::CContainerUI*> parts[] = {
-      {u"win_main", GetReplyRow()}, {u"win_all", GetThreadPart()}};
-  for (auto [name, part] : parts) {
-    DuiLib::CContainerUI* container = PinAreaContainer(FindSubControl(name));
+  SetThreadPartAttached(false);
+  // Each part leaves the container that holds it: a search by name could find the same
+  // names inside the comments the thread part shows.
+  for (DuiLib::CControlUI* part : {static_cast<DuiLib::CControlUI*>(GetReplyRow()),
+                                   static_cast<DuiLib::CControlUI*>(GetThreadPart())}) {
+    auto* container = part ? PinAreaContainer(part->GetParent()) : nullptr;
     if (!container) continue;
     const bool autoDestroy = container->IsAutoDestroy();
     container->SetAutoDestroy(destroy);
-    SetThreadPartAttached(false);
-    // The thread item forgets its controls after this.
-    if (part) container->Remove(part);
+    container->Remove(part);
     container->SetAutoDestroy(autoDestroy);
   }
 }
