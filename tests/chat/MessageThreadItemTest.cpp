@@ -122,8 +122,8 @@ TEST_F(MessageThreadItemTest, AThreadWithCommentsExpandsWithoutLoadingAndItsButt
   EXPECT_TRUE(root->IsExpanded());
   EXPECT_TRUE(root->HasComments());
   EXPECT_TRUE(ThreadApi::IsStateKnown(*root));
-  EXPECT_EQ(Shown(root), (std::vector<std::string>{"dt-reply"}))
-      << "the reply the chat lists joins its thread";
+  // The reply the chat lists carries another thread's time: it is no comment of this one.
+  EXPECT_EQ(root->GetCommentItemCount(), 0);
   root->Collapse();
   EXPECT_FALSE(root->IsExpanded());
   const size_t mark = Mark();
@@ -164,7 +164,7 @@ TEST_F(MessageThreadItemTest, TheRepliesButtonReadsTheCountUntilCommentsShowThen
   }
   root->LoadLatestComments(2);
   Refresh(root);
-  EXPECT_EQ(Shown(root), (std::vector<std::string>{"dt-reply", "m-7"}));
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-7"}));
   EXPECT_EQ(Text(replies), Res(chat_res::kStringThreadHideReplies));
   EXPECT_NE(std::u16string(replies->GetForeImage()).find(u"thread_collapse_up.svg"),
             std::u16string::npos);
@@ -186,7 +186,7 @@ TEST_F(MessageThreadItemTest, ThreeUnreadWithOneShownShowTheRedDotAndAClickAsksF
   // 3 unread + 2 - 1 shown older ones, and the first shown comment they are counted from.
   ASSERT_FALSE(AskedCounts(mark).empty());
   EXPECT_EQ(AskedCounts(mark).front(), 4 + 1);
-  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "dt-reply", "m-7"}));
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "m-7"}));
 }
 
 TEST_F(MessageThreadItemTest, TheRepliesButtonOfAnIdleThreadAsksFiftyAndHidesThemAgain) {
@@ -198,7 +198,7 @@ TEST_F(MessageThreadItemTest, TheRepliesButtonOfAnIdleThreadAsksFiftyAndHidesThe
   const size_t mark = Mark();
   ASSERT_TRUE(replies->Activate());
   EXPECT_EQ(AskedCounts(mark), (std::vector<int>{50}));
-  EXPECT_EQ(root->GetCommentItemCount(), 3);
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "m-7"}));
   Refresh(root);
   ASSERT_TRUE(replies->Activate());
   EXPECT_EQ(root->GetCommentItemCount(), 0) << "shown comments hide";
@@ -233,7 +233,7 @@ TEST_F(MessageThreadItemTest, TheAnchoredWindowAddsTheAnchorOnceAndEndsWhenNothi
   root->EnterAnchoredMode();
   const int64_t time = Session()->FindComment(u"m-6")->serverTime / 1000;
   EXPECT_GT(root->LoadCommentsAround(u"m-6", time, 1, 1), 0);
-  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "dt-reply"})) << "the anchor once";
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6"})) << "the anchor once";
   Refresh(root);
   EXPECT_TRUE(root->IsAnchored());
   DuiLib::CButtonUI* newer = ThreadApi::NewerButton(*root);
@@ -241,7 +241,7 @@ TEST_F(MessageThreadItemTest, TheAnchoredWindowAddsTheAnchorOnceAndEndsWhenNothi
   EXPECT_FALSE(ThreadApi::OlderButton(*root)->IsVisible()) << "nothing older than m-6";
   EXPECT_EQ(Text(newer), Res(chat_res::kStringThreadMoreRepliesAny));
   ASSERT_TRUE(newer->Activate());
-  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "dt-reply", "m-7"}));
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "m-7"}));
   Refresh(root);
   EXPECT_FALSE(root->IsAnchored()) << "nothing newer is left";
   EXPECT_FALSE(newer->IsVisible());
@@ -253,7 +253,7 @@ TEST_F(MessageThreadItemTest, ARebuiltRowKeepsTheThreadOpenWithItsCommentsAndIts
   root->EnterAnchoredMode();
   root->LoadCommentsAround(u"dt-reply", 0, 1, 1);
   const std::vector<std::string> shown = Shown(root);
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 2u);
   Host().Script().EditMessage(kThreadDesign, u"m-4", u"Review at 3:30 pm.");
   Pump();
   CMessageThreadItem* rebuilt = Thread(u"m-4");
@@ -360,7 +360,7 @@ TEST_F(MessageThreadItemTest, AFinalLatestAnswerReplacesTheListAndAnOlderOneThat
 TEST_F(MessageThreadItemTest, LimitingTwelveShownWithThreeUnreadLoadsTheLatestFive) {
   CMessageThreadItem* root = Thread(u"m-4");
   ASSERT_NE(root, nullptr);
-  for (int i = 0; i < 9; ++i)
+  for (int i = 0; i < 10; ++i)
     Host().Script().DeliverThreadReply(kThreadDesign, u"kim@sim.local", u"m-4",
                                        u"more " + std::u16string(1, u'a' + i));
   Pump();
@@ -400,12 +400,12 @@ TEST_F(MessageThreadItemTest, PagesTheBackendGotWrongAddEachKnownCommentOnceUpTo
   CMessageThreadItem* root = Thread(u"m-4");
   ASSERT_NE(root, nullptr);
   CommentQueryParam latest;
-  latest.count = 3;  // as asked: two comments and one more
+  latest.count = 2;  // as asked: one comment and one more
   latest.direction = 1;
   CommentQueryResult page;
-  page.commentIds = {u"m-6", u"M-6", u"zz-unknown", u"dt-reply", u"m-7"};
+  page.commentIds = {u"m-6", u"M-6", u"zz-unknown", u"m-7", u"m-7"};
   ThreadApi::Answer(*root, latest, page, 0, &ThreadApi::LatestRequest(*root));
-  EXPECT_EQ(Shown(root), (std::vector<std::string>{"dt-reply", "m-7"}));
+  EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-7"})) << "the newest one, once";
 
   latest.count = 51;
   page.commentIds.assign(500, Vrel::CStringW(u"zz-unknown"));
@@ -419,9 +419,11 @@ TEST_F(MessageThreadItemTest, PagesTheBackendGotWrongAddEachKnownCommentOnceUpTo
 
   // A record of another thread is refused unless it is the user's own.
   ChatMessageInfo stray;
-  ASSERT_TRUE(GetChatSessionService()->GetMessageRecord(kThreadDesign, u"m-5", stray));
+  ASSERT_TRUE(GetChatSessionService()->GetMessageRecord(kThreadDesign, u"dt-reply", stray));
   EXPECT_EQ(root->AddComment(stray), nullptr);
-  EXPECT_EQ(root->GetCommentItemCount(), 2);
+  stray.isOwn = 1;
+  EXPECT_NE(root->AddComment(stray), nullptr) << "the user's own";
+  EXPECT_EQ(root->GetCommentItemCount(), 3);
 }
 
 TEST_F(MessageThreadItemTest, AHugeUnreadCountAsksNoMoreThanFifty) {

@@ -174,6 +174,11 @@ bool CChatMsgPanel::ShowMessageAtTop(const std::u16string& messageId) {
   return true;
 }
 
+DuiLib::CControlUI* CChatMsgPanel::GetMessageRow(const std::u16string& messageId) const {
+  return const_cast<CChatMessageListHelper&>(m_listHelper)
+      .FindMessageItem(Vrel::CStringW(messageId.c_str()));
+}
+
 bool CChatMsgPanel::IsAtBottom() const {
   if (!m_pMsgList) return true;
   return m_pMsgList->GetScrollPos().cy == m_pMsgList->GetScrollRange().cy && !m_pContextList;
