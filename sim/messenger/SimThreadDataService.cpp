@@ -762,8 +762,9 @@ bool SimThreadDataService::HasCommentsAfter(const WCHAR* sessionId, const WCHAR*
 }
 
 ns_kavo_messager::IMessengerMessage* SimThreadDataService::HasLocalMessage(const WCHAR* sessionId,
-                                                                         const WCHAR* messageId) {
-  SimSession* session = findSession_ && sessionId ? findSession_(pt::WideString(sessionId)) : nullptr;
+                                                                           const WCHAR* messageId) {
+  SimSession* session =
+      findSession_ && sessionId ? findSession_(pt::WideString(sessionId)) : nullptr;
   if (!session || !messageId || IsOnServer(pt::WideString(messageId))) return nullptr;
   return session->GetMessageById(messageId);
 }

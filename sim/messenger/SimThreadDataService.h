@@ -99,8 +99,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   int GetUnreadLevel() override { return unreadLevel_; }
   void SetUnreadLevel(int level) { unreadLevel_ = level; }
   // A reply that arrived in the thread of that message, as its newest comment.
-  void AddComment(const std::u16string& sessionId, const std::u16string& threadId,
-                  Comment comment);
+  void AddComment(const std::u16string& sessionId, const std::u16string& threadId, Comment comment);
 
   // Loading a thread's data. A thread whose load the script started answers loading with
   // its request id; a request is possible for a session the messenger has, and reports on

@@ -84,7 +84,8 @@ class MessageThreadItemTest : public pt::test::MessagePanelFixture {
     std::vector<std::string> ids;
     CListUIEx* list = ThreadApi::CommentList(*item);
     for (int i = 0; list && i < list->GetCount(); ++i) {
-      auto* row = static_cast<CMessageItemBase*>(list->GetItemAt(i)->GetInterface(u"MessageItemBase"));
+      auto* row =
+          static_cast<CMessageItemBase*>(list->GetItemAt(i)->GetInterface(u"MessageItemBase"));
       ids.push_back(row ? pt::Utf16ToUtf8(row->GetMessageId().View()) : "?");
     }
     return ids;
@@ -152,9 +153,9 @@ TEST_F(MessageThreadItemTest, TheRepliesButtonReadsTheCountUntilCommentsShowThen
   };
   std::u16string five = Res(chat_res::kStringThreadReplies);
   five.replace(five.find(u"%d"), 2, u"5");
-  for (const Count& row : {Count{"none", 0, Res(chat_res::kStringThreadNoReplies)},
-                           Count{"one", 1, Res(chat_res::kStringThreadOneReply)},
-                           Count{"five", 5, five}}) {
+  for (const Count& row :
+       {Count{"none", 0, Res(chat_res::kStringThreadNoReplies)},
+        Count{"one", 1, Res(chat_res::kStringThreadOneReply)}, Count{"five", 5, five}}) {
     SCOPED_TRACE(row.name);
     Session()->Find(u"m-4")->Edit().commentCount = row.total;
     Refresh(root);
@@ -214,10 +215,10 @@ TEST_F(MessageThreadItemTest, OlderPagesAskOneToFiftyAndOneMoreWithAnAnchor) {
     bool anchored;  // a comment is shown to count from
     int asked;
   };
-  for (const Older& row : {Older{"0 means the most", 0, false, 50}, Older{"50", 50, false, 50},
-                           Older{"70 is too many", 70, false, 50}, Older{"49", 49, false, 49},
-                           Older{"49 from a comment", 49, true, 50},
-                           Older{"a negative count", -3, false, 50}}) {
+  for (const Older& row :
+       {Older{"0 means the most", 0, false, 50}, Older{"50", 50, false, 50},
+        Older{"70 is too many", 70, false, 50}, Older{"49", 49, false, 49},
+        Older{"49 from a comment", 49, true, 50}, Older{"a negative count", -3, false, 50}}) {
     SCOPED_TRACE(row.name);
     root->HideComments();
     if (row.anchored) root->LoadLatestComments(1);
@@ -338,7 +339,8 @@ TEST_F(MessageThreadItemTest, APendingLocateIsCalledOnceThePagesAreInAndDroppedW
   EXPECT_EQ(ThreadApi::PendingLocates(*root), 0u);
 }
 
-TEST_F(MessageThreadItemTest, AFinalLatestAnswerReplacesTheListAndAnOlderOneThatIsNotFinalIsIgnored) {
+TEST_F(MessageThreadItemTest,
+       AFinalLatestAnswerReplacesTheListAndAnOlderOneThatIsNotFinalIsIgnored) {
   CMessageThreadItem* root = Thread(u"m-4");
   ASSERT_NE(root, nullptr);
   root->LoadLatestComments(3);
@@ -447,8 +449,8 @@ TEST_F(MessageThreadItemTest, AnAnswerAfterTheRowWentReachesNoOne) {
   root->HideComments();
   root->LoadOlderComments(0);
   EXPECT_TRUE(root->IsLoadingComments()) << "the page reaches the server's comment";
-  ASSERT_TRUE(panel->GetAddMessageHandler()->RemoveMessage(panel->GetMessageList(), u"m-4",
-                                                           kThreadDesign));
+  ASSERT_TRUE(
+      panel->GetAddMessageHandler()->RemoveMessage(panel->GetMessageList(), u"m-4", kThreadDesign));
   EXPECT_EQ(Thread(u"m-4"), nullptr);
   Advance(100);
   Pump();

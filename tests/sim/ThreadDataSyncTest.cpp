@@ -271,9 +271,10 @@ TEST_F(ThreadDataSyncTest, ACommentStateIsKnownOncePagedAndTheOrderAnswersBefore
     bool before;
     bool after;
   };
-  for (const Order& row : {Order{"the oldest", u"c1", false, true}, Order{"between", u"c3", true, true},
-                           Order{"the newest", u"c4", true, false},
-                           Order{"not a comment of the thread", u"a4", false, false}}) {
+  for (const Order& row :
+       {Order{"the oldest", u"c1", false, true}, Order{"between", u"c3", true, true},
+        Order{"the newest", u"c4", true, false},
+        Order{"not a comment of the thread", u"a4", false, false}}) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(threads.HasCommentsBefore(u"ann@x", u"a3", row.comment), row.before);
     EXPECT_EQ(threads.HasCommentsAfter(u"ann@x", u"a3", row.comment), row.after);

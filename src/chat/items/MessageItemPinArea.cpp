@@ -177,7 +177,8 @@ void CMessageItemWithHeaderAndAvatar::EnsureReactionRow() {
   if (m_pReactionRow || !main) return;
   m_pReactionRow = new CMessageEmojiReactionLayoutUI;
   int index = main->GetCount();
-  if (GetReplyRow() && main->GetItemIndex(GetReplyRow()) >= 0) index = main->GetItemIndex(GetReplyRow());
+  if (GetReplyRow() && main->GetItemIndex(GetReplyRow()) >= 0)
+    index = main->GetItemIndex(GetReplyRow());
   else if (m_pReplyCountLabel && main->GetItemIndex(m_pReplyCountLabel) >= 0)
     index = main->GetItemIndex(m_pReplyCountLabel);
   main->AddAt(m_pReactionRow, index);

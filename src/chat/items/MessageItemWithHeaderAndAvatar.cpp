@@ -182,7 +182,9 @@ void CMessageItemWithHeaderAndAvatar::SetTimes(int64_t sentTime, int64_t serverT
 }
 
 const int64_t& CMessageItemWithHeaderAndAvatar::GetTimeRef() const {
-  return const_cast<CMessageItemWithHeaderAndAvatar*>(this)->HasThreadActivity() ? kHeaderNeverMergeTime : CMessageThreadItem::GetTimeRef();
+  return const_cast<CMessageItemWithHeaderAndAvatar*>(this)->HasThreadActivity()
+             ? kHeaderNeverMergeTime
+             : CMessageThreadItem::GetTimeRef();
 }
 
 bool CMessageItemWithHeaderAndAvatar::IsReplyable() const {

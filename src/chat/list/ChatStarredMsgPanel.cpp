@@ -257,7 +257,8 @@ void CChatStarredMsgPanel::SetItemsOffscreen(bool offscreen) {
   std::vector<CMessageItemBase*> items;
   m_listHelper.CollectVisibleItems(items);
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetCommentsActive(!offscreen);
+    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it))
+      thread->SetCommentsActive(!offscreen);
 }
 
 void CChatStarredMsgPanel::RelayoutThreadItems() {

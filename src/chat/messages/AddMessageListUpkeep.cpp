@@ -68,8 +68,8 @@ CMessageItemBase* CAddMessageHandler::AddReply(const ChatMessageInfo& record, Du
     thread = UpkeepAsThread(AddMessage(rootRecord, list, fromTop));
     if (!thread) return nullptr;
   }
-  const bool added = thread->FindCommentItem(record.messageId) == nullptr &&
-                     thread->AddComment(record) != nullptr;
+  const bool added =
+      thread->FindCommentItem(record.messageId) == nullptr && thread->AddComment(record) != nullptr;
   RepositionItem(list, thread, true, true);
   // A list that drops moved threads may have let the row go.
   if (list->GetItemIndex(thread) < 0) return nullptr;

@@ -128,7 +128,8 @@ bool CMessageThreadItem::HasThreadActivity() {
 
 void CMessageThreadItem::RefreshRendering() {
   for (int i = 0; i < GetCommentItemCount(); ++i)
-    if (auto* comment = dynamic_cast<CMessageThreadItem*>(CommentAt(i))) comment->RefreshRendering();
+    if (auto* comment = dynamic_cast<CMessageThreadItem*>(CommentAt(i)))
+      comment->RefreshRendering();
 }
 
 void CMessageThreadItem::RefreshEditorContent() {
@@ -228,9 +229,10 @@ void CMessageThreadItem::LayoutThreadPart() {
     // height is made fixed at what its rows need.
     const RECT pos = GetPos();
     const int width = std::max<int>(0, pos.right - pos.left - ToPixel(62));
-    m_commentList->SetFixedHeight(
-        m_commentList->GetCount() > 0 ? m_commentList->EstimateSize({width, kUnlimitedHeight}).cy : 0,
-        false);
+    m_commentList->SetFixedHeight(m_commentList->GetCount() > 0
+                                      ? m_commentList->EstimateSize({width, kUnlimitedHeight}).cy
+                                      : 0,
+                                  false);
   }
   int height = 0;
   bool shown = false;
@@ -259,7 +261,8 @@ void CMessageThreadItem::Expand() {
   if (sessionId.IsEmpty()) return;
   IPTUIChatManager* chat = GetPTUIChatManager();
   auto* controller =
-      chat ? dynamic_cast<CChatMsgController*>(chat->GetSessionHost(sessionId.GetString())) : nullptr;
+      chat ? dynamic_cast<CChatMsgController*>(chat->GetSessionHost(sessionId.GetString()))
+           : nullptr;
   CChatMsgPanel* panel = controller ? controller->GetPanel() : nullptr;
   CListUIEx* owner = GetOwnerList();
   if (!panel || !owner) return;
@@ -334,9 +337,10 @@ void CMessageThreadItem::RefreshThreadPart() {
     m_newerButton->SetVisible(false);
   } else {
     if (shown == 0) {
-      m_repliesButton->SetText(total == 0   ? module_res::Text(chat_res::kStringThreadNoReplies)
-                               : total == 1 ? module_res::Text(chat_res::kStringThreadOneReply)
-                                            : module_res::Formatted(chat_res::kStringThreadReplies, total));
+      m_repliesButton->SetText(total == 0 ? module_res::Text(chat_res::kStringThreadNoReplies)
+                               : total == 1
+                                   ? module_res::Text(chat_res::kStringThreadOneReply)
+                                   : module_res::Formatted(chat_res::kStringThreadReplies, total));
     } else {
       m_repliesButton->SetText(module_res::Text(chat_res::kStringThreadHideReplies));
     }
@@ -354,10 +358,10 @@ void CMessageThreadItem::RefreshThreadPart() {
       m_newerButton->SetEnabled(false);
       m_newerButton->SetVisible(false);
       if (m_olderButton->IsNativeVisible()) {
-        m_olderButton->SetText(total - shown > 0
-                                   ? module_res::Formatted(chat_res::kStringThreadMoreReplies,
-                                                           total - shown)
-                                   : module_res::Text(chat_res::kStringThreadMoreRepliesAny));
+        m_olderButton->SetText(
+            total - shown > 0
+                ? module_res::Formatted(chat_res::kStringThreadMoreReplies, total - shown)
+                : module_res::Text(chat_res::kStringThreadMoreRepliesAny));
       }
     } else {
       m_olderButton->SetVisible(older && shown > 0);
@@ -367,7 +371,8 @@ void CMessageThreadItem::RefreshThreadPart() {
       m_olderButton->SetText(module_res::Text(chat_res::kStringThreadMoreRepliesAny));
       m_newerButton->SetText(module_res::Text(chat_res::kStringThreadMoreRepliesAny));
     }
-    if (auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(this)) header->RefreshHeader();
+    if (auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(this))
+      header->RefreshHeader();
     RefreshNextItem();
   }
   if (m_lastReplyable) AttachLastReplyableOptions();

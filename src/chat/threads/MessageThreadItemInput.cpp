@@ -124,7 +124,8 @@ void CMessageThreadItem::HandleThreadKey(UINT key, bool& handled) {
     FocusThreadControl(m_repliesButton);
     handled = true;
   } else if (current == 0) {
-    FocusThreadControl(olderShown ? static_cast<DuiLib::CControlUI*>(m_olderButton) : m_repliesButton);
+    FocusThreadControl(olderShown ? static_cast<DuiLib::CControlUI*>(m_olderButton)
+                                  : m_repliesButton);
     handled = true;
   } else if (current > 0) {
     handled = selectComment(current - 1);
@@ -189,7 +190,8 @@ void CMessageThreadItem::OnOlderCommentsClick() {
   CMessageItemBase* first = GetFirstCommentItem();
   if (first) first->EnsureVisible(3, false, 0);
   if (!m_anchored) LoadOlderComments(0);
-  else if (first) LoadCommentsAround(first->GetMessageId(), first->GetServerTime(), kMaxLoadCount, 0);
+  else if (first)
+    LoadCommentsAround(first->GetMessageId(), first->GetServerTime(), kMaxLoadCount, 0);
   ScheduleThreadRefresh();
 }
 
@@ -215,7 +217,8 @@ void CMessageThreadItem::ScrollToThreadTop() {
 
 void CMessageThreadItem::AttachThreadEvents() {
   for (DuiLib::CButtonUI* button : {m_repliesButton, m_olderButton, m_newerButton})
-    if (button) button->OnNotify += DuiLib::MakeDelegate(this, &CMessageThreadItem::OnThreadControlNotify);
+    if (button)
+      button->OnNotify += DuiLib::MakeDelegate(this, &CMessageThreadItem::OnThreadControlNotify);
   if (m_commentList) {
     m_commentList->OnNotify += DuiLib::MakeDelegate(this, &CMessageThreadItem::OnCommentSelected);
     m_commentList->OnSize += DuiLib::MakeDelegate(this, &CMessageThreadItem::OnCommentPartResized);
@@ -224,7 +227,8 @@ void CMessageThreadItem::AttachThreadEvents() {
 
 void CMessageThreadItem::DetachThreadEvents() {
   for (DuiLib::CButtonUI* button : {m_repliesButton, m_olderButton, m_newerButton})
-    if (button) button->OnNotify -= DuiLib::MakeDelegate(this, &CMessageThreadItem::OnThreadControlNotify);
+    if (button)
+      button->OnNotify -= DuiLib::MakeDelegate(this, &CMessageThreadItem::OnThreadControlNotify);
   if (m_commentList) {
     m_commentList->OnNotify -= DuiLib::MakeDelegate(this, &CMessageThreadItem::OnCommentSelected);
     m_commentList->OnSize -= DuiLib::MakeDelegate(this, &CMessageThreadItem::OnCommentPartResized);

@@ -38,9 +38,7 @@ std::vector<Vrel::CStringW> PageIds(const std::vector<Vrel::CStringW>& ids, size
   return unique;
 }
 
-int ClampLoadCount(int count) {
-  return std::clamp(count, 0, CMessageThreadItem::kMaxLoadCount);
-}
+int ClampLoadCount(int count) { return std::clamp(count, 0, CMessageThreadItem::kMaxLoadCount); }
 
 }  // namespace
 
@@ -184,9 +182,10 @@ int CMessageThreadItem::LoadCommentsAround(const Vrel::CStringW& anchorId, int64
   if (newerAnswered && !newerPage.commentIds.empty()) {
     std::vector<Vrel::CStringW> ids = PageIds(newerPage.commentIds, newer.count, 2);
     if (olderAdded)
-      ids.erase(std::remove_if(ids.begin(), ids.end(),
-                               [&](const Vrel::CStringW& id) { return id.CompareNoCase(anchorId) == 0; }),
-                ids.end());
+      ids.erase(
+          std::remove_if(ids.begin(), ids.end(),
+                         [&](const Vrel::CStringW& id) { return id.CompareNoCase(anchorId) == 0; }),
+          ids.end());
     AddCommentsByIds(ids);
     partial = partial || (newerPage.flags & CommentQueryResult::kFlagGap) != 0;
     loaded += static_cast<int>(ids.size());
@@ -356,7 +355,8 @@ void CMessageThreadItem::AddCommentsByIds(const std::vector<Vrel::CStringW>& ids
     // A page may repeat a comment the thread already shows.
     if (FindCommentItem(id)) continue;
     ChatMessageInfo record;
-    if (service->GetMessageRecord(sessionId.GetString(), id.GetString(), record)) AddComment(record);
+    if (service->GetMessageRecord(sessionId.GetString(), id.GetString(), record))
+      AddComment(record);
   }
 }
 
@@ -398,7 +398,7 @@ bool CMessageThreadItem::HasOlderComments() {
   if (!first) return HasComments();
   const Vrel::CStringW id = first->GetMessageId();
   return !id.IsEmpty() && threads->HasCommentsBefore(GetSessionId().GetString(),
-                                                      GetMessageId().GetString(), id.GetString());
+                                                     GetMessageId().GetString(), id.GetString());
 }
 
 bool CMessageThreadItem::HasNewerComments() {
@@ -409,5 +409,5 @@ bool CMessageThreadItem::HasNewerComments() {
   if (!last) return HasComments();
   const Vrel::CStringW id = last->GetMessageId();
   return !id.IsEmpty() && threads->HasCommentsAfter(GetSessionId().GetString(),
-                                                     GetMessageId().GetString(), id.GetString());
+                                                    GetMessageId().GetString(), id.GetString());
 }

@@ -66,7 +66,8 @@ void CMessageThreadItem::ImportThreadState(ThreadItemState& state) {
   state.latestRequest.Cancel();
   state.olderPageRequest.Cancel();
   state.newerPageRequest.Cancel();
-  for (CChatSyncCommentRequest* request : {&m_latestRequest, &m_olderPageRequest, &m_newerPageRequest})
+  for (CChatSyncCommentRequest* request :
+       {&m_latestRequest, &m_olderPageRequest, &m_newerPageRequest})
     if (!request->IsIdle()) request->SetCallback(this);
   SetContentFlags(state.contentFlags);
   // A reply shows no thread, and an expanded row keeps its own: the record frees what it
