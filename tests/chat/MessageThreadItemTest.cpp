@@ -28,6 +28,8 @@
 #include "sim/messenger/SimMessenger.h"
 #include "support/chat/MessageThreadItemTestApi.h"
 #include "support/platform/StringPrinters.h"
+#include "testing/Drawing.h"
+#include "win32/WinGdi.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
 
@@ -454,6 +456,31 @@ TEST_F(MessageThreadItemTest, AnAnswerAfterTheRowWentReachesNoOne) {
   EXPECT_EQ(Thread(u"m-4"), nullptr);
   Advance(100);
   Pump();
+}
+
+TEST_F(MessageThreadItemTest, TheHintLineRunsAlongTheCommentsAndItsUnreadPartStartsBelowAHeader) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->LoadLatestComments(3);
+  SetUnread(u"m-4", 1);
+  Refresh(root);
+  panel->ShowMessageAtTop(u"m-4");
+  Pump();
+  CMessageItemBase* last = root->GetLastCommentItem();
+  ASSERT_NE(last, nullptr);
+  ASSERT_FALSE(last->IsMergedWithPrevious()) << "Bo's comment after the user's";
+  HDC dc = pt::CreateRecordingDC(1200, 1200, 96);
+  root->DoPaint(dc, root->GetPos());
+  std::vector<RECT> images;
+  for (const auto& item : pt::testing::DisplayList(dc))
+    if (item.kind == pt::DisplayKind::Image && item.rect.right - item.rect.left == 2)
+      images.push_back(item.rect);
+  DeleteDC(dc);
+  ASSERT_EQ(images.size(), 2u) << "the hint line and its unread part";
+  EXPECT_EQ(images[0].top, ThreadApi::RepliesButton(*root)->GetParent()->GetPos().top + 5);
+  EXPECT_EQ(images[0].bottom, last->GetPos().bottom);
+  EXPECT_EQ(images[1].top, last->GetPos().top + 6) << "below the comment's own header gap";
+  EXPECT_EQ(images[1].bottom, last->GetPos().bottom);
 }
 
 }  // namespace
