@@ -483,4 +483,58 @@ TEST_F(MessageThreadItemTest, TheHintLineRunsAlongTheCommentsAndItsUnreadPartSta
   EXPECT_EQ(images[1].bottom, last->GetPos().bottom);
 }
 
+TEST_F(MessageThreadItemTest, TheSeenCheckMarksTheThreadSeenAndReportsItReadOnlyWithoutTracking) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->LoadLatestComments(3);
+  Refresh(root);
+  panel->ShowMessageAtTop(u"m-4");
+  Pump();
+  ASSERT_TRUE(root->IsLastCommentShown());
+  ThreadUnreadTracker* tracker = Tracker();
+  struct Seen {
+    const char* name;
+    int level;  // the thread-data service's unread level
+    bool reportsRead;
+  };
+  for (const Seen& row : {Seen{"tracking on", 1, false}, Seen{"tracking off", 0, true}}) {
+    SCOPED_TRACE(row.name);
+    SetThreadUnreadLevel(row.level);
+    tracker->unreadThreads[Key(u"m-4")] = ThreadUnreadInfo{0, 2, 0};
+    root->SetCommentsSeen(0);
+    ThreadApi::OnSeenTimer(*root);
+    EXPECT_TRUE(ThreadApi::IsSeen(*root)) << "the newest comment is in view";
+    EXPECT_EQ(tracker->unreadThreads.count(Key(u"m-4")) == 0, row.reportsRead);
+  }
+}
+
+TEST_F(MessageThreadItemTest, AThreadStateNoRowAdoptsIsFreedWithItsRecord) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  root->LoadLatestComments(3);
+  struct DestroyWatch {
+    int destroyed = 0;
+    bool OnDestroy(void*) {
+      ++destroyed;
+      return true;
+    }
+  } watch;
+  {
+    ThreadItemState state;
+    root->ExportThreadState(state);
+    ASSERT_NE(state.threadPart, nullptr);
+    ASSERT_NE(state.commentBuilder, nullptr);
+    EXPECT_FALSE(root->IsExpanded()) << "the thread left the row";
+    state.threadPart->OnDestroy += DuiLib::MakeDelegate(&watch, &DestroyWatch::OnDestroy);
+    // The row expands again on its own; a row with a thread of its own adopts none.
+    CMessageThreadItem* other = Thread(u"m-4");
+    other->Expand();
+    ASSERT_TRUE(other->IsExpanded());
+    other->ImportThreadState(state);
+    EXPECT_NE(state.threadPart, nullptr) << "an expanded row keeps its own thread";
+    EXPECT_EQ(watch.destroyed, 0);
+  }
+  EXPECT_EQ(watch.destroyed, 1) << "freed with the record";
+}
+
 }  // namespace
