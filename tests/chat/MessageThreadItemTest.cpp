@@ -537,4 +537,30 @@ TEST_F(MessageThreadItemTest, AThreadStateNoRowAdoptsIsFreedWithItsRecord) {
   EXPECT_EQ(watch.destroyed, 1) << "freed with the record";
 }
 
+TEST_F(MessageThreadItemTest, TheScrollToTheThreadsTopPacksAClampedDistance) {
+  CMessageThreadItem* root = Thread(u"m-4");
+  ASSERT_NE(root, nullptr);
+  DuiLib::CControlUI* head = root->GetHeadControl();
+  ASSERT_NE(head, nullptr);
+  CListUIEx* list = panel->GetMessageList();
+  const RECT row = root->GetPos();
+  struct Distance {
+    const char* name;
+    int headBottom;  // below the row's top
+    int offset;
+  };
+  for (const Distance& c :
+       {Distance{"inside the margin", 100, 0}, Distance{"a little below it", 130, 10 * -65536},
+        Distance{"taller than the packed value holds", 200000, 32767 * -65536}}) {
+    SCOPED_TRACE(c.name);
+    RECT tall = head->GetPos();
+    tall.top = row.top;
+    tall.bottom = row.top + c.headBottom;
+    head->SetPos(tall, false);
+    root->ScrollToThreadTop();
+    EXPECT_EQ(list->GetAnchor().mode, CListUIEx::kAnchorIntoView);
+    EXPECT_EQ(list->GetAnchor().offset, c.offset);
+  }
+}
+
 }  // namespace
