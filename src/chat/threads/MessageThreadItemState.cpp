@@ -2,6 +2,8 @@
 // draft kept by the thread-data service, and the list's last-replyable mark.
 
 #include "chat/IPTUIChatManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/items/MessageRowHelpers.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ISessionHost.h"
@@ -15,6 +17,7 @@
 #include "duilib/VerticalLayoutUI.h"
 #include "host/IThreadDataService.h"
 #include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
 
 namespace {
 
@@ -153,4 +156,36 @@ void CMessageThreadItem::AttachLastReplyableOptions() {
       chat && !sessionId.IsEmpty() ? chat->GetSessionHost(sessionId.GetString()) : nullptr;
   CMessageLastReplyableItemOptions* options = host ? host->GetLastReplyableItemOptions() : nullptr;
   if (options) options->Attach(this);
+}
+
+// ---- refreshes forwarded to the comments ----
+
+void CMessageThreadItem::UpdateCommentSender(const Vrel::CStringW& jid) {
+  ISessionService* service = GetSessionService();
+  if (!service || jid.IsEmpty()) return;
+  for (int i = 0; i < GetCommentItemCount(); ++i) {
+    auto* comment = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(CommentAt(i));
+    if (!comment || comment->GetSenderJid().CompareNoCase(jid) != 0) continue;
+    Vrel::CStringW name;
+    int isSelf = 0;
+    service->GetScreenNameByJid(jid.GetString(), name, isSelf);
+    if (isSelf) name = module_res::Text(chat_res::kStringThreadOwnSender);
+    Vrel::CStringW avatar;
+    service->GetAvatarPathByJid(jid.GetString(), avatar);
+    comment->SetSenderName(name);
+    comment->SetAvatar(avatar, name);
+    comment->RefreshHeader();
+  }
+}
+
+void CMessageThreadItem::RefreshCommentHeaders() {
+  for (int i = 0; i < GetCommentItemCount(); ++i)
+    if (auto* comment = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(CommentAt(i)))
+      comment->RefreshHeader();
+}
+
+void CMessageThreadItem::ReloadCommentReactions() {
+  for (int i = 0; i < GetCommentItemCount(); ++i)
+    if (auto* comment = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(CommentAt(i)))
+      comment->RefreshReactions(true);
 }
