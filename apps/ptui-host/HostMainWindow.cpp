@@ -470,6 +470,29 @@ bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
   return true;
 }
 
+bool PrintThread(const std::u16string& sessionId, const std::u16string& messageId) {
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) return false;
+  auto* row = dynamic_cast<DuiLib::CContainerUI*>(facts->GetMessageRow(messageId));
+  if (!row) return false;
+  DuiLib::CControlUI* button = row->FindSubControl(u"btn_x_replies");
+  auto* comments = dynamic_cast<DuiLib::CListUI*>(row->FindSubControl(u"thread_comments_list"));
+  std::printf("thread %s of %s: button \"%s\", %s, %d comments\n",
+              pt::Utf16ToUtf8(messageId).c_str(), pt::Utf16ToUtf8(sessionId).c_str(),
+              button && button->IsVisible() ? Utf8(button->GetText()).c_str() : "",
+              comments ? "expanded" : "collapsed", comments ? comments->GetCount() : 0);
+  for (int k = 0; comments && k < comments->GetCount(); ++k) {
+    auto* comment = dynamic_cast<DuiLib::CContainerUI*>(comments->GetItemAt(k));
+    auto text = [comment](const char16_t* name) {
+      DuiLib::CControlUI* control = comment ? comment->FindSubControl(name) : nullptr;
+      return control ? Utf8(control->GetText()) : std::string();
+    };
+    std::printf("  comment %d: \"%s\" \"%s\"\n", k + 1, text(u"lb_sendername").c_str(),
+                text(u"edit_msg").c_str());
+  }
+  return true;
+}
+
 bool PrintComposeBox(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);

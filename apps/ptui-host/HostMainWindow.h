@@ -23,6 +23,9 @@ void PrintChatPage(const std::string& asked, const std::string& session = std::s
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots);
 // The text rows of the session's shown message panel, after messages changed under it; the
 // list then shows the row of topMessageId at its top.
+// The thread under the message: its replies button, whether it is expanded, and one line per
+// comment row ("sender" "text"); false when the panel shows no row of the message.
+bool PrintThread(const std::u16string& sessionId, const std::u16string& messageId);
 bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
                                   const std::u16string& topMessageId);
 // The compose box of the session's shown panel: its text, its font styles, the formatting

@@ -443,6 +443,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // The design team's chat after a message was edited and another deleted under it.
     if (name == "chat-changed")
       host::PrintMessageRowsAfterChanges(u"design-team@groups.sim.local", u"dt-edited");
+    if (name == "thread-open" || name == "thread-reply")
+      host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
     host::PrintLeaveMessageWindow();

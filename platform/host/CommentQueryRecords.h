@@ -29,12 +29,18 @@ struct CommentQueryParam {
   UINT direction = 0;
   UINT option = 1;  // passed through
   UINT reservedA = 0;
+  // A state query sets it to whether the thread's message counts comments.
   UINT reservedB = 0;
+  // The session of the thread and the server time (ms) of the thread's message.
+  Vrel::CStringW sessionId;
+  LONGLONG threadTime = 0;
 };
 
 struct CommentQueryResult {
-  // Flags: more comments wait on the server beyond boundaryIdA (4) or beyond boundaryIdB
+  // Flags: the page has a gap, comments between it and its anchor are missing (2); more
+  // comments wait on the server beyond boundaryIdA (4) or beyond boundaryIdB
   // (8); the answer is partial and more follows (16).
+  static constexpr UINT kFlagGap = 2;
   static constexpr UINT kFlagSyncSideA = 4;
   static constexpr UINT kFlagSyncSideB = 8;
   static constexpr UINT kFlagPartial = 16;

@@ -248,6 +248,9 @@ class IKavoMessenger {
     // The jump buttons over a message list: nonzero hides them.
     Value_JumpButtonsHidden,
     Value_Copy,  // the copy setting: 1 lets the user copy from the list
+    // Role names: above 0 turns thread replies off, non-zero turns reactions off.
+    Value_ThreadReplySwitch,
+    Value_ReactionSwitch,
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
   // Option C of the chat data manager: a query with a value, passed through.

@@ -31,6 +31,8 @@ class IMessengerGroup {
   virtual bool GetFlagF() const { return false; }
   virtual bool GetFlagGWithAdmins() const { return false; }
   virtual bool GetFlagGWithoutAdmins() const { return false; }
+  // The group's mark (role name): a marked group takes no thread replies.
+  virtual bool GetMarkFlag() const { return false; }
   // Only some may post (a restricted channel).
   virtual bool IsPostingRestricted() const { return false; }
   // 0 everyone may post; 1 owners and admins; 2 owners, admins and members.

@@ -4,6 +4,7 @@
 // IKavoMessenger::GetThreadDataService: it also pages a session's messages for the message
 // views.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,23 @@ using ThreadList = std::vector<ThreadListRecord>;
 struct ThreadRecord {
   std::u16string key;
   LONGLONG time = 0;
+};
+
+// One range of a reply draft's text styles, in text positions.
+struct ThreadDraftStyleRange {
+  int start = 0;
+  int end = 0;
+};
+
+// The reply a user began in a thread and left: the thread's message id, a value the caller
+// keeps (the thread items pass 0), the text and its style ranges by style kind.
+struct ThreadReplyDraft {
+  std::u16string threadId;
+  LONGLONG value = 0;
+  std::u16string text;
+  std::map<int, std::vector<ThreadDraftStyleRange>> styles;
+
+  bool IsEmpty() const { return text.empty() && styles.empty(); }
 };
 
 class IThreadDataService {
@@ -127,6 +145,36 @@ class IThreadDataService {
   }
   // Above 0 once the service's thread data is ready (role name).
   virtual int GetThreadDataState() { return 0; }
+
+  // ---- a thread's comments, as the thread items read them ----
+  // 0 while the thread's comment state is not known yet, 2 when it has no comments, any
+  // other value when it has some.
+  virtual int GetCommentState(const IMessengerMessage* /*message*/) { return 0; }
+  // Whether the thread holds comments before (after) that comment.
+  virtual bool HasCommentsBefore(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/,
+                                 const WCHAR* /*commentId*/) {
+    return false;
+  }
+  virtual bool HasCommentsAfter(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/,
+                                const WCHAR* /*commentId*/) {
+    return false;
+  }
+  // The message or comment as the client holds it locally; null when only the server has it.
+  virtual IMessengerMessage* HasLocalMessage(const WCHAR* /*sessionId*/,
+                                             const WCHAR* /*messageId*/) {
+    return nullptr;
+  }
+  // Whether a page may be anchored on the message without an anchor time.
+  virtual bool CanAnchorOnMessage(const IMessengerMessage* /*message*/) { return false; }
+  // The thread's stored reply draft; false when none is stored.
+  virtual bool GetReplyDraft(const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/,
+                             ThreadReplyDraft& /*draft*/) {
+    return false;
+  }
+  // Stores the draft under its thread id; an empty draft clears it.
+  virtual void SetReplyDraft(const WCHAR* /*sessionId*/, const ThreadReplyDraft& /*draft*/) {}
+  // Above 0 while unread comments of threads are tracked.
+  virtual int GetUnreadLevel() { return 0; }
 
  protected:
   ~IThreadDataService() = default;

@@ -213,6 +213,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.postingRestricted = s.postingRestricted;
     session.contentRestricted = s.contentRestricted;
     for (int i = 0; i < 6; ++i) session.groupFlags[i] = s.groupFlags[i];
+    session.groupMarked = s.groupMarked;
     session.flagGWithAdmins = s.flagGWithAdmins;
     session.flagGWithoutAdmins = s.flagGWithoutAdmins;
     session.groupOption = s.groupOption;
@@ -234,10 +235,17 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     clock_ = std::max<LONGLONG>({clock_, m.time, m.serverTime ? *m.serverTime : m.time});
     // Comments live in their thread, with the thread-data service; a thread reply is a
     // message of its session.
-    if (!m.thread.empty() && !m.threadReply) continue;
     SimSession* session = FindAnySession(m.session);
     if (!session) continue;
     SimBuddy* sender = FindBuddy(m.sender);
+    if (!m.thread.empty() && !m.threadReply) {
+      // Found by id for the records of its thread's pages.
+      auto comment = MessageOf(m, sender ? sender->screenName : u"", selfJid_);
+      comment->Edit().threadId = m.thread;
+      comment->Edit().threadReply = true;
+      session->KeepComment(std::move(comment));
+      continue;
+    }
     // What only the server holds goes to the thread-data service's server store below.
     if (m.server) {
       serverOnly.emplace_back(m.session, MessageOf(m, sender ? sender->screenName : u"", selfJid_));

@@ -89,7 +89,10 @@ std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
         details.threadId = parentId;
         details.threadReply = true;
         const LONGLONG replyTime = message->serverTime;
+        const std::u16string body = message->body;
         session->Append(std::move(message));
+        // The reply is the newest comment of its thread's pages.
+        Threads().AddComment(sessionId, parentId, {messageId, senderJid, body, replyTime, false});
         // The answered message roots the thread, and the reply carries the thread's time,
         // which is the root's server time; a parent the session does not hold yet is the
         // staged one, a root already.

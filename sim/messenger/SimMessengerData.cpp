@@ -487,6 +487,7 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
                                 {"D", &g[3]},
                                 {"E", &g[4]},
                                 {"F", &g[5]},
+                                {"M", &s.groupMarked},
                                 {"GA", &s.flagGWithAdmins},
                                 {"GN", &s.flagGWithoutAdmins}}) ||
       !r.Bool("groupOption", s.groupOption) || !r.Int("valueFor", s.valueFor) ||
@@ -674,7 +675,9 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   if (threads) {
     MessengerDataReader t(*threads, "messenger.threads", error);
     int count = 0, option = 0, ready = 0;
-    if (!t.Int("count", count) || !t.Int("option", option) || !t.Int("state", ready)) return false;
+    if (!t.Int("count", count) || !t.Int("option", option) || !t.Int("state", ready) ||
+        !t.Int("unreadLevel", out.threadUnreadLevel))
+      return false;
     if (!(*threads)["count"].isNull()) out.threadCount = count;
     if (!(*threads)["option"].isNull()) out.threadOption = option;
     if (!(*threads)["state"].isNull()) out.threadState = ready;

@@ -148,6 +148,7 @@ struct SimSessionData {
   bool postingRestricted = false;
   bool contentRestricted = false;
   bool groupFlags[6] = {};
+  bool groupMarked = false;  // "groupFlags" letter "M"
   bool flagGWithAdmins = false;
   bool flagGWithoutAdmins = false;
   bool groupOption = false;
@@ -308,6 +309,8 @@ struct SimMessengerSettings {
   // "threads.state": what the thread-data service's state query answers (ready, 1, when
   // absent; 0 or below: not ready).
   std::optional<int> threadState;
+  // "messenger.threads.unreadLevel": the thread-data service's unread level (1 when absent).
+  int threadUnreadLevel = 1;
   // "cloudSources": the provider codes of the outside storage services, in order.
   std::vector<int> cloudSources;
   // "contentCheck": {word: verdict}, the content policy's words; a text holding one of them

@@ -157,7 +157,22 @@ ns_kavo_messager::IMessengerMessage* SimSession::GetMessageAt(int index) const {
 }
 
 ns_kavo_messager::IMessengerMessage* SimSession::GetMessageById(const WCHAR* messageId) const {
-  return messageId ? Find(messageId) : nullptr;
+  if (!messageId) return nullptr;
+  if (SimMessage* message = Find(messageId)) return message;
+  return FindComment(messageId);
+}
+
+SimMessage& SimSession::KeepComment(std::unique_ptr<SimMessage> comment) {
+  comment->sessionId = id_;
+  SimMessage& kept = *comment;
+  const std::u16string id = comment->id;
+  comments_[id] = std::move(comment);
+  return kept;
+}
+
+SimMessage* SimSession::FindComment(const std::u16string& messageId) const {
+  auto found = comments_.find(messageId);
+  return found == comments_.end() ? nullptr : found->second.get();
 }
 
 ns_kavo_messager::IMessengerMessage* SimSession::GetLastMessage() const {

@@ -39,6 +39,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // Takes the message in at its place by server time; the session owns it from now on.
   SimMessage& Append(std::unique_ptr<SimMessage> message);
   SimMessage* Find(const std::u16string& messageId) const;
+  // Takes in a comment of one of the session's threads: found by id, never listed among the
+  // session's messages (the thread-data service pages it).
+  SimMessage& KeepComment(std::unique_ptr<SimMessage> comment);
+  SimMessage* FindComment(const std::u16string& messageId) const;
   // Drops the message (deleted or revoked); false when the session does not hold it.
   bool Remove(const std::u16string& messageId);
   // Room for `more` messages, before a bulk of them.
@@ -99,6 +103,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool GetFlagD() const override { return groupFlags[3]; }
   bool GetFlagE() const override { return groupFlags[4]; }
   bool GetFlagF() const override { return groupFlags[5]; }
+  bool GetMarkFlag() const override { return groupMarked; }
   bool GetFlagGWithAdmins() const override { return flagGWithAdmins; }
   bool GetFlagGWithoutAdmins() const override { return flagGWithoutAdmins; }
   bool IsPostingRestricted() const override { return postingRestricted; }
@@ -153,6 +158,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool postingRestricted = false;
   bool contentRestricted = false;
   bool groupFlags[6] = {};
+  bool groupMarked = false;
   bool flagGWithAdmins = false;
   bool flagGWithoutAdmins = false;
   bool groupOption = false;
@@ -375,6 +381,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // Keyed by a view of each message's own id, which stays as it is while the session holds
   // the message.
   std::unordered_map<std::u16string_view, SimMessage*> byId_;
+  std::map<std::u16string, std::unique_ptr<SimMessage>> comments_;
 };
 
 }  // namespace sim

@@ -19,10 +19,19 @@ SimThreadDataService::SimThreadDataService(const SimMessengerData& data, Session
   threadCount_ = data.settings.threadCount;
   threadOption_ = data.settings.threadOption;
   threadState_ = data.settings.threadState.value_or(1);
+  unreadLevel_ = data.settings.threadUnreadLevel;
+  std::map<std::pair<std::u16string, std::u16string>, long long> rootTimes;
+  for (const SimMessageData& m : data.messages)
+    if (m.thread.empty()) rootTimes[{m.session, m.id}] = m.serverTime ? *m.serverTime : m.time;
   for (const SimMessageData& m : data.messages) {
     if (m.threadTime != 0) threadTimes_[{m.session, m.id}] = m.threadTime;
-    // A thread reply stays in its session; only comments make up the threads.
-    if (m.thread.empty() || m.threadReply) continue;
+    // A comment carries its thread's time: the root's server time.
+    if (!m.thread.empty() && !m.threadReply && m.threadTime == 0) {
+      auto root = rootTimes.find({m.session, m.thread});
+      if (root != rootTimes.end()) threadTimes_[{m.session, m.id}] = root->second;
+    }
+    // A thread reply stays in its session and is, like a comment, one of its thread's.
+    if (m.thread.empty()) continue;
     Thread* thread = nullptr;
     for (Thread& t : threads_)
       if (t.sessionId == m.session && t.messageId == m.thread) thread = &t;
@@ -84,6 +93,7 @@ int SimThreadDataService::SyncThreads(const std::u16string& sessionId) {
 
 int SimThreadDataService::SyncComments(const std::u16string& sessionId,
                                        const std::u16string& messageId) {
+  commentStateKnown_.insert(messageId);
   const Thread* thread = FindThread(sessionId, messageId);
   if (!thread) return 0;
   const int request = ++lastRequest_;
@@ -517,6 +527,7 @@ bool SimThreadDataService::LoadComments(const ns_kavo_messager::CommentQueryPara
   calls_.Add("LoadComments", query.threadId.GetString(), query.count,
              query.commentAnchorId.GetString(), query.anchorTime, query.anchorTimeEx,
              query.direction);
+  commentStateKnown_.insert(pt::WideString(query.threadId.GetString()));
   std::vector<std::u16string> serverIds;
   if (!BuildCommentPage(query, result, serverIds)) return false;
   if (serverIds.empty()) return true;
@@ -702,6 +713,88 @@ bool SimThreadDataService::MarkMessage(const WCHAR* sessionId, const WCHAR* mess
 
 bool SimThreadDataService::UnmarkMessage(const WCHAR* sessionId, const WCHAR* messageId) {
   return SetMessageStar(sessionId, messageId, false);
+}
+
+// ---- a thread's comments, as the thread items read them ----
+
+int SimThreadDataService::GetCommentState(const ns_kavo_messager::IMessengerMessage* message) {
+  if (!message) return 0;
+  const std::u16string id(pt::WideView(message->GetMessageId()));
+  if (commentStateKnown_.count(id) == 0) return 0;
+  const std::u16string sessionId(pt::WideView(message->GetConversationJid()));
+  return FindThread(sessionId, id) ? 1 : 2;
+}
+
+std::vector<const SimThreadDataService::Comment*> SimThreadDataService::SortedComments(
+    const std::u16string& sessionId, const std::u16string& threadId) const {
+  std::vector<const Comment*> sorted;
+  if (const Thread* thread = FindThread(sessionId, threadId))
+    for (const Comment& c : thread->comments) sorted.push_back(&c);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Comment* a, const Comment* b) { return a->time < b->time; });
+  return sorted;
+}
+
+int SimThreadDataService::CommentPosition(const WCHAR* sessionId, const WCHAR* threadId,
+                                          const WCHAR* commentId, size_t& count) const {
+  count = 0;
+  if (!sessionId || !threadId || !commentId) return -1;
+  const std::vector<const Comment*> sorted =
+      SortedComments(pt::WideString(sessionId), pt::WideString(threadId));
+  count = sorted.size();
+  const std::u16string id = pt::WideString(commentId);
+  for (size_t at = 0; at < sorted.size(); ++at)
+    if (sorted[at]->id == id) return static_cast<int>(at);
+  return -1;
+}
+
+bool SimThreadDataService::HasCommentsBefore(const WCHAR* sessionId, const WCHAR* threadId,
+                                             const WCHAR* commentId) {
+  size_t count = 0;
+  return CommentPosition(sessionId, threadId, commentId, count) > 0;
+}
+
+bool SimThreadDataService::HasCommentsAfter(const WCHAR* sessionId, const WCHAR* threadId,
+                                            const WCHAR* commentId) {
+  size_t count = 0;
+  const int at = CommentPosition(sessionId, threadId, commentId, count);
+  return at >= 0 && static_cast<size_t>(at) + 1 < count;
+}
+
+ns_kavo_messager::IMessengerMessage* SimThreadDataService::HasLocalMessage(const WCHAR* sessionId,
+                                                                           const WCHAR* messageId) {
+  SimSession* session =
+      findSession_ && sessionId ? findSession_(pt::WideString(sessionId)) : nullptr;
+  if (!session || !messageId || IsOnServer(pt::WideString(messageId))) return nullptr;
+  return session->GetMessageById(messageId);
+}
+
+bool SimThreadDataService::GetReplyDraft(const WCHAR* sessionId, const WCHAR* threadId,
+                                         ns_kavo_messager::ThreadReplyDraft& draft) {
+  if (!sessionId || !threadId) return false;
+  auto found = drafts_.find({pt::WideString(sessionId), pt::WideString(threadId)});
+  if (found == drafts_.end()) return false;
+  draft = found->second;
+  return true;
+}
+
+void SimThreadDataService::SetReplyDraft(const WCHAR* sessionId,
+                                         const ns_kavo_messager::ThreadReplyDraft& draft) {
+  if (!sessionId || draft.threadId.empty()) return;
+  const std::pair<std::u16string, std::u16string> key{pt::WideString(sessionId), draft.threadId};
+  if (draft.IsEmpty()) drafts_.erase(key);
+  else drafts_[key] = draft;
+}
+
+void SimThreadDataService::AddComment(const std::u16string& sessionId,
+                                      const std::u16string& threadId, Comment comment) {
+  for (Thread& t : threads_) {
+    if (t.sessionId == sessionId && t.messageId == threadId) {
+      t.comments.push_back(std::move(comment));
+      return;
+    }
+  }
+  threads_.push_back({sessionId, threadId, {std::move(comment)}});
 }
 
 }  // namespace sim

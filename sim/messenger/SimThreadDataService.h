@@ -1,7 +1,8 @@
 #pragma once
 // The messenger's thread-data service: threads of the data set's messages and their
 // comments. A message whose "thread" names an earlier message of its session is a comment
-// in that message's thread; comments stay out of the session's own message list. Sync
+// in that message's thread; comments stay out of the session's own message list, while a
+// thread reply ("threadReply") is listed there and counts in its thread's pages too. Sync
 // requests answer at once with a request number (0: refused) and report on the next pump
 // through the registered ThreadDataUI, as the "threads." rows of sim/SinkTable.h list.
 
@@ -73,6 +74,32 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   // "messenger.threads.state" (1, ready, when absent), until SetThreadDataState.
   int GetThreadDataState() override { return threadState_; }
   void SetThreadDataState(int state) { threadState_ = state; }
+
+  // ---- a thread's comments, as the thread items read them ----
+  // 0 until the thread's comments were paged (LoadComments, refused or not) or synced once,
+  // then 1 while it has comments and 2 without.
+  int GetCommentState(const ns_kavo_messager::IMessengerMessage* message) override;
+  // By the thread's comments in time order; false for an unknown thread or comment.
+  bool HasCommentsBefore(const WCHAR* sessionId, const WCHAR* threadId,
+                         const WCHAR* commentId) override;
+  bool HasCommentsAfter(const WCHAR* sessionId, const WCHAR* threadId,
+                        const WCHAR* commentId) override;
+  // The session's message or comment, unless only the server's store holds it.
+  ns_kavo_messager::IMessengerMessage* HasLocalMessage(const WCHAR* sessionId,
+                                                       const WCHAR* messageId) override;
+  bool CanAnchorOnMessage(const ns_kavo_messager::IMessengerMessage* message) override {
+    return message != nullptr;
+  }
+  // Kept per (session, thread); an empty draft clears the thread's.
+  bool GetReplyDraft(const WCHAR* sessionId, const WCHAR* threadId,
+                     ns_kavo_messager::ThreadReplyDraft& draft) override;
+  void SetReplyDraft(const WCHAR* sessionId,
+                     const ns_kavo_messager::ThreadReplyDraft& draft) override;
+  // "messenger.threads.unreadLevel" (1 when absent), until SetUnreadLevel.
+  int GetUnreadLevel() override { return unreadLevel_; }
+  void SetUnreadLevel(int level) { unreadLevel_ = level; }
+  // A reply that arrived in the thread of that message, as its newest comment.
+  void AddComment(const std::u16string& sessionId, const std::u16string& threadId, Comment comment);
 
   // Loading a thread's data. A thread whose load the script started answers loading with
   // its request id; a request is possible for a session the messenger has, and reports on
@@ -205,6 +232,15 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   std::optional<int> threadCount_;
   std::optional<int> threadOption_;
   int threadState_ = 1;
+  int unreadLevel_ = 1;
+  // Threads (by message id) whose comments were paged or synced.
+  std::set<std::u16string> commentStateKnown_;
+  std::map<std::pair<std::u16string, std::u16string>, ns_kavo_messager::ThreadReplyDraft> drafts_;
+  // The thread's comments in time order, or empty; where the comment stands in them.
+  std::vector<const Comment*> SortedComments(const std::u16string& sessionId,
+                                             const std::u16string& threadId) const;
+  int CommentPosition(const WCHAR* sessionId, const WCHAR* threadId, const WCHAR* commentId,
+                      size_t& count) const;
   SinkSlot<ns_kavo_messager::ThreadDataUI> callback_;
   int lastRequest_ = 0;
   int dataRequests_ = 0;

@@ -834,4 +834,28 @@ constexpr const WCHAR* kImageSharedFileShare = u"shared_file_share.svg";
 constexpr const WCHAR* kImageSharedFileShareDisabled = u"shared_file_share_disabled.svg";
 constexpr const WCHAR* kImageSharedFileProgress = u"shared_file_progress.svg";
 
+// ---- Threads under messages ----
+// The replies button: several, one or no replies, and hiding the shown ones.
+constexpr UINT kStringThreadReplies = 13380;
+constexpr UINT kStringThreadOneReply = 13381;
+constexpr UINT kStringThreadNoReplies = 13383;
+constexpr UINT kStringThreadHideReplies = 13393;
+// The more-comments buttons: a counted and an uncounted page.
+constexpr UINT kStringThreadMoreReplies = 13386;
+constexpr UINT kStringThreadMoreRepliesAny = 13387;
+// The replies button's accessible state, and the announcements when comments show or hide.
+constexpr UINT kStringThreadAccCollapsed = 13606;
+constexpr UINT kStringThreadAccExpanded = 13607;
+constexpr UINT kStringThreadRepliesShown = 13608;
+constexpr UINT kStringThreadRepliesHidden = 13609;
+// A comment of the user's own shows this as its sender.
+constexpr UINT kStringThreadOwnSender = 2031;
+constexpr const WCHAR* kImageThreadHintLine = u"comment_hint_line.svg";
+constexpr const WCHAR* kImageThreadHintLineUnread = u"comment_hint_line_unread.svg";
+constexpr const WCHAR* kImageThreadCollapseDown = u"thread_collapse_down.svg";
+constexpr const WCHAR* kImageThreadCollapseUp = u"thread_collapse_up.svg";
+constexpr const WCHAR* kImageThreadButtonHover = u"comment_collapse_expand_hover.svg";
+constexpr const WCHAR* kImageThreadLoading = u"loading_animation.png";
+constexpr const WCHAR* kImageThreadRedDot = u"new_msg_red_dot.svg";
+
 }  // namespace chat_res

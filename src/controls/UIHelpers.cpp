@@ -107,6 +107,16 @@ void EnsureControlVisible(CControlUI* control, CContainerUI* container) {
   container->SetScrollPos(scroll, true);
 }
 
+void ScrollControlIntoContainer(CControlUI* control, CContainerUI* container) {
+  if (!control || !container) return;
+  const RECT& c = control->GetPos();
+  const RECT& p = container->GetPos();
+  SIZE scroll = container->GetScrollPos();
+  if (c.bottom > p.bottom) scroll.cy += c.bottom - p.bottom;
+  else if (c.top < p.top) scroll.cy -= p.top - c.top;
+  container->SetScrollPos(scroll, true);
+}
+
 CDuiString MakeImageAttrString(LPCTSTR name, LPCTSTR format) {
   std::u16string_view f = pt::WideView(format);
   if (f.empty()) f = pt::WideView(StandardImageFormat());

@@ -45,6 +45,10 @@ bool GetControlPopupPoint(DuiLib::CControlUI* control, POINT& point, bool bottom
 int CalcLabelTextSize(DuiLib::CLabelUI* label, LPCTSTR text, bool scaled);
 // Scrolls the container vertically just enough to show the whole control.
 void EnsureControlVisible(DuiLib::CControlUI* control, DuiLib::CContainerUI* container);
+// Brings the control inside the container: down by the difference of the bottoms when the
+// control ends below the container, else up by the difference of the tops when it starts
+// above; the container's scroll position is set in every case (also when unchanged).
+void ScrollControlIntoContainer(DuiLib::CControlUI* control, DuiLib::CContainerUI* container);
 
 // The format (the standard image attributes of a resource picture when empty) with the
 // name put in as text for its first "%s"; an empty name gives an empty res value.

@@ -65,7 +65,7 @@ class CPlacementRow : public CTextMsgItemUI {
     // A row whose send failed carries the failed message type.
     if (IsMessageFailed(record)) SetMessageType(kMessageTypeSendFailed);
   }
-  bool CanReply() const override { return replyable; }
+  bool IsReplyable() const override { return replyable; }
   bool replyable = false;
 };
 
@@ -432,7 +432,7 @@ TEST(AddMessagePlacement, TheLastReplyableMarkIsLookedForAmongTheLastFiftyEntrie
   // The guard hands the mark on when a later replyable row comes in.
   PlacementApi::Guarded(list.handler, list.List(), [] {});
   EXPECT_FALSE(rows[20]->IsLastReplyable()) << "unchanged without force";
-  rows[20]->SetLastReplyableMark(true);
+  rows[20]->SetLastReplyable(true);
   PlacementApi::Guarded(list.handler, list.List(), [&] { rows[30]->replyable = true; });
   EXPECT_FALSE(rows[20]->IsLastReplyable());
   EXPECT_TRUE(rows[30]->IsLastReplyable());
@@ -480,23 +480,20 @@ class AddMessageListOnBackend : public pt::test::SessionServiceFixture {
   std::unique_ptr<PlacementList> messages;
 };
 
-TEST_F(AddMessageListOnBackend, RepliesGoIntoTheirRootsRow) {
+TEST_F(AddMessageListOnBackend, RepliesGoToTheirRootsRowWhichShowsNoThreadOutsideAChatPanel) {
   CPlacementRow* root = messages->Add(Backend(u"m-4"));
   messages->Add(Backend(u"m-5"));
   ASSERT_NE(root, nullptr);
+  root->replyable = true;
   const ChatMessageInfo m6 = Backend(u"m-6");
-  const ChatMessageInfo m7 = Backend(u"m-7");
   ASSERT_TRUE(m6.threadReply);
   ASSERT_EQ(m6.threadId, Vrel::CStringW(u"m-4"));
-
-  EXPECT_EQ(PlacementApi::AddReply(messages->handler, m6, messages->List(), false), root);
-  EXPECT_EQ(PlacementApi::AddReply(messages->handler, m7, messages->List(), false), root);
-  EXPECT_EQ(messages->Order(), (PlacementOrder{"m-4", "m-5"}));
-  EXPECT_TRUE(root->HasComment(u"m-6"));
-  EXPECT_TRUE(root->HasComment(u"M-7"));
-  // The same reply again is not a second one.
+  // The list is neither a chat panel's message list nor its context list: the root cannot
+  // expand, so it takes no comment rows, and no row of its own is added for the reply.
   EXPECT_EQ(PlacementApi::AddReply(messages->handler, m6, messages->List(), false), nullptr);
-  EXPECT_EQ(root->GetCommentItemCount(), 2u);
+  EXPECT_EQ(messages->Order(), (PlacementOrder{"m-4", "m-5"}));
+  EXPECT_FALSE(root->IsExpanded());
+  EXPECT_EQ(root->GetCommentItemCount(), 0);
 }
 
 TEST_F(AddMessageListOnBackend, ARepliesRootIsNotLoadedIntoANewestFirstList) {

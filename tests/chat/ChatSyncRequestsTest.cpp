@@ -91,8 +91,8 @@ class SyncOwner : public IChatSyncThreadCallback, public IChatSyncCommentCallbac
                     SyncIds(result));
     Follow(request, nullptr);
   }
-  void OnSyncResult(const CommentQueryParam& query, const CommentQueryResult& result, int failed,
-                    CChatSyncCommentRequest* request) override {
+  void OnCommentsSynced(const CommentQueryParam& query, const CommentQueryResult& result,
+                        int failed, CChatSyncCommentRequest* request) override {
     lines.push_back(std::string(failed ? "failed " : "ok ") + std::to_string(query.count) + ": " +
                     SyncIds(result.commentIds));
     Follow(nullptr, request);

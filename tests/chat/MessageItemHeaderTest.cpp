@@ -500,20 +500,21 @@ TEST_F(MessageItemHeaderTest, TheThreadPartAnswersWhatTheBackendKnowsOfTheThread
   EXPECT_TRUE(reply->IsComment());
   EXPECT_FALSE(root->IsComment());
 
-  EXPECT_TRUE(root->CanReply());
-  EXPECT_FALSE(reply->CanReply()) << "no thread on a reply";
+  EXPECT_TRUE(root->IsReplyable());
+  EXPECT_FALSE(reply->IsReplyable()) << "no thread on a reply";
   lone->SetMessageType(CMessageItemBase::kMessageTypeSendFailed);
-  EXPECT_FALSE(lone->CanReply()) << "no thread on a failed message";
+  EXPECT_FALSE(lone->IsReplyable()) << "no thread on a failed message";
   EXPECT_TRUE(lone->CanAddReaction());
-  EXPECT_EQ(lone->GetHostItem(), lone);
+  EXPECT_EQ(lone->GetThreadItem(), lone);
 
   // A changed thread never merges; clearing the mark places the row by the thread's time.
   root->SetTimes(1700001000, 0);
   EXPECT_EQ(root->GetTimeRef(), 1700001000);
-  root->SetThreadChanged(true);
-  EXPECT_TRUE(root->IsThreadChanged());
+  SetThreadUnreadLevel(0);
+  root->SetThreadActivity(true);
+  EXPECT_TRUE(root->HasThreadActivity());
   EXPECT_EQ(root->GetTimeRef(), -1);
-  root->SetThreadChanged(false);
+  root->SetThreadActivity(false);
   EXPECT_EQ(root->GetTimeRef(), 1700001000);
   EXPECT_EQ(root->GetServerTime(), root->GetThreadTime());
   EXPECT_TRUE(root->GetRepliesSummaryText().IsEmpty()) << "no reply row yet";

@@ -209,18 +209,4 @@ TEST_F(MessageItemPinAreaTest, TheReplyCountSaysHowManyReplies) {
   }
 }
 
-TEST_F(MessageItemPinAreaTest, ARowHoldingRepliesTheBackendHasNotCountedSaysReplies) {
-  CTextMsgItemUI* row = Row(u"pa-count");
-  ChatMessageInfo reply;
-  reply.sessionId = kAlex;
-  reply.messageId = u"pa-early";
-  row->AddComment(reply);
-  auto* main = dynamic_cast<DuiLib::CContainerUI*>(row->FindSubControl(u"win_main"));
-  ASSERT_NE(main, nullptr);
-  const int before = main->GetCount();
-  row->UpdateReplyCountLabel();
-  ASSERT_EQ(main->GetCount(), before + 1);
-  EXPECT_EQ(std::u16string(main->GetItemAt(before)->GetText().GetData()), Res(13383));
-}
-
 }  // namespace

@@ -110,50 +110,15 @@ TEST_F(MessageItemsTest, FailedRecordMarksTheRowFailedUntilItsRecordIsNot) {
   EXPECT_FALSE(row->IsSendFailedMessage());
 }
 
-TEST_F(MessageItemsTest, ThreadPartKeepsRepliesByIdAndMovesThemToTheReplacingRow) {
-  CTextMsgItemUI* row = TextRow(Record(u"m-1"), u"Alex Rivera");
-  ChatMessageInfo reply;
-  reply.messageId = u"reply-1";
-  reply.bodyText = u"first";
-  EXPECT_EQ(row->AddComment(reply), 1);
-  reply.bodyText = u"edited";
-  EXPECT_EQ(row->AddComment(reply), 2);
-  ChatMessageInfo other = reply;
-  other.messageId = u"REPLY-2";
-  EXPECT_EQ(row->AddComment(other), 1);
-  ChatMessageInfo noId;
-  EXPECT_EQ(row->AddComment(noId), 0);
-  EXPECT_EQ(row->GetCommentItemCount(), 2u);
-  // Ids compare without case.
-  EXPECT_TRUE(row->HasComment(u"reply-2"));
-  EXPECT_EQ(row->FindCommentItem(u"reply-1"), nullptr);
-  ChatMessageInfo unknown;
-  unknown.messageId = u"reply-9";
-  row->UpdateComment(unknown);
-  EXPECT_FALSE(row->HasComment(u"reply-9"));
-  EXPECT_TRUE(row->RemoveComment(u"Reply-2"));
-  EXPECT_FALSE(row->RemoveComment(u"reply-2"));
-  EXPECT_FALSE(row->IsActive());
-  EXPECT_FALSE(row->IsExpanded());
-
-  row->SetRepositionPending(true);
-  ThreadItemState state;
-  row->SaveThreadState(state);
-  EXPECT_EQ(row->GetCommentItemCount(), 0u);
-  CTextMsgItemUI* replacement = TextRow(Record(u"m-1"), u"Alex Rivera");
-  replacement->RestoreThreadState(state);
-  EXPECT_TRUE(replacement->HasComment(u"reply-1"));
-  EXPECT_EQ(replacement->GetCommentItemCount(), 1u);
-  EXPECT_TRUE(replacement->IsRepositionPending());
-}
-
-TEST_F(MessageItemsTest, RepositionMarkFollowsTheActivityTimeRecordedWhenCleared) {
+TEST_F(MessageItemsTest, ThreadActivityFollowsTheThreadTimeRecordedWhenCleared) {
+  // The local mark counts only while thread-unread tracking is off.
+  SetThreadUnreadLevel(0);
   // A message the thread-data service knows an activity time of.
   CTextMsgItemUI* known = TextRow(Record(u"items-thread"), u"Alex Rivera");
   EXPECT_EQ(known->GetThreadTime(), kMessageItemsThreadTime);
-  EXPECT_FALSE(known->IsRepositionPending());
-  known->SetRepositionPending(false);
-  EXPECT_FALSE(known->IsRepositionPending());
+  EXPECT_FALSE(known->HasThreadActivity());
+  known->SetThreadActivity(false);
+  EXPECT_FALSE(known->HasThreadActivity());
 
   // Without one the activity time is the sent time; a new time makes the row move.
   ChatMessageInfo loose;
@@ -162,14 +127,14 @@ TEST_F(MessageItemsTest, RepositionMarkFollowsTheActivityTimeRecordedWhenCleared
   loose.sendTime = 1700000000;
   CTextMsgItemUI* row = TextRow(loose, u"Alex Rivera");
   EXPECT_EQ(row->GetThreadTime(), 1700000000000);
-  row->SetRepositionPending(false);
-  EXPECT_FALSE(row->IsRepositionPending());
+  row->SetThreadActivity(false);
+  EXPECT_FALSE(row->HasThreadActivity());
   row->SetTimes(1700000060, 0);
-  EXPECT_TRUE(row->IsRepositionPending());
-  row->SetRepositionPending(false);
-  EXPECT_FALSE(row->IsRepositionPending());
-  row->SetRepositionPending(true);
-  EXPECT_TRUE(row->IsRepositionPending());
+  EXPECT_TRUE(row->HasThreadActivity());
+  row->SetThreadActivity(false);
+  EXPECT_FALSE(row->HasThreadActivity());
+  row->SetThreadActivity(true);
+  EXPECT_TRUE(row->HasThreadActivity());
 }
 
 TEST_F(MessageItemsTest, NextRowShowsItsOwnHeaderAgainAndRowsKnowTheirList) {

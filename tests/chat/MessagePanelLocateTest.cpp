@@ -96,9 +96,11 @@ TEST_F(MessagePanelLocateTest, ALoadedMessageIsHighlightedAsTheJumpsReasonAsks) 
     EXPECT_EQ(panel->GetContextList(), nullptr) << "found in the main list";
     EXPECT_TRUE(panel->IsHighlightPending());
     Advance(CChatMsgPanel::kHighlightDelayMs - 1);
-    EXPECT_FALSE(item->IsExpanded() || item->IsHighlighted()) << "nothing before the delay";
+    // The newest message is the list's last replyable one, whose thread is open already.
+    EXPECT_FALSE((item->IsExpanded() && !item->IsLastReplyable()) || item->IsHighlighted())
+        << "nothing before the delay";
     Advance(1);
-    EXPECT_EQ(item->IsExpanded(), row.expanded);
+    EXPECT_EQ(item->IsExpanded(), row.expanded || item->IsLastReplyable());
     EXPECT_EQ(item->IsHighlighted(), row.highlighted);
     EXPECT_TRUE(panel->GetHighlightTarget().messageId.IsEmpty()) << "the target is used up";
   }

@@ -97,17 +97,20 @@ TEST_F(MessagePinnedRowTest, ThePinnedRowNamesItsPinnerAndHoldsItsWholeBubble) {
   ExpectRowsApart(list_, row);
 }
 
-// The reply count stands under the body in the message list, outside the pin line; the row
-// grows by it, and shrinks again when the pin goes.
-TEST_F(MessagePinnedRowTest, TheRowGrowsByTheReplyCountAndShrinksWhenUnpinned) {
+// The pinned message has replies: its thread's replies button stands under the body in the
+// message list, outside the pin line, inside the row; the row shrinks again when the pin goes.
+TEST_F(MessagePinnedRowTest, TheRowHoldsItsRepliesButtonAndShrinksWhenUnpinned) {
   CMessageItemWithHeaderAndAvatar* row = OpenPinnedRow();
   ASSERT_NE(row, nullptr);
-  const int pinnedHeight = row->GetPos().bottom - row->GetPos().top;
-  row->UpdateReplyCountLabel();
+  // The thread's 1 ms refresh runs after the platform's shortest timer period.
+  Advance(USER_TIMER_MINIMUM);
   row->NeedParentUpdate();
   Show(list_, row);
+  DuiLib::CControlUI* replies = row->FindSubControl(u"btn_x_replies");
+  ASSERT_NE(replies, nullptr);
+  EXPECT_TRUE(replies->IsVisible());
+  EXPECT_LE(replies->GetPos().bottom, row->GetPos().bottom);
   const int withCount = row->GetPos().bottom - row->GetPos().top;
-  EXPECT_GT(withCount, pinnedHeight);
   ExpectRowsApart(list_, row);
 
   auto* session = dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(kPinDesign));

@@ -256,12 +256,16 @@ TEST_F(CallbackObjectsTest, AnswersCarryTheDataSetsBuddiesMembersAndComments) {
   EXPECT_EQ(threads[1]->messageId, u"t4");
   EXPECT_TRUE(Threads().Threads(u"ann@x").empty());
 
-  // Comments are their thread's, not part of the session's own list.
+  // Comments are their thread's, not part of the session's own list; their records are found
+  // by id, as replies of their thread.
   ns_kavo_messager::IMessengerSession* team =
       host_->App().GetMessenger()->GetSessionById(u"team@g");
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(team->GetMessageCount(), 2);
-  EXPECT_EQ(team->GetMessageById(u"t2"), nullptr);
+  ns_kavo_messager::IMessengerMessage* comment = team->GetMessageById(u"t2");
+  ASSERT_NE(comment, nullptr);
+  EXPECT_TRUE(comment->IsThreadReply());
+  for (int i = 0; i < team->GetMessageCount(); ++i) EXPECT_NE(team->GetMessageAt(i), comment);
   Pump();
 }
 

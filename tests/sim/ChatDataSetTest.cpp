@@ -352,7 +352,7 @@ TEST(ChatDataSetTest, AWrongValueOrAnUnknownReferenceIsRefusedWithItsKeyPath) {
        Edited([](V& r) { r["sessions"][0]["postingCode"] = 1; }),
        "sessions[0].postingCode: only a group has it"},
       {"unknown group flag", Edited([](V& r) { r["sessions"][1]["groupFlags"][0] = "G"; }),
-       "sessions[1].groupFlags[0]: expected one of A, B, C, D, E, F, GA, GN"},
+       "sessions[1].groupFlags[0]: expected one of A, B, C, D, E, F, M, GA, GN"},
       {"pinned message of another session",
        Edited([](V& r) { r["sessions"][0]["pinned"] = "g-1"; }),
        "sessions[0].pinned: a message of another session"},

@@ -128,7 +128,9 @@ TEST_F(MessagePageSampleTest, TheTwoChatsHoldEveryKindThePageTellsApart) {
   EXPECT_EQ(Message(kPageDesign, u"m-4")->GetCommentCount(), 3)
       << "the reply and the two comments that name the root";
   EXPECT_EQ(reply->GetCommentCount(), 0);
-  EXPECT_EQ(Message(kPageDesign, u"m-6"), nullptr) << "a comment";
+  ns_kavo_messager::IMessengerMessage* comment = Message(kPageDesign, u"m-6");
+  ASSERT_NE(comment, nullptr) << "a comment, found by id";
+  EXPECT_EQ(std::u16string(comment->GetThreadId()), u"m-4");
   // The file the server no longer keeps, and the one it does.
   ns_kavo_messager::IMessengerMessageFile* gone = Message(kPageDesign, u"dt-drive")->GetFile(0, 0);
   ASSERT_NE(gone, nullptr);

@@ -249,3 +249,73 @@ TEST_F(ThreadDataSyncTest, TheServiceTimeIsTheServerTimeInMillisecondsAndMarksAr
 }
 
 }  // namespace
+
+TEST_F(ThreadDataSyncTest, ACommentStateIsKnownOncePagedAndTheOrderAnswersBeforeAndAfter) {
+  ns_kavo_messager::IThreadDataService& threads = Threads();
+  EXPECT_EQ(threads.GetCommentState(Message(u"a3")), 0) << "not paged yet";
+  EXPECT_EQ(threads.GetCommentState(Message(u"a4")), 0);
+  CommentQueryParam query;
+  query.count = 2;
+  query.direction = 1;
+  CommentQueryResult result;
+  for (const char16_t* thread : {u"a3", u"a4"}) {
+    query.threadId = thread;
+    threads.LoadComments(query, result);
+  }
+  EXPECT_EQ(threads.GetCommentState(Message(u"a3")), 1);
+  EXPECT_EQ(threads.GetCommentState(Message(u"a4")), 2) << "refused, but known: no comments";
+
+  struct Order {
+    const char* name;
+    const char16_t* comment;
+    bool before;
+    bool after;
+  };
+  for (const Order& row :
+       {Order{"the oldest", u"c1", false, true}, Order{"between", u"c3", true, true},
+        Order{"the newest", u"c4", true, false},
+        Order{"not a comment of the thread", u"a4", false, false}}) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(threads.HasCommentsBefore(u"ann@x", u"a3", row.comment), row.before);
+    EXPECT_EQ(threads.HasCommentsAfter(u"ann@x", u"a3", row.comment), row.after);
+  }
+  // A comment only the server keeps is not local; a kept one is, found by id.
+  EXPECT_EQ(threads.HasLocalMessage(u"ann@x", u"c1"), nullptr);
+  ASSERT_NE(threads.HasLocalMessage(u"ann@x", u"c3"), nullptr);
+  EXPECT_EQ(std::u16string(threads.HasLocalMessage(u"ann@x", u"c3")->GetThreadId()), u"a3");
+  EXPECT_EQ(threads.HasLocalMessage(u"nobody@x", u"c3"), nullptr);
+  EXPECT_EQ(threads.GetUnreadLevel(), 1) << "the default";
+}
+
+TEST_F(ThreadDataSyncTest, AReplyDraftIsKeptPerThreadUntilAnEmptyOneClearsIt) {
+  ns_kavo_messager::IThreadDataService& threads = Threads();
+  ns_kavo_messager::ThreadReplyDraft draft;
+  draft.threadId = u"a3";
+  draft.text = u"half a reply";
+  draft.styles[1].push_back({0, 4});
+  threads.SetReplyDraft(u"ann@x", draft);
+  ns_kavo_messager::ThreadReplyDraft read;
+  ASSERT_TRUE(threads.GetReplyDraft(u"ann@x", u"a3", read));
+  EXPECT_EQ(read.text, u"half a reply");
+  EXPECT_EQ(read.styles[1].size(), 1u);
+  EXPECT_FALSE(threads.GetReplyDraft(u"ann@x", u"a4", read)) << "another thread";
+  ns_kavo_messager::ThreadReplyDraft cleared;
+  cleared.threadId = u"a3";
+  threads.SetReplyDraft(u"ann@x", cleared);
+  EXPECT_FALSE(threads.GetReplyDraft(u"ann@x", u"a3", read));
+}
+
+TEST_F(ThreadDataSyncTest, ADeliveredReplyIsTheNewestCommentOfItsThreadsPages) {
+  const std::u16string reply = host_->Script().DeliverThreadReply(u"ann@x", u"ann@x", u"a3", u"re");
+  Pump();
+  CommentQueryParam query;
+  query.threadId = u"a3";
+  query.count = 1;
+  query.direction = 1;
+  CommentQueryResult result;
+  ASSERT_TRUE(Threads().LoadComments(query, result));
+  ASSERT_EQ(result.commentIds.size(), 1u);
+  EXPECT_EQ(std::u16string(result.commentIds[0].GetString()), reply);
+  EXPECT_EQ(Message(u"a3")->GetCommentCount(), 5);
+  EXPECT_TRUE(Threads().HasCommentsAfter(u"ann@x", u"a3", u"c4"));
+}

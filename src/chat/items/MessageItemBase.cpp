@@ -56,6 +56,7 @@ void CMessageItemBase::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CCon
   }
   // Leaving the window: the row is told whatever it was, so it lets go of what it showed.
   OnActiveChanged(false);
+  if (m_active) RefreshThreadUnread(false);
   m_active = 0;
 }
 
@@ -73,10 +74,12 @@ void CMessageItemBase::SetPos(RECT rc, bool needInvalidate) {
   if (!m_keepFullLayout && !m_forceFullLayout && wasOut && willBeOut && !currentEmpty) {
     PlaceOnly(rc, needInvalidate);
     OnLayoutDeferred(true);
+    OnItemPositioned(1);
   } else {
     DuiLib::CListContainerElementUI::SetPos(rc, needInvalidate);
     OnLayoutDeferred(false);
     m_forceFullLayout = false;
+    OnItemPositioned(0);
   }
   UpdateActiveState();
   if (m_ensureVisibleArmed) {
@@ -211,9 +214,11 @@ void CMessageItemBase::UpdateActiveState() {
   if (inView && !m_active) {
     OnActiveChanged(true);
     m_active = 1;
+    RefreshThreadUnread(true);
   } else if (!inView && m_active) {
     OnActiveChanged(false);
     m_active = 0;
+    RefreshThreadUnread(false);
   }
 }
 
@@ -232,14 +237,14 @@ bool CMessageItemBase::IsShownEnough() const {
 }
 
 CListUIEx* CMessageItemBase::GetOwnerList() const {
-  CMessageItemBase* host = const_cast<CMessageItemBase*>(this)->GetHostItem();
+  CMessageItemBase* host = const_cast<CMessageItemBase*>(this)->GetThreadItem();
   if (!host) return nullptr;
   return dynamic_cast<CListUIEx*>(host->GetOwner());
 }
 
 void CMessageItemBase::EnsureVisible(int mode, bool update, int offset) {
   CListUIEx* list = GetOwnerList();
-  CMessageItemBase* host = list ? GetHostItem() : nullptr;
+  CMessageItemBase* host = list ? GetThreadItem() : nullptr;
   if (!host) return;
   if (host != this) {
     // A reply inside a thread row: the thread row lays out its replies on its next pass, so
@@ -269,7 +274,7 @@ void CMessageItemBase::SetListSelectionToItem(bool flag) {
     auto* list = dynamic_cast<CListUIEx*>(row->GetOwner());
     if (!list) return;
     list->SetContentSelectionToItem(row->GetIndex(), flag);
-    CMessageItemBase* host = row->GetHostItem();
+    CMessageItemBase* host = row->GetThreadItem();
     if (host == row) return;
     row = host;
   }

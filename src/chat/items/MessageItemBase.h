@@ -77,7 +77,8 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void SetMergedWithPrevious(bool merged);
   virtual void ResetMergedWithPrevious() { SetMergedWithPrevious(false); }
   virtual bool CanMergeWithPrevious() const { return false; }
-  virtual bool CanReply() const { return false; }
+  // Whether the item can take thread replies.
+  virtual bool IsReplyable() const { return false; }
   virtual bool CanAddReaction() const { return false; }
   virtual bool CanShowThreadOptions() const { return false; }
   virtual bool IsContentUnavailable() const { return false; }
@@ -100,20 +101,32 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void SetEnsureVisibleAfterLayout(bool armed) { m_ensureVisibleArmed = armed ? 1 : 0; }
   // After the next SetPos the list brings the row into view, when it is taller than height.
   virtual void EnsureVisibleAfterLayout(int height);
-  virtual void SetThreadChanged(bool) {}
-  virtual bool IsThreadChanged() const { return false; }
+  // The thread changed since it was seen (a thread item's local mark).
+  virtual void SetThreadActivity(bool) {}
+  virtual bool HasThreadActivity() { return false; }
   virtual bool IsComment() const { return false; }
-  // The row that stands for this one in the list (a reply inside a thread answers its thread).
-  virtual CMessageItemBase* GetHostItem() { return this; }
-  virtual void SetHostItem(CMessageItemBase*) {}
+  // The thread item the row belongs to: the row itself for a top-level message, its thread's
+  // item for a comment (set by the thread item that adds it).
+  virtual CMessageItemBase* GetThreadItem() { return m_threadItem ? m_threadItem : this; }
+  virtual void SetThreadItem(CMessageItemBase* item) { m_threadItem = item; }
+  // The message's content flags (bit 1: a reply input shows under the list's last replyable
+  // message of another sender).
+  virtual int GetContentFlags() const { return m_contentFlags; }
+  virtual void SetContentFlags(int flags) { m_contentFlags = flags; }
+  // Re-lays the item's header and reply rows.
+  virtual void RelayoutHeaderRows() {}
+  // Told when the row's active state changed (false: it left its list's view).
+  virtual void RefreshThreadUnread(bool /*active*/) {}
+  // Told by SetPos: 0 after a full layout of the row, 1 when it was only placed.
+  virtual void OnItemPositioned(int /*skippedLayout*/) {}
   virtual DuiLib::CControlUI* GetMenuContainer() { return nullptr; }
   virtual bool CanOpenContent() const { return false; }
-  virtual void SaveThreadState(ThreadItemState&) {}
-  virtual void RestoreThreadState(const ThreadItemState&) {}
+  virtual void ExportThreadState(ThreadItemState&) {}
+  virtual void ImportThreadState(ThreadItemState&) {}
   virtual bool IsThreadItem() const { return false; }
   virtual int GetCarriedValue() const { return 0; }
   virtual void SetCarriedValue(int) {}
-  virtual void SetLastReplyableMark(bool) {}
+  virtual void SetLastReplyable(bool) {}
   virtual void RefreshParts(bool /*reactions*/, bool /*commentLook*/, int /*suppression*/) {}
   virtual void SetBubbleEnabled(int) {}
   virtual void UpdatePinArea() {}
@@ -243,5 +256,7 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   int m_thirdValue = 0;
   int m_keptOption = 0;
   DuiLib::CControlUI* m_pLine = nullptr;  // owned by the row's children
+  CMessageItemBase* m_threadItem = nullptr;
+  int m_contentFlags = 0;
   int m_jumpMark = 0;
 };

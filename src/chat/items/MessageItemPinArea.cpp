@@ -177,7 +177,8 @@ void CMessageItemWithHeaderAndAvatar::EnsureReactionRow() {
   if (m_pReactionRow || !main) return;
   m_pReactionRow = new CMessageEmojiReactionLayoutUI;
   int index = main->GetCount();
-  if (m_pReplyRow && main->GetItemIndex(m_pReplyRow) >= 0) index = main->GetItemIndex(m_pReplyRow);
+  if (GetReplyRow() && main->GetItemIndex(GetReplyRow()) >= 0)
+    index = main->GetItemIndex(GetReplyRow());
   else if (m_pReplyCountLabel && main->GetItemIndex(m_pReplyCountLabel) >= 0)
     index = main->GetItemIndex(m_pReplyCountLabel);
   main->AddAt(m_pReactionRow, index);
@@ -210,51 +211,52 @@ void CMessageItemWithHeaderAndAvatar::RefreshReactions(bool force) {
 
 void CMessageItemWithHeaderAndAvatar::SetThreadPartAttached(bool inside) {
   DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
-  if (!m_pReplyRow || !m_pReactionRow || !main) return;
+  if (!GetReplyRow() || !m_pReactionRow || !main) return;
   if (!inside && m_replyBarInReactionRow) {
     // The bar moves; it is never destroyed by the move.
     const bool autoDestroy = m_pReactionRow->IsAutoDestroy();
     m_pReactionRow->SetAutoDestroy(false);
-    m_pReactionRow->Remove(m_pReplyRow);
+    m_pReactionRow->Remove(GetReplyRow());
     m_pReactionRow->SetAutoDestroy(autoDestroy);
     m_pReactionRow->SetExtraChild(nullptr);
-    main->Add(m_pReplyRow);
+    main->Add(GetReplyRow());
     m_replyBarInReactionRow = false;
   } else if (inside && !m_replyBarInReactionRow && m_pReactionRow->IsVisible()) {
-    if (auto* parent = PinAreaContainer(m_pReplyRow->GetParent())) {
+    if (auto* parent = PinAreaContainer(GetReplyRow()->GetParent())) {
       const bool autoDestroy = parent->IsAutoDestroy();
       parent->SetAutoDestroy(false);
-      parent->Remove(m_pReplyRow);
+      parent->Remove(GetReplyRow());
       parent->SetAutoDestroy(autoDestroy);
     }
-    m_pReactionRow->SetExtraChild(m_pReplyRow);
-    m_pReactionRow->Add(m_pReplyRow);
+    m_pReactionRow->SetExtraChild(GetReplyRow());
+    m_pReactionRow->Add(GetReplyRow());
     m_replyBarInReactionRow = true;
   } else {
     return;
   }
-  if (IsLastReplyable()) SetLastReplyableMark(true);
+  if (IsLastReplyable()) AttachLastReplyableOptions();
 }
 
 void CMessageItemWithHeaderAndAvatar::AttachThreadPart() {
   DuiLib::CContainerUI* main = PinAreaContainer(FindSubControl(u"win_main"));
   DuiLib::CContainerUI* all = PinAreaContainer(FindSubControl(u"win_all"));
-  if (!m_pReplyRow || !m_pThreadPart || !main || !all) return;
-  main->Add(m_pReplyRow);
-  all->Add(m_pThreadPart);
+  if (!GetReplyRow() || !GetThreadPart() || !main || !all) return;
+  main->Add(GetReplyRow());
+  all->Add(GetThreadPart());
   SetThreadPartAttached(true);
 }
 
 void CMessageItemWithHeaderAndAvatar::DetachThreadPart(bool destroy) {
-  const std::pair<const char16_t*, DuiLib::CContainerUI**> parts[] = {{u"win_main", &m_pReplyRow},
-                                                                      {u"win_all", &m_pThreadPart}};
-  for (auto [name, part] : parts) {
-    DuiLib::CContainerUI* container = PinAreaContainer(FindSubControl(name));
+  SetThreadPartAttached(false);
+  // Each part leaves the container that holds it: a search by name could find the same
+  // names inside the comments the thread part shows.
+  for (DuiLib::CControlUI* part : {static_cast<DuiLib::CControlUI*>(GetReplyRow()),
+                                   static_cast<DuiLib::CControlUI*>(GetThreadPart())}) {
+    auto* container = part ? PinAreaContainer(part->GetParent()) : nullptr;
     if (!container) continue;
     const bool autoDestroy = container->IsAutoDestroy();
     container->SetAutoDestroy(destroy);
-    SetThreadPartAttached(false);
-    if (*part && container->Remove(*part) && destroy) *part = nullptr;
+    container->Remove(part);
     container->SetAutoDestroy(autoDestroy);
   }
 }

@@ -182,11 +182,13 @@ void CMessageItemWithHeaderAndAvatar::SetTimes(int64_t sentTime, int64_t serverT
 }
 
 const int64_t& CMessageItemWithHeaderAndAvatar::GetTimeRef() const {
-  return IsThreadChanged() ? kHeaderNeverMergeTime : CMessageThreadItem::GetTimeRef();
+  return const_cast<CMessageItemWithHeaderAndAvatar*>(this)->HasThreadActivity()
+             ? kHeaderNeverMergeTime
+             : CMessageThreadItem::GetTimeRef();
 }
 
-bool CMessageItemWithHeaderAndAvatar::CanReply() const {
-  return CMessageThreadItem::CanReply() && !IsSendFailedMessage();
+bool CMessageItemWithHeaderAndAvatar::IsReplyable() const {
+  return CMessageThreadItem::IsReplyable() && !IsSendFailedMessage();
 }
 
 bool CMessageItemWithHeaderAndAvatar::CanAddReaction() const {
@@ -208,8 +210,8 @@ void CMessageItemWithHeaderAndAvatar::GetContentSize(std::pair<int, int>& size) 
 void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
   if (!m_pAvatar || !m_pWinMsgheader) return;
   const RECT pos = GetPos();
-  RefreshReplyBarSize();
-  RefreshCommentAreaSize();
+  LayoutReplyRow();
+  LayoutThreadPart();
   FitPinAndCommentArea();
   std::pair<int, int> content{0, 0};
   GetContentSize(content);
@@ -220,7 +222,7 @@ void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
   addShown(m_pWinMsgheader);
   addShown(m_pFailedSendRow);
   addShown(m_pReactionRow);
-  if (!m_replyBarInReactionRow) addShown(m_pReplyRow);
+  if (!m_replyBarInReactionRow) addShown(GetReplyRow());
   if (m_pPinAndCommentArea) {
     addShown(m_pPinAndCommentArea);
     // In the message list the reply count stands under the body, outside the line.
@@ -233,7 +235,7 @@ void CMessageItemWithHeaderAndAvatar::UpdateLayout() {
   const int column = m_pAvatar->IsVisible() ? kHeaderAvatarColumnHeight : kHeaderMergedColumnHeight;
   height = std::max(height, ToPixel(column));
   if (m_pWinMsg) m_pWinMsg->SetFixedHeight(height, true);
-  addShown(m_pThreadPart);
+  addShown(GetThreadPart());
   if (height != pos.bottom - pos.top) {
     SetFixedHeight(height, true);
     SetForceFullLayout(true);

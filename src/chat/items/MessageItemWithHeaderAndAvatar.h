@@ -41,7 +41,7 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
 
   void SetTimes(int64_t sentTime, int64_t serverTime) override;
   const int64_t& GetTimeRef() const override;
-  bool CanReply() const override;
+  bool IsReplyable() const override;
   bool CanAddReaction() const override;
   bool CanShowThreadOptions() const override;
   void UpdateLayout() override;
@@ -50,8 +50,6 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   bool HasReactions() const override;
   void OnLayoutDeferred(bool placedOnly) override;
   bool IsComment() const override;
-  CMessageItemBase* GetHostItem() override { return m_pHostItem; }
-  void SetHostItem(CMessageItemBase* row) override { m_pHostItem = row ? row : this; }
   void RefreshParts(bool reactions, bool commentLook, int suppression) override;
   void SetHighlighted(bool on) override;
   void SetMarkedUnread(bool marked, int, bool delayedHide) override;
@@ -62,6 +60,7 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   bool IsFocusInside() const override;
   void SetThreadKeyboardEnabled(bool enabled) override;
   bool IsAvatarFocused() const override;
+  void RelayoutHeaderRows() override { UpdateLayout(); }
 
   // The body's size (width, height); content rows report their body, the row itself the
   // line that stands in for it.
@@ -208,7 +207,6 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   Vrel::CTimerID m_highlightTimer;
   int m_headerMode = 0;
   UINT m_headerFlags = 0;
-  CMessageItemBase* m_pHostItem = this;
   int m_externalSuppressed = 0;
   bool m_initialised = false;
   Vrel::CTimerID m_unreadLabelTimer;

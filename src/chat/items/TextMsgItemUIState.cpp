@@ -182,7 +182,7 @@ void CTextMsgItemUI::ResetMergedWithPrevious() {
 }
 
 bool CTextMsgItemUI::CanMergeWithPrevious() const {
-  if (HasComments() || IsCommentListActive()) return false;
+  if (GetCommentCount() > 0 || GetCommentItemCount() > 0) return false;
   if (GetEditedTime() != 0 && GetEditedTime() != -1) return false;
   if (IsMarkedUnread()) return false;
   if (GetRestrictionCode() != 0 && m_contentKind != 0) return false;

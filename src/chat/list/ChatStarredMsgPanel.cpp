@@ -250,14 +250,15 @@ void CChatStarredMsgPanel::SetItemsAnimationActive(bool active) {
   std::vector<CMessageItemBase*> items;
   m_listHelper.CollectVisibleItems(items);
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetAnimationActive(active);
+    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetCommentsAnimating(active);
 }
 
 void CChatStarredMsgPanel::SetItemsOffscreen(bool offscreen) {
   std::vector<CMessageItemBase*> items;
   m_listHelper.CollectVisibleItems(items);
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetOffscreen(offscreen);
+    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it))
+      thread->SetCommentsActive(!offscreen);
 }
 
 void CChatStarredMsgPanel::RelayoutThreadItems() {

@@ -94,7 +94,7 @@ CMessageItemBase* CAddMessageHandler::AddMessage(const ChatMessageInfo& record,
   if (item && !finished) {
     item->OnAddedToList();
     if (!m_commentListMode)
-      if (auto* thread = dynamic_cast<CMessageThreadItem*>(item)) thread->RefreshThreadPart();
+      if (auto* thread = dynamic_cast<CMessageThreadItem*>(item)) thread->AutoExpand();
     Regroup(list, list->GetItemIndex(item));
     item->ApplyItemOptions(m_itemOptions[0], m_itemOptions[1], m_itemOptions[2]);
   }

@@ -68,11 +68,12 @@ CMessageItemBase* CAddMessageHandler::AddReply(const ChatMessageInfo& record, Du
     thread = UpkeepAsThread(AddMessage(rootRecord, list, fromTop));
     if (!thread) return nullptr;
   }
-  const int added = thread->AddComment(record);
+  const bool added =
+      thread->FindCommentItem(record.messageId) == nullptr && thread->AddComment(record) != nullptr;
   RepositionItem(list, thread, true, true);
   // A list that drops moved threads may have let the row go.
   if (list->GetItemIndex(thread) < 0) return nullptr;
-  return added == 1 ? thread : nullptr;
+  return added ? thread : nullptr;
 }
 
 // ---- removing ----
@@ -186,10 +187,7 @@ CMessageItemBase* CAddMessageHandler::UpdateMessage(DuiLib::CControlUI* list,
     auto* withFiles = dynamic_cast<CTextAndFileMsgItemUI*>(item);
     if (withFiles && !withFiles->NeedsRebuild()) return nullptr;
   }
-  ThreadItemState snapshot;
-  item->SaveThreadState(snapshot);
   ChatMessageInfo copy = record;
-  if (snapshot.threadTime > 0) copy.sortTime = snapshot.threadTime;
   if (copy.sendTime == 0 || copy.sendTime == -1) return nullptr;
   if (copy.threadReply && !m_commentListMode) {
     if (CMessageThreadItem* thread =
@@ -197,6 +195,11 @@ CMessageItemBase* CAddMessageHandler::UpdateMessage(DuiLib::CControlUI* list,
       thread->UpdateComment(copy);
     return nullptr;
   }
+  // The old row hands its thread over before it goes; whatever the new row does not adopt
+  // is freed with the record.
+  ThreadItemState snapshot;
+  item->ExportThreadState(snapshot);
+  if (snapshot.threadTime > 0) copy.sortTime = snapshot.threadTime;
   if (!RemoveMessage(messages, copy.messageId, copy.sessionId)) return nullptr;
   LastReplyableGuard guard(*this, messages, !m_commentListMode);
   if (!copy.messageId.IsEmpty()) m_index[copy.messageId] = nullptr;
@@ -207,8 +210,11 @@ CMessageItemBase* CAddMessageHandler::UpdateMessage(DuiLib::CControlUI* list,
   }
   if (!rebuilt) return nullptr;
   rebuilt->OnAddedToList();
-  rebuilt->RestoreThreadState(snapshot);
-  if (CMessageThreadItem* thread = UpkeepAsThread(rebuilt)) thread->RefreshThreadPart();
+  rebuilt->ImportThreadState(snapshot);
+  if (CMessageThreadItem* thread = UpkeepAsThread(rebuilt)) {
+    if (!m_commentListMode) thread->AutoExpand();
+    thread->ScheduleThreadRefresh();
+  }
   rebuilt->ApplyItemOptions(m_itemOptions[0], m_itemOptions[1], m_itemOptions[2]);
   Regroup(messages, messages->GetItemIndex(rebuilt));
   return rebuilt;
@@ -226,14 +232,14 @@ void CAddMessageHandler::RepositionItem(DuiLib::CControlUI* list, CMessageItemBa
   CMessageThreadItem* thread = UpkeepAsThread(item);
   if (!thread) return;
   if (m_dropMovedThreads) {
-    if (!thread->IsRepositionPending()) return;
+    if (!thread->HasThreadActivity()) return;
     LastReplyableGuard guard(*this, messages, !m_commentListMode, item);
     ForgetIndexEntry(item->GetMessageId(), item);
     messages->Remove(item);
     return;
   }
   if (keepIfShown && item->IsShownEnough()) return;
-  if (!thread->IsRepositionPending()) return;
+  if (!thread->HasThreadActivity()) return;
   SortKey key;
   key.time = item->GetTime();
   key.preciseTime = item->GetThreadTime();
@@ -242,7 +248,7 @@ void CAddMessageHandler::RepositionItem(DuiLib::CControlUI* list, CMessageItemBa
   // Rows only move toward the newest end.
   if (target < current) return;
   if (target == current) {
-    thread->SetRepositionPending(false);
+    thread->SetThreadActivity(false);
     return;
   }
   LastReplyableGuard guard(*this, messages, !m_commentListMode);
@@ -250,7 +256,7 @@ void CAddMessageHandler::RepositionItem(DuiLib::CControlUI* list, CMessageItemBa
   current -= removed;
   target -= removed;
   messages->SetItemIndex(item, target);
-  thread->SetRepositionPending(false);
+  thread->SetThreadActivity(false);
   ChatMessageInfo placed;
   placed.serverTime = item->GetServerTime();
   placed.sendTime = item->GetTime();
@@ -258,7 +264,7 @@ void CAddMessageHandler::RepositionItem(DuiLib::CControlUI* list, CMessageItemBa
   InsertDateLineBefore(placed, messages, messages->GetItemIndex(item));
   item->RefreshNextItem();
   Regroup(messages, current);
-  if (limitComments && !thread->IsActive()) thread->LimitShownComments(true);
+  if (limitComments && !thread->IsRowActive()) thread->LimitShownComments(true);
 }
 
 void CAddMessageHandler::RepositionAll(DuiLib::CControlUI* list) {
@@ -279,7 +285,7 @@ void CAddMessageHandler::LimitCommentsOfInactiveThreads(DuiLib::CControlUI* list
   const int count = messages->GetCount();
   for (int i = 0; i < count; ++i) {
     CMessageThreadItem* thread = UpkeepAsThread(MessageItemAt(messages, i));
-    if (thread && !thread->IsActive()) thread->LimitShownComments(false);
+    if (thread && !thread->IsRowActive()) thread->LimitShownComments(false);
   }
 }
 
@@ -323,7 +329,7 @@ void CAddMessageHandler::SyncMessages(DuiLib::CControlUI* list,
       if (fetch(*b, record)) {
         CMessageItemBase* item = UpdateMessage(messages, record, false);
         CMessageThreadItem* thread = UpkeepAsThread(item);
-        if (flag && thread && !item->IsThreadDataCurrent()) thread->ReloadThreadPart();
+        if (flag && thread && !item->IsThreadDataCurrent()) thread->ReloadAfterReconnect();
       }
       ++a;
       ++b;
@@ -355,7 +361,7 @@ CMessageItemBase* CAddMessageHandler::OldestItem(DuiLib::CListUI* list) const {
     if (!item || item->GetMessageId().IsEmpty()) continue;
     if (!oldest || item->GetThreadTime() < oldest->GetThreadTime()) oldest = item;
     CMessageThreadItem* thread = UpkeepAsThread(item);
-    if (!thread || !thread->IsRepositionPending()) break;
+    if (!thread || !thread->HasThreadActivity()) break;
   }
   return oldest;
 }

@@ -252,7 +252,7 @@ CMessageItemBase* CAddMessageHandler::FindLastReplyable(DuiLib::CListUI* list) c
   const int first = std::max(0, count - kLastReplyableScan);
   for (int i = count - 1; i >= first; --i) {
     CMessageItemBase* item = MessageItemAt(list, i);
-    if (item && item->CanReply()) return item;
+    if (item && item->IsReplyable()) return item;
   }
   return nullptr;
 }
@@ -273,11 +273,11 @@ CAddMessageHandler::LastReplyableGuard::~LastReplyableGuard() {
     // The row found at the start may have left the list inside the guard; only a row still
     // held gives its mark up.
     if (m_found && m_found != m_excluded && m_list->GetItemIndex(m_found) >= 0)
-      m_found->SetLastReplyableMark(false);
+      m_found->SetLastReplyable(false);
   } else if (!m_force) {
     return;
   }
-  if (now) now->SetLastReplyableMark(true);
+  if (now) now->SetLastReplyable(true);
 }
 
 // ---- finding ----

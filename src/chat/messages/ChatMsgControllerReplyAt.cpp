@@ -11,7 +11,7 @@ CMessageThreadItem* CChatMsgController::FindReplyItemAtPoint(DuiLib::CControlUI*
     auto* thread = dynamic_cast<CMessageThreadItem*>(c);
     if (!thread) continue;
     // Only a thread whose reply input shows takes what lands on it.
-    if (!thread->GetActiveInputBoxHelper() || !thread->AcceptsPoint(point)) return nullptr;
+    if (!thread->GetActiveEditor() || !thread->AcceptsPoint(point)) return nullptr;
     messageId = thread->GetMessageId();
     return thread;
   }

@@ -59,6 +59,10 @@ class CChatSessionService : public ISessionService {
   bool IsGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
   bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) override;
   bool IsActionPermitted(const WCHAR* sessionId, const WCHAR* jid) override;
+  bool HasSessionPermission(const WCHAR* sessionId, const WCHAR* jid) override {
+    return IsActionPermitted(sessionId, jid);
+  }
+  bool IsGroupMarked(const WCHAR* groupId) override;
   bool IsBotSession(const WCHAR* id) override;
   bool IsToolbarlessBuddy(const WCHAR* id) override;
   bool IsSessionRestrictedMode(const WCHAR* sessionId) override;

@@ -200,6 +200,11 @@ bool CChatSessionService::IsBuddyBlocked(const WCHAR* jid) {
 
 // ---- groups ----
 
+bool CChatSessionService::IsGroupMarked(const WCHAR* groupId) {
+  IMessengerGroup* group = GetGroupById(groupId);
+  return group && group->GetMarkFlag();
+}
+
 bool CChatSessionService::IsGroupFlagA(const WCHAR* groupId) {
   IMessengerGroup* group = GetGroupById(groupId);
   return group && group->GetFlagA();

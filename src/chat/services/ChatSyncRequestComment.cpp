@@ -69,7 +69,7 @@ BOOL CChatSyncCommentRequest::Request(const CommentQueryParam& query, CommentQue
 }
 
 bool CChatSyncCommentRequest::IsNewestSyncPending() const {
-  return !IsIdle() && m_query.syncText.IsEmpty() && m_query.anchorTimeEx == 0;
+  return !IsIdle() && m_query.commentAnchorId.IsEmpty() && m_query.anchorTime == 0;
 }
 
 void CChatSyncCommentRequest::Trim(const CommentQueryParam& query,
@@ -92,7 +92,7 @@ void CChatSyncCommentRequest::OnCommentData(const CommentQueryParam* query,
   // The backend's answer stays as it sent it; the owner gets the trimmed copy.
   CommentQueryResult page = *result;
   Trim(*query, page);
-  m_callback->OnSyncResult(*query, page, 0, this);
+  m_callback->OnCommentsSynced(*query, page, 0, this);
 }
 
 BOOL CChatSyncCommentRequest::Resend() {
@@ -104,7 +104,7 @@ BOOL CChatSyncCommentRequest::Resend() {
     return loaded ? TRUE : FALSE;
   const CommentQueryParam query = m_query;
   Trim(query, fresh);
-  if (m_callback) m_callback->OnSyncResult(query, fresh, 0, this);
+  if (m_callback) m_callback->OnCommentsSynced(query, fresh, 0, this);
   return TRUE;
 }
 
@@ -112,5 +112,5 @@ void CChatSyncCommentRequest::OnTimeout() {
   IChatSyncCommentCallback* callback = m_callback;
   const CommentQueryParam query = m_query;
   Cancel();
-  if (callback) callback->OnSyncResult(query, CommentQueryResult(), 1, this);
+  if (callback) callback->OnCommentsSynced(query, CommentQueryResult(), 1, this);
 }

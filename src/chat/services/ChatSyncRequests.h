@@ -40,9 +40,9 @@ class IChatSyncThreadCallback {
 
 class IChatSyncCommentCallback {
  public:
-  virtual void OnSyncResult(const ns_kavo_messager::CommentQueryParam& query,
-                            const ns_kavo_messager::CommentQueryResult& result, int failed,
-                            CChatSyncCommentRequest* request) = 0;
+  virtual void OnCommentsSynced(const ns_kavo_messager::CommentQueryParam& query,
+                                const ns_kavo_messager::CommentQueryResult& result, int failed,
+                                CChatSyncCommentRequest* request) = 0;
 
  protected:
   ~IChatSyncCommentCallback() = default;
@@ -195,9 +195,12 @@ class CChatSyncCommentRequest final : public CChatSyncMessageRequestBase {
   BOOL Request(const ns_kavo_messager::CommentQueryParam& query,
                ns_kavo_messager::CommentQueryResult& result, int& done,
                IChatSyncCommentCallback* callback);
-  // Waiting for the newest comments: no sync text and no far bound.
+  // Waiting for the newest comments: no anchor comment and no anchor time.
   bool IsNewestSyncPending() const;
   const ns_kavo_messager::CommentQueryParam& PendingQuery() const { return m_query; }
+  // Who hears a waiting request's answer: an owner that took the request over from another
+  // names itself.
+  void SetCallback(IChatSyncCommentCallback* callback) { m_callback = callback; }
 
  private:
   void OnCommentData(const ns_kavo_messager::CommentQueryParam* query,

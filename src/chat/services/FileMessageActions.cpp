@@ -187,6 +187,16 @@ bool IsMessageFailedById(const Vrel::CStringW& sessionId, const Vrel::CStringW& 
   return message && IsBackendMessageFailed(message);
 }
 
+bool IsBackendMessageUnsettled(IMessengerMessage* message) {
+  if (!message) return false;
+  if (static_cast<UINT>(message->GetMessageType()) == kFileActionFileKind) {
+    ns_kavo_messager::MessageStatusRecord status;
+    if (message->GetStatusRecord(status, 0, 0) && (status.status == 1 || status.status == 3))
+      return true;
+  }
+  return message->IsRestricted();
+}
+
 bool IsMessageActionRestricted(IMessengerMessage* message) {
   if (!message) return false;
   if (static_cast<UINT>(message->GetMessageType()) == kFileActionFileKind) {

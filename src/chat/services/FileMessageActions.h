@@ -28,6 +28,9 @@ bool IsMessageFailed(const ChatMessageInfo& record);
 // The rule on the record the session service fills for the message; false without a
 // message or the session service.
 bool IsBackendMessageFailed(ns_kavo_messager::IMessengerMessage* message);
+// A file message (kind 10) whose status record says 1 or 3, or a restricted message: its
+// state is not settled yet.
+bool IsBackendMessageUnsettled(ns_kavo_messager::IMessengerMessage* message);
 bool IsMessageFailedById(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId);
 // A file message (kind 10) is restricted when its status record says 1 or 3, else when the
 // file policy holds it back; other kinds only by the file policy.

@@ -126,6 +126,11 @@ class ISessionService {
   virtual bool CanPostAs(const WCHAR* sessionId, const WCHAR* jid) = 0;
   // The group's permission mode lets the user act in it; true for a one-to-one session.
   virtual bool IsActionPermitted(const WCHAR* sessionId, const WCHAR* jid) = 0;
+  // The combined permission test of a user in a session (the one IsActionPermitted makes).
+  virtual bool HasSessionPermission(const WCHAR* sessionId, const WCHAR* jid) = 0;
+  // The group of that id exists and carries its mark; a marked group, like a marked buddy
+  // (IsBuddyFlagA), takes no thread replies.
+  virtual bool IsGroupMarked(const WCHAR* groupId) = 0;
   // The buddy of the id carries the bot mark.
   virtual bool IsBotSession(const WCHAR* id) = 0;
   // The buddy of the id is a room system: its chat offers no compose tools.

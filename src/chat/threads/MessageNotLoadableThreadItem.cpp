@@ -33,3 +33,18 @@ Vrel::CStringW CMessageNotLoadableThreadItem::GetDisplayText() const {
   return module_res::Text(m_deleted ? chat_res::kStringThreadRootDeleted
                                     : chat_res::kStringThreadRootNotLoadable);
 }
+
+void CMessageNotLoadableThreadItem::AttachThreadPart() {
+  for (DuiLib::CControlUI* part : {static_cast<DuiLib::CControlUI*>(GetReplyRow()),
+                                   static_cast<DuiLib::CControlUI*>(GetThreadPart())})
+    if (part && GetItemIndex(part) < 0) Add(part);
+}
+
+void CMessageNotLoadableThreadItem::DetachThreadPart(bool destroy) {
+  const bool autoDestroy = IsAutoDestroy();
+  SetAutoDestroy(destroy);
+  for (DuiLib::CControlUI* part : {static_cast<DuiLib::CControlUI*>(GetReplyRow()),
+                                   static_cast<DuiLib::CControlUI*>(GetThreadPart())})
+    if (part) Remove(part);
+  SetAutoDestroy(autoDestroy);
+}

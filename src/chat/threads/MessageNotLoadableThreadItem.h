@@ -23,6 +23,10 @@ class CMessageNotLoadableThreadItem : public CMessageThreadItem {
   void SetDeletedLook(bool deleted);
   bool IsDeletedLook() const { return m_deleted; }
   Vrel::CStringW GetDisplayText() const override;
+  // The row's thread part stands under its line.
+  void AttachThreadPart() override;
+  void DetachThreadPart(bool destroy) override;
+  DuiLib::CControlUI* GetHeadControl() override { return this; }
 
  private:
   Vrel::CStringW m_messageId;

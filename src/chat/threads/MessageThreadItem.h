@@ -1,168 +1,318 @@
 #pragma once
-// The part of a message row that carries the message's thread of replies. Every content row
-// derives from it; until the thread part is built the row keeps its replies by id, the mark
-// that its thread's activity time changed, and hands that state to a row that replaces it.
+// The part of a message row that carries the message's thread of replies: under the message
+// a reply row with the replies button and, while the thread is expanded, a thread part with
+// the older-comments button, the list of comments (each a message row of its own), the
+// newer-comments button and the reply input. Every content row derives from it. The item
+// decides when its thread opens and closes and which comments it shows (the latest, pages of
+// older or newer ones, or a window around one comment), keeps the replies button current,
+// paints the thread's hint line, follows whether the newest comment was seen, and hands its
+// whole thread to the row that replaces it. UI thread only.
+//
+// Building, layout, expanding and the replies button live in MessageThreadItem.cpp;
+// loading and the requests' answers in MessageThreadItemLoading.cpp; unread and seen in
+// MessageThreadItemUnread.cpp; painting, keys and clicks in MessageThreadItemInput.cpp; the
+// move to a replacement row, drafts and the last-replyable mark in MessageThreadItemState.cpp.
 
 #include <cstdint>
-#include <map>
+#include <list>
+#include <vector>
 
 #include "chat/items/MessageItemBase.h"
 #include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSyncRequests.h"
+#include "duilib/DuiString.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
 
 namespace DuiLib {
+class CButtonUI;
 class CContainerUI;
+class CHorizontalLayoutUI;
 class CPaintManagerUI;
+class CVerticalLayoutUI;
 class IDialogBuilderCallback;
+struct tagContentSelect;
+struct tagSelectedContent;
 }  // namespace DuiLib
-class IMessageThreadItemGotNewComments;
+class CAddMessageHandler;
+class CChatCommentInputItem;
 class CChatInputBoxHelper;
+class CListUIEx;
+class IMessageThreadItemGotNewComments;
+class MessageThreadItemTestApi;
 
-// What moves a thread to the row that replaces its message's row.
-struct ThreadItemState {
-  bool threadActivity = false;
-  int64_t threadTime = 0;  // the activity time the thread was last placed by
-  std::map<Vrel::CStringW, ChatMessageInfo, Vrel::CNoCaseString> comments;
+// Who waits for comments around one of them, and which.
+struct PendingLocate {
+  uint8_t answered = 0;
+  IMessageThreadItemGotNewComments* sink = nullptr;
+  Vrel::CStringW messageId;
+  uint64_t value = 0;
+  uint64_t time = 0;  // µs, when stored or refreshed
 };
 
-class CChatInputBoxHelper;
+// What moves a thread to the row that replaces its message's row. The add-message handler
+// makes and destroys it around the rebuild; whatever the new row does not adopt is freed
+// with the record, so nothing leaks when the new row cannot take the thread.
+struct ThreadItemState {
+  ThreadItemState() = default;
+  ~ThreadItemState();
+  ThreadItemState(const ThreadItemState&) = delete;
+  ThreadItemState& operator=(const ThreadItemState&) = delete;
 
-class CMessageThreadItem : public CMessageItemBase {
+  uint8_t threadActivity = 0;
+  int32_t anchored = 0;
+  CChatSyncCommentRequest latestRequest;
+  CChatSyncCommentRequest olderPageRequest;
+  CChatSyncCommentRequest newerPageRequest;
+  int64_t threadTime = -1;  // the thread time last recorded; -1 none
+  // Owned by the record until a row adopts them (then null).
+  CAddMessageHandler* commentBuilder = nullptr;
+  DuiLib::CHorizontalLayoutUI* replyRow = nullptr;
+  DuiLib::CVerticalLayoutUI* threadPart = nullptr;
+  int32_t contentFlags = 0;
+  uint8_t replyInputFocused = 0;
+};
+
+class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallback {
  public:
+  // A fetch asks at most this many comments.
+  static constexpr int kMaxLoadCount = 50;
+  static constexpr UINT kRefreshDelayMs = 1;
+  static constexpr UINT kSeenDelayMs = 20;
+  // A pending locate that was not answered is dropped after this long (µs).
+  static constexpr uint64_t kLocateLifetimeUs = 3000;
+  // The replies button's scroll keeps this much of the row's head above the view (px).
+  static constexpr int kThreadTopMargin = 120;
+
   CMessageThreadItem(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback);
   ~CMessageThreadItem() override;
 
+  // ---- the base item's operations ----
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
+  void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // The session service exists, the item is no reply, and the session is neither a marked
+  // group nor a marked buddy.
+  bool IsReplyable() const override;
+  void RefreshThreadUnread(bool active) override;
+  void OnItemPositioned(int skippedLayout) override;
+  // Used only while thread-unread tracking is off: clearing records the thread time as the
+  // placed one; Has sets the mark first when the thread time moved since.
+  void SetThreadActivity(bool flag) override;
+  bool HasThreadActivity() override;
+  void ExportThreadState(ThreadItemState& state) override;
+  void ImportThreadState(ThreadItemState& state) override;
   bool IsThreadItem() const override { return true; }
-  // The user may open a reply thread on the row: not on a reply, nor where the session takes
-  // no posts from the user.
-  bool CanReply() const override;
-  // Clearing the mark takes the thread's activity time as the row's server time, so the
-  // list places the row by it.
-  void SetThreadChanged(bool changed) override;
-  bool IsThreadChanged() const override { return m_threadChanged; }
+  void SetLastReplyable(bool flag) override;
 
-  // The thread slots a row with a header overrides; the thread part is not built yet, so
-  // here they act on nothing.
-  virtual void RefreshRendering() {}
+  // The comments' part of the list's content selection (SelectCommentContent and
+  // GetSelectedCommentContent).
+  void SelectContent(const DuiLib::tagContentSelect& request) override;
+  void GetSelectedContent(DuiLib::tagSelectedContent& content) override;
+
+  // ---- own virtual operations ----
+  virtual void RefreshRendering();
+  virtual void RefreshEditorContent();
+  virtual void Expand();
+  virtual void Collapse();
+  virtual bool IsPointInEditor(POINT pt) const;
+  virtual bool KeepsExpanded(int hidingFlag) const;
   virtual bool IsFocusInside() const;
-  virtual void SetThreadKeyboardEnabled(bool /*enabled*/) {}
+  virtual void SetThreadKeyboardEnabled(bool enabled);
   virtual bool IsAvatarFocused() const { return false; }
+  // The compose logic of the reply input's edit while the input shows; null until the
+  // replying feature builds the input.
+  virtual CChatInputBoxHelper* GetActiveEditor() const { return nullptr; }
+  virtual void SetCommentsActive(bool active);
+  virtual void SetCommentsAnimating(bool animating);
   // Called with false before the thread state leaves and with true after it arrives.
   virtual void SetThreadPartAttached(bool /*attached*/) {}
-  // The row places its reply row and thread part into its layout, takes them out again
-  // (deleting them when destroy is set, else leaving them for a new owner) and names the
-  // part scrolling keeps in view.
-  virtual void AttachThreadPart() {}
-  virtual void DetachThreadPart(bool /*destroy*/) {}
-  virtual DuiLib::CControlUI* GetHeadControl() { return nullptr; }
+  // The subclass places the reply row and the thread part into its layout, takes them out
+  // (deleting them with destroy, else leaving them for a new owner) and names the part of
+  // the row that scrolling keeps in view.
+  virtual void AttachThreadPart() = 0;
+  virtual void DetachThreadPart(bool destroy) = 0;
+  virtual DuiLib::CControlUI* GetHeadControl() = 0;
+  // The list's content selection, handed to the comment list.
+  virtual void SelectCommentContent(const DuiLib::tagContentSelect& request);
+  virtual bool GetSelectedCommentContent(DuiLib::tagSelectedContent& content);
 
-  // The backend's count of the message's replies; 0 without the message.
-  int GetCommentCount() const;
-  bool HasComments() const { return GetCommentCount() > 0; }
-  // Nonzero while the thread part's comment list is active.
-  int IsCommentListActive() const;
-  // The reply row is visible while any of its children is, as wide as they are together.
-  void RefreshReplyBarSize();
-  // The thread part is visible while any of its parts is, as high as they are together.
-  void RefreshCommentAreaSize();
-  // The row with the last-replyable mark shows its hover options again after its reply row
-  // moved.
-  void RefreshLastReplyableMark();
-  // The reply summary's text and ". " while the reply row shows, else empty.
-  Vrel::CStringW GetRepliesSummaryText() const;
-  // Shows the thread part's reply input; false while there is no thread part.
-  bool OpenReplyInput(bool takeFocus);
-  // The compose logic of the reply input while it shows; the thread part has none yet.
-  CChatInputBoxHelper* GetActiveInputBoxHelper() { return nullptr; }
-  void SaveThreadState(ThreadItemState& state) override;
-  void RestoreThreadState(const ThreadItemState& state) override;
-  void SetLastReplyableMark(bool on) override { m_lastReplyable = on; }
-  void SetLastReplyable(bool on) { SetLastReplyableMark(on); }
-  bool IsLastReplyable() const { return m_lastReplyable; }
+  // ---- IChatSyncCommentCallback ----
+  void OnCommentsSynced(const ns_kavo_messager::CommentQueryParam& query,
+                        const ns_kavo_messager::CommentQueryResult& result, int failed,
+                        CChatSyncCommentRequest* request) override;
 
-  // Replies by id: add answers 1 for a new reply and 2 for one it already held.
-  int AddComment(const ChatMessageInfo& record);
+  // ---- comments ----
+  CMessageItemBase* AddComment(const ChatMessageInfo& record);
+  CMessageItemBase* UpdateComment(const ChatMessageInfo& record);
   bool RemoveComment(const Vrel::CStringW& messageId);
-  void UpdateComment(const ChatMessageInfo& record);
-  // The reply's row; null until the thread part shows rows of its own.
-  CMessageItemBase* FindCommentItem(const Vrel::CStringW& messageId);
-  bool HasComment(const Vrel::CStringW& messageId) const;
-  // The replies the row holds; GetCommentCount is the backend's count of the whole thread.
-  size_t GetCommentItemCount() const { return m_comments.size(); }
-  void LimitShownComments(bool) {}
-  void RefreshThreadPart() {}
-  void ReloadThreadPart() {}
+  CMessageItemBase* FindCommentItem(const Vrel::CStringW& messageId) const;
+  CMessageItemBase* FindCommentItemByTime(int64_t time) const;
+  int GetCommentItemCount() const;
+  // The backend's count of the thread's comments; 0 without the message.
+  int GetCommentCount() const;
+  bool OpenReplyInput(bool takeFocus);
+  // The replies button's text and ". " while the button shows, else empty.
+  Vrel::CStringW GetRepliesSummaryText() const;
+  bool HasComments();
+  void SyncThreadState();
+  bool LimitShownComments(bool restoreUnread);
+  void LoadLatestComments(int count);
+  int LoadOlderComments(int count);
+  int LoadCommentsAround(const Vrel::CStringW& anchorId, int64_t anchorTime, int olderCount,
+                         int newerCount);
+  void EnterAnchoredMode();
+  void LeaveAnchoredMode(int count);
+  bool IsAnchored() const { return m_anchored != 0; }
+  void AddPendingLocate(IMessageThreadItemGotNewComments* sink, const Vrel::CStringW& messageId,
+                        uint64_t value);
+  void RevealFirstUnreadComment();
+  bool HasUnseenComments() const;
+  bool AutoExpand();
+  void CollapseIfUnneeded();
+  void ReloadAfterReconnect();
+  void UpdateCommentSender(const Vrel::CStringW& jid);
+  void RefreshCommentHeaders();
+  void ReloadCommentReactions();
+  void HandleThreadKey(UINT key, bool& handled);
+  bool IsFocusInComments() const;
+  void RefreshReplyFooter();
+  bool IsReplyInputShown() const { return false; }
+  bool IsPointInReplyInput(POINT /*pt*/) const { return false; }
+  bool IsLastItemInList() const;
+  bool CanShowReplyInput() const;
+  bool HasReplyDraft() const;
+  void ClearReplyDraft();
+  // The replies row and the thread part are visible while one of their children is (by its
+  // own flag), as wide or as high as those children together.
+  void LayoutReplyRow();
+  void LayoutThreadPart();
+  // Arms the 1 ms refresh unless it is armed: a burst of changes refreshes once.
+  void ScheduleThreadRefresh();
+  void RefreshThreadPart();
+  void HideComments();
+  void ScrollToThreadTop();
 
-  // The thread's activity time changed since the row was placed; clearing the mark keeps the
-  // current activity time as the placed one.
-  bool IsRepositionPending() const;
-  void SetRepositionPending(bool pending);
-
-  // The page that shows the row is on screen (animation active: pictures play their
-  // animations) or off it (offscreen: pictures may let their image go). Each row keeps the
-  // flags and passes them on to the rows of its replies; a picture row reacts in its own
-  // override.
-  virtual void SetAnimationActive(bool active);
-  virtual void SetOffscreen(bool offscreen);
-  bool IsAnimationActive() const { return m_animationActive; }
-  // The width the row lays its content out in (logical units); 0 until its list sets one.
-  void SetContentWidth(int width) { m_contentWidth = width; }
-  int GetContentWidth() const { return m_contentWidth; }
-  bool IsOffscreen() const { return m_offscreen; }
-
-  bool IsActive() const { return false; }
   bool IsExpanded() const { return m_expanded; }
-  void ExpandComments() { m_expanded = true; }
+  bool IsLastReplyable() const { return m_lastReplyable != 0; }
+  // A comment request is out (the latest, or a page of the anchored window).
+  bool IsLoadingComments() const;
+  // Forgets the sink's pending locates (the sink is going away).
+  void DropPendingLocates(IMessageThreadItemGotNewComments* sink);
+  CMessageItemBase* GetFirstCommentItem() const;
+  CMessageItemBase* GetLastCommentItem() const;
+  bool HasOlderComments();
+  bool HasNewerComments();
+  int GetDefaultLoadCount() const;
 
-  // ---- what a jump to one of the replies asks of the thread ----
-  // The reply's row by its time; null until the thread part shows rows of its own.
-  CMessageItemBase* FindCommentItemByTime(int64_t time);
-  // Forgets the reply load that was asked for and whom to tell of it.
-  void ResetComments();
-  // Asks for the replies around one of them (older and newer counts, its time and id);
-  // positive when a request went out. The replies load with the thread part: none goes out.
-  virtual int LoadCommentsAround(int /*older*/, int /*newer*/, int64_t /*time*/,
-                                 const Vrel::CStringW& /*commentId*/) {
-    return 0;
-  }
-  // Who is told once the replies asked for arrived, and which reply it waits for.
-  void SetGotNewCommentsSink(IMessageThreadItemGotNewComments* sink, const Vrel::CStringW& id,
-                             int64_t time);
-  IMessageThreadItemGotNewComments* GetGotNewCommentsSink() const { return m_pGotCommentsSink; }
-  // A sink that goes clears itself: the thread never calls it afterwards.
-  void ClearGotNewCommentsSink(IMessageThreadItemGotNewComments* sink);
-  bool IsLoadingComments() const { return false; }
-  // The thread shows reply rows and its last one is not far enough in view; no reply rows
-  // are shown before the thread part is.
-  bool HasUnseenComments() const { return false; }
-  // The session's tracker takes the thread as read.
-  void MarkThreadRead();
+  // ---- unread and seen ----
+  int GetUnreadCommentCount() const;
+  int GetThreadUnreadMark() const;
+  void MarkThreadRead(bool force);
+  void RestoreUnreadComments();
+  void DropUnreadComments();
+  void SetCommentsSeen(int value);
+  bool IsLastCommentShown() const;
+  void OnSeenTimer();
+  void ScrollToFirstUnreadComment();
 
+  // What the panel still asks of a row that shows its thread.
   // Accepts the point when it lies in the row's rectangle.
   bool AcceptsPoint(POINT pt) const;
   // The row's text part is set (its message's body is shown).
   bool HasTextPart() const { return m_hasTextPart; }
+  // The width the row lays its content out in (logical units); 0 until its list sets one.
+  void SetContentWidth(int width) { m_contentWidth = width; }
+  int GetContentWidth() const { return m_contentWidth; }
 
  protected:
   void SetHasTextPart(bool on) { m_hasTextPart = on; }
+  // The subclass re-lays its header rows; here the two thread rows.
+  void RelayoutHeaderRows() override;
+  // Makes the last-replyable options bar follow this item.
+  void AttachLastReplyableOptions();
 
-  DuiLib::CPaintManagerUI* m_pPaintManager;
-  DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
-  // Made when the row shows its thread; the row's children own them while attached.
-  DuiLib::CContainerUI* m_pReplyRow = nullptr;
-  DuiLib::CContainerUI* m_pThreadPart = nullptr;
+  DuiLib::CHorizontalLayoutUI* GetReplyRow() const { return m_replyRow; }
+  DuiLib::CVerticalLayoutUI* GetThreadPart() const { return m_threadPart; }
 
  private:
-  std::map<Vrel::CStringW, ChatMessageInfo, Vrel::CNoCaseString> m_comments;
-  bool m_repositionPending = false;
-  int64_t m_placedThreadTime = -1;
-  bool m_lastReplyable = false;
-  bool m_hasTextPart = false;
-  bool m_threadChanged = false;
-  bool m_animationActive = false;
-  bool m_offscreen = true;
-  int m_contentWidth = 0;
+  friend class MessageThreadItemTestApi;
+  friend class MessageItemWithHeaderAndAvatarTestApi;
+
+  void OnThreadTimer(Vrel::CTimerID* timer);
+  void BuildThreadPart(bool create);
+  void AttachThreadEvents();
+  void DetachThreadEvents();
+  bool OnThreadControlNotify(void* param);
+  bool OnCommentSelected(void* param);
+  bool OnCommentPartResized(void* param);
+  void OnRepliesButtonClick();
+  void OnOlderCommentsClick();
+  void OnNewerCommentsClick();
+  void UpdateRepliesAccName();
+  void RestoreReplyDraft();
+  void SaveReplyDraft();
+  bool ShowsInputAsLastReplyable() const;
+  void ForgetThreadControls();
+  void ReplaceComments(const ns_kavo_messager::CommentQueryResult& result);
+  void ClearComments();
+  void AddCommentsByIds(const std::vector<Vrel::CStringW>& ids);
+  void CallPendingLocates();
+  // The comment query every load starts from: session, thread and root time.
+  ns_kavo_messager::CommentQueryParam BaseQuery(int count) const;
+  // Adds the anchor time when the anchor is not held locally.
+  void AddAnchorTime(ns_kavo_messager::CommentQueryParam& query, int64_t anchorTime) const;
+  // The comment at index as a message item, or null.
+  CMessageItemBase* CommentAt(int index) const;
+  bool IsThreadUnreadTrackingOn() const;
+  // The tracker's key of the thread: its message's server time as the backend keeps it.
+  int64_t ThreadKey() const;
+  class ThreadUnreadTracker* Tracker() const;
+  // Draws one image string into rc, clipped to the paint rectangle; a string that cannot be
+  // drawn is emptied so it is not tried again on every paint.
+  void DrawThreadImage(HDC hDC, const RECT& rc, const RECT& rcPaint, DuiLib::CDuiString& image);
+  void FocusThreadControl(DuiLib::CControlUI* control);
+
+  Vrel::CTimerProcStubTemplate<CMessageThreadItem> m_timerSink;
+  bool m_threadActivity = false;
+  CAddMessageHandler* m_commentBuilder = nullptr;
+
+ protected:
+  // The list's paint manager and builder callback, which the rows of the thread are built with.
+  DuiLib::CPaintManagerUI* m_pPaintManager;
+  DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
+
+ private:
+  DuiLib::CHorizontalLayoutUI* m_replyRow = nullptr;
+  DuiLib::CButtonUI* m_repliesButton = nullptr;
+  DuiLib::CVerticalLayoutUI* m_threadPart = nullptr;
+  DuiLib::CButtonUI* m_olderButton = nullptr;
+  CListUIEx* m_commentList = nullptr;
+  DuiLib::CButtonUI* m_newerButton = nullptr;
+  CChatCommentInputItem* m_replyInput = nullptr;
+  CChatSyncCommentRequest m_latestRequest;
+  int32_t m_anchored = 0;
+  CChatSyncCommentRequest m_olderPageRequest;
+  CChatSyncCommentRequest m_newerPageRequest;
   bool m_expanded = false;
-  IMessageThreadItemGotNewComments* m_pGotCommentsSink = nullptr;
-  Vrel::CStringW m_strAwaitedCommentId;
-  int64_t m_llAwaitedCommentTime = 0;
+  CChatSyncCommentRequest m_stateRequest;
+  int32_t m_stateSyncPending = 1;
+  int32_t m_stateKnown = 0;
+  std::list<PendingLocate> m_pendingLocates;
+  bool m_windowIsPartial = false;
+  Vrel::CTimerID m_refreshTimer;
+  int32_t m_seen = 0;
+  int32_t m_showsUnreadDot = 0;
+  Vrel::CTimerID m_seenTimer;
+  DuiLib::CDuiString m_hintLineImage;
+  DuiLib::CDuiString m_unreadHintLineImage;
+  bool m_revealUnreadPending = false;
+  int32_t m_lastReplyable = 0;
+  int32_t m_hidingComments = 0;
+  bool m_firstLoadPending = true;
+
+  bool m_hasTextPart = false;
+  int m_contentWidth = 0;
+  // The thread time SetThreadActivity (false) recorded; -1 while none was.
+  int64_t m_recordedThreadTime = -1;
 };

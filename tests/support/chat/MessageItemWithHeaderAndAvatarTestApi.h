@@ -2,12 +2,16 @@
 // Gives a header row the thread part's controls that the thread part makes once it is built.
 
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "duilib/HorizontalLayoutUI.h"
+#include "duilib/VerticalLayoutUI.h"
 
 class MessageItemWithHeaderAndAvatarTestApi {
  public:
   static void SetThreadControls(CMessageItemWithHeaderAndAvatar& row,
-                                DuiLib::CContainerUI* replyBar, DuiLib::CContainerUI* commentArea) {
-    row.m_pReplyRow = replyBar;
-    row.m_pThreadPart = commentArea;
+                                DuiLib::CHorizontalLayoutUI* replyBar,
+                                DuiLib::CVerticalLayoutUI* commentArea) {
+    CMessageThreadItem& thread = row;
+    thread.m_replyRow = replyBar;
+    thread.m_threadPart = commentArea;
   }
 };

@@ -96,6 +96,10 @@ Vrel::IYLUIProvider* ModuleFixture::Provider() const {
 
 void ModuleFixture::Pump() { pt::testing::PumpUntilIdle(); }
 
+void ModuleFixture::SetThreadUnreadLevel(int level) {
+  m_host->Messenger().Threads().SetUnreadLevel(level);
+}
+
 void ModuleFixture::SignInToMainWindow() {
   Host().Script().SignIn(0);
   Pump();

@@ -49,6 +49,8 @@ class ModuleFixture : public ::testing::Test {
   Vrel::IVrelMessageQueueClient* Module() const { return m_module; }
   Vrel::IYLUIProvider* Provider() const;
   sim::SimHost& Host() { return *m_host; }
+  // The thread-data service's unread level: 0 turns thread-unread tracking off.
+  void SetThreadUnreadLevel(int level);
   // The test's fresh data root (a Linux path).
   const std::string& DataRootPath() const { return m_root->root(); }
 

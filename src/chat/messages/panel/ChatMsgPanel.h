@@ -970,6 +970,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int GetMessageViewPlace(const std::u16string& messageId) const override;
   int GetMarkedUnreadCount() const override;
   bool ShowMessageAtTop(const std::u16string& messageId) override;
+  DuiLib::CControlUI* GetMessageRow(const std::u16string& messageId) const override;
 
  private:
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,

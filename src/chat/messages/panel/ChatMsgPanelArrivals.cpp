@@ -178,6 +178,11 @@ bool CChatMsgPanel::AnchorLatestAtBottom() {
                                    true, m_pMsgList->GetInset().bottom);
 }
 
+DuiLib::CControlUI* CChatMsgPanel::GetMessageRow(const std::u16string& messageId) const {
+  return const_cast<CChatMessageListHelper&>(m_listHelper)
+      .FindMessageItem(Vrel::CStringW(messageId.c_str()));
+}
+
 bool CChatMsgPanel::IsAtBottom() const {
   if (!m_pMsgList) return true;
   return m_pMsgList->GetScrollPos().cy == m_pMsgList->GetScrollRange().cy && !m_pContextList;

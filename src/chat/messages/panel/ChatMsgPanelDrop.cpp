@@ -134,8 +134,7 @@ CChatInputBoxHelper* CChatMsgPanel::FindDropTarget(POINT point) {
   Vrel::CStringW messageId;
   CMessageThreadItem* thread =
       controller && under ? controller->FindReplyItemAtPoint(under, messageId, point) : nullptr;
-  if (CChatInputBoxHelper* reply = thread ? thread->GetActiveInputBoxHelper() : nullptr)
-    return reply;
+  if (CChatInputBoxHelper* reply = thread ? thread->GetActiveEditor() : nullptr) return reply;
   return own;
 }
 

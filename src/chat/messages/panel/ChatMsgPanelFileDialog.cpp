@@ -37,7 +37,7 @@ void FdTip(UINT textId, int kind, int timeoutMs) {
 CChatInputBoxHelper* CChatMsgPanel::FindUploadTarget() {
   if (!m_strUploadThreadId.IsEmpty())
     if (CMessageThreadItem* thread = FindThreadItem(m_strSessionId, m_strUploadThreadId))
-      return thread->GetActiveInputBoxHelper();
+      return thread->GetActiveEditor();
   return m_inputBoxHelper.IsAttached() ? &m_inputBoxHelper : nullptr;
 }
 

@@ -77,13 +77,16 @@ CMessageItemBase* CChatMsgPanel::FindComment(CMessageThreadItem* thread, const V
 CMessageItemBase* CChatMsgPanel::LookUpComment(CMessageThreadItem* thread, const Vrel::CStringW& id,
                                                int64_t time, bool stopWhileLoading) {
   const int total = thread->GetCommentCount();
+  if (CMessageItemBase* item = FindComment(thread, id, time)) return item;
+  if (stopWhileLoading && thread->IsLoadingComments()) return nullptr;
+  // The thread shows the window around the comment from now on.
+  thread->EnterAnchoredMode();
   for (int pass = 0; pass < kCommentLookupPasses; ++pass) {
     if (CMessageItemBase* item = FindComment(thread, id, time)) return item;
     if (stopWhileLoading && thread->IsLoadingComments()) return nullptr;
-    thread->ResetComments();
     const bool started =
-        thread->LoadCommentsAround(kLocateOlderComments, kLocateNewerComments, time, id) > 0;
-    thread->SetGotNewCommentsSink(this, id, time);
+        thread->LoadCommentsAround(id, time, kLocateOlderComments, kLocateNewerComments) > 0;
+    thread->AddPendingLocate(this, id, static_cast<uint64_t>(time));
     if (CMessageItemBase* item = FindComment(thread, id, time)) return item;
     if (total <= kSmallThreadComments || static_cast<int>(thread->GetCommentItemCount()) >= total ||
         thread->IsLoadingComments() || !started)
@@ -153,13 +156,13 @@ void CChatMsgPanel::HighlightFoundItem(CMessageItemBase* item) {
   LocateHighlightMatches(item, m_highlightTarget);
   SetHighlightTarget(nullptr, Vrel::CStringW(), 0);
   const int reason = GetJumpReason();
-  auto* thread = dynamic_cast<CMessageThreadItem*>(item->GetHostItem());
+  auto* thread = dynamic_cast<CMessageThreadItem*>(item->GetThreadItem());
   // Opening a thread shows all its comments with the reply input and takes it as read.
   auto openThread = [thread]() {
     thread->LimitShownComments(true);
-    thread->ExpandComments();
+    thread->Expand();
     thread->OpenReplyInput(true);
-    thread->MarkThreadRead();
+    thread->MarkThreadRead(true);
   };
   if (reason == kJumpOpenThread) {
     if (thread) openThread();
@@ -268,5 +271,5 @@ void CChatMsgPanel::ReleaseTipsAndJumps() {
   if (m_pContextList) m_pContextList->SetMessagePanel(nullptr);
   for (int i = 0; m_pMsgList && i < m_pMsgList->GetCount(); ++i)
     if (auto* thread = dynamic_cast<CMessageThreadItem*>(m_pMsgList->GetItemAt(i)))
-      thread->ClearGotNewCommentsSink(this);
+      thread->DropPendingLocates(this);
 }

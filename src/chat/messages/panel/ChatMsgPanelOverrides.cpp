@@ -84,7 +84,7 @@ void CChatMsgPanel::SetVisibleItemsAnimation(bool on) {
   std::vector<CMessageItemBase*> items;
   m_listHelper.CollectVisibleItems(items);
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetAnimationActive(on);
+    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetCommentsAnimating(on);
 }
 
 void CChatMsgPanel::SetVisibleItemsPanelHidden(bool hidden) {
@@ -92,5 +92,5 @@ void CChatMsgPanel::SetVisibleItemsPanelHidden(bool hidden) {
   std::vector<CMessageItemBase*> items;
   m_listHelper.CollectVisibleItems(items);
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetOffscreen(hidden);
+    if (auto* thread = dynamic_cast<CMessageThreadItem*>(*it)) thread->SetCommentsActive(!hidden);
 }

@@ -9,6 +9,10 @@
 
 inline constexpr char16_t kMessagePanelFacts[] = u"MessagePanelFacts";
 
+namespace DuiLib {
+class CControlUI;
+}
+
 class IMessagePanelFacts {
  public:
   // The session the panel is bound to; empty before it is.
@@ -57,6 +61,8 @@ class IMessagePanelFacts {
   // Scrolls the chat's list so that the message's row is its top row; false when the list
   // holds no row of the message.
   virtual bool ShowMessageAtTop(const std::u16string& messageId) = 0;
+  // The list's row of the message (its thread part with it), or null.
+  virtual DuiLib::CControlUI* GetMessageRow(const std::u16string& messageId) const = 0;
 
   // ---- files dropped on the panel ----
   // The file names of the compose box's attachments, in the order they show.

@@ -1,0 +1,191 @@
+// The thread's state beyond its rows: the move to the row that replaces this one, the reply
+// draft kept by the thread-data service, and the list's last-replyable mark.
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/ResourceIds.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/MessageRowHelpers.h"
+#include "chat/messages/AddMessageHandler.h"
+#include "chat/messages/ISessionHost.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/ThreadSwitches.h"
+#include "chat/threads/MessageLastReplyableItemOptions.h"
+#include "chat/threads/MessageThreadItem.h"
+#include "controls/ListUIEx.h"
+#include "duilib/ButtonUI.h"
+#include "duilib/HorizontalLayoutUI.h"
+#include "duilib/VerticalLayoutUI.h"
+#include "host/IThreadDataService.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+
+namespace {
+
+template <class T>
+T* FindNamed(DuiLib::CContainerUI* in, const WCHAR* name) {
+  return in ? dynamic_cast<T*>(in->FindSubControl(name)) : nullptr;
+}
+
+}  // namespace
+
+// ---- moving to a replacement row ----
+
+void CMessageThreadItem::ExportThreadState(ThreadItemState& state) {
+  if (!GetOwnerList()) return;
+  SetThreadPartAttached(false);
+  DetachThreadEvents();
+  state.threadActivity = m_threadActivity ? 1 : 0;
+  state.anchored = m_anchored;
+  state.latestRequest = m_latestRequest;
+  state.olderPageRequest = m_olderPageRequest;
+  state.newerPageRequest = m_newerPageRequest;
+  // The copies wait now; this row's own must not answer into a row that is going.
+  m_latestRequest.Cancel();
+  m_olderPageRequest.Cancel();
+  m_newerPageRequest.Cancel();
+  state.threadTime = m_recordedThreadTime;
+  state.commentBuilder = m_commentBuilder;
+  state.replyRow = m_replyRow;
+  state.threadPart = m_threadPart;
+  state.contentFlags = GetContentFlags();
+  for (int i = 0; i < GetCommentItemCount(); ++i)
+    if (CMessageItemBase* comment = CommentAt(i)) comment->SetThreadItem(nullptr);
+  // The reply input's focus and owner move with it once it exists.
+  state.replyInputFocused = 0;
+  if (m_replyRow || m_threadPart) DetachThreadPart(false);
+  ForgetThreadControls();
+  m_commentBuilder = nullptr;
+  m_expanded = false;
+}
+
+void CMessageThreadItem::ImportThreadState(ThreadItemState& state) {
+  m_threadActivity = state.threadActivity != 0;
+  m_anchored = state.anchored;
+  m_recordedThreadTime = state.threadTime;
+  m_latestRequest = state.latestRequest;
+  m_olderPageRequest = state.olderPageRequest;
+  m_newerPageRequest = state.newerPageRequest;
+  // The copies in the record stop waiting: the answer is this row's now.
+  state.latestRequest.Cancel();
+  state.olderPageRequest.Cancel();
+  state.newerPageRequest.Cancel();
+  for (CChatSyncCommentRequest* request :
+       {&m_latestRequest, &m_olderPageRequest, &m_newerPageRequest})
+    if (!request->IsIdle()) request->SetCallback(this);
+  SetContentFlags(state.contentFlags);
+  // A reply shows no thread, and an expanded row keeps its own: the record frees what it
+  // holds.
+  if (IsComment() || m_expanded || !state.threadPart || !state.replyRow) return;
+  m_commentBuilder = state.commentBuilder;
+  m_replyRow = state.replyRow;
+  m_threadPart = state.threadPart;
+  state.commentBuilder = nullptr;
+  state.replyRow = nullptr;
+  state.threadPart = nullptr;
+  m_repliesButton = FindNamed<DuiLib::CButtonUI>(m_replyRow, u"btn_x_replies");
+  m_olderButton = FindNamed<DuiLib::CButtonUI>(m_threadPart, u"btn_historic_more_comments");
+  m_commentList = FindNamed<CListUIEx>(m_threadPart, u"thread_comments_list");
+  m_newerButton = FindNamed<DuiLib::CButtonUI>(m_threadPart, u"btn_recent_more_comments");
+  BuildThreadPart(false);
+  for (int i = 0; i < GetCommentItemCount(); ++i)
+    if (CMessageItemBase* comment = CommentAt(i)) comment->SetThreadItem(this);
+  AttachThreadEvents();
+  RelayoutHeaderRows();
+  SetMaxHeight(99999999);
+  // The reply input is the third part a whole thread has; it comes with the replying feature.
+  m_expanded = m_threadPart && m_commentList;
+  ScheduleThreadRefresh();
+  SetThreadPartAttached(true);
+  RestoreReplyDraft();
+}
+
+// ---- drafts ----
+
+void CMessageThreadItem::RestoreReplyDraft() {
+  // The draft goes into the reply input, which comes with the replying feature.
+}
+
+void CMessageThreadItem::SaveReplyDraft() {
+  // The draft is the reply input's text, which comes with the replying feature; a stored draft
+  // stays as it is.
+}
+
+bool CMessageThreadItem::HasReplyDraft() const {
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IThreadDataService* threads = service ? service->GetThreadDataMgr() : nullptr;
+  if (!threads) return false;
+  ns_kavo_messager::ThreadReplyDraft draft;
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  return threads->GetReplyDraft(sessionId.GetString(), messageId.GetString(), draft) &&
+         !draft.IsEmpty();
+}
+
+void CMessageThreadItem::ClearReplyDraft() {
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IThreadDataService* threads = service ? service->GetThreadDataMgr() : nullptr;
+  if (!threads) return;
+  ns_kavo_messager::ThreadReplyDraft draft;
+  draft.threadId = GetMessageId().GetString();
+  threads->SetReplyDraft(GetSessionId().GetString(), draft);
+}
+
+// ---- the last replyable item ----
+
+void CMessageThreadItem::SetLastReplyable(bool flag) {
+  if (IsComment()) return;
+  m_lastReplyable = flag ? 1 : 0;
+  if (flag) {
+    Expand();
+    AttachLastReplyableOptions();
+  } else if (!ShowsInputAsLastReplyable()) {
+    CollapseIfUnneeded();
+  }
+}
+
+bool CMessageThreadItem::ShowsInputAsLastReplyable() const {
+  if (IsComment() || !CanShowReplyInput() || (GetContentFlags() & 2) == 0) return false;
+  return !IsMessageFromMyself(this);
+}
+
+void CMessageThreadItem::AttachLastReplyableOptions() {
+  if (!GetChatDataManager() || (!AreThreadRepliesEnabled() && !AreReactionsEnabled())) return;
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  const Vrel::CStringW sessionId = GetSessionId();
+  ISessionHost* host =
+      chat && !sessionId.IsEmpty() ? chat->GetSessionHost(sessionId.GetString()) : nullptr;
+  CMessageLastReplyableItemOptions* options = host ? host->GetLastReplyableItemOptions() : nullptr;
+  if (options) options->Attach(this);
+}
+
+// ---- refreshes forwarded to the comments ----
+
+void CMessageThreadItem::UpdateCommentSender(const Vrel::CStringW& jid) {
+  ISessionService* service = GetSessionService();
+  if (!service || jid.IsEmpty()) return;
+  for (int i = 0; i < GetCommentItemCount(); ++i) {
+    auto* comment = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(CommentAt(i));
+    if (!comment || comment->GetSenderJid().CompareNoCase(jid) != 0) continue;
+    Vrel::CStringW name;
+    int isSelf = 0;
+    service->GetScreenNameByJid(jid.GetString(), name, isSelf);
+    if (isSelf) name = module_res::Text(chat_res::kStringThreadOwnSender);
+    Vrel::CStringW avatar;
+    service->GetAvatarPathByJid(jid.GetString(), avatar);
+    comment->SetSenderName(name);
+    comment->SetAvatar(avatar, name);
+    comment->RefreshHeader();
+  }
+}
+
+void CMessageThreadItem::RefreshCommentHeaders() {
+  for (int i = 0; i < GetCommentItemCount(); ++i)
+    if (auto* comment = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(CommentAt(i)))
+      comment->RefreshHeader();
+}
+
+void CMessageThreadItem::ReloadCommentReactions() {
+  for (int i = 0; i < GetCommentItemCount(); ++i)
+    if (auto* comment = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(CommentAt(i)))
+      comment->RefreshReactions(true);
+}
