@@ -26,7 +26,7 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
   void SetNeedsRebuild(bool on) { m_needsRebuild = on; }
   // True when the row's inline editor is shown and holds the point; the row has no editor
   // yet.
-  bool IsPointInEditor(POINT pt) const;
+  bool IsPointInEditor(POINT pt) const override;
 
   DuiLib::CContainerUI* GetFileContainer() const { return m_pFiles; }
   DuiLib::CContainerUI* GetImageContainer() const { return m_pImages; }
