@@ -132,6 +132,10 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   AppendIds(ids, listed);
   SortUnique(ids, unread);
 
+  // The blocked group once for the whole list, and not asked per id while it is empty (the
+  // usual case), so each kept id costs the session and buddy lookups only.
+  ns_kavo_messager::IKavoBuddyGroup* blocked = messenger->GetBuddyGroupByType(kBlockedBuddyGroup);
+  if (blocked && blocked->GetMemberCount() <= 0) blocked = nullptr;
   // Kept ids move up in place, in their sorted order.
   ids.erase(std::remove_if(ids.begin(), ids.end(),
                            [&](const Vrel::CStringW& id) {
@@ -140,7 +144,7 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
                                return true;
                              }
                              return !GetSession(id, 1) || IsBuddyListExcluded(id) ||
-                                    IsBuddyBlocked(id);
+                                    (blocked && blocked->HasBuddy(id));
                            }),
             ids.end());
 }
