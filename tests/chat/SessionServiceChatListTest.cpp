@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,43 @@ TEST_F(SessionServiceChatListTest, TheChatListHoldsUnreadSessionsOnceAndOnlyShow
   EXPECT_TRUE(service->IsSessionInRecentList(u"pat@sim.local"));
   EXPECT_TRUE(service->IsSessionInRecentList(u"nameless@sim.local"));
   EXPECT_FALSE(service->IsSessionInRecentList(u"blocky@sim.local"));
+}
+
+TEST_F(SessionServiceChatListTest, TheListStaysSortedAndFilteredAsSessionsChange) {
+  // Each change is applied on top of the ones before; the list asked afresh afterwards must
+  // be what a full filter and sort gives: a blocked group that empties or fills again, a
+  // session listed in the middle of the order, a session the messenger drops.
+  struct Step {
+    const char* name;
+    std::function<void(sim::SimMessenger&)> change;
+    SessionIdList expected;
+  };
+  const Step steps[] = {
+      {"nobody blocked",
+       [](sim::SimMessenger& m) {
+         m.UnblockBuddies({u"blocky@sim.local", u"gone@sim.local"});
+       },
+       SessionIds({u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local",
+                   u"pat@sim.local", u"quinn@sim.local"})},
+      {"a group listed between others",
+       [](sim::SimMessenger& m) { m.SetInChatList(u"posting-0@groups.sim.local", true); },
+       SessionIds({u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local",
+                   u"pat@sim.local", u"posting-0@groups.sim.local", u"quinn@sim.local"})},
+      {"one blocked again", [](sim::SimMessenger& m) { m.BlockBuddies({u"pat@sim.local"}); },
+       SessionIds({u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local",
+                   u"posting-0@groups.sim.local", u"quinn@sim.local"})},
+      {"a listed session removed",
+       [](sim::SimMessenger& m) { m.RemoveSession(u"quinn@sim.local"); },
+       SessionIds({u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local",
+                   u"posting-0@groups.sim.local"})},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(Host().Messenger());
+    SessionIdList ids;
+    service->GetChatListSessionIds(ids, 0);
+    EXPECT_EQ(ids, step.expected);
+  }
 }
 
 TEST_F(SessionServiceChatListTest, StarredApartTakesTheStarredSessionsOffTheList) {

@@ -29,12 +29,13 @@ void AppendIds(SessionIdList& out, const ns_kavo_messager::IdList& ids) {
 }
 
 // The ids before `runEnd` and those from it on usually come each in order (the messenger's
-// sessions walk and its list both go by id), so merging them is enough.
+// list goes by id); a run out of order is sorted on its own, so one unordered run (the
+// sessions walk) never costs a sort of the whole list, and the two are merged.
 void SortUnique(SessionIdList& ids, size_t runEnd) {
   const auto middle = ids.begin() + static_cast<std::ptrdiff_t>(std::min(runEnd, ids.size()));
-  if (std::is_sorted(ids.begin(), middle) && std::is_sorted(middle, ids.end()))
-    std::inplace_merge(ids.begin(), middle, ids.end());
-  else std::sort(ids.begin(), ids.end());
+  if (!std::is_sorted(ids.begin(), middle)) std::sort(ids.begin(), middle);
+  if (!std::is_sorted(middle, ids.end())) std::sort(middle, ids.end());
+  std::inplace_merge(ids.begin(), middle, ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
@@ -132,6 +133,10 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   AppendIds(ids, listed);
   SortUnique(ids, unread);
 
+  // The blocked group once for the whole list, and not asked per id while it is empty (the
+  // usual case), so each kept id costs the session and buddy lookups only.
+  ns_kavo_messager::IKavoBuddyGroup* blocked = messenger->GetBuddyGroupByType(kBlockedBuddyGroup);
+  if (blocked && blocked->GetMemberCount() <= 0) blocked = nullptr;
   // Kept ids move up in place, in their sorted order.
   ids.erase(std::remove_if(ids.begin(), ids.end(),
                            [&](const Vrel::CStringW& id) {
@@ -139,8 +144,14 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
                                HideSessionFromRecentList(id, 0);
                                return true;
                              }
-                             return !GetSession(id, 1) || IsBuddyListExcluded(id) ||
-                                    IsBuddyBlocked(id);
+                             ns_kavo_messager::IMessengerSession* session = GetSession(id, 1);
+                             if (!session) return true;
+                             // The peer is the buddy of a one-to-one session's id; asking it
+                             // saves looking the buddy up again.
+                             ns_kavo_messager::IMessengerBuddy* peer = session->GetPeerBuddy();
+                             const bool excluded =
+                                 peer ? peer->IsListExcluded() : IsBuddyListExcluded(id);
+                             return excluded || (blocked && blocked->HasBuddy(id));
                            }),
             ids.end());
 }
