@@ -239,9 +239,11 @@ void CContainerUI::SetPos(RECT rc, bool needInvalidate) {
 //  - Every size is logical and scaled with ToPixel at the window's DPI before use.
 //  - The content is moved by the scroll position; the scroll range is what the content
 //    needs beyond the area.
+//  - When no child shares the room left, the main alignment moves them all: centred, by
+//    half of that room, or to the right (bottom) end, by all of it.
 //  - Sums are taken in 64 bits and edges saturate at the 32-bit limits, so hostile sizes
 //    and paddings push children to the edge of the coordinate space instead of wrapping.
-void CContainerUI::LayoutStack(bool vertical) {
+void CContainerUI::LayoutStack(bool vertical, UINT mainAlign) {
   RECT area = GetContentArea();
   const SIZE available = {RectWidth(area), RectHeight(area)};
   const int64_t areaMain = vertical ? available.cy : available.cx;
@@ -296,6 +298,10 @@ void CContainerUI::LayoutStack(bool vertical) {
   int64_t cursor =
       vertical ? int64_t{area.top} - m_szScrollPos.cy : int64_t{area.left} - m_szScrollPos.cx;
   const int64_t start = cursor;
+  int64_t shift = 0;
+  if (relatives == 0 && (mainAlign & DT_CENTER) != 0) shift = remaining / 2;
+  else if (relatives == 0 && (mainAlign & DT_RIGHT) != 0) shift = remaining;
+  cursor += shift;
   int64_t relativeSeen = 0;
   for (size_t i = 0; i < slots.size(); ++i) {
     Slot& s = slots[i];
@@ -328,7 +334,7 @@ void CContainerUI::LayoutStack(bool vertical) {
     cursor += main + padAfter;
     if (i + 1 < slots.size()) cursor += childPadding;
   }
-  const int64_t contentMain = cursor - start;
+  const int64_t contentMain = cursor - start - shift;
   if (vertical) UpdateScrollRange(0, contentMain);
   else UpdateScrollRange(contentMain, 0);
   PlaceFloatChildren();

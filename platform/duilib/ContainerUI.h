@@ -9,6 +9,7 @@
 
 #include "duilib/ControlUI.h"
 #include "duilib/Scalable.h"
+#include "win32/WinGdi.h"
 
 namespace DuiLib {
 
@@ -91,8 +92,10 @@ class CContainerUI : public CControlUI, public CScalable, public IScalable, publ
   // Places the float children by their pos relative to this control's top-left.
   void PlaceFloatChild(CControlUI* child);
   void PlaceFloatChildren();
-  // Lays out the non-float visible children one after another along one axis.
-  void LayoutStack(bool vertical);
+  // Lays out the non-float visible children one after another along one axis. `mainAlign`
+  // (DT_LEFT, DT_CENTER or DT_RIGHT) places the children along that axis when none of them
+  // shares the room left.
+  void LayoutStack(bool vertical, UINT mainAlign = DT_LEFT);
   // The range is what the content (in pixels, any size) needs beyond the content area.
   void UpdateScrollRange(int64_t contentWidth, int64_t contentHeight);
   // Whether the control is one of the items. Only a control whose parent is this container

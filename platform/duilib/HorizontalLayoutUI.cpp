@@ -19,7 +19,24 @@ LPVOID CHorizontalLayoutUI::GetInterface(LPCTSTR name) {
 
 void CHorizontalLayoutUI::SetPos(RECT rc, bool needInvalidate) {
   CControlUI::SetPos(rc, needInvalidate);
-  LayoutStack(false);
+  LayoutStack(false, m_uChildAlign);
+}
+
+void CHorizontalLayoutUI::SetChildAlign(UINT align) {
+  if (align == m_uChildAlign) return;
+  m_uChildAlign = align;
+  NeedUpdate();
+}
+
+void CHorizontalLayoutUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
+  if (CompareNoCase(pt::WideView(name), u"childalign") == 0) {
+    const std::u16string_view v = pt::WideView(value);
+    if (CompareNoCase(v, u"center") == 0) SetChildAlign(DT_CENTER);
+    else if (CompareNoCase(v, u"right") == 0) SetChildAlign(DT_RIGHT);
+    else SetChildAlign(DT_LEFT);
+    return;
+  }
+  CContainerUI::SetAttribute(name, value);
 }
 
 RECT CHorizontalLayoutUI::GetSeparatorRect(CControlUI* child) const {

@@ -167,6 +167,7 @@ void CMessageThreadItem::BuildThreadPart(bool create) {
       m_replyRow = new DuiLib::CHorizontalLayoutUI;
       m_replyRow->SetFixedHeight(25);
       m_replyRow->SetPadding(RECT{0, 3, 0, 0});
+      m_replyRow->SetChildAlign(DT_CENTER);
       m_repliesButton = new DuiLib::CButtonUI;
       m_repliesButton->ApplyAttributeList(kRepliesButtonAttributes);
       m_repliesButton->SetName(u"btn_x_replies");
