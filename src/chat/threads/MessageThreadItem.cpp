@@ -167,7 +167,8 @@ void CMessageThreadItem::BuildThreadPart(bool create) {
       m_replyRow = new DuiLib::CHorizontalLayoutUI;
       m_replyRow->SetFixedHeight(25);
       m_replyRow->SetPadding(RECT{0, 3, 0, 0});
-      m_replyRow->SetChildAlign(DT_CENTER);
+      // The row's alignment 1 centres across the row's height, which its one button of the
+      // row's own height already fills; along the row the button stays at the thread's left.
       m_repliesButton = new DuiLib::CButtonUI;
       m_repliesButton->ApplyAttributeList(kRepliesButtonAttributes);
       m_repliesButton->SetName(u"btn_x_replies");
