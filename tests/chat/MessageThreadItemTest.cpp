@@ -11,6 +11,7 @@
 
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/threads/MessageThreadItem.h"
@@ -26,6 +27,7 @@
 #include "module/ModuleAccessors.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessenger.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 #include "support/chat/MessageThreadItemTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "testing/Drawing.h"
@@ -104,16 +106,23 @@ class MessageThreadItemTest : public pt::test::MessagePanelFixture {
   // A comment of m-4 that only the server holds until a sync fetches it: the pages that
   // reach it are answered later.
   void AddServerComment(const std::u16string& id, long long time) {
+    AddServerComment(kThreadDesign, u"m-4", id, time);
+  }
+  // The same in any chat's thread.
+  void AddServerComment(const WCHAR* sessionId, const std::u16string& threadId,
+                        const std::u16string& id, long long time) {
+    auto* session = dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(sessionId));
+    ASSERT_NE(session, nullptr);
     auto comment = std::make_unique<sim::SimMessage>();
     comment->id = id;
     comment->senderJid = u"kim@sim.local";
     comment->body = u"late";
     comment->time = comment->serverTime = time;
-    comment->Edit().threadId = u"m-4";
+    comment->Edit().threadId = threadId;
     comment->Edit().threadReply = true;
-    Session()->KeepComment(std::move(comment));
-    Threads().SetMessageThreadTime(kThreadDesign, id, Key(u"m-4"));
-    Threads().AddComment(kThreadDesign, u"m-4", {id, u"kim@sim.local", u"late", time, true});
+    session->KeepComment(std::move(comment));
+    Threads().SetMessageThreadTime(sessionId, id, session->Find(threadId)->serverTime);
+    Threads().AddComment(sessionId, threadId, {id, u"kim@sim.local", u"late", time, true});
   }
 
   CChatMsgPanel* panel = nullptr;
@@ -560,6 +569,53 @@ TEST_F(MessageThreadItemTest, TheScrollToTheThreadsTopPacksAClampedDistance) {
     root->ScrollToThreadTop();
     EXPECT_EQ(list->GetAnchor().mode, CListUIEx::kAnchorIntoView);
     EXPECT_EQ(list->GetAnchor().offset, c.offset);
+  }
+}
+
+TEST_F(MessageThreadItemTest, CommentRowsKeepTheChatKindAndRefreshTheirPartsWithoutDateLines) {
+  // A comment two days after the others: the comment list still holds comments only.
+  constexpr long long kTwoDaysUs = 2LL * 86400 * 1000 * 1000;
+  struct Chat {
+    const char* name;
+    const WCHAR* session;
+    const WCHAR* thread;
+    int oneToOne;
+  };
+  for (const Chat& chat : {Chat{"a group chat", kThreadDesign, u"m-4", 0},
+                           Chat{"a one-to-one chat", u"alex@sim.local", u"m-1", 1}}) {
+    SCOPED_TRACE(chat.name);
+    CChatMsgPanel* page = Open(chat.session);
+    ASSERT_NE(page, nullptr);
+    auto* root = dynamic_cast<CMessageThreadItem*>(page->FindMessageItem(chat.thread));
+    ASSERT_NE(root, nullptr);
+    const std::u16string later = std::u16string(chat.thread) + u"-later";
+    auto* session = dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(chat.session));
+    ASSERT_NE(session, nullptr);
+    AddServerComment(chat.session, chat.thread, later,
+                     session->Find(chat.thread)->serverTime + kTwoDaysUs);
+    const int entries = page->GetMessageList()->GetCount();
+    root->Expand();
+    ASSERT_TRUE(root->IsExpanded());
+    root->LoadOlderComments(0);
+    Advance(100);
+    Pump();
+    EXPECT_EQ(page->GetMessageList()->GetCount(), entries) << "no day line went to the chat";
+    const std::vector<std::string> shown = Shown(root);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), pt::Utf16ToUtf8(later));
+    EXPECT_EQ(root->GetCommentItemCount(), static_cast<int>(shown.size()));
+    CListUIEx* list = ThreadApi::CommentList(*root);
+    for (int i = 0; i < list->GetCount(); ++i) {
+      auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(list->GetItemAt(i));
+      ASSERT_NE(row, nullptr) << "entry " << i << " is no comment row";
+      SCOPED_TRACE(pt::Utf16ToUtf8(row->GetMessageId().View()));
+      EXPECT_TRUE(row->IsComment());
+      EXPECT_EQ(MessageItemBaseTestApi::KeptItemOption(*row), chat.oneToOne);
+      EXPECT_NE(row->GetReactionRow(), nullptr) << "the reaction bar was refreshed";
+      Vrel::CStringW avatar;
+      GetSessionService()->GetAvatarPathByJid(row->GetSenderJid().GetString(), avatar);
+      EXPECT_EQ(row->GetAvatarPath(), avatar);
+    }
   }
 }
 

@@ -230,6 +230,8 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   DuiLib::CControlUI* GetLineControl() const { return m_pLine; }
 
  private:
+  friend class MessageItemBaseTestApi;
+
   int64_t m_sentTime = 0;
   int64_t m_serverTime = 0;
   bool m_merged = false;

@@ -18,6 +18,7 @@
 #include "win32/WinRes.h"
 #include "win32/WinUser.h"
 #include "module/ResourceText.h"
+#include "skarn/NewAvatarUI.h"
 
 namespace {
 
@@ -207,6 +208,21 @@ void CMessageItemWithHeaderAndAvatar::ToggleReaction(const Vrel::CStringW& emoji
 void CMessageItemWithHeaderAndAvatar::RefreshReactions(bool force) {
   EnsureReactionRow();
   m_pReactionManager->UpdateReactions(force);
+}
+
+void CMessageItemWithHeaderAndAvatar::ApplyItemOptions(int reactionRefresh, int avatarRefresh,
+                                                       int kept) {
+  CMessageThreadItem::ApplyItemOptions(reactionRefresh, avatarRefresh, kept);
+  if (reactionRefresh != 0) RefreshReactions(false);
+  if (avatarRefresh != 0) RefreshAvatar();
+}
+
+void CMessageItemWithHeaderAndAvatar::RefreshAvatar() {
+  ISessionService* service = GetSessionService();
+  if (!service || !m_pAvatar || m_senderJid.IsEmpty()) return;
+  Vrel::CStringW path;
+  service->GetAvatarPathByJid(m_senderJid.GetString(), path);
+  SetAvatar(path, Vrel::CStringW(m_pAvatar->GetUserName().GetData()));
 }
 
 void CMessageItemWithHeaderAndAvatar::SetThreadPartAttached(bool inside) {

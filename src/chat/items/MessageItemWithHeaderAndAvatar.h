@@ -146,6 +146,11 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void ToggleReaction(const Vrel::CStringW& emoji);
   void RefreshReactions(bool force);
   CMessageEmojiReactionLayoutUI* GetReactionRow() const { return m_pReactionRow; }
+  // The list's item options: a set first one refreshes the reaction bar, a set second one
+  // the avatar; the third is kept.
+  void ApplyItemOptions(int reactionRefresh, int avatarRefresh, int kept) override;
+  // Reads the sender's picture again and shows it with the avatar's name.
+  void RefreshAvatar();
   // The thread's reply bar at the end of the reaction row (inside) or on its own line.
   void SetThreadPartAttached(bool inside) override;
   bool IsReplyBarInReactionRow() const { return m_replyBarInReactionRow; }

@@ -274,10 +274,14 @@ void CMessageThreadItem::Expand() {
   if (!sink) return;
   CChatSessionService* service = GetChatSessionService();
   m_commentBuilder = new CAddMessageHandler(m_pPaintManager, m_pBuilderCallback, sink);
-  // Comments stay in this list: no routing to parent threads and no date lines.
+  // Comments stay in this list: no routing to parent threads, and no date lines between
+  // them, so that every entry of the list is a comment. Each comment row refreshes its
+  // reaction bar and its avatar once it is in, and keeps whether the chat is one-to-one.
   m_commentBuilder->SetCommentListMode(true);
+  m_commentBuilder->SetItemOptionA(1);
+  m_commentBuilder->SetItemOptionB(1);
   m_commentBuilder->SetDateLinesEnabled(false);
-  m_commentBuilder->SetOneToOne(service && service->IsBuddy(sessionId.GetString()));
+  m_commentBuilder->SetItemOptionC(service && service->IsBuddy(sessionId.GetString()) ? 1 : 0);
   BuildThreadPart(true);
   AttachThreadEvents();
   SetMaxHeight(kUnlimitedHeight);
