@@ -24,6 +24,7 @@
 #include "duilib/RenderEngine.h"
 #include "module/ResourceText.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 
 namespace pt::test {
 namespace {
@@ -161,6 +162,33 @@ TEST_F(AddMessageHandlerTest, AnIdIsAddedOnceInAnyCaseAndAnEmptyIdEveryTime) {
   EXPECT_NE(Add(record), nullptr);
   EXPECT_NE(Add(record), nullptr);
   EXPECT_EQ(list->GetCount(), 3);
+}
+
+TEST_F(AddMessageHandlerTest, ANewRowRefreshesItsReactionBarByTheFirstOptionAndKeepsTheThird) {
+  struct Options {
+    const char* name;
+    int reactionRefresh;
+    int avatarRefresh;
+    int kept;
+  };
+  for (const Options& row : {Options{"the defaults", 1, 1, 0}, Options{"all off", 0, 0, 0},
+                             Options{"a flat list's", 0, 0, 1}, Options{"a thread's", 1, 1, 1}}) {
+    SCOPED_TRACE(row.name);
+    handler.reset();
+    list = std::make_unique<CListUIEx>();
+    handler = std::make_unique<CAddMessageHandler>(&manager, nullptr, &sink);
+    handler->SetItemOptionA(row.reactionRefresh);
+    handler->SetItemOptionB(row.avatarRefresh);
+    handler->SetItemOptionC(row.kept);
+    EXPECT_EQ(handler->GetItemOptionA(), row.reactionRefresh);
+    auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-text")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetReactionRow() != nullptr, row.reactionRefresh != 0);
+    EXPECT_EQ(MessageItemBaseTestApi::KeptItemOption(*text), row.kept);
+    Vrel::CStringW avatar;
+    service->GetAvatarPathByJid(text->GetSenderJid().GetString(), avatar);
+    EXPECT_EQ(text->GetAvatarPath(), avatar);
+  }
 }
 
 TEST_F(AddMessageHandlerTest, AnEditedMessagesRowSaysItWasEditedAndWhen) {
