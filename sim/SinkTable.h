@@ -84,8 +84,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
      {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.DeliverSkippedMessage",
      {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
+    // A thread reply's arrival, its settled record, then its thread's changed replies.
     {"messenger.DeliverThreadReply",
-     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
+     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated",
+      "IKavoMessengerUI::OnMessageUpdated", "ThreadDataUI::OnThreadStateChanged"}},
     {"messenger.MarkAllRead", {"IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.SetReadByUser", {"IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.SetRead", {"IKavoMessengerUI::OnSessionUpdated"}},

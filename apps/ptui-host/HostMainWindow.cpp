@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "HostDockout.h"
 #include "HostHomeCard.h"
@@ -190,6 +192,11 @@ std::vector<std::string> MessageRowLines(DuiLib::CListUI* list) {
   return lines;
 }
 
+// The lines of MessageRowLines as every printer of rows writes them, numbered from 1.
+void PrintRowLines(const std::vector<std::string>& lines) {
+  for (size_t k = 0; k < lines.size(); ++k) std::printf("  row %zu: %s\n", k + 1, lines[k].c_str());
+}
+
 void PrintMessageRows(HWND hwnd, DuiLib::CControlUI* page, const std::string& session) {
   DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
   auto* list = pm ? dynamic_cast<DuiLib::CListUI*>(
@@ -199,7 +206,7 @@ void PrintMessageRows(HWND hwnd, DuiLib::CControlUI* page, const std::string& se
   const std::vector<std::string> lines = MessageRowLines(list);
   if (lines.empty()) return;
   std::printf("message rows of %s: %zu\n", session.c_str(), lines.size());
-  for (size_t k = 0; k < lines.size(); ++k) std::printf("  row %zu: %s\n", k + 1, lines[k].c_str());
+  PrintRowLines(lines);
 }
 
 }  // namespace
@@ -453,20 +460,41 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
   return true;
 }
 
-bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
-                                  const std::u16string& topMessageId) {
+namespace {
+
+// The text rows of the session's shown message panel once the row of topMessageId is at its
+// top (the picture that follows starts there); none when that panel is not shown.
+std::optional<std::vector<std::string>> ShownRowsFrom(const std::u16string& sessionId,
+                                                      const std::u16string& topMessageId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
   auto* list =
       panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
             : nullptr;
-  if (!list) return false;
-  // The picture that follows starts at the changed row.
+  if (!list) return std::nullopt;
   facts->ShowMessageAtTop(topMessageId);
   pt::testing::PumpUntilIdle();
+  return MessageRowLines(list);
+}
+
+}  // namespace
+
+bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
+                                  const std::u16string& topMessageId) {
+  const auto lines = ShownRowsFrom(sessionId, topMessageId);
+  if (!lines) return false;
   std::printf("message panel %s after the changes:\n", pt::Utf16ToUtf8(sessionId).c_str());
-  const std::vector<std::string> lines = MessageRowLines(list);
-  for (size_t k = 0; k < lines.size(); ++k) std::printf("  row %zu: %s\n", k + 1, lines[k].c_str());
+  PrintRowLines(*lines);
+  return true;
+}
+
+bool PrintMessageRowsAfterBackendEvents(const std::u16string& sessionId,
+                                        const std::u16string& topMessageId) {
+  const auto lines = ShownRowsFrom(sessionId, topMessageId);
+  if (!lines) return false;
+  std::printf("message rows of %s after the backend events: %zu\n",
+              pt::Utf16ToUtf8(sessionId).c_str(), lines->size());
+  PrintRowLines(*lines);
   return true;
 }
 

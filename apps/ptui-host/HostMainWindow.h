@@ -28,6 +28,10 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
 bool PrintThread(const std::u16string& sessionId, const std::u16string& messageId);
 bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
                                   const std::u16string& topMessageId);
+// The text rows of the session's shown message panel after backend events changed them,
+// headed by their count; the list then shows the row of topMessageId at its top.
+bool PrintMessageRowsAfterBackendEvents(const std::u16string& sessionId,
+                                        const std::u16string& topMessageId);
 // The compose box of the session's shown panel: its text, its font styles, the formatting
 // bar and the attachment tiles. False when that panel is not shown.
 bool PrintComposeBox(const std::u16string& sessionId);

@@ -445,6 +445,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       host::PrintMessageRowsAfterChanges(u"design-team@groups.sim.local", u"dt-edited");
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
+    // The design team's rows after a deletion and an unpin by another member, from the row
+    // before the deleted one.
+    if (name == "rows-after-delete")
+      host::PrintMessageRowsAfterBackendEvents(u"design-team@groups.sim.local", u"dt-edited");
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
     host::PrintLeaveMessageWindow();

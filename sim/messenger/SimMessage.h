@@ -321,6 +321,13 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     ++d.commentCount;
     if (replyTime > d.latestReplyTime) d.latestReplyTime = replyTime;
   }
+  // A reply of its thread was deleted; `latestLeft` is the newest remaining one's server
+  // time (0 when none is left).
+  void UncountReply(LONGLONG latestLeft) {
+    Details& d = Edit();
+    if (d.commentCount > 0) --d.commentCount;
+    d.latestReplyTime = d.commentCount > 0 ? latestLeft : 0;
+  }
 
   // ---- unread threads and mentions (SimSessionThreads.cpp) ----
   // A mention of the user's JID (without case, through the owning session); a mention of

@@ -234,10 +234,15 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RaiseMeetingChatEvent(ns_kavo_messager::MessageStateRecord event);
   bool IsChatEnabled() override { return chatEnabled_; }
   // Message-list events (SimMessengerListEvents.cpp). Each posts its sink calls for the
-  // next pump; a deletion or a successful revocation drops the message first.
+  // next pump; a deletion or a successful revocation drops the message right after its
+  // report, except that a deleted root with replies stays as its thread's placeholder.
   void DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId);
   void RevokeMessage(const ns_kavo_messager::MessageChangeInfo& info, int result);
+  // Drops a listed message or a thread's comment; a reply leaves its thread too.
   void DropMessage(const std::u16string& sessionId, const std::u16string& messageId);
+  // The session's listed message or thread comment of that id; null when it has neither.
+  SimMessage* FindMessageOrComment(const std::u16string& sessionId,
+                                   const std::u16string& messageId) const;
   bool EditMessage(const std::u16string& sessionId, const std::u16string& messageId,
                    const std::u16string& body);
   void RaiseFileTransferResult(const std::u16string& sessionId, const std::u16string& messageId,
@@ -630,6 +635,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   static std::vector<SinkOp> ArrivalOps(const std::u16string& sessionId,
                                         const std::u16string& senderJid,
                                         const std::u16string& messageId);
+  // A thread reply's: the arrival's, then the reply's record as the server settled it.
+  static std::vector<SinkOp> ThreadReplyOps(const std::u16string& sessionId,
+                                            const std::u16string& senderJid,
+                                            const std::u16string& messageId);
   std::map<std::pair<std::u16string, std::u16string>, std::unique_ptr<SimMessage>> stagedParents_;
 
   int contentMode_ = 0;

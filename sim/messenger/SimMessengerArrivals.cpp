@@ -20,6 +20,17 @@ std::vector<SimMessenger::SinkOp> SimMessenger::ArrivalOps(const std::u16string&
            [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }}};
 }
 
+std::vector<SimMessenger::SinkOp> SimMessenger::ThreadReplyOps(const std::u16string& sessionId,
+                                                               const std::u16string& senderJid,
+                                                               const std::u16string& messageId) {
+  std::vector<SinkOp> ops = ArrivalOps(sessionId, senderJid, messageId);
+  ops.push_back(
+      {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
+         ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
+       }});
+  return ops;
+}
+
 namespace {
 
 // An unread message from another user, as it lands in a session.
@@ -107,7 +118,13 @@ std::u16string SimMessenger::DeliverThreadReply(const std::u16string& sessionId,
         // Unread until the UI acknowledges the thread, under the root's server time.
         if (parent) session->CountThreadReply(parent->serverTime, replyTime);
       },
-      ArrivalOps(sessionId, senderJid, messageId));
+      ThreadReplyOps(sessionId, senderJid, messageId));
+  // The thread-data service tells of the thread's changed replies after the arrival: the
+  // session id and the root's id, as text addresses in its two values.
+  Threads().Raise("ThreadDataUI::OnThreadStateChanged", [sessionId, parentId](ThreadDataUI* ui) {
+    ui->OnThreadStateChanged(reinterpret_cast<INT_PTR>(sessionId.c_str()),
+                             reinterpret_cast<INT_PTR>(parentId.c_str()));
+  });
   return messageId;
 }
 

@@ -21,19 +21,50 @@ std::u16string SimMessenger::FindMessageIdByServerTime(const std::u16string& ses
   return {};
 }
 
+namespace {
+
+// A root that replies answer outlives its deletion as its thread's placeholder.
+bool KeptAsDeletedRoot(const SimMessage& message) {
+  return message.Read().threadRoot && message.Read().commentCount > 0;
+}
+
+}  // namespace
+
+SimMessage* SimMessenger::FindMessageOrComment(const std::u16string& sessionId,
+                                               const std::u16string& messageId) const {
+  SimSession* session = FindAnySession(sessionId);
+  if (!session) return nullptr;
+  SimMessage* message = session->Find(messageId);
+  return message ? message : session->FindComment(messageId);
+}
+
 void SimMessenger::DeleteMessage(const std::u16string& sessionId, const std::u16string& messageId) {
   // The sink hears of the deletion while the message is still there to look at, no longer
-  // starred; the session drops it right after, on the same pump.
+  // starred. A root with replies stays, withdrawn and without its content, still its
+  // thread's root; anything else is dropped right after, on the same pump.
   Post(
       [this, sessionId, messageId] {
-        SimSession* session = FindAnySession(sessionId);
-        SimMessage* message = session ? session->Find(messageId) : nullptr;
-        if (message && message->Read().starred) message->Edit().starred = false;
+        SimMessage* message = FindMessageOrComment(sessionId, messageId);
+        if (!message) return;
+        if (message->Read().starred) message->Edit().starred = false;
+        if (!KeptAsDeletedRoot(*message)) return;
+        message->body.clear();
+        SimMessage::Details& details = message->Edit();
+        details.withdrawn = true;
+        details.textList.clear();
+        details.mentions.clear();
+        details.styleRanges.clear();
+        details.spans.reset();
       },
       {{"IKavoMessengerUI::OnMessageDeleted", [sessionId, messageId](IKavoMessengerUI* ui) {
           ui->OnMessageDeleted(sessionId.c_str(), messageId.c_str());
         }}});
-  Post([this, sessionId, messageId] { DropMessage(sessionId, messageId); }, {});
+  Post(
+      [this, sessionId, messageId] {
+        SimMessage* message = FindMessageOrComment(sessionId, messageId);
+        if (message && !KeptAsDeletedRoot(*message)) DropMessage(sessionId, messageId);
+      },
+      {});
 }
 
 void SimMessenger::RevokeMessage(const MessageChangeInfo& info, int result) {
@@ -44,7 +75,16 @@ void SimMessenger::RevokeMessage(const MessageChangeInfo& info, int result) {
 }
 
 void SimMessenger::DropMessage(const std::u16string& sessionId, const std::u16string& messageId) {
-  if (SimSession* session = FindAnySession(sessionId)) session->Remove(messageId);
+  SimSession* session = FindAnySession(sessionId);
+  SimMessage* message = FindMessageOrComment(sessionId, messageId);
+  if (!message) return;
+  // A reply leaves its thread: the thread's pages and its root's count.
+  if (message->Read().threadReply && !message->Read().threadId.empty()) {
+    const std::u16string threadId = message->Read().threadId;
+    const long long latest = Threads().RemoveComment(sessionId, threadId, messageId);
+    if (SimMessage* root = session->Find(threadId)) root->UncountReply(latest);
+  }
+  if (!session->Remove(messageId)) session->RemoveComment(messageId);
 }
 
 bool SimMessenger::EditMessage(const std::u16string& sessionId, const std::u16string& messageId,

@@ -62,9 +62,19 @@ bool SimMessenger::RaisePinEvent(bool pin, const std::u16string& sessionId,
   event->pinned.push_back({message->serverTime, message->senderJid});
   event->noLink = pin ? 0 : noLink;
   Post(
-      [this, event, pin, sessionId, messageId] {
+      [this, event, pin, sessionId, messageId, actorJid] {
         event->noticeTime = NextTime() / 1000;
-        if (SimSession* s = FindSimSession(sessionId)) s->pinned = pin ? messageId : u"";
+        SimSession* s = FindSimSession(sessionId);
+        if (!s) return;
+        // The actor pins the message in place of any other; unpinning another message
+        // than the pinned one leaves the pin alone.
+        if (pin) {
+          s->pinned = messageId;
+          s->pinner = actorJid;
+        } else if (s->pinned == messageId) {
+          s->pinned.clear();
+          s->pinner.clear();
+        }
       },
       {{pin ? "IKavoMessengerUI::OnMessagePinned" : "IKavoMessengerUI::OnMessageUnpinned",
         [event, pin](IKavoMessengerUI* ui) {

@@ -43,6 +43,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // session's messages (the thread-data service pages it).
   SimMessage& KeepComment(std::unique_ptr<SimMessage> comment);
   SimMessage* FindComment(const std::u16string& messageId) const;
+  // Drops the comment (deleted); false when the session keeps no comment of that id.
+  bool RemoveComment(const std::u16string& messageId) { return comments_.erase(messageId) > 0; }
   // Drops the message (deleted or revoked); false when the session does not hold it.
   bool Remove(const std::u16string& messageId);
   // Room for `more` messages, before a bulk of them.

@@ -797,4 +797,20 @@ void SimThreadDataService::AddComment(const std::u16string& sessionId,
   threads_.push_back({sessionId, threadId, {std::move(comment)}});
 }
 
+long long SimThreadDataService::RemoveComment(const std::u16string& sessionId,
+                                              const std::u16string& threadId,
+                                              const std::u16string& commentId) {
+  for (Thread& t : threads_) {
+    if (t.sessionId != sessionId || t.messageId != threadId) continue;
+    auto& list = t.comments;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&commentId](const Comment& c) { return c.id == commentId; }),
+               list.end());
+    long long latest = 0;
+    for (const Comment& c : list) latest = std::max(latest, c.time);
+    return latest;
+  }
+  return 0;
+}
+
 }  // namespace sim

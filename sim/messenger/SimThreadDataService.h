@@ -100,6 +100,10 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   void SetUnreadLevel(int level) { unreadLevel_ = level; }
   // A reply that arrived in the thread of that message, as its newest comment.
   void AddComment(const std::u16string& sessionId, const std::u16string& threadId, Comment comment);
+  // A deleted reply leaves its thread's pages. Answers the newest remaining comment's time
+  // (µs; 0 when none is left or the thread does not hold the comment).
+  long long RemoveComment(const std::u16string& sessionId, const std::u16string& threadId,
+                          const std::u16string& commentId);
 
   // Loading a thread's data. A thread whose load the script started answers loading with
   // its request id; a request is possible for a session the messenger has, and reports on

@@ -951,9 +951,10 @@ struct HubPayload<kNotifyVoicePlaybackEnded>
 constexpr UINT kNotifyVoiceRecordingNotice = 334;  // send (session id*, clear flag)
 template <>
 struct HubPayload<kNotifyVoiceRecordingNotice> : HubValues<const Vrel::CStringW*, int> {};
-constexpr UINT kNotifyListFilesOutdated = 335;  // send (session id, time range*)
+// send (session id, time range*): the range's two times, widened from the backend's.
+constexpr UINT kNotifyListFilesOutdated = 335;
 template <>
-struct HubPayload<kNotifyListFilesOutdated> : HubValues<const WCHAR*, const int*> {};
+struct HubPayload<kNotifyListFilesOutdated> : HubValues<const WCHAR*, const LONGLONG*> {};
 constexpr UINT kNotifyListUnsupportedResolved = 336;  // send (event record, 0)
 template <>
 struct HubPayload<kNotifyListUnsupportedResolved> : HubValues<const UnsupportMessageEvent*, int> {};

@@ -85,7 +85,12 @@ class ListRecorder : public INotifcationHandler {
       case 322: ids(HubRead<kNotifyListMessageRemoved>(value1, value2)); break;
       case 351: ids(HubRead<kNotifyListThreadRootRemoved>(value1, value2)); break;
       case 201: heard.push_back({id, text(HubValue1<kNotifyPinHistoryCleared>(value1)), ""}); break;
-      case 335: heard.push_back({id, text(HubValue1<kNotifyListFilesOutdated>(value1)), ""}); break;
+      case 335: {
+        const auto [session, range] = HubRead<kNotifyListFilesOutdated>(value1, value2);
+        heard.push_back({id, text(session),
+                         range ? std::to_string(range[0]) + "," + std::to_string(range[1]) : ""});
+        break;
+      }
       case 352: {
         const auto [reply, threadId] = HubRead<kNotifyListThreadReply>(value1, value2);
         heard.push_back({id, Utf16ToUtf8(reply->messageId.GetString()), text(threadId)});
@@ -176,11 +181,16 @@ struct DeletionRow {
   const char16_t* messageId;
   std::vector<UINT> ids;
   std::vector<std::string> pageCalls;
+  bool kept = false;  // the backend keeps it as its thread's deleted placeholder
 };
 
 TEST_F(ChatListEvents, DeletionTellsTheListsByWhatTheMessageWas) {
   const std::vector<DeletionRow> rows = {
-      {"a thread root leaves its thread only", u"root-1", {351}, {"OnSessionChanged(11)"}},
+      {"a thread root leaves its thread only and stays as its placeholder",
+       u"root-1",
+       {351},
+       {"OnSessionChanged(11)"},
+       true},
       {"a reply leaves the page, then its thread",
        u"reply-1",
        {322, 352},
@@ -204,7 +214,7 @@ TEST_F(ChatListEvents, DeletionTellsTheListsByWhatTheMessageWas) {
     Pump();
     EXPECT_EQ(recorder.Ids(), row.ids);
     EXPECT_EQ(page.calls, row.pageCalls);
-    EXPECT_FALSE(HasMessage(kPat, row.messageId));
+    EXPECT_EQ(HasMessage(kPat, row.messageId), row.kept);
   }
 }
 
@@ -419,6 +429,7 @@ TEST_F(ChatListEvents, FileEventsRefreshTheMessageWithTheirIds) {
   ASSERT_EQ(recorder.heard.size(), 6u);
   EXPECT_EQ(recorder.heard[4].first, "pat@sim.local");
   EXPECT_EQ(recorder.heard[5].first, "quinn@sim.local");
+  EXPECT_EQ(recorder.heard[5].second, "1,2") << "each session hears the whole range";
 }
 
 TEST_F(ChatListEvents, AnEditRefreshesTheMessageWithItsNewText) {

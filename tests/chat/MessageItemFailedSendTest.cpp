@@ -262,7 +262,9 @@ TEST_F(MessageItemFailedSendTest, AMessageOf730DaysIsNotDeleted) {
   EXPECT_EQ(MessengerCalls("DeleteMessageBySecondId"),
             (std::vector<std::string>{"DeleteMessageBySecondId(alex@sim.local,fs-sent-2)"}));
   Pump();
-  EXPECT_EQ(session->Find(u"fs-sent"), nullptr);
+  // Its reply keeps it in the backend as its thread's deleted placeholder.
+  ASSERT_NE(session->Find(u"fs-sent"), nullptr);
+  EXPECT_TRUE(session->Find(u"fs-sent")->IsWithdrawn());
 }
 
 TEST_F(MessageItemFailedSendTest, AMessageFromTheFutureIsYoungEnoughToDelete) {

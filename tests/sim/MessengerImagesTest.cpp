@@ -342,6 +342,7 @@ TEST_F(SampleImages, EachImageIsOnDiskWhereItSays) {
   } gifs[] = {
       {u"alex@sim.local", u"img-4", {true, false}},
       {u"design-team@groups.sim.local", u"img-6", {true, true}},
+      {u"media-lab@groups.sim.local", u"ml-5", {true, true}},
   };
   for (const GifRow& row : gifs) {
     SCOPED_TRACE(Narrow(row.id));

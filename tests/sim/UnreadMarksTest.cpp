@@ -78,6 +78,8 @@ TEST_F(UnreadMarksTest, MarksKeepTheirMessagesRecordAndDropWithAnUnmark) {
 TEST_F(UnreadMarksTest, AMarkOutlivesItsDeletedMessageUntilTheUserUnmarksIt) {
   ns_kavo_messager::IMessengerSession* ann = Ann();
   ASSERT_TRUE(ann->MarkMessageUnread(u"ka-1"));
+  // Its reply goes first: a root that still has replies stays as its thread's placeholder.
+  host_->Script().DeleteMessage(u"ann@x", u"a-r");
   host_->Script().DeleteMessage(u"ann@x", u"a-1");
   Pump();
   ASSERT_EQ(ann->GetMessageById(u"a-1"), nullptr);
