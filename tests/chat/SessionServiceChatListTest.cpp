@@ -129,8 +129,8 @@ TEST_F(SessionServiceChatListTest, TheListStaysSortedAndFilteredAsSessionsChange
        SessionIds({u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local"})},
       {"a new session with an unread message, first in order",
        [](sim::SimMessenger& m) { m.AddBulkSession(u"aaron@sim.local", 1, 1); },
-       SessionIds({u"aaron@sim.local", u"blocky@sim.local", u"chatty@sim.local",
-                   u"nameless@sim.local"})},
+       SessionIds(
+           {u"aaron@sim.local", u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local"})},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

@@ -71,8 +71,7 @@ void SortUnique(ListedSessions& ids) {
       const size_t runs = bounds.size() - 1;
       std::vector<size_t> merged{0};
       for (size_t i = 0; i + 2 <= runs; i += 2) {
-        std::inplace_merge(place(bounds[i]), place(bounds[i + 1]), place(bounds[i + 2]),
-                           IdBefore);
+        std::inplace_merge(place(bounds[i]), place(bounds[i + 1]), place(bounds[i + 2]), IdBefore);
         merged.push_back(bounds[i + 2]);
       }
       if (runs % 2 != 0) merged.push_back(bounds[runs]);
