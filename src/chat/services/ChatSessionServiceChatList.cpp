@@ -40,13 +40,15 @@ struct ListedSession {
 };
 using ListedSessions = std::vector<ListedSession>;
 
-std::u16string_view ViewOf(const Vrel::CStringW& id) {
+std::u16string_view ListedIdView(const Vrel::CStringW& id) {
   return {id.GetString(), static_cast<size_t>(id.GetLength())};
 }
 bool IdBefore(const ListedSession& a, const ListedSession& b) {
-  return ViewOf(a.id) < ViewOf(b.id);
+  return ListedIdView(a.id) < ListedIdView(b.id);
 }
-bool SameId(const ListedSession& a, const ListedSession& b) { return ViewOf(a.id) == ViewOf(b.id); }
+bool SameListedId(const ListedSession& a, const ListedSession& b) {
+  return ListedIdView(a.id) == ListedIdView(b.id);
+}
 
 // More runs than this and a sort costs less than merging them.
 constexpr size_t kMostMergedRuns = 64;
@@ -78,7 +80,7 @@ void SortUnique(ListedSessions& ids) {
       bounds.swap(merged);
     }
   }
-  ids.erase(std::unique(ids.begin(), ids.end(), SameId), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end(), SameListedId), ids.end());
 }
 
 // The entry of `id` in `listed` (sorted by id, without repeats), or null. `from` keeps where
@@ -86,10 +88,10 @@ void SortUnique(ListedSessions& ids) {
 // on, so a walk in id order reads the list once; an id before the last starts from the front.
 ListedSession* FindListed(ListedSessions& listed, std::u16string_view id, size_t& from) {
   const auto before = [](const ListedSession& entry, std::u16string_view key) {
-    return ViewOf(entry.id) < key;
+    return ListedIdView(entry.id) < key;
   };
   auto low = listed.begin() + static_cast<std::ptrdiff_t>(std::min(from, listed.size()));
-  if (low != listed.begin() && id < ViewOf((low - 1)->id)) low = listed.begin();
+  if (low != listed.begin() && id < ListedIdView((low - 1)->id)) low = listed.begin();
   auto high = low;
   for (std::ptrdiff_t step = 1; high != listed.end() && before(*high, id); step *= 2) {
     low = high + 1;
@@ -97,7 +99,7 @@ ListedSession* FindListed(ListedSessions& listed, std::u16string_view id, size_t
   }
   const auto at = std::lower_bound(low, high, id, before);
   from = static_cast<size_t>(at - listed.begin());
-  return at != listed.end() && ViewOf(at->id) == id ? &*at : nullptr;
+  return at != listed.end() && ListedIdView(at->id) == id ? &*at : nullptr;
 }
 
 // Whether the chat list leaves the session out for its buddy. The peer is the buddy of a
