@@ -1,8 +1,9 @@
-// The session service's member lists on simulated messengers built in bulk. Names are
-// looked up once per member and sorted as ready keys, so the cost grows as n log n:
-//  - BM_SessionMembers (GetSessionMemberJids of one group, sorted by name): with 5,000
-//    members at most 200 times what it costs with 50 (compare BM_SessionMembers/50 and
-//    /5000).
+// The session service's member lists on simulated messengers built in bulk:
+//  - BM_SessionMembers (GetSessionMemberJids of one group with an empty text, sorted by name,
+//    as the member picker asks at each key): the name order is kept between requests and
+//    each request checks every member's name once, so the cost grows with the members, not
+//    as a sort: with 5,000 members at most 150 times what it costs with 50 (compare
+//    BM_SessionMembers/50 and /5000).
 //  - BM_GroupBuddies (CollectGroupBuddies over the buddy-search groups of 500 members each):
 //    over 20 groups at most 15 times what it costs over 2 (compare BM_GroupBuddies/2 and /20).
 

@@ -218,7 +218,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.flagGWithoutAdmins = s.flagGWithoutAdmins;
     session.groupOption = s.groupOption;
     session.valueFor = s.valueFor;
-    session.chatList = s.chatList;
+    MarkInChatList(session, s.chatList);
     session.starMark = s.starMark;
     session.pinned = s.pinned;
     session.secondUnread = s.secondUnread;
@@ -684,6 +684,8 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   };
   if (prepared) {
     prepared_.Put(id, std::move(session));
+    // A prepared session may carry a chat-list mark, and prepared ones are listed too.
+    ++chatListMarksGeneration_;
     return ref;
   }
   ++sessionsGeneration_;

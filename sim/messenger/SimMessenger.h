@@ -271,6 +271,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   SimSession* FindAnySession(std::u16string_view id) const;
   SimSession* FindGroup(const WCHAR* id) const;
   SimSession& AddSession(const std::u16string& id, bool group, bool prepared = false);
+  // Sets a session's chat-list mark; every change of a mark goes through here, so that the
+  // kept order of the chat list learns of it.
+  void MarkInChatList(SimSession& session, bool on);
   std::u16string NextMessageId();
   LONGLONG NextTime();
   // On the next pump: runs `work`, then makes the calls in order on the sink registered
@@ -333,6 +336,14 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // changed, so that a walk reads an array, not the map's nodes.
   unsigned walkGeneration_ = 0;
   std::vector<SimSession*> walkOrder_;
+  // The marked sessions' ids in id order, prepared ones too, as the chat list hands them out
+  // after the data set's list. Made again once the sessions or a mark changed (each raises
+  // its generation), so a request copies it instead of walking every session.
+  unsigned chatListMarksGeneration_ = 0;
+  unsigned listedSessionsGeneration_ = 0;
+  unsigned listedMarksGeneration_ = 0;
+  bool chatListOrderMade_ = false;
+  ns_kavo_messager::IdList chatListOrder_;
   std::unique_ptr<SimThreadDataService> threads_;
   // Cleared when the messenger goes, so work still queued on the UI thread does nothing.
   std::shared_ptr<bool> alive_;

@@ -48,6 +48,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   knownIds_.insert(settings.knownIds.begin(), settings.knownIds.end());
   memberPairs_.insert(settings.memberPairs.begin(), settings.memberPairs.end());
   chatListIds_ = settings.chatList;
+  ++chatListMarksGeneration_;
   for (const SimListEntryData& entry : settings.listEntries)
     listEntries_.push_back(std::make_unique<SimListEntry>(entry.id, entry.flagged, calls_));
   retentionRecord_ = settings.retentionRecord;
@@ -90,7 +91,7 @@ bool SimMessenger::SetInChatList(const WCHAR* sessionId, bool on) {
   calls_.Add("SetInChatList", sessionId, on);
   SimSession* session = sessionId ? FindAnySession(sessionId) : nullptr;
   if (!session) return false;
-  session->chatList = on;
+  MarkInChatList(*session, on);
   return true;
 }
 
@@ -130,19 +131,32 @@ bool SimMessenger::IsStarred(const SimSession& session) {
   return inverted ? session.starMark == 0 : session.starMark != 0;
 }
 
+void SimMessenger::MarkInChatList(SimSession& session, bool on) {
+  if (session.chatList == on) return;
+  session.chatList = on;
+  ++chatListMarksGeneration_;
+}
+
 void SimMessenger::AppendChatListIds(IdList& ids) {
-  ids.reserve(ids.size() + chatListIds_.size() + sessions_.size() + prepared_.size());
-  ids.insert(ids.end(), chatListIds_.begin(), chatListIds_.end());
-  const size_t marked = ids.size();
-  // Each map walks in order, so the two runs need only merging.
-  size_t middle = marked;
-  for (const auto* map : {&sessions_, &prepared_}) {
-    middle = ids.size();
-    for (const auto& [id, session] : *map)
-      if (session->chatList) ids.push_back(id);
+  if (!chatListOrderMade_ || listedSessionsGeneration_ != sessionsGeneration_ ||
+      listedMarksGeneration_ != chatListMarksGeneration_) {
+    chatListOrder_.clear();
+    // Each map walks in order, so the two runs need only merging.
+    for (const auto* map : {&sessions_, &prepared_}) {
+      const size_t middle = chatListOrder_.size();
+      for (const auto& [id, session] : *map)
+        if (session->chatList) chatListOrder_.push_back(id);
+      std::inplace_merge(chatListOrder_.begin(),
+                         chatListOrder_.begin() + static_cast<std::ptrdiff_t>(middle),
+                         chatListOrder_.end());
+    }
+    chatListOrderMade_ = true;
+    listedSessionsGeneration_ = sessionsGeneration_;
+    listedMarksGeneration_ = chatListMarksGeneration_;
   }
-  std::inplace_merge(ids.begin() + static_cast<std::ptrdiff_t>(marked),
-                     ids.begin() + static_cast<std::ptrdiff_t>(middle), ids.end());
+  ids.reserve(ids.size() + chatListIds_.size() + chatListOrder_.size());
+  ids.insert(ids.end(), chatListIds_.begin(), chatListIds_.end());
+  ids.insert(ids.end(), chatListOrder_.begin(), chatListOrder_.end());
 }
 
 int SimMessenger::GetStarredSessionIds(IdList& ids) {
@@ -393,7 +407,7 @@ IdList SimMessenger::BuildListedSessions(int count, int messagesPerSession) {
     const int n = bulkBuddies_++;
     SimSession& session = AddBulkSession(NumberedText(u"bulk-", n) + u"@sim.local",
                                          messagesPerSession, 0, NumberedText(u"Bulk ", n));
-    session.chatList = true;
+    MarkInChatList(session, true);
     ids.push_back(session.GetSessionId());
   }
   return ids;

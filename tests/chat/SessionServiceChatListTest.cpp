@@ -124,6 +124,13 @@ TEST_F(SessionServiceChatListTest, TheListStaysSortedAndFilteredAsSessionsChange
        [](sim::SimMessenger& m) { m.RemoveSession(u"quinn@sim.local"); },
        SessionIds({u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local",
                    u"posting-0@groups.sim.local"})},
+      {"a group marked off the list",
+       [](sim::SimMessenger& m) { m.SetInChatList(u"posting-0@groups.sim.local", false); },
+       SessionIds({u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local"})},
+      {"a new session with an unread message, first in order",
+       [](sim::SimMessenger& m) { m.AddBulkSession(u"aaron@sim.local", 1, 1); },
+       SessionIds(
+           {u"aaron@sim.local", u"blocky@sim.local", u"chatty@sim.local", u"nameless@sim.local"})},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessenger.h"
 #include "chat/SessionServiceDataSet.h"
 #include "support/module/ModuleFixture.h"
@@ -89,6 +91,30 @@ std::vector<std::u16string> Strs(const SessionIdList& ids) {
   std::vector<std::u16string> out;
   for (const Vrel::CStringW& id : ids) out.push_back(Str(id));
   return out;
+}
+
+// What a sort needs of its comparison, over every pair and triple of `values`: never a
+// before a, never both ways, before is transitive, and so is being equal (neither before).
+template <class T, class Less>
+void ExpectStrictWeakOrdering(const std::vector<T>& values, Less less) {
+  const auto same = [&](const T& a, const T& b) { return !less(a, b) && !less(b, a); };
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_FALSE(less(values[i], values[i])) << "irreflexive at " << i;
+    for (size_t j = 0; j < values.size(); ++j) {
+      EXPECT_FALSE(less(values[i], values[j]) && less(values[j], values[i]))
+          << "asymmetric at " << i << "," << j;
+      for (size_t k = 0; k < values.size(); ++k) {
+        const std::string at =
+            std::to_string(i) + "," + std::to_string(j) + "," + std::to_string(k);
+        if (less(values[i], values[j]) && less(values[j], values[k])) {
+          EXPECT_TRUE(less(values[i], values[k])) << "transitive at " << at;
+        }
+        if (same(values[i], values[j]) && same(values[j], values[k])) {
+          EXPECT_TRUE(same(values[i], values[k])) << "equality transitive at " << at;
+        }
+      }
+    }
+  }
 }
 
 class SessionServiceMembersTest : public pt::test::ModuleFixture {
@@ -262,6 +288,54 @@ TEST_F(SessionServiceMembersTest, GroupMembersWithAndWithoutAKeyword) {
   SessionIdList jids{Vrel::CStringW(u"kept")};
   EXPECT_FALSE(service->GetSessionMemberJids(u"nobody@m.sim.local", jids, u"", 1));
   EXPECT_EQ(Strs(jids), std::vector<std::u16string>{u"kept"});
+}
+
+// The sorted member list is kept between requests (the member picker asks at every key); a
+// member who joins, leaves or is renamed must reach it. Each step builds on the ones before.
+TEST_F(SessionServiceMembersTest, TheSortedMembersFollowJoinsLeavesAndRenames) {
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    const WCHAR* keyword;
+    std::vector<std::u16string> expected;
+  };
+  const std::u16string team(kMembersTeam);
+  const Step steps[] = {
+      {"as loaded",
+       [] {},
+       u"",
+       {u"amy@m.sim.local", u"bob@m.sim.local", u"zed@m.sim.local", kUser}},
+      {"a keyword picks from the same order", [] {}, u"zed", {u"zed@m.sim.local"}},
+      {"another group asked in between",
+       [&] {
+         SessionIdList others;
+         service->GetSessionMemberJids(u"others@groups.m.sim.local", others, u"", 1);
+       },
+       u"",
+       {u"amy@m.sim.local", u"bob@m.sim.local", u"zed@m.sim.local", kUser}},
+      {"a member joins",
+       [&] { Host().Script().MembersAdded(team, kUser, 0, 0, {u"cat@m.sim.local"}); },
+       u"",
+       {u"amy@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local", u"zed@m.sim.local", kUser}},
+      {"a member renamed to sort first",
+       [&] { static_cast<sim::SimBuddy*>(Buddy(u"zed@m.sim.local"))->screenName = u"aaron Z"; },
+       u"",
+       {u"zed@m.sim.local", u"amy@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local", kUser}},
+      {"a member leaves",
+       [&] { Host().Script().MemberRemoved(team, kUser, u"amy@m.sim.local"); },
+       u"",
+       {u"zed@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local", kUser}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    Pump();
+    for (int ask = 0; ask < 2; ++ask) {
+      SessionIdList jids;
+      ASSERT_TRUE(service->GetSessionMemberJids(kMembersTeam, jids, step.keyword, 1));
+      EXPECT_EQ(Strs(jids), step.expected);
+    }
+  }
 }
 
 TEST_F(SessionServiceMembersTest, GroupBuddiesComeFromMarkedGroupsOnceEachInNameOrder) {
@@ -552,10 +626,16 @@ TEST_F(SessionServiceMembersTest, BuddiesByNameAndByRecency) {
   EXPECT_TRUE(CompareBuddiesByName(Buddy(u"amy@m.sim.local"), Buddy(u"zed@m.sim.local")));
   EXPECT_TRUE(CompareBuddiesByName(Buddy(u"bob@m.sim.local"), Buddy(u"cat@m.sim.local")))
       << "bob sorts by his second name field, without case";
-  EXPECT_FALSE(CompareBuddiesByName(Buddy(u"amy@m.sim.local"), nullptr));
+  EXPECT_TRUE(CompareBuddiesByName(Buddy(u"amy@m.sim.local"), nullptr)) << "missing last";
   EXPECT_FALSE(CompareBuddiesByName(nullptr, Buddy(u"amy@m.sim.local")));
+  EXPECT_FALSE(CompareBuddiesByName(nullptr, nullptr));
   EXPECT_TRUE(CompareJidsByName(messenger, u"amy@m.sim.local", u"bob@m.sim.local"));
-  EXPECT_FALSE(CompareJidsByName(messenger, u"amy@m.sim.local", u"nobody@m.sim.local"));
+  EXPECT_TRUE(CompareJidsByName(messenger, u"amy@m.sim.local", u"nobody@m.sim.local"));
+  EXPECT_FALSE(CompareJidsByName(messenger, u"nobody@m.sim.local", u"amy@m.sim.local"));
+  ExpectStrictWeakOrdering<const ns_kavo_messager::IMessengerBuddy*>(
+      {Buddy(u"zed@m.sim.local"), nullptr, Buddy(u"amy@m.sim.local"), Buddy(u"bob@m.sim.local"),
+       nullptr},
+      CompareBuddiesByName);
 
   ASSERT_EQ(Messenger().GetSessionById(u"new@m.sim.local")->GetLastMessage()->GetServerTime(),
             kToday);
@@ -613,8 +693,12 @@ TEST_F(SessionServiceMembersTest, SessionsByLastMessageAndTheLatestMovedFirst) {
 TEST(ChatNameOrderingTest, TextsMembersAndKeywordWords) {
   EXPECT_TRUE(CompareNonEmptyTexts(u"apple", u"Banana"));
   EXPECT_FALSE(CompareNonEmptyTexts(u"", u"apple"));
-  EXPECT_FALSE(CompareNonEmptyTexts(u"apple", u""));
+  EXPECT_TRUE(CompareNonEmptyTexts(u"apple", u"")) << "empty last";
+  EXPECT_FALSE(CompareNonEmptyTexts(u"", u""));
   EXPECT_FALSE(CompareNonEmptyTexts(u"APPLE", u"apple"));
+  ExpectStrictWeakOrdering<Vrel::CStringW>(
+      {u"cherry", u"", u"apple", u"Banana", u"APPLE", u""},
+      [](const Vrel::CStringW& a, const Vrel::CStringW& b) { return CompareNonEmptyTexts(a, b); });
 
   int fills = 0;
   SessionMember a{u"id-2", u"", [&](SessionMember& m) {

@@ -3,6 +3,7 @@
 // script's bulk and the server clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,63 @@ TEST_F(ChatStateTest, TheListsComeInIdOrderAfterTheMessengersOwn) {
   M().AppendChatListIds(chat);
   EXPECT_EQ(chat, (IdList{u"kept", u"g@x", u"ann@x", u"ann@x", u"cy@x"}))
       << "the messenger's list, then the marked sessions in id order";
+}
+
+// The chat list's order is kept between requests; each change of the sessions or of a mark
+// must reach it, so that every answer is what walking and sorting the sessions afresh gives.
+TEST_F(ChatStateTest, TheListKeptInOrderFollowsEveryChangeOfSessionsAndMarks) {
+  struct Step {
+    const char* name;
+    std::function<void(sim::SimMessenger&)> change;
+    IdList marked;  // after the messenger's own list, "g@x" and "ann@x"
+  };
+  const Step steps[] = {
+      {"as loaded", [](sim::SimMessenger&) {}, {u"ann@x", u"cy@x"}},
+      {"a mark set between others",
+       [](sim::SimMessenger& m) { m.SetInChatList(u"bob@x", true); },
+       {u"ann@x", u"bob@x", u"cy@x"}},
+      {"a mark cleared",
+       [](sim::SimMessenger& m) { m.SetInChatList(u"cy@x", false); },
+       {u"ann@x", u"bob@x"}},
+      {"a mark set again changes nothing",
+       [](sim::SimMessenger& m) { m.SetInChatList(u"bob@x", true); },
+       {u"ann@x", u"bob@x"}},
+      {"a prepared session marked",
+       [](sim::SimMessenger& m) { m.SetInChatList(u"new@x", true); },
+       {u"ann@x", u"bob@x", u"new@x"}},
+      {"a session added first in order, then marked",
+       [](sim::SimMessenger& m) {
+         m.AddBulkSession(u"aa@x", 1);
+         m.SetInChatList(u"aa@x", true);
+       },
+       {u"aa@x", u"ann@x", u"bob@x", u"new@x"}},
+      {"a session added unmarked",
+       [](sim::SimMessenger& m) { m.AddBulkSession(u"zed@x", 1); },
+       {u"aa@x", u"ann@x", u"bob@x", u"new@x"}},
+      {"a marked session removed",
+       [](sim::SimMessenger& m) { m.RemoveSession(u"bob@x"); },
+       {u"aa@x", u"ann@x", u"new@x"}},
+      {"listed bulk sessions built",
+       [](sim::SimMessenger& m) { m.BuildListedSessions(2, 0); },
+       {u"aa@x", u"ann@x", u"bulk-0@sim.local", u"bulk-1@sim.local", u"new@x"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(M());
+    IdList expected{u"g@x", u"ann@x"};
+    expected.insert(expected.end(), step.marked.begin(), step.marked.end());
+    // Asked twice: the second answer comes from the kept order alone.
+    for (int ask = 0; ask < 2; ++ask) {
+      IdList listed;
+      M().AppendChatListIds(listed);
+      EXPECT_EQ(listed, expected);
+    }
+  }
+  // A session deleted leaves the messenger's own list as well as the marked ones.
+  M().DeleteSession(u"ann@x", 0, 0);
+  IdList listed;
+  M().AppendChatListIds(listed);
+  EXPECT_EQ(listed, (IdList{u"g@x", u"aa@x", u"bulk-0@sim.local", u"bulk-1@sim.local", u"new@x"}));
 }
 
 // The contact-request session and the channels under the posting restriction store their

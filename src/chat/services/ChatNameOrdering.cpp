@@ -38,15 +38,22 @@ LONGLONG LastMessageTime(IKavoMessenger* messenger, const WCHAR* sessionId) {
 
 }  // namespace
 
+const WCHAR* BuddySortNameText(const IMessengerBuddy* buddy) {
+  if (!buddy) return u"";
+  if (IsSet(buddy->GetScreenName())) return buddy->GetScreenName();
+  if (IsSet(buddy->GetSecondName())) return buddy->GetSecondName();
+  const WCHAR* jid = buddy->GetJid();
+  return jid ? jid : u"";
+}
+
 Vrel::CStringW BuddySortName(const IMessengerBuddy* buddy) {
-  if (!buddy) return Vrel::CStringW();
-  if (IsSet(buddy->GetScreenName())) return Vrel::CStringW(buddy->GetScreenName());
-  if (IsSet(buddy->GetSecondName())) return Vrel::CStringW(buddy->GetSecondName());
-  return Vrel::CStringW(buddy->GetJid());
+  return Vrel::CStringW(BuddySortNameText(buddy));
 }
 
 bool CompareBuddiesByName(const IMessengerBuddy* a, const IMessengerBuddy* b) {
-  if (!a || !b) return false;
+  // A missing buddy sorts after every buddy: were it equal to each, two buddies in order
+  // would both equal it, which no sort may be given.
+  if (!a || !b) return a && !b;
   return pt::CompareNoCase(View(BuddySortName(a)), View(BuddySortName(b))) < 0;
 }
 
@@ -64,7 +71,9 @@ bool CompareBuddiesByRecency(IKavoMessenger* messenger, const IMessengerBuddy* a
 }
 
 bool CompareNonEmptyTexts(const Vrel::CStringW& a, const Vrel::CStringW& b) {
-  return !a.IsEmpty() && !b.IsEmpty() && pt::CompareNoCase(View(a), View(b)) < 0;
+  // An empty text sorts after every other, for the same reason as a missing buddy.
+  if (a.IsEmpty() || b.IsEmpty()) return !a.IsEmpty() && b.IsEmpty();
+  return pt::CompareNoCase(View(a), View(b)) < 0;
 }
 
 bool CompareMembersByName(SessionMember& a, SessionMember& b) {

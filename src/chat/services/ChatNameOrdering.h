@@ -18,7 +18,7 @@ struct SessionMember {
   std::function<void(SessionMember&)> fillName;
 };
 
-// Screen name, else second name field, else JID; false when either buddy is missing.
+// Screen name, else second name field, else JID; a missing buddy after every buddy.
 bool CompareBuddiesByName(const ns_kavo_messager::IMessengerBuddy* a,
                           const ns_kavo_messager::IMessengerBuddy* b);
 // Both looked up with the messenger's direct lookup, then compared by name.
@@ -27,7 +27,7 @@ bool CompareJidsByName(ns_kavo_messager::IKavoMessenger* messenger, const WCHAR*
 bool CompareBuddiesByRecency(ns_kavo_messager::IKavoMessenger* messenger,
                              const ns_kavo_messager::IMessengerBuddy* a,
                              const ns_kavo_messager::IMessengerBuddy* b);
-// An empty text never sorts before anything.
+// Without case; an empty text after every other.
 bool CompareNonEmptyTexts(const Vrel::CStringW& a, const Vrel::CStringW& b);
 // By name (filled on demand), then by id.
 bool CompareMembersByName(SessionMember& a, SessionMember& b);
@@ -42,6 +42,8 @@ void SplitKeywordWords(const Vrel::CStringW& keyword, std::vector<std::u16string
 
 // The name a buddy sorts by: screen name, else second name field, else JID.
 Vrel::CStringW BuddySortName(const ns_kavo_messager::IMessengerBuddy* buddy);
+// The same name as the buddy holds it, without a copy (empty for no buddy).
+const WCHAR* BuddySortNameText(const ns_kavo_messager::IMessengerBuddy* buddy);
 // An invited address as lists show it: its first letter, "**@**" and the domain's last
 // part ("a**@**.com"); an address without "@" keeps only its first letter.
 Vrel::CStringW MaskEmailForDisplay(const Vrel::CStringW& address);

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "chat/services/ChatMemberNameOrder.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSendRecords.h"
 #include "chat/services/ContactInfo.h"
@@ -488,6 +489,8 @@ class CChatSessionService : public ISessionService {
   bool m_failedMapRead = false;
   bool m_failedMapAnswer = false;
   FailedMessageMap m_failedMapCopy;
+  // The member picker's group in name order, kept between its requests.
+  CChatMemberNameOrder m_memberNameOrder;
 };
 
 // The size in bytes of the file at the path (all 64 bits); 0 when there is none.

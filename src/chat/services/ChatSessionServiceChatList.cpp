@@ -3,6 +3,9 @@
 // reaches a row. Also the blocked buddies and the messenger's flagged list entry.
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "chat/services/ChatSessionService.h"
 #include "host/IKavoBuddyGroup.h"
@@ -28,15 +31,83 @@ void AppendIds(SessionIdList& out, const ns_kavo_messager::IdList& ids) {
   for (const std::u16string& id : ids) out.emplace_back(id);
 }
 
-// The ids before `runEnd` and those from it on usually come each in order (the messenger's
-// list goes by id); a run out of order is sorted on its own, so one unordered run (the
-// sessions walk) never costs a sort of the whole list, and the two are merged.
-void SortUnique(SessionIdList& ids, size_t runEnd) {
-  const auto middle = ids.begin() + static_cast<std::ptrdiff_t>(std::min(runEnd, ids.size()));
-  if (!std::is_sorted(ids.begin(), middle)) std::sort(ids.begin(), middle);
-  if (!std::is_sorted(middle, ids.end())) std::sort(middle, ids.end());
-  std::inplace_merge(ids.begin(), middle, ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+// An id of the chat list and, once the sessions walk found its session, whether the list
+// leaves it out for its buddy (asked while the walk holds the session).
+struct ListedSession {
+  Vrel::CStringW id;
+  bool walked = false;
+  bool excluded = false;
+};
+using ListedSessions = std::vector<ListedSession>;
+
+std::u16string_view ListedIdView(const Vrel::CStringW& id) {
+  return {id.GetString(), static_cast<size_t>(id.GetLength())};
+}
+bool IdBefore(const ListedSession& a, const ListedSession& b) {
+  return ListedIdView(a.id) < ListedIdView(b.id);
+}
+bool SameListedId(const ListedSession& a, const ListedSession& b) {
+  return ListedIdView(a.id) == ListedIdView(b.id);
+}
+
+// More runs than this and a sort costs less than merging them.
+constexpr size_t kMostMergedRuns = 64;
+
+// Sorts by id, merging the ascending runs the ids come in, then drops repeats. The sessions
+// walk and the messenger's list each come in id order, so the whole list is a few runs and
+// costs a few merges, never a sort of every id; ids in no order cost what a sort costs.
+void SortUnique(ListedSessions& ids) {
+  std::vector<size_t> bounds{0};
+  for (auto at = ids.begin(); at != ids.end();) {
+    at = std::is_sorted_until(at, ids.end(), IdBefore);
+    bounds.push_back(static_cast<size_t>(at - ids.begin()));
+  }
+  const auto place = [&ids](size_t index) {
+    return ids.begin() + static_cast<std::ptrdiff_t>(index);
+  };
+  if (bounds.size() - 1 > kMostMergedRuns) {
+    std::sort(ids.begin(), ids.end(), IdBefore);
+  } else {
+    // Neighbouring runs merge pairwise, halving their number each pass.
+    while (bounds.size() > 2) {
+      const size_t runs = bounds.size() - 1;
+      std::vector<size_t> merged{0};
+      for (size_t i = 0; i + 2 <= runs; i += 2) {
+        std::inplace_merge(place(bounds[i]), place(bounds[i + 1]), place(bounds[i + 2]), IdBefore);
+        merged.push_back(bounds[i + 2]);
+      }
+      if (runs % 2 != 0) merged.push_back(bounds[runs]);
+      bounds.swap(merged);
+    }
+  }
+  ids.erase(std::unique(ids.begin(), ids.end(), SameListedId), ids.end());
+}
+
+// The entry of `id` in `listed` (sorted by id, without repeats), or null. `from` keeps where
+// the last search ended: ids asked in order each find theirs at once or a few doubling steps
+// on, so a walk in id order reads the list once; an id before the last starts from the front.
+ListedSession* FindListed(ListedSessions& listed, std::u16string_view id, size_t& from) {
+  const auto before = [](const ListedSession& entry, std::u16string_view key) {
+    return ListedIdView(entry.id) < key;
+  };
+  auto low = listed.begin() + static_cast<std::ptrdiff_t>(std::min(from, listed.size()));
+  if (low != listed.begin() && id < ListedIdView((low - 1)->id)) low = listed.begin();
+  auto high = low;
+  for (std::ptrdiff_t step = 1; high != listed.end() && before(*high, id); step *= 2) {
+    low = high + 1;
+    high = listed.end() - high > step ? high + step : listed.end();
+  }
+  const auto at = std::lower_bound(low, high, id, before);
+  from = static_cast<size_t>(at - listed.begin());
+  return at != listed.end() && ListedIdView(at->id) == id ? &*at : nullptr;
+}
+
+// Whether the chat list leaves the session out for its buddy. The peer is the buddy of a
+// one-to-one session's id; asking it saves looking the buddy up again.
+bool IsLeftOut(CChatSessionService& service, ns_kavo_messager::IMessengerSession& session,
+               const Vrel::CStringW& id) {
+  ns_kavo_messager::IMessengerBuddy* peer = session.GetPeerBuddy();
+  return peer ? peer->IsListExcluded() : service.IsBuddyListExcluded(id);
 }
 
 // For the contact-request session and for sessions under the posting restriction the
@@ -117,43 +188,62 @@ bool CChatSessionService::IsSessionStarred(const WCHAR* sessionId) {
 void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredApart) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger) return;
-  // A session with unread messages belongs to the list even when nobody put it there yet.
+  ListedSessions listed;
+  {
+    ns_kavo_messager::IdList answer;
+    messenger->AppendChatListIds(answer);
+    listed.reserve(ids.size() + answer.size());
+    for (Vrel::CStringW& id : ids) listed.push_back({std::move(id)});
+    for (std::u16string& id : answer) listed.push_back({Vrel::CStringW(std::move(id))});
+    ids.clear();
+  }
+  SortUnique(listed);
+  // One walk of the sessions, in id order as the list is, so finding each in the list reads
+  // it once: it hands every listed id its session, and a session with unread messages joins
+  // the list even when nobody put it there yet.
+  ListedSessions fresh;
+  size_t from = 0;
   const int count = messenger->GetSessionCount();
   for (int i = 0; i < count; ++i) {
     ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
-    if (!session || session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
+    const WCHAR* text = session ? session->GetSessionId() : nullptr;
+    if (IsNullOrEmpty(text)) continue;
+    if (ListedSession* entry = FindListed(listed, text, from)) {
+      entry->walked = true;
+      entry->excluded = IsLeftOut(*this, *session, entry->id);
+      continue;
+    }
+    if (session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
     // A copy: adding the session may change what the messenger's texts point to.
-    const Vrel::CStringW id(session->GetSessionId());
+    const Vrel::CStringW id(text);
     ShowSessionInRecentList(id);
-    if (!id.IsEmpty()) ids.push_back(id);
+    fresh.push_back({id});
   }
-  const size_t unread = ids.size();
-  ns_kavo_messager::IdList listed;
-  messenger->AppendChatListIds(listed);
-  AppendIds(ids, listed);
-  SortUnique(ids, unread);
+  if (!fresh.empty()) {
+    std::move(fresh.begin(), fresh.end(), std::back_inserter(listed));
+    SortUnique(listed);
+  }
 
   // The blocked group once for the whole list, and not asked per id while it is empty (the
-  // usual case), so each kept id costs the session and buddy lookups only.
+  // usual case), so each kept id costs its buddy at most.
   ns_kavo_messager::IKavoBuddyGroup* blocked = messenger->GetBuddyGroupByType(kBlockedBuddyGroup);
   if (blocked && blocked->GetMemberCount() <= 0) blocked = nullptr;
-  // Kept ids move up in place, in their sorted order.
-  ids.erase(std::remove_if(ids.begin(), ids.end(),
-                           [&](const Vrel::CStringW& id) {
-                             if (starredApart && IsSessionStarred(id)) {
-                               HideSessionFromRecentList(id, 0);
-                               return true;
-                             }
-                             ns_kavo_messager::IMessengerSession* session = GetSession(id, 1);
-                             if (!session) return true;
-                             // The peer is the buddy of a one-to-one session's id; asking it
-                             // saves looking the buddy up again.
-                             ns_kavo_messager::IMessengerBuddy* peer = session->GetPeerBuddy();
-                             const bool excluded =
-                                 peer ? peer->IsListExcluded() : IsBuddyListExcluded(id);
-                             return excluded || (blocked && blocked->HasBuddy(id));
-                           }),
-            ids.end());
+  ids.reserve(listed.size());
+  for (ListedSession& entry : listed) {
+    const Vrel::CStringW& id = entry.id;
+    if (starredApart && IsSessionStarred(id)) {
+      HideSessionFromRecentList(id, 0);
+      continue;
+    }
+    // Sessions the walk does not hand out (prepared ones, those it just added) are looked up.
+    if (!entry.walked) {
+      ns_kavo_messager::IMessengerSession* session = GetSession(id, 1);
+      if (!session) continue;
+      entry.excluded = IsLeftOut(*this, *session, id);
+    }
+    if (entry.excluded || (blocked && blocked->HasBuddy(id))) continue;
+    ids.push_back(std::move(entry.id));
+  }
 }
 
 int CChatSessionService::GetStarredSessionIds(SessionIdList& ids) {

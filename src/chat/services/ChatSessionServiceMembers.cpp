@@ -52,33 +52,6 @@ IMessengerBuddy* LookupWithStore(IKavoMessenger* messenger, const WCHAR* jid) {
   return store ? store->FindBuddy(jid) : nullptr;
 }
 
-// Sorts JIDs by their buddies' names, the JIDs the messenger does not know after the known
-// ones by the JID itself. Each JID is looked up once and its key folded once, so a long
-// member list costs its lookups and one sort of ready keys, not two lookups per comparison.
-// Equal keys keep their order.
-void SortJidsByName(IKavoMessenger* messenger, SessionIdList& jids) {
-  struct Keyed {
-    std::u16string key;
-    bool found;
-    Vrel::CStringW jid;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(jids.size());
-  for (Vrel::CStringW& jid : jids) {
-    IMessengerBuddy* buddy = DirectBuddyLookup(messenger, jid);
-    const Vrel::CStringW name = buddy ? BuddySortName(buddy) : jid;
-    keyed.push_back({pt::LowerCase(std::u16string_view(name.GetString(),
-                                                       static_cast<size_t>(name.GetLength()))),
-                     buddy != nullptr, std::move(jid)});
-  }
-  // A strict weak ordering, as the sort needs: known before unknown, then by the key.
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.found != b.found) return a.found;
-    return a.key < b.key;
-  });
-  for (size_t i = 0; i < keyed.size(); ++i) jids[i] = std::move(keyed[i].jid);
-}
-
 }  // namespace
 
 // ---- names and pictures ----
@@ -200,20 +173,28 @@ bool CChatSessionService::GetSessionMemberJids(const WCHAR* sessionId, SessionId
   bool userIsMember = false;
   if (group) {
     const IdList& members = group->GetMembers();
+    const auto matches = [&](const std::u16string& member) {
+      return words.empty() || messenger->MatchesKeywordWords(member.c_str(), words);
+    };
     jids.reserve(members.size());
-    for (size_t i = 0; i < members.size(); ++i) {
-      const std::u16string& member = members[i];
-      if (member.empty()) continue;
-      if (!myJid.IsEmpty() && pt::CompareNoCase(member, myJid.GetString()) == 0) {
-        userIsMember = true;
-        continue;
+    userIsMember = !myJid.IsEmpty() &&
+                   std::any_of(members.begin(), members.end(), [&](const std::u16string& member) {
+                     return pt::CompareNoCase(member, myJid.GetString()) == 0;
+                   });
+    if (sort) {
+      // The kept name order, filtered: every key typed costs a walk, not a sort.
+      for (size_t index : m_memberNameOrder.Order(messenger, sessionId, members, myJid))
+        if (matches(members[index])) jids.emplace_back(members[index].c_str());
+    } else {
+      for (const std::u16string& member : members) {
+        if (member.empty() ||
+            (!myJid.IsEmpty() && pt::CompareNoCase(member, myJid.GetString()) == 0))
+          continue;
+        if (matches(member)) jids.emplace_back(member.c_str());
       }
-      if (!words.empty() && !messenger->MatchesKeywordWords(member.c_str(), words)) continue;
-      jids.emplace_back(member.c_str());
     }
   }
   messenger->EndBatch();
-  if (sort) SortJidsByName(messenger, jids);
   if (userIsMember && IsNullOrEmpty(keyword)) jids.push_back(myJid);
   return true;
 }
