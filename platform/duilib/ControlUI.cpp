@@ -167,10 +167,13 @@ void CControlUI::SetPos(RECT rc, bool needInvalidate) {
   if (rc.right < rc.left) rc.right = rc.left;
   if (rc.bottom < rc.top) rc.bottom = rc.top;
   if (needInvalidate) Invalidate();
+  const bool resized =
+      RectWidth(rc) != RectWidth(m_rcItem) || RectHeight(rc) != RectHeight(m_rcItem);
   m_rcItem = rc;
   m_bUpdateNeeded = false;
   if (needInvalidate) Invalidate();
-  OnSize(this);
+  // Every layout places every control again; only a new size is news to the size handlers.
+  if (resized) OnSize(this);
 }
 
 void CControlUI::SetPadding(RECT rc) {

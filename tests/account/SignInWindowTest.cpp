@@ -778,6 +778,66 @@ TEST_F(SignInWindowTest, ALinkInsideItsEditWidensTheEditAndPlacesTheCapsLockHint
   }
 }
 
+// The window lays its rows out again for many reasons; each layout puts the edit back to its
+// own width, and the link must end up inside it again whether or not the link itself was
+// resized.
+TEST_F(SignInWindowTest, TheLinkStaysInsideItsEditThroughLaterLayouts) {
+  struct Row {
+    const char* name;
+    int page;
+    const char16_t* edit;
+    const char16_t* link;
+  };
+  const Row rows[] = {
+      {"forgot-password link on the e-mail page", 4, u"edit_password",
+       u"lb_logininput_linkfogetpwd"},
+      {"send-code link on the phone page", 8, u"edit_verficode",
+       u"lb_logininput_linksendverifycode"},
+  };
+  UseOneScreenAt(96);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RecordingSignInWindow* window = Create();
+    DuiLib::CPaintManagerUI* pm = window->GetPaintManager();
+    window->ShowPage(row.page, 1);
+    DuiLib::CControlUI* edit = Find(window, row.edit);
+    DuiLib::CControlUI* link = Find(window, row.link);
+    DuiLib::CControlUI* above = Find(window, u"edit_extension");
+    ASSERT_TRUE(edit && link && above);
+    ASSERT_TRUE(edit->IsVisible() && link->IsVisible());
+    auto layOut = [pm] {
+      pm->GetRoot()->NeedUpdate();
+      pm->UpdateLayout();
+    };
+    layOut();
+    const RECT first = edit->GetPos();
+    const RECT firstLink = link->GetPos();
+    DuiLib::CControlUI* line = link->GetParent();
+    ASSERT_NE(line, nullptr);
+    const LONG lineTop = line->GetPos().top;
+    ASSERT_GT(DuiLib::RectWidth(first), 0);
+    EXPECT_EQ(first.right, firstLink.right + 8) << "the link's right padding inside the edit";
+    const struct {
+      const char* what;
+      bool aboveShown;
+    } steps[] = {
+        {"laid out again", false}, {"moved down by a row above", true}, {"moved back up", false}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.what);
+      above->SetVisible(step.aboveShown);
+      layOut();
+      const int down = static_cast<int>(line->GetPos().top - lineTop);
+      EXPECT_EQ(down > 0, step.aboveShown);
+      RECT want = first, wantLink = firstLink;
+      OffsetRect(&want, 0, down);
+      OffsetRect(&wantLink, 0, down);
+      pt::testing::ExpectRect(edit->GetPos(), want);
+      pt::testing::ExpectRect(link->GetPos(), wantLink);
+    }
+    DestroyWindow(m_hwnd);
+  }
+}
+
 TEST_F(SignInWindowTest, TheUserNamesFloatingLabelStartsWhereItsTextStarts) {
   struct Row {
     const char* name;

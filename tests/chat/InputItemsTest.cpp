@@ -290,3 +290,43 @@ TEST_F(InputItemsTest, ArrowKeysMoveToTheListAndEscapeOnThePictureHidesThePrevie
   item->DoEvent(key);
   EXPECT_EQ(owner_->pm.GetFocus(), tiles_) << "the list takes the focus and the key";
 }
+
+// The tile's buttons sit at its top right corner after every layout, also the ones that only
+// move the tile or place it again unchanged.
+TEST_F(InputItemsTest, TheButtonsStayAtTheTilesTopRightThroughLaterLayouts) {
+  const Vrel::CStringW picturePath = Write("b.png", pt::test::SolidPng(20, 20));
+  const Vrel::CStringW filePath = Write("notes.txt", std::vector<uint8_t>(10, 'x'));
+  struct Row {
+    const char* name;
+    DuiLib::CContainerUI* tile;
+    int right;  // the buttons' gap to the tile's right edge
+  };
+  const Row rows[] = {
+      {"picture", AddPicture(picturePath, kInputItemPng), 3},
+      {"file", AddFile(filePath), 6},
+  };
+  auto expectCorners = [&rows](const char* when) {
+    SCOPED_TRACE(when);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      DuiLib::CControlUI* main = row.tile->FindSubControl(u"win_main");
+      DuiLib::CControlUI* bar = row.tile->FindSubControl(u"action_bar");
+      ASSERT_TRUE(main && bar);
+      const RECT area = main->GetPos();
+      const RECT pos = bar->GetPos();
+      ASSERT_GT(DuiLib::RectWidth(area), 0);
+      EXPECT_EQ(pos.right, area.right - row.right);
+      EXPECT_EQ(pos.top, area.top + 8);
+      EXPECT_EQ(DuiLib::RectWidth(pos), bar->GetFixedWidth());
+    }
+  };
+  expectCorners("first layout");
+  tiles_->NeedUpdate();
+  owner_->Layout();
+  expectCorners("laid out again unchanged");
+  const LONG left = rows[0].tile->GetPos().left;
+  tiles_->SetInset({30, 0, 0, 0});
+  owner_->Layout();
+  EXPECT_EQ(rows[0].tile->GetPos().left, left + 30) << "the tiles moved right";
+  expectCorners("moved, same size");
+}

@@ -72,13 +72,17 @@ void CBadExperienceWnd::InitWindow() {
     m_pComment->SetEventMask(m_pComment->GetEventMask() | kBeCommentEvents);
     m_pComment->SetPromptText(module_res::Text(account_res::kStringBadExperienceCommentPrompt));
   }
-  if (m_pFeedbacks)
+  if (m_pFeedbacks) {
     m_pFeedbacks->OnSize += [](void* param) {
       auto* control = static_cast<DuiLib::CControlUI*>(param);
       Skarn::CDuiLibUtils::AdjustContainerUIChildItemsHeight(
           static_cast<DuiLib::CContainerUI*>(control->GetInterface(u"Container")));
       return true;
     };
+    // The window's first layout placed the column before its boxes had their texts: fit them
+    // now, and again at each new size.
+    Skarn::CDuiLibUtils::AdjustContainerUIChildItemsHeight(m_pFeedbacks);
+  }
   SetCustomAccWindowTitle(module_res::Text(account_res::kStringBadExperienceTitle));
   Skarn::SetMagicWindowProperty(m_hWnd);
 }

@@ -214,6 +214,14 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   bool m_bWritingPassword = false;
   bool m_bRememberMeInitialised = false;
   bool m_bPlacingInputLink = false;
+  // The last placement of a link inside its edit: what it set and the layout's rectangles it
+  // started from.
+  struct InputLinkPlacement {
+    DuiLib::CControlUI* host = nullptr;
+    DuiLib::CControlUI* link = nullptr;
+    RECT edit{}, editFrom{}, linkRect{}, linkFrom{};
+  };
+  InputLinkPlacement m_inputLinkPlaced;
   bool m_bPendingCredentialsArmed = false;
   int m_nSsoBrowserChoiceOffered = 0;
   HFONT m_hFont = nullptr;

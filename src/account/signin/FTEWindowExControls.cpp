@@ -74,9 +74,9 @@ const BindRow kBindRows[] = {
      kChangeEvents},
     {ctl::kEditExtension, 0, 0, kStringExtensionPrompt},
     {ctl::kEditPassword, 0, 0, kStringPasswordPrompt, kStringPasswordLabel, kStringPasswordName, 0,
-     kChangeEvents},
+     kChangeEvents | kSizeLink},
     {ctl::kEditVerficode, 0, 0, kStringCodePrompt, kStringCodeLabel, kStringCodeLabel, 0,
-     kChangeEvents},
+     kChangeEvents | kSizeLink},
     {ctl::kLbInactiveLogout, 0, 0, 0, 0, 0, 0, kHide},
     {ctl::kCtlSpaceRememberme},
     {ctl::kCtlSpaceInactive},
@@ -218,6 +218,7 @@ void CFTEWindowEx::InitControls() {
 
 void CFTEWindowEx::ResetControlPointers() {
   for (DuiLib::CControlUI*& control : m_controls) control = nullptr;
+  m_inputLinkPlaced = {};
 }
 
 void CFTEWindowEx::AttachSizeHandler(ctl::Id id) {
@@ -233,7 +234,8 @@ bool CFTEWindowEx::OnSizeEvent(void* param) {
       control == m_controls[ctl::kBtnLoginwithSSO])
     FitButtonTextTooltip(control);
   else if (control == m_controls[ctl::kLbLogininputLinkfogetpwd] ||
-           control == m_controls[ctl::kLbLogininputLinksendverifycode])
+           control == m_controls[ctl::kLbLogininputLinksendverifycode] ||
+           control == m_controls[ctl::kEditPassword] || control == m_controls[ctl::kEditVerficode])
     OnInputLinkSize(control);
   else OnControlSize(control);
   return true;
@@ -318,9 +320,18 @@ void CFTEWindowEx::FitButtonTextTooltip(DuiLib::CControlUI* control) {
   button->SetToolTip(room < DuiLib::RectWidth(rc) ? button->GetText().GetData() : u"");
 }
 
-void CFTEWindowEx::OnInputLinkSize(DuiLib::CControlUI* link) {
+// A layout that resizes either the link or its edit undoes what the last placement did, so
+// both are watched: the link keeps its size when only the edit changed (the send-code link is
+// never moved), and the edit keeps its size when only the link did.
+void CFTEWindowEx::OnInputLinkSize(DuiLib::CControlUI* control) {
   // Placing the link sizes it again; that size event is this placement's own.
   if (m_bPlacingInputLink) return;
+  DuiLib::CControlUI* link = control;
+  if (control == m_controls[ctl::kEditPassword] || control == m_controls[ctl::kEditVerficode]) {
+    DuiLib::CControlUI* forgot = m_controls[ctl::kLbLogininputLinkfogetpwd];
+    link =
+        forgot && forgot->IsVisible() ? forgot : m_controls[ctl::kLbLogininputLinksendverifycode];
+  }
   m_bPlacingInputLink = true;
   PlaceInputLink(link);
   m_bPlacingInputLink = false;
@@ -334,18 +345,32 @@ void CFTEWindowEx::PlaceInputLink(DuiLib::CControlUI* link) {
                                                      : nullptr;
   if (!host || !link || !link->IsVisible()) return;
   const DuiLib::CHighDpi& dpi = *m_pm.GetDPIObj();
-  RECT editPos = host->GetPos();
-  RECT linkPos = link->GetPos();
+  // Where the layout put them: a rectangle this placement set stands for the one it came from,
+  // so placing again, from the edit's event or the link's, gives the same result.
+  InputLinkPlacement& placed = m_inputLinkPlaced;
+  const bool same = placed.host == host && placed.link == link;
+  auto layoutRect = [same](DuiLib::CControlUI* control, const RECT& set, const RECT& from) {
+    const RECT pos = control->GetPos();
+    return same && ::EqualRect(&pos, &set) ? from : pos;
+  };
+  RECT editPos = layoutRect(host, placed.edit, placed.editFrom);
+  RECT linkPos = layoutRect(link, placed.linkRect, placed.linkFrom);
+  placed = {host, link, editPos, editPos, linkPos, linkPos};
   const RECT linkPad = dpi.ToPixel(link->GetPadding());
-  if (linkPos.right > editPos.right) {
+  const bool beyond = linkPos.right > editPos.right;
+  if (beyond) {
     editPos.right = linkPos.right + linkPad.right;
-    if (link == forgot) {
-      linkPos.left -= m_pm.ToPixel(2);
-      link->SetPos(linkPos, false);
-    }
-    host->SetPos(editPos, false);
-    SetRightTextInset(host, dpi, DuiLib::RectWidth(linkPos) + 2 * linkPad.right);
+    if (link == forgot) linkPos.left -= m_pm.ToPixel(2);
   }
+  placed.edit = editPos;
+  placed.linkRect = linkPos;
+  auto place = [](DuiLib::CControlUI* control, const RECT& rc) {
+    const RECT pos = control->GetPos();
+    if (!::EqualRect(&pos, &rc)) control->SetPos(rc, false);
+  };
+  place(link, linkPos);
+  place(host, editPos);
+  if (beyond) SetRightTextInset(host, dpi, DuiLib::RectWidth(linkPos) + 2 * linkPad.right);
   DuiLib::CControlUI* hint = m_controls[ctl::kCapsLock];
   if (!hint) return;
   const RECT hintPad = dpi.ToPixel(hint->GetPadding());

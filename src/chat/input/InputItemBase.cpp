@@ -82,6 +82,14 @@ void CInputItemBase::PlaceActionBarIn(DuiLib::CControlUI* bar, DuiLib::CControlU
   // The bar's own size event brought this here: an unchanged place ends the round.
   const RECT now = bar->GetPos();
   if (!::EqualRect(&now, &rc)) bar->SetPos(rc, false);
+  // A later layout that moves the tile without resizing the bar raises no size event: a float
+  // bar of the tile is anchored to the same corner, so the layout itself keeps it there.
+  if (bar->IsFloat() && bar->GetParent() == main) {
+    const RECT anchor = {-right, kActionBarTop, -right + bar->GetFixedWidth(),
+                         kActionBarTop + bar->GetFixedHeight()};
+    const RECT floatPos = bar->GetFloatPos();
+    if (!::EqualRect(&floatPos, &anchor)) bar->SetFloatPos(anchor);
+  }
 }
 
 Vrel::CStringW CInputItemBase::FileNameOfPath() const {
