@@ -269,8 +269,7 @@ bool RasterSurface::FillDirect(const DisplayItem& item, const Region* clip) {
 
 bool RasterSurface::CopyDirect(const DisplayItem& item, const Region* clip) {
   if (item.kind != DisplayKind::Image || bottomUp_ || (clip && clip->IsRounded())) return false;
-  if (!item.image || item.image->Empty() || item.alpha != 255 || item.exactDest ||
-      item.exactSource)
+  if (!item.image || item.image->Empty() || item.alpha != 255 || item.exactDest || item.exactSource)
     return false;
   const Image& image = *item.image;
   const RECT& r = item.rect;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/platform/DibCanvas.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
 
@@ -17,38 +18,12 @@ constexpr int kBlitHeight = 18;
 constexpr int kSourceWidth = 10;
 constexpr int kSourceHeight = 7;
 
-// A 32-bit DIB selected into a memory DC.
-struct BlitBitmap {
-  BlitBitmap(int width, int height, bool bottomUp) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = bottomUp ? height : -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* memory = nullptr;
-    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-    bits = static_cast<uint32_t*>(memory);
-    dc = CreateCompatibleDC(nullptr);
-    old = SelectObject(dc, bitmap);
-  }
-  ~BlitBitmap() {
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  HBITMAP bitmap = nullptr;
-  HDC dc = nullptr;
-  HGDIOBJ old = nullptr;
-  uint32_t* bits = nullptr;
-};
-
 // Premultiplied pixels of every kind: opaque, clear, and partly transparent in steps.
-void FillSource(BlitBitmap& source) {
+void FillSource(pt::test::DibCanvas& source) {
   for (int i = 0; i < kSourceWidth * kSourceHeight; ++i) {
     const uint32_t a = (i * 37) % 256;
     const uint32_t r = a * ((i * 5) % 7) / 6, g = a * ((i * 3) % 5) / 4, b = a * (i % 3) / 2;
-    source.bits[i] = (a << 24) | (r << 16) | (g << 8) | b;
+    source.Bits()[i] = (a << 24) | (r << 16) | (g << 8) | b;
   }
 }
 
@@ -56,30 +31,30 @@ enum class BlitClip { Rect, RoundedAround };
 
 // The destination painted with stripes, then the blit under the clip.
 pt::Image BlitInto(bool bottomUp, BlitClip kind, const RECT& clip, POINT at, bool blend) {
-  BlitBitmap source(kSourceWidth, kSourceHeight, false);
+  pt::test::DibCanvas source(kSourceWidth, kSourceHeight, false);
   FillSource(source);
-  BlitBitmap target(kBlitWidth, kBlitHeight, bottomUp);
+  pt::test::DibCanvas target(kBlitWidth, kBlitHeight, bottomUp);
   for (int y = 0; y < kBlitHeight; ++y) {
     HBRUSH stripe = CreateSolidBrush(RGB(20 * (y % 5), 200 - 9 * y, 90 + 7 * y));
     RECT band{0, y, kBlitWidth, y + 1};
-    FillRect(target.dc, &band, stripe);
+    FillRect(target.Dc(), &band, stripe);
     DeleteObject(stripe);
   }
   if (kind == BlitClip::RoundedAround) {
     HRGN rounded = CreateRoundRectRgn(clip.left - 40, clip.top - 40, clip.right + 40,
                                       clip.bottom + 40, 12, 12);
-    SelectClipRgn(target.dc, rounded);
+    SelectClipRgn(target.Dc(), rounded);
     DeleteObject(rounded);
   }
-  IntersectClipRect(target.dc, clip.left, clip.top, clip.right, clip.bottom);
+  IntersectClipRect(target.Dc(), clip.left, clip.top, clip.right, clip.bottom);
   if (blend) {
     BLENDFUNCTION f{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(target.dc, at.x, at.y, kSourceWidth, kSourceHeight, source.dc, 0, 0, kSourceWidth,
-               kSourceHeight, f);
+    AlphaBlend(target.Dc(), at.x, at.y, kSourceWidth, kSourceHeight, source.Dc(), 0, 0,
+               kSourceWidth, kSourceHeight, f);
   } else {
-    BitBlt(target.dc, at.x, at.y, kSourceWidth, kSourceHeight, source.dc, 0, 0, SRCCOPY);
+    BitBlt(target.Dc(), at.x, at.y, kSourceWidth, kSourceHeight, source.Dc(), 0, 0, SRCCOPY);
   }
-  return pt::ImageFromBitmap(target.bitmap);
+  return pt::ImageFromBitmap(target.Bitmap());
 }
 
 std::string FirstUnlike(const pt::Image& a, const pt::Image& b) {

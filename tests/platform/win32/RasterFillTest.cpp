@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/platform/DibCanvas.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
 
@@ -18,49 +19,13 @@ constexpr uint32_t kFillGround = 0xFF102030;  // RGB(0x10, 0x20, 0x30), filled f
 constexpr COLORREF kFillInk = RGB(0xC0, 0x80, 0x40);
 constexpr uint32_t kFillInkPixel = 0xFFC08040;
 
-enum class CanvasRows { TopDownDib, BottomUpDib, Compatible };
-
-// A 32-bit bitmap of that kind selected into a memory DC, and its memory when it has some.
-struct FillCanvas {
-  explicit FillCanvas(CanvasRows rows) {
-    dc = CreateCompatibleDC(nullptr);
-    if (rows == CanvasRows::Compatible) {
-      bitmap = CreateCompatibleBitmap(dc, kCanvasWidth, kCanvasHeight);
-    } else {
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-      info.bmiHeader.biWidth = kCanvasWidth;
-      info.bmiHeader.biHeight = rows == CanvasRows::BottomUpDib ? kCanvasHeight : -kCanvasHeight;
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 32;
-      void* memory = nullptr;
-      bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-      bits = static_cast<uint32_t*>(memory);
-      bottomUp = rows == CanvasRows::BottomUpDib;
-    }
-    old = SelectObject(dc, bitmap);
-    HBRUSH ground = CreateSolidBrush(RGB(0x10, 0x20, 0x30));
-    RECT all{0, 0, kCanvasWidth, kCanvasHeight};
-    FillRect(dc, &all, ground);
-    DeleteObject(ground);
-  }
-  ~FillCanvas() {
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  // The pixel at (x, y) counted from the top, read from the bitmap's own memory.
-  uint32_t Memory(int x, int y) const {
-    const int row = bottomUp ? kCanvasHeight - 1 - y : y;
-    return bits[row * kCanvasWidth + x];
-  }
-
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ old = nullptr;
-  uint32_t* bits = nullptr;
-  bool bottomUp = false;
-};
+// The whole bitmap painted with the ground colour.
+void PaintGround(const pt::test::DibCanvas& canvas) {
+  HBRUSH ground = CreateSolidBrush(RGB(0x10, 0x20, 0x30));
+  RECT all{0, 0, kCanvasWidth, kCanvasHeight};
+  FillRect(canvas.Dc(), &all, ground);
+  DeleteObject(ground);
+}
 
 bool InsideRect(const RECT& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -87,22 +52,18 @@ TEST(RasterFillTest, FillsAndFramesWriteTheirPixelsWithinClipAndBitmapOnly) {
       {"a frame one pixel wide", true, {4, 1, 5, 5}, whole},
       {"a frame of two pixels' height", true, {2, 3, 8, 5}, {0, 0, 7, 7}},
   };
-  const struct {
-    const char* name;
-    CanvasRows rows;
-  } kinds[] = {{"top-down DIB", CanvasRows::TopDownDib},
-               {"bottom-up DIB", CanvasRows::BottomUpDib},
-               {"compatible bitmap", CanvasRows::Compatible}};
-  for (const auto& kind : kinds)
+  for (bool bottomUp : {false, true})
     for (const Row& row : rows) {
-      SCOPED_TRACE(std::string(kind.name) + ": " + row.name);
-      FillCanvas canvas(kind.rows);
-      ASSERT_NE(canvas.bitmap, nullptr);
+      SCOPED_TRACE(std::string(bottomUp ? "bottom-up: " : "top-down: ") + row.name);
+      pt::test::DibCanvas canvas(kCanvasWidth, kCanvasHeight, bottomUp);
+      PaintGround(canvas);
+      ASSERT_NE(canvas.Bits(), nullptr);
       if (row.clip.left != whole.left)
-        IntersectClipRect(canvas.dc, row.clip.left, row.clip.top, row.clip.right, row.clip.bottom);
+        IntersectClipRect(canvas.Dc(), row.clip.left, row.clip.top, row.clip.right,
+                          row.clip.bottom);
       HBRUSH ink = CreateSolidBrush(kFillInk);
-      if (row.frame) FrameRect(canvas.dc, &row.rect, ink);
-      else FillRect(canvas.dc, &row.rect, ink);
+      if (row.frame) FrameRect(canvas.Dc(), &row.rect, ink);
+      else FillRect(canvas.Dc(), &row.rect, ink);
       DeleteObject(ink);
 
       const RECT& r = row.rect;
@@ -115,7 +76,7 @@ TEST(RasterFillTest, FillsAndFramesWriteTheirPixelsWithinClipAndBitmapOnly) {
                    {r.left, r.top, r.left + 1, r.bottom},
                    {r.right - 1, r.top, r.right, r.bottom}};
       }
-      const pt::Image image = pt::ImageFromBitmap(canvas.bitmap);
+      const pt::Image image = pt::ImageFromBitmap(canvas.Bitmap());
       ASSERT_EQ(image.Width(), kCanvasWidth);
       ASSERT_EQ(image.Height(), kCanvasHeight);
       int wrong = 0;
@@ -125,8 +86,7 @@ TEST(RasterFillTest, FillsAndFramesWriteTheirPixelsWithinClipAndBitmapOnly) {
           bool onShape = false;
           for (const RECT& p : painted) onShape = onShape || InsideRect(p, x, y);
           const uint32_t want = onShape && InsideRect(row.clip, x, y) ? kFillInkPixel : kFillGround;
-          const bool bad =
-              image.Pixel(x, y) != want || (canvas.bits && canvas.Memory(x, y) != want);
+          const bool bad = image.Pixel(x, y) != want || canvas.Memory(x, y) != want;
           if (bad && wrong++ == 0) first = std::to_string(x) + "," + std::to_string(y);
         }
       EXPECT_EQ(wrong, 0) << "first wrong pixel at " << first;

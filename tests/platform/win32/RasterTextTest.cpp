@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/platform/DibCanvas.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/PangoTextEngine.h"
@@ -20,16 +21,8 @@ constexpr char16_t kKeptText[] = u"Kept layout: 0123 fig. Ag";
 
 // The text painted in black on white into a fresh 32-bit bitmap, top-down or bottom-up.
 pt::Image PaintTextLine(bool bottomUp, bool underline) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = kLineWidth;
-  info.bmiHeader.biHeight = bottomUp ? kLineHeight : -kLineHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  pt::test::DibCanvas canvas(kLineWidth, kLineHeight, bottomUp);
+  HDC dc = canvas.Dc();
   HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, underline ? 1 : 0, 0, DEFAULT_CHARSET, 0, 0,
                            0, 0, u"Segoe UI");
   HGDIOBJ oldFont = SelectObject(dc, font);
@@ -42,10 +35,7 @@ pt::Image PaintTextLine(bool bottomUp, bool underline) {
   TextOutW(dc, 3, 4, kKeptText, static_cast<int>(std::char_traits<char16_t>::length(kKeptText)));
   SelectObject(dc, oldFont);
   DeleteObject(font);
-  pt::Image image = pt::ImageFromBitmap(bitmap);
-  SelectObject(dc, oldBitmap);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
+  pt::Image image = pt::ImageFromBitmap(canvas.Bitmap());
   return image;
 }
 
