@@ -1,5 +1,6 @@
 // The main window leaves out the backgrounds its children hide, and shows the same pixels
-// as when it paints every one of them: with the chat list, and with a chat open.
+// as when it paints every one of them: with the chat list, and with a chat open. A part of
+// it painted alone shows there the pixels of a whole paint.
 
 #include <gtest/gtest.h>
 
