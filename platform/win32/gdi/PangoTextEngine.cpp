@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -19,6 +20,11 @@ std::string KeyOf(const FontSpec& font) {
   key += '|' + std::to_string(std::lround(font.pixelSize * 64)) + '|' +
          std::to_string(font.weight) + (font.italic ? "|i" : "|r");
   return key;
+}
+
+bool SameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+  return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 &&
+         a.y0 == b.y0;
 }
 
 PangoContext* NewContext(PangoFontMap* map) {
@@ -63,6 +69,17 @@ struct PangoTextEngine::State {
   // text, and forgotten all at once when the cache is full.
   std::unordered_map<std::string, int> widths;
   static constexpr size_t kMaxWidths = 16384;
+  // Painted lines, laid out once per font and text: a window paints the same labels on
+  // every frame. Each holds a reference; all are let go at once when the cache is full. A
+  // kept layout lays itself out again when the paint context's transform changes.
+  std::unordered_map<std::string, PangoLayout*> lineLayouts;
+  std::optional<cairo_matrix_t> paintMatrix;  // the paint context's transform, once set
+  static constexpr size_t kMaxLineLayouts = 2048;
+
+  void DropLineLayouts() {
+    for (auto& [key, kept] : lineLayouts) g_object_unref(kept);
+    lineLayouts.clear();
+  }
 
   PangoFontDescription* Description(const FontSpec& font) {
     std::string key = KeyOf(font);
@@ -131,6 +148,7 @@ PangoTextEngine::PangoTextEngine() : state_(std::make_unique<State>()) {
 }
 
 PangoTextEngine::~PangoTextEngine() {
+  state_->DropLineLayouts();
   for (auto& [key, d] : state_->descriptions) pango_font_description_free(d);
   g_object_unref(state_->layout);
   g_object_unref(state_->paintContext);
@@ -217,7 +235,29 @@ void PangoTextEngine::PaintLine(void* cairoContext, const FontSpec& font, std::u
   if (text.empty()) return;
   std::lock_guard<std::mutex> lock(mutex_);
   cairo_t* cr = static_cast<cairo_t*>(cairoContext);
-  pango_cairo_update_context(cr, state_->paintContext);
+  // Updating the context marks it changed even when nothing did, and every layout made in it
+  // would be laid out again; so it is updated only when the transform differs. Raster
+  // surfaces all have the same font options.
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  if (!state_->paintMatrix || !SameMatrix(*state_->paintMatrix, matrix)) {
+    pango_cairo_update_context(cr, state_->paintContext);
+    state_->paintMatrix = matrix;
+  }
+  PangoLayout* layout = PaintLayout(font, text);
+  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
+                       GetBValue(color) / 255.0);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+}
+
+PangoLayout* PangoTextEngine::PaintLayout(const FontSpec& font, std::u16string_view text) {
+  std::string key = KeyOf(font);
+  key += font.underline ? "|u" : "|-";
+  key += font.strikeOut ? "s" : "-";
+  key += '\0';
+  key += Utf16ToUtf8(text);
+  if (auto it = state_->lineLayouts.find(key); it != state_->lineLayouts.end()) return it->second;
   PangoLayout* layout = LineLayout(font, text);
   if (font.underline || font.strikeOut) {
     PangoAttrList* attrs = pango_attr_list_new();
@@ -227,11 +267,9 @@ void PangoTextEngine::PaintLine(void* cairoContext, const FontSpec& font, std::u
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
   }
-  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
-                       GetBValue(color) / 255.0);
-  cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
+  if (state_->lineLayouts.size() >= State::kMaxLineLayouts) state_->DropLineLayouts();
+  state_->lineLayouts.emplace(std::move(key), layout);
+  return layout;
 }
 
 std::vector<ShapeFigure> PangoTextEngine::Outline(const FontSpec& font, std::u16string_view text,
@@ -244,6 +282,7 @@ std::vector<ShapeFigure> PangoTextEngine::Outline(const FontSpec& font, std::u16
   cairo_surface_t* scratch = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
   cairo_t* cr = cairo_create(scratch);
   pango_cairo_update_context(cr, state_->paintContext);
+  state_->paintMatrix.reset();  // the recording surface's options are not a raster surface's
   PangoLayout* layout = LineLayout(font, text);
   cairo_move_to(cr, x, y);
   pango_cairo_layout_path(cr, layout);

@@ -37,6 +37,9 @@ class PangoTextEngine : public TextEngine {
   struct State;
   // A one-paragraph layout of the text in the font; called with the mutex held.
   ::PangoLayout* LineLayout(const FontSpec& font, std::u16string_view text);
+  // The kept layout of a painted line (with its underline or strike-out), made on first
+  // use; the engine owns it. Called with the mutex held.
+  ::PangoLayout* PaintLayout(const FontSpec& font, std::u16string_view text);
   std::mutex mutex_;
   std::unique_ptr<State> state_;
 };

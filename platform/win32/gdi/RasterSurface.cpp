@@ -1,6 +1,7 @@
 #include "win32/gdi/RasterSurface.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -238,8 +239,61 @@ Image RasterSurface::Snapshot(const RECT& rect) {
   return image;
 }
 
+bool RasterSurface::FillDirect(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::FillRect && item.kind != DisplayKind::FrameRect) return false;
+  if (clip && clip->IsRounded()) return false;
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT within = clip ? IntersectRects(whole, clip->Limit()) : whole;
+  // An opaque colour replaces the pixels: what the compositor would write, without it.
+  const uint32_t pixel = 0xFF000000u | (uint32_t{GetRValue(item.color)} << 16) |
+                         (uint32_t{GetGValue(item.color)} << 8) | GetBValue(item.color);
+  auto fill = [&](const RECT& box) {
+    if (RectEmpty(box)) return;
+    const RECT r = IntersectRects(box, within);
+    if (RectEmpty(r)) return;
+    // Rows of a bottom-up buffer run the other way, so the rectangle's rows stay together.
+    const int top = bottomUp_ ? Height() - r.bottom : r.top;
+    pixman_fill(bits_, Width(), 32, r.left, top, r.right - r.left, r.bottom - r.top, pixel);
+  };
+  const RECT& r = item.rect;
+  if (item.kind == DisplayKind::FillRect) {
+    fill(r);
+  } else {
+    fill({r.left, r.top, r.right, r.top + 1});
+    fill({r.left, r.bottom - 1, r.right, r.bottom});
+    fill({r.left, r.top, r.left + 1, r.bottom});
+    fill({r.right - 1, r.top, r.right, r.bottom});
+  }
+  return true;
+}
+
+bool RasterSurface::CopyDirect(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::Image || bottomUp_ || (clip && clip->IsRounded())) return false;
+  if (!item.image || item.image->Empty() || item.alpha != 255 || item.exactDest || item.exactSource)
+    return false;
+  const Image& image = *item.image;
+  const RECT& r = item.rect;
+  if (r.right - r.left != image.Width() || r.bottom - r.top != image.Height()) return false;
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT d = IntersectRects(r, clip ? IntersectRects(whole, clip->Limit()) : whole);
+  if (RectEmpty(d)) return true;
+  // Unscaled, at whole pixels: the compositor's own copy or blend, without a cairo context.
+  pixman_image_t* src =
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, image.Width(), image.Height(),
+                               const_cast<uint32_t*>(image.Pixels()), image.Width() * 4);
+  pixman_image_t* dst =
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, Width(), Height(), bits_, Width() * 4);
+  pixman_image_composite32(item.blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, src, nullptr, dst,
+                           d.left - r.left, d.top - r.top, 0, 0, d.left, d.top, d.right - d.left,
+                           d.bottom - d.top);
+  pixman_image_unref(dst);
+  pixman_image_unref(src);
+  return true;
+}
+
 void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
   if (!cairo_->surface || item.kind == DisplayKind::Clip) return;
+  if (FillDirect(item, clip) || CopyDirect(item, clip)) return;
   // The memory of a DIB may have been written directly since the last paint.
   cairo_surface_mark_dirty(cairo_->surface);
   cairo_t* cr = cairo_create(cairo_->surface);

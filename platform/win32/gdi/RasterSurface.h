@@ -31,6 +31,12 @@ class RasterSurface : public Surface {
 
  private:
   struct Cairo;
+  // Paints an opaque rectangle or frame under a rectangular clip straight into the pixels,
+  // which is much cheaper than a cairo context per fill; false for anything else.
+  bool FillDirect(const DisplayItem& item, const Region* clip);
+  // The same for an unscaled picture at whole pixels in a top-down buffer, copied or blended
+  // over with its own alpha.
+  bool CopyDirect(const DisplayItem& item, const Region* clip);
   std::vector<uint32_t> own_;
   uint32_t* bits_ = nullptr;
   bool bottomUp_ = false;
