@@ -358,7 +358,7 @@ void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
   // range now.
   if (CChatPageController* pages = GetChatPageController())
     if (CChatAllFilesController* page = pages->GetAllFilesController()) page->StartRowRefresh();
-  const int range[2] = {outdated->valueA, outdated->valueB};
+  const LONGLONG range[2] = {outdated->valueA, outdated->valueB};
   for (const Vrel::CStringW& id : outdated->list)
     SendHub<kNotifyListFilesOutdated>(id.GetString(), range);
 }
