@@ -15,14 +15,18 @@
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSessionService.h"
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "duilib/ListUI.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"
+#include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/module/HubRecorder.h"
 
 namespace {
 
@@ -178,10 +182,10 @@ TEST_F(MessageListHubEventsTest, EventsWithMissingOrOddValuesChangeNothing) {
   const std::vector<std::u16string> before = RowIds();
   const std::vector<std::u16string> pinned = PinnedRows();
   // Every id the list hears, with both values empty.
-  for (UINT id : {321u, 322u, 323u, 324u, 200u, 199u, 203u, 325u, 326u, 327u, 328u, 329u,
-                  330u, 331u, 333u, 334u, 335u, 336u, 338u, 340u, 341u, 342u, 343u, 344u,
-                  346u, 347u, 348u, 350u, 351u, 352u, 353u, 349u, 311u, 259u, 267u, 248u,
-                  264u, 268u, 26u,  223u, 229u, 191u, 393u, 395u, 396u}) {
+  for (UINT id :
+       {321u, 322u, 323u, 324u, 200u, 199u, 203u, 325u, 326u, 327u, 328u, 329u, 330u, 331u, 333u,
+        334u, 335u, 336u, 338u, 340u, 341u, 342u, 343u, 344u, 346u, 347u, 348u, 350u, 351u, 352u,
+        353u, 349u, 311u, 259u, 267u, 248u, 264u, 268u, 26u,  223u, 229u, 191u, 393u, 395u, 396u}) {
     SCOPED_TRACE(id);
     CNotificationCenter::GetInstance()->SendNotification(id, 0, 0);
     EXPECT_EQ(RowIds(), before);
@@ -205,6 +209,41 @@ TEST_F(MessageListHubEventsTest, EventsWithMissingOrOddValuesChangeNothing) {
   // A pending key the data manager does not know.
   SendHub<kNotifyMessageCommand1>(u"no-such-key", 0);
   EXPECT_EQ(RowIds(), before);
+}
+
+TEST_F(MessageListHubEventsTest, ADecisionAboutAHeldMessageSendsReportsOrDropsItsCheck) {
+  struct Case {
+    const char* name;
+    const char16_t* checkSession;  // the session the check was kept for
+    int code;
+    int resent;     // times the row sent its message again
+    int reports;    // reports the messenger got
+    bool released;  // the kept check is gone
+  };
+  const Case cases[] = {
+      // The row reports only a check it keeps itself; this one was kept by the service.
+      {"send anyway", kHubEventsDesign, 0, 1, 0, true},
+      {"report", kHubEventsDesign, 1, 0, 1, true},
+      {"ask again", kHubEventsDesign, 2, 0, 1, true},
+      {"an unknown decision", kHubEventsDesign, 7, 0, 0, true},
+      {"the session in capitals", u"DESIGN-TEAM@GROUPS.SIM.LOCAL", 1, 0, 1, true},
+      {"another chat's check", u"alex@sim.local", 0, 0, 0, false},
+  };
+  CChatSessionService* service = GetChatSessionService();
+  ASSERT_NE(service, nullptr);
+  ASSERT_NE(Row(u"dt-failed"), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vrel::CStringW key;
+    service->RecordContentCheck(key, c.checkSession, u"dt-failed", tagMsgCheckInfo());
+    const size_t reports = Host().Messenger().ContentReports().size();
+    pt::test::HubRecorder resent({kNotifyMessageResent});
+    SendHub<kNotifyMessageCommand1>(key.GetString(), c.code);
+    EXPECT_EQ(resent.Count(kNotifyMessageResent), c.resent);
+    EXPECT_EQ(Host().Messenger().ContentReports().size() - reports, size_t(c.reports));
+    EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(key) == nullptr, c.released);
+    if (!c.released) service->ReleaseContentCheck(key);
+  }
 }
 
 }  // namespace

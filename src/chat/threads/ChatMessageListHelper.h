@@ -138,6 +138,9 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink, public IN
   // Reactions shown or hidden for a message, changed for a message, or for a whole session.
   void OnReactionsShown(const tagStringTriple* pair, bool hidden);
   void OnReactionsChanged(const WCHAR* messageId);
+  // The user decided about a message or reply held back for a content check (the decision
+  // code of the check's dialog).
+  void OnPendingCheckResult(UINT id, const WCHAR* key, int code);
 
  private:
   // The list's entry at index as a message row, null for other entries.

@@ -20,6 +20,8 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 
+static_assert(kHubSamePayload<kNotifyMessageCommand1, kNotifyMessageCommand2>);
+
 namespace {
 
 // The backend's edit time is in µs, 0 for never; the row's header keeps seconds, -1 for never.
@@ -133,6 +135,12 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyThreadUnreadChanged: {
       const auto [event, reload] = HubRead<kNotifyThreadUnreadChanged>(value1, value2);
       OnThreadUnreadChanged(event, reload != 0);
+      break;
+    }
+    case kNotifyMessageCommand1:
+    case kNotifyMessageCommand2: {
+      const auto [key, code] = HubRead<kNotifyMessageCommand1>(value1, value2);
+      OnPendingCheckResult(id, key, code);
       break;
     }
     default: break;

@@ -133,8 +133,8 @@ void CChatMessageListHelper::OnThreadReplyRemoved(const ChatMessageInfo* record,
   }
   // A removed comment names its thread only by the thread's time: the list's own session
   // finds the row.
-  CMessageItemBase* thread = m_pItemBuilder->FindItemByTime(m_strSessionId, record->threadTime,
-                                                            m_pList);
+  CMessageItemBase* thread =
+      m_pItemBuilder->FindItemByTime(m_strSessionId, record->threadTime, m_pList);
   if (thread) RefreshThreadReplies(thread->GetSessionId(), thread->GetMessageId(), false);
 }
 
