@@ -81,28 +81,30 @@ class MessageListHubEventsTest : public pt::test::MessagePanelFixture {
 };
 
 TEST_F(MessageListHubEventsTest, ThePinnedLookFollowsTheSessionsPinnedMessageOnly) {
+  // A stray mark goes with the first pin event, whatever it says.
+  CMessageItemBase* stray = Row(u"dt-follow");
+  ASSERT_NE(stray, nullptr);
+  stray->SetPinned(true, true, false);
   struct Case {
     const char* name;
+    UINT id;
     const char16_t* pinned;  // the session's pinned message
     std::vector<std::u16string> shown;
   };
+  // In turn: each case starts from the marks the one before left.
   const Case cases[] = {
-      {"the pinned message", u"m-4", {u"m-4"}},
-      {"no pinned message", u"", {}},
-      {"a message the list does not hold", u"m-nowhere", {}},
+      {"the pinned message", kNotifyMessagePinned, u"m-4", {u"m-4"}},
+      {"another message pinned", kNotifyMessagePinned, u"dt-edited", {u"dt-edited"}},
+      {"no pinned message", kNotifyMessageUnpinned, u"", {}},
+      {"pinned again", kNotifyPinStateChanged, u"m-4", {u"m-4"}},
+      {"a message the list does not hold", kNotifyMessagePinned, u"m-nowhere", {}},
+      {"pinned once more", kNotifyMessageUnpinned, u"dt-follow", {u"dt-follow"}},
   };
-  const UINT ids[] = {kNotifyMessagePinned, kNotifyMessageUnpinned, kNotifyPinStateChanged};
   for (const Case& c : cases) {
-    for (UINT id : ids) {
-      SCOPED_TRACE(std::string(c.name) + ", id " + std::to_string(id));
-      // A stray mark on another row goes whatever the event says.
-      CMessageItemBase* stray = Row(u"dt-follow");
-      ASSERT_NE(stray, nullptr);
-      stray->SetPinned(true, true, false);
-      Session()->pinned = c.pinned;
-      CNotificationCenter::GetInstance()->SendNotification(id, 0, 0);
-      EXPECT_EQ(PinnedRows(), c.shown);
-    }
+    SCOPED_TRACE(c.name);
+    Session()->pinned = c.pinned;
+    CNotificationCenter::GetInstance()->SendNotification(c.id, 0, 0);
+    EXPECT_EQ(PinnedRows(), c.shown);
   }
 }
 

@@ -146,4 +146,9 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink, public IN
   // The list's entry at index as a message row, null for other entries.
   CMessageItemBase* EntryAt(int index) const;
   int EntryCount() const;
+
+  // The pinned message the list last showed (an id, never a row) and whether every row's
+  // mark has been brought in line with the session's pinned message once.
+  Vrel::CStringW m_strShownPinnedId;
+  bool m_pinMarksInLine = false;
 };

@@ -94,7 +94,7 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyBannerBarHidden: RefreshThreadRendering(false); break;
     case kNotifyCodeEditorReady: RefreshThreadRendering(true); break;
     case kNotifyDayChanged:
-      if (m_pItemBuilder && m_pList) m_pItemBuilder->RefreshRecentHeaders(m_pList);
+      if (GetItemBuilder() && GetList()) GetItemBuilder()->RefreshRecentHeaders(GetList());
       break;
     case kNotifyListFilesOutdated: {
       const auto [session, range] = HubRead<kNotifyListFilesOutdated>(value1, value2);

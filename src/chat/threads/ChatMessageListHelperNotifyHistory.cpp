@@ -31,10 +31,10 @@ void RefreshHistoryTips(CChatMsgPanel* panel) {
 }  // namespace
 
 void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONGLONG* range) {
-  if (!sessionId || !range || m_strSessionId.CompareNoCase(sessionId) != 0) return;
-  auto* panel = dynamic_cast<CChatMsgPanel*>(m_pLinkActionSink);
-  auto* list = dynamic_cast<CListUIEx*>(m_pList);
-  if (!list || !m_pItemBuilder || !panel || !panel->GetMsgController()) return;
+  if (!sessionId || !range || GetSessionId().CompareNoCase(sessionId) != 0) return;
+  auto* panel = dynamic_cast<CChatMsgPanel*>(GetLinkActionSink());
+  auto* list = dynamic_cast<CListUIEx*>(GetList());
+  if (!list || !GetItemBuilder() || !panel || !panel->GetMsgController()) return;
   const LONGLONG upTo = range[1];
 
   // The first content row later than the cleared time, and the time of the first content row.
@@ -74,7 +74,7 @@ void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONG
     const bool dateLine = kind == CMessageItemBase::kItemNotice && notice &&
                           notice->GetNoticeKind() == kHistoryDateLineNotice;
     // A row the builder will not remove would stay at the top for ever.
-    if (!m_pItemBuilder->RemoveItem(list, item)) break;
+    if (!GetItemBuilder()->RemoveItem(list, item)) break;
     // The panel only compares the address with the date lines it remembers.
     if (dateLine) panel->OnItemRemoved(item, list);
   }

@@ -27,10 +27,10 @@ constexpr int kPendingStateReported = 3;
 void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int code) {
   CChatDataManager* data = GetChatDataManager();
   CChatSessionService* service = GetChatSessionService();
-  if (!key || !*key || !data || !service || !m_pList) return;
+  if (!key || !*key || !data || !service || !GetList()) return;
   const Vrel::CStringW checkId(key);
   const PendingContentCheck* check = data->FindPendingContentCheck(checkId);
-  if (!check || m_strSessionId.CompareNoCase(check->sessionId) != 0) return;
+  if (!check || GetSessionId().CompareNoCase(check->sessionId) != 0) return;
   // Copies: the check goes before this handler ends.
   const Vrel::CStringW messageId = check->messageId;
   CMessageItemBase* item = FindMessageItem(messageId);

@@ -6,11 +6,11 @@
 #include "chat/threads/ChatMessageListHelper.h"
 
 bool CChatMessageListHelper::IsReactionEnabled() const {
-  return m_pItemBuilder && m_pItemBuilder->IsReactionEnabled();
+  return GetItemBuilder() && GetItemBuilder()->IsReactionEnabled();
 }
 
 void CChatMessageListHelper::OnReactionsShown(const tagStringTriple* pair, bool hidden) {
-  if (!pair || !m_pList || !IsReactionEnabled() || !TakesSession(pair->first.c_str())) return;
+  if (!pair || !GetList() || !IsReactionEnabled() || !TakesSession(pair->first.c_str())) return;
   auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(
       FindMessageItem(Vrel::CStringW(pair->second.c_str())));
   // Shown again, the row reloads its reactions whole.
@@ -18,7 +18,7 @@ void CChatMessageListHelper::OnReactionsShown(const tagStringTriple* pair, bool 
 }
 
 void CChatMessageListHelper::OnReactionsChanged(const WCHAR* messageId) {
-  if (!messageId || !*messageId || !m_pList || !IsReactionEnabled()) return;
+  if (!messageId || !*messageId || !GetList() || !IsReactionEnabled()) return;
   // The event names no session: the builder finds only rows of the list's own session.
   auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId));
   if (item) item->RefreshReactions(true);

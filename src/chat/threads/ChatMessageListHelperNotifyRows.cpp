@@ -21,30 +21,46 @@
 #include "module/ModuleAccessors.h"
 
 int CChatMessageListHelper::EntryCount() const {
-  auto* list = dynamic_cast<DuiLib::CListUI*>(m_pList);
+  auto* list = dynamic_cast<DuiLib::CListUI*>(GetList());
   return list ? list->GetCount() : 0;
 }
 
 CMessageItemBase* CChatMessageListHelper::EntryAt(int index) const {
-  auto* list = dynamic_cast<DuiLib::CListUI*>(m_pList);
+  auto* list = dynamic_cast<DuiLib::CListUI*>(GetList());
   return list ? dynamic_cast<CMessageItemBase*>(list->GetItemAt(index)) : nullptr;
 }
 
 void CChatMessageListHelper::RefreshPinnedMarks() {
   ISessionService* service = GetSessionService();
-  if (!service || !m_pList) return;
+  if (!service || !GetList()) return;
   Vrel::CStringW pinnedId;
   Vrel::CStringW pinner;
   // What the session knows now; the marks follow a later pin event when the server answers.
   bool fetch = false;
-  service->GetPinnedMessage(m_strSessionId.GetString(), pinnedId, pinner, fetch);
-  std::vector<CMessageItemBase*> items;
-  CollectAllItems(items);
-  for (CMessageItemBase* item : items) {
-    const bool isPinned = !pinnedId.IsEmpty() && item->GetMessageId().CompareNoCase(pinnedId) == 0;
-    if (item->IsShownAsPinned() == isPinned) continue;
-    item->SetPinned(isPinned, true, false);
+  service->GetPinnedMessage(GetSessionId().GetString(), pinnedId, pinner, fetch);
+  // The rows take their marks from the session's pinned message when they are built, so
+  // once the list has been brought in line only the row of the message it last showed as
+  // pinned can still carry a mark: both rows are found through the builder's index. The
+  // first event walks every row.
+  CMessageItemBase* pinned = FindMessageItem(pinnedId);
+  const auto unmark = [](CMessageItemBase* item) {
+    item->SetPinned(false, true, false);
     item->UpdatePinArea();
+  };
+  if (!m_pinMarksInLine) {
+    std::vector<CMessageItemBase*> items;
+    CollectAllItems(items);
+    for (CMessageItemBase* item : items)
+      if (item != pinned && item->IsShownAsPinned()) unmark(item);
+    m_pinMarksInLine = true;
+  } else if (m_strShownPinnedId.CompareNoCase(pinnedId) != 0) {
+    CMessageItemBase* shown = FindMessageItem(m_strShownPinnedId);
+    if (shown && shown != pinned && shown->IsShownAsPinned()) unmark(shown);
+  }
+  m_strShownPinnedId = pinnedId;
+  if (pinned && !pinned->IsShownAsPinned()) {
+    pinned->SetPinned(true, true, false);
+    pinned->UpdatePinArea();
   }
 }
 
@@ -70,7 +86,7 @@ void CChatMessageListHelper::RefreshThreadRendering(bool editorOnly) {
 
 void CChatMessageListHelper::OnMessageContentChecked(const UnsupportMessageEvent* event) {
   ISessionService* service = GetSessionService();
-  if (!event || !service || !m_pList || !m_pItemBuilder || !TakesSession(event->second)) return;
+  if (!event || !service || !GetList() || !GetItemBuilder() || !TakesSession(event->second)) return;
   CMessageItemBase* item = FindMessageItem(event->third);
   if (!item) return;
   const int kind = item->GetItemType();
@@ -79,25 +95,25 @@ void CChatMessageListHelper::OnMessageContentChecked(const UnsupportMessageEvent
   if (!service->GetMessageRecord(event->second.GetString(), event->third.GetString(), record))
     return;
   // Only a message the client can show now is built again.
-  if (record.isUsable) m_pItemBuilder->UpdateMessage(m_pList, record, true);
+  if (record.isUsable) GetItemBuilder()->UpdateMessage(GetList(), record, true);
 }
 
 void CChatMessageListHelper::OnAppCardReplaced(const tagStringTriple* pair, bool withdrawn) {
   ISessionService* service = GetSessionService();
-  if (!pair || !m_pList || !m_pItemBuilder || !TakesSession(pair->first.c_str())) return;
+  if (!pair || !GetList() || !GetItemBuilder() || !TakesSession(pair->first.c_str())) return;
   const Vrel::CStringW messageId(pair->second.c_str());
   CMessageItemBase* item = FindMessageItem(messageId);
   if (!item || item->GetItemType() != CMessageItemBase::kItemAppCard) return;
   // The row is gone after this: only the ids are used from here on.
-  if (!m_pItemBuilder->RemoveItem(m_pList, item) || withdrawn || !service) return;
+  if (!GetItemBuilder()->RemoveItem(GetList(), item) || withdrawn || !service) return;
   ChatMessageInfo record;
   if (service->GetMessageRecord(pair->first.c_str(), pair->second.c_str(), record))
-    m_pItemBuilder->AddMessage(record, m_pList, false);
+    GetItemBuilder()->AddMessage(record, GetList(), false);
 }
 
 void CChatMessageListHelper::OnLinkPreviewsReady(const tagStringTriple* pair) {
   ISessionService* service = GetSessionService();
-  if (!pair || !service || !m_pList || !m_pItemBuilder || !TakesSession(pair->first.c_str()))
+  if (!pair || !service || !GetList() || !GetItemBuilder() || !TakesSession(pair->first.c_str()))
     return;
   ns_kavo_messager::IMessengerMessage* message =
       service->GetMessage(pair->first.c_str(), pair->second.c_str());
@@ -112,7 +128,7 @@ void CChatMessageListHelper::OnLinkPreviewsReady(const tagStringTriple* pair) {
 
 void CChatMessageListHelper::OnMessageDeletedKept(const WCHAR* sessionId, const WCHAR* messageId) {
   CChatSessionService* service = GetChatSessionService();
-  if (!sessionId || !messageId || !service || !m_pList || !m_pItemBuilder) return;
+  if (!sessionId || !messageId || !service || !GetList() || !GetItemBuilder()) return;
   if (!TakesSession(sessionId)) return;
   ns_kavo_messager::IMessengerMessage* message = service->GetMessage(sessionId, messageId);
   if (!message) return;
@@ -120,12 +136,12 @@ void CChatMessageListHelper::OnMessageDeletedKept(const WCHAR* sessionId, const 
   service->SetMessageStarred(sessionId, messageId, false);
   ChatMessageInfo record;
   service->FillMessageRecord(record, message);
-  if (FindMessageItem(messageId)) m_pItemBuilder->UpdateMessage(m_pList, record, true);
+  if (FindMessageItem(messageId)) GetItemBuilder()->UpdateMessage(GetList(), record, true);
 }
 
 void CChatMessageListHelper::OnThreadReplyRemoved(const ChatMessageInfo* record,
                                                   const WCHAR* threadId) {
-  if (!record || !threadId || !m_pList || !m_pItemBuilder) return;
+  if (!record || !threadId || !GetList() || !GetItemBuilder()) return;
   if (!record->sessionId.IsEmpty() && !TakesSession(record->sessionId)) return;
   if (*threadId) {
     RefreshThreadReplies(record->sessionId, threadId, false);
@@ -134,13 +150,13 @@ void CChatMessageListHelper::OnThreadReplyRemoved(const ChatMessageInfo* record,
   // A removed comment names its thread only by the thread's time: the list's own session
   // finds the row.
   CMessageItemBase* thread =
-      m_pItemBuilder->FindItemByTime(m_strSessionId, record->threadTime, m_pList);
+      GetItemBuilder()->FindItemByTime(GetSessionId(), record->threadTime, GetList());
   if (thread) RefreshThreadReplies(thread->GetSessionId(), thread->GetMessageId(), false);
 }
 
 void CChatMessageListHelper::OnThreadUnreadChanged(const ThreadUnreadEvent* event, bool reload) {
   ISessionService* service = GetSessionService();
-  if (!event || !service || !m_pList || !TakesSession(event->sessionId)) return;
+  if (!event || !service || !GetList() || !TakesSession(event->sessionId)) return;
   ns_kavo_messager::IMessengerMessage* message =
       service->GetMessageByTime(event->sessionId.GetString(), event->threadKey);
   const WCHAR* id = message ? message->GetMessageId() : nullptr;
