@@ -248,4 +248,29 @@ TEST_F(MessageListHubEventsTest, ADecisionAboutAHeldMessageSendsReportsOrDropsIt
   }
 }
 
+TEST_F(MessageListHubEventsTest, AMessageDeletedButKeptIsUnstarredAndItsRowStays) {
+  CChatSessionService* service = GetChatSessionService();
+  ASSERT_NE(service, nullptr);
+  struct Case {
+    const char* name;
+    const WCHAR* session;
+    bool unstarred;
+  };
+  const Case cases[] = {
+      {"another chat's message", u"alex@sim.local", false},
+      {"the chat's message", kHubEventsDesign, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    service->SetMessageStarred(kHubEventsDesign, u"dt-follow", true);
+    Pump();
+    ASSERT_TRUE(service->IsMessageStarred(kHubEventsDesign, u"dt-follow"));
+    const std::vector<std::u16string> before = RowIds();
+    SendHub<kNotifyListThreadRootRemoved>(c.session, u"dt-follow");
+    Pump();
+    EXPECT_EQ(!service->IsMessageStarred(kHubEventsDesign, u"dt-follow"), c.unstarred);
+    EXPECT_EQ(RowIds(), before) << "the row is built again in its place";
+  }
+}
+
 }  // namespace
