@@ -30,6 +30,8 @@ struct StarEventRecord;
 struct tagRingingCallId;
 struct UnsupportMessageEvent;
 struct ThreadUnreadEvent;
+struct AppCardSelectResult;
+struct AppCardEditResult;
 
 // The starred messages' answer: message ids by session id.
 using StarredIdsBySession = std::map<std::u16string, ns_kavo_messager::IdList>;
@@ -951,7 +953,8 @@ struct HubPayload<kNotifyVoicePlaybackEnded>
 constexpr UINT kNotifyVoiceRecordingNotice = 334;  // send (session id*, clear flag)
 template <>
 struct HubPayload<kNotifyVoiceRecordingNotice> : HubValues<const Vrel::CStringW*, int> {};
-// send (session id, time range*): the range's two times, widened from the backend's.
+// The session's files up to the range's end are outdated: send (session id, LONGLONG[2]*, the
+// range's start and end as the backend gave them).
 constexpr UINT kNotifyListFilesOutdated = 335;
 template <>
 struct HubPayload<kNotifyListFilesOutdated> : HubValues<const WCHAR*, const LONGLONG*> {};
@@ -1153,23 +1156,24 @@ struct HubPayload<kNotifyUnsupportedMessageResolved>
 
 // Thread-data events the chat callback manager passes on to the message lists under their
 // own ids, both values unchanged (234 to 242 as 337 to 345; 381 to 385 as 346 to 350). No
-// sink of this build raises 234 to 242; they pass as the two numbers they came as.
+// sink of this build raises 234 to 242; the card and pair records below are what they carry,
+// the others pass as the two numbers they came as.
 template <>
 struct HubPayload<234> : HubValues<INT_PTR, INT_PTR> {};
 template <>
-struct HubPayload<235> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<235> : HubValues<const AppCardSelectResult*, INT_PTR> {};
 template <>
-struct HubPayload<236> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<236> : HubValues<const AppCardEditResult*, INT_PTR> {};
 template <>
-struct HubPayload<237> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<237> : HubValues<const AppCardEditResult*, INT_PTR> {};
 template <>
 struct HubPayload<238> : HubValues<INT_PTR, INT_PTR> {};
 template <>
-struct HubPayload<239> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<239> : HubValues<const tagStringTriple*, INT_PTR> {};
 template <>
-struct HubPayload<240> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<240> : HubValues<const tagStringTriple*, INT_PTR> {};
 template <>
-struct HubPayload<241> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<241> : HubValues<const tagStringTriple*, INT_PTR> {};
 template <>
 struct HubPayload<242> : HubValues<INT_PTR, INT_PTR> {};
 template <>
@@ -1200,6 +1204,28 @@ template <>
 struct HubPayload<349> : HubPayload<kNotifyThreadStateChanged> {};
 template <>
 struct HubPayload<350> : HubPayload<kNotifyThreadOptionChanged> {};
+// The message lists' names for the thread-data events they take. An app card's element got
+// a choice (338) or a text (340, 341: with the field's key); a card was replaced (342) or
+// withdrawn (343); link previews arrived (344): each a {session id, message id} pair.
+constexpr UINT kNotifyListAppCardSelected = 338;
+constexpr UINT kNotifyListAppCardEdited = 340;
+constexpr UINT kNotifyListAppCardFieldEdited = 341;
+constexpr UINT kNotifyListAppCardReplaced = 342;
+constexpr UINT kNotifyListAppCardWithdrawn = 343;
+constexpr UINT kNotifyListLinkPreviewsReady = 344;
+// Reactions of a message shown or hidden ({session id, message id}, 1 hidden); a message's
+// reactions changed (thread value, message id); one reaction's count changed ({-, session id,
+// message id, emoji}); a thread's replies changed and a session's reactions changed (the
+// backend's two values).
+constexpr UINT kNotifyListReactionsShown = 346;
+constexpr UINT kNotifyListReactionsChanged = 347;
+constexpr UINT kNotifyListReactionCountChanged = 348;
+constexpr UINT kNotifyListThreadRepliesChanged = 349;
+constexpr UINT kNotifyListSessionReactionsChanged = 350;
+// The code editor component became available: send (0, 0).
+constexpr UINT kNotifyCodeEditorReady = 267;
+template <>
+struct HubPayload<kNotifyCodeEditorReady> : HubValues<int, int> {};
 
 // The main window's page changed; the data model sends it after storing the page.
 constexpr UINT kNotifyMainFramePageChanged = 300;  // send (page, 0)

@@ -67,6 +67,8 @@ class IAddMessageHandler {
   virtual void SetItemOptionB(int value) = 0;
   virtual int GetItemOptionA() = 0;
   virtual void SetItemOptionC(int value) = 0;
+  // The list shows the reaction rows of its messages.
+  virtual bool IsReactionEnabled() = 0;
 };
 
 // The view that owns a list, as its handler reaches it.

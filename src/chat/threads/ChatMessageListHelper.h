@@ -9,6 +9,7 @@
 
 #include "chat/items/MessageItemSinks.h"
 #include "module/NotificationCenter.h"
+#include "module/SinkRecords.h"
 #include "vadorar/StringT.h"
 
 namespace DuiLib {
@@ -23,6 +24,8 @@ class ILinkActionItemSink;
 class CMessageItemBase;
 class CTextMsgItemUI;
 struct ChatMessageInfo;
+struct ThreadUnreadEvent;
+struct UnsupportMessageEvent;
 
 class CChatMessageListHelper : public virtual IMessageContextMenuSink, public INotifcationHandler {
  public:
@@ -104,4 +107,48 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink, public IN
   ILinkActionItemSink* m_pLinkActionSink = nullptr;
   Skarn::IDrawMenuSink* m_pDrawMenuSink = nullptr;
   IAddMessageHandler* m_pItemBuilder = nullptr;
+
+  // ---- the hub's list events (ChatMessageListHelperNotifyRows.cpp, ...NotifyHistory.cpp,
+  // ...NotifyReactions.cpp) ----
+ public:
+  // The builder's list shows reactions; the reaction events change nothing otherwise.
+  bool IsReactionEnabled() const;
+  // The session's pinned message shows its pinned look and no other row does.
+  void RefreshPinnedMarks();
+  // The thread rows refresh their reply parts.
+  void RefreshReplyAvailability();
+  // Every text row leaves in-place editing, the last one first.
+  void EndAllEditing();
+  // Every thread row draws itself and its comments again, or only its code content.
+  void RefreshThreadRendering(bool editorOnly);
+  // The session's history was cleared up to `upTo` (the backend's time, ms): its rows up to
+  // that time leave from the top.
+  void OnHistoryCleared(const WCHAR* sessionId, const LONGLONG* range);
+  // A message the client could not show can be shown now.
+  void OnMessageContentChecked(const UnsupportMessageEvent* event);
+  // An app card was replaced (built again from its record) or withdrawn (its row leaves).
+  void OnAppCardReplaced(const tagStringTriple* pair, bool withdrawn);
+  void OnLinkPreviewsReady(const tagStringTriple* pair);
+  // A message was deleted but stays as a placeholder: its row is built again, unstarred.
+  void OnMessageDeletedKept(const WCHAR* sessionId, const WCHAR* messageId);
+  // A reply left its thread: the thread's row refreshes its replies.
+  void OnThreadReplyRemoved(const ChatMessageInfo* record, const WCHAR* threadId);
+  // The read state of the thread of that time changed.
+  void OnThreadUnreadChanged(const ThreadUnreadEvent* event, bool reload);
+  // Reactions shown or hidden for a message, changed for a message, or for a whole session.
+  void OnReactionsShown(const tagStringTriple* pair, bool hidden);
+  void OnReactionsChanged(const WCHAR* messageId);
+  // The user decided about a message or reply held back for a content check (the decision
+  // code of the check's dialog).
+  void OnPendingCheckResult(UINT id, const WCHAR* key, int code);
+
+ private:
+  // The list's entry at index as a message row, null for other entries.
+  CMessageItemBase* EntryAt(int index) const;
+  int EntryCount() const;
+
+  // The pinned message the list last showed (an id, never a row) and whether every row's
+  // mark has been brought in line with the session's pinned message once.
+  Vrel::CStringW m_strShownPinnedId;
+  bool m_pinMarksInLine = false;
 };

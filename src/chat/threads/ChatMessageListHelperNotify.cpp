@@ -5,6 +5,7 @@
 
 #include "chat/threads/ChatMessageListHelper.h"
 
+#include <iterator>
 #include <vector>
 
 #include "chat/items/CodeSnippetMsgItemUI.h"
@@ -18,6 +19,8 @@
 #include "host/IMessengerMessage.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
+
+static_assert(kHubSamePayload<kNotifyMessageCommand1, kNotifyMessageCommand2>);
 
 namespace {
 
@@ -41,12 +44,26 @@ CChatMessageListHelper::CChatMessageListHelper(int mode) : m_nMode(mode) {
   RegisterNotifications();
 }
 
+namespace {
+
+// The ids every message list hears, in the order it subscribes to them. Besides those it acts
+// on below, it hears the file transfers' and senders' ids, the reply recording's and the
+// card elements' ids, whose rows do not take them yet.
+constexpr UINT kListHelperHubIds[] = {
+    321, 322, 323, 324, 200, 199, 203, 325, 326, 327, 328, 329, 330, 331, 333,
+    334, 335, 336, 338, 340, 341, 342, 343, 344, 346, 347, 348, 350, 351, 352,
+    353, 349, 311, 259, 267, 248, 264, 268, 26,  223, 229, 191, 393, 395, 396,
+};
+static_assert(std::size(kListHelperHubIds) == 45);
+
+// A buddy notice with this code ends every in-place edit of the list.
+constexpr int kListBuddyNoticeEndEditing = 10;
+
+}  // namespace
+
 void CChatMessageListHelper::RegisterNotifications() {
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  hub->AddHandler(kNotifyListMessageUpdated, this);
-  hub->AddHandler(kNotifyListMessageRemoved, this);
-  hub->AddHandler(kNotifyListMessageEdited, this);
-  hub->AddHandler(kNotifyListMessageChanged, this);
+  for (UINT id : kListHelperHubIds) hub->AddHandler(id, this);
 }
 
 void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
@@ -65,6 +82,67 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyListMessageChanged:
       OnRefreshMessageBody(HubValue1<kNotifyListMessageChanged>(value1));
       break;
+    case kNotifyMessagePinned:
+    case kNotifyMessageUnpinned:
+    case kNotifyPinStateChanged: RefreshPinnedMarks(); break;
+    case kNotifyBlockedListChanged: RefreshReplyAvailability(); break;
+    case kNotifyBuddyNotice: {
+      const auto [first, code] = HubRead<kNotifyBuddyNotice>(value1, value2);
+      if (first && code == kListBuddyNoticeEndEditing) EndAllEditing();
+      break;
+    }
+    case kNotifyBannerBarHidden: RefreshThreadRendering(false); break;
+    case kNotifyCodeEditorReady: RefreshThreadRendering(true); break;
+    case kNotifyDayChanged:
+      if (GetItemBuilder() && GetList()) GetItemBuilder()->RefreshRecentHeaders(GetList());
+      break;
+    case kNotifyListFilesOutdated: {
+      const auto [session, range] = HubRead<kNotifyListFilesOutdated>(value1, value2);
+      OnHistoryCleared(session, range);
+      break;
+    }
+    case kNotifyListUnsupportedResolved:
+      OnMessageContentChecked(HubValue1<kNotifyListUnsupportedResolved>(value1));
+      break;
+    case kNotifyListAppCardReplaced:
+    case kNotifyListAppCardWithdrawn:
+      OnAppCardReplaced(HubValue1<kNotifyListAppCardReplaced>(value1),
+                        id == kNotifyListAppCardWithdrawn);
+      break;
+    case kNotifyListLinkPreviewsReady:
+      OnLinkPreviewsReady(HubValue1<kNotifyListLinkPreviewsReady>(value1));
+      break;
+    case kNotifyListReactionsShown: {
+      const auto [pair, hidden] = HubRead<kNotifyListReactionsShown>(value1, value2);
+      OnReactionsShown(pair, hidden != 0);
+      break;
+    }
+    case kNotifyListReactionsChanged: {
+      const auto [thread, messageId] = HubRead<kNotifyListReactionsChanged>(value1, value2);
+      if (thread) OnReactionsChanged(messageId);
+      break;
+    }
+    case kNotifyListThreadRootRemoved: {
+      const auto [session, message] = HubRead<kNotifyListThreadRootRemoved>(value1, value2);
+      OnMessageDeletedKept(session, message);
+      break;
+    }
+    case kNotifyListThreadReply: {
+      const auto [record, threadId] = HubRead<kNotifyListThreadReply>(value1, value2);
+      OnThreadReplyRemoved(record, threadId);
+      break;
+    }
+    case kNotifyThreadUnreadChanged: {
+      const auto [event, reload] = HubRead<kNotifyThreadUnreadChanged>(value1, value2);
+      OnThreadUnreadChanged(event, reload != 0);
+      break;
+    }
+    case kNotifyMessageCommand1:
+    case kNotifyMessageCommand2: {
+      const auto [key, code] = HubRead<kNotifyMessageCommand1>(value1, value2);
+      OnPendingCheckResult(id, key, code);
+      break;
+    }
     default: break;
   }
 }

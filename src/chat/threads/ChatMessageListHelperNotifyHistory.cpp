@@ -1,0 +1,82 @@
+// A session's history cleared up to a time, as the chat panel's list takes it: the rows up
+// to that time leave from the top, one at a time, each found again at the top of the list,
+// and the panel's tips follow. Every other list of the session keeps its rows.
+
+#include "chat/items/MessageItemBase.h"
+#include "chat/items/SystemMsgItemUI.h"
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/threads/ChatMessageListHelper.h"
+#include "controls/ListUIEx.h"
+
+namespace {
+
+// Entries the scan for the first content row passes over: notices, the link line, the
+// outdated-messages tip and the two list elements of kinds 8 and 10.
+constexpr int kHistoryKindThreadSync = 8;
+constexpr int kHistoryKindMarker = 10;
+constexpr UINT kHistoryDateLineNotice = 4;
+
+bool IsHistoryServiceRow(int kind) {
+  return kind == CMessageItemBase::kItemNotice || kind == CMessageItemBase::kItemLinkAction ||
+         kind == kHistoryKindThreadSync || kind == kHistoryKindMarker ||
+         kind == CMessageItemBase::kItemOutdatedTip;
+}
+
+void RefreshHistoryTips(CChatMsgPanel* panel) {
+  panel->UpdateNewMessagesTip(false);
+  panel->UpdateOutdatedTip();
+}
+
+}  // namespace
+
+void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONGLONG* range) {
+  if (!sessionId || !range || GetSessionId().CompareNoCase(sessionId) != 0) return;
+  auto* panel = dynamic_cast<CChatMsgPanel*>(GetLinkActionSink());
+  auto* list = dynamic_cast<CListUIEx*>(GetList());
+  if (!list || !GetItemBuilder() || !panel || !panel->GetMsgController()) return;
+  const LONGLONG upTo = range[1];
+
+  // The first content row later than the cleared time, and the time of the first content row.
+  int64_t firstTime = 0;
+  bool haveFirst = false;
+  CMessageItemBase* later = nullptr;
+  for (int i = 0; i < list->GetCount() && !later; ++i) {
+    CMessageItemBase* item = EntryAt(i);
+    if (!item || IsHistoryServiceRow(item->GetItemType())) continue;
+    const int64_t time = item->GetMessageSortTime();
+    if (!haveFirst || firstTime <= 0) firstTime = time;
+    haveFirst = true;
+    if (time > upTo) later = item;
+  }
+  if (!later || later->GetMessageSortTime() <= 0) {
+    panel->ResetMessageList();
+    RefreshHistoryTips(panel);
+    return;
+  }
+  // Nothing lies before the first content row: nothing to remove, nothing to refresh.
+  if (later->GetMessageSortTime() == firstTime) return;
+
+  // From the top, one entry at a time, each read again after the one before left.
+  while (list->GetCount() > 0) {
+    DuiLib::CControlUI* top = list->GetItemAt(0);
+    auto* item = dynamic_cast<CMessageItemBase*>(top);
+    if (!item) {
+      if (!list->RemoveAt(0)) break;
+      continue;
+    }
+    const int kind = item->GetItemType();
+    const bool serviceRow = kind == CMessageItemBase::kItemLinkAction ||
+                            kind == kHistoryKindThreadSync || kind == kHistoryKindMarker ||
+                            kind == CMessageItemBase::kItemOutdatedTip;
+    if (!serviceRow && item->GetMessageSortTime() > upTo) break;
+    auto* notice = dynamic_cast<CSystemMsgItemUI*>(item);
+    const bool dateLine = kind == CMessageItemBase::kItemNotice && notice &&
+                          notice->GetNoticeKind() == kHistoryDateLineNotice;
+    // A row the builder will not remove would stay at the top for ever.
+    if (!GetItemBuilder()->RemoveItem(list, item)) break;
+    // The panel only compares the address with the date lines it remembers.
+    if (dateLine) panel->OnItemRemoved(item, list);
+  }
+  RefreshHistoryTips(panel);
+}

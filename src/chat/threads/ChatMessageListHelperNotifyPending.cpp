@@ -1,0 +1,66 @@
+// The user's decision about a message the backend held back for a content check, as the list
+// that shows the message takes it: a held message or reply is sent anyway, reported, or
+// dropped, and the kept check is forgotten. A check of another session, or of a message the
+// list does not show, is left for the list that shows it.
+
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatDataRecords.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/threads/ChatMessageListHelper.h"
+#include "chat/threads/MessageThreadItem.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+
+namespace {
+
+// The decisions: send it anyway, report the check, and ask the backend again.
+constexpr int kPendingSendAnyway = 0;
+constexpr int kPendingReport = 1;
+constexpr int kPendingAskAgain = 2;
+// The states a kept check takes with the first two decisions.
+constexpr int kPendingStateSent = 2;
+constexpr int kPendingStateReported = 3;
+
+}  // namespace
+
+void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int code) {
+  CChatDataManager* data = GetChatDataManager();
+  CChatSessionService* service = GetChatSessionService();
+  if (!key || !*key || !data || !service || !GetList()) return;
+  const Vrel::CStringW checkId(key);
+  const PendingContentCheck* check = data->FindPendingContentCheck(checkId);
+  if (!check || GetSessionId().CompareNoCase(check->sessionId) != 0) return;
+  // Copies: the check goes before this handler ends.
+  const Vrel::CStringW messageId = check->messageId;
+  CMessageItemBase* item = FindMessageItem(messageId);
+  if (!item) return;
+  const bool isReply = id == kNotifyMessageCommand2;
+  if (isReply) {
+    if (!dynamic_cast<CMessageThreadItem*>(item)) return;
+  } else {
+    const int kind = item->GetItemType();
+    if (kind != CMessageItemBase::kItemText && kind != CMessageItemBase::kItemTextWithFiles) return;
+  }
+  // A reply's check names the reply once it is sent; until then the kept id stands.
+  const WCHAR* sentId = isReply ? u"" : messageId.GetString();
+  switch (code) {
+    case kPendingSendAnyway:
+      service->SetContentCheckAnswer(checkId, kPendingStateSent);
+      // Sending a held reply is its reply input's, which the thread rows do not carry yet.
+      if (!isReply)
+        if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item)) row->ResendMessage();
+      break;
+    case kPendingReport:
+      service->SetContentCheckAnswer(checkId, kPendingStateReported);
+      service->ReportContentCheck(checkId, sentId);
+      break;
+    case kPendingAskAgain: service->ReportContentCheck(checkId, sentId); break;
+    default: break;
+  }
+  // The resend may have rebuilt or removed the row: it is found again for its mark.
+  if (!isReply)
+    if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId)))
+      row->ClearContentCheckId();
+  service->ReleaseContentCheck(checkId);
+}

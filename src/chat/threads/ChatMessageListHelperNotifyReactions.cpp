@@ -1,0 +1,25 @@
+// The hub's reaction events as one message list takes them: a message's reactions shown or
+// hidden, or changed. A list whose builder shows no reactions (the starred page) takes none.
+
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/threads/ChatMessageListHelper.h"
+
+bool CChatMessageListHelper::IsReactionEnabled() const {
+  return GetItemBuilder() && GetItemBuilder()->IsReactionEnabled();
+}
+
+void CChatMessageListHelper::OnReactionsShown(const tagStringTriple* pair, bool hidden) {
+  if (!pair || !GetList() || !IsReactionEnabled() || !TakesSession(pair->first.c_str())) return;
+  auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(
+      FindMessageItem(Vrel::CStringW(pair->second.c_str())));
+  // Shown again, the row reloads its reactions whole.
+  if (item) item->RefreshReactions(!hidden);
+}
+
+void CChatMessageListHelper::OnReactionsChanged(const WCHAR* messageId) {
+  if (!messageId || !*messageId || !GetList() || !IsReactionEnabled()) return;
+  // The event names no session: the builder finds only rows of the list's own session.
+  auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId));
+  if (item) item->RefreshReactions(true);
+}

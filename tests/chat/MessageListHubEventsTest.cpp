@@ -1,0 +1,276 @@
+// The backend events a chat's message list hears from the hub, on the signed-in sim with the
+// design team's chat open: the pinned look follows the session's pinned message, a cleared
+// history takes its rows away from the top, reactions shown again build a row's reaction row
+// only in a list that shows reactions, and events with missing or odd values change nothing.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "MessagePanelFixture.h"
+#include "chat/items/MessageItemBase.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/messages/ThreadUnreadTracker.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ChatSessionService.h"
+#include "chat/services/UnsupportMessagesHelper.h"
+#include "chat/threads/ChatMessageListHelper.h"
+#include "duilib/ListUI.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "sim/SimHost.h"
+#include "sim/messenger/SimMessenger.h"
+#include "sim/messenger/SimSession.h"
+#include "support/module/HubRecorder.h"
+
+namespace {
+
+constexpr WCHAR kHubEventsDesign[] = u"design-team@groups.sim.local";
+
+class MessageListHubEventsTest : public pt::test::MessagePanelFixture {
+ protected:
+  void SetUp() override {
+    MessagePanelFixture::SetUp();
+    if (HasFatalFailure()) return;
+    panel = Open(kHubEventsDesign);
+    ASSERT_NE(panel, nullptr);
+    list = dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetCount(), 3);
+  }
+  CMessageItemBase* Row(const WCHAR* messageId) {
+    return panel->GetListHelper().FindMessageItem(messageId);
+  }
+  sim::SimSession* Session() {
+    return dynamic_cast<sim::SimSession*>(Host().Messenger().FindSession(kHubEventsDesign));
+  }
+  // The message rows in list order, by id: what an event that misses must leave alone.
+  std::vector<std::u16string> RowIds() const {
+    std::vector<std::u16string> ids;
+    for (int i = 0; i < list->GetCount(); ++i)
+      if (auto* row = dynamic_cast<CMessageItemBase*>(list->GetItemAt(i)))
+        ids.emplace_back(row->GetMessageId().GetString());
+    return ids;
+  }
+  std::vector<std::u16string> PinnedRows() const {
+    std::vector<std::u16string> ids;
+    for (int i = 0; i < list->GetCount(); ++i)
+      if (auto* row = dynamic_cast<CMessageItemBase*>(list->GetItemAt(i)))
+        if (row->IsShownAsPinned()) ids.emplace_back(row->GetMessageId().GetString());
+    return ids;
+  }
+  // The sort times of the content rows (those with a message and a time), in list order.
+  std::vector<int64_t> ContentTimes() const {
+    std::vector<int64_t> times;
+    for (int i = 0; i < list->GetCount(); ++i) {
+      auto* row = dynamic_cast<CMessageItemBase*>(list->GetItemAt(i));
+      if (row && row->GetItemType() != CMessageItemBase::kItemNotice &&
+          row->GetMessageSortTime() > 0)
+        times.push_back(row->GetMessageSortTime());
+    }
+    return times;
+  }
+
+  CChatMsgPanel* panel = nullptr;
+  DuiLib::CListUI* list = nullptr;
+};
+
+TEST_F(MessageListHubEventsTest, ThePinnedLookFollowsTheSessionsPinnedMessageOnly) {
+  // A stray mark goes with the first pin event, whatever it says.
+  CMessageItemBase* stray = Row(u"dt-follow");
+  ASSERT_NE(stray, nullptr);
+  stray->SetPinned(true, true, false);
+  struct Case {
+    const char* name;
+    UINT id;
+    const char16_t* pinned;  // the session's pinned message
+    std::vector<std::u16string> shown;
+  };
+  // In turn: each case starts from the marks the one before left.
+  const Case cases[] = {
+      {"the pinned message", kNotifyMessagePinned, u"m-4", {u"m-4"}},
+      {"another message pinned", kNotifyMessagePinned, u"dt-edited", {u"dt-edited"}},
+      {"no pinned message", kNotifyMessageUnpinned, u"", {}},
+      {"pinned again", kNotifyPinStateChanged, u"m-4", {u"m-4"}},
+      {"a message the list does not hold", kNotifyMessagePinned, u"m-nowhere", {}},
+      {"pinned once more", kNotifyMessageUnpinned, u"dt-follow", {u"dt-follow"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session()->pinned = c.pinned;
+    CNotificationCenter::GetInstance()->SendNotification(c.id, 0, 0);
+    EXPECT_EQ(PinnedRows(), c.shown);
+  }
+}
+
+TEST_F(MessageListHubEventsTest, AClearedHistoryTakesItsRowsFromTheTopUpToItsTime) {
+  const std::vector<int64_t> times = ContentTimes();
+  ASSERT_GT(times.size(), 4u);
+  const std::vector<std::u16string> before = RowIds();
+  // The cleared time falls after the third content row.
+  const int64_t between = times[2];
+  struct Case {
+    const char* name;
+    const WCHAR* session;
+    LONGLONG upTo;
+    bool changes;  // rows leave
+  };
+  const Case cases[] = {
+      {"another chat's history", u"alex@sim.local", between, false},
+      {"the session in another case", u"DESIGN-TEAM@groups.sim.local", LONGLONG(times[0]) - 1,
+       false},
+      {"before 1970", kHubEventsDesign, -1000, false},
+      {"before every row", kHubEventsDesign, LONGLONG(times[0]) - 1, false},
+      {"between two rows", kHubEventsDesign, between, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LONGLONG range[2] = {0, c.upTo};
+    SendHub<kNotifyListFilesOutdated>(c.session, range);
+    if (!c.changes) {
+      EXPECT_EQ(RowIds(), before);
+      continue;
+    }
+    // The rows up to the time left; every later row stayed, in its place.
+    EXPECT_EQ(ContentTimes(), std::vector<int64_t>(times.begin() + 3, times.end()));
+  }
+}
+
+TEST_F(MessageListHubEventsTest, AHistoryClearedPastEveryRowEmptiesTheList) {
+  for (LONGLONG upTo : {LONGLONG(ContentTimes().back()) + 1, LONGLONG(LLONG_MAX)}) {
+    SCOPED_TRACE(upTo);
+    const LONGLONG range[2] = {0, upTo};
+    SendHub<kNotifyListFilesOutdated>(kHubEventsDesign, range);
+    EXPECT_TRUE(ContentTimes().empty());
+  }
+}
+
+TEST_F(MessageListHubEventsTest, ReactionsShownAgainBuildTheRowsReactionRowOnlyWhereShown) {
+  IAddMessageHandler* builder = panel->GetListHelper().GetItemBuilder();
+  ASSERT_NE(builder, nullptr);
+  struct Case {
+    const char* name;
+    const WCHAR* messageId;
+    const char16_t* session;
+    int reactionOption;  // the builder's reaction refresh; 0 shows no reactions
+    bool built;
+  };
+  const Case cases[] = {
+      {"a list without reactions", u"dt-follow", kHubEventsDesign, 0, false},
+      {"another chat's message", u"dt-follow", u"alex@sim.local", 1, false},
+      {"the chat's message", u"dt-follow", kHubEventsDesign, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(Row(c.messageId));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GetReactionRow(), nullptr);
+    builder->SetItemOptionA(c.reactionOption);
+    tagStringTriple pair;
+    pair.first = c.session;
+    pair.second = c.messageId;
+    SendHub<kNotifyListReactionsShown>(&pair, 0);
+    EXPECT_EQ(row->GetReactionRow() != nullptr, c.built);
+  }
+  builder->SetItemOptionA(1);
+}
+
+TEST_F(MessageListHubEventsTest, EventsWithMissingOrOddValuesChangeNothing) {
+  const std::vector<std::u16string> before = RowIds();
+  const std::vector<std::u16string> pinned = PinnedRows();
+  // Every id the list hears, with both values empty.
+  for (UINT id :
+       {321u, 322u, 323u, 324u, 200u, 199u, 203u, 325u, 326u, 327u, 328u, 329u, 330u, 331u, 333u,
+        334u, 335u, 336u, 338u, 340u, 341u, 342u, 343u, 344u, 346u, 347u, 348u, 350u, 351u, 352u,
+        353u, 349u, 311u, 259u, 267u, 248u, 264u, 268u, 26u,  223u, 229u, 191u, 393u, 395u, 396u}) {
+    SCOPED_TRACE(id);
+    CNotificationCenter::GetInstance()->SendNotification(id, 0, 0);
+    EXPECT_EQ(RowIds(), before);
+    EXPECT_EQ(PinnedRows(), pinned);
+  }
+  // Records whose strings are empty.
+  ChatMessageInfo noIds;
+  SendHub<kNotifyListThreadReply>(&noIds, u"");
+  SendHub<kNotifyListThreadReply>(&noIds, nullptr);
+  const tagStringTriple emptyPair;
+  SendHub<kNotifyListAppCardWithdrawn>(&emptyPair, 0);
+  SendHub<kNotifyListAppCardReplaced>(&emptyPair, 0);
+  SendHub<kNotifyListLinkPreviewsReady>(&emptyPair, 0);
+  const UnsupportMessageEvent emptyEvent;
+  SendHub<kNotifyListUnsupportedResolved>(&emptyEvent, 0);
+  const ThreadUnreadEvent noThread;
+  SendHub<kNotifyThreadUnreadChanged>(&noThread, 1);
+  SendHub<kNotifyListThreadRootRemoved>(kHubEventsDesign, u"");
+  SendHub<kNotifyListReactionsChanged>(1, u"");
+  SendHub<kNotifyListFilesOutdated>(kHubEventsDesign, nullptr);
+  // A pending key the data manager does not know.
+  SendHub<kNotifyMessageCommand1>(u"no-such-key", 0);
+  EXPECT_EQ(RowIds(), before);
+}
+
+TEST_F(MessageListHubEventsTest, ADecisionAboutAHeldMessageSendsReportsOrDropsItsCheck) {
+  struct Case {
+    const char* name;
+    const char16_t* checkSession;  // the session the check was kept for
+    int code;
+    int resent;     // times the row sent its message again
+    int reports;    // reports the messenger got
+    bool released;  // the kept check is gone
+  };
+  const Case cases[] = {
+      // The row reports only a check it keeps itself; this one was kept by the service.
+      {"send anyway", kHubEventsDesign, 0, 1, 0, true},
+      {"report", kHubEventsDesign, 1, 0, 1, true},
+      {"ask again", kHubEventsDesign, 2, 0, 1, true},
+      {"an unknown decision", kHubEventsDesign, 7, 0, 0, true},
+      {"the session in capitals", u"DESIGN-TEAM@GROUPS.SIM.LOCAL", 1, 0, 1, true},
+      {"another chat's check", u"alex@sim.local", 0, 0, 0, false},
+  };
+  CChatSessionService* service = GetChatSessionService();
+  ASSERT_NE(service, nullptr);
+  ASSERT_NE(Row(u"dt-failed"), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vrel::CStringW key;
+    service->RecordContentCheck(key, c.checkSession, u"dt-failed", tagMsgCheckInfo());
+    const size_t reports = Host().Messenger().ContentReports().size();
+    pt::test::HubRecorder resent({kNotifyMessageResent});
+    SendHub<kNotifyMessageCommand1>(key.GetString(), c.code);
+    EXPECT_EQ(resent.Count(kNotifyMessageResent), c.resent);
+    EXPECT_EQ(Host().Messenger().ContentReports().size() - reports, size_t(c.reports));
+    EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(key) == nullptr, c.released);
+    if (!c.released) service->ReleaseContentCheck(key);
+  }
+}
+
+TEST_F(MessageListHubEventsTest, AMessageDeletedButKeptIsUnstarredAndItsRowStays) {
+  CChatSessionService* service = GetChatSessionService();
+  ASSERT_NE(service, nullptr);
+  struct Case {
+    const char* name;
+    const WCHAR* session;
+    bool unstarred;
+  };
+  const Case cases[] = {
+      {"another chat's message", u"alex@sim.local", false},
+      {"the chat's message", kHubEventsDesign, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    service->SetMessageStarred(kHubEventsDesign, u"dt-follow", true);
+    Pump();
+    ASSERT_TRUE(service->IsMessageStarred(kHubEventsDesign, u"dt-follow"));
+    const std::vector<std::u16string> before = RowIds();
+    SendHub<kNotifyListThreadRootRemoved>(c.session, u"dt-follow");
+    Pump();
+    EXPECT_EQ(!service->IsMessageStarred(kHubEventsDesign, u"dt-follow"), c.unstarred);
+    EXPECT_EQ(RowIds(), before) << "the row is built again in its place";
+  }
+}
+
+}  // namespace
