@@ -165,6 +165,10 @@ TEST_F(MessageListHubEventsTest, ReactionsShownAgainBuildTheRowsReactionRowOnlyW
       {"another chat's message", u"dt-follow", u"alex@sim.local", 1, false},
       {"the chat's message", u"dt-follow", kHubEventsDesign, 1, true},
   };
+  // Rows built while the builder shows reactions make their reaction row at once; built
+  // without, they have none until the reactions are shown again.
+  builder->SetItemOptionA(0);
+  panel->GetListHelper().RebuildMessageItem(Vrel::CStringW(u"dt-follow"), true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(Row(c.messageId));
