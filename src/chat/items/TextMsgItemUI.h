@@ -109,8 +109,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // text becomes its notice (and loses its spans) in the record; then RefreshBodyStyle.
   void ApplyMessageState(ChatMessageInfo* record);
   // Edit mode is not offered yet: true only once it is entered, which it never is.
-  bool BeginEdit();
-  void EndEdit();
+  bool StartEdit();
+  void EndEditing();
   bool CanEdit() const;
   void SaveEditAfterConfirm();
   void ShowSendingAnimation(bool show);
@@ -168,12 +168,12 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void GetBodyStyleRanges(FontStyleRangeMap& map) const;
   void FocusBody();
   bool IsEditorFocused() const { return false; }
-  DuiLib::CRichEditUI* GetEditorEditBox() const { return nullptr; }
+  DuiLib::CRichEditUI* GetEditControl() const { return nullptr; }
   void OnEditResult(bool succeeded);
   // Link previews are not shown yet: the update is counted and nothing else happens.
   void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage*);
   int GetLinkPreviewUpdates() const { return m_linkPreviewUpdates; }
-  void SetEditStartedFromThread(bool on) { m_editFromThread = on ? 1 : 0; }
+  void SetEditStartedInThread(bool on) { m_editFromThread = on ? 1 : 0; }
 
   // What the first body record holds, for the list's helper and the host.
   Vrel::CStringW GetBodyText() const;

@@ -196,7 +196,8 @@ void CChatKavoRoomPanel::RelabelDateLines() {
   }
 }
 
-void CChatKavoRoomPanel::OnLinkActionClicked(int kind) {
+void CChatKavoRoomPanel::OnLinkAction(CLinkActionItem* row) {
+  const int kind = row ? row->GetKind() : 0;
   if (CPTUIEventHandlerBase* handler = GetEventHandler())
     handler->OnUIEvent(kViewEventLinkClicked, static_cast<WPARAM>(kind), 0, nullptr);
 }

@@ -271,8 +271,9 @@ void CChatStarredMsgPanel::RelayoutThreadItems() {
 
 // ---- events ----
 
-void CChatStarredMsgPanel::OnLinkActionClicked(int kind) {
-  if (kind == CLinkActionItem::kKindViewMore && m_pController) m_pController->LoadMore();
+void CChatStarredMsgPanel::OnLinkAction(CLinkActionItem* row) {
+  if (row && row->GetKind() == CLinkActionItem::kKindViewMore && m_pController)
+    m_pController->LoadMore();
 }
 
 bool CChatStarredMsgPanel::OnListNotify(void* param) {

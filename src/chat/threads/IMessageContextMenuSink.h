@@ -11,10 +11,10 @@ class CMessageItemBase;
 class IMessageContextMenuSink {
  public:
   // False while the list has no page or the page refuses menus now.
-  virtual bool CanShowMenu() { return false; }
+  virtual bool ResetContextMenu() { return false; }
   // Builds and shows the menu of the message for the row; an anchor of (-1, -1) opens it at
   // the cursor, any other point is in the list window's client coordinates.
-  virtual bool ShowMessageMenu(const Vrel::CStringW& /*sessionId*/,
+  virtual bool ShowContextMenu(const Vrel::CStringW& /*sessionId*/,
                                const Vrel::CStringW& /*messageId*/, int /*rowKind*/,
                                CMessageItemBase* /*row*/, const Vrel::CStringW& /*text*/,
                                int /*command*/, CMessageItemBase* /*origin*/, int /*reserved*/,
@@ -22,14 +22,14 @@ class IMessageContextMenuSink {
     return false;
   }
   // The same menu built but not shown: its number of entries.
-  virtual int BuildMessageMenu(const Vrel::CStringW& /*sessionId*/,
-                               const Vrel::CStringW& /*messageId*/, int /*rowKind*/,
-                               CMessageItemBase* /*row*/, const Vrel::CStringW& /*text*/,
-                               int /*command*/) {
+  virtual int CountContextMenuItems(const Vrel::CStringW& /*sessionId*/,
+                                    const Vrel::CStringW& /*messageId*/, int /*rowKind*/,
+                                    CMessageItemBase* /*row*/, const Vrel::CStringW& /*text*/,
+                                    int /*command*/) {
     return 0;
   }
-  virtual bool OnItemHovered(CMessageItemBase* /*row*/) { return true; }
-  virtual bool OnItemUnhovered(CMessageItemBase* /*row*/) { return true; }
+  virtual bool ShowHoverOptions(CMessageItemBase* /*row*/) { return true; }
+  virtual bool HideHoverOptions(CMessageItemBase* /*row*/) { return true; }
 
  protected:
   virtual ~IMessageContextMenuSink() = default;

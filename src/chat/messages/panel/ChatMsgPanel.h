@@ -343,7 +343,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) override;
 
   // ILinkActionItemSink: view event 5 with the link's kind.
-  void OnLinkActionClicked(int kind) override;
+  void OnLinkAction(CLinkActionItem* row) override;
 
   // The faces whose work comes with the meeting confirmation, thread and tip handling; until
   // then they take nothing on.
