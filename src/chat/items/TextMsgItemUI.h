@@ -168,6 +168,7 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void GetBodyStyleRanges(FontStyleRangeMap& map) const;
   void FocusBody();
   bool IsEditorFocused() const { return false; }
+  bool IsEditing() const { return m_editing != 0; }
   DuiLib::CRichEditUI* GetEditControl() const { return nullptr; }
   void OnEditResult(bool succeeded);
   // Link previews are not shown yet: the update is counted and nothing else happens.

@@ -97,7 +97,7 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   void LeaveSharedMenu();
   void ForgetDateLine(CMessageItemBase* item);
 
-  CChatMessageListHelper m_listHelper{kListHelperMode};
+  CChatMessageListHelper m_listHelper;
   DuiLib::CPaintManagerUI* m_pPaintManager;
   CListUIEx* m_pList = nullptr;
   DuiLib::CButtonUI* m_pBtnMeet = nullptr;

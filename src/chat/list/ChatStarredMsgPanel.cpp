@@ -124,6 +124,8 @@ void CChatStarredMsgPanel::DoInit() {
       kStarredMenuPadding, kStarredMenuPadding, TRUE);
   m_pDrawMenu->AppendIconResource(chat_res::kImageMenuExtend);
   m_listHelper.Attach(Vrel::CStringW(), m_pMsgList, m_pDrawMenu.get());
+  m_listHelper.SetPaintManager(m_pPaintManager);
+  m_listHelper.SetListKind(CStarredMessageListHelper::kMode);
   m_listHelper.SetLinkActionSink(this);
   m_listHelper.SetDrawMenuSink(this);
   m_listHelper.SetItemBuilder(m_pAddMsgHandler.get());

@@ -68,6 +68,8 @@ class CAddMessageHandler : public IAddMessageHandler {
   void SetItemOptionB(int value) override { m_itemOptions[1] = value; }
   int GetItemOptionA() override { return m_itemOptions[0]; }
   void SetItemOptionC(int value) override { m_itemOptions[2] = value; }
+  void ResetList(DuiLib::CControlUI* list) override;
+  bool IsReactionEnabled() override { return m_itemOptions[0] != 0; }
 
   // Whether the list shows a one-to-one chat (the panel of a buddy's session says so); the
   // items that read it come with their own views.

@@ -67,6 +67,10 @@ class IAddMessageHandler {
   virtual void SetItemOptionB(int value) = 0;
   virtual int GetItemOptionA() = 0;
   virtual void SetItemOptionC(int value) = 0;
+  // Forgets what the builder holds for the list's items still being built (their ids).
+  virtual void ResetList(DuiLib::CControlUI* list) = 0;
+  // Whether the list's items show their reactions (item option A).
+  virtual bool IsReactionEnabled() = 0;
 };
 
 // The view that owns a list, as its handler reaches it.

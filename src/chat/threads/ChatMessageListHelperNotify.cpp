@@ -37,10 +37,6 @@ bool DrawsBodyFromRecord(const CTextMsgItemUI* item) {
 
 }  // namespace
 
-CChatMessageListHelper::CChatMessageListHelper(int mode) : m_nMode(mode) {
-  RegisterNotifications();
-}
-
 void CChatMessageListHelper::RegisterNotifications() {
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   hub->AddHandler(kNotifyListMessageUpdated, this);
@@ -76,12 +72,6 @@ bool CChatMessageListHelper::TakesSession(const Vrel::CStringW& sessionId) const
 void CChatMessageListHelper::OnMessageRecordUpdated(const ChatMessageInfo* record) {
   if (!record || !m_pList || !record->threadReply || !TakesSession(record->sessionId)) return;
   RefreshThreadReplies(record->sessionId, record->threadId, false);
-}
-
-void CChatMessageListHelper::RefreshThreadReplies(const Vrel::CStringW&, const Vrel::CStringW&,
-                                                  bool) {
-  // A chat's list expands the thread, loads its newest replies and redraws the thread part of
-  // the row; the rows carry no thread part yet, so nothing is done here until they do.
 }
 
 void CChatMessageListHelper::OnMessageRemoved(const WCHAR* sessionId, const WCHAR* messageId) {

@@ -1,12 +1,14 @@
 #pragma once
 // What a message row asks of its list for menus and hover options: whether a menu may open
-// now, the message's menu shown or only built, and the hover options of a row. The list's
-// helper implements it; a row without one shows no menu and no hover options.
+// now, the message's menu shown or only built, the hover options of a row, and the menu of
+// one attachment of a text-with-files row. The list's helper implements it; a row without
+// one shows no menu and no hover options.
 
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
 class CMessageItemBase;
+class CMsgContainerElementBase;
 
 class IMessageContextMenuSink {
  public:
@@ -30,6 +32,13 @@ class IMessageContextMenuSink {
   }
   virtual bool ShowHoverOptions(CMessageItemBase* /*row*/) { return true; }
   virtual bool HideHoverOptions(CMessageItemBase* /*row*/) { return true; }
+  // The menu of one file or picture attachment; the element is passed twice (as the target
+  // and as the caller). False while no attachment menu is offered.
+  virtual bool ShowAttachmentMenu(CMsgContainerElementBase* /*element*/,
+                                  const Vrel::CStringW& /*text*/, int /*trigger*/,
+                                  CMsgContainerElementBase* /*origin*/, int /*reserved*/) {
+    return false;
+  }
 
  protected:
   virtual ~IMessageContextMenuSink() = default;
