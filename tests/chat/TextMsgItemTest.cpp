@@ -304,7 +304,7 @@ TEST_F(TextMsgItemTest, OnlyTheUsersOwnReadableMessagesWithASecondaryIdMayBeEdit
     row->SetContentKind(c.contentKind);
     EXPECT_EQ(row->CanEdit(), c.canEdit);
     // Edit mode itself is not offered: it never starts.
-    EXPECT_FALSE(row->StartEdit());
+    EXPECT_FALSE(row->BeginEdit());
   }
 }
 

@@ -109,8 +109,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // text becomes its notice (and loses its spans) in the record; then RefreshBodyStyle.
   void ApplyMessageState(ChatMessageInfo* record);
   // Edit mode is not offered yet: true only once it is entered, which it never is.
-  bool StartEdit();
-  void EndEditing();
+  bool BeginEdit();
+  void EndEdit();
   bool CanEdit() const;
   void SaveEditAfterConfirm();
   void ShowSendingAnimation(bool show);
@@ -169,7 +169,7 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void FocusBody();
   bool IsEditorFocused() const { return false; }
   bool IsEditing() const { return m_editing != 0; }
-  DuiLib::CRichEditUI* GetEditControl() const { return nullptr; }
+  DuiLib::CRichEditUI* GetEditorEditBox() const { return nullptr; }
   void OnEditResult(bool succeeded);
   // Link previews are not shown yet: the update is counted and nothing else happens.
   void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage*);

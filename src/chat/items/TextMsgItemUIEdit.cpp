@@ -1,5 +1,5 @@
 // Whether the text row's message may be edited in place. The in-place editor is not part of
-// the client yet: StartEdit checks and stops there, and nothing finds an editor.
+// the client yet: BeginEdit checks and stops there, and nothing finds an editor.
 #include "chat/items/TextMsgItemUI.h"
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
@@ -12,13 +12,13 @@ bool CTextMsgItemUI::CanEdit() const {
   return messenger && messenger->CanEditEncryptedMessages() != FALSE;
 }
 
-bool CTextMsgItemUI::StartEdit() {
+bool CTextMsgItemUI::BeginEdit() {
   if (!CanEdit() || !m_pEditContainer || !m_pTextContainer) return false;
   // Without an editor to put into the container edit mode is never entered.
   return false;
 }
 
-void CTextMsgItemUI::EndEditing() {
+void CTextMsgItemUI::EndEdit() {
   // Only an open editor ends, and none is ever opened.
   if (!m_editing || !m_pEditContainer || !m_pTextContainer) return;
 }

@@ -235,14 +235,14 @@ CMessageItemBase* CChatMessageListHelper::FindMessageItem(const Vrel::CStringW& 
 
 bool CChatMessageListHelper::EditRow(CTextMsgItemUI* row, bool inThread) {
   if (row->IsEditing()) {
-    if (DuiLib::CControlUI* edit = row->GetEditControl()) edit->SetFocus();
+    if (DuiLib::CControlUI* edit = row->GetEditorEditBox()) edit->SetFocus();
     return true;
   }
   if (!row->CanEdit()) return false;
   // The newest editable message is the one the user means: an edit that cannot start does
   // not move on to an older one.
   if (inThread) row->SetEditStartedInThread(true);
-  if (!row->StartEdit() && inThread) row->SetEditStartedInThread(false);
+  if (!row->BeginEdit() && inThread) row->SetEditStartedInThread(false);
   return true;
 }
 
