@@ -12,6 +12,9 @@
 
 #include "MessagePanelFixture.h"
 #include "chat/items/ImageMsgItemUI.h"
+#include "chat/list/ChatPageController.h"
+#include "chat/list/ChatStarredMsgController.h"
+#include "chat/list/ChatStarredMsgPanel.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
@@ -28,6 +31,7 @@ namespace {
 
 constexpr WCHAR kHelperAlex[] = u"alex@sim.local";
 constexpr WCHAR kHelperDesign[] = u"design-team@groups.sim.local";
+constexpr WCHAR kHelperStarredPage[] = u"special_session_starred_msgs";
 // The key of the second picture the test gives alex's text-with-files message.
 constexpr int kSecondPictureKey = 5;
 
@@ -81,6 +85,41 @@ class ChatMessageListHelperTest : public pt::test::MessagePanelFixture {
     return shown;
   }
 };
+
+TEST_F(ChatMessageListHelperTest, EachOwnerSetsItsListKindSessionAndWindowAfterAttaching) {
+  CChatMsgPanel* design = Open(kHelperDesign);
+  ASSERT_NE(design, nullptr);
+  GetChatUIManager()->OpenChatSession(kHelperStarredPage, 1, 1);
+  Pump();
+  CChatStarredMsgController* starred =
+      GetChatPageController() ? GetChatPageController()->GetStarredController() : nullptr;
+  ASSERT_NE(starred, nullptr);
+  ASSERT_NE(starred->GetPanel(), nullptr);
+  struct Case {
+    const char* name;
+    CChatMessageListHelper* helper;
+    DuiLib::CControlUI* owner;
+    int kind;
+    const char16_t* session;
+  };
+  const Case cases[] = {
+      {"a chat's list", &design->GetListHelper(), design, CChatMessageListHelper::kListOther,
+       kHelperDesign},
+      {"the starred page",
+       dynamic_cast<CChatMessageListHelper*>(starred->GetPanel()->GetContextMenuSink()),
+       starred->GetPanel(), CChatMessageListHelper::kListStarredPage, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.helper, nullptr);
+    EXPECT_EQ(c.helper->GetListKind(), c.kind);
+    EXPECT_EQ(std::u16string(c.helper->GetSessionId().GetString()), c.session);
+    EXPECT_NE(c.helper->GetList(), nullptr);
+    EXPECT_EQ(c.helper->GetPaintManager(), c.owner->GetManager());
+    EXPECT_NE(c.helper->GetItemBuilder(), nullptr);
+    EXPECT_NE(c.helper->GetLinkActionSink(), nullptr);
+  }
+}
 
 TEST_F(ChatMessageListHelperTest, AChatsListRefusesCallsOfOtherSessionsAMixedListTakesEvery) {
   CChatMsgPanel* design = Open(kHelperDesign);
