@@ -104,8 +104,7 @@ bool CChatMessageListHelper::AcceptsSession(const Vrel::CStringW& sessionId,
   return ignoreCase ? m_strSessionId.CompareNoCase(sessionId) == 0 : m_strSessionId == sessionId;
 }
 
-bool CChatMessageListHelper::ShowPicture(const Vrel::CStringW& sessionId,
-                                         const Vrel::CStringW& messageId, int64_t fileIndex,
+bool CChatMessageListHelper::ShowPicture(const Vrel::CStringW& messageId, int64_t fileIndex,
                                          const Vrel::CStringW& path, bool withAttachments) {
   const HWND window = m_pPaintManager->GetPaintWindow();
   if (!window) return false;
@@ -131,7 +130,6 @@ bool CChatMessageListHelper::ShowPicture(const Vrel::CStringW& sessionId,
     }
   }
   CImageViewerUI::ShowImage(m_pPaintManager, messageId, fileIndex, false);
-  (void)sessionId;
   return true;
 }
 
@@ -151,7 +149,7 @@ bool CChatMessageListHelper::OpenGiphy(const Vrel::CStringW& messageId,
   if (!messenger->GetGiphyInfo(gifId, gif)) return false;
   const bool preferred = messenger->IsGiphyFileReady(gifId, kPreferredGifRendition);
   const Vrel::CStringW path(gif.variantPaths[preferred ? 1 : 0].c_str());
-  return ShowPicture(sessionId, messageId, 0, path, false);
+  return ShowPicture(messageId, 0, path, false);
 }
 
 bool CChatMessageListHelper::OpenImage(const Vrel::CStringW& sessionId,
@@ -169,7 +167,7 @@ bool CChatMessageListHelper::OpenImage(const Vrel::CStringW& sessionId,
   // A picture not on disk yet opens once its row has fetched it.
   if (path.IsEmpty() || ::GetFileAttributesW(path.GetString()) == INVALID_FILE_ATTRIBUTES)
     return true;
-  ShowPicture(sessionId, messageId, fileIndex, path, true);
+  ShowPicture(messageId, fileIndex, path, true);
   return true;
 }
 

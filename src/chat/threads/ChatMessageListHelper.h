@@ -148,8 +148,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // Opens the local picture: in the viewer over every picture of the list, at this one, or,
   // on systems before Windows 7 or without a live window, with the shell. False when
   // nothing could take it.
-  bool ShowPicture(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
-                   int64_t fileIndex, const Vrel::CStringW& path, bool withAttachments);
+  bool ShowPicture(const Vrel::CStringW& messageId, int64_t fileIndex, const Vrel::CStringW& path,
+                   bool withAttachments);
   // The walk of EditLastOwnMessage over a list's entries, newest first; true when a row took
   // the edit or the focus. inThread marks an edit started in a thread's replies.
   static bool EditNewestOwnRow(DuiLib::CControlUI* list, bool inThread);
