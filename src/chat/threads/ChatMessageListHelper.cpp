@@ -13,6 +13,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/PaintManagerUI.h"
 #include "host/IKavoMessenger.h"
+#include "host/IMessengerSession.h"
 #include "host/MessengerRecords.h"
 #include "module/ModuleAccessors.h"
 #include "module/OsVersion.h"
