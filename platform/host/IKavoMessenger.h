@@ -204,9 +204,9 @@ class IKavoMessenger {
   virtual IRichTextBuilder* GetRichTextBuilder() { return nullptr; }
   // The GIF record of a GIF message (role name: the GIF record lookup): false when the
   // messenger has none for the id, else fills it.
-  virtual bool GetGifRecord(const WCHAR* /*gifId*/, GifFileRecord& /*record*/) { return false; }
+  virtual bool GetGiphyInfo(const WCHAR* /*gifId*/, GiphyInfoRecord& /*record*/) { return false; }
   // Whether the file of one variant of a GIF record is on disk (role name: the GIF-file check).
-  virtual bool IsGifFileReady(const WCHAR* /*gifId*/, int /*variant*/) { return false; }
+  virtual bool IsGiphyFileReady(const WCHAR* /*gifId*/, int /*variant*/) { return false; }
   // A GIF message: as SendChatMessage.
   virtual int SendGifChatMessage(const SendMessageRequest& /*request*/,
                                  SendMessageResult& /*result*/) {

@@ -273,7 +273,7 @@ struct FileStateRecord {
 
 // One of the messenger's GIF records, which a GIF message names by id: the local paths of
 // its two variants (role names: variant 0 and variant 1), index by variant.
-struct GifFileRecord {
+struct GiphyInfoRecord {
   std::u16string gifId;
   std::u16string variantPaths[2];
 };

@@ -11,14 +11,14 @@ namespace sim {
 
 using namespace ns_kavo_messager;
 
-bool SimMessenger::GetGifRecord(const WCHAR* gifId, GifFileRecord& record) {
+bool SimMessenger::GetGiphyInfo(const WCHAR* gifId, GiphyInfoRecord& record) {
   auto found = gifId ? gifs_.find(gifId) : gifs_.end();
   if (found == gifs_.end()) return false;
   record = found->second.record;
   return true;
 }
 
-bool SimMessenger::IsGifFileReady(const WCHAR* gifId, int variant) {
+bool SimMessenger::IsGiphyFileReady(const WCHAR* gifId, int variant) {
   auto found = gifId ? gifs_.find(gifId) : gifs_.end();
   if (found == gifs_.end() || variant < 0 || variant > 1) return false;
   return found->second.ready[variant];

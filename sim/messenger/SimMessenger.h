@@ -842,8 +842,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // unstarring a message raise OnStarredMessagesChanged ("messenger.StarMessage",
   // "messenger.UnstarMessage").
  public:
-  bool GetGifRecord(const WCHAR* gifId, ns_kavo_messager::GifFileRecord& record) override;
-  bool IsGifFileReady(const WCHAR* gifId, int variant) override;
+  bool GetGiphyInfo(const WCHAR* gifId, ns_kavo_messager::GiphyInfoRecord& record) override;
+  bool IsGiphyFileReady(const WCHAR* gifId, int variant) override;
   void StageGifFiles();
   // Links each message to its entry of the store (its on-disk mark and, when on disk, its
   // local path) and downloads messages' files into it from now on.
@@ -851,7 +851,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
  private:
   struct GifRecord {
-    ns_kavo_messager::GifFileRecord record;
+    ns_kavo_messager::GiphyInfoRecord record;
     std::u16string dataFiles[2];
     bool ready[2] = {};
   };

@@ -96,11 +96,11 @@ bool CImageViewerUI::ReadMessageImage(tagViewerImageItem& item, LoadedImage& ima
   const bool mine = IsMe(*service, image.senderId);
 
   if (image.type == ChatKind_Gif) {
-    ns_kavo_messager::GifFileRecord gif;
+    ns_kavo_messager::GiphyInfoRecord gif;
     const WCHAR* gifId = record.gifId.GetString();
-    if (messenger->GetGifRecord(gifId, gif)) {
-      if (messenger->IsGifFileReady(gifId, 1)) image.localPath = gif.variantPaths[1];
-      else if (mine && messenger->IsGifFileReady(gifId, 0)) image.localPath = gif.variantPaths[0];
+    if (messenger->GetGiphyInfo(gifId, gif)) {
+      if (messenger->IsGiphyFileReady(gifId, 1)) image.localPath = gif.variantPaths[1];
+      else if (mine && messenger->IsGiphyFileReady(gifId, 0)) image.localPath = gif.variantPaths[0];
     }
     image.fileName = LastPathComponent(image.localPath);
   } else {

@@ -20,10 +20,8 @@
 namespace {
 
 // A view that offers the file face, the picture face or both.
-class FileOnlyView : public IMessageContextMenuSink, public IFileTransferItemSink {};
-class FullView : public IMessageContextMenuSink,
-                 public IFileTransferItemSink,
-                 public IImageAttachmentSink {};
+class FileOnlyView : public IFileTransferItemSink {};
+class FullView : public IFileTransferItemSink, public IImageAttachmentSink {};
 
 class ViewSink : public IAddAttachmentSink {
  public:

@@ -12,8 +12,10 @@
 #include "chat/SessionPagesFixture.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/list/ChatKavoRoomController.h"
+#include "chat/list/ChatKavoRoomPanel.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/services/ChatMessageInfo.h"
+#include "chat/threads/ChatMessageListHelper.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/PaintManagerUI.h"
@@ -167,6 +169,9 @@ TEST_F(ChatKavoRoomPageTest, AMeetingRoomOpensTheRoomPageWithItsButtons) {
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->GetList(), nullptr);
   EXPECT_TRUE(panel->IsVisible());
+  // Its list is a chat's: a removed message leaves it.
+  EXPECT_EQ(panel->GetListHelper().GetListKind(), CChatMessageListHelper::kListOther);
+  EXPECT_EQ(panel->GetListHelper().GetPaintManager(), panel->GetManager());
   // Another room takes the next id of the range; a chat with a person a message page.
   CChatKavoRoomController* lobby = OpenRoom(kRoomLobby);
   ASSERT_NE(lobby, nullptr);

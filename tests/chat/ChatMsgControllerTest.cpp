@@ -376,10 +376,13 @@ TEST_F(ChatMsgControllerPageTest, TheViewMoreLinkAndItsWindowOperationLoadOlderM
     std::function<void()> act;
     size_t queries;
   };
+  CLinkActionItem viewMore(nullptr, nullptr, nullptr);
+  viewMore.SetKind(CLinkActionItem::kKindViewMore);
+  CLinkActionItem other(nullptr, nullptr, nullptr);
+  other.SetKind(1);
   const Row rows[] = {
-      {"the view-more link", [&] { panel->OnLinkActionClicked(CLinkActionItem::kKindViewMore); },
-       1},
-      {"another link", [&] { panel->OnLinkActionClicked(1); }, 0},
+      {"the view-more link", [&] { panel->OnLinkAction(&viewMore); }, 1},
+      {"another link", [&] { panel->OnLinkAction(&other); }, 0},
       {"the window operation from the list",
        [&] { pm.SendNotify(panel->GetMessageList(), u"asyncop_viewmore"); }, 1},
       {"the window operation of another view", [&] { pm.SendNotify(nullptr, u"asyncop_viewmore"); },

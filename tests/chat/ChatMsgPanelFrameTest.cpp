@@ -151,7 +151,7 @@ TEST_F(ChatMsgPanelFrameTest, BoundControlsCarryTheirTextsTooltipsAndAccessibleN
   EXPECT_EQ(Find(panel, u"win_new_chat_ui"), nullptr);
   EXPECT_EQ(FrameUtf8(panel->GetInput()->GetPromptText()), "Message Alex Rivera");
   EXPECT_EQ(panel->GetListHelper().GetSessionId(), Vrel::CStringW(kFrameAlex));
-  EXPECT_EQ(panel->GetListHelper().GetMode(), CChatMsgPanel::kListHelperModeChat);
+  EXPECT_EQ(panel->GetListHelper().GetListKind(), CChatMsgPanel::kListHelperModeChat);
   EXPECT_EQ(panel->GetListHelper().GetList(), panel->GetMessageList());
   EXPECT_EQ(panel->GetListHelper().GetMessageMenu(), g_pMsgMenu);
   EXPECT_EQ(panel->GetInputBoxHelper().GetSessionId(), Vrel::CStringW(kFrameAlex));

@@ -10,6 +10,7 @@
 #include "ComposePopupFixture.h"
 #include "InputItemsTestApi.h"
 #include "chat/ChatUIManager.h"
+#include "chat/input/ImagePreviewWnd.h"
 #include "chat/input/InputFileHelper.h"
 #include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"

@@ -176,7 +176,7 @@ TEST_F(MessageItemsTest, NoticeLinkCallAndUnloadableRowsShowTheirOwnText) {
   EXPECT_EQ(notice->GetFixedHeight(), 28);
 
   struct LinkSink : ILinkActionItemSink {
-    void OnLinkActionClicked(int kind) override { clicked = kind; }
+    void OnLinkAction(CLinkActionItem* row) override { clicked = row ? row->GetKind() : -2; }
     int clicked = -1;
   } linkSink;
   auto* link = new CLinkActionItem(&pm, nullptr, &linkSink);
@@ -219,7 +219,7 @@ TEST_F(MessageItemsTest, NoticeLinkCallAndUnloadableRowsShowTheirOwnText) {
 // The link row's sink may remove the row while the row hears its click.
 TEST_F(MessageItemsTest, LinkRowRemovedByItsOwnClickIsNotTouchedAfterwards) {
   struct RemovingSink : ILinkActionItemSink {
-    void OnLinkActionClicked(int) override {
+    void OnLinkAction(CLinkActionItem*) override {
       list->Remove(item);
       ++clicks;
     }

@@ -265,17 +265,17 @@ TEST_F(MessengerImages, AFileDownloadFailureResetsTheTransfer) {
 }
 
 TEST_F(MessengerImages, GifRecordsAnswerTheirVariantsFromDisk) {
-  ns_kavo_messager::GifFileRecord record;
-  ASSERT_TRUE(host_->Messenger().GetGifRecord(u"g1", record));
+  ns_kavo_messager::GiphyInfoRecord record;
+  ASSERT_TRUE(host_->Messenger().GetGiphyInfo(u"g1", record));
   EXPECT_EQ(record.gifId, u"g1");
-  EXPECT_TRUE(host_->Messenger().IsGifFileReady(u"g1", 0));
+  EXPECT_TRUE(host_->Messenger().IsGiphyFileReady(u"g1", 0));
   EXPECT_EQ(DiskBytes(record.variantPaths[0]), DataBytes(u"wave.gif"));
-  EXPECT_FALSE(host_->Messenger().IsGifFileReady(u"g1", 1));
+  EXPECT_FALSE(host_->Messenger().IsGiphyFileReady(u"g1", 1));
   EXPECT_FALSE(record.variantPaths[1].empty());
   EXPECT_TRUE(DiskBytes(record.variantPaths[1]).empty()) << "a variant not ready is not on disk";
-  EXPECT_FALSE(host_->Messenger().IsGifFileReady(u"g1", 2));
-  EXPECT_FALSE(host_->Messenger().GetGifRecord(u"nope", record));
-  EXPECT_FALSE(host_->Messenger().IsGifFileReady(u"nope", 0));
+  EXPECT_FALSE(host_->Messenger().IsGiphyFileReady(u"g1", 2));
+  EXPECT_FALSE(host_->Messenger().GetGiphyInfo(u"nope", record));
+  EXPECT_FALSE(host_->Messenger().IsGiphyFileReady(u"nope", 0));
 }
 
 TEST_F(MessengerImages, StarringAndUnstarringRaiseTheStarredMessagesReport) {
@@ -349,10 +349,10 @@ TEST_F(SampleImages, EachImageIsOnDiskWhereItSays) {
     IMessengerMessage* m = messenger.GetSessionById(row.session)->GetMessageById(row.id);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->GetMessageType(), 12);
-    ns_kavo_messager::GifFileRecord record;
-    ASSERT_TRUE(messenger.GetGifRecord(m->GetGifId(), record));
+    ns_kavo_messager::GiphyInfoRecord record;
+    ASSERT_TRUE(messenger.GetGiphyInfo(m->GetGifId(), record));
     for (int v = 0; v < 2; ++v) {
-      EXPECT_EQ(messenger.IsGifFileReady(m->GetGifId(), v), row.ready[v]);
+      EXPECT_EQ(messenger.IsGiphyFileReady(m->GetGifId(), v), row.ready[v]);
       EXPECT_EQ(!DiskBytes(record.variantPaths[v]).empty(), row.ready[v]);
     }
   }

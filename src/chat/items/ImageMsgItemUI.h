@@ -6,6 +6,9 @@
 
 class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar {
  public:
+  // The record's file state of a picture the server no longer holds.
+  static constexpr UINT kContentNotAvailable = 4;
+
   CImageMsgItemUI(DuiLib::CPaintManagerUI* pManager, DuiLib::IDialogBuilderCallback* callback,
                   IImageMessageItemSink* sink);
   ~CImageMsgItemUI() override;
@@ -18,6 +21,10 @@ class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   // Renews the row from its record; failed: the picture could not be sent or fetched.
   void UpdateImage(const ChatMessageInfo& record, bool failed);
   bool IsImageFailed() const { return m_failed; }
+  // The server no longer holds the picture.
+  bool IsActionLocked() const override {
+    return GetMessageRecord().contentState == kContentNotAvailable;
+  }
   void UpdateView() override {}
 
  private:

@@ -53,5 +53,5 @@ void CLinkActionItem::SetText(LPCTSTR text) {
 
 // The sink may remove this row: nothing of it is touched after the call.
 void CLinkActionItem::ActivateLink() {
-  if (m_pSink) m_pSink->OnLinkActionClicked(m_kind);
+  if (m_pSink) m_pSink->OnLinkAction(this);
 }

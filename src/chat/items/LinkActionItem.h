@@ -10,9 +10,12 @@ class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 
+class CLinkActionItem;
+
 class ILinkActionItemSink {
  public:
-  virtual void OnLinkActionClicked(int kind) = 0;
+  // The row's link was clicked; the sink reads what the row stands for from the row.
+  virtual void OnLinkAction(CLinkActionItem* row) = 0;
 
  protected:
   virtual ~ILinkActionItemSink() = default;

@@ -79,6 +79,9 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual bool CanMergeWithPrevious() const { return false; }
   // Whether the item can take thread replies.
   virtual bool IsReplyable() const { return false; }
+  // The row offers no actions now (a picture the server no longer holds): the viewer and
+  // the menus leave it out.
+  virtual bool IsActionLocked() const { return false; }
   virtual bool CanAddReaction() const { return false; }
   virtual bool CanShowThreadOptions() const { return false; }
   virtual bool IsContentUnavailable() const { return false; }
@@ -173,7 +176,8 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   bool IsPinned() const { return m_pinned != 0; }
   // The list shows the row without its pinned look, pinned or not.
   void SetPinnedLookSuppressed(bool on) { m_suppressPinnedLook = on ? 1 : 0; }
-  bool IsShownAsPinned() const { return m_pinned != 0 && m_suppressPinnedLook == 0; }
+  // Pinned, and shown with the pinned look (ChatMessageListHelper.cpp).
+  bool IsShownAsPinned() const;
   bool IsHighlighted() const { return m_highlighted != 0; }
   void SetPinTime(int64_t time) { m_pinTime = time; }
   int64_t GetPinTime() const { return m_pinTime; }

@@ -127,8 +127,8 @@ void CMessageItemWithHeaderAndAvatar::ResendMessage() {
   }
   service->ResendMessage(sessionId.GetString(), messageId.GetString(), 0);
   if (!m_contentCheckId.IsEmpty()) {
-    service->ReportContentCheck(m_contentCheckId, messageId.GetString());
-    service->ReleaseContentCheck(m_contentCheckId);
+    service->SubmitPendingRequest(m_contentCheckId, messageId.GetString());
+    service->RemovePendingRequest(m_contentCheckId);
     m_contentCheckId.Empty();
   }
   SetResendGuard(true);

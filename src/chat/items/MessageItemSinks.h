@@ -3,36 +3,83 @@
 // file, voice, picture, GIF and code-snippet rows. A view that offers an action face is also
 // its menu face, so a row reaches the action face by casting the menu face.
 
+#include <cstdint>
+
 #include "chat/threads/IMessageContextMenuSink.h"
+#include "vadorar/StringT.h"
 
-class IFileTransferItemSink {
+// Every face shares one menu face (a virtual base), so a row holding any of them reaches the
+// menu and the hover options of its list. The operations answer what the list did: a view
+// that offers a face without an action refuses it.
+
+class IFileTransferItemSink : public virtual IMessageContextMenuSink {
+ public:
+  // The user asked for a file action (cancel, pause, open, show in folder, save as,
+  // download or resume, share) on the file of that index.
+  virtual void OnFileAction(const Vrel::CStringW& /*sessionId*/,
+                            const Vrel::CStringW& /*messageId*/, int64_t /*fileIndex*/,
+                            int32_t /*code*/) {}
+
  protected:
-  virtual ~IFileTransferItemSink() = default;
+  ~IFileTransferItemSink() override = default;
 };
 
-class IVoiceMessageItemSink {
+class IVoiceMessageItemSink : public virtual IMessageContextMenuSink {
+ public:
+  // Plays the message's clip, or fetches it first with download set; true when the request
+  // went out.
+  virtual bool PlayVoice(const Vrel::CStringW& /*sessionId*/, const Vrel::CStringW& /*messageId*/,
+                         bool /*download*/) {
+    return false;
+  }
+  virtual bool StopVoice(const Vrel::CStringW& /*sessionId*/, const Vrel::CStringW& /*messageId*/) {
+    return false;
+  }
+
  protected:
-  virtual ~IVoiceMessageItemSink() = default;
+  ~IVoiceMessageItemSink() override = default;
 };
 
-class IImageMessageItemSink {
+class IImageMessageItemSink : public virtual IMessageContextMenuSink {
+ public:
+  // Opens the picture at the path (or fetches the file of that index with download set);
+  // false when refused.
+  virtual bool OpenImage(const Vrel::CStringW& /*sessionId*/, const Vrel::CStringW& /*messageId*/,
+                         int64_t /*fileIndex*/, const Vrel::CStringW& /*path*/, bool /*download*/) {
+    return false;
+  }
+
  protected:
-  virtual ~IImageMessageItemSink() = default;
+  ~IImageMessageItemSink() override = default;
 };
 
-class IGiphyMessageItemSink {
+class IGiphyMessageItemSink : public virtual IMessageContextMenuSink {
+ public:
+  // Opens the message's GIF; true when it went to the viewer or to the shell.
+  virtual bool OpenGiphy(const Vrel::CStringW& /*messageId*/, const Vrel::CStringW& /*sessionId*/) {
+    return false;
+  }
+
  protected:
-  virtual ~IGiphyMessageItemSink() = default;
+  ~IGiphyMessageItemSink() override = default;
 };
 
-class ICodeSnippetMessageItemSink {
+class ICodeSnippetMessageItemSink : public virtual IMessageContextMenuSink {
  protected:
-  virtual ~ICodeSnippetMessageItemSink() = default;
+  ~ICodeSnippetMessageItemSink() override = default;
 };
 
-class IImageAttachmentSink {
+class IImageAttachmentSink : public virtual IMessageContextMenuSink {
+ public:
+  // A picture attachment of a text-with-files row, opened as a picture message's picture.
+  virtual bool OpenImageAttachment(const Vrel::CStringW& /*sessionId*/,
+                                   const Vrel::CStringW& /*messageId*/, int64_t /*fileIndex*/,
+                                   const Vrel::CStringW& /*path*/, bool /*download*/) {
+    return false;
+  }
+
  protected:
-  virtual ~IImageAttachmentSink() = default;
+  ~IImageAttachmentSink() override = default;
 };
 
 // The text-with-files row's face for its attachment handler.

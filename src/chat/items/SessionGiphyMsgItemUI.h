@@ -18,6 +18,25 @@ class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   // Where the row's player reports its actions (the list's sink).
   IGiphyMessageItemSink* GetSink() const { return m_pSink; }
 
+  // The GIF states the list sets when the messenger answers.
+  static constexpr int kGifShown = 4;
+  static constexpr int kGifFailed = 5;
+  void SetGifState(int state) { m_gifState = state; }
+  int GetGifState() const { return m_gifState; }
+  // The key of the GIF content or file the row waits for; empty when it waits for none.
+  void SetWaitingGifKey(const Vrel::CStringW& key) { m_waitingKey = key; }
+  const Vrel::CStringW& GetWaitingGifKey() const { return m_waitingKey; }
+  // The GIF's file arrived: the row shows it from the path.
+  void LoadGif(const Vrel::CStringW& sessionId, const Vrel::CStringW& path);
+  const Vrel::CStringW& GetGifPath() const { return m_gifPath; }
+  // The GIF's content arrived as the messenger's two content strings.
+  void UpdateMessage(const Vrel::CStringW& first, const Vrel::CStringW& second);
+  const Vrel::CStringW& GetGifContent(int index) const { return m_content[index == 0 ? 0 : 1]; }
+
  private:
   IGiphyMessageItemSink* m_pSink;
+  int m_gifState = 0;
+  Vrel::CStringW m_waitingKey;
+  Vrel::CStringW m_gifPath;
+  Vrel::CStringW m_content[2];
 };

@@ -150,3 +150,14 @@ void CTextAndFileMsgItemUI::FitAttachmentsHeight() {
   m_pAttachmentArea->SetFixedHeight(imagesHeight + filesHeight);
   m_pAttachmentArea->SetVisible(imagesHeight + filesHeight > 0);
 }
+
+void CTextAndFileMsgItemUI::GetImageAttachmentKeys(std::vector<int32_t>& keys) const {
+  if (!m_pImages || !m_pImages->IsVisible() || !m_pAttachmentArea ||
+      !m_pAttachmentArea->IsVisible())
+    return;
+  for (int i = 0; i < m_pImages->GetCount(); ++i) {
+    auto* element = dynamic_cast<CMsgContainerElementBase*>(m_pImages->GetItemAt(i));
+    // The key is the attachment's position in the text.
+    if (element) keys.push_back(static_cast<int32_t>(element->GetStyleItem().rangeStart));
+  }
+}

@@ -2,8 +2,10 @@
 // The row of a text message that carries files and pictures below its text: its attachment
 // handler fills the row's file and picture containers from the message's style ranges.
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/TextMsgItemUI.h"
@@ -30,6 +32,9 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
 
   DuiLib::CContainerUI* GetFileContainer() const { return m_pFiles; }
   DuiLib::CContainerUI* GetImageContainer() const { return m_pImages; }
+  // Appends the low 32 bits of the key of every picture attachment shown, in the row's
+  // order; nothing while the attachments are hidden.
+  void GetImageAttachmentKeys(std::vector<int32_t>& keys) const;
 
   // IAddAttachmentSink
   IMessageContextMenuSink* GetContextMenuSink() override;

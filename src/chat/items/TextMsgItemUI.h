@@ -168,12 +168,13 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void GetBodyStyleRanges(FontStyleRangeMap& map) const;
   void FocusBody();
   bool IsEditorFocused() const { return false; }
+  bool IsEditing() const { return m_editing != 0; }
   DuiLib::CRichEditUI* GetEditorEditBox() const { return nullptr; }
   void OnEditResult(bool succeeded);
   // Link previews are not shown yet: the update is counted and nothing else happens.
   void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage*);
   int GetLinkPreviewUpdates() const { return m_linkPreviewUpdates; }
-  void SetEditStartedFromThread(bool on) { m_editFromThread = on ? 1 : 0; }
+  void SetEditStartedInThread(bool on) { m_editFromThread = on ? 1 : 0; }
 
   // What the first body record holds, for the list's helper and the host.
   Vrel::CStringW GetBodyText() const;

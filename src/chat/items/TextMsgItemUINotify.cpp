@@ -93,15 +93,15 @@ bool CTextMsgItemUI::OnLinkMenuKey(void* param) {
 }
 
 void CTextMsgItemUI::RunContentCommand(int mode) {
-  if (!m_menusEnabled || !m_pRowMenuSink || !m_pRowMenuSink->CanShowMenu()) return;
-  m_pRowMenuSink->ShowMessageMenu(GetSessionId(), GetMessageId(), 0, this, Vrel::CStringW(), mode,
+  if (!m_menusEnabled || !m_pRowMenuSink || !m_pRowMenuSink->ResetContextMenu()) return;
+  m_pRowMenuSink->ShowContextMenu(GetSessionId(), GetMessageId(), 0, this, Vrel::CStringW(), mode,
                                   this, 0, m_menuAnchor);
 }
 
 int CTextMsgItemUI::QueryContentCommand(int value) {
   if (!m_pRowMenuSink) return 0;
-  return m_pRowMenuSink->BuildMessageMenu(GetSessionId(), GetMessageId(), 0, this, Vrel::CStringW(),
-                                          value);
+  return m_pRowMenuSink->CountContextMenuItems(GetSessionId(), GetMessageId(), 0, this,
+                                               Vrel::CStringW(), value);
 }
 
 void CTextMsgItemUI::HoverItem(bool hovered) {
@@ -111,10 +111,10 @@ void CTextMsgItemUI::HoverItem(bool hovered) {
   m_rowHovered = hovered;
   if (hovered) {
     if (m_pLbMsgtimeMerged && IsMergedWithPrevious()) m_pLbMsgtimeMerged->SetVisible(true);
-    if (!m_editing && m_pRowMenuSink) m_pRowMenuSink->OnItemHovered(this);
+    if (!m_editing && m_pRowMenuSink) m_pRowMenuSink->ShowHoverOptions(this);
   } else {
     if (m_pLbMsgtimeMerged) m_pLbMsgtimeMerged->SetVisible(false);
-    if (m_pRowMenuSink) m_pRowMenuSink->OnItemUnhovered(this);
+    if (m_pRowMenuSink) m_pRowMenuSink->HideHoverOptions(this);
   }
 }
 

@@ -101,9 +101,11 @@ void CChatKavoRoomPanel::BindControls() {
 void CChatKavoRoomPanel::SetSession(const Vrel::CStringW& sessionId) {
   m_strSessionId = sessionId;
   m_listHelper.Attach(sessionId, m_pList, g_pRoomMenu);
+  m_listHelper.SetListKind(kListHelperMode);
   m_listHelper.SetLinkActionSink(this);
   m_listHelper.SetDrawMenuSink(this);
   m_listHelper.SetItemBuilder(m_pAddMsgHandler.get());
+  m_listHelper.SetPaintManager(m_pPaintManager);
 }
 
 // ---- the shared menu ----
@@ -196,7 +198,8 @@ void CChatKavoRoomPanel::RelabelDateLines() {
   }
 }
 
-void CChatKavoRoomPanel::OnLinkActionClicked(int kind) {
+void CChatKavoRoomPanel::OnLinkAction(CLinkActionItem* row) {
+  const int kind = row ? row->GetKind() : 0;
   if (CPTUIEventHandlerBase* handler = GetEventHandler())
     handler->OnUIEvent(kViewEventLinkClicked, static_cast<WPARAM>(kind), 0, nullptr);
 }

@@ -82,7 +82,7 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   void OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) override;
 
   // ---- ILinkActionItemSink ----
-  void OnLinkActionClicked(int kind) override;
+  void OnLinkAction(CLinkActionItem* row) override;
 
   // ---- INotifcationHandler: 75 the meeting state, 110 and 309 the buttons ----
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
@@ -97,7 +97,7 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   void LeaveSharedMenu();
   void ForgetDateLine(CMessageItemBase* item);
 
-  CChatMessageListHelper m_listHelper{kListHelperMode};
+  CChatMessageListHelper m_listHelper;
   DuiLib::CPaintManagerUI* m_pPaintManager;
   CListUIEx* m_pList = nullptr;
   DuiLib::CButtonUI* m_pBtnMeet = nullptr;

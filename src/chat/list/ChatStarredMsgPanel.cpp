@@ -124,6 +124,8 @@ void CChatStarredMsgPanel::DoInit() {
       kStarredMenuPadding, kStarredMenuPadding, TRUE);
   m_pDrawMenu->AppendIconResource(chat_res::kImageMenuExtend);
   m_listHelper.Attach(Vrel::CStringW(), m_pMsgList, m_pDrawMenu.get());
+  m_listHelper.SetPaintManager(m_pPaintManager);
+  m_listHelper.SetListKind(CStarredMessageListHelper::kMode);
   m_listHelper.SetLinkActionSink(this);
   m_listHelper.SetDrawMenuSink(this);
   m_listHelper.SetItemBuilder(m_pAddMsgHandler.get());
@@ -271,8 +273,9 @@ void CChatStarredMsgPanel::RelayoutThreadItems() {
 
 // ---- events ----
 
-void CChatStarredMsgPanel::OnLinkActionClicked(int kind) {
-  if (kind == CLinkActionItem::kKindViewMore && m_pController) m_pController->LoadMore();
+void CChatStarredMsgPanel::OnLinkAction(CLinkActionItem* row) {
+  if (row && row->GetKind() == CLinkActionItem::kKindViewMore && m_pController)
+    m_pController->LoadMore();
 }
 
 bool CChatStarredMsgPanel::OnListNotify(void* param) {

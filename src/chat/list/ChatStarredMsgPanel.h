@@ -85,7 +85,7 @@ class CChatStarredMsgPanel : public CPTUIPagePanel,
 
   // ---- faces ----
   IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }
-  void OnLinkActionClicked(int kind) override;
+  void OnLinkAction(CLinkActionItem* row) override;
   LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
  private:

@@ -68,6 +68,7 @@ class CAddMessageHandler : public IAddMessageHandler {
   void SetItemOptionB(int value) override { m_itemOptions[1] = value; }
   int GetItemOptionA() override { return m_itemOptions[0]; }
   void SetItemOptionC(int value) override { m_itemOptions[2] = value; }
+  void ResetList(DuiLib::CControlUI* list) override;
   // The first item option is the reaction row's refresh: a list that turns it off (the
   // starred page) shows no reactions.
   bool IsReactionEnabled() override { return m_itemOptions[0] != 0; }

@@ -175,6 +175,16 @@ int CAddMessageHandler::RemoveAll(DuiLib::CControlUI* list) {
   return 1;
 }
 
+void CAddMessageHandler::ResetList(DuiLib::CControlUI* list) {
+  if (!AsMessageList(list)) return;
+  // An id entered with no item is a build in flight: a list that starts over does not keep
+  // the new item's place for it.
+  for (auto it = m_index.begin(); it != m_index.end();) {
+    if (it->second) ++it;
+    else it = m_index.erase(it);
+  }
+}
+
 // ---- updating ----
 
 CMessageItemBase* CAddMessageHandler::UpdateMessage(DuiLib::CControlUI* list,

@@ -67,7 +67,9 @@ class IAddMessageHandler {
   virtual void SetItemOptionB(int value) = 0;
   virtual int GetItemOptionA() = 0;
   virtual void SetItemOptionC(int value) = 0;
-  // The list shows the reaction rows of its messages.
+  // Forgets what the builder holds for the list's items still being built (their ids).
+  virtual void ResetList(DuiLib::CControlUI* list) = 0;
+  // Whether the list's items show their reactions (item option A).
   virtual bool IsReactionEnabled() = 0;
 };
 

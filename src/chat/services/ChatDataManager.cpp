@@ -159,6 +159,13 @@ PendingContentCheck* CChatDataManager::FindPendingContentCheck(const Vrel::CStri
   return it == pendingContentChecks.end() ? nullptr : &it->second;
 }
 
+bool CChatDataManager::FindPendingRequest(const Vrel::CStringW& key, PendingContentCheck& request) {
+  const PendingContentCheck* found = FindPendingContentCheck(key);
+  if (!found) return false;
+  request = *found;
+  return true;
+}
+
 size_t CChatDataManager::RemovePendingContentCheck(const Vrel::CStringW& checkId) {
   return pendingContentChecks.erase(checkId);
 }

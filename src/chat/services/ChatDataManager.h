@@ -170,6 +170,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   // Content checks waiting for the user's answer, by check id.
   void AddPendingContentCheck(const Vrel::CStringW& checkId, const PendingContentCheck& check);
   PendingContentCheck* FindPendingContentCheck(const Vrel::CStringW& checkId);
+  // A copy of the request kept under the key (its session and message ids among it); false
+  // when none is.
+  bool FindPendingRequest(const Vrel::CStringW& key, PendingContentCheck& request);
   // How many were removed (0 or 1).
   size_t RemovePendingContentCheck(const Vrel::CStringW& checkId);
 

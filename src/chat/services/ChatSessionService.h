@@ -164,6 +164,9 @@ class CChatSessionService : public ISessionService {
   bool GetSessionFlag(const WCHAR* sessionId) override;
   bool GetMessageRecordByIndex(const WCHAR* sessionId, int index, ChatMessageInfo& record,
                                int flag) override;
+  bool DownloadImageFile(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* path,
+                         int64_t fileIndex) override;
+  bool DownloadVoiceFile(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool GetMessageRecord(const WCHAR* sessionId, const WCHAR* messageId,
                         ChatMessageInfo& record) override;
   Vrel::CStringW GetMyJid() override;
@@ -419,10 +422,10 @@ class CChatSessionService : public ISessionService {
   void RecordContentCheck(Vrel::CStringW& checkId, const WCHAR* sessionId, const WCHAR* messageId,
                           const tagMsgCheckInfo& info);
   // The user's answer to a kept check's dialog; false for a check not kept.
-  bool SetContentCheckAnswer(const Vrel::CStringW& checkId, int answer);
+  bool SetPendingRequestState(const Vrel::CStringW& checkId, int answer) override;
   // Tells the backend that the checked message went out anyway; false for a check not kept.
-  bool ReportContentCheck(const Vrel::CStringW& checkId, const WCHAR* messageId);
-  void ReleaseContentCheck(const Vrel::CStringW& checkId);
+  bool SubmitPendingRequest(const Vrel::CStringW& checkId, const WCHAR* messageId) override;
+  void RemovePendingRequest(const Vrel::CStringW& checkId) override;
 
   // ---- muting ----
   bool SetSessionMuted(const WCHAR* sessionId, bool mute);

@@ -49,7 +49,7 @@ void CChatSessionService::RecordContentCheck(Vrel::CStringW& checkId, const WCHA
   data->AddPendingContentCheck(checkId, check);
 }
 
-bool CChatSessionService::SetContentCheckAnswer(const Vrel::CStringW& checkId, int answer) {
+bool CChatSessionService::SetPendingRequestState(const Vrel::CStringW& checkId, int answer) {
   CChatDataManager* data = GetChatDataManager();
   PendingContentCheck* check = data ? data->FindPendingContentCheck(checkId) : nullptr;
   if (!check) return false;
@@ -57,8 +57,8 @@ bool CChatSessionService::SetContentCheckAnswer(const Vrel::CStringW& checkId, i
   return true;
 }
 
-bool CChatSessionService::ReportContentCheck(const Vrel::CStringW& checkId,
-                                             const WCHAR* messageId) {
+bool CChatSessionService::SubmitPendingRequest(const Vrel::CStringW& checkId,
+                                               const WCHAR* messageId) {
   CChatDataManager* data = GetChatDataManager();
   ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
   const PendingContentCheck* check = data ? data->FindPendingContentCheck(checkId) : nullptr;
@@ -72,6 +72,6 @@ bool CChatSessionService::ReportContentCheck(const Vrel::CStringW& checkId,
   return messenger->ReportContentPolicy(report) != FALSE;
 }
 
-void CChatSessionService::ReleaseContentCheck(const Vrel::CStringW& checkId) {
+void CChatSessionService::RemovePendingRequest(const Vrel::CStringW& checkId) {
   if (CChatDataManager* data = GetChatDataManager()) data->RemovePendingContentCheck(checkId);
 }

@@ -72,3 +72,32 @@ LONGLONG GetFileSizeByPath(const WCHAR* path) {
   return static_cast<LONGLONG>((static_cast<ULONGLONG>(found.nFileSizeHigh) << 32) |
                                found.nFileSizeLow);
 }
+
+namespace {
+
+// The session's file download of one file of a message: false without the messenger, the
+// session or the message.
+bool DownloadSessionMessageFile(ns_kavo_messager::IKavoMessenger* messenger, const WCHAR* sessionId,
+                                const WCHAR* messageId, int64_t fileIndex) {
+  if (!messenger || !sessionId || !*sessionId || !messageId) return false;
+  ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId);
+  ns_kavo_messager::IMessengerMessage* message =
+      session ? session->GetMessageById(messageId) : nullptr;
+  if (!message) return false;
+  const std::u16string reference = message->GetFileReference(fileIndex, fileIndex, 0);
+  if (!reference.empty()) session->DownloadMessageFile(reference.c_str(), messageId);
+  return true;
+}
+
+}  // namespace
+
+bool CChatSessionService::DownloadImageFile(const WCHAR* sessionId, const WCHAR* messageId,
+                                            const WCHAR*, int64_t fileIndex) {
+  // The backend downloads into its own folder and reports the local path with the message;
+  // the path the row would show the picture from is not what it writes to.
+  return DownloadSessionMessageFile(GetMessenger(), sessionId, messageId, fileIndex);
+}
+
+bool CChatSessionService::DownloadVoiceFile(const WCHAR* sessionId, const WCHAR* messageId) {
+  return DownloadSessionMessageFile(GetMessenger(), sessionId, messageId, 0);
+}

@@ -302,26 +302,29 @@ void OpenFileLink(const Vrel::CStringW& sessionId, const Vrel::CStringW& message
   app->OpenWebPage(kFileLinkPageKind, link.GetString());
 }
 
-void OpenMessageFileAsync(DuiLib::CPaintManagerUI* paintManager, const Vrel::CStringW& sessionId,
-                          const Vrel::CStringW& messageId, int, int) {
-  if (!paintManager) return;
-  const Vrel::CStringW path = MessageLocalPath(sessionId, messageId);
-  if (path.IsEmpty()) return;
+bool PostShellOpenRequest(DuiLib::CPaintManagerUI* paintManager, const Vrel::CStringW& sessionId,
+                          const Vrel::CStringW& path) {
+  if (!paintManager || path.IsEmpty()) return false;
   // The chat tab's panel keeps the text until its window runs the request, and takes only
   // requests it queued itself.
   CChatPageController* pages = GetChatPageController();
   auto* panel = pages ? dynamic_cast<CChatPagePanel*>(pages->GetView()) : nullptr;
-  if (panel && panel->GetPaintManager() == paintManager) {
-    panel->PostShellRequest(path, 0);
-    return;
-  }
+  if (panel && panel->GetPaintManager() == paintManager) return panel->PostShellRequest(path, 0);
   // A docked-out chat's window takes the heap copy with the request and frees it whatever it
   // opens.
   CChatUIManager* chat = GetChatUIManager();
-  CChatDockoutWindow* window = chat ? chat->FindDockoutWindow(sessionId) : nullptr;
-  if (!window || window->GetPaintManager() != paintManager) return;
+  CChatDockoutWindow* window =
+      chat && !sessionId.IsEmpty() ? chat->FindDockoutWindow(sessionId) : nullptr;
+  if (!window || window->GetPaintManager() != paintManager) return false;
   paintManager->SendNotify(nullptr, kDockoutShellRequest,
                            reinterpret_cast<WPARAM>(new Vrel::CStringW(path)), 0, true);
+  return true;
+}
+
+void OpenMessageFileAsync(DuiLib::CPaintManagerUI* paintManager, const Vrel::CStringW& sessionId,
+                          const Vrel::CStringW& messageId, int, int) {
+  if (!paintManager) return;
+  PostShellOpenRequest(paintManager, sessionId, MessageLocalPath(sessionId, messageId));
 }
 
 bool ShowFileInFolder(const Vrel::CStringW& path) {

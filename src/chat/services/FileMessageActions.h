@@ -65,6 +65,11 @@ void ShowOpenWithDialogForFile(HWND owner, const Vrel::CStringW& sessionId,
 // reaches the shell.
 void OpenFileLink(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId, int first,
                   int second);
+// Opens the path with the shell through the window of the paint manager, once the current
+// message has been handled: the chat tab or the docked-out window of the session runs the
+// request and frees its copy of the path. False (nothing queued) for any other window.
+bool PostShellOpenRequest(DuiLib::CPaintManagerUI* paintManager, const Vrel::CStringW& sessionId,
+                          const Vrel::CStringW& path);
 // Opens the message's file on disk through the window of the paint manager, once the
 // current message has been handled: the chat tab or the docked-out window of the session
 // runs the request (any other window opens nothing).

@@ -296,6 +296,21 @@ class ISessionService {
                                        int flag) = 0;
   virtual bool GetMessageRecord(const WCHAR* sessionId, const WCHAR* messageId,
                                 ChatMessageInfo& record) = 0;
+  // Hands the picture of that file index (the path it is to be shown from), or the voice
+  // clip, of the message to its session's file download. False for an empty session id or
+  // without the messenger or the session; true once the request was handed over, whatever
+  // the backend makes of it (the row follows the download's progress).
+  virtual bool DownloadImageFile(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* path,
+                                 int64_t fileIndex) = 0;
+  virtual bool DownloadVoiceFile(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+
+  // ---- messages waiting for a content-check decision, kept under their check's key ----
+  // The decision's state; false for a key not kept.
+  virtual bool SetPendingRequestState(const Vrel::CStringW& key, int state) = 0;
+  // Names the message that went out and hands the request to the backend; false for a key
+  // not kept.
+  virtual bool SubmitPendingRequest(const Vrel::CStringW& key, const WCHAR* messageId) = 0;
+  virtual void RemovePendingRequest(const Vrel::CStringW& key) = 0;
   // Empty without a messenger or a signed-in user.
   virtual Vrel::CStringW GetMyJid() = 0;
   // Tells the session that the user has read it.

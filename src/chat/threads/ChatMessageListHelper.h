@@ -1,33 +1,50 @@
 #pragma once
 // The helper of one message list: it knows the list's session, its shared message menu and
-// the sinks and item builder its items are made and answered with, and it is the items'
-// context-menu sink. Until the message menu is built, it offers no menu and no entries.
-// It also keeps the rows of its list current when the backend reports that a message was
-// updated, removed, edited or has to be drawn again (ChatMessageListHelperNotify.cpp).
+// the sinks and item builder its items are made and answered with, and it is the one place
+// every row reports to: GIFs and pictures open in the viewer (or with the shell), voice
+// clips play, link rows reach the owner, and the rows' menus and hover options are asked
+// for through its menu face. Until the message menu is built, it offers no menu and no
+// entries. It also keeps the rows of its list current when the backend reports that a
+// message was updated, removed, edited or has to be drawn again
+// (ChatMessageListHelperNotify.cpp), and offers the owner lookups over the list.
 
+#include <cstdint>
+#include <set>
 #include <vector>
 
+#include "chat/items/LinkActionItem.h"
 #include "chat/items/MessageItemSinks.h"
+#include "duilib/NotifyUI.h"
 #include "module/NotificationCenter.h"
 #include "module/SinkRecords.h"
+#include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
 
 namespace DuiLib {
 class CControlUI;
+class CPaintManagerUI;
 }  // namespace DuiLib
 namespace Skarn {
 class CSafeDrawMenu;
-class IDrawMenuSink;
 }  // namespace Skarn
 class IAddMessageHandler;
-class ILinkActionItemSink;
+class CMessageHoverOptionBase;
 class CMessageItemBase;
 class CTextMsgItemUI;
 struct ChatMessageInfo;
 struct ThreadUnreadEvent;
 struct UnsupportMessageEvent;
 
-class CChatMessageListHelper : public virtual IMessageContextMenuSink, public INotifcationHandler {
+class CChatMessageListHelper : public DuiLib::INotifyUI,
+                               public IGiphyMessageItemSink,
+                               public IImageMessageItemSink,
+                               public ICodeSnippetMessageItemSink,
+                               public IVoiceMessageItemSink,
+                               public ILinkActionItemSink,
+                               public IFileTransferItemSink,
+                               public Skarn::IDrawMenuSink,
+                               public IImageAttachmentSink,
+                               public INotifcationHandler {
  public:
   // The list kinds: the starred-messages page, the starred messages beside a chat, and every
   // other list.
@@ -35,37 +52,75 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink, public IN
   static constexpr int kListStarredSide = 2;
   static constexpr int kListOther = 3;
 
-  // The kind of list the helper serves; the helper hears the hub from here on.
-  explicit CChatMessageListHelper(int mode);
-  ~CChatMessageListHelper() override = default;
+  // The helper hears the hub from here on.
+  CChatMessageListHelper();
+  // Leaves the hub, the list and the window, then drops the hover-option bar.
+  ~CChatMessageListHelper() override;
 
+  // ---- DuiLib::INotifyUI ----
+  // The window's notifications; the file actions the rows post to the list are not run
+  // yet, so nothing is taken.
+  void Notify(DuiLib::TNotifyUI& msg) override;
+
+  // Makes the list's hover-option bar; the starred and pinned lists make their own. No bar
+  // is offered yet.
+  virtual void CreateHoverOptionBar();
+  // The thread row of the message refreshes its replies; the starred lists refresh the
+  // count they show.
+  virtual void RefreshThreadReplies(const Vrel::CStringW& sessionId,
+                                    const Vrel::CStringW& messageId, bool reload);
+
+  // Binds the helper to its session (empty for a list of several sessions), its list and
+  // the owner's shared message menu; the owner sets the four below afterwards.
   void Attach(const Vrel::CStringW& sessionId, DuiLib::CControlUI* list,
-              Skarn::CSafeDrawMenu* messageMenu) {
-    m_strSessionId = sessionId;
-    m_pList = list;
-    m_pMessageMenu = messageMenu;
-  }
-  void SetMode(int mode) { m_nMode = mode; }
+              Skarn::CSafeDrawMenu* messageMenu);
+  void SetListKind(int kind) { m_nMode = kind; }
   void SetLinkActionSink(ILinkActionItemSink* sink) { m_pLinkActionSink = sink; }
   void SetDrawMenuSink(Skarn::IDrawMenuSink* sink) { m_pDrawMenuSink = sink; }
   void SetItemBuilder(IAddMessageHandler* builder) { m_pItemBuilder = builder; }
+  // The window that shows the list: the helper hears its notifications (null: none).
+  void SetPaintManager(DuiLib::CPaintManagerUI* manager);
 
   const Vrel::CStringW& GetSessionId() const { return m_strSessionId; }
   DuiLib::CControlUI* GetList() const { return m_pList; }
   Skarn::CSafeDrawMenu* GetMessageMenu() const { return m_pMessageMenu; }
-  int GetMode() const { return m_nMode; }
+  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
+  int GetListKind() const { return m_nMode; }
   ILinkActionItemSink* GetLinkActionSink() const { return m_pLinkActionSink; }
   Skarn::IDrawMenuSink* GetDrawMenuSink() const { return m_pDrawMenuSink; }
   IAddMessageHandler* GetItemBuilder() const { return m_pItemBuilder; }
 
+  // ---- the rows' faces ----
+  // A list of one session refuses the calls of another: a GIF whatever the case of the id,
+  // the other faces an id that differs in case too.
+  bool OpenGiphy(const Vrel::CStringW& messageId, const Vrel::CStringW& sessionId) override;
+  bool OpenImage(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                 int64_t fileIndex, const Vrel::CStringW& path, bool download) override;
+  bool OpenImageAttachment(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                           int64_t fileIndex, const Vrel::CStringW& path, bool download) override;
+  bool PlayVoice(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                 bool download) override;
+  bool StopVoice(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId) override;
+  // Passed on to the owner's link sink.
+  void OnLinkAction(CLinkActionItem* row) override;
+  // The file actions are not run by the list yet: the call is refused.
+  void OnFileAction(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                    int64_t fileIndex, int32_t code) override;
+
   // ---- the list's message items ----
-  // The message items of the attached list in list order, every one or those in its
-  // visible range; service rows (links, notices without a message) are left out.
+  // Appended to `items` in list order: every message row, each thread's comment rows right
+  // after it; or only those of the visible range (both ends), with a thread's comments only
+  // while they are in view.
   void CollectAllItems(std::vector<CMessageItemBase*>& items) const;
   void CollectVisibleItems(std::vector<CMessageItemBase*>& items) const;
 
   // The message's item in the attached list, through the item builder; null without one.
   CMessageItemBase* FindMessageItem(const Vrel::CStringW& messageId) const;
+  // The Up key of an empty compose box: the newest own text message of the list, or the
+  // newest own reply of the thread (else its root), goes into edit mode; one already
+  // editing only takes the focus.
+  void EditLastOwnMessage();
+  void EditLastThreadReply(const Vrel::CStringW& threadMessageId);
   // The items take their messages' current records: every message item of the list, or the
   // one of a message. Nothing without the builder or the session service.
   void RefreshAllItems();
@@ -84,10 +139,6 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink, public IN
   void OnMessageEdited(const ChatMessageInfo* record, bool succeeded);
   // The message's body is drawn again from the record.
   void OnRefreshMessageBody(const ChatMessageInfo* record);
-  // The thread row of the message refreshes its replies; the starred lists refresh the
-  // count they show.
-  virtual void RefreshThreadReplies(const Vrel::CStringW& sessionId,
-                                    const Vrel::CStringW& messageId, bool reload);
 
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
   CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;
@@ -95,18 +146,58 @@ class CChatMessageListHelper : public virtual IMessageContextMenuSink, public IN
  private:
   // The record is for the list's session (a list of several sessions takes every one).
   bool TakesSession(const Vrel::CStringW& sessionId) const;
+  // The session filter of the rows' faces: exact, or without case for GIFs.
+  bool AcceptsSession(const Vrel::CStringW& sessionId, bool ignoreCase) const;
+  // Opens the local picture: in the viewer over every picture of the list, at this one, or,
+  // on systems before Windows 7 or without a live window, with the shell. False when
+  // nothing could take it.
+  bool ShowPicture(const Vrel::CStringW& messageId, int64_t fileIndex, const Vrel::CStringW& path,
+                   bool withAttachments);
+  // The walk of EditLastOwnMessage over a list's entries, newest first; true when a row took
+  // the edit or the focus. inThread marks an edit started in a thread's replies.
+  static bool EditNewestOwnRow(DuiLib::CControlUI* list, bool inThread);
+  static bool EditRow(CTextMsgItemUI* row, bool inThread);
   // The row draws the record's body: its state, mentions and styles; final marks an edit.
   void RenderTextBody(CTextMsgItemUI* item, const ChatMessageInfo& record, bool final);
   // After an edit the headers of the row and of the row after it show the edit.
   void RefreshHeadersAfterEdit(CMessageItemBase* item);
 
-  Vrel::CStringW m_strSessionId;
-  DuiLib::CControlUI* m_pList = nullptr;
+  // What the message menu works with: the target (session, message, extra text, message
+  // type, file index) and the values its commands keep.
+  struct MenuTarget {
+    Vrel::CStringW sessionId;
+    Vrel::CStringW messageId;
+    Vrel::CStringW extra;
+    int32_t messageType = 1;
+    int64_t fileIndex = 0;
+  };
+  // The file action a row asked for, kept until the list runs it.
+  struct PendingFileAction {
+    Vrel::CStringW sessionId;
+    Vrel::CStringW messageId;
+    int64_t fileIndex = 0;
+    int32_t code = 0;
+  };
+
   Skarn::CSafeDrawMenu* m_pMessageMenu = nullptr;
-  int m_nMode;
+  DuiLib::CControlUI* m_pList = nullptr;
+  DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
+  Vrel::CStringW m_strSessionId;
+  CMessageHoverOptionBase* m_pHoverOptionBar = nullptr;  // owned
+  int32_t m_nMode = 0;
   ILinkActionItemSink* m_pLinkActionSink = nullptr;
   Skarn::IDrawMenuSink* m_pDrawMenuSink = nullptr;
   IAddMessageHandler* m_pItemBuilder = nullptr;
+  MenuTarget m_menuTarget;
+  PendingFileAction m_pendingFileAction;
+  [[maybe_unused]] int32_t m_nMenuValue = 0;
+  [[maybe_unused]] int32_t m_nFocusCase = 0;
+  Vrel::CStringW m_strMenuCommandA;
+  Vrel::CStringW m_strMenuCommandB;
+  [[maybe_unused]] CMessageItemBase* m_pEditedItem = nullptr;
+  Vrel::CStringW m_strMenuText;
+  std::set<Vrel::CStringW> m_menuSet;
+  Vrel::CStringW m_strMenuLink;
 
   // ---- the hub's list events (ChatMessageListHelperNotifyRows.cpp, ...NotifyHistory.cpp,
   // ...NotifyReactions.cpp) ----

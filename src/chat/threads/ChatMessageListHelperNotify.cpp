@@ -40,19 +40,57 @@ bool DrawsBodyFromRecord(const CTextMsgItemUI* item) {
 
 }  // namespace
 
-CChatMessageListHelper::CChatMessageListHelper(int mode) : m_nMode(mode) {
-  RegisterNotifications();
-}
-
 namespace {
 
 // The ids every message list hears, in the order it subscribes to them. Besides those it acts
 // on below, it hears the file transfers' and senders' ids, the reply recording's and the
 // card elements' ids, whose rows do not take them yet.
 constexpr UINT kListHelperHubIds[] = {
-    321, 322, 323, 324, 200, 199, 203, 325, 326, 327, 328, 329, 330, 331, 333,
-    334, 335, 336, 338, 340, 341, 342, 343, 344, 346, 347, 348, 350, 351, 352,
-    353, 349, 311, 259, 267, 248, 264, 268, 26,  223, 229, 191, 393, 395, 396,
+    kNotifyListMessageUpdated,
+    kNotifyListMessageRemoved,
+    kNotifyListMessageRefreshed,
+    kNotifyListMessageResult,
+    kNotifyMessageUnpinned,
+    kNotifyMessagePinned,
+    kNotifyPinStateChanged,
+    kNotifyListMessageEdited,
+    kNotifyListWaitingRequestEnded,
+    kNotifyListHeaderRedraw,
+    kNotifyListFileStateChanged,
+    kNotifyMessageImageDownloading,
+    kNotifyListMessageFailed5003,
+    kNotifyListMessageChanged,
+    kNotifyVoicePlaybackEnded,
+    kNotifyVoiceRecordingNotice,
+    kNotifyListFilesOutdated,
+    kNotifyListUnsupportedResolved,
+    kNotifyListAppCardSelected,
+    kNotifyListAppCardEdited,
+    kNotifyListAppCardFieldEdited,
+    kNotifyListAppCardReplaced,
+    kNotifyListAppCardWithdrawn,
+    kNotifyListLinkPreviewsReady,
+    kNotifyListReactionsShown,
+    kNotifyListReactionsChanged,
+    kNotifyListReactionCountChanged,
+    kNotifyListSessionReactionsChanged,
+    kNotifyListThreadRootRemoved,
+    kNotifyListThreadReply,
+    kNotifyNewMessagesTipStale,
+    kNotifyListThreadRepliesChanged,
+    kNotifyDayChanged,
+    kNotifyBannerBarHidden,
+    kNotifyCodeEditorReady,
+    kNotifyBuddyNotice,
+    kNotifyPolicy186Changed,
+    kNotifyPolicy184Changed,
+    kNotifyAppStatePost,
+    kNotifyBlockedListChanged,
+    kNotifyReactionChanged,
+    kNotifyNoticeTimer,
+    kNotifyMessageCommand1,
+    kNotifyMessageCommand2,
+    kNotifyMessageCommand3,
 };
 static_assert(std::size(kListHelperHubIds) == 45);
 
@@ -154,12 +192,6 @@ bool CChatMessageListHelper::TakesSession(const Vrel::CStringW& sessionId) const
 void CChatMessageListHelper::OnMessageRecordUpdated(const ChatMessageInfo* record) {
   if (!record || !m_pList || !record->threadReply || !TakesSession(record->sessionId)) return;
   RefreshThreadReplies(record->sessionId, record->threadId, false);
-}
-
-void CChatMessageListHelper::RefreshThreadReplies(const Vrel::CStringW&, const Vrel::CStringW&,
-                                                  bool) {
-  // A chat's list expands the thread, loads its newest replies and redraws the thread part of
-  // the row; the rows carry no thread part yet, so nothing is done here until they do.
 }
 
 void CChatMessageListHelper::OnMessageRemoved(const WCHAR* sessionId, const WCHAR* messageId) {

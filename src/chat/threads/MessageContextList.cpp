@@ -54,8 +54,9 @@ void CMessageContextList::DoInit() {
   if (!GetChatDataManager() || m_pBuilder) return;
   m_pBuilder = std::make_unique<CAddMessageHandler>(GetManager(), m_pBuilderCallback, this);
   m_listHelper.Attach(m_strSessionId, this, g_pMsgMenu);
-  m_listHelper.SetMode(kListHelperKind);
+  m_listHelper.SetListKind(kListHelperKind);
   m_listHelper.SetItemBuilder(m_pBuilder.get());
+  m_listHelper.SetPaintManager(GetManager());
   HookNotify(true);
 }
 
@@ -63,6 +64,8 @@ void CMessageContextList::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::C
                                      bool init) {
   CListUIEx::SetManager(manager, parent, init);
   if (m_pBuilder) m_pBuilder->SetPaintManager(manager);
+  // The rows open their pictures through the window the list is placed in.
+  if (m_pBuilder && manager) m_listHelper.SetPaintManager(manager);
 }
 
 IAddMessageHandler* CMessageContextList::GetItemBuilder() const { return m_pBuilder.get(); }

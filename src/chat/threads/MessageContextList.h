@@ -90,7 +90,7 @@ class CMessageContextList : public CListUIEx,
   bool OnListNotify(void* param);
   void HookNotify(bool hook);
 
-  CChatMessageListHelper m_listHelper{kListHelperKind};
+  CChatMessageListHelper m_listHelper;
   std::unique_ptr<CAddMessageHandler> m_pBuilder;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
   CChatMsgPanel* m_pPanel = nullptr;

@@ -149,6 +149,8 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
   CMessageItemBase* FindCommentItem(const Vrel::CStringW& messageId) const;
   CMessageItemBase* FindCommentItemByTime(int64_t time) const;
   int GetCommentItemCount() const;
+  // The list the comment rows sit in; null until the thread first shows comments.
+  CListUIEx* GetCommentList() const { return m_commentList; }
   // The backend's count of the thread's comments; 0 without the message.
   int GetCommentCount() const;
   bool OpenReplyInput(bool takeFocus);

@@ -8,9 +8,7 @@ class CMessageItemBase;
 
 class CStarredMessageListHelper : public CChatMessageListHelper {
  public:
-  static constexpr int kMode = 1;
-
-  CStarredMessageListHelper() : CChatMessageListHelper(kMode) {}
+  static constexpr int kMode = kListStarredPage;
 
   // The starred row of the message shows its thread's reply count again; a starred list
   // never opens a thread, so the reload flag has no use here.

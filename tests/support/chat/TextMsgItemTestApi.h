@@ -65,15 +65,15 @@ class TextRowMenuSinkDouble : public IMessageContextMenuSink {
     int command;
     POINT anchor;
   };
-  bool CanShowMenu() override { return true; }
-  bool ShowMessageMenu(const Vrel::CStringW&, const Vrel::CStringW& messageId, int,
+  bool ResetContextMenu() override { return true; }
+  bool ShowContextMenu(const Vrel::CStringW&, const Vrel::CStringW& messageId, int,
                        CMessageItemBase*, const Vrel::CStringW&, int command, CMessageItemBase*,
                        int, POINT anchor) override {
     shown.push_back({std::u16string(messageId.View()), command, anchor});
     return true;
   }
-  int BuildMessageMenu(const Vrel::CStringW&, const Vrel::CStringW&, int, CMessageItemBase*,
-                       const Vrel::CStringW&, int) override {
+  int CountContextMenuItems(const Vrel::CStringW&, const Vrel::CStringW&, int, CMessageItemBase*,
+                            const Vrel::CStringW&, int) override {
     return 4;
   }
   std::vector<Call> shown;

@@ -176,6 +176,7 @@ class RecordingMessageHandler : public IAddMessageHandler {
   void SetItemOptionB(int) override {}
   int GetItemOptionA() override { return 1; }
   void SetItemOptionC(int) override {}
+  void ResetList(DuiLib::CControlUI*) override {}
   bool IsReactionEnabled() override { return true; }
 
   std::vector<Vrel::CStringW> given;  // every record's id, as given

@@ -165,7 +165,8 @@ void CChatMsgPanel::Notify(DuiLib::TNotifyUI& msg) {
 
 // ---- the link items' sink ----
 
-void CChatMsgPanel::OnLinkActionClicked(int kind) {
+void CChatMsgPanel::OnLinkAction(CLinkActionItem* row) {
+  const int kind = row ? row->GetKind() : 0;
   if (CPTUIEventHandlerBase* handler = GetEventHandler())
     handler->OnUIEvent(kViewEventLinkClicked, 0, static_cast<LPARAM>(kind), nullptr);
 }

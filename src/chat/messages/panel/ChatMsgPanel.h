@@ -343,7 +343,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnItemRemoved(CMessageItemBase* item, DuiLib::CControlUI* list) override;
 
   // ILinkActionItemSink: view event 5 with the link's kind.
-  void OnLinkActionClicked(int kind) override;
+  void OnLinkAction(CLinkActionItem* row) override;
 
   // The faces whose work comes with the meeting confirmation, thread and tip handling; until
   // then they take nothing on.
@@ -646,7 +646,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pLbLimitedBroadcast = nullptr;
   CSessionEditInputHandler* m_pInputHandler = nullptr;  // owned
   // 17: the list helper and the compose helper.
-  CChatMessageListHelper m_listHelper{1};
+  CChatMessageListHelper m_listHelper;
   CChatInputBoxHelper m_inputBoxHelper;
   // 19: the jump and mark buttons, the last read time.
   int64_t m_llLastReadTime = 0;

@@ -50,6 +50,8 @@ void CChatMsgPanel::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CContro
   }
   CPTUIPagePanel::SetManager(manager, parent, init);
   if (manager && manager->AddPreMessageFilter(this)) m_pFilterManager = manager;
+  // The list's rows open their pictures through the window the panel is placed in.
+  if (manager) m_listHelper.SetPaintManager(manager);
   // Between two windows the helpers keep the window they had: the panel's items and the
   // controller's window queries go on reaching a live one.
   if (!manager || !m_bNotifierMoves) return;

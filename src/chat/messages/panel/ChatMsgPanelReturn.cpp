@@ -63,7 +63,7 @@ void CChatMsgPanel::OnInputReturn() {
   // now, so no stored record outlives its send.
   if (!m_strContentCheckId.IsEmpty()) {
     if (CChatSessionService* checks = GetChatSessionService())
-      checks->ReleaseContentCheck(m_strContentCheckId);
+      checks->RemovePendingRequest(m_strContentCheckId);
     m_strContentCheckId.Empty();
   }
   if (HandleMeetOrCallCommand()) return;

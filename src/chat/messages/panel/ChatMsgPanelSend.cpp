@@ -370,7 +370,7 @@ void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vecto
   CChatSessionService* checks = GetChatSessionService();
   if (!service->IsConnected()) {
     if (!m_strContentCheckId.IsEmpty()) {
-      if (checks) checks->ReleaseContentCheck(m_strContentCheckId);
+      if (checks) checks->RemovePendingRequest(m_strContentCheckId);
       m_strContentCheckId.Empty();
     }
     AddNotConnectedNotice();
@@ -409,7 +409,7 @@ void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vecto
                            static_cast<int>(record.kind), Vrel::CStringW())) {
     if (carries) m_bAttachmentsCarried = true;
     if (!m_strContentCheckId.IsEmpty() && checks)
-      checks->ReportContentCheck(m_strContentCheckId, record.linkedId);
+      checks->SubmitPendingRequest(m_strContentCheckId, record.linkedId);
     for (MentionItem& mention : record.mentions)
       if (mention.type == kSendMentionOfAll &&
           m_strSessionId.CompareNoCase(mention.jid.c_str()) == 0)
@@ -424,7 +424,7 @@ void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vecto
         host->PlayEffect(record.isBirthdayGreeting);
   }
   if (!m_strContentCheckId.IsEmpty()) {
-    if (checks) checks->ReleaseContentCheck(m_strContentCheckId);
+    if (checks) checks->RemovePendingRequest(m_strContentCheckId);
     m_strContentCheckId.Empty();
   }
 }

@@ -71,7 +71,7 @@ void CChatMsgPanel::SetSession(const Vrel::CStringW& id) {
   }
   if (m_pAddMsgHandler) m_pAddMsgHandler->SetOneToOne(m_nSessionKind == 0);
   m_listHelper.Attach(id, m_pMsgList, g_pMsgMenu);
-  m_listHelper.SetMode(kListHelperModeChat);
+  m_listHelper.SetListKind(kListHelperModeChat);
   m_listHelper.SetLinkActionSink(this);
   m_listHelper.SetDrawMenuSink(this);
   m_listHelper.SetItemBuilder(m_pAddMsgHandler.get());
