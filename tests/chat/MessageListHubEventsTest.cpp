@@ -248,7 +248,7 @@ TEST_F(MessageListHubEventsTest, ADecisionAboutAHeldMessageSendsReportsOrDropsIt
     EXPECT_EQ(resent.Count(kNotifyMessageResent), c.resent);
     EXPECT_EQ(Host().Messenger().ContentReports().size() - reports, size_t(c.reports));
     EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(key) == nullptr, c.released);
-    if (!c.released) service->ReleaseContentCheck(key);
+    if (!c.released) service->RemovePendingRequest(key);
   }
 }
 

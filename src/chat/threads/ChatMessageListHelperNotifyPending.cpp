@@ -46,21 +46,21 @@ void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int
   const WCHAR* sentId = isReply ? u"" : messageId.GetString();
   switch (code) {
     case kPendingSendAnyway:
-      service->SetContentCheckAnswer(checkId, kPendingStateSent);
+      service->SetPendingRequestState(checkId, kPendingStateSent);
       // Sending a held reply is its reply input's, which the thread rows do not carry yet.
       if (!isReply)
         if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item)) row->ResendMessage();
       break;
     case kPendingReport:
-      service->SetContentCheckAnswer(checkId, kPendingStateReported);
-      service->ReportContentCheck(checkId, sentId);
+      service->SetPendingRequestState(checkId, kPendingStateReported);
+      service->SubmitPendingRequest(checkId, sentId);
       break;
-    case kPendingAskAgain: service->ReportContentCheck(checkId, sentId); break;
+    case kPendingAskAgain: service->SubmitPendingRequest(checkId, sentId); break;
     default: break;
   }
   // The resend may have rebuilt or removed the row: it is found again for its mark.
   if (!isReply)
     if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId)))
       row->ClearContentCheckId();
-  service->ReleaseContentCheck(checkId);
+  service->RemovePendingRequest(checkId);
 }
