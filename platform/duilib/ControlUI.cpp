@@ -87,7 +87,14 @@ void CControlUI::SetText(LPCTSTR text) {
   Invalidate();
 }
 
-void CControlUI::SetToolTip(LPCTSTR text) { m_sToolTip = text; }
+CControlUI::TRare& CControlUI::Rare() {
+  if (!m_pRare) m_pRare = std::make_unique<TRare>();
+  return *m_pRare;
+}
+
+void CControlUI::SetToolTip(LPCTSTR text) { Rare().toolTip = text; }
+
+void CControlUI::SetUserData(LPCTSTR text) { Rare().userData = text; }
 
 void CControlUI::SetBkColor(DWORD color) {
   if (m_dwBackColor == color) return;
@@ -96,7 +103,7 @@ void CControlUI::SetBkColor(DWORD color) {
 }
 
 void CControlUI::SetBkImage(LPCTSTR image) {
-  if (m_diBk.sDrawString == image) return;
+  if (m_diBk.DrawString() == image) return;
   m_diBk.Parse(image);
   Invalidate();
 }
@@ -291,12 +298,13 @@ void CControlUI::SetFloat(bool isFloat) {
 
 // Attribute names are matched without regard to case, the kept ones too.
 void CControlUI::AddCustomAttribute(LPCTSTR name, LPCTSTR value) {
-  m_mCustomAttrs[pt::LowerCase(pt::WideView(name))] = value;
+  Rare().customAttrs[pt::LowerCase(pt::WideView(name))] = value;
 }
 
 CDuiString CControlUI::GetCustomAttribute(LPCTSTR name) const {
-  auto it = m_mCustomAttrs.find(pt::LowerCase(pt::WideView(name)));
-  return it == m_mCustomAttrs.end() ? CDuiString() : it->second;
+  if (!m_pRare) return CDuiString();
+  auto it = m_pRare->customAttrs.find(pt::LowerCase(pt::WideView(name)));
+  return it == m_pRare->customAttrs.end() ? CDuiString() : it->second;
 }
 
 void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
