@@ -92,6 +92,12 @@ CControlUI::TRare& CControlUI::Rare() {
   return *m_pRare;
 }
 
+std::weak_ptr<char> CControlUI::AliveToken() {
+  TRare& rare = Rare();
+  if (!rare.alive) rare.alive = std::make_shared<char>();
+  return rare.alive;
+}
+
 void CControlUI::SetToolTip(LPCTSTR text) { Rare().toolTip = text; }
 
 void CControlUI::SetUserData(LPCTSTR text) { Rare().userData = text; }

@@ -236,6 +236,7 @@ class CControlUI {
     CDuiString toolTip;
     CDuiString userData;
     std::map<std::u16string, CDuiString> customAttrs;
+    std::shared_ptr<char> alive;
   };
   std::unique_ptr<TRare> m_pRare;
   TRare& Rare();
@@ -251,6 +252,8 @@ class CControlUI {
   int ToPixel(int logical) const;
   RECT ToPixel(const RECT& rc) const;
   int ToLogic(int pixel) const;
+  // Expires with the control, so a handler's caller can see that the handler destroyed it.
+  std::weak_ptr<char> AliveToken();
 
   // What the destructor reads sits together at the front: a window tears down tens of
   // thousands of controls, and every further cache line each one reads costs a miss.
