@@ -26,9 +26,10 @@ CControlUI::~CControlUI() {
 }
 
 void CControlUI::SetName(LPCTSTR name) {
-  if (m_sName == name) return;
+  const std::u16string_view text = pt::WideView(name);
+  if (m_sName.View() == text) return;
   if (m_pManager) m_pManager->ForgetControlName(this);
-  m_sName = name;
+  m_sName.Assign(text);
   if (m_pManager) m_pManager->RegisterControlName(this);
 }
 

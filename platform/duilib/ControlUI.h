@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "duilib/ControlName.h"
 #include "duilib/Delegate.h"
 #include "duilib/DrawInfo.h"
 #include "duilib/DuiString.h"
@@ -29,7 +30,7 @@ class CControlUI {
   CControlUI& operator=(const CControlUI&) = delete;
 
   // Identity
-  virtual CDuiString GetName() const { return m_sName; }
+  virtual CDuiString GetName() const { return CDuiString(m_sName.View()); }
   virtual void SetName(LPCTSTR name);
   virtual LPCTSTR GetClass() const;
   virtual LPVOID GetInterface(LPCTSTR name);
@@ -229,7 +230,7 @@ class CControlUI {
   // The manager's name index compares names against this very text, so it changes only in
   // SetName, which takes the control out of the index first.
   friend class CControlNameIndex;
-  CDuiString m_sName;
+  CControlName m_sName;
   // What most controls never get, made on first use: in every control it would be a sixth
   // of the control, built and torn down unread.
   struct TRare {
