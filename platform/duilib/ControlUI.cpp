@@ -26,9 +26,10 @@ CControlUI::~CControlUI() {
 }
 
 void CControlUI::SetName(LPCTSTR name) {
-  if (m_sName == name) return;
+  const std::u16string_view text = pt::WideView(name);
+  if (m_sName.View() == text) return;
   if (m_pManager) m_pManager->ForgetControlName(this);
-  m_sName = name;
+  m_sName.Assign(text);
   if (m_pManager) m_pManager->RegisterControlName(this);
 }
 
@@ -87,7 +88,20 @@ void CControlUI::SetText(LPCTSTR text) {
   Invalidate();
 }
 
-void CControlUI::SetToolTip(LPCTSTR text) { m_sToolTip = text; }
+CControlUI::TRare& CControlUI::Rare() {
+  if (!m_pRare) m_pRare = std::make_unique<TRare>();
+  return *m_pRare;
+}
+
+std::weak_ptr<char> CControlUI::AliveToken() {
+  TRare& rare = Rare();
+  if (!rare.alive) rare.alive = std::make_shared<char>();
+  return rare.alive;
+}
+
+void CControlUI::SetToolTip(LPCTSTR text) { Rare().toolTip = text; }
+
+void CControlUI::SetUserData(LPCTSTR text) { Rare().userData = text; }
 
 void CControlUI::SetBkColor(DWORD color) {
   if (m_dwBackColor == color) return;
@@ -96,7 +110,7 @@ void CControlUI::SetBkColor(DWORD color) {
 }
 
 void CControlUI::SetBkImage(LPCTSTR image) {
-  if (m_diBk.sDrawString == image) return;
+  if (m_diBk.DrawString() == image) return;
   m_diBk.Parse(image);
   Invalidate();
 }
@@ -294,12 +308,13 @@ void CControlUI::SetFloat(bool isFloat) {
 
 // Attribute names are matched without regard to case, the kept ones too.
 void CControlUI::AddCustomAttribute(LPCTSTR name, LPCTSTR value) {
-  m_mCustomAttrs[pt::LowerCase(pt::WideView(name))] = value;
+  Rare().customAttrs[pt::LowerCase(pt::WideView(name))] = value;
 }
 
 CDuiString CControlUI::GetCustomAttribute(LPCTSTR name) const {
-  auto it = m_mCustomAttrs.find(pt::LowerCase(pt::WideView(name)));
-  return it == m_mCustomAttrs.end() ? CDuiString() : it->second;
+  if (!m_pRare) return CDuiString();
+  auto it = m_pRare->customAttrs.find(pt::LowerCase(pt::WideView(name)));
+  return it == m_pRare->customAttrs.end() ? CDuiString() : it->second;
 }
 
 void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 
+#include "duilib/ControlName.h"
 #include "duilib/Delegate.h"
 #include "duilib/DrawInfo.h"
 #include "duilib/DuiString.h"
+#include "duilib/LazyDrawInfo.h"
 #include "duilib/LayoutMath.h"
 #include "duilib/UIDefine.h"
 #include "win32/WinTypes.h"
@@ -28,7 +30,7 @@ class CControlUI {
   CControlUI& operator=(const CControlUI&) = delete;
 
   // Identity
-  virtual CDuiString GetName() const { return m_sName; }
+  virtual CDuiString GetName() const { return CDuiString(m_sName.View()); }
   virtual void SetName(LPCTSTR name);
   virtual LPCTSTR GetClass() const;
   virtual LPVOID GetInterface(LPCTSTR name);
@@ -48,7 +50,7 @@ class CControlUI {
   // Text
   virtual CDuiString GetText() const { return m_sText; }
   virtual void SetText(LPCTSTR text);
-  virtual CDuiString GetToolTip() const { return m_sToolTip; }
+  virtual CDuiString GetToolTip() const { return m_pRare ? m_pRare->toolTip : CDuiString(); }
   virtual void SetToolTip(LPCTSTR text);
   void SetToolTipWidth(int width) { m_nTooltipWidth = width; }
   int GetToolTipWidth() const { return m_nTooltipWidth; }
@@ -56,9 +58,9 @@ class CControlUI {
   // Look
   DWORD GetBkColor() const { return m_dwBackColor; }
   void SetBkColor(DWORD color);
-  LPCTSTR GetBkImage() const { return m_diBk.sDrawString; }
+  LPCTSTR GetBkImage() const { return m_diBk.DrawString(); }
   void SetBkImage(LPCTSTR image);
-  const TDrawInfo& GetBkImageInfo() const { return m_diBk; }
+  const TDrawInfo& GetBkImageInfo() const { return m_diBk.Get(); }
   DWORD GetBorderColor() const { return m_dwBorderColor; }
   void SetBorderColor(DWORD color);
   DWORD GetFocusBorderColor() const { return m_dwFocusBorderColor; }
@@ -138,8 +140,8 @@ class CControlUI {
 
   UINT_PTR GetTag() const { return m_pTag; }
   void SetTag(UINT_PTR tag) { m_pTag = tag; }
-  CDuiString GetUserData() const { return m_sUserData; }
-  void SetUserData(LPCTSTR text) { m_sUserData = text; }
+  CDuiString GetUserData() const { return m_pRare ? m_pRare->userData : CDuiString(); }
+  void SetUserData(LPCTSTR text);
 
   // High contrast. A control uses the high-contrast theme while the library draws for it
   // and the control has not opted out ("highcontrast" false).
@@ -224,6 +226,23 @@ class CControlUI {
   CEventSource OnNotify;
   CEventSource OnPostPaint;
 
+ private:
+  // The manager's name index compares names against this very text, so it changes only in
+  // SetName, which takes the control out of the index first.
+  friend class CControlNameIndex;
+  CControlName m_sName;
+  // What most controls never get, made on first use: in every control it would be a sixth
+  // of the control, built and torn down unread.
+  struct TRare {
+    CDuiString toolTip;
+    CDuiString userData;
+    std::map<std::u16string, CDuiString> customAttrs;
+    std::shared_ptr<char> alive;
+  };
+  std::unique_ptr<TRare> m_pRare;
+  TRare& Rare();
+
+ public:
   static LPLOADSTRINGFUNC s_funcLoadString;
   // Text of an attribute value: "#" and digits name a string id, anything else is literal.
   static CDuiString ResolveText(LPCTSTR value);
@@ -234,12 +253,16 @@ class CControlUI {
   int ToPixel(int logical) const;
   RECT ToPixel(const RECT& rc) const;
   int ToLogic(int pixel) const;
+  // Expires with the control, so a handler's caller can see that the handler destroyed it.
+  std::weak_ptr<char> AliveToken();
 
+  // What the destructor reads sits together at the front: a window tears down tens of
+  // thousands of controls, and every further cache line each one reads costs a miss.
   CPaintManagerUI* m_pManager = nullptr;
   CControlUI* m_pParent = nullptr;
   CDuiString m_sText;
-  CDuiString m_sToolTip;
-  CDuiString m_sUserData;
+  CLazyDrawInfo m_diBk;
+  std::unique_ptr<CAccProxyObject> m_pAccObject;
   UINT_PTR m_pTag = 0;
   int m_nTooltipWidth = 300;
   RECT m_rcItem = {0, 0, 0, 0};
@@ -268,19 +291,10 @@ class CControlUI {
   DWORD m_dwFocusColor = 0xFF0E71EB;
   RECT m_rcFocusPadding = {0, 0, 0, 0};
   bool m_bHighContrastEnabled = true;
-  TDrawInfo m_diBk;
-  std::map<std::u16string, CDuiString> m_mCustomAttrs;
-  std::unique_ptr<CAccProxyObject> m_pAccObject;
   int m_iCustomAccRole = 0;
   bool m_bAccEnabled = true;
   // Set by a container while it paints itself under children that hide its background.
   bool m_bBkHidden = false;
-
- private:
-  // The manager's name index compares names against this very text, so it changes only in
-  // SetName, which takes the control out of the index first.
-  friend class CControlNameIndex;
-  CDuiString m_sName;
 
   // High-contrast border and floating-label style.
  public:

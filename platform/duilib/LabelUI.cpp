@@ -154,11 +154,6 @@ void CLabelUI::SetHoverLink(int link) {
   Invalidate();
 }
 
-std::weak_ptr<char> CLabelUI::AliveToken() {
-  if (!m_pAlive) m_pAlive = std::make_shared<char>();
-  return m_pAlive;
-}
-
 void CLabelUI::FollowLink(int link) {
   CPaintManagerUI* pm = m_pManager;
   if (!pm) return;

@@ -76,8 +76,6 @@ class CLabelUI : public CControlUI {
   // Sends "link", then the link message to the window; the handlers may destroy this label
   // and its window, so nothing of the label is touched after them.
   void FollowLink(int link);
-  // Expires with the label, so a handler's caller can see that the handler destroyed it.
-  std::weak_ptr<char> AliveToken();
 
   int m_iFont = -1;
   UINT m_uTextStyle;
@@ -92,12 +90,6 @@ class CLabelUI : public CControlUI {
   int m_iPressedLink = -1;
   int m_iFocusLink = -1;
   int m_iAccLabelType = kAccLabelPlain;
-
- private:
-  // Made on the first AliveToken: a window may hold tens of thousands of labels, and a small
-  // allocation each, freed among them when the tree goes, makes the teardown's free list
-  // walk them all again.
-  std::shared_ptr<char> m_pAlive;
 };
 
 }  // namespace DuiLib
