@@ -125,6 +125,7 @@ TEST_F(MessageListHubEventsTest, AClearedHistoryTakesItsRowsFromTheTopUpToItsTim
       {"the session in another case", u"DESIGN-TEAM@groups.sim.local", LONGLONG(times[0]) - 1,
        false},
       {"before 1970", kHubEventsDesign, -1000, false},
+      {"at the largest time", kHubEventsDesign, LLONG_MAX, false},
       {"before every row", kHubEventsDesign, LONGLONG(times[0]) - 1, false},
       {"between two rows", kHubEventsDesign, between, true},
   };
@@ -142,12 +143,9 @@ TEST_F(MessageListHubEventsTest, AClearedHistoryTakesItsRowsFromTheTopUpToItsTim
 }
 
 TEST_F(MessageListHubEventsTest, AHistoryClearedPastEveryRowEmptiesTheList) {
-  for (LONGLONG upTo : {LONGLONG(ContentTimes().back()) + 1, LONGLONG(LLONG_MAX)}) {
-    SCOPED_TRACE(upTo);
-    const LONGLONG range[2] = {0, upTo};
-    SendHub<kNotifyListFilesOutdated>(kHubEventsDesign, range);
-    EXPECT_TRUE(ContentTimes().empty());
-  }
+  const LONGLONG range[2] = {0, LONGLONG(ContentTimes().back()) + 1};
+  SendHub<kNotifyListFilesOutdated>(kHubEventsDesign, range);
+  EXPECT_TRUE(ContentTimes().empty());
 }
 
 TEST_F(MessageListHubEventsTest, ReactionsShownAgainBuildTheRowsReactionRowOnlyWhereShown) {

@@ -2,6 +2,8 @@
 // to that time leave from the top, one at a time, each found again at the top of the list,
 // and the panel's tips follow. Every other list of the session keeps its rows.
 
+#include <climits>
+
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/IAddMessageHandler.h"
@@ -36,6 +38,10 @@ void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONG
   auto* list = dynamic_cast<CListUIEx*>(GetList());
   if (!list || !GetItemBuilder() || !panel || !panel->GetMsgController()) return;
   const LONGLONG upTo = range[1];
+  // A time before 1970 or at the largest time is no backend's clearing: nothing changes.
+  if (upTo < 0 || upTo == LLONG_MAX) return;
+  // The builder's pending state of the list (rows queued, the newest row's time) goes first.
+  GetItemBuilder()->ResetList(list);
 
   // The first content row later than the cleared time, and the time of the first content row.
   int64_t firstTime = 0;
