@@ -1105,12 +1105,14 @@ struct HubPayload<kNotifyCommentChanged> : HubValues<INT_PTR, const WCHAR*> {};
 constexpr UINT kNotifyThreadInfoChanged = 383;
 template <>
 struct HubPayload<kNotifyThreadInfoChanged> : HubValues<const tagStringQuad*, int> {};
-constexpr UINT kNotifyThreadOptionChanged = 384;  // OnThreadOptionChanged: send (value, 0)
+// OnThreadOptionChanged: send (the session id whose reactions changed, 0).
+constexpr UINT kNotifyThreadOptionChanged = 384;
 template <>
-struct HubPayload<kNotifyThreadOptionChanged> : HubValues<INT_PTR, int> {};
-constexpr UINT kNotifyThreadStateChanged = 385;  // OnThreadStateChanged: send (value, state)
+struct HubPayload<kNotifyThreadOptionChanged> : HubValues<const WCHAR*, int> {};
+// OnThreadStateChanged: send (session id, the thread's root id): its replies changed.
+constexpr UINT kNotifyThreadStateChanged = 385;
 template <>
-struct HubPayload<kNotifyThreadStateChanged> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<kNotifyThreadStateChanged> : HubValues<const WCHAR*, const WCHAR*> {};
 // OnThreadDataArrived: send (session id, thread id); its count is not passed on.
 constexpr UINT kNotifyThreadDataArrived = 386;
 template <>

@@ -264,7 +264,9 @@ int CYLPTUI::OnCommentsSynced(INT_PTR request, INT_PTR result) {
 }
 
 int CYLPTUI::OnThreadStateChanged(INT_PTR value, INT_PTR state) {
-  SendHub<kNotifyThreadStateChanged>(value, state);
+  // The backend's two values are the addresses of the session id and the thread's root id.
+  SendHub<kNotifyThreadStateChanged>(reinterpret_cast<const WCHAR*>(value),
+                                     reinterpret_cast<const WCHAR*>(state));
   return 0;
 }
 
@@ -299,7 +301,8 @@ int CYLPTUI::OnThreadMessageUpdated(const WCHAR* sessionId, const WCHAR* message
 }
 
 int CYLPTUI::OnThreadOptionChanged(INT_PTR value) {
-  SendHub<kNotifyThreadOptionChanged>(value, 0);
+  // The backend's value is the address of the session id.
+  SendHub<kNotifyThreadOptionChanged>(reinterpret_cast<const WCHAR*>(value), 0);
   return 0;
 }
 

@@ -145,12 +145,19 @@ bool CChatMessageListHelper::OpenGiphy(const Vrel::CStringW& messageId,
   ChatMessageInfo record;
   if (!service->GetMessageRecord(sessionId.GetString(), messageId.GetString(), record))
     return false;
-  ns_kavo_messager::GiphyInfoRecord gif;
-  const WCHAR* gifId = record.gifId.GetString();
-  if (!messenger->GetGiphyInfo(gifId, gif)) return false;
-  const bool preferred = messenger->IsGiphyFileReady(gifId, kPreferredGifRendition);
-  const Vrel::CStringW path(gif.variantPaths[preferred ? 1 : 0].c_str());
+  Vrel::CStringW path;
+  if (!GifFilePath(record.gifId, path)) return false;
   return ShowPicture(messageId, 0, path, false);
+}
+
+bool CChatMessageListHelper::GifFilePath(const Vrel::CStringW& gifId, Vrel::CStringW& path) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::GiphyInfoRecord gif;
+  if (!messenger || gifId.IsEmpty() || !messenger->GetGiphyInfo(gifId.GetString(), gif))
+    return false;
+  const bool preferred = messenger->IsGiphyFileReady(gifId.GetString(), kPreferredGifRendition);
+  path = Vrel::CStringW(gif.variantPaths[preferred ? 1 : 0].c_str());
+  return true;
 }
 
 bool CChatMessageListHelper::OpenImage(const Vrel::CStringW& sessionId,

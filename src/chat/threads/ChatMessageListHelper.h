@@ -27,9 +27,13 @@ class CPaintManagerUI;
 namespace Skarn {
 class CSafeDrawMenu;
 }  // namespace Skarn
+namespace ns_kavo_messager {
+struct GiphyDownloadAnswer;
+}  // namespace ns_kavo_messager
 class IAddMessageHandler;
 class CMessageHoverOptionBase;
 class CMessageItemBase;
+class CSessionGiphyMsgItemUI;
 class CTextMsgItemUI;
 struct ChatMessageInfo;
 struct ThreadUnreadEvent;
@@ -153,6 +157,9 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // nothing could take it.
   bool ShowPicture(const Vrel::CStringW& messageId, int64_t fileIndex, const Vrel::CStringW& path,
                    bool withAttachments);
+  // The local file of a GIF: the preferred rendition when the messenger has it on disk, else
+  // the other. False when the messenger knows no such GIF.
+  static bool GifFilePath(const Vrel::CStringW& gifId, Vrel::CStringW& path);
   // The walk of EditLastOwnMessage over a list's entries, newest first; true when a row took
   // the edit or the focus. inThread marks an edit started in a thread's replies.
   static bool EditNewestOwnRow(DuiLib::CControlUI* list, bool inThread);
@@ -226,14 +233,25 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnThreadReplyRemoved(const ChatMessageInfo* record, const WCHAR* threadId);
   // The read state of the thread of that time changed.
   void OnThreadUnreadChanged(const ThreadUnreadEvent* event, bool reload);
+  // The replies of a thread changed: its row refreshes them.
+  void OnThreadRepliesChanged(const WCHAR* sessionId, const WCHAR* rootId);
   // Reactions shown or hidden for a message, changed for a message, or for a whole session.
   void OnReactionsShown(const tagStringTriple* pair, bool hidden);
   void OnReactionsChanged(const WCHAR* messageId);
+  void OnSessionReactionsChanged(const WCHAR* sessionId);
+  // A GIF's content (key, session, two content strings) or file arrived: the first GIF row of
+  // the list waiting for that key takes it.
+  void OnGifMessageReady(const tagStringQuad* content);
+  void OnGifDownloaded(const ns_kavo_messager::GiphyDownloadAnswer* answer);
   // The user decided about a message or reply held back for a content check (the decision
   // code of the check's dialog).
   void OnPendingCheckResult(UINT id, const WCHAR* key, int code);
 
  private:
+  // The first GIF row of the list, thread comments included, waiting for the key (and, when
+  // given, of that session; both without case); null when none waits.
+  CSessionGiphyMsgItemUI* FindGifRowWaitingFor(const Vrel::CStringW& key,
+                                               const Vrel::CStringW* sessionId = nullptr) const;
   // The list's entry at index as a message row, null for other entries.
   CMessageItemBase* EntryAt(int index) const;
   int EntryCount() const;

@@ -170,6 +170,18 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       OnThreadReplyRemoved(record, threadId);
       break;
     }
+    case kNotifyListThreadRepliesChanged: {
+      const auto [session, root] = HubRead<kNotifyListThreadRepliesChanged>(value1, value2);
+      OnThreadRepliesChanged(session, root);
+      break;
+    }
+    case kNotifyListSessionReactionsChanged:
+      OnSessionReactionsChanged(HubValue1<kNotifyListSessionReactionsChanged>(value1));
+      break;
+    case kNotifyReactionChanged: OnGifMessageReady(HubValue1<kNotifyReactionChanged>(value1)); break;
+    case kNotifyListWaitingRequestEnded:
+      OnGifDownloaded(HubValue1<kNotifyListWaitingRequestEnded>(value1));
+      break;
     case kNotifyThreadUnreadChanged: {
       const auto [event, reload] = HubRead<kNotifyThreadUnreadChanged>(value1, value2);
       OnThreadUnreadChanged(event, reload != 0);

@@ -1,9 +1,10 @@
 // The hub's reaction events as one message list takes them: a message's reactions shown or
-// hidden, or changed. A list whose builder shows no reactions (the starred page) takes none.
+// hidden, or changed, or every reaction of a session changed. A list whose builder shows no reactions (the starred page) takes none.
 
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/threads/ChatMessageListHelper.h"
+#include "duilib/ListUI.h"
 
 bool CChatMessageListHelper::IsReactionEnabled() const {
   return GetItemBuilder() && GetItemBuilder()->IsReactionEnabled();
@@ -22,4 +23,18 @@ void CChatMessageListHelper::OnReactionsChanged(const WCHAR* messageId) {
   // The event names no session: the builder finds only rows of the list's own session.
   auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId));
   if (item) item->RefreshReactions(true);
+}
+
+void CChatMessageListHelper::OnSessionReactionsChanged(const WCHAR* sessionId) {
+  if (!sessionId || !*sessionId || !GetList() || !IsReactionEnabled()) return;
+  const Vrel::CStringW session(sessionId);
+  if (!TakesSession(session)) return;
+  auto* list = dynamic_cast<DuiLib::CListUI*>(GetList());
+  for (int i = 0; list && i < list->GetCount(); ++i) {
+    auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(list->GetItemAt(i));
+    if (!item || item->GetSessionId() != session) continue;
+    // The thread's replies reload theirs whole first, then the row its own.
+    item->ReloadCommentReactions();
+    item->RefreshReactions(false);
+  }
 }

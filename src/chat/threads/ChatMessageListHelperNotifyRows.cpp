@@ -154,6 +154,12 @@ void CChatMessageListHelper::OnThreadReplyRemoved(const ChatMessageInfo* record,
   if (thread) RefreshThreadReplies(thread->GetSessionId(), thread->GetMessageId(), false);
 }
 
+void CChatMessageListHelper::OnThreadRepliesChanged(const WCHAR* sessionId, const WCHAR* rootId) {
+  if (!sessionId || !rootId || !*rootId || !GetList()) return;
+  const Vrel::CStringW session(sessionId);
+  if (TakesSession(session)) RefreshThreadReplies(session, rootId, false);
+}
+
 void CChatMessageListHelper::OnThreadUnreadChanged(const ThreadUnreadEvent* event, bool reload) {
   ISessionService* service = GetSessionService();
   if (!event || !service || !GetList() || !TakesSession(event->sessionId)) return;
