@@ -178,7 +178,9 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyListSessionReactionsChanged:
       OnSessionReactionsChanged(HubValue1<kNotifyListSessionReactionsChanged>(value1));
       break;
-    case kNotifyReactionChanged: OnGifMessageReady(HubValue1<kNotifyReactionChanged>(value1)); break;
+    case kNotifyReactionChanged:
+      OnGifMessageReady(HubValue1<kNotifyReactionChanged>(value1));
+      break;
     case kNotifyListWaitingRequestEnded:
       OnGifDownloaded(HubValue1<kNotifyListWaitingRequestEnded>(value1));
       break;

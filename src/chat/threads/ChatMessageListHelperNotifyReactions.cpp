@@ -1,5 +1,6 @@
 // The hub's reaction events as one message list takes them: a message's reactions shown or
-// hidden, or changed, or every reaction of a session changed. A list whose builder shows no reactions (the starred page) takes none.
+// hidden, or changed, or every reaction of a session changed. A list whose builder shows no
+// reactions (the starred page) takes none.
 
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/messages/IAddMessageHandler.h"
