@@ -16,12 +16,14 @@
 #include "chat/list/ChatStarredMsgController.h"
 #include "chat/list/ChatStarredMsgPanel.h"
 #include "chat/items/MessageItemBase.h"
+#include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/ListUIEx.h"
+#include "support/chat/TextMsgItemTestApi.h"
 #include "support/module/ImageViewerTestApi.h"
 #include "testing/Process.h"
 #include "testing/Shell.h"
@@ -46,9 +48,13 @@ class ChatMessageListHelperTest : public pt::test::MessagePanelFixture {
     MessagePanelFixture::TearDown();
     pt::testing::ResetShell();
   }
-  // Alex's text-with-files message carries two pictures.
+  // Alex's text-with-files message carries two pictures. The user's newest text in the
+  // design team failed to send; the one before it was sent.
   bool EditDataSet(Json::Value& root) override {
     for (Json::Value& message : root["messages"]) {
+      const std::string id = message["id"].asString();
+      if (id == "dt-follow-up" || id == "dt-phone") message["sender"] = "ada.quill@sim.local";
+      if (id == "dt-follow-up") message["state"] = 4;
       if (message["id"].asString() != "img-5") continue;
       Json::Value second;
       second["start"] = kSecondPictureKey;
@@ -330,3 +336,71 @@ TEST_F(ChatMessageListHelperTest,
 }
 
 }  // namespace
+
+TEST_F(ChatMessageListHelperTest, TheUpKeyGoesToTheNewestOwnRowThatCanBeEditedOrIsEditing) {
+  CChatMsgPanel* design = Open(kHelperDesign);
+  ASSERT_NE(design, nullptr);
+  CChatMessageListHelper& helper = design->GetListHelper();
+  auto text = [&](const WCHAR* id) {
+    return dynamic_cast<CTextMsgItemUI*>(helper.FindMessageItem(id));
+  };
+  // The user's newest texts failed to send and cannot be edited: the walk goes on to older
+  // ones.
+  CTextMsgItemUI* failed = text(u"dt-follow-up");
+  CTextMsgItemUI* drafts = text(u"dt-phone");
+  ASSERT_NE(failed, nullptr);
+  ASSERT_NE(drafts, nullptr);
+  ASSERT_FALSE(failed->CanEdit());
+  ASSERT_TRUE(drafts->CanEdit());
+  EXPECT_EQ(helper.FindLastOwnEditTarget(), drafts);
+  // A row already editing is the one the key goes to, though it cannot start an edit.
+  TextMsgItemTestApi::SetEditing(*failed, true);
+  EXPECT_EQ(helper.FindLastOwnEditTarget(), failed);
+  helper.EditLastOwnMessage();
+  EXPECT_TRUE(failed->IsEditing()) << "a row editing only takes the focus";
+  TextMsgItemTestApi::SetEditing(*failed, false);
+}
+
+TEST_F(ChatMessageListHelperTest, TheUpKeyInAThreadGoesToTheNewestOwnReplyElseToItsRoot) {
+  CChatMsgPanel* design = Open(kHelperDesign);
+  ASSERT_NE(design, nullptr);
+  CChatMessageListHelper& helper = design->GetListHelper();
+  // Bo answers the user's own message: it roots a thread with no reply of the user's.
+  Host().Script().DeliverThreadReply(kHelperDesign, u"bo@sim.local", u"dt-phone", u"On it.");
+  Pump();
+  for (const WCHAR* id : {u"m-4", u"dt-phone"}) {
+    auto* thread = dynamic_cast<CMessageThreadItem*>(helper.FindMessageItem(id));
+    ASSERT_NE(thread, nullptr) << pt::Utf16ToUtf8(id);
+    thread->LoadLatestComments(CMessageThreadItem::kMaxLoadCount);
+  }
+  Advance(CMessageThreadItem::kRefreshDelayMs);
+  Pump();
+  // The user's reply in the review's thread cannot be edited yet; open in the editor it is
+  // where the key goes.
+  auto* ownReply = dynamic_cast<CTextMsgItemUI*>(
+      dynamic_cast<CMessageThreadItem*>(helper.FindMessageItem(u"m-4"))
+          ->GetCommentList()
+          ->GetItemAt(0));
+  ASSERT_NE(ownReply, nullptr);
+  ASSERT_EQ(ownReply->GetMessageId(), Vrel::CStringW(u"m-6"));
+  struct Case {
+    const char* name;
+    const WCHAR* thread;
+    bool replyEditing;    // the user's reply m-6 is open in the editor
+    const WCHAR* target;  // null: the key goes nowhere
+  };
+  const Case cases[] = {
+      {"no reply that can be edited and another's root", u"m-4", false, nullptr},
+      {"the user's reply already editing", u"m-4", true, u"m-6"},
+      {"no own reply: the user's own root", u"dt-phone", false, u"dt-phone"},
+      {"a message that roots no thread", u"m-5", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextMsgItemTestApi::SetEditing(*ownReply, c.replyEditing);
+    CTextMsgItemUI* target = helper.FindThreadReplyEditTarget(c.thread);
+    EXPECT_EQ(target ? std::u16string(target->GetMessageId().GetString()) : u"",
+              c.target ? std::u16string(c.target) : u"");
+  }
+  TextMsgItemTestApi::SetEditing(*ownReply, false);
+}

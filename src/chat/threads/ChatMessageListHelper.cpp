@@ -239,36 +239,45 @@ CMessageItemBase* CChatMessageListHelper::FindMessageItem(const Vrel::CStringW& 
   return m_pItemBuilder->FindItem(m_strSessionId, messageId, m_pList);
 }
 
-bool CChatMessageListHelper::EditRow(CTextMsgItemUI* row, bool inThread) {
+void CChatMessageListHelper::EditRow(CTextMsgItemUI* row, bool inThread) {
   if (row->IsEditing()) {
     if (DuiLib::CControlUI* edit = row->GetEditorEditBox()) edit->SetFocus();
-    return true;
+    return;
   }
-  if (!row->CanEdit()) return false;
-  // The newest editable message is the one the user means: an edit that cannot start does
-  // not move on to an older one.
   if (inThread) row->SetEditStartedInThread(true);
   if (!row->BeginEdit() && inThread) row->SetEditStartedInThread(false);
-  return true;
 }
 
-bool CChatMessageListHelper::EditNewestOwnRow(DuiLib::CControlUI* control, bool inThread) {
+CTextMsgItemUI* CChatMessageListHelper::NewestEditTarget(DuiLib::CControlUI* control) {
   auto* list = dynamic_cast<DuiLib::CListUI*>(control);
   for (int i = list ? list->GetCount() - 1 : -1; i >= 0; --i) {
     CTextMsgItemUI* row = ListHelperEditCandidate(list->GetItemAt(i));
-    if (row && EditRow(row, inThread)) return true;
+    // The newest editable message is the one the user means: an edit that cannot start does
+    // not move on to an older one.
+    if (row && (row->IsEditing() || row->CanEdit())) return row;
   }
-  return false;
+  return nullptr;
 }
 
-void CChatMessageListHelper::EditLastOwnMessage() { EditNewestOwnRow(m_pList, false); }
+CTextMsgItemUI* CChatMessageListHelper::FindLastOwnEditTarget() const {
+  return NewestEditTarget(m_pList);
+}
+
+CTextMsgItemUI* CChatMessageListHelper::FindThreadReplyEditTarget(
+    const Vrel::CStringW& threadMessageId) const {
+  auto* thread = dynamic_cast<CMessageThreadItem*>(FindMessageItem(threadMessageId));
+  if (!thread || !thread->GetCommentList()) return nullptr;
+  if (CTextMsgItemUI* reply = NewestEditTarget(thread->GetCommentList())) return reply;
+  CTextMsgItemUI* root = ListHelperEditCandidate(thread);
+  return root && !root->IsEditing() && root->CanEdit() ? root : nullptr;
+}
+
+void CChatMessageListHelper::EditLastOwnMessage() {
+  if (CTextMsgItemUI* row = FindLastOwnEditTarget()) EditRow(row, false);
+}
 
 void CChatMessageListHelper::EditLastThreadReply(const Vrel::CStringW& threadMessageId) {
-  auto* thread = dynamic_cast<CMessageThreadItem*>(FindMessageItem(threadMessageId));
-  if (!thread || !thread->GetCommentList()) return;
-  if (EditNewestOwnRow(thread->GetCommentList(), true)) return;
-  CTextMsgItemUI* root = ListHelperEditCandidate(thread);
-  if (root && !root->IsEditing()) EditRow(root, true);
+  if (CTextMsgItemUI* row = FindThreadReplyEditTarget(threadMessageId)) EditRow(row, true);
 }
 
 void CChatMessageListHelper::RefreshThreadReplies(const Vrel::CStringW& sessionId,

@@ -125,6 +125,11 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // editing only takes the focus.
   void EditLastOwnMessage();
   void EditLastThreadReply(const Vrel::CStringW& threadMessageId);
+  // The row those two go to: the newest own text row that is editing or can be edited, of
+  // the list or of the thread's replies (else the thread's root when it can be edited);
+  // null when there is none.
+  CTextMsgItemUI* FindLastOwnEditTarget() const;
+  CTextMsgItemUI* FindThreadReplyEditTarget(const Vrel::CStringW& threadMessageId) const;
   // The items take their messages' current records: every message item of the list, or the
   // one of a message. Nothing without the builder or the session service.
   void RefreshAllItems();
@@ -160,10 +165,11 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // The local file of a GIF: the preferred rendition when the messenger has it on disk, else
   // the other. False when the messenger knows no such GIF.
   static bool GifFilePath(const Vrel::CStringW& gifId, Vrel::CStringW& path);
-  // The walk of EditLastOwnMessage over a list's entries, newest first; true when a row took
-  // the edit or the focus. inThread marks an edit started in a thread's replies.
-  static bool EditNewestOwnRow(DuiLib::CControlUI* list, bool inThread);
-  static bool EditRow(CTextMsgItemUI* row, bool inThread);
+  // The walk of EditLastOwnMessage over a list's entries, newest first.
+  static CTextMsgItemUI* NewestEditTarget(DuiLib::CControlUI* list);
+  // A row already editing takes the focus, another starts its edit; inThread marks an edit
+  // started in a thread's replies.
+  static void EditRow(CTextMsgItemUI* row, bool inThread);
   // The row draws the record's body: its state, mentions and styles; final marks an edit.
   void RenderTextBody(CTextMsgItemUI* item, const ChatMessageInfo& record, bool final);
   // After an edit the headers of the row and of the row after it show the edit.

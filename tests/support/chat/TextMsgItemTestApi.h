@@ -22,6 +22,8 @@ class TextMsgItemTestApi {
   static std::pair<bool, bool> TextOptions(const CTextMsgItemUI& row) {
     return {row.m_textOptions[0], row.m_textOptions[1]};
   }
+  // A row the user is editing, as the in-place editor leaves it while open.
+  static void SetEditing(CTextMsgItemUI& row, bool editing) { row.m_editing = editing ? 1 : 0; }
   // The list's helper is not built yet; the tests hand a row their own menu sink.
   static void SetMenuSink(CTextMsgItemUI& row, IMessageContextMenuSink* sink) {
     row.m_pRowMenuSink = sink;
