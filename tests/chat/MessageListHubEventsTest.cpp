@@ -12,6 +12,7 @@
 #include "MessagePanelFixture.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/SessionGiphyMsgItemUI.h"
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
@@ -20,6 +21,8 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "chat/threads/ChatMessageListHelper.h"
+#include "chat/threads/MessageThreadItem.h"
+#include "host/MessengerRecords.h"
 #include "duilib/ListUI.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -276,3 +279,93 @@ TEST_F(MessageListHubEventsTest, AMessageDeletedButKeptIsUnstarredAndItsRowStays
 }
 
 }  // namespace
+
+// The design team's GIF twice: two rows that can wait for the same GIF.
+class MessageListGifEventsTest : public MessageListHubEventsTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    for (const Json::Value& message : root["messages"]) {
+      if (message["id"].asString() != "img-6") continue;
+      Json::Value again = message;
+      again["id"] = "img-6b";
+      again["time"] = message["time"].asInt64() + 1000000;
+      root["messages"].append(again);
+      return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(MessageListGifEventsTest, AGifAnswerGoesToTheFirstRowWaitingForItsKeyOnly) {
+  auto gifRow = [&](const WCHAR* id) { return dynamic_cast<CSessionGiphyMsgItemUI*>(Row(id)); };
+  ns_kavo_messager::GiphyInfoRecord gif;
+  ASSERT_TRUE(Host().Messenger().GetGiphyInfo(u"gif-2", gif));
+  struct Case {
+    const char* name;
+    int result;            // the file's answer; -1: the content's answer
+    const WCHAR* session;  // the answer's session
+    int state;             // the first row's GIF state afterwards
+    bool taken;            // the first row stopped waiting and took the answer
+  };
+  const Case cases[] = {
+      {"another chat's file", 0, u"alex@sim.local", 0, false},
+      {"the file failed", 3, kHubEventsDesign, CSessionGiphyMsgItemUI::kGifFailed, false},
+      {"the file, the session in another case", 0, u"DESIGN-TEAM@groups.sim.local",
+       CSessionGiphyMsgItemUI::kGifShown, true},
+      {"another chat's content", -1, u"alex@sim.local", 0, false},
+      {"the content", -1, kHubEventsDesign, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSessionGiphyMsgItemUI* first = gifRow(u"img-6");
+    CSessionGiphyMsgItemUI* second = gifRow(u"img-6b");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    for (CSessionGiphyMsgItemUI* row : {first, second}) {
+      row->SetWaitingGifKey(Vrel::CStringW(u"gif-2"));
+      row->SetGifState(0);
+      row->UpdateMessage(Vrel::CStringW(), Vrel::CStringW());
+    }
+    if (c.result >= 0) {
+      ns_kavo_messager::GiphyDownloadAnswer answer;
+      answer.result = c.result;
+      answer.requestId = u"GIF-2";
+      answer.sessionId = c.session;
+      SendHub<kNotifyListWaitingRequestEnded>(&answer, 0);
+    } else {
+      tagStringQuad content;
+      content.first = u"GIF-2";
+      content.second = c.session;
+      content.third = u"one";
+      content.fourth = u"two";
+      SendHub<kNotifyReactionChanged>(&content, 0);
+    }
+    EXPECT_EQ(first->GetGifState(), c.state);
+    EXPECT_EQ(first->GetWaitingGifKey().IsEmpty(), c.taken);
+    if (c.taken && c.result == 0) {
+      EXPECT_TRUE(first->GetGifPath() == Vrel::CStringW(gif.variantPaths[0].c_str()) ||
+                  first->GetGifPath() == Vrel::CStringW(gif.variantPaths[1].c_str()));
+    }
+    if (c.taken && c.result < 0) {
+      EXPECT_EQ(first->GetGifContent(1), Vrel::CStringW(u"two"));
+    }
+    // The second row still waits, untouched.
+    EXPECT_EQ(second->GetWaitingGifKey(), Vrel::CStringW(u"gif-2"));
+    EXPECT_EQ(second->GetGifState(), 0);
+    EXPECT_TRUE(second->GetGifContent(0).IsEmpty());
+  }
+}
+
+TEST_F(MessageListHubEventsTest, ABackendReplyShowsUnderItsRootWithoutReopeningTheChat) {
+  auto* root = dynamic_cast<CMessageThreadItem*>(Row(u"m-5"));
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->GetCommentItemCount(), 0);
+  // The reply's record and the thread data's changed replies both reach the list.
+  Host().Script().DeliverThreadReply(kHubEventsDesign, u"bo@sim.local", u"m-5", u"Me too.");
+  Pump();
+  Advance(CMessageThreadItem::kRefreshDelayMs);
+  Pump();
+  root = dynamic_cast<CMessageThreadItem*>(Row(u"m-5"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_GT(root->GetCommentItemCount(), 0);
+}
