@@ -924,10 +924,13 @@ void SimScript::CommentsSynced(INT_PTR request, INT_PTR result) {
       [request, result](ThreadDataUI* ui) { ui->OnCommentsSynced(request, result); });
 }
 
-void SimScript::ThreadStateChanged(INT_PTR value, INT_PTR state) {
+void SimScript::ThreadStateChanged(std::u16string sessionId, std::u16string rootId) {
+  // The backend hands the two ids as text addresses in its two values.
   host_.Messenger().Threads().Raise(
-      "ThreadDataUI::OnThreadStateChanged",
-      [value, state](ThreadDataUI* ui) { ui->OnThreadStateChanged(value, state); });
+      "ThreadDataUI::OnThreadStateChanged", [sessionId, rootId](ThreadDataUI* ui) {
+        ui->OnThreadStateChanged(reinterpret_cast<INT_PTR>(sessionId.c_str()),
+                                 reinterpret_cast<INT_PTR>(rootId.c_str()));
+      });
 }
 
 void SimScript::ThreadDataArrived(std::u16string sessionId, std::u16string threadId,
@@ -963,10 +966,12 @@ void SimScript::ThreadMessageUpdated(std::u16string sessionId, std::u16string me
       });
 }
 
-void SimScript::ThreadOptionChanged(INT_PTR value) {
+void SimScript::ThreadOptionChanged(std::u16string sessionId) {
+  // The backend hands the session id as a text address in its value.
   host_.Messenger().Threads().Raise(
-      "ThreadDataUI::OnThreadOptionChanged",
-      [value](ThreadDataUI* ui) { ui->OnThreadOptionChanged(value); });
+      "ThreadDataUI::OnThreadOptionChanged", [sessionId](ThreadDataUI* ui) {
+        ui->OnThreadOptionChanged(reinterpret_cast<INT_PTR>(sessionId.c_str()));
+      });
 }
 
 void SimScript::ParentMessageArrived(INT_PTR value, std::u16string sessionId,

@@ -482,14 +482,14 @@ class SimScript {
   void GroupMembersRead(INT_PTR groupValue);
   void ThreadsSynced(INT_PTR request, INT_PTR result);
   void CommentsSynced(INT_PTR request, INT_PTR result);
-  void ThreadStateChanged(INT_PTR value, INT_PTR state);
+  void ThreadStateChanged(std::u16string sessionId, std::u16string rootId);
   void ThreadDataArrived(std::u16string sessionId, std::u16string threadId, INT_PTR value);
   void ThreadInfoChanged(std::u16string first, std::u16string second, std::u16string third,
                          std::u16string fourth, int changed);
   void CommentsChanged(INT_PTR value, INT_PTR threadValue, int changed,
                        std::vector<std::u16string> ids);
   void ThreadMessageUpdated(std::u16string sessionId, std::u16string messageId);
-  void ThreadOptionChanged(INT_PTR value);
+  void ThreadOptionChanged(std::u16string sessionId);
   void ParentMessageArrived(INT_PTR value, std::u16string sessionId, std::u16string messageId,
                             INT_PTR extra);
   void CommentsRemoved(INT_PTR value, INT_PTR threadValue, INT_PTR extra,

@@ -82,6 +82,7 @@ class SearchHubProbe : public INotifcationHandler {
         line += n(static_cast<INT_PTR>(v1)) + " *" + n(*reinterpret_cast<const INT_PTR*>(v2));
         break;
       case kNotifyThreadDataArrived:
+      case kNotifyThreadStateChanged:
         line +=
             U8(reinterpret_cast<const WCHAR*>(v1)) + " " + U8(reinterpret_cast<const WCHAR*>(v2));
         break;
@@ -91,6 +92,9 @@ class SearchHubProbe : public INotifcationHandler {
                 U8(q->fourth) + "} " + n(v2);
         break;
       }
+      case kNotifyThreadOptionChanged:
+        line += U8(reinterpret_cast<const WCHAR*>(v1)) + " " + n(v2);
+        break;
       case kNotifyCommentChanged:
       case kNotifyCommentRemoved:
         line += n(static_cast<INT_PTR>(v1)) + " " + U8(reinterpret_cast<const WCHAR*>(v2));
@@ -270,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"380 send 3 4"}},
         ReportRow{"ThreadState",
                   "threads.ThreadStateChanged",
-                  [](sim::SimScript& s) { s.ThreadStateChanged(5, 6); },
-                  {"385 send 5 6"}},
+                  [](sim::SimScript& s) { s.ThreadStateChanged(u"s-5", u"m-6"); },
+                  {"385 send s-5 m-6"}},
         ReportRow{"ThreadDataArrived",
                   "threads.ThreadDataArrived",
                   [](sim::SimScript& s) { s.ThreadDataArrived(u"s-1", u"t-1", 9); },
@@ -302,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"381 send {s-2,m-2} 1"}},
         ReportRow{"ThreadOption",
                   "threads.ThreadOptionChanged",
-                  [](sim::SimScript& s) { s.ThreadOptionChanged(4); },
-                  {"384 send 4 0"}},
+                  [](sim::SimScript& s) { s.ThreadOptionChanged(u"s-4"); },
+                  {"384 send s-4 0"}},
         ReportRow{"ParentMessage",
                   "threads.ParentMessageArrived",
                   [](sim::SimScript& s) { s.ParentMessageArrived(1, u"s-3", u"m-3", 5); },
