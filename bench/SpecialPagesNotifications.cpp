@@ -1,7 +1,8 @@
 // The chat tab's system-notification page on a simulated messenger with many requests.
 // - BM_ReloadRequests: the page filled again from `requests` contact requests into the rows of
-//   the previous fill. A reload touches each request and its row once, so 2,000 requests cost
-//   at most 150 times 20 (compare /20 and /2000).
+//   the previous fill, none of them changed. A reload reads each request and its requester
+//   once, leaves a row alone whose request did not change and copies no requester it marked
+//   before, so 2,000 requests cost at most 150 times 20 (goal: /2000 <= 150 x /20).
 
 #include <benchmark/benchmark.h>
 

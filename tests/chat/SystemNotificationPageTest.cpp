@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/ChatSystemNotificationTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
@@ -399,6 +401,89 @@ TEST_F(SystemNotificationPageTest, BuddyUpdatesReloadOnce5000msAfterTheLast) {
   SendHub<kNotifyBuddyInfoRefreshed>(0, nullptr);
   Advance(6000);
   EXPECT_EQ(Reloads(), reloads + 1);
+}
+
+// What every row shows, part by part.
+std::vector<std::string> ShownRows(CChatSystemNotificationPanel* view) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < view->GetRowCount(); ++i) {
+    CChatSystemNotificationItem* row = view->GetRow(i);
+    if (!row) continue;
+    std::string shown = NoticeNarrow(row->GetAccText());
+    for (const char16_t* name :
+         {u"lb_user_name", u"icon_external", u"lb_email", u"lb_time", u"lb_request_info",
+          u"lb_request_info_status", u"btn_acceptrequest", u"btn_declinerequest", u"btn_openchat",
+          u"hor_request_action", u"ver_request"}) {
+      DuiLib::CControlUI* part = row->FindSubControl(name);
+      if (!part) continue;
+      shown += "|" + NoticeNarrow(part->GetText()) + (part->IsVisible() ? "+" : "-") +
+               (part->IsEnabled() ? "e" : "d") + std::to_string(part->GetFixedWidth());
+    }
+    if (auto* avatar = static_cast<Skarn::CNewAvatarUI*>(row->FindSubControl(u"user_avatar")))
+      shown += "|" + NoticeNarrow(avatar->GetAvatarImage()) + "," +
+               std::to_string(avatar->GetAvatarBkColor()) + "," +
+               std::to_string(avatar->GetShowTipInfoType());
+    rows.push_back(shown + "|" + std::to_string(row->GetFixedHeight()));
+  }
+  return rows;
+}
+
+// A reload leaves alone the rows whose request and requester did not change: after a change
+// of any of them, the rows show what rows filled whole from the same requests show.
+TEST_F(SystemNotificationPageTest, AReloadShowsEveryChangeAsAFullFillWould) {
+  OpenPage();
+  sim::SimMessenger& messenger = Host().Messenger();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"screen name", [&] { messenger.EditBuddy(u"braces@sim.local")->screenName = u"Braces"; }},
+      {"second name", [&] { messenger.EditBuddy(u"eve@partner.example")->secondName = u"e@p"; }},
+      {"picture", [&] { messenger.EditBuddy(u"eve@partner.example")->picturePath = u"eve.png"; }},
+      {"contact", [&] { messenger.EditBuddy(u"alex@sim.local")->contact = false; }},
+      {"external", [&] { messenger.EditBuddy(u"alex@sim.local")->external = true; }},
+      {"account gone",
+       [&] {
+         messenger.EditBuddy(u"bo@sim.local")->accountStatus =
+             ns_kavo_messager::BuddyAccount_Disabled;
+       }},
+      {"status mode", [&] { messenger.requestStatusMode = 1; }},
+      {"answered", [&] { messenger.ReplyContactRequest(u"sam@sim.local", 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> before = ShownRows(view);
+    c.change();
+    SendHub<kNotifyContactRequestChanged>(nullptr, 0);
+    Pump();
+    const std::vector<std::string> reloaded = ShownRows(view);
+    EXPECT_NE(reloaded, before) << "the change shows";
+    for (int i = 0; i < view->GetRowCount(); ++i)
+      ChatSystemNotificationTestApi::ForgetFill(*view->GetRow(i));
+    SendHub<kNotifyContactRequestChanged>(nullptr, 0);
+    Pump();
+    EXPECT_EQ(reloaded, ShownRows(view));
+  }
+}
+
+// A buddy update reloads the page only for a requester the last reload showed: one whose
+// request went is shown no more.
+TEST_F(SystemNotificationPageTest, BuddyUpdatesFollowTheRequestersShownByTheLastReload) {
+  OpenPage();
+  const auto alexReloads = [this] { return CallCount("RefreshBuddyInfo(alex@sim.local,"); };
+  tagStringQuad quad;
+  quad.first = u"sam@sim.local";
+  ASSERT_TRUE(GetKavoMessenger()->DeleteSystemNotice(u"n-contact"));
+  SendHub<kNotifyContactRequestChanged>(nullptr, 0);
+  const int reloads = alexReloads();
+  SendHub<kNotifyBuddyInfoRefreshed>(0, &quad);
+  Advance(6000);
+  EXPECT_EQ(alexReloads(), reloads) << "sam's request is gone";
+  quad.first = u"alex@sim.local";
+  SendHub<kNotifyBuddyInfoRefreshed>(0, &quad);
+  Advance(6000);
+  EXPECT_EQ(alexReloads(), reloads + 1);
 }
 
 TEST_F(SystemNotificationPageTest, ARefreshWhileAnotherChatShowsWaitsForThePage) {

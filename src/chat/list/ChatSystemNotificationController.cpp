@@ -11,6 +11,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
+#include "win32/Utf.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ void CChatSystemNotificationController::OnNotify(UINT id, WPARAM value1, LPARAM 
       const auto [unused, pair] = HubRead<kNotifyBuddyInfoRefreshed>(value1, value2);
       (void)unused;
       if (!pair) break;
-      if (m_shownJids.count(pair->first) != 0 || m_shownEmails.count(pair->second) != 0)
-        Refresh(true);
+      if (ShowsRequester(pair->first.View(), pair->second.View())) Refresh(true);
       break;
     }
     case kNotifyMainFramePageChanged: {
@@ -132,8 +132,34 @@ void CChatSystemNotificationController::OnNotify(UINT id, WPARAM value1, LPARAM 
 
 // ---- the list ----
 
+bool CChatSystemNotificationController::ShowsRequester(std::u16string_view jid,
+                                                       std::u16string_view email) const {
+  const auto shown = m_shownJids.find(jid);
+  if (shown != m_shownJids.end() && shown->second == m_reloads) return true;
+  return m_shownEmails.find(email) != m_shownEmails.end();
+}
+
+void CChatSystemNotificationController::MarkShownJid(std::u16string_view jid) {
+  const auto shown = m_shownJids.find(jid);
+  if (shown == m_shownJids.end()) {
+    m_shownJids.emplace(std::u16string(jid), m_reloads);
+  } else {
+    if (shown->second == m_reloads) return;
+    shown->second = m_reloads;
+  }
+  ++m_jidsShownNow;
+}
+
+// The ids no longer shown go once they outnumber those shown, so each goes once.
+void CChatSystemNotificationController::DropUnshownJids() {
+  if (m_shownJids.size() <= 2 * m_jidsShownNow + 16) return;
+  std::erase_if(m_shownJids, [this](const auto& shown) { return shown.second != m_reloads; });
+}
+
 void CChatSystemNotificationController::Reload() {
-  m_shownJids.clear();
+  // The ids shown before count as cleared.
+  ++m_reloads;
+  m_jidsShownNow = 0;
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!m_pView || !messenger) return;
   const int count = messenger->GetRequestCount();
@@ -152,18 +178,20 @@ void CChatSystemNotificationController::Reload() {
         messenger->GetBuddyWithJid(notice->GetRequesterId(), 0, 0);
     if (!buddy) buddy = messenger->GetBuddyWithJid(notice->GetSecondRequesterId(), 0, 0);
     if (buddy) {
-      m_shownJids.insert(Vrel::CStringW(notice->GetRequesterId()));
+      MarkShownJid(pt::WideView(notice->GetRequesterId()));
       messenger->RefreshBuddyInfo(buddy->GetJid(),
                                   NoticePageHasText(buddy->GetScreenName()) ? 0 : 1);
     } else {
       if (!NoticePageHasText(notice->GetEmailText())) continue;
-      m_shownEmails.insert(Vrel::CStringW(notice->GetEmailText()));
+      const std::u16string_view email = pt::WideView(notice->GetEmailText());
+      if (m_shownEmails.find(email) == m_shownEmails.end()) m_shownEmails.emplace(email);
     }
     CChatSystemNotificationItem* row = filled < held ? m_pView->GetRow(filled) : m_pView->AddRow();
     if (!row) continue;
     FillRow(row, buddy, notice);
     ++filled;
   }
+  DropUnshownJids();
   // The rows past the last one filled go, the last first.
   if (filled > 0 && filled < held)
     for (int i = held - 1; i >= filled; --i) m_pView->RemoveRow(i);

@@ -5,8 +5,11 @@
 // burst of buddy updates; while the page is not on screen it only marks itself dirty), and
 // carries the rows' answers, removals and chats to the backend.
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "chat/list/ChatSystemNotificationEventHandler.h"
@@ -71,13 +74,21 @@ class CChatSystemNotificationController : public CPTUIControllerBase,
   CChatSystemNotificationPanel* m_pView = nullptr;  // owned by the control tree
   int m_dirty = 1;
   int m_scrollToEnd = 1;
-  // Rebuilt on every reload: hashed, so a reload of many requests costs each of them once.
+  // Whether a buddy update is about someone the page shows: a requester of a row with a
+  // known buddy, or the e-mail text of a row without one (those are only ever added).
+  bool ShowsRequester(std::u16string_view jid, std::u16string_view email) const;
+  void MarkShownJid(std::u16string_view jid);
+  void DropUnshownJids();
+
   struct ShownIdHash {
-    size_t operator()(const Vrel::CStringW& id) const {
-      return std::hash<std::u16string_view>()(id.View());
-    }
+    using is_transparent = void;
+    size_t operator()(std::u16string_view id) const { return std::hash<std::u16string_view>()(id); }
   };
-  std::unordered_set<Vrel::CStringW, ShownIdHash> m_shownJids;
-  std::unordered_set<Vrel::CStringW, ShownIdHash> m_shownEmails;
+  // The requester ids with the reload that last showed them: a reload counts as clearing the
+  // ids shown before, and marking again an id it knows costs no copy of it.
+  std::unordered_map<std::u16string, uint64_t, ShownIdHash, std::equal_to<>> m_shownJids;
+  uint64_t m_reloads = 0;
+  size_t m_jidsShownNow = 0;
+  std::unordered_set<std::u16string, ShownIdHash, std::equal_to<>> m_shownEmails;
   Vrel::CTimerID m_refreshTimer;
 };

@@ -1,6 +1,8 @@
 #include "chat/list/ChatSystemNotificationItem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatSystemNotificationEventHandler.h"
@@ -16,6 +18,7 @@
 #include "skarn/AccHelper.h"
 #include "skarn/NewAvatarUI.h"
 #include "vadorar/Time.h"
+#include "win32/Utf.h"
 
 namespace {
 
@@ -38,6 +41,18 @@ bool NoticeAssign(Vrel::CStringW& field, const WCHAR* text) {
   if (field == (text ? text : u"")) return false;
   field = text ? text : u"";
   return true;
+}
+
+// Appends a text and its end mark (null counts as empty, as everywhere in the fill).
+void NoticeSourceText(std::u16string& source, const WCHAR* text) {
+  if (text) source.append(pt::WideView(text));
+  source.push_back(u'\0');
+}
+
+void NoticeSourceNumber(std::u16string& source, int64_t value) {
+  const auto bits = static_cast<uint64_t>(value);
+  for (int shift = 0; shift < 64; shift += 16)
+    source.push_back(static_cast<char16_t>((bits >> shift) & 0xFFFF));
 }
 
 int NoticeVisibleHeight(DuiLib::CControlUI* control) {
@@ -108,6 +123,8 @@ void CChatSystemNotificationItem::DoInit() {
 }
 
 void CChatSystemNotificationItem::BindControls() {
+  // Controls bound now show nothing of an earlier fill.
+  m_filledFrom.clear();
   m_pAvatar = NoticeRowControl<Skarn::CNewAvatarUI>(this, u"user_avatar", u"NewAvatar");
   m_pUserName = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_user_name", u"Label");
   m_pExternalMark = NoticeRowControl<DuiLib::CLabelUI>(this, u"icon_external", u"Label");
@@ -260,9 +277,42 @@ void CChatSystemNotificationItem::SetTextOnce(DuiLib::CControlUI* control, UINT 
   control->SetText(module_res::Text(id));
 }
 
+void CChatSystemNotificationItem::ReadSource(ns_kavo_messager::IMessengerBuddy* buddy,
+                                             ns_kavo_messager::IMessengerSystemNotice* notice,
+                                             std::u16string& source) {
+  source.clear();
+  NoticeSourceText(source, notice->GetId());
+  NoticeSourceText(source, notice->GetRequesterId());
+  NoticeSourceText(source, notice->GetSecondRequesterId());
+  NoticeSourceText(source, notice->GetEmailText());
+  NoticeSourceNumber(source, notice->GetTime());
+  NoticeSourceNumber(source, notice->GetState());
+  NoticeSourceNumber(source, notice->GetDirection());
+  NoticeSourceNumber(source, notice->GetRequestType());
+  CChatSessionService* service = GetChatSessionService();
+  source.push_back(
+      static_cast<char16_t>((GetKavoMessenger() ? 1 : 0) | (service ? 2 : 0) | (buddy ? 4 : 0)));
+  if (service) NoticeSourceNumber(source, service->GetRequestStatusMode());
+  if (!buddy) return;
+  NoticeSourceText(source, buddy->GetJid());
+  NoticeSourceText(source, buddy->GetScreenName());
+  NoticeSourceText(source, buddy->GetSecondName());
+  NoticeSourceText(source, buddy->GetLocalPicturePath());
+  NoticeSourceNumber(source, buddy->GetAccountStatus());
+  NoticeSourceNumber(source, buddy->GetContactFlag());
+  source.push_back(buddy->IsExternal() ? u'1' : u'0');
+}
+
 void CChatSystemNotificationItem::Fill(ns_kavo_messager::IMessengerBuddy* buddy,
                                        ns_kavo_messager::IMessengerSystemNotice* notice) {
   if (!notice) return;
+  // A reload fills every row again, mostly from what it shows already: such a row is left as
+  // it is.
+  std::u16string source;
+  source.reserve(m_filledFrom.size());
+  ReadSource(buddy, notice, source);
+  if (source == m_filledFrom) return;
+  m_filledFrom.swap(source);
   NoticeAssign(m_requesterId, buddy ? buddy->GetJid() : notice->GetRequesterId());
   const WCHAR* email = notice->GetEmailText();
   if (!NoticeRowHasText(email) && buddy) email = buddy->GetSecondName();

@@ -5,6 +5,8 @@
 // delete button that shows under the pointer and while the row is selected. Clicks go to
 // the page's controller through its row face.
 
+#include <string>
+
 #include "duilib/ListUI.h"
 #include "vadorar/StringT.h"
 
@@ -66,6 +68,9 @@ class CChatSystemNotificationItem : public DuiLib::CListContainerElementUI {
   static RequestContent ReadRequestContent(int direction, int state, int type,
                                            ns_kavo_messager::IMessengerSystemNotice* notice);
 
+  // Everything a fill reads from the notice, its requester and the services, in one text.
+  static void ReadSource(ns_kavo_messager::IMessengerBuddy* buddy,
+                         ns_kavo_messager::IMessengerSystemNotice* notice, std::u16string& source);
   void SetRequestInfo(UINT id, bool named, const Vrel::CStringW& name);
   // The resource text of `id` on the control, unless `shown` says it is there already.
   static void SetTextOnce(DuiLib::CControlUI* control, UINT id, UINT& shown);
@@ -129,6 +134,8 @@ class CChatSystemNotificationItem : public DuiLib::CListContainerElementUI {
   Vrel::CStringW m_avatarPath;
   bool m_avatarNormal = true;
   bool m_avatarSet = false;
+  // What the last fill read (empty before the first).
+  std::u16string m_filledFrom;
   // The row's sizes follow a change of what it shows.
   bool m_layoutPending = true;
 };
