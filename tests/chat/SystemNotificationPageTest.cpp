@@ -519,6 +519,20 @@ TEST_F(SystemNotificationPageTest, RowsBeyondTheRequestsLeftAreRemoved) {
                                                     "nobody@far.example"}));
 }
 
+// When every request left names nobody the page can show, the list still shows: the rows of
+// the requests that went must go with them, not stay behind as if they were still asked.
+TEST_F(SystemNotificationPageTest, RequestsLeftThatShowNoRowTakeEveryOldRowWithThem) {
+  OpenPage();
+  ASSERT_EQ(view->GetRowCount(), 7);
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  for (const char16_t* id : {u"n-chat", u"n-contact", u"n-accepted", u"n-declined",
+                             u"n-stranger", u"n-gone", u"n-outside"})
+    ASSERT_TRUE(messenger->DeleteSystemNotice(id));
+  SendHub<kNotifyContactRequestChanged>(nullptr, 0);
+  EXPECT_EQ(view->GetRowCount(), 0);
+  EXPECT_TRUE(Requesters().empty());
+}
+
 TEST_F(SystemNotificationPageTest, TheArrowKeysMoveBetweenRowsFromAFocusedButton) {
   OpenPage();
   CListUIEx* list = view->GetList();

@@ -192,8 +192,9 @@ void CChatSystemNotificationController::Reload() {
     ++filled;
   }
   DropUnshownJids();
-  // The rows past the last one filled go, the last first.
-  if (filled > 0 && filled < held)
+  // The rows past the last one filled go, the last first; with none filled every old row
+  // belongs to a request that went.
+  if (filled < held)
     for (int i = held - 1; i >= filled; --i) m_pView->RemoveRow(i);
   const int unread = messenger->GetUnreadRequestCount();
   if (unread != 0)
