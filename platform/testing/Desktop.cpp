@@ -131,6 +131,7 @@ void SetScreenDpi(size_t index, UINT dpi) {
     old = monitors[index].dpi;
     monitors[index].dpi = dpi;
     monitor = monitors[index].handle;
+    user::GeometryChanged();
   }
   if (old == dpi) return;
   std::vector<HWND> windows;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win32/WinUser.h"
+#include "win32/WindowGeometry.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/RecordingSurface.h"
 
@@ -14,7 +15,24 @@ WindowSurfaces& WindowSurfaces::Instance() {
 }
 
 std::shared_ptr<Surface> WindowSurfaces::SurfaceOf(HWND hwnd) {
-  if (!hwnd || hwnd == GetDesktopWindow()) {
+  // Read before the window manager is asked: a change while it answers moves the serial
+  // past what is kept, so the next call asks again.
+  const uint64_t serial = WindowGeometrySerial();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (hwnd && desktopSerial_ == serial && hwnd != desktopWindow_) {
+      auto found = surfaces_.find(hwnd);
+      if (found != surfaces_.end() && found->second.serial == serial && found->second.surface)
+        return found->second.surface;
+    }
+  }
+  HWND desktop = GetDesktopWindow();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    desktopWindow_ = desktop;
+    desktopSerial_ = serial;
+  }
+  if (!hwnd || hwnd == desktop) {
     std::lock_guard<std::mutex> lock(mutex_);
     // The desktop only records: nothing paints it, and a capture of it shows what was drawn.
     if (!desktop_) desktop_ = std::make_shared<RecordingSurface>(1920, 1080, 96);
@@ -33,12 +51,13 @@ std::shared_ptr<Surface> WindowSurfaces::SurfaceOf(HWND hwnd) {
   auto found = surfaces_.find(hwnd);
   if (found == surfaces_.end()) {
     DropDestroyedLocked();
-    found = surfaces_.emplace(hwnd, nullptr).first;
+    found = surfaces_.emplace(hwnd, Kept{}).first;
   }
-  std::shared_ptr<Surface>& surface = found->second;
+  std::shared_ptr<Surface>& surface = found->second.surface;
   if (!surface || surface->Width() != width || surface->Height() != height)
     surface = std::make_shared<RasterSurface>(width, height, dpi);
   else surface->SetDpi(dpi);
+  found->second.serial = serial;
   return surface;
 }
 

@@ -1,8 +1,10 @@
 #include "win32/user/Desktop.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "win32/CaseMap.h"
+#include "win32/WindowGeometry.h"
 #include "win32/WinCore.h"
 
 namespace pt::user {
@@ -30,6 +32,7 @@ struct QueueHolder {
         if (d.foreground == w->handle) d.foreground = nullptr;
         if (d.hover == w->handle) d.hover = nullptr;
         it = d.windows.erase(it);
+        GeometryChanged();
       } else {
         ++it;
       }
@@ -40,6 +43,12 @@ struct QueueHolder {
 thread_local QueueHolder t_holder;
 
 }  // namespace
+
+namespace {
+std::atomic<uint64_t> g_geometrySerial{1};
+}  // namespace
+
+void GeometryChanged() { g_geometrySerial.fetch_add(1, std::memory_order_acq_rel); }
 
 Desktop& D() {
   // Never destroyed: threads that end during process exit still find it.
@@ -235,3 +244,7 @@ LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace pt::user
+
+namespace pt {
+uint64_t WindowGeometrySerial() { return user::g_geometrySerial.load(std::memory_order_acquire); }
+}  // namespace pt

@@ -169,6 +169,9 @@ struct Desktop {
 };
 
 Desktop& D();
+// Moves WindowGeometrySerial on; called wherever a window's geometry, style, parent or
+// life, or the monitors, change (any thread, mutex held or not).
+void GeometryChanged();
 // The shell's tray window ("Shell_TrayWnd") while the shell runs; it is made again, with a
 // new handle, each time the shell starts. Mutex held, except while the desktop is built.
 void AddShellTray(Desktop& d);

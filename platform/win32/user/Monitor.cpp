@@ -91,6 +91,7 @@ HMONITOR PointMonitorLocked(POINT pt, DWORD flags) {
 namespace pt::user {
 
 void DefaultMonitors(Desktop& d) {
+  GeometryChanged();
   d.monitors.clear();
   Monitor m;
   m.handle = reinterpret_cast<HMONITOR>(d.nextMonitor);
@@ -108,6 +109,7 @@ void ResetMonitorsLocked() { DefaultMonitors(D()); }
 void SetMonitors(const std::vector<Monitor>& monitors) {
   auto lock = Lock();
   Desktop& d = D();
+  GeometryChanged();
   d.monitors.clear();
   int n = 1;
   for (Monitor m : monitors) {

@@ -57,6 +57,7 @@ void Forget(HWND hwnd) {
   for (auto& [id, other] : d.windows)
     if (other->owner == hwnd) other->owner = nullptr;
   d.windows.erase(reinterpret_cast<uintptr_t>(hwnd));
+  GeometryChanged();
 }
 
 // WM_PARENTNOTIFY to the parent of a child that is created or destroyed.
@@ -266,6 +267,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     w->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
     w->client = RECT{0, 0, std::max(width, 0), std::max(height, 0)};
     w->normal = w->rect;
+    GeometryChanged();
     ++cls->windows;
     Window* raw = w.get();
     D().windows.emplace(reinterpret_cast<uintptr_t>(hwnd), std::move(w));
@@ -285,6 +287,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       w->rect = RECT{w->rect.left, w->rect.top, w->rect.left + width, w->rect.top + height};
       w->client = RECT{0, 0, width, height};
       w->normal = w->rect;
+      GeometryChanged();
     }
   }
   CREATESTRUCTW cs{};
@@ -416,6 +419,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
       auto lock = Lock();
       Window* w = Find(hwnd);
       if (!w) return 0;
+      GeometryChanged();
       if (index == GWL_STYLE) {
         w->style = ss.styleNew;
       } else {

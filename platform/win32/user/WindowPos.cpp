@@ -315,6 +315,7 @@ void RecalcClient(HWND hwnd, bool valid) {
   LONG right = std::clamp<LONG>(c.right - w->rect.left, left, width);
   LONG bottom = std::clamp<LONG>(c.bottom - w->rect.top, top, height);
   w->client = RECT{left, top, right, bottom};
+  GeometryChanged();
 }
 
 MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
@@ -435,6 +436,7 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     if (!sized) pos.flags |= SWP_NOSIZE;
     if (moved || sized) {
       w->rect = next;
+      GeometryChanged();
       if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal = next;
     }
     pos.x = w->rect.left;
@@ -459,7 +461,10 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     if (pos.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
     if (sized && !(pos.flags & SWP_NOREDRAW)) InvalidateTreeLocked(w);
     minimized = (w->style & WS_MINIMIZE) != 0;
-    if (stateChange && minimized) w->client = RECT{0, 0, 0, 0};
+    if (stateChange && minimized) {
+      w->client = RECT{0, 0, 0, 0};
+      GeometryChanged();
+    }
     if (stateChange && !minimized) InvalidateTreeLocked(w);
     recalc = !minimized && (sized || (pos.flags & SWP_FRAMECHANGED));
     isTop = !w->parent && !w->messageOnly;

@@ -95,6 +95,7 @@ HWND DesktopWindowLocked() {
   w->rect = m ? m->rect : RECT{0, 0, 1920, 1080};
   w->client = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
   d.desktopWindow = w->handle;
+  GeometryChanged();
   d.windows.emplace(reinterpret_cast<uintptr_t>(w->handle), std::move(w));
   return d.desktopWindow;
 }
@@ -134,6 +135,7 @@ HWND SetParent(HWND child, HWND newParent) {
   auto& list = SiblingList(w);
   list.erase(std::remove(list.begin(), list.end(), child), list.end());
   w->parent = newParent;
+  GeometryChanged();
   if (newParent) {
     w->owner = nullptr;
     auto& kids = Find(newParent)->children;
