@@ -525,8 +525,8 @@ TEST_F(SystemNotificationPageTest, RequestsLeftThatShowNoRowTakeEveryOldRowWithT
   OpenPage();
   ASSERT_EQ(view->GetRowCount(), 7);
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  for (const char16_t* id : {u"n-chat", u"n-contact", u"n-accepted", u"n-declined",
-                             u"n-stranger", u"n-gone", u"n-outside"})
+  for (const char16_t* id : {u"n-chat", u"n-contact", u"n-accepted", u"n-declined", u"n-stranger",
+                             u"n-gone", u"n-outside"})
     ASSERT_TRUE(messenger->DeleteSystemNotice(id));
   SendHub<kNotifyContactRequestChanged>(nullptr, 0);
   EXPECT_EQ(view->GetRowCount(), 0);
