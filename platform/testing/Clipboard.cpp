@@ -1,5 +1,6 @@
 #include "testing/Clipboard.h"
 
+#include "testing/DropFiles.h"
 #include "win32/WinTypes.h"
 #include "win32/base/GlobalMemory.h"
 #include "win32/shell/DropFiles.h"
@@ -10,6 +11,12 @@ namespace pt::testing {
 std::optional<std::u16string> ClipboardText() { return pt::clipboard::Text(); }
 
 void SetClipboardText(std::u16string_view text) { pt::clipboard::PlaceText(text); }
+
+void SetClipboardFiles(const std::vector<std::u16string>& paths) {
+  pt::clipboard::Place(CF_HDROP, MakeDropFiles(paths, POINT{0, 0}));
+}
+
+void SetClipboardBitmap(HBITMAP bitmap) { pt::clipboard::Place(CF_BITMAP, bitmap); }
 
 std::optional<std::vector<uint8_t>> ClipboardBlock(UINT format) {
   return pt::clipboard::Block(format);

@@ -19,6 +19,12 @@ std::optional<std::u16string> ClipboardText();
 // copying would: afterwards the clipboard has no owner, its sequence number has moved and
 // its listeners are posted WM_CLIPBOARDUPDATE.
 void SetClipboardText(std::u16string_view text);
+// The same with a list of files as CF_HDROP (wide paths, as the shell copies them), of any
+// number and length.
+void SetClipboardFiles(const std::vector<std::u16string>& paths);
+// The same with a bitmap as CF_BITMAP, which the clipboard takes; a null bitmap lists
+// CF_BITMAP with no data, as a program that failed to render it leaves it.
+void SetClipboardBitmap(HBITMAP bitmap);
 // The bytes of the global block on the clipboard for `format` (a registered one included),
 // whether or not anyone has the clipboard open; none when the format is absent, was placed
 // without data, or is CF_BITMAP (a bitmap, no block).

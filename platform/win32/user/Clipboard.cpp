@@ -275,13 +275,17 @@ void PlaceText(std::u16string_view text) {
   std::memcpy(chars, text.data(), text.size() * sizeof(char16_t));
   chars[text.size()] = u'\0';
   GlobalUnlock(block);
+  Place(CF_UNICODETEXT, block);
+}
+
+void Place(UINT format, HANDLE data) {
   std::vector<pt::clipboard::ClipboardEntry> old;
   {
     std::lock_guard<std::mutex> lock(S().mutex);
     old = TakeAll(S());
     S().owner = nullptr;
-    S().formats.emplace_back(CF_UNICODETEXT, block);
-    // The other program empties the clipboard, sets its text and closes it.
+    S().formats.emplace_back(format, data);
+    // The other program empties the clipboard, sets its one format and closes it.
     S().sequence += 2;
   }
   FreeAll(old);

@@ -17,6 +17,9 @@ std::optional<std::u16string> Text();
 // Empties the clipboard and places `text` as CF_UNICODETEXT with no owner, as another
 // program copying would; an opener keeps it open.
 void PlaceText(std::u16string_view text);
+// The same with one format of any kind, the clipboard taking the data (a bitmap handle for
+// CF_BITMAP, a global block otherwise; null places the format without data).
+void Place(UINT format, HANDLE data);
 // The bytes of the global block placed for `format`; none when the format is absent, was
 // placed without data, or holds a bitmap (CF_BITMAP).
 std::optional<std::vector<uint8_t>> Block(UINT format);

@@ -1,7 +1,8 @@
 // Registered clipboard formats and lists of files: a name is one number in the atom table
 // that window classes and messages share; CF_HDROP and "Preferred DropEffect" placed as a
 // file copy places them read back through the hooks and through DragQueryFileW; damaged
-// lists read as no files; a clipboard another program holds cannot be opened.
+// lists read as no files; files and bitmaps another program copies read back, long paths
+// whole; a clipboard another program holds cannot be opened.
 
 #include <cstring>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "support/platform/DesktopFixture.h"
+#include "support/platform/SolidBitmap.h"
 #include "testing/Clipboard.h"
 
 namespace pt::testing {
@@ -218,6 +220,45 @@ TEST_F(ClipboardFormatsTest, DamagedListsHaveNoFiles) {
   }
   EXPECT_EQ(DragQueryFileW(reinterpret_cast<HDROP>(0x4444), 0xFFFFFFFF, nullptr, 0), 0u)
       << "a handle that names no block";
+}
+
+TEST_F(ClipboardFormatsTest, FilesAndBitmapsAnotherProgramCopiesReadBackWhole) {
+  // A path past MAX_PATH is told by its length, so a reader can take it whole or skip it.
+  const std::u16string longPath = u"C:\\" + std::u16string(297, u'a');
+  const std::u16string shortPath = u"C:\\b.txt";
+  DWORD sequence = GetClipboardSequenceNumber();
+  SetClipboardFiles({longPath, shortPath});
+  EXPECT_NE(GetClipboardSequenceNumber(), sequence);
+  EXPECT_EQ(ClipboardFiles(), (std::vector<std::u16string>{longPath, shortPath}));
+  ASSERT_TRUE(OpenClipboard(owner));
+  auto hdrop = static_cast<HDROP>(GetClipboardData(CF_HDROP));
+  ASSERT_NE(hdrop, nullptr);
+  EXPECT_EQ(DragQueryFileW(hdrop, 0xFFFFFFFF, nullptr, 0), 2u);
+  const UINT length = DragQueryFileW(hdrop, 0, nullptr, 0);
+  EXPECT_EQ(length, 300u);
+  std::u16string read(length + 1, u'\0');
+  EXPECT_EQ(DragQueryFileW(hdrop, 0, read.data(), length + 1), length);
+  EXPECT_EQ(read.substr(0, length), longPath);
+  EXPECT_TRUE(CloseClipboard());
+
+  // A bitmap replaces the files; one listed without data reads as none, and so does the
+  // palette nobody placed.
+  sequence = GetClipboardSequenceNumber();
+  SetClipboardBitmap(pt::test::SolidBitmap(3, 2, 0xFF102030));
+  EXPECT_NE(GetClipboardSequenceNumber(), sequence);
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_HDROP));
+  ASSERT_TRUE(OpenClipboard(owner));
+  BITMAP info = {};
+  ASSERT_NE(GetObjectW(GetClipboardData(CF_BITMAP), sizeof(info), &info), 0);
+  EXPECT_EQ(info.bmWidth, 3);
+  EXPECT_EQ(info.bmHeight, 2);
+  EXPECT_TRUE(CloseClipboard());
+  SetClipboardBitmap(nullptr);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  ASSERT_TRUE(OpenClipboard(owner));
+  EXPECT_EQ(GetClipboardData(CF_BITMAP), nullptr);
+  EXPECT_EQ(GetClipboardData(CF_PALETTE), nullptr);
+  EXPECT_TRUE(CloseClipboard());
 }
 
 TEST_F(ClipboardFormatsTest, ADropOfWindowMessagesIsReadAndFinishedByItsReceiver) {
