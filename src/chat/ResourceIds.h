@@ -557,6 +557,10 @@ constexpr const WCHAR* kImageInputItemEdit = u"input_item_edit.svg";
 constexpr UINT kStringAttachmentsFull = 12232;
 constexpr UINT kStringAlreadyAttached = 14344;
 constexpr UINT kStringTypeNotSent = 12541;
+// A paste of files or pictures while attaching files is forbidden; a paste of text past the
+// box's limit.
+constexpr UINT kStringAttachingForbidden = 12600;
+constexpr UINT kStringPasteTooLong = 14370;
 
 // ---- A chat page's local notices about its contact ----
 constexpr UINT kStringNoticeRequestSent = 12398;

@@ -8,6 +8,7 @@
 #include "module/ResourceText.h"
 #include "win32/Utf.h"
 #include "win32/WinBase.h"
+#include "win32/WinShell.h"
 
 namespace {
 
@@ -109,4 +110,12 @@ BOOL SafeDeleteFile(const WCHAR* path) {
     begin = end + 1;
   }
   return DeleteFileW(path);
+}
+
+Vrel::CStringW DroppedFilePath(HDROP drop, UINT index) {
+  const UINT length = DragQueryFileW(drop, index, nullptr, 0);
+  if (length == 0 || length >= MAX_PATH) return Vrel::CStringW();
+  WCHAR buffer[MAX_PATH] = {};
+  if (DragQueryFileW(drop, index, buffer, MAX_PATH) != length) return Vrel::CStringW();
+  return Vrel::CStringW(buffer);
 }

@@ -25,3 +25,8 @@ Vrel::CStringW ShortenedFileName(const Vrel::CStringW& name);
 // Deletes the file when its path is a plain absolute file path (no parent or current
 // steps, no device or stream names); the deletion's result, 0 for a refused path.
 BOOL SafeDeleteFile(const WCHAR* path);
+
+// The dropped path at the index (of a drop or the clipboard's file list), whole; empty when
+// it is empty or would not fit the shell's MAX_PATH buffer, so that a longer path is never
+// cut to the name of another file.
+Vrel::CStringW DroppedFilePath(HDROP drop, UINT index);

@@ -5,6 +5,7 @@
 #include "chat/services/MessengerFileHelpers.h"
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
+#include "skarn/TKImage.h"
 #include "vadorar/FileName.h"
 #include "vadorar/Guid.h"
 #include "win32/Utf.h"
@@ -14,6 +15,18 @@ namespace {
 
 bool PfsExists(const Vrel::CStringW& path) {
   return ::GetFileAttributesW(path.GetString()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The size of a file that opens for reading.
+bool PfsFileSize(const Vrel::CStringW& path, LONGLONG& bytes) {
+  HANDLE file = ::CreateFileW(path.GetString(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  const BOOL sized = ::GetFileSizeEx(file, &size);
+  ::CloseHandle(file);
+  bytes = size.QuadPart;
+  return sized != FALSE;
 }
 
 }  // namespace
@@ -58,18 +71,26 @@ bool PrepareFileForSending(const Vrel::CStringW& sessionId, const Vrel::CStringW
     }
     if (!found) return false;
   }
-  HANDLE file = ::CreateFileW(path.GetString(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size{};
-  const BOOL sized = ::GetFileSizeEx(file, &size);
-  ::CloseHandle(file);
-  if (!sized) return false;
-  if (size.QuadPart > kPrepareFileMaxBytes) {
+  LONGLONG size = 0;
+  if (!PfsFileSize(path, size)) return false;
+  if (size > kPrepareFileMaxBytes) {
     reason = kPrepareReasonTooLarge;
     return false;
   }
   if (!::CopyFileW(path.GetString(), target.GetString(), TRUE)) return false;
   outPath = target;
+  return true;
+}
+
+bool ShrinkPictureFile(const Vrel::CStringW& path, Vrel::CStringW& outPath) {
+  outPath = path;
+  LONGLONG size = 0;
+  if (!PfsFileSize(path, size)) return false;
+  for (int saves = 0; size >= kShrinkPictureMinBytes && saves < kShrinkPictureMaxSaves; ++saves) {
+    Skarn::CTKImage picture;
+    if (!picture.LoadFromFile(path.GetString()) || picture.IsNull()) return false;
+    if (!picture.SaveToJpegFile(path.GetString(), kShrinkPictureQuality)) return false;
+    if (!PfsFileSize(path, size)) return false;
+  }
   return true;
 }

@@ -22,3 +22,15 @@ inline constexpr int kPrepareReasonPolicy = 2;
 // the path names no folder, no free name is found or the copy fails.
 bool PrepareFileForSending(const Vrel::CStringW& sessionId, const Vrel::CStringW& path, int unused,
                            Vrel::CStringW& outPath, int& reason, bool copy);
+
+// Pictures from 4 MiB on are saved again as JPEG before they are attached.
+inline constexpr LONGLONG kShrinkPictureMinBytes = 4194304;
+inline constexpr int kShrinkPictureQuality = 80;
+inline constexpr int kShrinkPictureMaxSaves = 6;
+
+// A picture file made small enough to attach, in place: outPath is the path. A file under
+// 4 MiB stays as it is; a larger one is loaded and saved as JPEG of quality 80 over itself
+// until it is smaller, at most six saves, and is then kept whatever its size. False when the
+// file cannot be opened or a load or a save fails (a picture beyond the image layer's pixel
+// budget does not load).
+bool ShrinkPictureFile(const Vrel::CStringW& path, Vrel::CStringW& outPath);

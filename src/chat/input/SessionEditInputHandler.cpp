@@ -366,136 +366,16 @@ void CSessionEditInputHandler::NoteSelectionObjects() {
   if (!m_pEdit) return;
   long start = 0, end = 0;
   m_pEdit->GetSel(start, end);
+  m_nNotedSelStart = int32_t(start);
   for (const TObjectAt& object : EditObjects())
     if (object.cp >= start && object.cp < end) m_bSelectionHadObjects = true;
 }
-
-// ---- copy -----------------------------------------------------------------------------------
-
-bool CSessionEditInputHandler::CopySelection(DuiLib::CDuiString* out, bool keepRecord,
-                                             bool noClipboard, bool storeStyles) {
-  if (storeStyles) StoreStylesForPaste();
-  return Copy(out, keepRecord, noClipboard, false);
-}
-
-void CSessionEditInputHandler::GetPlainText(Vrel::CStringW& text) {
-  DuiLib::CDuiString copied;
-  Copy(&copied, true, true, true);
-  text = copied.GetData();
-}
-
-bool CSessionEditInputHandler::Copy(DuiLib::CDuiString* out, bool keepRecord, bool noClipboard,
-                                    bool wholeText) {
-  CopyRecord record;
-  bool copied = false;
-  bool emojiInRange = false;
-  if (m_pEdit) {
-    const std::u16string all = m_pEdit->GetText().Str();
-    const long length = static_cast<long>(all.size());
-    long start = 0, end = length;
-    if (!wholeText) {
-      m_pEdit->GetSel(start, end);
-      start = std::max(start, 0L);
-    }
-    end = std::min(end, length);
-    start = std::min(start, end);
-    std::u16string text;
-    const std::vector<TObjectAt> objects = EditObjects();
-    CEmojiHelper* emoji = InputEmojiHelper();
-    long from = start;
-    for (const TObjectAt& object : objects) {
-      if (object.cp < start || object.cp >= end) continue;
-      auto it = m_mapEmojiObjects.find(object.id);
-      if (it == m_mapEmojiObjects.end()) continue;
-      emojiInRange = true;
-      text.append(all, static_cast<size_t>(from), static_cast<size_t>(object.cp - from));
-      const EmojiObjectRecord& e = it->second;
-      if (e.type == kInputEmojiBuiltin && emoji) {
-        Vrel::CStringW builtin;
-        if (emoji->GetBuiltinEmojiText(static_cast<int>(e.value), builtin)) text += builtin.View();
-        if (IEmojiItem* item = emoji->GetEmojiItem(0, static_cast<int>(e.value)))
-          record.insert(item);
-      } else if (e.type == kInputEmojiCatalogue && e.value) {
-        text += reinterpret_cast<IEmojiItem*>(e.value)->GetText().View();
-      }
-      from = object.cp + 1;
-    }
-    text.append(all, static_cast<size_t>(from), static_cast<size_t>(end - from));
-    if (out) {
-      *out = DuiLib::CDuiString(text);
-      copied = true;
-    } else if (!noClipboard) {
-      const bool blank =
-          std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u' '; });
-      if (!blank || !record.empty()) {
-        copied = Skarn::StringToClipboard(text.c_str(), m_hPaintWnd) != 0;
-      } else if (m_pEdit->GetManager()) {
-        // Only objects: the picture itself goes to the clipboard (the last one wins).
-        for (const TObjectAt& object : objects)
-          if (object.cp >= start && object.cp < end) copied = CopyObjectBitmap(object) || copied;
-      }
-    }
-  }
-  if (!noClipboard && m_pCopyPaste) {
-    if (emojiInRange && !record.empty()) {
-      m_pCopyPaste->SetCopyRecord(record);
-    } else if (!keepRecord) {
-      m_pCopyPaste->ClearCopyRecord();
-    }
-  }
-  return copied;
-}
-
-bool CSessionEditInputHandler::CopyObjectBitmap(const TObjectAt& object) {
-  IRichEditOle* ole = nullptr;
-  LRESULT answer = 0;
-  if (m_pEdit->TxSendMessage(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole), &answer) !=
-          S_OK ||
-      !ole)
-    return false;
-  bool placed = false;
-  REOBJECT r = {};
-  r.cbStruct = sizeof(r);
-  r.cp = object.cp;
-  if (ole->GetObject(REO_IOB_USE_CP, &r, REO_GETOBJ_POLEOBJ) == S_OK && r.poleobj) {
-    IDataObject* data = nullptr;
-    if (r.poleobj->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) == S_OK) {
-      FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
-      STGMEDIUM medium = {};
-      if (data->GetData(&format, &medium) == S_OK) {
-        placed = Skarn::BitmapToClipboard(medium.hBitmap, m_hPaintWnd) != 0;
-        ReleaseStgMedium(&medium);
-      }
-      data->Release();
-    }
-    r.poleobj->Release();
-  }
-  ole->Release();
-  return placed;
-}
-
-void CSessionEditInputHandler::StoreStylesForPaste() {}
 
 // ---- the rest of the edit's commands --------------------------------------------------------
 
 void CSessionEditInputHandler::InsertNewLine() {
   if (m_pEdit && m_pEdit->IsEnabled() && m_pEdit->IsVisible() && m_pEdit->IsFocused())
     m_pEdit->ReplaceSel(u"\r\n", true);
-}
-
-bool CSessionEditInputHandler::PasteText() { return false; }
-
-bool CSessionEditInputHandler::PasteObjects() { return false; }
-
-bool CSessionEditInputHandler::OnCut() { return false; }
-
-bool CSessionEditInputHandler::PreparePictureFile(const Vrel::CStringW& sessionId,
-                                                  const Vrel::CStringW& path,
-                                                  Vrel::CStringW& prepared) {
-  (void)sessionId;
-  (void)path;
-  (void)prepared;
-  return false;
 }
 
 void CSessionEditInputHandler::ReplaceWordAtCaret(const Vrel::CStringW& word) { (void)word; }

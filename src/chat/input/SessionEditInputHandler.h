@@ -114,9 +114,36 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   int m_nNewChatFlag = 0;
   // The copy of the selection (or the whole text) with inline emoji as their texts.
   bool Copy(DuiLib::CDuiString* out, bool keepRecord, bool noClipboard, bool wholeText);
-  // The selection's style ranges kept by the chat data manager for a paste; left out until
-  // the style tracking keeps them.
+  // The selection's style ranges kept by the chat data manager for a paste, with the text
+  // a copy of the selection gives.
   void StoreStylesForPaste();
+
+  // ---- the clipboard's paste (SessionEditInputClipboard.cpp) ----
+  // textMode: the handler inserts the clipboard's text itself; otherwise the edit pasted it
+  // and only files and pictures are left to handle.
+  void Paste(bool textMode);
+  // Each false when the paste ends there.
+  bool PasteFilesAsAttachments(HDROP drop, bool filesForbidden);
+  bool PasteBitmapAsAttachment(HBITMAP bitmap, bool filesForbidden);
+  void PasteFilesToOwner(HDROP drop);
+  // The sending check of the compose box's session, when the delegate is one; it may tell
+  // the user why not.
+  bool MaySendFilesHere() const;
+  // The bitmap saved as a new JPEG in the session's folder and shrunk for sending; empty
+  // when it is not saved.
+  Vrel::CStringW SaveBitmapForAttachment(HBITMAP bitmap);
+  void ReapplyPastedStyles(const Vrel::CStringW& clipText, int32_t insertAt);
+  // Runs from the task runner while the handler exists (the post holds m_pAlive's token).
+  void DeliverPastedStyles(FontStyleRangeMap styles);
+  // Pictures the edit took in by its own paste or a drop become attachments.
+  void AttachPicturesInEdit();
+  // Runs `use` with the bitmap that the object at `cp` gives; false when it gives none.
+  template <class Use>
+  bool WithObjectBitmap(LONG cp, Use use);
+  // The selection start noted just before the edit's own paste, -1 when none.
+  int32_t m_nNotedSelStart = -1;
+  bool m_bAttachingPictures = false;
+  std::shared_ptr<char> m_pAlive = std::make_shared<char>(0);
   // Gives the edit the focus back after a change while its window is the active one.
   void RestoreFocus();
   struct TObjectAt {
@@ -126,7 +153,8 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // The embedded objects of the edit in text order; a failed read skips the object.
   std::vector<TObjectAt> EditObjects() const;
   bool IsOnePictureSelected() const;
-  // The bitmap the object's data gives, to the clipboard.
+  // The object's picture to the clipboard: a picture object's file when it loads, else the
+  // bitmap the object's data gives.
   bool CopyObjectBitmap(const TObjectAt& object);
   bool HandleKeyDown(WPARAM key, bool& handled);
   // The edit went before it was detached: nothing of it may be touched from now on.

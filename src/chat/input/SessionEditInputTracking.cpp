@@ -89,8 +89,7 @@ void CSessionEditInputHandler::OnTextChanged() {
   CollectObjects();
   m_nCurObjectCount = int32_t(m_aObjectPositions.size());
   if (!m_pEdit) return;
-  // Pictures that the edit's own paste or a drop brought are turned into attachments by the
-  // clipboard code, which does not keep them yet.
+  AttachPicturesInEdit();
 
   const Vrel::CStringW text(m_pEdit->GetText().Str());
   if (text == m_sCurText) return;

@@ -39,16 +39,6 @@ void DropTip(const Vrel::CStringW& text, int kind, int timeoutMs) {
                                   Vrel::CString(), false, 0, false);
 }
 
-// The dropped path at the index, whole; empty when it is empty or would not fit the
-// shell's MAX_PATH buffer, so that a longer path is never cut to the name of another file.
-Vrel::CStringW DropPathAt(HDROP drop, UINT index) {
-  const UINT length = DragQueryFileW(drop, index, nullptr, 0);
-  if (length == 0 || length >= MAX_PATH) return Vrel::CStringW();
-  WCHAR buffer[MAX_PATH] = {};
-  if (DragQueryFileW(drop, index, buffer, MAX_PATH) != length) return Vrel::CStringW();
-  return Vrel::CStringW(buffer);
-}
-
 }  // namespace
 
 void CChatMsgPanel::OnDropFiles(HDROP drop, LPARAM, bool* handled) {
@@ -83,7 +73,7 @@ void CChatMsgPanel::OnDropFiles(HDROP drop, LPARAM, bool* handled) {
   bool refused = false;
   const UINT files = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < files; ++i) {
-    Vrel::CStringW path = DropPathAt(drop, i);
+    Vrel::CStringW path = DroppedFilePath(drop, i);
     if (path.IsEmpty()) continue;
     if (IsFileTypeBlocked(path)) {
       refused = true;
