@@ -121,13 +121,7 @@ class MessagePanelDropTest : public pt::test::MessagePanelFilesFixture {
   bool DropOnList(const std::vector<Vrel::CStringW>& paths) {
     return Drop(panel, paths, CentreOf(panel, u"chat_msg_panel_msg_list"));
   }
-  std::vector<std::u16string> Attached() const {
-    std::vector<std::u16string> out;
-    for (int i = 0; i < files->GetCount(); ++i)
-      if (auto* item = dynamic_cast<CInputItemBase*>(files->GetItemAt(i)))
-        out.push_back(item->GetLocalPath().GetString());
-    return out;
-  }
+  std::vector<std::u16string> Attached() const { return AttachedPaths(files); }
   std::vector<int> Kinds() const {
     std::vector<int> out;
     for (int i = 0; i < files->GetCount(); ++i)

@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "MessagePanelFixture.h"
+#include "chat/input/InputItemBase.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/list/ChatPagePanel.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
+#include "duilib/ContainerUI.h"
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
@@ -77,6 +79,14 @@ class MessagePanelFilesFixture : public MessagePanelFixture {
     std::filesystem::copy_file(SourceDir() + "/sim/data/files/" + demo, Native(name),
                                std::filesystem::copy_options::overwrite_existing);
     return PathOf(name);
+  }
+  // The local paths of a compose box's attachments, in order.
+  static std::vector<std::u16string> AttachedPaths(DuiLib::CContainerUI* files) {
+    std::vector<std::u16string> out;
+    for (int i = 0; i < files->GetCount(); ++i)
+      if (auto* item = dynamic_cast<CInputItemBase*>(files->GetItemAt(i)))
+        out.push_back(item->GetLocalPath().GetString());
+    return out;
   }
   std::vector<FilesTip> TakeTips() {
     std::vector<FilesTip> out;

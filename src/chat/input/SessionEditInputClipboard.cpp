@@ -165,8 +165,10 @@ bool CSessionEditInputHandler::Copy(DuiLib::CDuiString* out, bool keepRecord, bo
       *out = DuiLib::CDuiString(text);
       copied = true;
     } else if (!noClipboard) {
-      const bool blank =
-          std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u' '; });
+      // The edit holds each object as one embedding character: a selection of objects and
+      // spaces alone is copied as pictures.
+      const bool blank = std::all_of(text.begin(), text.end(),
+                                     [](char16_t c) { return c == u' ' || c == WCH_EMBEDDING; });
       if (!blank || !record.empty()) {
         copied = Skarn::StringToClipboard(text.c_str(), m_hPaintWnd) != 0;
       } else if (m_pEdit->GetManager()) {
