@@ -21,6 +21,7 @@
 #include "duilib/ContainerUI.h"
 #include "duilib/RichEditUI.h"
 #include "emoji/EmojiHelper.h"
+#include "emoji/EmojiItem.h"
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/TKImage.h"
@@ -426,6 +427,76 @@ TEST_F(ComposePasteTest, ACopyForSendingGivesUpOnceNoFreeNameIsLeft) {
   std::filesystem::remove(native + "/busy(" + std::to_string(kPrepareFileMaxRenames) + ").txt");
   EXPECT_TRUE(PrepareFileForSending(kPasteAlex, source, 0, out, reason, true));
   EXPECT_TRUE(out.View().ends_with(u"busy(9999).txt"));
+}
+
+TEST_F(ComposePasteTest, ACopyOfInlineEmojiGivesTheirTextsAndKeepsTheBuiltInOnes) {
+  CEmojiHelper* emoji = GetChatUIManager()->GetEmojiHelper();
+  Vrel::CStringW smile, wink;
+  ASSERT_TRUE(emoji->GetBuiltinEmojiText(3, smile));
+  ASSERT_TRUE(emoji->GetBuiltinEmojiText(5, wink));
+  CEmojiItem rocket;
+  rocket.SetText(u"\U0001F680");
+  rocket.SetType(8);
+  Type(u"go");
+  const struct {
+    UINT id;
+    UINT_PTR value;
+    UINT type;
+  } objects[] = {{61, 3, 2}, {62, 5, 2}, {63, reinterpret_cast<UINT_PTR>(&rocket), 8}};
+  for (const auto& object : objects) {
+    edit->SetSel(-1, -1);
+    handler->AddEmojiObject(object.id, object.value, object.type);
+    HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
+    ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, object.id));
+    DeleteObject(bitmap);
+  }
+  Pump();
+  edit->SetSel(0, -1);
+  Chord('C');
+  EXPECT_EQ(pt::testing::ClipboardText(),
+            u"go" + std::u16string(smile.View()) + std::u16string(wink.View()) + u"\U0001F680");
+  CopyRecord record;
+  dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(GetChatDataManager())
+      ->GetCopyRecord(record);
+  EXPECT_EQ(record, (CopyRecord{emoji->GetEmojiItem(0, 3), emoji->GetEmojiItem(0, 5)}));
+  handler->RemoveEmojiObject(63);  // the item goes with the test
+}
+
+// A box outside attachment mode hands pasted files to its owner.
+struct PastedFilesRecorder : CChatInputBoxHelper {
+  void OnFilePasted(const Vrel::CStringW& path) override { pasted.push_back(path.GetString()); }
+  std::vector<std::u16string> pasted;
+};
+
+TEST_F(ComposePasteTest, OutsideAttachmentModeUpToFiveFilesGoToTheOwner) {
+  const std::u16string doc = WriteFile("owner/doc.txt", 10).GetString();
+  const std::u16string tool = WriteFile("owner/tool.exe", 10).GetString();
+  const FilesTip typeRefused{FilesText(chat_res::kStringTypeNotSent), 2, 3000, false};
+  PastedFilesRecorder owner;
+  owner.SetIds(kPasteAlex, u"");
+  CSessionEditInputHandler outside(&owner, edit, nullptr);
+  outside.SetSessionId(kPasteAlex);
+  struct Row {
+    const char* name;
+    std::vector<std::u16string> files;
+    std::vector<std::u16string> pasted;
+    std::vector<FilesTip> tips;
+  } rows[] = {
+      {"five files", std::vector<std::u16string>(5, doc), std::vector<std::u16string>(5, doc), {}},
+      {"six files: none", std::vector<std::u16string>(6, doc), {}, {}},
+      {"ten thousand files: none", std::vector<std::u16string>(10000, doc), {}, {}},
+      {"a blocked type is told once", {tool, doc, tool}, {doc}, {typeRefused}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    owner.pasted.clear();
+    pt::testing::SetClipboardFiles(row.files);
+    outside.PasteObjects();
+    Pump();
+    EXPECT_EQ(owner.pasted, row.pasted);
+    EXPECT_EQ(TakeTips(), row.tips);
+  }
+  EXPECT_TRUE(Attached().empty());
 }
 
 }  // namespace
