@@ -338,7 +338,9 @@ void CSessionEditInputHandler::Paste(bool textMode) {
       m_pEdit->ReplaceSel(clipText.GetString(), true);
     }
   }
-  ReapplyPastedStyles(clipText, insertAt);
+  // Without the edit's own paste just before, a paste of objects follows the handler's own
+  // text paste, which took care of the styles already.
+  if (textMode || notedStart >= 0) ReapplyPastedStyles(clipText, insertAt);
 }
 
 bool CSessionEditInputHandler::MaySendFilesHere() const {
