@@ -16,6 +16,7 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
+#include "duilib/HighDpi.h"
 #include "duilib/RichEditOle.h"
 #include "emoji/EmojiHelper.h"
 #include "platform/duilib/RichEditTestWindow.h"
@@ -189,6 +190,12 @@ TEST_F(SessionEditInputObjectsTest, EmojiGoInUnderRisingIdsThatStartAgainAfterAR
   handler->ResetObjectIds();
   EXPECT_TRUE(handler->InsertBuiltinEmoji(fifth->GetImageName(), 5));
   EXPECT_EQ(Objects().back().id, 1u);
+  // At 150 % the picture is scaled for the edit.
+  const int natural = objects[0].width;
+  window->pm.SetDPI(144);
+  edit->SetSel(0, 0);
+  EXPECT_TRUE(handler->InsertBuiltinEmoji(third->GetImageName(), 3));
+  EXPECT_EQ(Objects().front().width, DuiLib::CHighDpi::ToPixel(natural, 144));
   EXPECT_FALSE(handler->InsertBuiltinEmoji(u"", 5)) << "no picture name";
   EXPECT_FALSE(handler->InsertBuiltinEmoji(u"no-such-picture.png", 5));
   // An id nobody recorded leaves the caller's records as they were.
