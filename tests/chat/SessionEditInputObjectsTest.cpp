@@ -378,6 +378,11 @@ TEST_F(SessionEditInputObjectsTest, EmojiTextsOfAPasteBecomeInlineEmojiWhenTheCo
   IEmojiItem* seventh = emoji->GetEmojiItem(0, 7);
   ASSERT_NE(third, nullptr);
   const std::u16string e3 = BuiltinText(3);
+  // The third built-in emoji under a picture name the resources lack.
+  CEmojiItem pictureless;
+  pictureless.SetType(CEmojiItem::kTypeBuiltin);
+  pictureless.SetPos(3);
+  pictureless.SetImageName(u"no-such-emoji.png");
   struct Row {
     const char* name;
     CopyRecord record;
@@ -388,6 +393,7 @@ TEST_F(SessionEditInputObjectsTest, EmojiTextsOfAPasteBecomeInlineEmojiWhenTheCo
       {"two of the copied emoji", {third}, u"x" + e3 + u"y" + e3, 2},
       {"no copy record", {}, u"x" + e3, 0},
       {"another emoji was copied", {seventh}, u"x" + e3, 0},
+      {"an emoji without a picture keeps its text", {&pictureless}, u"x" + e3 + u"y", 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
