@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "duilib/ControlUI.h"
+#include "duilib/PaintManagerUI.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -203,13 +205,23 @@ BOOL CTKImage::SaveToJpegFile(LPCWSTR path, int quality) {
 
 BOOL CTKImage::ResizeToSuit2KVideo() {
   if (IsNull()) return FALSE;
-  constexpr int kMaxWidth = 1920, kMaxHeight = 1080;
-  if (m_nWidth <= kMaxWidth && m_nHeight <= kMaxHeight) return TRUE;
+  return FitWithin(1920, 1080);
+}
+
+BOOL CTKImage::ThumbnailImage(int logicalWidth, int logicalHeight, DuiLib::CControlUI* reference) {
+  if (IsNull() || logicalWidth < 1 || logicalHeight < 1) return FALSE;
+  const DuiLib::CPaintManagerUI* manager = reference ? reference->GetManager() : nullptr;
+  const int dpi = manager ? manager->GetDPIObj()->GetDPI() : static_cast<int>(GetDpiForSystem());
+  return FitWithin(std::max(1, Scale(logicalWidth, dpi)), std::max(1, Scale(logicalHeight, dpi)));
+}
+
+BOOL CTKImage::FitWithin(int maxWidth, int maxHeight) {
+  if (m_nWidth <= maxWidth && m_nHeight <= maxHeight) return TRUE;
   // Whichever side is further over its limit sets the scale.
-  int width = kMaxWidth, height = kMaxHeight;
-  if (int64_t(m_nWidth) * kMaxHeight >= int64_t(m_nHeight) * kMaxWidth)
-    height = int(std::max<int64_t>(1, int64_t(m_nHeight) * kMaxWidth / m_nWidth));
-  else width = int(std::max<int64_t>(1, int64_t(m_nWidth) * kMaxHeight / m_nHeight));
+  int width = maxWidth, height = maxHeight;
+  if (int64_t(m_nWidth) * maxHeight >= int64_t(m_nHeight) * maxWidth)
+    height = int(std::max<int64_t>(1, int64_t(m_nHeight) * maxWidth / m_nWidth));
+  else width = int(std::max<int64_t>(1, int64_t(m_nWidth) * maxHeight / m_nHeight));
   return ScaleTo(width, height);
 }
 

@@ -14,6 +14,10 @@
 
 #include "win32/WinTypes.h"
 
+namespace DuiLib {
+class CControlUI;
+}  // namespace DuiLib
+
 namespace Skarn {
 
 class CTKImage {
@@ -59,6 +63,11 @@ class CTKImage {
   // its first frame and stops being animated). FALSE, unchanged, for an empty picture or a
   // size below 1.
   BOOL ThumbnailImage(int width, int height);
+  // Reduces a picture larger than width x height logical units of the reference control's
+  // DPI (the system DPI without one), keeping its aspect, to the largest size within them
+  // (each side at least 1 pixel); one that fits is kept as it is. FALSE, unchanged, for an
+  // empty picture, a size below 1 or when the reduction fails.
+  BOOL ThumbnailImage(int width, int height, DuiLib::CControlUI* reference);
   // Scales the picture to width x height pixels (mode 1: smoothly; the only mode served, any
   // other is FALSE); a GIF keeps its first frame. FALSE, unchanged, for an empty picture or a
   // size below 1.
@@ -84,6 +93,9 @@ class CTKImage {
   HBITMAP ActiveBitmap();
   // The still picture scaled to width x height pixels in place of what was held.
   BOOL ScaleTo(int width, int height);
+  // Reduced to the largest size within maxWidth x maxHeight pixels keeping its aspect; kept
+  // when it fits.
+  BOOL FitWithin(int maxWidth, int maxHeight);
 
   HBITMAP m_hBitmap = nullptr;
   int m_nWidth = 0;

@@ -119,6 +119,8 @@ class SmHandler : public StateMachine<SmHandler> {
   }
 
   CSearchEmojiProvider* GetEmojiSearchProvider() { return nullptr; }
+  // The emoji conversion of the inserted range: counted.
+  void ConvertInsertedRange() { ++conversions; }
   // Kinds 0, 1 and 3 move the mentions from the previous selection end by what the change
   // added.
   void ShiftRanges(int32_t kind) {
@@ -160,6 +162,7 @@ class SmHandler : public StateMachine<SmHandler> {
   SmDelegate delegate;
   SmEdit edit;
   std::vector<int> colored;  // where each default-colour range starts
+  int conversions = 0;
 };
 
 enum class SmChange { Inserted, Reverted, Removed, Objects, Other, Picked, GivenMention, Convert };
@@ -450,6 +453,31 @@ TEST(InputStateMachine, APickThatDoesNotFitTheTextInsertsNothing) {
     EXPECT_EQ(handler.m_sCurText.Str(), u"@al");
     EXPECT_EQ(handler.edit.Text(), u"@al");
     EXPECT_TRUE(handler.m_aMentions.empty());
+  }
+}
+
+TEST(InputStateMachine, InsertedTextIsConvertedToEmojiByIdleListFilteringAndEmojiTyping) {
+  struct Row {
+    const char* name;
+    uint8_t state;
+    SmChange change;
+    const char16_t* changed;
+    int conversions;
+  };
+  const Row rows[] = {
+      {"idle, typed", kInputStateIdle, SmChange::Inserted, u"a", 1},
+      {"filtering a list, typed", kInputStateListTriggered, SmChange::Inserted, u"a", 1},
+      {"typing a code, typed", kInputStateEmojiTriggered, SmChange::Inserted, u"a", 1},
+      {"idle, deleted", kInputStateIdle, SmChange::Removed, u"a", 0},
+      {"a trigger typed", kInputStateIdle, SmChange::Inserted, u"@", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmHandler handler;
+    handler.RestIn(row.state);
+    handler.Show(row.changed, 1);
+    SmApply(handler, row.change, Vrel::CStringW(row.changed));
+    EXPECT_EQ(handler.conversions, row.conversions);
   }
 }
 

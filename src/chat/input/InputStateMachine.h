@@ -502,9 +502,11 @@ bool StateMachine<THandler>::SendSlashText() {
 
 template <class THandler>
 void StateMachine<THandler>::OnIdle(STEvent* event) {
-  if (!AsInput(event)) return;
+  const InputHandlerEvent* input = AsInput(event);
+  if (!input) return;
   CloseMentionList();
   CloseSlashList();
+  if (input->type == kInputChangeInsertion) m_owner->ConvertInsertedRange();
 }
 
 template <class THandler>
@@ -567,6 +569,7 @@ void StateMachine<THandler>::OnListFiltering(STEvent* event) {
   const InputHandlerEvent* input = AsInput(event);
   if (!input) return;
   THandler& h = *m_owner;
+  if (input->type == kInputChangeInsertion) h.ConvertInsertedRange();
   Vrel::CStringW mentionFilter;
   Vrel::CStringW channelFilter;
   const bool atToken = FindToken(u'@', input->type, input->text, mentionFilter);
@@ -717,6 +720,7 @@ void StateMachine<THandler>::OnEmojiTyping(STEvent* event) {
     RestIn(kInputStateDone);
     return;
   }
+  if (input->type == kInputChangeInsertion) m_owner->ConvertInsertedRange();
   // While a code is open the completion waits for more; otherwise it ends, with the provider
   // when a space closed the code.
   if (IsEmojiCodeOpen()) return;

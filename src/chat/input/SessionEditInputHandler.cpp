@@ -96,7 +96,8 @@ bool CSessionEditInputHandler::OnEditDestroyed(void*) {
 }
 
 void CSessionEditInputHandler::RestoreFocus() {
-  if (m_pEdit && m_hPaintWnd && IsWindow(m_hPaintWnd) && GetActiveWindow() == m_hPaintWnd)
+  if (m_pEdit && m_hPaintWnd && !m_bFocusIsCallers && IsWindow(m_hPaintWnd) &&
+      GetActiveWindow() == m_hPaintWnd)
     m_pEdit->SetFocus();
 }
 
@@ -264,102 +265,7 @@ void CSessionEditInputHandler::ApplySlashCommand(const Vrel::CStringW& ownerJid,
   StateMachine<CSessionEditInputHandler>::ApplySlashCommand(ownerJid, command);
 }
 
-// ---- objects --------------------------------------------------------------------------------
-
-void CSessionEditInputHandler::ResetObjects() {
-  m_mapEmojiObjects.clear();
-  m_dwLastCopiedSequence = 0;
-  m_nLastCopiedObject = 0;
-  // Files of pasted pictures are the handler's own temporary copies when flagged.
-  for (const auto& [id, record] : m_mapPictureObjects)
-    if (!record.path.IsEmpty() && record.flag != 0) DeleteFileW(record.path.GetString());
-  m_mapPictureObjects.clear();
-  if (m_pObjectIdCounter) *m_pObjectIdCounter = 0;
-}
-
-void CSessionEditInputHandler::AddPictureObject(const PictureObjectRecord& record) {
-  m_mapPictureObjects.emplace(record.objectId, record);
-}
-
-bool CSessionEditInputHandler::GetPictureObject(UINT objectId, PictureObjectRecord& record) {
-  auto it = m_mapPictureObjects.find(objectId);
-  if (it == m_mapPictureObjects.end()) return false;
-  record = it->second;
-  return true;
-}
-
-bool CSessionEditInputHandler::SetPictureObjectFlag(UINT objectId, UINT flag) {
-  auto it = m_mapPictureObjects.find(objectId);
-  if (it == m_mapPictureObjects.end()) return false;
-  it->second.flag = flag;
-  return true;
-}
-
-bool CSessionEditInputHandler::InsertPictureObject(HBITMAP bitmap, const Vrel::CStringW& path,
-                                                   DWORD sequenceNumber) {
-  (void)bitmap;
-  (void)path;
-  (void)sequenceNumber;
-  return false;
-}
-
-void CSessionEditInputHandler::AddEmojiObject(UINT objectId, IEmojiItem* item, UINT type) {
-  AddEmojiObject(objectId, reinterpret_cast<UINT_PTR>(item), type);
-}
-
-void CSessionEditInputHandler::AddEmojiObject(UINT objectId, UINT_PTR value, UINT type) {
-  EmojiObjectRecord record;
-  record.objectId = objectId;
-  record.type = type;
-  record.value = value;
-  m_mapEmojiObjects.emplace(objectId, record);
-}
-
-void CSessionEditInputHandler::UpdateEmojiObject(const EmojiObjectRecord& record) {
-  auto it = m_mapEmojiObjects.find(record.objectId);
-  if (it == m_mapEmojiObjects.end()) return;
-  it->second.type = record.type;
-  it->second.value = record.value;
-  it->second.start = record.start;
-  it->second.end = record.end;
-}
-
-void CSessionEditInputHandler::RemoveEmojiObject(UINT objectId) {
-  m_mapEmojiObjects.erase(objectId);
-}
-
-bool CSessionEditInputHandler::GetEmojiObject(UINT objectId, EmojiObjectRecord& record) {
-  auto it = m_mapEmojiObjects.find(objectId);
-  if (it == m_mapEmojiObjects.end()) return false;
-  record = it->second;
-  return true;
-}
-
-void CSessionEditInputHandler::InsertEmoji(IEmojiItem* item) { (void)item; }
-
-bool CSessionEditInputHandler::InsertBuiltinEmoji(const Vrel::CStringW& pictureName, int position) {
-  (void)pictureName;
-  (void)position;
-  return false;
-}
-
-bool CSessionEditInputHandler::InsertCatalogueEmoji(const Vrel::CStringW& text, IEmojiItem* item) {
-  (void)text;
-  (void)item;
-  return false;
-}
-
-void CSessionEditInputHandler::ResetObjectIds() {
-  if (m_pObjectIdCounter) *m_pObjectIdCounter = 0;
-}
-
-bool CSessionEditInputHandler::CanAddPictureObject() {
-  if (m_nPictureLimit < 0) return true;
-  int pictures = 0;
-  for (const TObjectAt& object : EditObjects())
-    if (m_mapEmojiObjects.count(object.id) == 0) ++pictures;
-  return pictures < m_nPictureLimit;
-}
+// ---- objects (the inline objects themselves: SessionEditInputObjects.cpp) ----------------
 
 void CSessionEditInputHandler::NoteSelectionObjects() {
   m_bSelectionHadObjects = false;

@@ -18,6 +18,9 @@
 
 class CSearchEmojiProvider;
 class CTextMsgEmojiParser;
+namespace Skarn {
+class CTKImage;
+}  // namespace Skarn
 
 // The state machine is a public base: its state handlers are its own member functions, stored
 // as the handler's, which needs the base to be accessible.
@@ -26,6 +29,7 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
                                  public DuiLib::IMessageFilterUI {
   // The machine's handlers work on the handler's copy of the text, its options and its lists.
   friend class StateMachine<CSessionEditInputHandler>;
+  friend class SessionEditInputObjectsTestApi;
 
  public:
   // Any of the three may be null. The edit is only remembered here; AttachEdit installs the
@@ -189,6 +193,28 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void RecordDeletion();
   void SortMentions();
 
+  // ---- the inline objects ----
+  // The picture drawn over the edit's background into a bitmap for the edit's window; null
+  // when it cannot be made. The caller deletes it.
+  HBITMAP EmojiBitmapForEdit(Skarn::CTKImage& picture) const;
+  HBITMAP BuiltinEmojiBitmap(const Vrel::CStringW& pictureName) const;
+  HBITMAP CatalogueEmojiBitmap(const Vrel::CStringW& text, IEmojiItem* item) const;
+  // Inserts an emoji's bitmap at the selection under the next id and records it.
+  bool InsertEmojiBitmap(HBITMAP bitmap, UINT_PTR value, UINT type);
+  // The emoji texts (those of the copy record's items, and the catalogue's) in the edit's
+  // [start, end) become inline emoji; the whole text when the range does not fit.
+  void ConvertInsertedEmoji(int32_t start, int32_t end, const CopyRecord& record);
+  // The same for the change just classified, keeping the previous selection around it.
+  void ConvertInsertedRange();
+  // The objects that are no inline emoji, and with bitmaps (the caller's to delete) those
+  // whose data gives one, by position.
+  int CollectPictureObjects(std::map<LONG, HBITMAP>* bitmaps) const;
+  // The clipboard's bitmap put in as an inline picture, saved in the delegate's picture
+  // folder; runs while the paste holds the clipboard open. True when a picture went in.
+  bool PasteClipboardBitmap();
+  // Inserts the picture, reduced to the inline size when it is larger.
+  bool InsertPictureFitted(Skarn::CTKImage& picture, const Vrel::CStringW& path, DWORD sequence);
+
   // The state, open to the input state machine's handlers and the change tracking, which
   // work on it from their own files.
  protected:
@@ -267,4 +293,7 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   Vrel::CStringW m_sSessionId;
   bool m_bSelectionHadObjects = false;
   bool m_bTypedAfterMention = false;
+  // Set while an emoji object goes in: the focus stays the caller's (the emoji picker keeps
+  // it while Ctrl picks several in a row).
+  bool m_bFocusIsCallers = false;
 };

@@ -149,6 +149,8 @@ void CSessionEditInputHandler::DispatchChange(int kind) {
     case kTrackingInsertion: {
       const bool reverted = RevertInsideMention();
       const bool spaced = !reverted && InsertSpaceAfterMention();
+      // A change being taken back is not converted: the undo that follows must meet it.
+      if (!reverted) ConvertInsertedRange();
       if (!reverted) ShiftRanges(kTrackingInsertion);
       if (spaced) ++m_nPrevSelStart;
       RaiseTextInserted(InsertedText(), reverted);
@@ -163,6 +165,7 @@ void CSessionEditInputHandler::DispatchChange(int kind) {
     case kTrackingReplacement: {
       RemoveBrokenMentions(kTrackingReplacement);
       const bool reverted = RevertInsideMention();
+      if (!reverted) ConvertInsertedRange();
       RaiseTextInserted(InsertedText(), reverted);
       if (!reverted) CarryTrailingSpaces();
       break;

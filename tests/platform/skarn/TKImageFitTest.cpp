@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "duilib/ControlUI.h"
+#include "duilib/PaintManagerUI.h"
 #include "skarn/TKImage.h"
 #include "support/platform/DataRootFixture.h"
 #include "support/platform/NoisyBitmap.h"
@@ -36,6 +38,38 @@ TEST_F(TKImageFitTest, ReducesOnlyWhatIsOverTheLimitKeepingItsAspect) {
   }
   Skarn::CTKImage empty;
   EXPECT_FALSE(empty.ResizeToSuit2KVideo());
+}
+
+TEST_F(TKImageFitTest, AThumbnailFitsTheLogicalSizeAtTheReferenceScaleKeepingItsAspect) {
+  // A control whose manager runs at 150 %: 240 x 135 logical units are 360 x 203 pixels.
+  DuiLib::CPaintManagerUI manager;
+  manager.SetDPI(144);
+  DuiLib::CControlUI reference;
+  reference.SetManager(&manager, nullptr, false);
+  struct Row {
+    const char* name;
+    int w, h;
+    DuiLib::CControlUI* reference;
+    int wantW, wantH;
+  } rows[] = {
+      {"fits", 240, 135, nullptr, 240, 135},
+      {"one wider", 241, 10, nullptr, 240, 9},
+      {"one higher", 10, 136, nullptr, 9, 135},
+      {"fits at 150 %", 360, 200, &reference, 360, 200},
+      {"too large at 150 %", 720, 203, &reference, 360, 101},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HBITMAP bitmap = pt::test::NoisyBitmap(row.w, row.h);
+    Skarn::CTKImage image;
+    ASSERT_TRUE(image.LoadFromBitmap(bitmap));
+    DeleteObject(bitmap);
+    EXPECT_TRUE(image.ThumbnailImage(240, 135, row.reference));
+    EXPECT_EQ(image.GetImageWidth(), row.wantW);
+    EXPECT_EQ(image.GetImageHeight(), row.wantH);
+  }
+  Skarn::CTKImage empty;
+  EXPECT_FALSE(empty.ThumbnailImage(240, 135, nullptr));
 }
 
 TEST_F(TKImageFitTest, SavesARealPng) {
