@@ -312,7 +312,7 @@ void CSessionEditInputHandler::Paste(bool textMode) {
       return;
     }
     if (hasBitmap) {
-      // The inline paste of the clipboard's bitmap joins here, once CanAddPictureObject holds.
+      if (CanAddPictureObject()) PasteClipboardBitmap();
     } else if (hasFiles) {
       auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP));
       if (drop) PasteFilesToOwner(drop);
