@@ -4,6 +4,7 @@
 // of every code of the text at once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/SolidBitmap.h"
 #include "testing/Desktop.h"
+#include "testing/Drawing.h"
+#include "win32/Path.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -143,13 +146,15 @@ TEST_F(SessionEditInputEmojiCodesTest, ACodeIsOpenFromTheLastColonWithinTheLonge
       {"one longer", [&] { Type(u"a :abcdefghijkl"); }, false},
       {"the last colon decides", [&] { Type(u":abcdefghijklmnop:x"); }, true},
       {"no colon", [&] { Type(u"smile"); }, false},
-      {"a picture after the colon", [&] {
+      {"a picture after the colon",
+       [&] {
          Type(u":");
          Picture();
          Type(u"x");
        },
        false},
-      {"a picture before the colon", [&] {
+      {"a picture before the colon",
+       [&] {
          Picture();
          Type(u":x");
        },
@@ -211,6 +216,33 @@ TEST_F(SessionEditInputEmojiCodesTest, ACodeWhoseEmojiCannotBeInsertedStaysAsTyp
   EmojiObjectRecord record;
   EXPECT_FALSE(handler->GetEmojiObject(1, record));
   EXPECT_EQ(handler->GetCurrentState(), kInputStateDone);
+}
+
+// The catalogue's shortcode gives the emoji in the tone the user chose, when the catalogue
+// holds that variant.
+TEST_F(SessionEditInputEmojiCodesTest, ACatalogueCodeIsPutInInTheChosenSkinTone) {
+  IEmojiItem* thumbs = EmojiHelperTestApi::AddCatalogueEmoji(*emoji, "1f44d", {}, u"thumbsup");
+  IEmojiItem* light = EmojiHelperTestApi::AddCatalogueEmoji(*emoji, "1f44d-1f3fb");
+  light->SetDiversity(u"1f3fb");
+  thumbs->AddDiversity(light->GetText());
+  EmojiHelperTestApi::AddShortName(*emoji, u":thumbsup:", thumbs);
+  EmojiHelperTestApi::SetSkinTone(*emoji, u"1f3fb");
+  EmojiHelperTestApi::SetLoaded(*emoji, true);
+  // The variant's picture, where the catalogue looks for it.
+  const std::string png =
+      pt::ToNativePath(emoji->GetResourceFolder().View()) + "Emojis/1f44d-1f3fb.png";
+  std::filesystem::create_directories(std::filesystem::path(png).parent_path());
+  HBITMAP picture = pt::test::SolidBitmap(24, 24, 0xFFE0B080);
+  ASSERT_TRUE(pt::testing::WritePng(picture, png));
+  DeleteObject(picture);
+
+  Type(u":thumbsup: ");
+  EXPECT_EQ(Text().size(), 2u);
+  EXPECT_EQ(Caret(), 2);
+  EmojiObjectRecord record;
+  ASSERT_TRUE(handler->GetEmojiObject(1, record));
+  EXPECT_EQ(record.type, 8u);
+  EXPECT_EQ(record.value, reinterpret_cast<UINT_PTR>(light));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 std::string Found(const std::vector<SuggestionRecord>& records) {
   std::string all;
   for (const SuggestionRecord& r : records) {
-    all += (all.empty() ? "" : ", ") + std::to_string(r.start) + "-" + std::to_string(r.end) +
-           " " + pt::Utf16ToUtf8(r.replacement.View());
+    all += (all.empty() ? "" : ", ") + std::to_string(r.start) + "-" + std::to_string(r.end) + " " +
+           pt::Utf16ToUtf8(r.replacement.View());
   }
   return all;
 }
@@ -71,8 +71,7 @@ TEST(EmoticonMatcher, RecordsAlreadyListedStay) {
   CEmojiHelper helper;
   std::vector<SuggestionRecord> records(1);
   records[0].replacement = u"kept";
-  MatchEmoticons({u"x :D", 4, 2}, helper.GetBuiltinEmojis(), helper.GetBuiltinAltTexts(),
-                 records);
+  MatchEmoticons({u"x :D", 4, 2}, helper.GetBuiltinEmojis(), helper.GetBuiltinAltTexts(), records);
   EXPECT_EQ(Found(records), "0-0 kept, 2-4 :D");
 }
 
@@ -99,8 +98,12 @@ TEST(EmojiHelperEmoticons, BuiltinsAreFoundByTheirEmoticon) {
     int position;  // -1: none
   };
   const Row rows[] = {
-      {"smile", u":)", 0}, {"laugh", u":D", 2},     {"tongue out", u":P", 3},
-      {"sad", u":(", 5},   {"a short cut", u":smile:", -1}, {"empty", u"", -1},
+      {"smile", u":)", 0},
+      {"laugh", u":D", 2},
+      {"tongue out", u":P", 3},
+      {"sad", u":(", 5},
+      {"a short cut", u":smile:", -1},
+      {"empty", u"", -1},
   };
   CEmojiHelper helper;
   for (const Row& row : rows) {

@@ -130,9 +130,9 @@ TEST_F(SearchEmojiProviderTest, LongTextsOfColonsScanInOnePass) {
   std::u16string apart;
   for (int n = 0; n < 20000; ++n) apart += u":abcdefghijklmnopq";
   const std::u16string colons(200000, u':');
-  for (const std::u16string* text : {&colons, static_cast<const std::u16string*>(&apart)}) {
+  for (const std::u16string& text : {colons, apart}) {
     provider.Clear();
-    EXPECT_EQ(Search(*text, int32_t(text->size()), 2), "");
+    EXPECT_EQ(Search(text, int32_t(text.size()), 2), "");
   }
   std::u16string codes;
   for (int n = 0; n < 20000; ++n) codes += u":smile:";

@@ -111,10 +111,9 @@ void CSessionEditInputHandler::ForgetEmojiMatches(CSearchEmojiProvider* provider
 int CSessionEditInputHandler::ReplaceEmojiMatches(CSearchEmojiProvider& provider, int32_t caret) {
   std::vector<SuggestionRecord> matches;
   provider.GetSuggestions(matches);
-  std::stable_sort(matches.begin(), matches.end(),
-                   [](const SuggestionRecord& a, const SuggestionRecord& b) {
-                     return a.start > b.start;
-                   });
+  std::stable_sort(
+      matches.begin(), matches.end(),
+      [](const SuggestionRecord& a, const SuggestionRecord& b) { return a.start > b.start; });
   EmojiCodesQuietEdit quiet(m_pEdit);
   int shift = 0;
   for (const SuggestionRecord& match : matches) {
