@@ -218,6 +218,15 @@ TEST_F(SessionEditInputEmojiCodesTest, ACodeWhoseEmojiCannotBeInsertedStaysAsTyp
   EXPECT_EQ(handler->GetCurrentState(), kInputStateDone);
 }
 
+// A match the provider kept from another text names a place where the edit holds no such code:
+// nothing there is taken away.
+TEST_F(SessionEditInputEmojiCodesTest, AMatchOfAnotherTextLeavesTheEditAlone) {
+  SessionEditInputEmojiTestApi::Provider(*handler)->Search({u":D", 0, 1});
+  Type(u"xy :) ");
+  EXPECT_EQ(Text().substr(0, 3), u"xy ");
+  for (UINT id = 1; id <= 2; ++id) EXPECT_NE(EmojiPosition(id), 2) << "no laugh";
+}
+
 // The catalogue's shortcode gives the emoji in the tone the user chose, when the catalogue
 // holds that variant.
 TEST_F(SessionEditInputEmojiCodesTest, ACatalogueCodeIsPutInInTheChosenSkinTone) {
