@@ -22,6 +22,13 @@ const BuiltinEmojiEntry kBuiltinEmojiTable[CEmojiHelper::kBuiltinEmojiCount] = {
     {12, u":handshake:"}, {13, u":cool:"},    {14, u":surprised:"}, {15, u":star:"},
     {16, u":heart:"},     {17, u":beer:"},    {18, u":cake:"},      {19, u":party:"},
 };
+// The emoticons that may be typed for built-in emojis, by position.
+const BuiltinEmojiEntry kBuiltinEmoticonTable[] = {
+    {0, u":)"},
+    {2, u":D"},
+    {3, u":P"},
+    {5, u":("},
+};
 constexpr uint32_t kBuiltinEmojiHigh = 0xDBC0;
 constexpr uint32_t kBuiltinEmojiLowBase = 0xDC00;
 
@@ -93,6 +100,9 @@ CEmojiHelper::CEmojiHelper() {
     item->SetImageName(name);
     m_builtinEmojis.push_back(std::move(item));
   }
+  for (const BuiltinEmojiEntry& entry : kBuiltinEmoticonTable)
+    if (IEmojiItem* item = GetEmojiItemByType(CEmojiItem::kTypeBuiltin, entry.position))
+      m_builtinAltTexts[item] = entry.shortCut;
 }
 
 CEmojiHelper::~CEmojiHelper() = default;
@@ -202,6 +212,38 @@ IEmojiItem* CEmojiHelper::FindBuiltinEmojiByShortCut(const Vrel::CStringW& text)
   for (const auto& item : m_builtinEmojis)
     if (item && item->GetShortCut() == text) return item.get();
   return nullptr;
+}
+
+IEmojiItem* CEmojiHelper::FindBuiltinByAltText(const Vrel::CStringW& text) const {
+  if (text.IsEmpty()) return nullptr;
+  for (const auto& item : m_builtinEmojis) {
+    auto alt = m_builtinAltTexts.find(item.get());
+    if (alt != m_builtinAltTexts.end() && alt->second == text) return item.get();
+  }
+  return nullptr;
+}
+
+IEmojiItem* CEmojiHelper::FindEmojiByShortName(std::u16string_view name) const {
+  auto it = m_emojiByShortName.find(name);
+  return it == m_emojiByShortName.end() ? nullptr : it->second;
+}
+
+IEmojiItem* CEmojiHelper::FindCatalogueEmojiByCode(const Vrel::CStringW& code) const {
+  Vrel::CStringW base = code;
+  StripEmojiJoiners(base);
+  auto it = m_emojiByBaseText.find(base.View());
+  return it == m_emojiByBaseText.end() ? nullptr : it->second.get();
+}
+
+IEmojiItem* CEmojiHelper::ApplySkinTone(IEmojiItem* item) const {
+  if (!item || m_skinTone.IsEmpty()) return item;
+  const IEmojiItem::DiversitySet* variants = item->GetDiversities();
+  if (!variants) return item;
+  for (const Vrel::CStringW& text : *variants) {
+    IEmojiItem* variant = FindCatalogueEmojiByCode(text);
+    if (variant && variant->GetDiversity() == m_skinTone) return variant;
+  }
+  return item;
 }
 
 IEmojiItem* CEmojiHelper::GetLongestShortCutEmoji() const {

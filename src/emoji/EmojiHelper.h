@@ -31,6 +31,9 @@ class CEmojiHelper : public IEmojiHelper {
   };
   using EmojiList = std::vector<std::unique_ptr<CEmojiItem>>;
   using EmojiByText = std::map<Vrel::CStringW, std::unique_ptr<CEmojiItem>, EmojiTextOrder>;
+  using EmojiByName = std::map<Vrel::CStringW, IEmojiItem*, EmojiTextOrder>;
+  // A second text by which a built-in emoji may be typed (an emoticon such as ":)").
+  using AltTextMap = std::map<const IEmojiItem*, Vrel::CStringW>;
 
   // Builds the 20 built-in emojis.
   CEmojiHelper();
@@ -60,6 +63,17 @@ class CEmojiHelper : public IEmojiHelper {
   bool GetBuiltinEmojiText(int position, Vrel::CStringW& text) const;
   // The first built-in whose short cut is exactly the text; null for an empty text.
   IEmojiItem* FindBuiltinEmojiByShortCut(const Vrel::CStringW& text) const;
+  // The built-in whose emoticon is exactly the text; null for an empty text.
+  IEmojiItem* FindBuiltinByAltText(const Vrel::CStringW& text) const;
+  // The catalogue emoji whose short name (or emoticon) is exactly the name, colons included.
+  IEmojiItem* FindEmojiByShortName(std::u16string_view name) const;
+  // The catalogue emoji whose text is the code, joiners and variation selectors aside.
+  IEmojiItem* FindCatalogueEmojiByCode(const Vrel::CStringW& code) const;
+  // The item's variant in the chosen skin tone when a tone is chosen and the catalogue holds
+  // that variant; else the item itself.
+  IEmojiItem* ApplySkinTone(IEmojiItem* item) const;
+  // The length of the longest catalogue short name; 0 while the catalogue holds none.
+  int GetLongestShortNameLength() const { return m_longestShortName; }
   // The built-in with the longest short cut, the first of equal ones.
   IEmojiItem* GetLongestShortCutEmoji() const;
   // The longest catalogue emoji that starts the text: its length in units of the text
@@ -77,6 +91,7 @@ class CEmojiHelper : public IEmojiHelper {
   const EmojiList& GetBuiltinEmojis() const { return m_builtinEmojis; }
   const EmojiList& GetSecondEmojis() const { return m_secondEmojis; }
   const EmojiByText& GetEmojiByBaseText() const { return m_emojiByBaseText; }
+  const AltTextMap& GetBuiltinAltTexts() const { return m_builtinAltTexts; }
 
  private:
   friend class EmojiHelperTestApi;
@@ -88,6 +103,12 @@ class CEmojiHelper : public IEmojiHelper {
   EmojiList m_secondEmojis;
   // Keyed by the text of the base code points (without joiners); owns the catalogue items.
   EmojiByText m_emojiByBaseText;
+  // Short names and emoticons of the catalogue emojis, not owning; filled with the catalogue.
+  EmojiByName m_emojiByShortName;
+  int m_longestShortName = 0;
+  AltTextMap m_builtinAltTexts;
+  // A skin-tone modifier ("1f3fb"), empty while the user has chosen none.
+  Vrel::CStringW m_skinTone;
   // The longest catalogue emoji text in UTF-16 units: matching reads no further.
   int m_longestText = 0;
   int m_loaded = 0;

@@ -1,21 +1,21 @@
 #pragma once
-// Emoji whose short cuts begin with what the user typed after ":", for the compose box's
-// emoji completion. It knows no emoji names yet, so every search finds nothing.
+// The compose box's emoji suggestions: with the emoji catalogue loaded, the shortcodes
+// (a name between two colons, or a two-character emoticon) anywhere in the text; without it,
+// the built-in emojis' short cuts and emoticons around the query's position.
 
-#include <vector>
+#include "search/SearchSuggestionProvider.h"
 
-#include "vadorar/StringT.h"
+class CEmojiHelper;
 
-class IEmojiItem;
-
-class CSearchEmojiProvider {
+class CSearchEmojiProvider : public CSearchSuggestionProvider {
  public:
-  // Replaces the results with the matches of text.
-  void Search(const Vrel::CStringW& text);
-  const std::vector<IEmojiItem*>& GetResults() const { return m_aResults; }
-  void Clear() { m_aResults.clear(); }
-  bool HasResults() const { return !m_aResults.empty(); }
+  CSearchEmojiProvider() = default;
+  ~CSearchEmojiProvider() override;
+
+  void Search(const SuggestionQuery& query) override;
 
  private:
-  std::vector<IEmojiItem*> m_aResults;
+  // Reads the whole text, whatever the query's position and kind; each colon is looked at a
+  // bounded number of times, so the cost is linear in the text.
+  void ScanShortcodes(const SuggestionQuery& query, const CEmojiHelper* helper);
 };

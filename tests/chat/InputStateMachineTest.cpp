@@ -121,6 +121,12 @@ class SmHandler : public StateMachine<SmHandler> {
   CSearchEmojiProvider* GetEmojiSearchProvider() { return nullptr; }
   // The emoji conversion of the inserted range: counted.
   void ConvertInsertedRange() { ++conversions; }
+  // No emoji code is ever open here: the emoji completion is the input handler's own.
+  bool IsEmojiCodeAtCaret() const { return false; }
+  bool HasEmojiMatchAtCaret() { return false; }
+  void ConvertAllEmojiCodes() {}
+  void ReplaceMatchedEmojiCodes(CSearchEmojiProvider*) {}
+  void ForgetEmojiMatches(CSearchEmojiProvider*) {}
   // Kinds 0, 1 and 3 move the mentions from the previous selection end by what the change
   // added.
   void ShiftRanges(int32_t kind) {

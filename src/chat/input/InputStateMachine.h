@@ -180,8 +180,8 @@ class StateMachine {
   bool IsSlashCommandB() const;
   bool IsAtSignBeforeCaret() const;
   bool IsHashBeforeCaret() const;
-  // The open code of the emoji completion; none is recognised yet.
-  bool IsEmojiCodeOpen() const { return false; }
+  // An emoji code is open at the caret (the handler's emoji-code test).
+  bool IsEmojiCodeOpen() const { return m_owner->IsEmojiCodeAtCaret(); }
   // The token of a trigger before the caret, on the edit's text: for a removal the text before
   // the caret is searched, for an insertion the text before what was inserted.
   bool FindToken(WCHAR trigger, int32_t type, const Vrel::CStringW& inserted,
@@ -721,10 +721,14 @@ void StateMachine<THandler>::OnEmojiTyping(STEvent* event) {
     return;
   }
   if (input->type == kInputChangeInsertion) m_owner->ConvertInsertedRange();
-  // While a code is open the completion waits for more; otherwise it ends, with the provider
-  // when a space closed the code.
-  if (IsEmojiCodeOpen()) return;
+  // While a code is open the completion waits for more. A space that closes a known code
+  // replaces it; otherwise the completion ends, with the provider when a space closed it.
   const bool singleSpace = input->type == kInputChangeInsertion && input->text == u" ";
+  if (singleSpace && m_owner->HasEmojiMatchAtCaret()) {
+    RaiseEmojiEvent(InputEvent::EmojiMatch, m_owner->GetEmojiSearchProvider());
+    return;
+  }
+  if (IsEmojiCodeOpen()) return;
   RaiseEmojiEvent(InputEvent::EmojiNoMatch,
                   singleSpace ? m_owner->GetEmojiSearchProvider() : nullptr);
 }
@@ -732,16 +736,21 @@ void StateMachine<THandler>::OnEmojiTyping(STEvent* event) {
 template <class THandler>
 void StateMachine<THandler>::OnEmojiConvertAll(STEvent*) {
   RestIn(kInputStateDone);
+  m_owner->ConvertAllEmojiCodes();
 }
 
 template <class THandler>
-void StateMachine<THandler>::OnEmojiMatched(STEvent*) {
+void StateMachine<THandler>::OnEmojiMatched(STEvent* event) {
   RestIn(kInputStateDone);
+  const auto* match = dynamic_cast<const EmojiMatchEvent*>(event);
+  if (match && match->provider) m_owner->ReplaceMatchedEmojiCodes(match->provider);
 }
 
 template <class THandler>
-void StateMachine<THandler>::OnEmojiUnmatched(STEvent*) {
+void StateMachine<THandler>::OnEmojiUnmatched(STEvent* event) {
   RestIn(kInputStateDone);
+  const auto* match = dynamic_cast<const EmojiMatchEvent*>(event);
+  if (match && match->provider) m_owner->ForgetEmojiMatches(match->provider);
 }
 
 template <class THandler>

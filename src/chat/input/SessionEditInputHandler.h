@@ -21,6 +21,7 @@ class CTextMsgEmojiParser;
 namespace Skarn {
 class CTKImage;
 }  // namespace Skarn
+struct SuggestionRecord;
 
 // The state machine is a public base: its state handlers are its own member functions, stored
 // as the handler's, which needs the base to be accessible.
@@ -30,6 +31,7 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // The machine's handlers work on the handler's copy of the text, its options and its lists.
   friend class StateMachine<CSessionEditInputHandler>;
   friend class SessionEditInputObjectsTestApi;
+  friend class SessionEditInputEmojiTestApi;
 
  public:
   // Any of the three may be null. The edit is only remembered here; AttachEdit installs the
@@ -166,6 +168,24 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void HandleContextMenu(LPARAM lParam);
   // What the state machine asks of its handler.
   CSearchEmojiProvider* GetEmojiSearchProvider() { return m_pEmojiSearch.get(); }
+
+  // ---- the emoji codes ----
+  // A code is open: the last ":" before the caret starts no longer a token than the longest
+  // known code, with no object between it and the caret.
+  bool IsEmojiCodeAtCaret() const;
+  // The code that the space just typed closed is a known one.
+  bool HasEmojiMatchAtCaret();
+  // Every code of the text becomes its emoji.
+  void ConvertAllEmojiCodes();
+  // The provider's matches become their emoji and the caret keeps its place after them.
+  void ReplaceMatchedEmojiCodes(CSearchEmojiProvider* provider);
+  void ForgetEmojiMatches(CSearchEmojiProvider* provider);
+  // Replaces the provider's matches, the last first, so that earlier ones keep their places;
+  // answers by how much the text before the caret shrank (0 or more).
+  int ReplaceEmojiMatches(CSearchEmojiProvider& provider, int32_t caret);
+  // False, the text as it was, when the edit no longer holds the code there or its emoji
+  // could not be put in.
+  bool ReplaceEmojiMatch(const SuggestionRecord& match);
   // Moves the mentions after a change of the given kind (0 deletion, 1 insertion, 3 objects
   // inserted, 4 replacement) by what it added or took away.
   void ShiftRanges(int32_t kind);

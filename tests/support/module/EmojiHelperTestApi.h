@@ -49,6 +49,15 @@ class EmojiHelperTestApi {
     return added;
   }
 
+  // Registers a short name or emoticon (colons included) of a catalogue emoji, as the
+  // catalogue load does, and raises the longest short name to it.
+  static void AddShortName(CEmojiHelper& helper, const WCHAR* name, IEmojiItem* item) {
+    const Vrel::CStringW key(name);
+    helper.m_emojiByShortName.emplace(key, item);
+    if (key.GetLength() > helper.m_longestShortName) helper.m_longestShortName = key.GetLength();
+  }
+  static void SetSkinTone(CEmojiHelper& helper, const WCHAR* tone) { helper.m_skinTone = tone; }
+
   static void SetLoaded(CEmojiHelper& helper, bool loaded) { helper.m_loaded = loaded ? 1 : 0; }
   static int LongestText(const CEmojiHelper& helper) { return helper.m_longestText; }
 };
