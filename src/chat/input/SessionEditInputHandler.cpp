@@ -238,7 +238,7 @@ void CSessionEditInputHandler::HandleContextMenu(LPARAM lParam) {
   if (m_pDelegate) {
     EditContextMenuInfo info;
     info.pictureSelected = IsOnePictureSelected();
-    // No spelling suggestions exist yet.
+    info.suggestions = SpellingSuggestions();
     m_pDelegate->ShowContextMenu(&info);
   }
 }
@@ -497,10 +497,6 @@ bool CSessionEditInputHandler::PreparePictureFile(const Vrel::CStringW& sessionI
   (void)prepared;
   return false;
 }
-
-void CSessionEditInputHandler::ReplaceWordAtCaret(const Vrel::CStringW& word) { (void)word; }
-
-void CSessionEditInputHandler::IgnoreWordAtCaret() {}
 
 // A range of characters is cut to the text; a marker (start = end) may stand where nothing
 // is typed yet. Taking a style away from a kind that has none leaves the map as it is.

@@ -132,6 +132,11 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // The edit went before it was detached: nothing of it may be touched from now on.
   bool OnEditDestroyed(void* param);
   void HandleContextMenu(LPARAM lParam);
+  // ---- spelling ----
+  // The word at an empty selection's caret, by the edit's word breaks.
+  bool FindWordAtCaret(long& start, long& end) const;
+  // Up to five suggestions for the word at the caret, which it keeps, trimmed.
+  std::vector<Vrel::CStringW> SpellingSuggestions();
   // What the state machine asks of its handler.
   CSearchEmojiProvider* GetEmojiSearchProvider() { return m_pEmojiSearch.get(); }
   // Moves the mentions after a change of the given kind (0 deletion, 1 insertion, 3 objects
