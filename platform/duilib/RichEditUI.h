@@ -379,6 +379,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SelectionEdited();
   // The command of a key pressed with Ctrl; false for a key that is none.
   bool RunEditCommand(WPARAM key);
+  // Home and End without Shift: the caret to the start or end of its line, with Ctrl of
+  // the text; false for another key.
+  bool MoveCaretToEdge(WPARAM key);
   struct TCharBox {
     long cp;
     RECT rc;
