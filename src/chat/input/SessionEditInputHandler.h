@@ -109,6 +109,9 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void SetNewChatFlag(int flag) { m_nNewChatFlag = flag; }
   int GetNewChatFlag() const { return m_nNewChatFlag; }
   const Vrel::CStringW& GetSessionId() const { return m_sSessionId; }
+  // How many inline emoji and pictures the handler keeps records of.
+  size_t GetEmojiObjectCount() const { return m_mapEmojiObjects.size(); }
+  size_t GetPictureObjectCount() const { return m_mapPictureObjects.size(); }
 
  private:
   int m_nNewChatFlag = 0;
