@@ -183,4 +183,21 @@ TEST_F(SessionEditInputSpellingTest, AnIgnoredWordIsCheckedAgainAndGetsNoMoreSug
   EXPECT_EQ(RightClickOn(5), std::vector<std::string>{});
 }
 
+TEST_F(SessionEditInputSpellingTest, AComposeBoxAsksForSpellingMarksFromWindows8On) {
+  struct Row {
+    const char* name;
+    DWORD major, minor;
+    bool marks;
+  };
+  const Row rows[] = {{"Windows 7", 6, 1, false}, {"Windows 8", 6, 2, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::SetOsVersion(row.major, row.minor);
+    edit->SetSpellCheck(!row.marks);
+    CChatInputBoxHelper box;
+    box.Init(edit, handler.get(), nullptr);
+    EXPECT_EQ(edit->IsSpellCheck(), row.marks);
+  }
+}
+
 }  // namespace
