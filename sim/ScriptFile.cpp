@@ -1115,6 +1115,20 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     }
     step->windowClass = tokens[0].text;
     step->key = static_cast<unsigned>(key);
+  } else if (head == "chord") {
+    step->kind = ScriptStep::Kind::kChord;
+    std::string why;
+    long long modifier = 0, key = 0;
+    if (tokens.size() != 3 || tokens[0].kind != Token::Kind::kText || tokens[0].text.empty() ||
+        tokens[1].kind != Token::Kind::kWord || tokens[2].kind != Token::Kind::kWord ||
+        !ToInteger(tokens[1].word, &modifier, &why) || !ToInteger(tokens[2].word, &key, &why) ||
+        modifier < 1 || modifier > 254 || key < 1 || key > 254) {
+      *error = "chord takes a window class in quotes and two key codes from 1 to 254";
+      return false;
+    }
+    step->windowClass = tokens[0].text;
+    step->modifier = static_cast<unsigned>(modifier);
+    step->key = static_cast<unsigned>(key);
   } else if (head == "tray") {
     step->kind = ScriptStep::Kind::kTray;
     std::string why;
@@ -1287,6 +1301,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kPress:
         if (hooks.press) hooks.press(step.windowClass, step.key);
+        break;
+      case ScriptStep::Kind::kChord:
+        if (hooks.chord) hooks.chord(step.windowClass, step.modifier, step.key);
         break;
       case ScriptStep::Kind::kType:
         if (hooks.type) hooks.type(step.windowClass, step.typed);

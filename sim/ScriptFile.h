@@ -7,6 +7,7 @@
 //   snapshot after-request           pictures of the visible windows, named after-request
 //   snapshot docked "CLASS"          a picture of the shown window of that class alone
 //   press "CLASS" 13                 the user presses a key in the shown window of a class
+//   chord "CLASS" 17 86              the user presses a key (86) while holding another (17)
 //   type "CLASS" "Ship it"           the user types the text (one WM_CHAR per UTF-16 unit)
 //                                    into the focused control of that window
 //   select "CLASS" "CONTROL" 5 9     the user drags over a rich edit: its selection from 5
@@ -36,6 +37,7 @@ struct ScriptStep {
     kWait,
     kSnapshot,
     kPress,
+    kChord,
     kType,
     kSelect,
     kClick,
@@ -50,6 +52,7 @@ struct ScriptStep {
   unsigned waitMs = 0;                // of a wait
   std::u16string windowClass;         // of a key press or a window's picture: its class
   unsigned key = 0;                   // of a key press: the virtual-key code
+  unsigned modifier = 0;              // of a chord: the virtual-key code of the key held
   std::u16string typed;               // of typing: the text
   std::u16string control;             // of a selection or a click: the control's name (a list's)
   std::u16string itemText;            // of an item's click: a label text the item holds
@@ -70,6 +73,9 @@ struct ScriptHooks {
   std::function<void(const std::string& name, const std::u16string& windowClass)> windowSnapshot;
   // The user presses and releases the key in the first shown window of the class.
   std::function<void(const std::u16string& windowClass, unsigned key)> press;
+  // The user holds the modifier key down, presses and releases the key, and lets the
+  // modifier go, in the first shown window of the class.
+  std::function<void(const std::u16string& windowClass, unsigned modifier, unsigned key)> chord;
   // The user types, selects in a rich edit, or clicks a control, in the first shown window
   // of the class.
   std::function<void(const std::u16string& windowClass, const std::u16string& text)> type;

@@ -521,17 +521,27 @@ bool PrintThread(const std::u16string& sessionId, const std::u16string& messageI
   return true;
 }
 
+namespace {
+
+// "kind:[start,end]" of each style range the compose box's handler keeps, or "none".
+std::string ComposeStylesText(const IMessagePanelFacts& facts) {
+  std::string styles;
+  for (const IMessagePanelFacts::ComposeStyle& style : facts.GetComposeStyles()) {
+    if (!styles.empty()) styles += ' ';
+    styles += std::to_string(style.kind) + ":[" + std::to_string(style.start) + "," +
+              std::to_string(style.end) + "]";
+  }
+  return styles.empty() ? "none" : styles;
+}
+
+}  // namespace
+
 bool PrintComposeBox(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
   if (!panel) return false;
   auto* input = dynamic_cast<DuiLib::CRichEditUI*>(panel->FindSubControl(u"chat_msg_panel_input"));
-  std::string styles;
-  for (const IMessagePanelFacts::ComposeStyle& style : facts->GetComposeStyles()) {
-    if (!styles.empty()) styles += ' ';
-    styles += std::to_string(style.kind) + ":[" + std::to_string(style.start) + "," +
-              std::to_string(style.end) + "]";
-  }
+  const std::string styles = ComposeStylesText(*facts);
   // The formatting bar is a window of its own; its bold button tells the bold state.
   HWND bar = FindWindowW(u"TKFontSizeWndClass", nullptr);
   std::string barState = "formatting bar hidden";
@@ -556,8 +566,17 @@ bool PrintComposeBox(const std::u16string& sessionId) {
   }
   std::printf("compose box of %s: \"%s\", styles %s, %s, %d attachments: %s\n",
               pt::Utf16ToUtf8(sessionId).c_str(), input ? Utf8(input->GetText()).c_str() : "",
-              styles.empty() ? "none" : styles.c_str(), barState.c_str(), count,
-              tiles.empty() ? "none" : tiles.c_str());
+              styles.c_str(), barState.c_str(), count, tiles.empty() ? "none" : tiles.c_str());
+  return true;
+}
+
+bool PrintComposeObjects(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) return false;
+  const IMessagePanelFacts::ComposeObjects objects = facts->GetComposeObjects();
+  std::printf("compose box of %s with objects: \"%s\", %d inline emoji, %d pictures, styles %s\n",
+              pt::Utf16ToUtf8(sessionId).c_str(), pt::Utf16ToUtf8(objects.plainText).c_str(),
+              objects.emoji, objects.pictures, ComposeStylesText(*facts).c_str());
   return true;
 }
 

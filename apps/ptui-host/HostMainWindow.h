@@ -35,6 +35,9 @@ bool PrintMessageRowsAfterBackendEvents(const std::u16string& sessionId,
 // The compose box of the session's shown panel: its text, its font styles, the formatting
 // bar and the attachment tiles. False when that panel is not shown.
 bool PrintComposeBox(const std::u16string& sessionId);
+// The same box as its input handler keeps it: its plain text (inline emoji as their texts),
+// its inline emoji and pictures, and its style ranges.
+bool PrintComposeObjects(const std::u16string& sessionId);
 // A shown chat page's newest item, after a contact event stored a local notice there.
 bool PrintLocalNotice(const std::u16string& sessionId);
 // ---- a new message in the open chat ----

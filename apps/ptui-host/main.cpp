@@ -443,6 +443,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // The design team's chat after a message was edited and another deleted under it.
     if (name == "chat-changed")
       host::PrintMessageRowsAfterChanges(u"design-team@groups.sim.local", u"dt-edited");
+    if (name == "compose-objects") host::PrintComposeObjects(u"design-team@groups.sim.local");
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row
@@ -483,6 +484,17 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     if (windowClass == host::kMainMenuClass && key == 39) host::PrintDndSubMenu();
     if (windowClass == host::kMainMenuClass && key == 27) host::PrintMainMenuClosed();
+  };
+  // A chord arrives as the user makes it: the modifier goes down, the key goes down and up,
+  // the modifier comes up.
+  hooks.chord = [](const std::u16string& windowClass, unsigned modifier, unsigned key) {
+    pt::testing::PumpUntilIdle();
+    HWND hwnd = ShownWindowOfClass(windowClass, "chord not pressed");
+    if (!hwnd) return;
+    pt::testing::SendKey(hwnd, modifier, true);
+    pt::testing::PressKey(hwnd, key);
+    pt::testing::SendKey(hwnd, modifier, false);
+    pt::testing::PumpUntilIdle();
   };
   hooks.tray = [](unsigned command) {
     pt::testing::PumpUntilIdle();

@@ -61,6 +61,7 @@ void CRichEditUI::Clear() {
 
 bool CRichEditUI::RunEditCommand(WPARAM key) {
   switch (key) {
+    case 'A': SetSelAll(); return true;
     case 'C': Copy(); return true;
     case 'V': Paste(); return true;
     case 'X': Cut(); return true;
@@ -72,6 +73,20 @@ bool CRichEditUI::RunEditCommand(WPARAM key) {
       return true;
     default: return false;
   }
+}
+
+bool CRichEditUI::MoveCaretToEdge(WPARAM key) {
+  if ((key != VK_HOME && key != VK_END) || GetKeyState(VK_SHIFT) < 0) return false;
+  long target = 0;
+  if (GetKeyState(VK_CONTROL) < 0) {
+    target = key == VK_HOME ? 0 : GetTextLength();
+  } else {
+    const std::vector<TLine> lines = Lines();
+    const size_t line = static_cast<size_t>(LineFromChar(m_iCaret));
+    if (line < lines.size()) target = key == VK_HOME ? lines[line].start : lines[line].end;
+  }
+  SetSel(target, target);
+  return true;
 }
 
 HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {

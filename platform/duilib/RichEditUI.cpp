@@ -553,6 +553,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
       }
       if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && RunEditCommand(event.chKey))
         return;
+      if (MoveCaretToEdge(event.chKey)) return;
       if (event.chKey == VK_RETURN && HasFocusedLink()) {
         const CHARRANGE focus = GetCurrentFocusRange();
         m_sActionLinkerURL = CDuiString(m_sText.Str().substr(

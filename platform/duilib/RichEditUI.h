@@ -379,6 +379,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SelectionEdited();
   // The command of a key pressed with Ctrl; false for a key that is none.
   bool RunEditCommand(WPARAM key);
+  // Home and End without Shift: the caret to the start or end of its line, with Ctrl of
+  // the text; false for another key.
+  bool MoveCaretToEdge(WPARAM key);
   struct TCharBox {
     long cp;
     RECT rc;
@@ -488,8 +491,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // WB_MOVEWORDRIGHT) the start of the word after it, WB_LEFTBREAK the end of the word before
   // it, WB_RIGHTBREAK the end of the word at it. A word is a run of characters of one class;
   // blanks between words belong to none, and each line break is a word of its own.
-  // Classes: letters, digits and all else 0, blanks 1 with WBF_ISWHITE, punctuation 2, line
-  // breaks 3 with WBF_BREAKLINE, embedded objects 4. Positions outside the text are cut to it.
+  // Classes: letters, digits and all else 0, blanks 1 with WBF_ISWHITE, punctuation 2 with
+  // WBF_BREAKAFTER, line breaks 3 with WBF_BREAKLINE, embedded objects 4. Positions outside
+  // the text are cut to it.
   long FindWordBreak(int code, long cp) const;
   // The link under the pointer, followed as the pointer moves; (0, 0) when there is none.
   CHARRANGE GetHighlightTextPos() const { return m_chrgHighlight; }

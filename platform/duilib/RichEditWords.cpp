@@ -71,8 +71,10 @@ long CRichEditUI::FindWordBreak(int code, long cp) const {
     case WB_CLASSIFY: {
       if (cp >= len) return 0;
       const int c = cls(cp);
+      // A line may break after any punctuation character.
       return c | (c == kWordClassBlank ? WBF_ISWHITE : 0) |
-             (c == kWordClassBreak ? WBF_BREAKLINE : 0);
+             (c == kWordClassBreak ? WBF_BREAKLINE : 0) |
+             (c == kWordClassPunctuation ? WBF_BREAKAFTER : 0);
     }
     case WB_ISDELIMITER: return cp < len && cls(cp) == kWordClassBlank ? 1 : 0;
     case WB_LEFT:

@@ -25,6 +25,7 @@
 #include "skarn/NewAvatarUI.h"
 #include "skarn/Outlook.h"
 #include "skarn/ScreenInfo.h"
+#include "skarn/SystemVersion.h"
 #include "skarn/TKImage.h"
 #include "skarn/TKUIToolTip.h"
 #include "skarn/TimeFormat.h"

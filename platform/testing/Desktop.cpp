@@ -3,6 +3,7 @@
 #include "testing/Com.h"
 #include "testing/FileDialogs.h"
 #include "testing/Sound.h"
+#include "testing/SpellChecker.h"
 #include "testing/WinEvents.h"
 
 #include "win32/WinCore.h"
@@ -68,6 +69,7 @@ void ResetDesktop() {
   pt::clipboard::Reset();
   pt::testing::ResetFileDialogs();
   pt::testing::SetCoInitializeFailure(S_OK);
+  pt::testing::ResetSpellChecker();
   SetClock24Hour(false);
   user::SetSessionLocked(false, false);
   user::TakeDragResult();

@@ -36,8 +36,9 @@ bool DeliveredFromQueue();
 // ---- the desktop -------------------------------------------------------------------------
 // Destroys the calling thread's windows, empties its queue, timers and message loop, resets
 // focus, capture, input state and screens, empties and closes the clipboard, forgets the
-// scripted file dialogs and their record, unlocks the session (without messages), puts the
-// clock setting back to 12 hours, and goes back to the real clock.
+// scripted file dialogs and their record, puts the spell checker's words back, unlocks the
+// session (without messages), puts the clock setting back to 12 hours, and goes back to the
+// real clock.
 void ResetDesktop();
 
 struct Screen {

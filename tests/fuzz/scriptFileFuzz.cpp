@@ -60,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && step.key >= 1 && step.key <= 254,
                           "a key press names a window class and a key: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kChord:
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && step.modifier >= 1 && step.modifier <= 254 &&
+                              step.key >= 1 && step.key <= 254,
+                          "a chord names a window class and two keys: " + step.text);
+          break;
         case sim::ScriptStep::Kind::kType:
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.typed.empty(),
                           "typing names a window class and a text: " + step.text);

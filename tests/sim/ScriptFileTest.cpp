@@ -428,6 +428,14 @@ const BadScriptRow kBadRows[] = {
     {"a selection past 31 bits", "select \"Wnd\" \"re\" 0 2147483648",
      "line 1: select takes a window class and a control's name in quotes and two positions "
      "from 0"},
+    {"a chord without its key", "chord \"Wnd\" 17",
+     "line 1: chord takes a window class in quotes and two key codes from 1 to 254"},
+    {"a chord of key 0", "chord \"Wnd\" 17 0",
+     "line 1: chord takes a window class in quotes and two key codes from 1 to 254"},
+    {"a chord past the key codes", "chord \"Wnd\" 255 86",
+     "line 1: chord takes a window class in quotes and two key codes from 1 to 254"},
+    {"a chord of no class", "chord \"\" 17 86",
+     "line 1: chord takes a window class in quotes and two key codes from 1 to 254"},
     {"a tray pick without its command", "tray",
      "line 1: tray takes one menu command from 1 to 65535"},
     {"a tray pick of command 0", "tray 0", "line 1: tray takes one menu command from 1 to 65535"},
@@ -560,6 +568,24 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages"}));
   // Without hooks the steps do nothing.
   EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 4u);
+}
+
+TEST_F(ScriptFileTest, AChordGoesToItsHookWithTheKeyHeldAndTheKeyPressed) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("chord \"ChatWnd\" 17 86\nchord \"ChatWnd\" 0x10 0x41\n", &error))
+      << error;
+  std::vector<std::string> seen;
+  sim::ScriptHooks hooks;
+  hooks.chord = [&](const std::u16string& window, unsigned modifier, unsigned key) {
+    seen.push_back(pt::Utf16ToUtf8(window) + " " + std::to_string(modifier) + "+" +
+                   std::to_string(key));
+  };
+  hooks.press = [&](const std::u16string&, unsigned key) {
+    seen.push_back("press " + std::to_string(key));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 2u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ChatWnd 17+86", "ChatWnd 16+65"}));
 }
 
 TEST_F(ScriptFileTest, ATrayPickGoesToItsHookWithItsCommand) {

@@ -12,12 +12,14 @@
 #include "win32/WinCodec.h"
 #include "win32/WinFileDialog.h"
 #include "win32/WinShell.h"
+#include "win32/WinSpellCheck.h"
 #include "win32/shell/DesktopDispatch.h"
 #include "win32/shell/DestinationList.h"
 #include "win32/shell/FileOpenDialog.h"
 #include "win32/shell/ObjectCollection.h"
 #include "win32/shell/ShellLink.h"
 #include "win32/shell/TaskbarList.h"
+#include "win32/spell/SpellCheckerFactory.h"
 #include "win32/wic/ComObject.h"
 
 namespace {
@@ -37,6 +39,7 @@ const ComClass kClasses[] = {
     {&CLSID_EnumerableObjectCollection, &pt::ObjectCollection::Create},
     {&CLSID_FileOpenDialog, &pt::FileOpenDialog::Create},
     {&CLSID_ShellLink, &pt::ShellLink::Create},
+    {&CLSID_SpellCheckerFactory, &pt::spell::SpellCheckerFactory::Create},
     {&CLSID_TaskbarList, &pt::TaskbarList::Create},
     {&CLSID_WICImagingFactory, &pt::wic::CreateImagingFactory},
     {&CLSID_WICImagingFactory2, &pt::wic::CreateImagingFactory},

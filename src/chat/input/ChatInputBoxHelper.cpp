@@ -12,6 +12,7 @@
 #include "duilib/RichEditUI.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/DrawMenu.h"
+#include "skarn/SystemVersion.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -70,7 +71,8 @@ void CChatInputBoxHelper::Init(DuiLib::CRichEditUI* edit, ISessionEditInputHandl
   }
   edit->SetEventMask(edit->GetEventMask() | kInputBoxEventMask);
   edit->SetRich(true);
-  edit->SetSpellCheck(true);
+  // The system checks spelling from Windows 8 on.
+  edit->SetSpellCheck(Skarn::IsWin8OrAbove());
   edit->SetWantCtrlReturn(true);
   edit->SetBkColor(kInputBoxBackground);
   edit->OnNotify += DuiLib::MakeDelegate(this, &CChatInputBoxHelper::OnRichEditNotify);

@@ -239,7 +239,7 @@ void CSessionEditInputHandler::HandleContextMenu(LPARAM lParam) {
   if (m_pDelegate) {
     EditContextMenuInfo info;
     info.pictureSelected = IsOnePictureSelected();
-    // No spelling suggestions exist yet.
+    info.suggestions = SpellingSuggestions();
     m_pDelegate->ShowContextMenu(&info);
   }
 }
@@ -284,9 +284,6 @@ void CSessionEditInputHandler::InsertNewLine() {
     m_pEdit->ReplaceSel(u"\r\n", true);
 }
 
-void CSessionEditInputHandler::ReplaceWordAtCaret(const Vrel::CStringW& word) { (void)word; }
-
-void CSessionEditInputHandler::IgnoreWordAtCaret() {}
 
 // A range of characters is cut to the text; a marker (start = end) may stand where nothing
 // is typed yet. Taking a style away from a kind that has none leaves the map as it is.

@@ -115,6 +115,9 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void SetNewChatFlag(int flag) { m_nNewChatFlag = flag; }
   int GetNewChatFlag() const { return m_nNewChatFlag; }
   const Vrel::CStringW& GetSessionId() const { return m_sSessionId; }
+  // How many inline emoji and pictures the handler keeps records of.
+  size_t GetEmojiObjectCount() const { return m_mapEmojiObjects.size(); }
+  size_t GetPictureObjectCount() const { return m_mapPictureObjects.size(); }
 
  private:
   int m_nNewChatFlag = 0;
@@ -166,6 +169,11 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // The edit went before it was detached: nothing of it may be touched from now on.
   bool OnEditDestroyed(void* param);
   void HandleContextMenu(LPARAM lParam);
+  // ---- spelling ----
+  // The word at an empty selection's caret, by the edit's word breaks.
+  bool FindWordAtCaret(long& start, long& end) const;
+  // Up to five suggestions for the word at the caret, which it keeps, trimmed.
+  std::vector<Vrel::CStringW> SpellingSuggestions();
   // What the state machine asks of its handler.
   CSearchEmojiProvider* GetEmojiSearchProvider() { return m_pEmojiSearch.get(); }
 

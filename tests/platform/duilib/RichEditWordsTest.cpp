@@ -41,7 +41,7 @@ TEST_F(RichEditWords, WordBreaksClassifyAndFindWordEdgesThroughTheTextServices) 
   };
   const Row rows[] = {
       {"a letter", WB_CLASSIFY, 0, 0},
-      {"punctuation", WB_CLASSIFY, 2, 2},
+      {"punctuation, which a line may break after", WB_CLASSIFY, 2, 2 | WBF_BREAKAFTER},
       {"a blank", WB_CLASSIFY, 3, 1 | WBF_ISWHITE},
       {"a line break", WB_CLASSIFY, 12, 3 | WBF_BREAKLINE},
       {"a digit is of the letters", WB_CLASSIFY, 15, 0},

@@ -195,6 +195,17 @@ std::vector<IMessagePanelFacts::ComposeStyle> CChatMsgPanel::GetComposeStyles() 
   return styles;
 }
 
+IMessagePanelFacts::ComposeObjects CChatMsgPanel::GetComposeObjects() const {
+  ComposeObjects objects;
+  if (!m_pInputHandler) return objects;
+  Vrel::CStringW text;
+  m_pInputHandler->GetPlainText(text);
+  objects.plainText = std::u16string(text.View());
+  objects.emoji = static_cast<int>(m_pInputHandler->GetEmojiObjectCount());
+  objects.pictures = static_cast<int>(m_pInputHandler->GetPictureObjectCount());
+  return objects;
+}
+
 int CChatMsgPanel::AttachComposeFile(const std::u16string& path) {
   m_inputBoxHelper.AddFileItem(Vrel::CStringW(path.c_str()), m_strSessionId, Vrel::CStringW(),
                                Vrel::CStringW(), 0, 0, 0, 1);

@@ -416,6 +416,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<std::u16string> GetUploadMenuTexts() const override;
   int GetUploadMenuHeight() const override { return g_nUploadMenuHeight; }
   std::vector<ComposeStyle> GetComposeStyles() const override;
+  ComposeObjects GetComposeObjects() const override;
   int AttachComposeFile(const std::u16string& path) override;
   std::u16string GetNewestItemText() const override;
   std::vector<std::u16string> GetNewestMessageIds(int count) const override;

@@ -36,6 +36,14 @@ class IMessagePanelFacts {
     int end = 0;
   };
   virtual std::vector<ComposeStyle> GetComposeStyles() const = 0;
+  // The compose box's text as its input handler reads it (inline emoji as their texts), and
+  // the inline emoji and pictures the handler keeps.
+  struct ComposeObjects {
+    std::u16string plainText;
+    int emoji = 0;
+    int pictures = 0;
+  };
+  virtual ComposeObjects GetComposeObjects() const = 0;
   // Hands a local file to the compose box as an attachment, with the box's own checks, as a
   // drop on the box does; answers how many attachments the box holds afterwards.
   virtual int AttachComposeFile(const std::u16string& path) = 0;

@@ -1,0 +1,203 @@
+// The compose input handler's spelling suggestions after a sign-in: the right click hands
+// the delegate up to five suggestions for the word at the caret, from the user's language
+// or else English, none on Windows 7, with a selection or for a correct word; the menu's
+// callbacks replace or ignore the word the caret stands in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/ChatUIManager.h"
+#include "chat/input/ChatInputBoxHelper.h"
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/services/ChatDataManager.h"
+#include "platform/duilib/RichEditTestWindow.h"
+#include "sim/SimHost.h"
+#include "sim/SimScript.h"
+#include "support/module/ModuleFixture.h"
+#include "testing/Process.h"
+#include "testing/SpellChecker.h"
+#include "win32/Utf.h"
+
+namespace {
+
+constexpr LANGID kSpellingGerman = 1031;
+constexpr LANGID kSpellingEnglish = 1033;
+
+// The compose box's helper as the message controller sees it, keeping the menus it is
+// asked to show.
+struct SpellingMenuHelper : CChatInputBoxHelper {
+  void ShowContextMenu(EditContextMenuInfo* info) override { menus.push_back(*info); }
+  std::vector<EditContextMenuInfo> menus;
+};
+
+class SessionEditInputSpellingTest : public pt::test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
+    Host().Script().SignIn(0);
+    Pump();
+    window = std::make_unique<pt::test::CRichEditTestWindow>(
+        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
+        u"</VerticalLayout></Window>");
+    hwnd = window->Open();
+    ASSERT_NE(hwnd, nullptr);
+    edit = window->Find<DuiLib::CRichEditUI>(u"re");
+    ASSERT_NE(edit, nullptr);
+    auto* copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
+        GetChatUIManager()->GetChatDataManager());
+    helper.SetIds(u"s-1", u"");
+    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
+    handler->AttachEdit(edit);
+    AddNearWords();
+  }
+  // Seven English words one edit from "qzx", which no other English word comes near.
+  static void AddNearWords() {
+    pt::testing::AddSpellingWords(u"en-US",
+                                  {u"qzxa", u"qzxb", u"qzxc", u"qzxd", u"qzxe", u"qzxf", u"qzxg"});
+  }
+  void TearDown() override {
+    handler.reset();
+    if (hwnd) DestroyWindow(hwnd);
+    window.reset();
+    pt::testing::SetOsVersion(10, 0);
+    pt::testing::SetUserDefaultLangID(kSpellingEnglish);
+    pt::testing::RestoreBuiltinExport("kernel32.dll", "LCIDToLocaleName");
+    ModuleFixture::TearDown();
+  }
+  // A right click on the character at cp: the suggestions the menu was given.
+  std::vector<std::string> RightClickOn(long cp) {
+    const POINT at = edit->GetCharPos(cp);
+    POINT screen = {at.x + 1, at.y + 1};
+    SendMessageW(hwnd, WM_RBUTTONDOWN, 0, MAKELPARAM(screen.x, screen.y));
+    ClientToScreen(hwnd, &screen);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                 MAKELPARAM(screen.x, screen.y));
+    std::vector<std::string> out;
+    if (helper.menus.empty()) return {"no menu"};
+    for (const Vrel::CStringW& s : helper.menus.back().suggestions)
+      out.push_back(pt::Utf16ToUtf8(s.View()));
+    return out;
+  }
+  std::u16string Text() const { return edit->GetText().Str(); }
+
+  std::unique_ptr<pt::test::CRichEditTestWindow> window;
+  HWND hwnd = nullptr;
+  DuiLib::CRichEditUI* edit = nullptr;
+  SpellingMenuHelper helper;
+  std::unique_ptr<CSessionEditInputHandler> handler;
+};
+
+TEST_F(SessionEditInputSpellingTest, ARightClickOffersUpToFiveSuggestionsForTheWordAtTheCaret) {
+  const std::vector<std::string> english = {"qzxa", "qzxb", "qzxc", "qzxd", "qzxe"};
+  struct Row {
+    const char* name;
+    LANGID language;
+    bool germanWords;   // the spell checker knows German, with one word
+    bool noConversion;  // the kernel lacks the locale-name conversion
+    DWORD osMajor, osMinor;
+    long selStart, selEnd;  // before the click; the click is on the "z" of "qzx"
+    std::vector<std::string> suggestions;
+  };
+  const Row rows[] = {
+      {"more than five: the first five", kSpellingEnglish, false, false, 10, 0, 0, 0, english},
+      {"the user's language when supported", kSpellingGerman, true, false, 10, 0, 0, 0, {"qzxz"}},
+      {"an unsupported language falls back to English", kSpellingGerman, false, false, 10, 0, 0, 0,
+       english},
+      {"no locale-name conversion: English", kSpellingGerman, true, true, 10, 0, 0, 0, english},
+      {"Windows 8", kSpellingEnglish, false, false, 6, 2, 0, 0, english},
+      {"Windows 7: none", kSpellingEnglish, false, false, 6, 1, 0, 0, {}},
+      {"a selection: none", kSpellingEnglish, false, false, 10, 0, 4, 7, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ResetSpellChecker();
+    AddNearWords();
+    if (row.germanWords) pt::testing::AddSpellingWords(u"de-DE", {u"qzxz"});
+    pt::testing::SetUserDefaultLangID(row.language);
+    if (row.noConversion) pt::testing::RemoveBuiltinExport("kernel32.dll", "LCIDToLocaleName");
+    else pt::testing::RestoreBuiltinExport("kernel32.dll", "LCIDToLocaleName");
+    pt::testing::SetOsVersion(row.osMajor, row.osMinor);
+    edit->SetText(u"see qzx now");
+    edit->SetSel(row.selStart, row.selEnd);
+    EXPECT_EQ(RightClickOn(5), row.suggestions);
+  }
+}
+
+TEST_F(SessionEditInputSpellingTest, ACorrectWordOrAPunctuationMarkGetsNoSuggestions) {
+  edit->SetText(u"see qzx now, ok");
+  EXPECT_EQ(RightClickOn(9), std::vector<std::string>{}) << "\"now\" is spelt right";
+  EXPECT_EQ(RightClickOn(11), std::vector<std::string>{}) << "a comma is no word";
+  EXPECT_EQ(RightClickOn(5).size(), 5u);
+}
+
+TEST_F(SessionEditInputSpellingTest, AChosenSuggestionReplacesTheWordAtTheCaret) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    long selStart, selEnd;
+    const char16_t* replacement;
+    const char16_t* after;
+  };
+  const Row rows[] = {
+      {"the caret inside a word", u"see qzx now", 5, 5, u"qzxa", u"see qzxa now"},
+      {"the caret at a word's start", u"see qzx now", 4, 4, u"qzxa", u"see qzxa now"},
+      {"the caret at the text's end", u"see qzx", 7, 7, u"qzxb", u"see qzxb"},
+      {"between two punctuation marks: the one after the caret", u"a,.b", 2, 2, u"!", u"a,!b"},
+      {"a selection: nothing", u"see qzx now", 4, 7, u"qzxa", u"see qzx now"},
+      {"an empty text: nothing", u"", 0, 0, u"qzxa", u""},
+      {"an empty replacement: nothing", u"see qzx now", 5, 5, u"", u"see qzx now"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    edit->SetText(row.text);
+    edit->SetSel(row.selStart, row.selEnd);
+    handler->ReplaceWordAtCaret(row.replacement);
+    EXPECT_EQ(Text(), std::u16string(row.after));
+  }
+  // The replacement is one step the user can undo.
+  edit->SetText(u"see qzx now");
+  edit->EmptyUndoBuffer();
+  edit->SetSel(5, 5);
+  handler->ReplaceWordAtCaret(u"qzxc");
+  ASSERT_EQ(Text(), u"see qzxc now");
+  edit->Undo();
+  EXPECT_EQ(Text(), u"see qzx now");
+}
+
+TEST_F(SessionEditInputSpellingTest, AnIgnoredWordIsCheckedAgainAndGetsNoMoreSuggestions) {
+  edit->SetText(u"see Qzx now");
+  edit->SetSel(5, 5);
+  pt::testing::SetOsVersion(6, 1);
+  handler->IgnoreWordAtCaret();
+  EXPECT_TRUE(pt::testing::IgnoredSpellingWords().empty()) << "no checker on Windows 7";
+  pt::testing::SetOsVersion(10, 0);
+  handler->IgnoreWordAtCaret();
+  EXPECT_EQ(pt::testing::IgnoredSpellingWords(), std::vector<std::u16string>{u"qzx"});
+  EXPECT_EQ(Text(), u"see Qzx now") << "the word is put back as it was";
+  long start = 0, end = 0;
+  edit->GetSel(start, end);
+  EXPECT_EQ(start, 7);
+  EXPECT_EQ(end, 7);
+  EXPECT_EQ(RightClickOn(5), std::vector<std::string>{});
+}
+
+TEST_F(SessionEditInputSpellingTest, AComposeBoxAsksForSpellingMarksFromWindows8On) {
+  struct Row {
+    const char* name;
+    DWORD major, minor;
+    bool marks;
+  };
+  const Row rows[] = {{"Windows 7", 6, 1, false}, {"Windows 8", 6, 2, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::SetOsVersion(row.major, row.minor);
+    edit->SetSpellCheck(!row.marks);
+    CChatInputBoxHelper box;
+    box.Init(edit, handler.get(), nullptr);
+    EXPECT_EQ(edit->IsSpellCheck(), row.marks);
+  }
+}
+
+}  // namespace
