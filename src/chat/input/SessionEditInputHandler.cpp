@@ -284,7 +284,6 @@ void CSessionEditInputHandler::InsertNewLine() {
     m_pEdit->ReplaceSel(u"\r\n", true);
 }
 
-
 // A range of characters is cut to the text; a marker (start = end) may stand where nothing
 // is typed yet. Taking a style away from a kind that has none leaves the map as it is.
 void CSessionEditInputHandler::ApplyStyleRange(int kind, StyleRange range, int mode) {
