@@ -257,7 +257,12 @@ void CRichEditUI::RecordEdit(long start, long end, TRangeContent content, EditKi
     m_aUndo.back().inText += inserted;
   } else {
     m_aRedo.clear();
-    m_aUndo.push_back(TUndoStep{start, inserted, std::move(removed), kind});
+    TUndoStep step;
+    step.start = start;
+    step.inText = inserted;
+    step.stored = std::move(removed);
+    step.kind = kind;
+    m_aUndo.push_back(std::move(step));
   }
   m_bTypingOpen = kind == EditKind::Typing;
   // As the platform's edit does, an edit tells of the selection first, moved or not (its
@@ -271,6 +276,11 @@ bool CRichEditUI::SwapStep(std::vector<TUndoStep>& from, std::vector<TUndoStep>&
   if (from.empty()) return false;
   TUndoStep step = std::move(from.back());
   from.pop_back();
+  if (step.kind == EditKind::Format) {
+    SwapFormatStep(step);
+    to.push_back(std::move(step));
+    return true;
+  }
   const long back = static_cast<long>(step.stored.text.size());
   step.stored = SwapRange(step.start, step.start + step.inText, std::move(step.stored));
   step.inText = back;
@@ -375,9 +385,11 @@ bool CRichEditUI::SetSelectionCharFormat(CHARFORMAT2W& cf) {
     m_cfInsert.Apply(cf);
     return true;
   }
+  std::vector<TCharFormat> before(m_aFormats.begin() + s, m_aFormats.begin() + e);
   for (long i = s; i < e; ++i) m_aFormats[static_cast<size_t>(i)].Apply(cf);
   LayoutEdited(s, e - s, e - s, m_nTextVersion);
   Invalidate();
+  RecordFormatStep(s, std::move(before), nullptr, m_iSelStart, m_iCaret);
   return true;
 }
 
