@@ -322,14 +322,16 @@ CRichEditUI::TCharFormat CRichEditUI::EffectiveFormatAt(long cp) const {
   return m_cfDefault.Overlaid(m_aFormats[static_cast<size_t>(cp)]);
 }
 
-// What a character typed at the caret gets: the format of the character before it, what was
-// set at the caret laid over it. Kept as a character's own fields so it survives a change of
-// the default only where it was set.
+// What a character typed at the caret gets: the format of the character before it (at the
+// start of the text, of the first character; over a selection, of the selection's first
+// character, as the platform's edit does), what was set at the caret laid over it. Kept as a
+// character's own fields so it survives a change of the default only where it was set.
 CRichEditUI::TCharFormat CRichEditUI::InsertionFormat() const {
   long s, e;
   GetSel(s, e);
-  TCharFormat own = s > 0 && static_cast<size_t>(s - 1) < m_aFormats.size()
-                        ? m_aFormats[static_cast<size_t>(s - 1)]
+  const long from = s < e || s == 0 ? s : s - 1;
+  TCharFormat own = static_cast<size_t>(from) < m_aFormats.size()
+                        ? m_aFormats[static_cast<size_t>(from)]
                         : TCharFormat{};
   TCharFormat typed = own.Overlaid(m_cfInsert);
   // A break typed here ends a paragraph of the same format as the one it splits.

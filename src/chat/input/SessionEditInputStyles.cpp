@@ -144,6 +144,29 @@ void CSessionEditInputHandler::ApplyStyleRange(int kind, StyleRange range, int m
     if (mode && range.rangeStart <= range.rangeEnd) m_mapStyleRanges[kind].push_back(range);
     return;
   }
+  long selStart = 0, selEnd = 0;
+  m_pEdit->GetSel(selStart, selEnd);
+  const int32_t at = range.rangeStart;
+  if (range.rangeStart == range.rangeEnd && selStart == selEnd && selStart == at) {
+    // A style switched at the caret changes no character, only what is typed there next. On,
+    // next to a range that typing with the style extends anyway, it adds nothing; off, only
+    // a marker still waiting there for typing goes, never the character after the caret.
+    std::vector<FontStyleRange>& ranges = it->second;
+    if (mode) {
+      if (std::any_of(ranges.begin(), ranges.end(), [at](const FontStyleRange& r) {
+            return r.rangeStart <= at && int64_t(r.rangeEnd) + 1 >= at;
+          }))
+        return;
+    } else {
+      // At the start of the text the caret takes the first character's format, so a range
+      // there is that character's. (The edit is not asked: a read would select, and moving
+      // the caret drops the format just switched for the typing.)
+      if (at == 0 && length > 0) return;
+      std::erase_if(
+          ranges, [at](const FontStyleRange& r) { return r.rangeStart == at && r.rangeEnd == at; });
+      return;
+    }
+  }
   MergeStyleRange(it->second, mode, range);
 }
 
@@ -191,6 +214,10 @@ void CSessionEditInputHandler::ShiftStyles(int32_t from, int32_t to, bool remove
     if (!probe) probe.emplace(*m_pEdit);
     return probe->At(position, position).bullet;
   };
+  const auto drawnAt = [&](int32_t position, int32_t kind) {
+    if (!probe) probe.emplace(*m_pEdit);
+    return probe->At(position, position + 1).Has(kind);
+  };
   const auto drop = [](FontStyleRange& range) { SetStyleRangeBounds(range, -1, -1); };
   for (auto& [kind, ranges] : m_mapStyleRanges) {
     // Whether what came in carries this range's style: then a range it touches takes it in.
@@ -225,15 +252,27 @@ void CSessionEditInputHandler::ShiftStyles(int32_t from, int32_t to, bool remove
           continue;
         }
       } else if (start == end && start == from && carries()) {
-        // A marker where the typing went: it covers what was typed.
-        end = StylesMoved(end, d - 1);
+        // A marker where the typing went covers what was typed; a one-character range there
+        // covers its character, now after the typing, too.
+        const bool character =
+            StylesIsDrawnKind(kind) && to < m_pEdit->GetTextLength() && drawnAt(to, kind);
+        end = StylesMoved(end, character ? d : d - 1);
         continue;
       }
       if (start >= from) {
         // Text in front of the range. At its very start (at the start of the text, or where a
-        // replaced range stays) the range takes the new text in.
-        if (!(start == from && (m_bStyleChanged || from == 0))) start = StylesMoved(start, d);
-        end = StylesMoved(end, d);
+        // replaced range stays) the range takes the new text in when the text has its style;
+        // a replaced range's marker whose new text lacks the style goes with the old text.
+        const bool atStart = d > 0 && start == from && (m_bStyleChanged || from == 0);
+        if (atStart && carries()) {
+          end = StylesMoved(end, d);
+        } else if (atStart && m_bStyleChanged && start == end) {
+          drop(range);
+          continue;
+        } else {
+          start = StylesMoved(start, d);
+          end = StylesMoved(end, d);
+        }
       } else if (from <= end || from == int64_t(end) + 1) {
         // Inside the range or right after its end.
         if (carries()) {
