@@ -1,6 +1,7 @@
 // Formatting on the rich edit's undo stack: bold, italic and strikethrough of a selection and
 // the bullet of the paragraphs it touches are each a step of their own, taken back and done
-// again with the formatted stretch selected, apart from the typing before them.
+// again with the formatted stretch selected, apart from the typing before them. And the
+// format that typed text takes from the text around it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +115,37 @@ TEST_F(RichEditFormatSteps, TypingAndFormattingAreTakenBackOneAfterTheOther) {
   ASSERT_TRUE(edit.Redo());
   EXPECT_EQ(FormatStepNumberingAt(edit, 7), PFN_BULLET);
   EXPECT_FALSE(edit.Redo()) << "the new step dropped the bold one still to be done again";
+}
+
+TEST_F(RichEditFormatSteps, TypedTextTakesTheFormatOfTheTextItJoins) {
+  struct Row {
+    const char* name;
+    long start, end;  // the selection typed at
+    DWORD effects;
+  } rows[] = {
+      {"after a bold character", 3, 3, CFE_BOLD},
+      {"after a plain character, before a bold one", 4, 4, 0},
+      {"at the start, before a bold character", 0, 0, CFE_BOLD},
+      {"over a selection that starts bold after a plain character", 4, 6, CFE_BOLD},
+      {"over a selection that starts plain after a bold character", 3, 6, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CRichEditUI edit;
+    edit.SetText(u"abc def");
+    // "abc" bold, " " plain, "def" bold.
+    for (long start : {0L, 4L}) {
+      edit.SetSel(start, start + 3);
+      CHARFORMAT2W cf = {};
+      cf.cbSize = sizeof(cf);
+      cf.dwMask = CFM_BOLD;
+      cf.dwEffects = CFE_BOLD;
+      edit.SetSelectionCharFormat(cf);
+    }
+    edit.SetSel(row.start, row.end);
+    edit.ReplaceSel(u"x", true);
+    EXPECT_EQ(FormatStepEffectsAt(edit, row.start), row.effects);
+  }
 }
 
 }  // namespace
