@@ -18,6 +18,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
+#include "support/platform/SolidBitmap.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -159,6 +160,16 @@ TEST_F(SessionEditInputStylesTest, ABoldRangeFollowsWhatIsTypedAndDeletedAroundI
        [&] { Select(9, 13), Type(u"gamma"); },
        u"Ship the gamma today",
        {{9, 13}}},
+      {"a picture put in before it",
+       [&] {
+         Select(5, 5);
+         HBITMAP picture = pt::test::SolidBitmap(8, 8, 0xFF336699);
+         edit->InsertBitmapWithID(picture, 77);
+         DeleteObject(picture);
+         Pump();
+       },
+       u"Ship \uFFFCthe beta today",
+       {{10, 13}}},
       {"a mention put in right after it",
        [&] {
          Select(13, 13);
@@ -260,6 +271,20 @@ TEST_F(SessionEditInputStylesTest, ALineBreakInAListStartsAnItemOfTheList) {
   handler->InsertNewLine();
   EXPECT_EQ(Text(), u"\r\nne\r\ntwo");
   EXPECT_EQ(StyleBoundsOf(Styles(), kFontStyleBulletList), (StyleBounds{{0, 8}}));
+}
+
+TEST_F(SessionEditInputStylesTest, ALineBreakInAParagraphTheMapMissesStartsAListItemOfItsOwn) {
+  // The edit bullets the paragraph, but no range of the map covers it (as after a draft that
+  // lost it).
+  Type(u"one");
+  PARAFORMAT2 pf = {};
+  pf.cbSize = sizeof(pf);
+  pf.dwMask = PFM_NUMBERING;
+  pf.wNumbering = PFN_BULLET;
+  edit->SetParaFormat(pf);
+  handler->InsertNewLine();
+  Type(u"two");
+  EXPECT_EQ(StyleBoundsOf(Styles(), kFontStyleBulletList), (StyleBounds{{5, 7}}));
 }
 
 TEST_F(SessionEditInputStylesTest, SyncKeepsOnlyWhatTheEditDraws) {

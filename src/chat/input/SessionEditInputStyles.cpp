@@ -13,6 +13,9 @@ namespace {
 static_assert(sizeof(CHARFORMAT2W) == 116, "the character format record the edit is asked with");
 static_assert(sizeof(PARAFORMAT2) == 188, "the paragraph format record the edit is asked with");
 
+// The notifications of the text and the selection, which the box's owner follows.
+constexpr DWORD kStylesHeldEvents = ENM_CHANGE | ENM_SELCHANGE;
+
 enum StylesChangeKind : int {
   kStylesDeletion = 0,
   kStylesInsertion = 1,
@@ -61,7 +64,8 @@ class StylesFormatProbe {
  public:
   explicit StylesFormatProbe(DuiLib::CRichEditUI& edit) : edit_(edit) {
     edit_.GetSel(start_, end_);
-    mask_ = edit_.SetEventMask(0);
+    mask_ = edit_.GetEventMask();
+    edit_.SetEventMask(mask_ & ~kStylesHeldEvents);
   }
   ~StylesFormatProbe() {
     edit_.SetSel(start_, end_);
@@ -395,7 +399,8 @@ void CSessionEditInputHandler::FollowUndoRedo(bool undo) {
   const StylesFormatFlags after = StylesReadAtSelection(*m_pEdit);
   // The user's step is reversed to learn what it did, then done again; the box has heard of
   // it already, so the reversal and the repeat are no changes of their own.
-  const DWORD mask = m_pEdit->SetEventMask(0);
+  const DWORD mask = m_pEdit->GetEventMask();
+  m_pEdit->SetEventMask(mask & ~kStylesHeldEvents);
   const auto reverse = [this, undo] { return undo ? m_pEdit->Redo() : m_pEdit->Undo(); };
   const auto repeat = [this, undo] { return undo ? m_pEdit->Undo() : m_pEdit->Redo(); };
   if (!reverse()) {
