@@ -287,6 +287,18 @@ TEST_F(SessionEditInputStylesTest, ALineBreakInAParagraphTheMapMissesStartsAList
   EXPECT_EQ(StyleBoundsOf(Styles(), kFontStyleBulletList), (StyleBounds{{5, 7}}));
 }
 
+TEST_F(SessionEditInputStylesTest, AListSwitchedAtTheCaretOfAOneCharacterBoxComesAndGoes) {
+  Type(u"a");
+  for (long caret : {0L, 1L}) {
+    SCOPED_TRACE(caret);
+    Select(caret, caret);
+    helper->ToggleBulletList();
+    EXPECT_EQ(StyleBoundsOf(Styles(), kFontStyleBulletList), (StyleBounds{{0, 0}}));
+    helper->ToggleBulletList();
+    EXPECT_EQ(StyleBoundsOf(Styles(), kFontStyleBulletList), StyleBounds{});
+  }
+}
+
 TEST_F(SessionEditInputStylesTest, SyncKeepsOnlyWhatTheEditDraws) {
   struct Row {
     const char* name;

@@ -151,7 +151,8 @@ void CSessionEditInputHandler::ApplyStyleRange(int kind, StyleRange range, int m
   long selStart = 0, selEnd = 0;
   m_pEdit->GetSel(selStart, selEnd);
   const int32_t at = range.rangeStart;
-  if (range.rangeStart == range.rangeEnd && selStart == selEnd && selStart == at) {
+  const bool characterKind = kind >= kFontStyleBold && kind <= kFontStyleStrikethrough;
+  if (characterKind && range.rangeStart == range.rangeEnd && selStart == selEnd && selStart == at) {
     // A style switched at the caret changes no character, only what is typed there next. On,
     // next to a range that typing with the style extends anyway, it adds nothing; off, only
     // a marker still waiting there for typing goes, never the character after the caret.
