@@ -145,6 +145,11 @@ bool CRichEditUI::SetParaFormat(const PARAFORMAT2& pf) {
     // From the start of the first paragraph touched to the break that ends the last one.
     size_t i = static_cast<size_t>(s);
     while (i > 0 && !RichEditIsBreak(text[i - 1])) --i;
+    // What the paragraphs had, for the step that takes the change back.
+    const size_t first = i;
+    std::vector<TCharFormat> before(m_aFormats.begin() + static_cast<long>(first),
+                                    m_aFormats.end());
+    const TParaFormat lastBefore = m_pfLast;
     bool last = true;
     for (; i < text.size(); ++i) {
       if (!RichEditIsBreak(text[i])) continue;
@@ -158,7 +163,11 @@ bool CRichEditUI::SetParaFormat(const PARAFORMAT2& pf) {
       }
     }
     if (last) m_pfLast.Apply(pf);
+    const size_t touched = last ? text.size() : i + 1;
+    before.resize(touched - first);
     ForgetLayout();
+    RecordFormatStep(static_cast<long>(first), std::move(before), last ? &lastBefore : nullptr,
+                     m_iSelStart, m_iCaret);
   }
   NeedParentUpdate();
   Invalidate();

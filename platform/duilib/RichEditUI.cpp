@@ -257,7 +257,12 @@ void CRichEditUI::RecordEdit(long start, long end, TRangeContent content, EditKi
     m_aUndo.back().inText += inserted;
   } else {
     m_aRedo.clear();
-    m_aUndo.push_back(TUndoStep{start, inserted, std::move(removed), kind});
+    TUndoStep step;
+    step.start = start;
+    step.inText = inserted;
+    step.stored = std::move(removed);
+    step.kind = kind;
+    m_aUndo.push_back(std::move(step));
   }
   m_bTypingOpen = kind == EditKind::Typing;
   // As the platform's edit does, an edit tells of the selection first, moved or not (its
@@ -271,6 +276,11 @@ bool CRichEditUI::SwapStep(std::vector<TUndoStep>& from, std::vector<TUndoStep>&
   if (from.empty()) return false;
   TUndoStep step = std::move(from.back());
   from.pop_back();
+  if (step.kind == EditKind::Format) {
+    SwapFormatStep(step);
+    to.push_back(std::move(step));
+    return true;
+  }
   const long back = static_cast<long>(step.stored.text.size());
   step.stored = SwapRange(step.start, step.start + step.inText, std::move(step.stored));
   step.inText = back;
@@ -312,14 +322,16 @@ CRichEditUI::TCharFormat CRichEditUI::EffectiveFormatAt(long cp) const {
   return m_cfDefault.Overlaid(m_aFormats[static_cast<size_t>(cp)]);
 }
 
-// What a character typed at the caret gets: the format of the character before it, what was
-// set at the caret laid over it. Kept as a character's own fields so it survives a change of
-// the default only where it was set.
+// What a character typed at the caret gets: the format of the character before it (at the
+// start of the text, of the first character; over a selection, of the selection's first
+// character, as the platform's edit does), what was set at the caret laid over it. Kept as a
+// character's own fields so it survives a change of the default only where it was set.
 CRichEditUI::TCharFormat CRichEditUI::InsertionFormat() const {
   long s, e;
   GetSel(s, e);
-  TCharFormat own = s > 0 && static_cast<size_t>(s - 1) < m_aFormats.size()
-                        ? m_aFormats[static_cast<size_t>(s - 1)]
+  const long from = s < e || s == 0 ? s : s - 1;
+  TCharFormat own = static_cast<size_t>(from) < m_aFormats.size()
+                        ? m_aFormats[static_cast<size_t>(from)]
                         : TCharFormat{};
   TCharFormat typed = own.Overlaid(m_cfInsert);
   // A break typed here ends a paragraph of the same format as the one it splits.
@@ -375,9 +387,11 @@ bool CRichEditUI::SetSelectionCharFormat(CHARFORMAT2W& cf) {
     m_cfInsert.Apply(cf);
     return true;
   }
+  std::vector<TCharFormat> before(m_aFormats.begin() + s, m_aFormats.begin() + e);
   for (long i = s; i < e; ++i) m_aFormats[static_cast<size_t>(i)].Apply(cf);
   LayoutEdited(s, e - s, e - s, m_nTextVersion);
   Invalidate();
+  RecordFormatStep(s, std::move(before), nullptr, m_iSelStart, m_iCaret);
   return true;
 }
 

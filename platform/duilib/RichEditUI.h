@@ -165,7 +165,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // How an edit reaches the undo stack: typing at the caret goes on in the step before it
   // while the caret stays where the typing left it; every other kind is a step of its own;
   // an untracked edit cannot be undone and empties both stacks, whose positions it breaks.
-  enum class EditKind { Typing, Deletion, Replacement, Programmatic, Untracked };
+  // A format step changes the formats of characters or paragraphs and no text.
+  enum class EditKind { Typing, Deletion, Replacement, Programmatic, Untracked, Format };
   struct TRangeContent {
     std::u16string text;
     std::vector<TCharFormat> formats;      // one per unit of text
@@ -368,7 +369,21 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     long inText = 0;       // units of the step's content now in the text from start
     TRangeContent stored;  // what the step took out, which undoing (or redoing) puts back
     EditKind kind = EditKind::Programmatic;
+    // A format step: stored.formats are the other formats of [start, start + inText), the
+    // last paragraph's other format when the step changed it, and the selection it formatted,
+    // which undoing and redoing select again.
+    bool lastPara = false;
+    TParaFormat otherLast;
+    long selStart = 0;
+    long selEnd = 0;
   };
+  // Pushes a format step when the formats of [start, start + before.size()) (or the last
+  // paragraph's, when lastBefore is given) are no longer those given; the text is unchanged.
+  void RecordFormatStep(long start, std::vector<TCharFormat> before, const TParaFormat* lastBefore,
+                        long selStart, long selEnd);
+  // Undoing or redoing a format step: the formats trade places, the formatted stretch is
+  // selected again; no text changed, so nothing tells of a change of the text.
+  void SwapFormatStep(TUndoStep& step);
   // Puts content in place of [start, end) and answers what was there; tells nothing.
   TRangeContent SwapRange(long start, long end, TRangeContent content);
   // Undo and redo are the same swap, between the step's stored content and the text.

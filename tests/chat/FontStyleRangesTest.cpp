@@ -311,6 +311,47 @@ TEST(FontStyleRangesTest, AddingMergesOverlapsAndSubtractingCutsByTheRules) {
   EXPECT_EQ(ranges[0].rangeValue, 0);
 }
 
+// The formatting bar's merge: touching ranges join, and taking away cuts whatever it overlaps.
+TEST(FontStyleRangesTest, MergingJoinsTouchingRangesAndTakingAwayCutsEveryOverlap) {
+  struct Row {
+    const char* name;
+    Bounds stored;
+    int mode;
+    std::pair<int32_t, int32_t> range;
+    Bounds expected;
+  };
+  const Row rows[] = {
+      {"added touching joins on both sides", {{0, 4}, {9, 12}}, 1, {5, 8}, {{0, 12}}},
+      {"added apart stays apart, in order", {{9, 12}}, 1, {0, 4}, {{0, 4}, {9, 12}}},
+      {"a marker next to a range joins it", {{0, 4}}, 2, {5, 5}, {{0, 5}}},
+      {"taken from inside splits", {{0, 9}}, 0, {3, 5}, {{0, 2}, {6, 9}}},
+      {"taken past the end shortens", {{0, 9}}, 0, {5, 12}, {{0, 4}}},
+      {"taken before the start shortens", {{3, 9}}, 0, {0, 5}, {{6, 9}}},
+      {"taken over several removes and cuts",
+       {{0, 3}, {5, 6}, {8, 12}},
+       0,
+       {2, 9},
+       {{0, 1}, {10, 12}}},
+      {"one character taken", {{4, 4}, {6, 8}}, 0, {4, 4}, {{6, 8}}},
+      {"an inverted range changes nothing", {{0, 4}}, 0, {3, 1}, {{0, 4}}},
+      {"at the ends of 32 bits nothing wraps",
+       {{0, 2147483647}},
+       0,
+       {-2147483647 - 1, 5},
+       {{6, 2147483647}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<FontStyleRange> ranges = Ranges(row.stored);
+    MergeStyleRange(ranges, row.mode, Range(row.range.first, row.range.second));
+    EXPECT_EQ(BoundsOf(ranges), row.expected);
+  }
+  std::vector<FontStyleRange> ranges = {Range(2147483646, 2147483647, 1)};
+  MergeStyleRange(ranges, 1, Range(0, 2147483645, 2));
+  EXPECT_EQ(BoundsOf(ranges), (Bounds{{0, 2147483647}}));
+  EXPECT_EQ(ranges[0].rangeValue, 2) << "the added range's record";
+}
+
 TEST(FontStyleRangesTest, ManyAtOnceGiveWhatOneAtATimeGives) {
   // The indexed paths against UpdateStyleRanges one range after another: the same ranges in
   // the same order with the same fields, from disjoint, overlapping and inverted ranges.

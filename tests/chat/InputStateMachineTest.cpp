@@ -137,6 +137,8 @@ class SmHandler : public StateMachine<SmHandler> {
       mention.end += m_nCurSelEnd - m_nPrevSelEnd;
     }
   }
+  // The style ranges are the handler's own; the machine only says when they follow a mention.
+  void UpdateStylesOnChange(int32_t, bool) {}
   void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text, bool triggerIncluded,
                                bool /*atCaret*/) {
     colored.push_back(triggerIncluded ? start - 1 : start);

@@ -226,6 +226,30 @@ TEST_F(MessagePanelSendTest, AWordAnEmojiAndAWordGoAsOneMessageWithTheEmojiSpan)
   EXPECT_TRUE(panel->GetInput()->IsFocused());
 }
 
+TEST_F(MessagePanelSendTest, AStyledWordGoesWithOnlyTheStyleTheBoxStillDraws) {
+  CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
+  ASSERT_NE(panel, nullptr);
+  Type(panel, u"Ship the beta today");
+  DuiLib::CRichEditUI* edit = panel->GetInput();
+  edit->SetSel(9, 13);
+  panel->GetInputBoxHelper().ToggleBold();
+  // One character loses its bold in the edit, past the formatting bar.
+  edit->SetSel(11, 12);
+  CHARFORMAT2W plain = {};
+  plain.cbSize = sizeof(plain);
+  plain.dwMask = CFM_BOLD;
+  edit->SetSelectionCharFormat(plain);
+
+  EXPECT_EQ(Send(panel), 1);
+  const auto& requests = Host().Messenger().Requests();
+  ASSERT_FALSE(requests.empty());
+  std::vector<std::pair<int32_t, int32_t>> bold;
+  for (const auto& [mask, ranges] : requests.back().styleRanges)
+    if (mask == 1)
+      for (const auto& range : ranges) bold.emplace_back(range.rangeStart, range.rangeEnd);
+  EXPECT_EQ(bold, (std::vector<std::pair<int32_t, int32_t>>{{9, 10}, {12, 12}}));
+}
+
 TEST_F(MessagePanelSendTest, WhiteSpaceAloneSendsNothingAndTheBoxStays) {
   CChatMsgPanel* panel = OpenChat(u"alex@sim.local");
   ASSERT_NE(panel, nullptr);

@@ -214,6 +214,9 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   // Removes the mentions that do not lie wholly within `text`.
   static void DropMentionsOutsideText(const Vrel::CStringW& text,
                                       std::vector<MentionRangeInfo>& mentions);
+  // The styles a send takes from the handler, checked against what the box draws: a style
+  // the box no longer shows does not go out, and the handler keeps the checked map.
+  void SyncSendStyles(FontStyleRangeMap& styles);
   // One range per attachment tile in the outgoing message's masks, and its message type.
   void AddAttachmentsToMessage(ChatMessageInfo& record);
   // The message type a lone attachment is sent as; 0 without an attachment list.

@@ -171,6 +171,10 @@ void CChatInputBoxHelper::AddAttachmentsToMessage(ChatMessageInfo& record) {
   }
 }
 
+void CChatInputBoxHelper::SyncSendStyles(FontStyleRangeMap& styles) {
+  if (m_pInputHandler) m_pInputHandler->SyncStyleRanges(styles);
+}
+
 void CChatInputBoxHelper::StopTypingNotice() {
   m_typingTimer.Kill();
   PostTypingState(kTypingSent);

@@ -254,6 +254,46 @@ void CropStyleRanges(int32_t start, int32_t end, FontStyleRangeMap& map) {
   }
 }
 
+void MergeStyleRange(std::vector<FontStyleRange>& ranges, int mode, FontStyleRange range) {
+  const int64_t s = range.rangeStart, e = range.rangeEnd;
+  if (s > e) return;
+  std::vector<FontStyleRange> out;
+  out.reserve(ranges.size() + 1);
+  if (mode) {
+    // Touching counts as overlapping: two stretches side by side are one stretch of style.
+    int64_t from = s, to = e;
+    for (FontStyleRange& stored : ranges) {
+      if (int64_t(stored.rangeEnd) + 1 < s || int64_t(stored.rangeStart) > e + 1) {
+        out.push_back(std::move(stored));
+        continue;
+      }
+      from = std::min<int64_t>(from, stored.rangeStart);
+      to = std::max<int64_t>(to, stored.rangeEnd);
+    }
+    SetStyleRangeBounds(range, SaturatedPosition(from), SaturatedPosition(to));
+    out.push_back(std::move(range));
+  } else {
+    for (FontStyleRange& stored : ranges) {
+      if (stored.rangeEnd < s || stored.rangeStart > e) {
+        out.push_back(std::move(stored));
+        continue;
+      }
+      if (stored.rangeStart < s) {
+        FontStyleRange before = stored;
+        before.rangeEnd = SaturatedPosition(s - 1);
+        out.push_back(std::move(before));
+      }
+      if (stored.rangeEnd > e) {
+        stored.rangeStart = SaturatedPosition(e + 1);
+        out.push_back(std::move(stored));
+      }
+    }
+  }
+  if (!std::is_sorted(out.begin(), out.end(), CompareStyleRangeStart))
+    std::stable_sort(out.begin(), out.end(), CompareStyleRangeStart);
+  ranges = std::move(out);
+}
+
 void ClearFontStyleRangeMarks(FontStyleMaskMap& map) {
   for (auto& [mask, ranges] : map)
     for (FontStyleRange& range : ranges) {

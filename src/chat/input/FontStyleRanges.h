@@ -81,6 +81,12 @@ void OffsetStyleRanges(int32_t from, int32_t to, FontStyleRangeMap& map);
 // Keeps what lies in [start, end), rebased to 0; kinds left empty stay. Inverted ranges go
 // and the style kinds come out ordered and without overlaps.
 void CropStyleRanges(int32_t start, int32_t end, FontStyleRangeMap& map);
+// One style's ranges and one range. Mode 0 takes the range's characters away: a stored range
+// it covers goes, one it cuts is shortened, one it lies inside is split in two. Any other
+// mode adds it, joined with every stored range it overlaps or touches into one record with
+// the added range's fields. An inverted range covers nothing and changes nothing. The vector
+// comes out ordered by start; the cost follows the number of stored ranges.
+void MergeStyleRange(std::vector<FontStyleRange>& ranges, int mode, FontStyleRange range);
 // The marks the backend expects on a message's ranges as it is sent.
 void ClearFontStyleRangeMarks(FontStyleMaskMap& map);
 // Takes the mentions' characters out of every style except the bulleted list, so a mention

@@ -117,7 +117,7 @@ class ISessionEditInputHandler {
   virtual void GetStyleRanges(FontStyleRangeMap& map) = 0;
   virtual void SetStyleRanges(FontStyleRangeMap map) = 0;
   virtual void ClearStyleRanges() = 0;
-  virtual void SyncStyleRanges() = 0;
+  virtual void SyncStyleRanges(FontStyleRangeMap& map) = 0;
   virtual void InsertNewLine() = 0;
   virtual bool OnCut() = 0;
   virtual void NoteSelectionObjects() = 0;

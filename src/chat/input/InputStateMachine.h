@@ -652,6 +652,7 @@ void StateMachine<THandler>::InsertPickedMention(const InputHandlerEvent& event)
     // The shift moves the mentions after the caret by what the pick added.
     h.m_nCurSelEnd = end;
     h.ShiftRanges(kInputChangeInsertion);
+    h.UpdateStylesOnChange(kInputChangeInsertion, true);
     const Vrel::CStringW prefix = channel ? u"#" : u"@";
     h.m_aMentions.push_back({event.id, prefix + event.pickedText, start, end, event.kind});
     h.ReplaceWithDefaultColor(from, caret, event.pickedText, true, false);
@@ -684,6 +685,7 @@ void StateMachine<THandler>::InsertGivenMention(const InputHandlerEvent& event) 
   const int end = start + event.insertedText.GetLength();
   h.m_nCurSelEnd = end;
   h.ShiftRanges(kInputChangeInsertion);
+  h.UpdateStylesOnChange(kInputChangeInsertion, true);
   h.m_aMentions.push_back({event.id, event.insertedText, start, end, event.kind});
   h.ReplaceWithDefaultColor(caret, caret, insert, false, false);
   CloseMentionList();

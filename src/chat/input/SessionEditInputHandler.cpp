@@ -142,8 +142,9 @@ bool CSessionEditInputHandler::HandleKeyDown(WPARAM key, bool& handled) {
       if (Copy(nullptr, false, false, false)) StoreStylesForPaste();
     } else if (key == kInputKeyCut) {
       OnCut();
+    } else {
+      FollowUndoRedo(key == kInputKeyUndo);
     }
-    // The undo and redo follow-ups belong to the style tracking, which keeps no styles yet.
     return true;
   }
   if (key == VK_UP) {
@@ -279,26 +280,3 @@ void CSessionEditInputHandler::NoteSelectionObjects() {
 
 // ---- the rest of the edit's commands --------------------------------------------------------
 
-void CSessionEditInputHandler::InsertNewLine() {
-  if (m_pEdit && m_pEdit->IsEnabled() && m_pEdit->IsVisible() && m_pEdit->IsFocused())
-    m_pEdit->ReplaceSel(u"\r\n", true);
-}
-
-// A range of characters is cut to the text; a marker (start = end) may stand where nothing
-// is typed yet. Taking a style away from a kind that has none leaves the map as it is.
-void CSessionEditInputHandler::ApplyStyleRange(int kind, StyleRange range, int mode) {
-  if (!m_pEdit) return;
-  const int32_t length = static_cast<int32_t>(m_pEdit->GetTextLength());
-  if (range.rangeStart != range.rangeEnd) {
-    if (range.rangeStart < 0) return;
-    if (range.rangeEnd >= length) range.rangeEnd = length - 1;
-  }
-  auto it = m_mapStyleRanges.find(kind);
-  if (it == m_mapStyleRanges.end()) {
-    if (mode) m_mapStyleRanges[kind].push_back(range);
-    return;
-  }
-  UpdateStyleRanges(it->second, mode, range);
-}
-
-void CSessionEditInputHandler::SyncStyleRanges() {}

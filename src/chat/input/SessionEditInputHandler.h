@@ -90,7 +90,7 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void GetStyleRanges(FontStyleRangeMap& map) override { map = m_mapStyleRanges; }
   void SetStyleRanges(FontStyleRangeMap map) override { m_mapStyleRanges = std::move(map); }
   void ClearStyleRanges() override { m_mapStyleRanges.clear(); }
-  void SyncStyleRanges() override;
+  void SyncStyleRanges(FontStyleRangeMap& map) override;
   void InsertNewLine() override;
   bool OnCut() override;
   void NoteSelectionObjects() override;
@@ -202,6 +202,19 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   void ReplaceWithDefaultColor(int start, int end, const Vrel::CStringW& text, bool triggerIncluded,
                                bool atCaret);
   void DeleteRange(int start, int end);
+
+  // ---- the style ranges ----
+  // The style ranges follow a change of the given kind (as ShiftRanges); keep takes what
+  // came in into the ranges it touches whatever its format (a mention).
+  void UpdateStylesOnChange(int32_t kind, bool keep);
+  // Text [from, to) came in (from < to) or [to, from) went; remove keeps a range that started
+  // at the removed text in place for the text that replaces it.
+  void ShiftStyles(int32_t from, int32_t to, bool remove, bool keep);
+  // Every range from `from` on moves by `by`.
+  void MoveStylesFrom(int32_t from, int32_t by);
+  // After the edit's own undo (or redo): a step that changed only formatting changes the
+  // style ranges as it changed the edit.
+  void FollowUndoRedo(bool undo);
 
   // ---- the change tracking ----
   // The objects of the edit: every position, and the inline emoji among them.

@@ -144,21 +144,28 @@ void CSessionEditInputHandler::DispatchChange(int kind) {
       RecordDeletion();
       RemoveBrokenMentions(kTrackingDeletion);
       ShiftRanges(kTrackingDeletion);
+      UpdateStylesOnChange(kTrackingDeletion, false);
       RaiseTextRemoved(RemovedText());
       break;
     case kTrackingInsertion: {
       const bool reverted = RevertInsideMention();
       const bool spaced = !reverted && InsertSpaceAfterMention();
       // A change being taken back is not converted: the undo that follows must meet it.
-      if (!reverted) ConvertInsertedRange();
-      if (!reverted) ShiftRanges(kTrackingInsertion);
+      if (!reverted) {
+        ConvertInsertedRange();
+        ShiftRanges(kTrackingInsertion);
+        UpdateStylesOnChange(kTrackingInsertion, false);
+      }
       if (spaced) ++m_nPrevSelStart;
       RaiseTextInserted(InsertedText(), reverted);
       break;
     }
     case kTrackingObjects: {
       const bool reverted = RevertInsideMention();
-      if (!reverted) ShiftRanges(kTrackingObjects);
+      if (!reverted) {
+        ShiftRanges(kTrackingObjects);
+        UpdateStylesOnChange(kTrackingObjects, false);
+      }
       RaiseObjectsInserted(InsertedText(), reverted);
       break;
     }
@@ -375,12 +382,14 @@ void CSessionEditInputHandler::CarryTrailingSpaces() {
     if (!spaces) n = 0;
   }
   ShiftRanges(kTrackingReplacement);
+  UpdateStylesOnChange(kTrackingReplacement, false);
   if (n > 0) {
     for (MentionRange& mention : m_aMentions) {
       if (mention.start < caret) continue;
       mention.start += n;
       mention.end += n;
     }
+    MoveStylesFrom(caret, n);
   }
   m_bPastedOver = false;
 }

@@ -184,6 +184,7 @@ bool CChatMsgPanel::SendSeparateAttachments(const Vrel::CStringW& text) {
 bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAttachments) {
   const int withAttachments = hasAttachments ? 1 : 0;
   ComposeRanges ranges = ReadComposeRanges();
+  m_inputBoxHelper.SyncSendStyles(ranges.styles);
   // A box whose objects cannot be read sends its text whole, as one without objects. Without
   // text, attachments that go as messages of their own need no text message.
   auto sendWhole = [&] {

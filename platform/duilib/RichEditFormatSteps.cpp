@@ -1,0 +1,53 @@
+// Formatting as a step of the undo stack: a change of the characters' or the paragraphs'
+// formats is taken back and done again on its own, apart from the typing around it.
+#include <utility>
+#include <vector>
+
+#include "duilib/RichEditUI.h"
+
+namespace DuiLib {
+
+void CRichEditUI::RecordFormatStep(long start, std::vector<TCharFormat> before,
+                                   const TParaFormat* lastBefore, long selStart, long selEnd) {
+  const long count = static_cast<long>(before.size());
+  bool changed = lastBefore && !(*lastBefore == m_pfLast);
+  const bool lastChanged = changed;
+  for (long i = 0; i < count && !changed; ++i) {
+    const TCharFormat& was = before[static_cast<size_t>(i)];
+    const TCharFormat& is = m_aFormats[static_cast<size_t>(start + i)];
+    changed = !(was == is) || !(was.para == is.para);
+  }
+  // Formatting that changed nothing is no step: undo would seem to do nothing.
+  if (!changed) return;
+  TUndoStep step;
+  step.start = start;
+  step.inText = count;
+  step.stored.formats = std::move(before);
+  step.kind = EditKind::Format;
+  step.lastPara = lastChanged;
+  if (lastChanged) step.otherLast = *lastBefore;
+  step.selStart = selStart;
+  step.selEnd = selEnd;
+  m_aRedo.clear();
+  m_aUndo.push_back(std::move(step));
+  m_bTypingOpen = false;
+}
+
+void CRichEditUI::SwapFormatStep(TUndoStep& step) {
+  for (long i = 0; i < step.inText; ++i)
+    std::swap(m_aFormats[static_cast<size_t>(step.start + i)],
+              step.stored.formats[static_cast<size_t>(i)]);
+  if (step.lastPara) std::swap(m_pfLast, step.otherLast);
+  ForgetLayout();
+  const long oldStart = m_iSelStart, oldCaret = m_iCaret;
+  m_iSelStart = step.selStart;
+  m_iCaret = step.selEnd;
+  m_cfInsert = TCharFormat{};
+  m_bTypingOpen = false;
+  NeedParentUpdate();
+  Invalidate();
+  RequestResizeIfChanged();
+  SelectionMoved(oldStart, oldCaret);
+}
+
+}  // namespace DuiLib
