@@ -122,6 +122,8 @@ void BM_ResetExceptions(benchmark::State& state) {
     state.PauseTiming();
     for (int i = 0; i < exceptions; ++i) service->AddSessionNotifyAll(BulkJid(i).c_str());
     pt::testing::PumpUntilIdle();
+    // The simulated backend logs every write; a real one keeps nothing of them.
+    client.Host().App().ClearCalls();
     state.ResumeTiming();
     service->ResetSessionExceptions();
   }
