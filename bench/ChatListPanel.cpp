@@ -10,6 +10,10 @@
 //   the window painted. Only the rows in view are drawn and the unread arrows read their
 //   kept counts: 20,000 rows cost at most 1.3 times 200 (compare /200 and /20000).
 // - BM_ChatListRepaint: the window painted again with nothing changed, at most 1.3 times.
+// A paint of either size costs milliseconds and the counted instructions hardly grow, so what
+// scatters the two is the machine, not the list: these two warm up first (the rows were just
+// built, filling the caches with the build) and report the median of five repetitions
+// (compare the _median rows).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +27,15 @@
 #include "testing/Desktop.h"
 
 namespace {
+
+// Paints before the timing so the first timed ones do not pay for the caches the setup left.
+constexpr int kWarmUpPaints = 20;
+
+// Five repetitions whose median is the figure: one slow stretch of a busy machine moves it
+// less than it moves a single run.
+void Steady(benchmark::internal::Benchmark* bench) {
+  bench->Repetitions(5)->ReportAggregatesOnly(true);
+}
 
 // The panel of a client with `sessions` listed bulk sessions on the shown chat tab; null, with
 // the benchmark skipped, when it is not there.
@@ -69,25 +82,36 @@ void BM_ChatListScrollStep(benchmark::State& state) {
   list->SetScrollPos({0, list->GetScrollRange().cy / 2});
   pt::testing::PumpUntilIdle();
   bool down = true;
-  for (auto _ : state) {
+  const auto step = [&] {
     if (down) list->LineDown();
     else list->LineUp();
     down = !down;
     RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW);
-  }
+  };
+  // An even count, so the timing starts from the middle as set.
+  for (int i = 0; i < kWarmUpPaints; ++i) step();
+  for (auto _ : state) step();
   state.counters["rows"] = static_cast<double>(panel->RowCount());
 }
-BENCHMARK(BM_ChatListScrollStep)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatListScrollStep)
+    ->Arg(200)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(Steady);
 
 void BM_ChatListRepaint(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
   CChatListPanel* panel = PanelWith(state, sessions);
   if (!panel) return;
   HWND hwnd = panel->GetPaintManager()->GetPaintWindow();
-  for (auto _ : state) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const auto paint = [hwnd] {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  };
+  for (int i = 0; i < kWarmUpPaints; ++i) paint();
+  for (auto _ : state) paint();
   state.counters["rows"] = static_cast<double>(panel->RowCount());
 }
-BENCHMARK(BM_ChatListRepaint)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatListRepaint)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond)->Apply(Steady);
 
 }  // namespace
 

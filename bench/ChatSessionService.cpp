@@ -22,6 +22,7 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/IMessengerSession.h"
+#include "host/INotificationSettingMgr.h"
 #include "host/IYLUIProvider.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
@@ -88,6 +89,9 @@ void BM_MessagePage(benchmark::State& state) {
 }
 BENCHMARK(BM_MessagePage)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The notification kind "everything" of the per-session lists.
+constexpr int kNotifyEverything = 2;
+
 // The second key of a client whose bulk sessions (one message each) are all in the chat list.
 constexpr int kListedSessions = -1;
 
@@ -118,14 +122,28 @@ void BM_ResetExceptions(benchmark::State& state) {
   Client& client = bench_sim::ClientWithSessions(exceptions, 0);
   if (!Started(state, client)) return;
   CChatSessionService* service = GetChatSessionService();
+  INotificationSettingMgr* settings = client.Host().App().GetNotificationSettingMgr();
+  // The exceptions come back in one batch, as a server's sync hands them over: added one by
+  // one, each session would cost the untimed part a copy of the whole list, and the heap that
+  // churn leaves would weigh on the timed part. The state is the one the adding leaves: every
+  // session an exception of the kind everything, none of them muted.
+  NotifySessionList everything;
+  for (int i = 0; i < exceptions; ++i) everything.push_back({BulkJid(i), kNotifyEverything});
+  bool added = true;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int i = 0; i < exceptions; ++i) service->AddSessionNotifyAll(BulkJid(i).c_str());
+    if (!settings->AddSessionEntries(everything)) {
+      state.SkipWithError("the exceptions were not added");
+      added = false;
+      break;
+    }
     pt::testing::PumpUntilIdle();
+    // The simulated backend logs every write; a real one keeps nothing of them.
+    client.Host().App().ClearCalls();
     state.ResumeTiming();
     service->ResetSessionExceptions();
   }
-  if (service->IsSessionInNotifyExceptions(BulkJid(0).c_str()))
+  if (added && service->IsSessionInNotifyExceptions(BulkJid(0).c_str()))
     state.SkipWithError("the exceptions were not reset");
   state.SetItemsProcessed(state.iterations() * exceptions);
 }

@@ -219,6 +219,8 @@ class SimAppModule : public Vrel::IVrelModule,
   // The answers the user's dialogs gave: contact requests, the third interface's proceed,
   // deferred notices and meeting options ("TakeMeetingOptions(name,value,start,confirmed)").
   const CallLog& Calls() const { return calls_; }
+  // Forgets the requests logged so far (a benchmark's loop keeps the log from growing).
+  void ClearCalls() { calls_.Clear(); }
 
   // The sign-outs the module asked for: (complete, reason), in order.
   const std::vector<std::pair<int, int>>& SignOuts() const { return signOuts_; }

@@ -63,18 +63,27 @@ int SimNotificationSettings::KindOf(const std::u16string& sessionId) const {
 
 // Puts every session of the batch into the list of its kind (kind 0: out of every list and
 // of the exceptions) in one pass over the lists, as a server applies one request: a batch of
-// thousands costs about what its entries cost, not their product.
+// thousands costs about what its entries cost, not their product. The batch's ids are looked
+// up by views of the batch itself, so no id is copied but those the lists take.
 void SimNotificationSettings::PutEntries(const NotifySessionList& entries) {
-  std::unordered_map<std::u16string, int> kinds;
+  std::unordered_map<std::u16string_view, int> kinds;
+  kinds.reserve(entries.size());
   for (const NotifySessionEntry& e : entries) kinds[e.sessionId] = e.kind;
   auto inBatch = [&kinds](const NotifySessionEntry& e) { return kinds.count(e.sessionId) != 0; };
   for (NotifySessionList& list : lists_) std::erase_if(list, inBatch);
-  std::erase_if(exceptions_, [&kinds](const NotifySessionEntry& e) {
+  // One pass over the exceptions drops those the batch takes out and finds those it keeps.
+  std::unordered_map<std::u16string_view, size_t> exceptionAt;
+  size_t kept = 0;
+  for (NotifySessionEntry& e : exceptions_) {
     auto found = kinds.find(e.sessionId);
-    return found != kinds.end() && found->second == 0;
-  });
-  std::unordered_map<std::u16string, size_t> exceptionAt;
-  for (size_t i = 0; i < exceptions_.size(); ++i) exceptionAt[exceptions_[i].sessionId] = i;
+    if (found != kinds.end()) {
+      if (found->second == 0) continue;
+      exceptionAt.emplace(found->first, kept);
+    }
+    if (&exceptions_[kept] != &e) exceptions_[kept] = std::move(e);
+    ++kept;
+  }
+  exceptions_.erase(exceptions_.begin() + static_cast<std::ptrdiff_t>(kept), exceptions_.end());
   for (const NotifySessionEntry& e : entries) {
     auto wanted = kinds.find(e.sessionId);
     // A session named twice takes its last kind, once.
@@ -83,12 +92,8 @@ void SimNotificationSettings::PutEntries(const NotifySessionList& entries) {
     if (e.kind == 0) continue;
     lists_[e.kind - 1].push_back({e.sessionId, e.kind});
     auto at = exceptionAt.find(e.sessionId);
-    if (at != exceptionAt.end()) {
-      exceptions_[at->second].kind = e.kind;
-    } else {
-      exceptionAt[e.sessionId] = exceptions_.size();
-      exceptions_.push_back({e.sessionId, e.kind});
-    }
+    if (at != exceptionAt.end()) exceptions_[at->second].kind = e.kind;
+    else exceptions_.push_back({e.sessionId, e.kind});
   }
 }
 

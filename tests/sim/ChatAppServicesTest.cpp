@@ -198,6 +198,42 @@ TEST_F(ChatAppServicesTest, NotificationWritesAreLoggedAndKeptUnlessTheScriptRef
   EXPECT_EQ(AppCalls().back(), "notify.SetViewPosition(2)");
 }
 
+// The entries as "id:kind|id:kind", in the service's order.
+std::string EntriesOf(const NotifySessionList& entries) {
+  std::string out;
+  for (const NotifySessionEntry& e : entries) {
+    if (!out.empty()) out += '|';
+    out += std::string(e.sessionId.begin(), e.sessionId.end()) + ":" + std::to_string(e.kind);
+  }
+  return out;
+}
+
+TEST_F(ChatAppServicesTest, ABatchMovesEachSessionOnceAndKeepsTheExceptionsInPlace) {
+  const auto exceptions = [this] {
+    NotifySessionList e;
+    return Notify().GetExceptions(e) ? EntriesOf(e) : "unreadable";
+  };
+  const auto list = [this](int kind) {
+    NotifySessionList e;
+    return Notify().GetSessionEntries(kind, e) ? EntriesOf(e) : "unreadable";
+  };
+  // A session named twice takes its last kind; one already an exception keeps its place.
+  ASSERT_TRUE(Notify().AddSessionEntries({{u"b@x", 1}, {u"c@x", 2}, {u"ann@x", 3}, {u"b@x", 3}}));
+  EXPECT_EQ(exceptions(), "ann@x:3|c@x:2|b@x:3");
+  EXPECT_EQ(list(1), "");
+  EXPECT_EQ(list(2), "c@x:2");
+  EXPECT_EQ(list(3), "ann@x:3|b@x:3");
+  // Kind 0 takes a session out of its list and of the exceptions, the others close up.
+  ASSERT_TRUE(Notify().AddSessionEntries({{u"ann@x", 0}, {u"d@x", 1}}));
+  EXPECT_EQ(exceptions(), "c@x:2|b@x:3|d@x:1");
+  EXPECT_EQ(list(1), "d@x:1");
+  EXPECT_EQ(list(3), "b@x:3");
+  ASSERT_TRUE(Notify().RemoveExceptions({{u"b@x", 3}, {u"c@x", 2}}));
+  EXPECT_EQ(exceptions(), "d@x:1");
+  EXPECT_EQ(list(2), "");
+  EXPECT_EQ(list(3), "");
+}
+
 TEST_F(ChatAppServicesTest, TheScriptsMuteSwitchIsTheServersOwn) {
   const size_t calls = AppCalls().size();
   host_->Script().FailNextNotificationWrite();

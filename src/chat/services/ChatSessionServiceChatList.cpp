@@ -31,24 +31,14 @@ void AppendIds(SessionIdList& out, const ns_kavo_messager::IdList& ids) {
   for (const std::u16string& id : ids) out.emplace_back(id);
 }
 
-// An id of the chat list and, once the sessions walk found its session, whether the list
-// leaves it out for its buddy (asked while the walk holds the session).
-struct ListedSession {
-  Vrel::CStringW id;
+// The ids of the chat list, kept in the strings the messenger answered (moved, never copied),
+// and beside them what the sessions walk learnt of each: whether it found the session, and
+// whether the list leaves it out for its buddy (asked while the walk holds the session).
+using ListedIds = ns_kavo_messager::IdList;
+struct ListedMark {
   bool walked = false;
   bool excluded = false;
 };
-using ListedSessions = std::vector<ListedSession>;
-
-std::u16string_view ListedIdView(const Vrel::CStringW& id) {
-  return {id.GetString(), static_cast<size_t>(id.GetLength())};
-}
-bool IdBefore(const ListedSession& a, const ListedSession& b) {
-  return ListedIdView(a.id) < ListedIdView(b.id);
-}
-bool SameListedId(const ListedSession& a, const ListedSession& b) {
-  return ListedIdView(a.id) == ListedIdView(b.id);
-}
 
 // More runs than this and a sort costs less than merging them.
 constexpr size_t kMostMergedRuns = 64;
@@ -56,42 +46,43 @@ constexpr size_t kMostMergedRuns = 64;
 // Sorts by id, merging the ascending runs the ids come in, then drops repeats. The sessions
 // walk and the messenger's list each come in id order, so the whole list is a few runs and
 // costs a few merges, never a sort of every id; ids in no order cost what a sort costs.
-void SortUnique(ListedSessions& ids) {
+void SortUnique(ListedIds& ids) {
   std::vector<size_t> bounds{0};
   for (auto at = ids.begin(); at != ids.end();) {
-    at = std::is_sorted_until(at, ids.end(), IdBefore);
+    at = std::is_sorted_until(at, ids.end());
     bounds.push_back(static_cast<size_t>(at - ids.begin()));
   }
   const auto place = [&ids](size_t index) {
     return ids.begin() + static_cast<std::ptrdiff_t>(index);
   };
   if (bounds.size() - 1 > kMostMergedRuns) {
-    std::sort(ids.begin(), ids.end(), IdBefore);
+    std::sort(ids.begin(), ids.end());
   } else {
     // Neighbouring runs merge pairwise, halving their number each pass.
     while (bounds.size() > 2) {
       const size_t runs = bounds.size() - 1;
       std::vector<size_t> merged{0};
       for (size_t i = 0; i + 2 <= runs; i += 2) {
-        std::inplace_merge(place(bounds[i]), place(bounds[i + 1]), place(bounds[i + 2]), IdBefore);
+        std::inplace_merge(place(bounds[i]), place(bounds[i + 1]), place(bounds[i + 2]));
         merged.push_back(bounds[i + 2]);
       }
       if (runs % 2 != 0) merged.push_back(bounds[runs]);
       bounds.swap(merged);
     }
   }
-  ids.erase(std::unique(ids.begin(), ids.end(), SameListedId), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
-// The entry of `id` in `listed` (sorted by id, without repeats), or null. `from` keeps where
-// the last search ended: ids asked in order each find theirs at once or a few doubling steps
-// on, so a walk in id order reads the list once; an id before the last starts from the front.
-ListedSession* FindListed(ListedSessions& listed, std::u16string_view id, size_t& from) {
-  const auto before = [](const ListedSession& entry, std::u16string_view key) {
-    return ListedIdView(entry.id) < key;
+// The index of `id` in `listed` (sorted, without repeats), or the list's size. `from` keeps
+// where the last search ended: ids asked in order each find theirs at once or a few doubling
+// steps on, so a walk in id order reads the list once; an id before the last starts from the
+// front.
+size_t FindListed(const ListedIds& listed, std::u16string_view id, size_t& from) {
+  const auto before = [](const std::u16string& entry, std::u16string_view key) {
+    return std::u16string_view(entry) < key;
   };
   auto low = listed.begin() + static_cast<std::ptrdiff_t>(std::min(from, listed.size()));
-  if (low != listed.begin() && id < ListedIdView((low - 1)->id)) low = listed.begin();
+  if (low != listed.begin() && id < std::u16string_view(*(low - 1))) low = listed.begin();
   auto high = low;
   for (std::ptrdiff_t step = 1; high != listed.end() && before(*high, id); step *= 2) {
     low = high + 1;
@@ -99,13 +90,13 @@ ListedSession* FindListed(ListedSessions& listed, std::u16string_view id, size_t
   }
   const auto at = std::lower_bound(low, high, id, before);
   from = static_cast<size_t>(at - listed.begin());
-  return at != listed.end() && ListedIdView(at->id) == id ? &*at : nullptr;
+  return at != listed.end() && std::u16string_view(*at) == id ? from : listed.size();
 }
 
 // Whether the chat list leaves the session out for its buddy. The peer is the buddy of a
 // one-to-one session's id; asking it saves looking the buddy up again.
 bool IsLeftOut(CChatSessionService& service, ns_kavo_messager::IMessengerSession& session,
-               const Vrel::CStringW& id) {
+               const WCHAR* id) {
   ns_kavo_messager::IMessengerBuddy* peer = session.GetPeerBuddy();
   return peer ? peer->IsListExcluded() : service.IsBuddyListExcluded(id);
 }
@@ -188,40 +179,65 @@ bool CChatSessionService::IsSessionStarred(const WCHAR* sessionId) {
 void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredApart) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger) return;
-  ListedSessions listed;
+  ListedIds listed;
   {
     ns_kavo_messager::IdList answer;
     messenger->AppendChatListIds(answer);
-    listed.reserve(ids.size() + answer.size());
-    for (Vrel::CStringW& id : ids) listed.push_back({std::move(id)});
-    for (std::u16string& id : answer) listed.push_back({Vrel::CStringW(std::move(id))});
+    if (ids.empty()) {
+      listed.swap(answer);
+    } else {
+      listed.reserve(ids.size() + answer.size());
+      for (Vrel::CStringW& id : ids) listed.push_back(std::move(id).Take());
+      std::move(answer.begin(), answer.end(), std::back_inserter(listed));
+    }
     ids.clear();
   }
   SortUnique(listed);
   // One walk of the sessions, in id order as the list is, so finding each in the list reads
   // it once: it hands every listed id its session, and a session with unread messages joins
   // the list even when nobody put it there yet.
-  ListedSessions fresh;
+  std::vector<ListedMark> marks(listed.size());
+  ListedIds fresh;
   size_t from = 0;
   const int count = messenger->GetSessionCount();
   for (int i = 0; i < count; ++i) {
     ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
     const WCHAR* text = session ? session->GetSessionId() : nullptr;
     if (IsNullOrEmpty(text)) continue;
-    if (ListedSession* entry = FindListed(listed, text, from)) {
-      entry->walked = true;
-      entry->excluded = IsLeftOut(*this, *session, entry->id);
+    if (const size_t at = FindListed(listed, text, from); at < listed.size()) {
+      marks[at].walked = true;
+      marks[at].excluded = IsLeftOut(*this, *session, text);
       continue;
     }
     if (session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
     // A copy: adding the session may change what the messenger's texts point to.
-    const Vrel::CStringW id(text);
-    ShowSessionInRecentList(id);
-    fresh.push_back({id});
+    std::u16string id(text);
+    ShowSessionInRecentList(id.c_str());
+    fresh.push_back(std::move(id));
   }
   if (!fresh.empty()) {
-    std::move(fresh.begin(), fresh.end(), std::back_inserter(listed));
-    SortUnique(listed);
+    // The fresh ids are in none of the list's: one merge keeps each mark beside its id.
+    SortUnique(fresh);
+    ListedIds merged;
+    std::vector<ListedMark> mergedMarks;
+    merged.reserve(listed.size() + fresh.size());
+    mergedMarks.reserve(listed.size() + fresh.size());
+    size_t next = 0;
+    const auto keepListedBefore = [&](const std::u16string* bound) {
+      for (; next < listed.size() && (!bound || listed[next] < *bound); ++next) {
+        merged.push_back(std::move(listed[next]));
+        mergedMarks.push_back(marks[next]);
+      }
+    };
+    for (std::u16string& id : fresh) {
+      keepListedBefore(&id);
+      if (next < listed.size() && listed[next] == id) continue;
+      merged.push_back(std::move(id));
+      mergedMarks.emplace_back();
+    }
+    keepListedBefore(nullptr);
+    listed.swap(merged);
+    marks.swap(mergedMarks);
   }
 
   // The blocked group once for the whole list, and not asked per id while it is empty (the
@@ -229,20 +245,21 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   ns_kavo_messager::IKavoBuddyGroup* blocked = messenger->GetBuddyGroupByType(kBlockedBuddyGroup);
   if (blocked && blocked->GetMemberCount() <= 0) blocked = nullptr;
   ids.reserve(listed.size());
-  for (ListedSession& entry : listed) {
-    const Vrel::CStringW& id = entry.id;
+  for (size_t i = 0; i < listed.size(); ++i) {
+    Vrel::CStringW id(std::move(listed[i]));
     if (starredApart && IsSessionStarred(id)) {
       HideSessionFromRecentList(id, 0);
       continue;
     }
     // Sessions the walk does not hand out (prepared ones, those it just added) are looked up.
-    if (!entry.walked) {
+    bool excluded = marks[i].excluded;
+    if (!marks[i].walked) {
       ns_kavo_messager::IMessengerSession* session = GetSession(id, 1);
       if (!session) continue;
-      entry.excluded = IsLeftOut(*this, *session, id);
+      excluded = IsLeftOut(*this, *session, id);
     }
-    if (entry.excluded || (blocked && blocked->HasBuddy(id))) continue;
-    ids.push_back(std::move(entry.id));
+    if (excluded || (blocked && blocked->HasBuddy(id))) continue;
+    ids.push_back(std::move(id));
   }
 }
 

@@ -146,17 +146,12 @@ void CChatSessionService::ResetSessionExceptions() {
   INotificationSettingMgr* settings = GetSettings();
   NotifySessionList exceptions;
   if (!settings || !settings->GetExceptions(exceptions) || exceptions.empty()) return;
-  NotifySessionList removal;
-  SessionIdList ids;
-  removal.reserve(exceptions.size());
-  ids.reserve(exceptions.size());
-  for (const NotifySessionEntry& entry : exceptions) {
-    removal.push_back({entry.sessionId, kKindRemove});
-    ids.emplace_back(entry.sessionId);
-  }
-  if (!settings->RemoveExceptions(removal)) return;
+  // The answer becomes the removal in place: every id is copied once, by the answer.
+  for (NotifySessionEntry& entry : exceptions) entry.kind = kKindRemove;
+  if (!settings->RemoveExceptions(exceptions)) return;
   PostHub<kNotifyGroupNotifySettingsChanged>(0, 0);
-  for (const Vrel::CStringW& id : ids) SetSessionMuted(id, false);
+  for (const NotifySessionEntry& entry : exceptions)
+    SetSessionMuted(entry.sessionId.c_str(), false);
 }
 
 bool CChatSessionService::IsSessionInNotifyExceptions(const WCHAR* id) {
