@@ -121,6 +121,8 @@ struct DisplayItem {
   // coordinates (rect and source above are the pixels that cover them).
   std::optional<RealRect> exactDest;
   std::optional<RealRect> exactSource;
+  // The content serial of the surface the pixels were taken from (0: unknown).
+  uint64_t sourceSerial = 0;
 
   // Clip: the clip in force from here on; none when the clip was removed.
   std::optional<Region> clip;

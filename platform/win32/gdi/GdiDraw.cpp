@@ -32,6 +32,7 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return width == 0 || height == 0;
   pt::Surface* src = s->Target();
   RECT srcRect{sx, sy, sx + sw, sy + sh};
+  const uint64_t serial = src->ContentSerial();
   auto image = std::make_shared<pt::Image>(src->Snapshot(srcRect));
   if (blend && !sourceAlpha) {
     // Constant alpha only: the source counts as opaque.
@@ -44,6 +45,8 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   item.rect = RECT{x, y, x + width, y + height};
   item.source = srcRect;
   item.image = image;
+  // The pixels are the source's own only when nothing was made opaque above.
+  if (!blend || sourceAlpha) item.sourceSerial = serial;
   item.alpha = alpha;
   item.blend = blend;
   item.smooth = d->state.stretchMode == HALFTONE || blend;

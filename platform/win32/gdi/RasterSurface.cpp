@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "win32/WinGdi.h"
 #include "win32/gdi/PangoTextEngine.h"
@@ -191,6 +192,7 @@ RasterSurface::RasterSurface(int width, int height, int dpi)
   if (!WithinPixelBudget(width, height)) return;
   own_.assign(static_cast<size_t>(width) * height, 0);
   bits_ = own_.data();
+  serial_ = NextContentSerial();
   cairo_->surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(bits_), CAIRO_FORMAT_ARGB32, width, height, width * 4);
 }
@@ -211,6 +213,7 @@ RasterSurface::~RasterSurface() {
 
 void RasterSurface::Load(const Image& image) {
   if (!bits_ || Frozen()) return;
+  Touch();
   int w = std::min(Width(), image.Width()), h = std::min(Height(), image.Height());
   for (int y = 0; y < h; ++y) {
     int row = bottomUp_ ? Height() - 1 - y : y;
@@ -278,22 +281,84 @@ bool RasterSurface::CopyDirect(const DisplayItem& item, const Region* clip) {
   const RECT d = IntersectRects(r, clip ? IntersectRects(whole, clip->Limit()) : whole);
   if (RectEmpty(d)) return true;
   // Unscaled, at whole pixels: the compositor's own copy or blend, without a cairo context.
+  Composite(image, item.blend, r, d);
+  return true;
+}
+
+void RasterSurface::Composite(const Image& image, bool blend, const RECT& at, const RECT& part) {
   pixman_image_t* src =
       pixman_image_create_bits(PIXMAN_a8r8g8b8, image.Width(), image.Height(),
                                const_cast<uint32_t*>(image.Pixels()), image.Width() * 4);
   pixman_image_t* dst =
       pixman_image_create_bits(PIXMAN_a8r8g8b8, Width(), Height(), bits_, Width() * 4);
-  pixman_image_composite32(item.blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, src, nullptr, dst,
-                           d.left - r.left, d.top - r.top, 0, 0, d.left, d.top, d.right - d.left,
-                           d.bottom - d.top);
+  pixman_image_composite32(blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, src, nullptr, dst,
+                           part.left - at.left, part.top - at.top, 0, 0, part.left, part.top,
+                           part.right - part.left, part.bottom - part.top);
   pixman_image_unref(dst);
   pixman_image_unref(src);
+}
+
+bool RasterSurface::PaintKept(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::Image || !item.sourceSerial || bottomUp_) return false;
+  if (!item.image || item.image->Empty() || item.alpha != 255 || item.exactDest || item.exactSource)
+    return false;
+  const bool rounded = clip && clip->IsRounded();
+  // A copy under a rounded clip mixes the old pixels in by coverage: no picture alone gives it.
+  if (rounded && !item.blend) return false;
+  const RECT& r = item.rect;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0 || size_t(width) * size_t(height) > PictureCache::kLargestPixels)
+    return false;
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT d = IntersectRects(r, clip ? IntersectRects(whole, clip->Limit()) : whole);
+  if (RectEmpty(d)) return true;
+
+  PictureKey key;
+  key.sourceSerial = item.sourceSerial;
+  key.source = item.source;
+  key.width = width;
+  key.height = height;
+  key.blend = item.blend;
+  key.smooth = item.smooth;
+  std::optional<Region> shape;
+  if (rounded) {
+    key.rounded = true;
+    key.shape = clip->Shape();
+    OffsetRect(key.shape, -r.left, -r.top);
+    key.ellipseWidth = clip->EllipseWidth();
+    key.ellipseHeight = clip->EllipseHeight();
+    shape = Region::RoundRect(key.shape, key.ellipseWidth, key.ellipseHeight);
+  }
+  PictureCache& cache = PictureCache::Instance();
+  std::shared_ptr<const Image> kept = cache.Find(key);
+  if (!kept) {
+    // The picture alone at the origin, over nothing: what it adds wherever the clip's limit
+    // lets it show. Made so on every paint, kept or not: sampling a scaled picture depends on
+    // where it lands to a part of a pixel, so a picture made in place would differ from the
+    // kept one by a shade, and a window's pixels would change with the cache's state.
+    RasterSurface alone(width, height, Dpi());
+    DisplayItem moved = item;
+    moved.rect = RECT{0, 0, width, height};
+    alone.PaintWithCairo(moved, shape ? &*shape : nullptr);
+    auto made = std::make_shared<Image>(alone.Snapshot(moved.rect));
+    if (made->Empty()) return false;
+    // A source drawn for one paint only (a buffer made and dropped) would fill the cache with
+    // pictures never asked for again: a picture is kept the second time it is asked for.
+    if (cache.AskedBefore(key)) cache.Keep(key, made);
+    kept = std::move(made);
+  }
+  Composite(*kept, item.blend, r, d);
   return true;
 }
 
 void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
   if (!cairo_->surface || item.kind == DisplayKind::Clip) return;
-  if (FillDirect(item, clip) || CopyDirect(item, clip)) return;
+  Touch();
+  if (FillDirect(item, clip) || CopyDirect(item, clip) || PaintKept(item, clip)) return;
+  PaintWithCairo(item, clip);
+}
+
+void RasterSurface::PaintWithCairo(const DisplayItem& item, const Region* clip) {
   // The memory of a DIB may have been written directly since the last paint.
   cairo_surface_mark_dirty(cairo_->surface);
   cairo_t* cr = cairo_create(cairo_->surface);

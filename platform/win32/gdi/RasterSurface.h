@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "win32/gdi/PictureCache.h"
 #include "win32/gdi/Surface.h"
 
 namespace pt {
@@ -18,8 +19,13 @@ class RasterSurface : public Surface {
   ~RasterSurface() override;
 
   bool HasPixels() const override { return true; }
+  uint64_t ContentSerial() const override { return serial_; }
   Image Snapshot(const RECT& rect) override;
-  uint32_t* Bits() { return bits_; }
+  // The pixels, for a caller that may write them.
+  uint32_t* Bits() {
+    Touch();
+    return bits_;
+  }
   bool BottomUp() const { return bottomUp_; }
   // Copies an image into the top-left corner, as it is.
   void Load(const Image& image);
@@ -37,9 +43,20 @@ class RasterSurface : public Surface {
   // The same for an unscaled picture at whole pixels in a top-down buffer, copied or blended
   // over with its own alpha.
   bool CopyDirect(const DisplayItem& item, const Region* clip);
+  // A picture scaled or under a rounded clip, composited from what PictureCache keeps for its
+  // source, size and clip shape (made and kept first when nothing is); false when the item is
+  // not such a picture of a known source.
+  bool PaintKept(const DisplayItem& item, const Region* clip);
+  void PaintWithCairo(const DisplayItem& item, const Region* clip);
+  // The image placed with its top-left corner at at's, copied or blended over within part.
+  void Composite(const Image& image, bool blend, const RECT& at, const RECT& part);
+  void Touch() {
+    if (serial_) serial_ = NextContentSerial();
+  }
   std::vector<uint32_t> own_;
   uint32_t* bits_ = nullptr;
   bool bottomUp_ = false;
+  uint64_t serial_ = 0;  // 0 for memory the caller owns and may write behind our back
   std::unique_ptr<Cairo> cairo_;
 };
 

@@ -3,6 +3,7 @@
 // a raster surface also paints it into premultiplied ARGB pixels. Coordinates are device
 // pixels; the clip given with each operation is the DC's clip in force (null: none).
 
+#include <cstdint>
 #include <optional>
 
 #include "win32/gdi/DisplayList.h"
@@ -21,6 +22,9 @@ class Surface {
   int Dpi() const { return dpi_; }
   void SetDpi(int dpi) { dpi_ = dpi; }
   virtual bool HasPixels() const = 0;
+  // Moves to a value never seen before whenever the pixels may have changed; 0 when that
+  // cannot be known (memory the caller writes to directly, a recording).
+  virtual uint64_t ContentSerial() const { return 0; }
 
   const DisplayList& List() const { return list_; }
   void ClearList();

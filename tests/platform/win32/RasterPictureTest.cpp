@@ -1,0 +1,190 @@
+// A scaled picture, or one under a rounded clip, painted from a bitmap whose pixels the
+// stand-in owns is made once at the origin and composited into place, and kept for the next
+// paint of the same picture at the same size under the same clip shape. Every paint of it
+// gives the same pixels, a shade or two at most from those of the general compositing path (which
+// a picture from a DIB section, memory the caller may write behind the drawing layer's back,
+// takes); and a picture changed or painted at another size after it was kept shows as a
+// picture never painted before shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "support/platform/DibCanvas.h"
+#include "support/platform/ImageCompare.h"
+#include "win32/Win32.h"
+#include "win32/gdi/Image.h"
+
+namespace {
+
+constexpr int kPictureWidth = 37;
+constexpr int kPictureHeight = 29;
+constexpr int kTargetWidth = 64;
+constexpr int kTargetHeight = 56;
+
+// Premultiplied pixels of every kind: opaque, clear, and partly transparent in steps.
+uint32_t PicturePixel(int i) {
+  const uint32_t a = (i * 53) % 256;
+  const uint32_t r = a * ((i * 5) % 7) / 6, g = a * ((i * 3) % 5) / 4, b = a * (i % 3) / 2;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// The picture in a DIB section, and in bitmaps the stand-in owns.
+class Pictures {
+ public:
+  Pictures() : dib_(kPictureWidth, kPictureHeight, false) {
+    for (int i = 0; i < kPictureWidth * kPictureHeight; ++i) dib_.Bits()[i] = PicturePixel(i);
+    ownedDc_ = CreateCompatibleDC(nullptr);
+    owned_ = MakeOwned();
+    old_ = SelectObject(ownedDc_, owned_);
+  }
+  ~Pictures() {
+    SelectObject(ownedDc_, old_);
+    DeleteObject(owned_);
+    DeleteDC(ownedDc_);
+  }
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+
+  HDC Dib() const { return dib_.Dc(); }
+  HDC Owned() const { return ownedDc_; }
+  // A new owned bitmap holding what the DIB holds now: a picture never painted before.
+  HBITMAP MakeOwned() const {
+    pt::Image image(kPictureWidth, kPictureHeight);
+    std::copy_n(dib_.Bits(), kPictureWidth * kPictureHeight, image.Pixels());
+    return pt::BitmapFromImage(image);
+  }
+  // Paints a band of the DIB and of the owned bitmap over with the colour.
+  void Change(COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    RECT band{3, 5, 30, 11};
+    FillRect(dib_.Dc(), &band, brush);
+    FillRect(ownedDc_, &band, brush);
+    DeleteObject(brush);
+  }
+
+ private:
+  pt::test::DibCanvas dib_;
+  HBITMAP owned_ = nullptr;
+  HDC ownedDc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+enum class PictureClip { None, Rect, Disc, DiscCut };
+
+struct PictureCase {
+  const char* name;
+  PictureClip clip;
+  RECT dest;
+  bool blend;
+  bool smooth;  // for a copy: the stretch mode's smoothing
+};
+
+// A striped target with the picture painted on it as the case says.
+pt::Image PaintOnce(HDC source, const PictureCase& c) {
+  pt::test::DibCanvas target(kTargetWidth, kTargetHeight, false);
+  for (int y = 0; y < kTargetHeight; ++y) {
+    HBRUSH stripe = CreateSolidBrush(RGB(20 * (y % 5), 200 - 3 * y, 90 + 2 * y));
+    RECT band{0, y, kTargetWidth, y + 1};
+    FillRect(target.Dc(), &band, stripe);
+    DeleteObject(stripe);
+  }
+  const RECT& d = c.dest;
+  if (c.clip == PictureClip::Disc || c.clip == PictureClip::DiscCut) {
+    HRGN disc =
+        CreateRoundRectRgn(d.left, d.top, d.right, d.bottom, d.right - d.left, d.bottom - d.top);
+    SelectClipRgn(target.Dc(), disc);
+    DeleteObject(disc);
+  }
+  if (c.clip == PictureClip::Rect) IntersectClipRect(target.Dc(), 4, 6, 40, 33);
+  if (c.clip == PictureClip::DiscCut) IntersectClipRect(target.Dc(), d.left + 5, 0, 50, 30);
+  const int w = d.right - d.left, h = d.bottom - d.top;
+  if (c.blend) {
+    BLENDFUNCTION f{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(target.Dc(), d.left, d.top, w, h, source, 0, 0, kPictureWidth, kPictureHeight, f);
+  } else {
+    SetStretchBltMode(target.Dc(), c.smooth ? HALFTONE : COLORONCOLOR);
+    StretchBlt(target.Dc(), d.left, d.top, w, h, source, 0, 0, kPictureWidth, kPictureHeight,
+               SRCCOPY);
+  }
+  return pt::ImageFromBitmap(target.Bitmap());
+}
+
+// "" when every channel of every pixel lies within two steps of the other image's: a
+// scaled picture sampled where it lands, to a part of a pixel, against one sampled at the
+// origin.
+std::string FirstFarPixel(const pt::Image& a, const pt::Image& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Empty()) return "sizes differ";
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int p = int(a.Pixel(x, y) >> shift & 0xFF), q = int(b.Pixel(x, y) >> shift & 0xFF);
+        if (p - q > 2 || q - p > 2)
+          return std::to_string(x) + "," + std::to_string(y) + ": " +
+                 std::to_string(a.Pixel(x, y)) + " instead of " + std::to_string(b.Pixel(x, y));
+      }
+  return "";
+}
+
+// The picture painted as a new one, then the paint that keeps it and those from what was
+// kept: all alike, and the general path's picture.
+void ExpectEveryPaintAlike(const Pictures& pictures, const PictureCase& c) {
+  HDC freshDc = CreateCompatibleDC(nullptr);
+  HBITMAP fresh = pictures.MakeOwned();
+  HGDIOBJ old = SelectObject(freshDc, fresh);
+  const pt::Image first = PaintOnce(freshDc, c);
+  SelectObject(freshDc, old);
+  DeleteObject(fresh);
+  DeleteDC(freshDc);
+  EXPECT_EQ(FirstFarPixel(first, PaintOnce(pictures.Dib(), c)), "");
+  for (int paint = 1; paint <= 3; ++paint) {
+    SCOPED_TRACE("paint " + std::to_string(paint));
+    EXPECT_EQ(pt::test::FirstUnlikePixel(PaintOnce(pictures.Owned(), c), first), "");
+  }
+}
+
+const PictureCase kCases[] = {
+    {"blended smaller, no clip", PictureClip::None, {9, 7, 29, 27}, true, false},
+    {"blended larger over the edge", PictureClip::None, {30, 20, 80, 64}, true, false},
+    {"blended under a rectangle", PictureClip::Rect, {2, 3, 45, 36}, true, false},
+    {"blended in a disc", PictureClip::Disc, {11, 13, 35, 37}, true, false},
+    {"blended in a disc cut by a rectangle", PictureClip::DiscCut, {17, 9, 47, 39}, true, false},
+    {"copied smaller", PictureClip::None, {5, 5, 25, 21}, false, false},
+    {"copied larger and smoothed", PictureClip::Rect, {1, 2, 61, 50}, false, true},
+    {"copied in a disc", PictureClip::Disc, {11, 13, 35, 37}, false, false},
+};
+
+TEST(RasterPictureTest, EveryPaintOfAPictureGivesTheSamePixels) {
+  Pictures pictures;
+  for (const PictureCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ExpectEveryPaintAlike(pictures, c);
+  }
+}
+
+TEST(RasterPictureTest, APictureChangedOrResizedAfterItWasKeptShowsAsItIsNow) {
+  Pictures pictures;
+  const PictureCase disc{"disc", PictureClip::Disc, {11, 13, 35, 37}, true, false};
+  ExpectEveryPaintAlike(pictures, disc);
+  {
+    SCOPED_TRACE("changed");
+    pictures.Change(RGB(250, 10, 120));
+    ExpectEveryPaintAlike(pictures, disc);
+  }
+  {
+    SCOPED_TRACE("resized");
+    PictureCase larger = disc;
+    larger.dest = {11, 13, 43, 45};
+    ExpectEveryPaintAlike(pictures, larger);
+  }
+  {
+    SCOPED_TRACE("moved");
+    PictureCase moved = disc;
+    moved.dest = {20, 4, 44, 28};
+    ExpectEveryPaintAlike(pictures, moved);
+  }
+}
+
+}  // namespace
