@@ -240,22 +240,26 @@ void CControlUI::SetFixedHeight(int cy, bool pixel) {
 }
 
 void CControlUI::SetMinWidth(int cx) {
-  if (cx < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cx < 0 || m_cxyMin.cx == cx) return;
   m_cxyMin.cx = cx;
   NeedParentUpdate();
 }
 void CControlUI::SetMaxWidth(int cx) {
-  if (cx < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cx < 0 || m_cxyMax.cx == cx) return;
   m_cxyMax.cx = cx;
   NeedParentUpdate();
 }
 void CControlUI::SetMinHeight(int cy) {
-  if (cy < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cy < 0 || m_cxyMin.cy == cy) return;
   m_cxyMin.cy = cy;
   NeedParentUpdate();
 }
 void CControlUI::SetMaxHeight(int cy) {
-  if (cy < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cy < 0 || m_cxyMax.cy == cy) return;
   m_cxyMax.cy = cy;
   NeedParentUpdate();
 }
