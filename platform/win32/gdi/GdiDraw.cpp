@@ -33,12 +33,16 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   pt::Surface* src = s->Target();
   RECT srcRect{sx, sy, sx + sw, sy + sh};
   const uint64_t serial = src->ContentSerial();
-  auto image = std::make_shared<pt::Image>(src->Snapshot(srcRect));
+  std::shared_ptr<const pt::Image> image;
   if (blend && !sourceAlpha) {
     // Constant alpha only: the source counts as opaque.
-    uint32_t* p = image->Pixels();
-    for (size_t i = 0, n = size_t(image->Width()) * image->Height(); i < n; ++i)
+    auto opaque = std::make_shared<pt::Image>(src->Snapshot(srcRect));
+    uint32_t* p = opaque->Pixels();
+    for (size_t i = 0, n = size_t(opaque->Width()) * opaque->Height(); i < n; ++i)
       p[i] |= 0xFF000000u;
+    image = std::move(opaque);
+  } else {
+    image = src->SharedSnapshot(srcRect);
   }
   DisplayItem item;
   item.kind = DisplayKind::Image;

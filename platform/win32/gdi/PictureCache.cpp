@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 
 namespace pt {
 
@@ -25,8 +26,9 @@ size_t PixelsOf(const Image& image) { return size_t(image.Width()) * size_t(imag
 }  // namespace
 
 bool PictureKey::operator==(const PictureKey& o) const {
-  return sourceSerial == o.sourceSerial && SameRect(source, o.source) && width == o.width &&
-         height == o.height && blend == o.blend && smooth == o.smooth && rounded == o.rounded &&
+  return sourceSerial == o.sourceSerial && color == o.color && text == o.text && line == o.line &&
+         font == o.font && SameRect(source, o.source) && width == o.width && height == o.height &&
+         blend == o.blend && smooth == o.smooth && rounded == o.rounded &&
          SameRect(shape, o.shape) && ellipseWidth == o.ellipseWidth &&
          ellipseHeight == o.ellipseHeight;
 }
@@ -34,6 +36,14 @@ bool PictureKey::operator==(const PictureKey& o) const {
 size_t PictureKeyHash::operator()(const PictureKey& key) const {
   size_t seed = 0;
   MixInto(seed, key.sourceSerial);
+  MixInto(seed, key.color);
+  if (key.text) {
+    MixInto(seed, std::hash<std::u16string>()(key.line));
+    MixInto(seed, std::hash<std::u16string>()(key.font.face));
+    MixInto(seed, std::hash<double>()(key.font.pixelSize));
+    MixInto(seed, (uint64_t(uint32_t(key.font.weight)) << 3) | (uint64_t{key.font.italic} << 2) |
+                      (uint64_t{key.font.underline} << 1) | key.font.strikeOut);
+  }
   MixRect(seed, key.source);
   MixInto(seed, (uint64_t(uint32_t(key.width)) << 32) | uint32_t(key.height));
   MixInto(seed, (uint64_t{key.blend} << 2) | (uint64_t{key.smooth} << 1) | key.rounded);

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures as a surface paints them after scaling and clipping, kept so that the same picture
 // painted again at the same size under the same clip shape is composited from what was kept
-// instead of being sampled and clipped again. A picture is known by its source's content
+// instead of being sampled and clipped again; and, the same way, fills of a colour under a
+// rounded clip and lines of text. A picture is known by its source's content
 // serial, which moves with every change of the source's pixels, so a changed picture never
 // finds what was kept for the old one. Bounded by pixels; the least recently used go first.
 
@@ -10,17 +11,23 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "win32/WinTypes.h"
+#include "win32/gdi/Font.h"
 #include "win32/gdi/Image.h"
 
 namespace pt {
 
 struct PictureKey {
-  uint64_t sourceSerial = 0;
-  RECT source{};  // the part of the source
+  uint64_t sourceSerial = 0;  // 0: a fill or a line of text in the colour
+  COLORREF color = 0;
+  bool text = false;  // a line of text in the font
+  std::u16string line;
+  FontSpec font;
+  RECT source{};  // the part of the source; for a fill, the part of the shape filled
   int width = 0;  // the destination's size
   int height = 0;
   bool blend = false;

@@ -185,6 +185,17 @@ void PaintShape(cairo_t* cr, const Shape& shape) {
   cairo_stroke(cr);
 }
 
+// Whether the outermost pixels of the image are all transparent: nothing painted reached
+// past it.
+bool EdgeClear(const Image& image) {
+  const int w = image.Width(), h = image.Height();
+  for (int x = 0; x < w; ++x)
+    if (image.Pixel(x, 0) || image.Pixel(x, h - 1)) return false;
+  for (int y = 0; y < h; ++y)
+    if (image.Pixel(0, y) || image.Pixel(w - 1, y)) return false;
+  return true;
+}
+
 }  // namespace
 
 RasterSurface::RasterSurface(int width, int height, int dpi)
@@ -240,6 +251,22 @@ Image RasterSurface::Snapshot(const RECT& rect) {
     }
   }
   return image;
+}
+
+std::shared_ptr<const Image> RasterSurface::SharedSnapshot(const RECT& rect) {
+  // A frozen surface is read on many threads; a large one would be held twice.
+  constexpr int64_t kLargestShared = 256 * 1024;
+  const int64_t pixels = int64_t(std::max<LONG>(0, rect.right - rect.left)) *
+                         std::max<LONG>(0, rect.bottom - rect.top);
+  if (!serial_ || Frozen() || pixels > kLargestShared) return Surface::SharedSnapshot(rect);
+  const bool same = rect.left == sharedRect_.left && rect.top == sharedRect_.top &&
+                    rect.right == sharedRect_.right && rect.bottom == sharedRect_.bottom;
+  if (!shared_ || sharedSerial_ != serial_ || !same) {
+    shared_ = std::make_shared<const Image>(Snapshot(rect));
+    sharedRect_ = rect;
+    sharedSerial_ = serial_;
+  }
+  return shared_;
 }
 
 bool RasterSurface::FillDirect(const DisplayItem& item, const Region* clip) {
@@ -298,6 +325,104 @@ void RasterSurface::Composite(const Image& image, bool blend, const RECT& at, co
   pixman_image_unref(src);
 }
 
+std::shared_ptr<const Image> RasterSurface::KeptOrMade(const PictureKey& key,
+                                                       const DisplayItem& alone, const Region* clip,
+                                                       bool clearEdge) {
+  PictureCache& cache = PictureCache::Instance();
+  if (std::shared_ptr<const Image> kept = cache.Find(key)) return kept;
+  // The item alone at the origin, over nothing: what it adds wherever the clip's limit lets
+  // it show. Made so on every paint, kept or not: sampling a scaled picture and covering the
+  // edge of a rounded clip depend on where they land to a part of a pixel, so an item painted
+  // in place would differ from the kept one by a shade, and a window's pixels would change
+  // with the cache's state.
+  RasterSurface surface(alone.rect.right, alone.rect.bottom, Dpi());
+  surface.PaintWithCairo(alone, clip);
+  auto made = std::make_shared<Image>(surface.Snapshot(alone.rect));
+  if (made->Empty() || (clearEdge && !EdgeClear(*made))) return nullptr;
+  // A source drawn for one paint only (a buffer made and dropped) would fill the cache with
+  // pictures never asked for again: a picture is kept the second time it is asked for.
+  if (cache.AskedBefore(key)) cache.Keep(key, made);
+  return made;
+}
+
+bool RasterSurface::PaintTextKept(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::Text || item.background || bottomUp_) return false;
+  if (clip && clip->IsRounded()) return false;
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT within = clip ? IntersectRects(whole, clip->Limit()) : whole;
+  // Room around each line's box for ink that reaches past it (overhangs, accents, descents).
+  const int room = std::max(2, static_cast<int>(std::ceil(item.font.pixelSize)));
+  auto padded = [&](const TextLine& line) {
+    return RECT{line.box.left - room, line.box.top - room, line.box.right + room,
+                line.box.bottom + room};
+  };
+  for (const TextLine& line : item.lines) {
+    const RECT p = padded(line);
+    if (size_t(p.right - p.left) * size_t(p.bottom - p.top) > PictureCache::kLargestPixels)
+      return false;
+  }
+  for (const TextLine& line : item.lines) {
+    const RECT p = padded(line);
+    const RECT d = IntersectRects(p, within);
+    if (line.text.empty() || RectEmpty(d)) continue;
+    PictureKey key;
+    key.text = true;
+    key.line = line.text;
+    key.font = item.font;
+    key.color = item.color & 0xFFFFFF;
+    DisplayItem alone;
+    alone.kind = DisplayKind::Text;
+    alone.font = item.font;
+    alone.color = item.color;
+    alone.rect = RECT{0, 0, p.right - p.left, p.bottom - p.top};
+    TextLine moved = line;
+    OffsetRect(moved.box, -p.left, -p.top);
+    alone.lines.push_back(std::move(moved));
+    std::shared_ptr<const Image> kept = KeptOrMade(key, alone, nullptr, true);
+    if (kept) {
+      Composite(*kept, true, p, d);
+      continue;
+    }
+    // Ink beyond the room: this line as it is, in place.
+    DisplayItem one = item;
+    one.lines = {line};
+    PaintWithCairo(one, clip);
+  }
+  return true;
+}
+
+bool RasterSurface::FillRounded(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::FillRect || !clip || !clip->IsRounded() || bottomUp_) return false;
+  const RECT& shape = clip->Shape();
+  const RECT area = IntersectRects(item.rect, shape);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (RectEmpty(area) || size_t(width) * size_t(height) > PictureCache::kLargestPixels)
+    return RectEmpty(area);
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT d = IntersectRects(area, IntersectRects(whole, clip->Limit()));
+  if (RectEmpty(d)) return true;
+  PictureKey key;
+  key.color = item.color & 0xFFFFFF;
+  key.source = area;
+  OffsetRect(key.source, -shape.left, -shape.top);
+  key.width = shape.right - shape.left;
+  key.height = shape.bottom - shape.top;
+  key.rounded = true;
+  key.ellipseWidth = clip->EllipseWidth();
+  key.ellipseHeight = clip->EllipseHeight();
+  // An opaque colour replacing the pixels by the clip's cover is that colour, premultiplied
+  // by the cover, blended over them.
+  DisplayItem alone = item;
+  alone.rect = RECT{0, 0, width, height};
+  RECT moved = shape;
+  OffsetRect(moved, -area.left, -area.top);
+  const Region within = Region::RoundRect(moved, key.ellipseWidth, key.ellipseHeight);
+  std::shared_ptr<const Image> kept = KeptOrMade(key, alone, &within, false);
+  if (!kept) return false;
+  Composite(*kept, true, area, d);
+  return true;
+}
+
 bool RasterSurface::PaintKept(const DisplayItem& item, const Region* clip) {
   if (item.kind != DisplayKind::Image || !item.sourceSerial || bottomUp_) return false;
   if (!item.image || item.image->Empty() || item.alpha != 255 || item.exactDest || item.exactSource)
@@ -329,24 +454,10 @@ bool RasterSurface::PaintKept(const DisplayItem& item, const Region* clip) {
     key.ellipseHeight = clip->EllipseHeight();
     shape = Region::RoundRect(key.shape, key.ellipseWidth, key.ellipseHeight);
   }
-  PictureCache& cache = PictureCache::Instance();
-  std::shared_ptr<const Image> kept = cache.Find(key);
-  if (!kept) {
-    // The picture alone at the origin, over nothing: what it adds wherever the clip's limit
-    // lets it show. Made so on every paint, kept or not: sampling a scaled picture depends on
-    // where it lands to a part of a pixel, so a picture made in place would differ from the
-    // kept one by a shade, and a window's pixels would change with the cache's state.
-    RasterSurface alone(width, height, Dpi());
-    DisplayItem moved = item;
-    moved.rect = RECT{0, 0, width, height};
-    alone.PaintWithCairo(moved, shape ? &*shape : nullptr);
-    auto made = std::make_shared<Image>(alone.Snapshot(moved.rect));
-    if (made->Empty()) return false;
-    // A source drawn for one paint only (a buffer made and dropped) would fill the cache with
-    // pictures never asked for again: a picture is kept the second time it is asked for.
-    if (cache.AskedBefore(key)) cache.Keep(key, made);
-    kept = std::move(made);
-  }
+  DisplayItem moved = item;
+  moved.rect = RECT{0, 0, width, height};
+  std::shared_ptr<const Image> kept = KeptOrMade(key, moved, shape ? &*shape : nullptr, false);
+  if (!kept) return false;
   Composite(*kept, item.blend, r, d);
   return true;
 }
@@ -354,7 +465,9 @@ bool RasterSurface::PaintKept(const DisplayItem& item, const Region* clip) {
 void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
   if (!cairo_->surface || item.kind == DisplayKind::Clip) return;
   Touch();
-  if (FillDirect(item, clip) || CopyDirect(item, clip) || PaintKept(item, clip)) return;
+  if (FillDirect(item, clip) || FillRounded(item, clip) || CopyDirect(item, clip) ||
+      PaintKept(item, clip) || PaintTextKept(item, clip))
+    return;
   PaintWithCairo(item, clip);
 }
 

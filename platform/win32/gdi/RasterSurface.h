@@ -21,6 +21,7 @@ class RasterSurface : public Surface {
   bool HasPixels() const override { return true; }
   uint64_t ContentSerial() const override { return serial_; }
   Image Snapshot(const RECT& rect) override;
+  std::shared_ptr<const Image> SharedSnapshot(const RECT& rect) override;
   // The pixels, for a caller that may write them.
   uint32_t* Bits() {
     Touch();
@@ -48,6 +49,17 @@ class RasterSurface : public Surface {
   // not such a picture of a known source.
   bool PaintKept(const DisplayItem& item, const Region* clip);
   void PaintWithCairo(const DisplayItem& item, const Region* clip);
+  // An opaque fill under a rounded clip, composited from what PictureCache keeps for its
+  // colour, the part of the shape it fills and the shape; false for anything else.
+  bool FillRounded(const DisplayItem& item, const Region* clip);
+  // Text without a background under a rectangular clip, each line composited from what
+  // PictureCache keeps for its text, font and colour; false for anything else.
+  bool PaintTextKept(const DisplayItem& item, const Region* clip);
+  // What the cache keeps for the key, else the item (placed at the origin) painted alone
+  // under the clip, kept when asked for before; null when it cannot be made, or when
+  // clearEdge asks for an edge of transparent pixels and what was painted reaches it.
+  std::shared_ptr<const Image> KeptOrMade(const PictureKey& key, const DisplayItem& alone,
+                                          const Region* clip, bool clearEdge);
   // The image placed with its top-left corner at at's, copied or blended over within part.
   void Composite(const Image& image, bool blend, const RECT& at, const RECT& part);
   void Touch() {
@@ -57,6 +69,10 @@ class RasterSurface : public Surface {
   uint32_t* bits_ = nullptr;
   bool bottomUp_ = false;
   uint64_t serial_ = 0;  // 0 for memory the caller owns and may write behind our back
+  // The last shared snapshot, of that rectangle at that serial.
+  std::shared_ptr<const Image> shared_;
+  RECT sharedRect_{};
+  uint64_t sharedSerial_ = 0;
   std::unique_ptr<Cairo> cairo_;
 };
 

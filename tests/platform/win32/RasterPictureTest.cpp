@@ -112,22 +112,6 @@ pt::Image PaintOnce(HDC source, const PictureCase& c) {
   return pt::ImageFromBitmap(target.Bitmap());
 }
 
-// "" when every channel of every pixel lies within two steps of the other image's: a
-// scaled picture sampled where it lands, to a part of a pixel, against one sampled at the
-// origin.
-std::string FirstFarPixel(const pt::Image& a, const pt::Image& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Empty()) return "sizes differ";
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      for (int shift = 0; shift < 32; shift += 8) {
-        const int p = int(a.Pixel(x, y) >> shift & 0xFF), q = int(b.Pixel(x, y) >> shift & 0xFF);
-        if (p - q > 2 || q - p > 2)
-          return std::to_string(x) + "," + std::to_string(y) + ": " +
-                 std::to_string(a.Pixel(x, y)) + " instead of " + std::to_string(b.Pixel(x, y));
-      }
-  return "";
-}
-
 // The picture painted as a new one, then the paint that keeps it and those from what was
 // kept: all alike, and the general path's picture.
 void ExpectEveryPaintAlike(const Pictures& pictures, const PictureCase& c) {
@@ -138,7 +122,9 @@ void ExpectEveryPaintAlike(const Pictures& pictures, const PictureCase& c) {
   SelectObject(freshDc, old);
   DeleteObject(fresh);
   DeleteDC(freshDc);
-  EXPECT_EQ(FirstFarPixel(first, PaintOnce(pictures.Dib(), c)), "");
+  // A scaled picture sampled where it lands, to a part of a pixel, against one sampled at
+  // the origin differs by two steps at most.
+  EXPECT_EQ(pt::test::FirstFarPixel(first, PaintOnce(pictures.Dib(), c), 2), "");
   for (int paint = 1; paint <= 3; ++paint) {
     SCOPED_TRACE("paint " + std::to_string(paint));
     EXPECT_EQ(pt::test::FirstUnlikePixel(PaintOnce(pictures.Owned(), c), first), "");
@@ -188,3 +174,87 @@ TEST(RasterPictureTest, APictureChangedOrResizedAfterItWasKeptShowsAsItIsNow) {
 }
 
 }  // namespace
+
+constexpr int kFlippedEdgeSteps = 16;
+
+struct RoundedFillCase {
+  const char* name;
+  RECT shape;  // the rounded clip's rectangle
+  SIZE ellipse;
+  RECT fill;
+  RECT limit;  // intersected into the clip
+  COLORREF color;
+};
+
+// A striped canvas, its rows running either way, with the fill under the rounded clip.
+pt::Image FillRounded(bool bottomUp, const RoundedFillCase& c) {
+  pt::test::DibCanvas target(kTargetWidth, kTargetHeight, bottomUp);
+  for (int y = 0; y < kTargetHeight; ++y) {
+    HBRUSH stripe = CreateSolidBrush(RGB(200 - 3 * y, 40 + 4 * y, 20 * (y % 7)));
+    RECT band{0, y, kTargetWidth, y + 1};
+    FillRect(target.Dc(), &band, stripe);
+    DeleteObject(stripe);
+  }
+  const RECT& s = c.shape;
+  HRGN rounded = CreateRoundRectRgn(s.left, s.top, s.right, s.bottom, c.ellipse.cx, c.ellipse.cy);
+  SelectClipRgn(target.Dc(), rounded);
+  DeleteObject(rounded);
+  IntersectClipRect(target.Dc(), c.limit.left, c.limit.top, c.limit.right, c.limit.bottom);
+  HBRUSH ink = CreateSolidBrush(c.color);
+  FillRect(target.Dc(), &c.fill, ink);
+  DeleteObject(ink);
+  return pt::ImageFromBitmap(target.Bitmap());
+}
+
+// Opaque fills under a rounded clip are kept by colour, shape and the part of it filled:
+// each paint gives the pixels of the first, the general path's within a shade, and another
+// colour, size or part painted after one was kept shows as itself.
+TEST(RasterPictureTest, FillsUnderARoundedClipGiveTheSamePixelsEveryPaint) {
+  const RECT open{0, 0, kTargetWidth, kTargetHeight};
+  const RoundedFillCase cases[] = {
+      {"a disc", {10, 8, 34, 32}, {24, 24}, {10, 8, 34, 32}, open, RGB(30, 120, 230)},
+      {"the disc in another colour",
+       {10, 8, 34, 32},
+       {24, 24},
+       {10, 8, 34, 32},
+       open,
+       RGB(240, 60, 20)},
+      {"the disc moved", {27, 19, 51, 43}, {24, 24}, {27, 19, 51, 43}, open, RGB(30, 120, 230)},
+      {"a larger disc", {10, 8, 42, 40}, {32, 32}, {10, 8, 42, 40}, open, RGB(30, 120, 230)},
+      {"a wide fill over the disc",
+       {10, 8, 34, 32},
+       {24, 24},
+       {0, 0, 64, 56},
+       open,
+       RGB(30, 120, 230)},
+      {"the disc's lower half",
+       {10, 8, 34, 32},
+       {24, 24},
+       {10, 20, 34, 32},
+       open,
+       RGB(30, 120, 230)},
+      {"rounded corners cut by the limit",
+       {4, 6, 60, 30},
+       {12, 8},
+       {4, 6, 60, 30},
+       {20, 0, 70, 18},
+       RGB(10, 200, 90)},
+      {"over the canvas's edge",
+       {50, 40, 74, 64},
+       {24, 24},
+       {50, 40, 74, 64},
+       open,
+       RGB(90, 10, 160)},
+  };
+  for (const RoundedFillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A bottom-up canvas takes the general path, which covers the edge of a shape flipped
+    // upside down: a few steps apart there.
+    const pt::Image first = FillRounded(false, c);
+    EXPECT_EQ(pt::test::FirstFarPixel(first, FillRounded(true, c), kFlippedEdgeSteps), "");
+    for (int paint = 2; paint <= 3; ++paint) {
+      SCOPED_TRACE("paint " + std::to_string(paint));
+      EXPECT_EQ(pt::test::FirstUnlikePixel(FillRounded(false, c), first), "");
+    }
+  }
+}
