@@ -254,19 +254,26 @@ Image RasterSurface::Snapshot(const RECT& rect) {
 }
 
 std::shared_ptr<const Image> RasterSurface::SharedSnapshot(const RECT& rect) {
-  // A frozen surface is read on many threads; a large one would be held twice.
+  // A frozen surface is read on many threads; a large one would be held twice: the shared
+  // parts hold that many pixels at most together.
   constexpr int64_t kLargestShared = 256 * 1024;
   const int64_t pixels = int64_t(std::max<LONG>(0, rect.right - rect.left)) *
                          std::max<LONG>(0, rect.bottom - rect.top);
   if (!serial_ || Frozen() || pixels > kLargestShared) return Surface::SharedSnapshot(rect);
-  const bool same = rect.left == sharedRect_.left && rect.top == sharedRect_.top &&
-                    rect.right == sharedRect_.right && rect.bottom == sharedRect_.bottom;
-  if (!shared_ || sharedSerial_ != serial_ || !same) {
-    shared_ = std::make_shared<const Image>(Snapshot(rect));
-    sharedRect_ = rect;
+  constexpr size_t kSharedRects = 9;
+  if (sharedSerial_ != serial_) {
+    shared_.clear();
     sharedSerial_ = serial_;
   }
-  return shared_;
+  for (const Shared& s : shared_)
+    if (s.rect.left == rect.left && s.rect.top == rect.top && s.rect.right == rect.right &&
+        s.rect.bottom == rect.bottom)
+      return s.image;
+  int64_t held = pixels;
+  for (const Shared& s : shared_) held += int64_t(s.image->Width()) * s.image->Height();
+  if (shared_.size() >= kSharedRects || held > kLargestShared) shared_.clear();
+  shared_.push_back({rect, std::make_shared<const Image>(Snapshot(rect))});
+  return shared_.back().image;
 }
 
 bool RasterSurface::FillDirect(const DisplayItem& item, const Region* clip) {

@@ -69,9 +69,13 @@ class RasterSurface : public Surface {
   uint32_t* bits_ = nullptr;
   bool bottomUp_ = false;
   uint64_t serial_ = 0;  // 0 for memory the caller owns and may write behind our back
-  // The last shared snapshot, of that rectangle at that serial.
-  std::shared_ptr<const Image> shared_;
-  RECT sharedRect_{};
+  // The shared snapshots of the pixels at sharedSerial_, a few rectangles (the nine parts of
+  // a stretched picture among them).
+  struct Shared {
+    RECT rect;
+    std::shared_ptr<const Image> image;
+  };
+  std::vector<Shared> shared_;
   uint64_t sharedSerial_ = 0;
   std::unique_ptr<Cairo> cairo_;
 };

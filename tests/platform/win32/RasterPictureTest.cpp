@@ -258,3 +258,27 @@ TEST(RasterPictureTest, FillsUnderARoundedClipGiveTheSamePixelsEveryPaint) {
     }
   }
 }
+
+// The parts of the picture (a stretched picture's nine among them) blitted in turn, again,
+// and after the picture changed: each shows what the picture holds then, as the same parts of
+// the DIB do.
+TEST(RasterPictureTest, PartsOfAPictureBlittedInTurnShowItsPixelsAsTheyAreNow) {
+  Pictures pictures;
+  auto blitParts = [](HDC source) {
+    pt::test::DibCanvas target(kTargetWidth, kTargetHeight, false);
+    const BLENDFUNCTION f{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column) {
+        const int sx = column * 12, sy = row * 9;
+        AlphaBlend(target.Dc(), sx + column * 4, sy + row * 4, 12, 9, source, sx, sy, 12, 9, f);
+      }
+    return pt::ImageFromBitmap(target.Bitmap());
+  };
+  for (const char* round : {"first", "again"}) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(pt::test::FirstUnlikePixel(blitParts(pictures.Owned()), blitParts(pictures.Dib())),
+              "");
+  }
+  pictures.Change(RGB(12, 240, 33));
+  EXPECT_EQ(pt::test::FirstUnlikePixel(blitParts(pictures.Owned()), blitParts(pictures.Dib())), "");
+}
