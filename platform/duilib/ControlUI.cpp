@@ -1,6 +1,7 @@
 #include "duilib/ControlUI.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 
@@ -18,9 +19,20 @@ namespace DuiLib {
 
 LPLOADSTRINGFUNC CControlUI::s_funcLoadString = nullptr;
 
+namespace {
+
+// Controls alive whose own factor is neither none nor 100: only they can make the factor in
+// effect anything but 100.
+std::atomic<int> g_zoomedControls{0};
+
+bool CountsAsZoom(int percent) { return percent > 0 && percent != 100; }
+
+}  // namespace
+
 CControlUI::CControlUI() = default;
 
 CControlUI::~CControlUI() {
+  if (CountsAsZoom(m_nCustomScale)) g_zoomedControls.fetch_sub(1, std::memory_order_relaxed);
   OnDestroy(this);
   if (m_pManager) m_pManager->ReapObjects(this);
 }
@@ -148,11 +160,16 @@ void CControlUI::SetCustomScaleFactor(int percent) {
   const int next =
       percent <= 0 ? 0 : std::clamp(percent, kControlCustomScaleMin, kControlCustomScaleMax);
   if (next == m_nCustomScale) return;
+  g_zoomedControls.fetch_add(int{CountsAsZoom(next)} - int{CountsAsZoom(m_nCustomScale)},
+                             std::memory_order_relaxed);
   m_nCustomScale = next;
   NeedUpdate();
 }
 
 int CControlUI::GetCustomScaleFactor() const {
+  // Every size and paint asks this many times over; while no control anywhere zooms, the
+  // walk up the tree could only end at 100.
+  if (g_zoomedControls.load(std::memory_order_relaxed) == 0) return 100;
   for (const CControlUI* c = this; c; c = c->m_pParent)
     if (c->m_nCustomScale > 0) return c->m_nCustomScale;
   return 100;
@@ -223,22 +240,26 @@ void CControlUI::SetFixedHeight(int cy, bool pixel) {
 }
 
 void CControlUI::SetMinWidth(int cx) {
-  if (cx < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cx < 0 || m_cxyMin.cx == cx) return;
   m_cxyMin.cx = cx;
   NeedParentUpdate();
 }
 void CControlUI::SetMaxWidth(int cx) {
-  if (cx < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cx < 0 || m_cxyMax.cx == cx) return;
   m_cxyMax.cx = cx;
   NeedParentUpdate();
 }
 void CControlUI::SetMinHeight(int cy) {
-  if (cy < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cy < 0 || m_cxyMin.cy == cy) return;
   m_cxyMin.cy = cy;
   NeedParentUpdate();
 }
 void CControlUI::SetMaxHeight(int cy) {
-  if (cy < 0) return;
+  // A size set again as it was asks for no layout: rows fit their parts on every placement.
+  if (cy < 0 || m_cxyMax.cy == cy) return;
   m_cxyMax.cy = cy;
   NeedParentUpdate();
 }

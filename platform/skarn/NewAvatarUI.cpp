@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -103,7 +104,10 @@ CNewAvatarUI::CNewAvatarUI() {
   m_dwTextColor = 0xFFFFFFFF;
 }
 
-CNewAvatarUI::~CNewAvatarUI() { FreePictures(); }
+CNewAvatarUI::~CNewAvatarUI() {
+  FreePictures();
+  if (m_hInitialsFont) DeleteObject(m_hInitialsFont);
+}
 
 LPCTSTR CNewAvatarUI::GetClass() const { return u"NewAvatarUI"; }
 
@@ -364,14 +368,18 @@ void CNewAvatarUI::PaintText(HDC hDC) {
   }
   lf.lfHeight = -std::max<LONG>(kMinInitialsHeight, (disc.bottom - disc.top) * 2 / 5);
   lf.lfWeight = base && base->bBold ? FW_BOLD : FW_NORMAL;
-  HFONT font = CreateFontIndirectW(&lf);
+  if (!m_hInitialsFont || std::memcmp(&lf, &m_lfInitials, sizeof(lf)) != 0) {
+    if (m_hInitialsFont) DeleteObject(m_hInitialsFont);
+    m_hInitialsFont = CreateFontIndirectW(&lf);
+    m_lfInitials = lf;
+  }
+  HFONT font = m_hInitialsFont;
   HGDIOBJ old = font ? SelectObject(hDC, font) : nullptr;
   SetBkMode(hDC, TRANSPARENT);
   ::SetTextColor(
       hDC, RGB((m_dwTextColor >> 16) & 0xFF, (m_dwTextColor >> 8) & 0xFF, m_dwTextColor & 0xFF));
   DrawTextW(hDC, m_sInitials, -1, &disc, m_uTextStyle);
   if (old) SelectObject(hDC, old);
-  if (font) DeleteObject(font);
 }
 
 // Several people: two small discs side by side; a channel: one wide bar. Light marks on

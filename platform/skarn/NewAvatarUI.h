@@ -149,6 +149,9 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   int m_nGroupLook = kGroupLookNone;
   bool m_bGroupCurrent = false;
   bool m_bGroupDark = false;
+  // The font the initials were last drawn in, kept while the same one is asked for.
+  HFONT m_hInitialsFont = nullptr;
+  LOGFONTW m_lfInitials = {};
 };
 
 // A stable background colour for an id (the same id always gives the same colour).

@@ -21,15 +21,20 @@
 namespace pt::test {
 namespace {
 
-// The window painted whole over a surface scribbled first, so a pixel the paint leaves
-// alone shows as the scribble.
-pt::Image PaintAfresh(HWND hwnd) {
+// The window's whole surface painted in a colour no control uses.
+void Scribble(HWND hwnd, HDC dc) {
   RECT client{};
   GetClientRect(hwnd, &client);
-  HDC dc = GetDC(hwnd);
   HBRUSH scribble = CreateSolidBrush(RGB(255, 0, 255));
   FillRect(dc, &client, scribble);
   DeleteObject(scribble);
+}
+
+// The window painted whole over a surface scribbled first, so a pixel the paint leaves
+// alone shows as the scribble.
+pt::Image PaintAfresh(HWND hwnd) {
+  HDC dc = GetDC(hwnd);
+  Scribble(hwnd, dc);
   ReleaseDC(hwnd, dc);
   InvalidateRect(hwnd, nullptr, FALSE);
   return UiImage(hwnd);
@@ -38,16 +43,27 @@ pt::Image PaintAfresh(HWND hwnd) {
 // Only `part` of the window painted, over a surface scribbled first, as a paint of that
 // invalid part paints it: the control tree asked for that rectangle under a clip to it.
 pt::Image PaintPart(HWND hwnd, DuiLib::CPaintManagerUI* pm, const RECT& part) {
-  RECT client{};
-  GetClientRect(hwnd, &client);
   HDC dc = GetDC(hwnd);
-  HBRUSH scribble = CreateSolidBrush(RGB(255, 0, 255));
-  FillRect(dc, &client, scribble);
-  DeleteObject(scribble);
+  Scribble(hwnd, dc);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
   pm->GetRoot()->DoPaint(dc, part);
   RestoreDC(dc, saved);
+  pt::Image image = pt::ImageFromDc(dc);
+  ReleaseDC(hwnd, dc);
+  return image;
+}
+
+// Only `part` of the window invalidated, over a surface scribbled first, and painted as the
+// window paints what is invalid: through WM_PAINT.
+pt::Image RepaintPart(HWND hwnd, const RECT& part) {
+  UpdateWindow(hwnd);  // what was invalid before
+  HDC dc = GetDC(hwnd);
+  Scribble(hwnd, dc);
+  ReleaseDC(hwnd, dc);
+  InvalidateRect(hwnd, &part, FALSE);
+  UpdateWindow(hwnd);
+  dc = GetDC(hwnd);
   pt::Image image = pt::ImageFromDc(dc);
   ReleaseDC(hwnd, dc);
   return image;
@@ -92,8 +108,9 @@ class BackgroundPaintTest : public MessagePanelFixture {
   }
 
   // Each part of the window painted alone shows within it the pixels of a whole paint:
-  // controls partly inside it are cut, not left out or shifted.
-  void ExpectPartsLikeWhole(const char* what) {
+  // controls partly inside it are cut, not left out or shifted. By message: the part made
+  // invalid and painted by the window, which paints nothing outside it.
+  void ExpectPartsLikeWhole(const char* what, bool byMessage = false) {
     SCOPED_TRACE(what);
     HWND main = FindWindowOfClass(kMainFrameClass);
     ASSERT_NE(main, nullptr);
@@ -116,7 +133,8 @@ class BackgroundPaintTest : public MessagePanelFixture {
     };
     for (const auto& row : parts) {
       SCOPED_TRACE(row.name);
-      const pt::Image part = PaintPart(main, pm, row.part);
+      const pt::Image part =
+          byMessage ? RepaintPart(main, row.part) : PaintPart(main, pm, row.part);
       EXPECT_EQ(FirstDifference(part, whole, &row.part), "");
       EXPECT_EQ(part.Pixel(row.part.left > 0 ? 0 : w - 1, row.part.top > 0 ? 0 : h - 1),
                 0xFFFF00FFu)
@@ -139,6 +157,14 @@ TEST_F(BackgroundPaintTest, PaintingAPartGivesThePixelsOfAWholePaintThere) {
   ExpectPartsLikeWhole("the main window with the chat list");
   ASSERT_NE(Open(u"pat@sim.local"), nullptr);
   ExpectPartsLikeWhole("an open chat");
+}
+
+TEST_F(BackgroundPaintTest, RepaintingAnInvalidPartGivesThePixelsOfAWholePaintThere) {
+  Advance(1000);
+  Pump();
+  ExpectPartsLikeWhole("the main window with the chat list", true);
+  ASSERT_NE(Open(u"pat@sim.local"), nullptr);
+  ExpectPartsLikeWhole("an open chat", true);
 }
 
 }  // namespace

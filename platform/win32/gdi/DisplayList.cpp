@@ -1,6 +1,7 @@
 #include "win32/gdi/DisplayList.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace pt {
 
@@ -31,6 +32,34 @@ void OffsetShape(Shape& shape, double dx, double dy) {
   }
 }
 
+namespace {
+
+// No area of a surface holds these whole; the first marks a clip.
+constexpr RECT kClipBox{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+constexpr RECT kNeverHidden{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX - 1};
+
+bool IsClipBox(const RECT& box) {
+  return box.left == kClipBox.left && box.top == kClipBox.top && box.right == kClipBox.right &&
+         box.bottom == kClipBox.bottom;
+}
+
+RECT HideBoxOf(const DisplayItem& item) {
+  if (item.kind == DisplayKind::Clip) return kClipBox;
+  const bool exact = item.kind != DisplayKind::Line && item.kind != DisplayKind::Shape;
+  const RECT painted = exact ? IntersectRects(item.rect, item.reach) : item.reach;
+  // Without a painted part to go by (nothing known, or nothing left inside the clip) the
+  // rectangle decides, and a line or shape stays.
+  if (!RectEmpty(painted)) return painted;
+  return exact ? item.rect : kNeverHidden;
+}
+
+}  // namespace
+
+void DisplayList::Add(DisplayItem&& item) {
+  hideBoxes_.push_back(HideBoxOf(item));
+  items_.push_back(std::move(item));
+}
+
 void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
                              const RECT* within) {
   for (DisplayItem item : items) {
@@ -51,7 +80,7 @@ void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int 
     }
     OffsetShape(item.shape, dx, dy);
     item.covered = true;
-    items_.push_back(std::move(item));
+    Add(std::move(item));
   }
 }
 
@@ -59,24 +88,21 @@ void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int 
 void DisplayList::DropHidden(const RECT& area) {
   size_t kept = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
-    DisplayItem& item = items_[i];
-    if (item.kind != DisplayKind::Clip) {
-      const bool exact = item.kind != DisplayKind::Line && item.kind != DisplayKind::Shape;
-      const RECT painted = exact ? IntersectRects(item.rect, item.reach) : item.reach;
-      // Without a painted part to go by (nothing known, or nothing left inside the clip) the
-      // rectangle decides, and a line or shape stays.
-      const bool hidden = !RectEmpty(painted) ? RectContains(area, painted)
-                                              : exact && RectContains(area, item.rect);
-      if (hidden) continue;
-    } else if (kept > 0 && items_[kept - 1].kind == DisplayKind::Clip) {
+    const RECT box = hideBoxes_[i];
+    if (RectContains(area, box)) continue;
+    if (IsClipBox(box) && kept > 0 && IsClipBox(hideBoxes_[kept - 1])) {
       // A clip followed by another clip at once applies to nothing.
-      items_[kept - 1] = std::move(item);
+      items_[kept - 1] = std::move(items_[i]);
       continue;
     }
-    if (kept != i) items_[kept] = std::move(item);
+    if (kept != i) {
+      items_[kept] = std::move(items_[i]);
+      hideBoxes_[kept] = box;
+    }
     ++kept;
   }
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+  hideBoxes_.resize(kept);
 }
 
 }  // namespace pt

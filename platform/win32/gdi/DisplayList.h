@@ -121,6 +121,8 @@ struct DisplayItem {
   // coordinates (rect and source above are the pixels that cover them).
   std::optional<RealRect> exactDest;
   std::optional<RealRect> exactSource;
+  // The content serial of the surface the pixels were taken from (0: unknown).
+  uint64_t sourceSerial = 0;
 
   // Clip: the clip in force from here on; none when the clip was removed.
   std::optional<Region> clip;
@@ -140,8 +142,11 @@ struct DisplayItem {
 class DisplayList {
  public:
   const std::vector<DisplayItem>& Items() const { return items_; }
-  void Clear() { items_.clear(); }
-  void Add(DisplayItem item) { items_.push_back(std::move(item)); }
+  void Clear() {
+    items_.clear();
+    hideBoxes_.clear();
+  }
+  void Add(DisplayItem&& item);
   // Items of another list moved by (dx, dy), marked covered; their reach cut to `within`
   // (where they show now) when given.
   void AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
@@ -155,6 +160,9 @@ class DisplayList {
 
  private:
   std::vector<DisplayItem> items_;
+  // For each item, what an opaque area must hold whole to hide it (see DropHidden); a clip's
+  // holds nothing. Kept beside the items, so finding what a fill hides reads no item.
+  std::vector<RECT> hideBoxes_;
 };
 
 void OffsetRect(RECT& r, int dx, int dy);

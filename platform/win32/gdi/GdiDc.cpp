@@ -9,6 +9,7 @@
 
 #include "win32/WinCore.h"
 #include "win32/WinUser.h"
+#include "win32/WindowGeometry.h"
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/RecordingSurface.h"
@@ -58,6 +59,7 @@ void ReleasePaintDc(HWND hwnd, HDC hdc) { ReleaseDC(hwnd, hdc); }
 namespace pt {
 
 HDC CreateWindowDC(HWND hwnd, const RECT* visible) {
+  const uint64_t serial = WindowGeometrySerial();  // read first, as the lookup does
   std::shared_ptr<Surface> surface = WindowSurfaces::Instance().SurfaceOf(hwnd);
   if (!surface) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -66,6 +68,7 @@ HDC CreateWindowDC(HWND hwnd, const RECT* visible) {
   auto dc = std::make_shared<DcObject>(DcObject::Kind::Window);
   dc->hwnd = hwnd;
   dc->surface = std::move(surface);
+  dc->surfaceSerial = serial;
   if (visible) dc->visible = *visible;
   return AddDc(dc);
 }

@@ -32,18 +32,25 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return width == 0 || height == 0;
   pt::Surface* src = s->Target();
   RECT srcRect{sx, sy, sx + sw, sy + sh};
-  auto image = std::make_shared<pt::Image>(src->Snapshot(srcRect));
+  const uint64_t serial = src->ContentSerial();
+  std::shared_ptr<const pt::Image> image;
   if (blend && !sourceAlpha) {
     // Constant alpha only: the source counts as opaque.
-    uint32_t* p = image->Pixels();
-    for (size_t i = 0, n = size_t(image->Width()) * image->Height(); i < n; ++i)
+    auto opaque = std::make_shared<pt::Image>(src->Snapshot(srcRect));
+    uint32_t* p = opaque->Pixels();
+    for (size_t i = 0, n = size_t(opaque->Width()) * opaque->Height(); i < n; ++i)
       p[i] |= 0xFF000000u;
+    image = std::move(opaque);
+  } else {
+    image = src->SharedSnapshot(srcRect);
   }
   DisplayItem item;
   item.kind = DisplayKind::Image;
   item.rect = RECT{x, y, x + width, y + height};
   item.source = srcRect;
   item.image = image;
+  // The pixels are the source's own only when nothing was made opaque above.
+  if (!blend || sourceAlpha) item.sourceSerial = serial;
   item.alpha = alpha;
   item.blend = blend;
   item.smooth = d->state.stretchMode == HALFTONE || blend;

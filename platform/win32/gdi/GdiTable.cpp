@@ -1,6 +1,7 @@
 #include "win32/gdi/GdiTable.h"
 
 #include "win32/WinCore.h"
+#include "win32/WindowGeometry.h"
 #include "win32/gdi/Font.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/WindowSurfaces.h"
@@ -75,9 +76,14 @@ std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
   if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
   auto dc = std::static_pointer_cast<DcObject>(object);
   // A window DC follows its window: one held across a resize draws on the resized surface.
-  if (dc->kind == DcObject::Kind::Window && dc->hwnd)
-    if (auto surface = WindowSurfaces::Instance().SurfaceOf(dc->hwnd))
-      dc->surface = std::move(surface);
+  if (dc->kind == DcObject::Kind::Window && dc->hwnd) {
+    const uint64_t serial = WindowGeometrySerial();
+    if (dc->surfaceSerial != serial)
+      if (auto surface = WindowSurfaces::Instance().SurfaceOf(dc->hwnd)) {
+        dc->surface = std::move(surface);
+        dc->surfaceSerial = serial;
+      }
+  }
   return dc;
 }
 

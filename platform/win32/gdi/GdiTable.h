@@ -4,6 +4,7 @@
 // process and ignore DeleteObject.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -84,6 +85,9 @@ struct DcObject : GdiObject {
   // the whole surface. The clip in the state always lies within it.
   std::optional<RECT> visible;
   int memoryDpi = 96;  // a memory DC has the DPI of the DC it was made compatible with
+  // A window DC: the window manager's geometry serial when its surface was looked up; the
+  // surface stays while the serial does.
+  uint64_t surfaceSerial = 0;
   std::shared_ptr<Surface> surface;  // window and recording DCs
   DcState state;
   std::vector<DcState> saved;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "win32/WinGdi.h"
 #include "win32/gdi/PangoTextEngine.h"
@@ -184,6 +185,17 @@ void PaintShape(cairo_t* cr, const Shape& shape) {
   cairo_stroke(cr);
 }
 
+// Whether the outermost pixels of the image are all transparent: nothing painted reached
+// past it.
+bool EdgeClear(const Image& image) {
+  const int w = image.Width(), h = image.Height();
+  for (int x = 0; x < w; ++x)
+    if (image.Pixel(x, 0) || image.Pixel(x, h - 1)) return false;
+  for (int y = 0; y < h; ++y)
+    if (image.Pixel(0, y) || image.Pixel(w - 1, y)) return false;
+  return true;
+}
+
 }  // namespace
 
 RasterSurface::RasterSurface(int width, int height, int dpi)
@@ -191,6 +203,7 @@ RasterSurface::RasterSurface(int width, int height, int dpi)
   if (!WithinPixelBudget(width, height)) return;
   own_.assign(static_cast<size_t>(width) * height, 0);
   bits_ = own_.data();
+  serial_ = NextContentSerial();
   cairo_->surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(bits_), CAIRO_FORMAT_ARGB32, width, height, width * 4);
 }
@@ -211,6 +224,7 @@ RasterSurface::~RasterSurface() {
 
 void RasterSurface::Load(const Image& image) {
   if (!bits_ || Frozen()) return;
+  Touch();
   int w = std::min(Width(), image.Width()), h = std::min(Height(), image.Height());
   for (int y = 0; y < h; ++y) {
     int row = bottomUp_ ? Height() - 1 - y : y;
@@ -237,6 +251,29 @@ Image RasterSurface::Snapshot(const RECT& rect) {
     }
   }
   return image;
+}
+
+std::shared_ptr<const Image> RasterSurface::SharedSnapshot(const RECT& rect) {
+  // A frozen surface is read on many threads; a large one would be held twice: the shared
+  // parts hold that many pixels at most together.
+  constexpr int64_t kLargestShared = 256 * 1024;
+  const int64_t pixels = int64_t(std::max<LONG>(0, rect.right - rect.left)) *
+                         std::max<LONG>(0, rect.bottom - rect.top);
+  if (!serial_ || Frozen() || pixels > kLargestShared) return Surface::SharedSnapshot(rect);
+  constexpr size_t kSharedRects = 9;
+  if (sharedSerial_ != serial_) {
+    shared_.clear();
+    sharedSerial_ = serial_;
+  }
+  for (const Shared& s : shared_)
+    if (s.rect.left == rect.left && s.rect.top == rect.top && s.rect.right == rect.right &&
+        s.rect.bottom == rect.bottom)
+      return s.image;
+  int64_t held = pixels;
+  for (const Shared& s : shared_) held += int64_t(s.image->Width()) * s.image->Height();
+  if (shared_.size() >= kSharedRects || held > kLargestShared) shared_.clear();
+  shared_.push_back({rect, std::make_shared<const Image>(Snapshot(rect))});
+  return shared_.back().image;
 }
 
 bool RasterSurface::FillDirect(const DisplayItem& item, const Region* clip) {
@@ -278,22 +315,170 @@ bool RasterSurface::CopyDirect(const DisplayItem& item, const Region* clip) {
   const RECT d = IntersectRects(r, clip ? IntersectRects(whole, clip->Limit()) : whole);
   if (RectEmpty(d)) return true;
   // Unscaled, at whole pixels: the compositor's own copy or blend, without a cairo context.
+  Composite(image, item.blend, r, d);
+  return true;
+}
+
+void RasterSurface::Composite(const Image& image, bool blend, const RECT& at, const RECT& part) {
   pixman_image_t* src =
       pixman_image_create_bits(PIXMAN_a8r8g8b8, image.Width(), image.Height(),
                                const_cast<uint32_t*>(image.Pixels()), image.Width() * 4);
   pixman_image_t* dst =
       pixman_image_create_bits(PIXMAN_a8r8g8b8, Width(), Height(), bits_, Width() * 4);
-  pixman_image_composite32(item.blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, src, nullptr, dst,
-                           d.left - r.left, d.top - r.top, 0, 0, d.left, d.top, d.right - d.left,
-                           d.bottom - d.top);
+  pixman_image_composite32(blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, src, nullptr, dst,
+                           part.left - at.left, part.top - at.top, 0, 0, part.left, part.top,
+                           part.right - part.left, part.bottom - part.top);
   pixman_image_unref(dst);
   pixman_image_unref(src);
+}
+
+std::shared_ptr<const Image> RasterSurface::KeptOrMade(const PictureKey& key,
+                                                       const DisplayItem& alone, const Region* clip,
+                                                       bool clearEdge) {
+  PictureCache& cache = PictureCache::Instance();
+  if (std::shared_ptr<const Image> kept = cache.Find(key)) return kept;
+  // The item alone at the origin, over nothing: what it adds wherever the clip's limit lets
+  // it show. Made so on every paint, kept or not: sampling a scaled picture and covering the
+  // edge of a rounded clip depend on where they land to a part of a pixel, so an item painted
+  // in place would differ from the kept one by a shade, and a window's pixels would change
+  // with the cache's state.
+  RasterSurface surface(alone.rect.right, alone.rect.bottom, Dpi());
+  surface.PaintWithCairo(alone, clip);
+  auto made = std::make_shared<Image>(surface.Snapshot(alone.rect));
+  if (made->Empty() || (clearEdge && !EdgeClear(*made))) return nullptr;
+  // A source drawn for one paint only (a buffer made and dropped) would fill the cache with
+  // pictures never asked for again: a picture is kept the second time it is asked for.
+  if (cache.AskedBefore(key)) cache.Keep(key, made);
+  return made;
+}
+
+bool RasterSurface::PaintTextKept(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::Text || item.background || bottomUp_) return false;
+  if (clip && clip->IsRounded()) return false;
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT within = clip ? IntersectRects(whole, clip->Limit()) : whole;
+  // Room around each line's box for ink that reaches past it (overhangs, accents, descents).
+  const int room = std::max(2, static_cast<int>(std::ceil(item.font.pixelSize)));
+  auto padded = [&](const TextLine& line) {
+    return RECT{line.box.left - room, line.box.top - room, line.box.right + room,
+                line.box.bottom + room};
+  };
+  for (const TextLine& line : item.lines) {
+    const RECT p = padded(line);
+    if (size_t(p.right - p.left) * size_t(p.bottom - p.top) > PictureCache::kLargestPixels)
+      return false;
+  }
+  for (const TextLine& line : item.lines) {
+    const RECT p = padded(line);
+    const RECT d = IntersectRects(p, within);
+    if (line.text.empty() || RectEmpty(d)) continue;
+    PictureKey key;
+    key.text = true;
+    key.line = line.text;
+    key.font = item.font;
+    key.color = item.color & 0xFFFFFF;
+    DisplayItem alone;
+    alone.kind = DisplayKind::Text;
+    alone.font = item.font;
+    alone.color = item.color;
+    alone.rect = RECT{0, 0, p.right - p.left, p.bottom - p.top};
+    TextLine moved = line;
+    OffsetRect(moved.box, -p.left, -p.top);
+    alone.lines.push_back(std::move(moved));
+    std::shared_ptr<const Image> kept = KeptOrMade(key, alone, nullptr, true);
+    if (kept) {
+      Composite(*kept, true, p, d);
+      continue;
+    }
+    // Ink beyond the room: this line as it is, in place.
+    DisplayItem one = item;
+    one.lines = {line};
+    PaintWithCairo(one, clip);
+  }
+  return true;
+}
+
+bool RasterSurface::FillRounded(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::FillRect || !clip || !clip->IsRounded() || bottomUp_) return false;
+  const RECT& shape = clip->Shape();
+  const RECT area = IntersectRects(item.rect, shape);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (RectEmpty(area) || size_t(width) * size_t(height) > PictureCache::kLargestPixels)
+    return RectEmpty(area);
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT d = IntersectRects(area, IntersectRects(whole, clip->Limit()));
+  if (RectEmpty(d)) return true;
+  PictureKey key;
+  key.color = item.color & 0xFFFFFF;
+  key.source = area;
+  OffsetRect(key.source, -shape.left, -shape.top);
+  key.width = shape.right - shape.left;
+  key.height = shape.bottom - shape.top;
+  key.rounded = true;
+  key.ellipseWidth = clip->EllipseWidth();
+  key.ellipseHeight = clip->EllipseHeight();
+  // An opaque colour replacing the pixels by the clip's cover is that colour, premultiplied
+  // by the cover, blended over them.
+  DisplayItem alone = item;
+  alone.rect = RECT{0, 0, width, height};
+  RECT moved = shape;
+  OffsetRect(moved, -area.left, -area.top);
+  const Region within = Region::RoundRect(moved, key.ellipseWidth, key.ellipseHeight);
+  std::shared_ptr<const Image> kept = KeptOrMade(key, alone, &within, false);
+  if (!kept) return false;
+  Composite(*kept, true, area, d);
+  return true;
+}
+
+bool RasterSurface::PaintKept(const DisplayItem& item, const Region* clip) {
+  if (item.kind != DisplayKind::Image || !item.sourceSerial || bottomUp_) return false;
+  if (!item.image || item.image->Empty() || item.alpha != 255 || item.exactDest || item.exactSource)
+    return false;
+  const bool rounded = clip && clip->IsRounded();
+  // A copy under a rounded clip mixes the old pixels in by coverage: no picture alone gives it.
+  if (rounded && !item.blend) return false;
+  const RECT& r = item.rect;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0 || size_t(width) * size_t(height) > PictureCache::kLargestPixels)
+    return false;
+  const RECT whole{0, 0, Width(), Height()};
+  const RECT d = IntersectRects(r, clip ? IntersectRects(whole, clip->Limit()) : whole);
+  if (RectEmpty(d)) return true;
+
+  PictureKey key;
+  key.sourceSerial = item.sourceSerial;
+  key.source = item.source;
+  key.width = width;
+  key.height = height;
+  key.blend = item.blend;
+  key.smooth = item.smooth;
+  std::optional<Region> shape;
+  if (rounded) {
+    key.rounded = true;
+    key.shape = clip->Shape();
+    OffsetRect(key.shape, -r.left, -r.top);
+    key.ellipseWidth = clip->EllipseWidth();
+    key.ellipseHeight = clip->EllipseHeight();
+    shape = Region::RoundRect(key.shape, key.ellipseWidth, key.ellipseHeight);
+  }
+  DisplayItem moved = item;
+  moved.rect = RECT{0, 0, width, height};
+  std::shared_ptr<const Image> kept = KeptOrMade(key, moved, shape ? &*shape : nullptr, false);
+  if (!kept) return false;
+  Composite(*kept, item.blend, r, d);
   return true;
 }
 
 void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
   if (!cairo_->surface || item.kind == DisplayKind::Clip) return;
-  if (FillDirect(item, clip) || CopyDirect(item, clip)) return;
+  Touch();
+  if (FillDirect(item, clip) || FillRounded(item, clip) || CopyDirect(item, clip) ||
+      PaintKept(item, clip) || PaintTextKept(item, clip))
+    return;
+  PaintWithCairo(item, clip);
+}
+
+void RasterSurface::PaintWithCairo(const DisplayItem& item, const Region* clip) {
   // The memory of a DIB may have been written directly since the last paint.
   cairo_surface_mark_dirty(cairo_->surface);
   cairo_t* cr = cairo_create(cairo_->surface);

@@ -14,7 +14,7 @@ RECT Surface::Reach(const Region* clip) const {
   return clip ? IntersectRects(whole, clip->Bounds()) : whole;
 }
 
-void Surface::Record(DisplayItem item, const Region* clip) {
+void Surface::Record(DisplayItem&& item, const Region* clip) {
   RECT whole{0, 0, width_, height_};
   item.reach = Reach(clip);
   // A vector clear replaces every pixel, whatever its alpha.
@@ -45,13 +45,13 @@ void Surface::Record(DisplayItem item, const Region* clip) {
   list_.Add(std::move(item));
 }
 
-void Surface::Draw(DisplayItem item, const Region* clip) {
+void Surface::Draw(DisplayItem&& item, const Region* clip) {
   if (frozen_) return;
   Paint(item, clip);
   Record(std::move(item), clip);
 }
 
-void Surface::DrawBlit(DisplayItem image, const Region* clip,
+void Surface::DrawBlit(DisplayItem&& image, const Region* clip,
                        const std::vector<DisplayItem>& sourceItems, int dx, int dy) {
   if (frozen_) return;
   // The source's items show only where the blit put its pixels.

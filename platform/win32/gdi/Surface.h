@@ -3,6 +3,8 @@
 // a raster surface also paints it into premultiplied ARGB pixels. Coordinates are device
 // pixels; the clip given with each operation is the DC's clip in force (null: none).
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "win32/gdi/DisplayList.h"
@@ -21,6 +23,9 @@ class Surface {
   int Dpi() const { return dpi_; }
   void SetDpi(int dpi) { dpi_ = dpi; }
   virtual bool HasPixels() const = 0;
+  // Moves to a value never seen before whenever the pixels may have changed; 0 when that
+  // cannot be known (memory the caller writes to directly, a recording).
+  virtual uint64_t ContentSerial() const { return 0; }
 
   const DisplayList& List() const { return list_; }
   void ClearList();
@@ -34,20 +39,25 @@ class Surface {
   // fill, a clear or a copy over the whole surface hides everything before it, so those items are
   // dropped: a buffer painted again and again keeps a list of one frame. Over a part of the
   // surface it hides what lies inside that part (DisplayList::DropHidden).
-  void Draw(DisplayItem item, const Region* clip);
+  void Draw(DisplayItem&& item, const Region* clip);
   // A blit: the image item, then the source's own items moved into place, listed only.
-  void DrawBlit(DisplayItem image, const Region* clip, const std::vector<DisplayItem>& sourceItems,
-                int dx, int dy);
+  void DrawBlit(DisplayItem&& image, const Region* clip,
+                const std::vector<DisplayItem>& sourceItems, int dx, int dy);
 
   // The pixels of a rectangle (transparent outside the surface); a recording surface
   // replays its list to make them.
   virtual Image Snapshot(const RECT& rect) = 0;
+  // The same pixels, shared: a surface that knows when its pixels change may hand out one
+  // image again while they have not.
+  virtual std::shared_ptr<const Image> SharedSnapshot(const RECT& rect) {
+    return std::make_shared<const Image>(Snapshot(rect));
+  }
 
  protected:
   virtual void Paint(const DisplayItem& item, const Region* clip) = 0;
 
  private:
-  void Record(DisplayItem item, const Region* clip);
+  void Record(DisplayItem&& item, const Region* clip);
   // Where a drawing under the clip can paint: the surface within the clip's bounds.
   RECT Reach(const Region* clip) const;
 

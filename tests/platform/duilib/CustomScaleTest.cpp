@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,4 +131,27 @@ TEST(CustomScaleFactor, AChangeWaitsForTheNextLayout) {
   EXPECT_EQ(child->GetPos().bottom, 30);
   container.SetPos(RECT{0, 0, 100, 100});
   EXPECT_EQ(child->GetPos().bottom, 40);
+}
+
+// The factor in effect follows the zoomed controls alive: one going leaves another's in
+// force, a child's own 100 holds inside it, and with the last gone every control reads 100.
+TEST(CustomScaleFactor, TheFactorFollowsTheZoomedControlsAlive) {
+  auto zoomed = std::make_unique<DuiLib::CVerticalLayoutUI>();
+  zoomed->SetCustomScaleFactor(150);
+  DuiLib::CVerticalLayoutUI kept;
+  kept.SetCustomScaleFactor(200);
+  auto* child = new DuiLib::CControlUI;
+  auto* plain = new DuiLib::CControlUI;
+  plain->SetCustomScaleFactor(100);
+  ASSERT_TRUE(kept.Add(child));
+  ASSERT_TRUE(kept.Add(plain));
+
+  zoomed.reset();
+  EXPECT_EQ(child->GetCustomScaleFactor(), 200);
+  EXPECT_EQ(plain->GetCustomScaleFactor(), 100);
+
+  kept.SetCustomScaleFactor(0);
+  EXPECT_EQ(child->GetCustomScaleFactor(), 100);
+  kept.SetCustomScaleFactor(120);
+  EXPECT_EQ(child->GetCustomScaleFactor(), 120);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/platform/DibCanvas.h"
+#include "support/platform/ImageCompare.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
 
@@ -57,16 +58,6 @@ pt::Image BlitInto(bool bottomUp, BlitClip kind, const RECT& clip, POINT at, boo
   return pt::ImageFromBitmap(target.Bitmap());
 }
 
-std::string FirstUnlike(const pt::Image& a, const pt::Image& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Empty()) return "sizes differ";
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y))
-        return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.Pixel(x, y)) +
-               " instead of " + std::to_string(b.Pixel(x, y));
-  return "";
-}
-
 TEST(RasterBlitTest, UnscaledBlitsUnderARectangleMatchTheGeneralPath) {
   const RECT open{0, 0, kBlitWidth, kBlitHeight};
   const struct {
@@ -84,10 +75,12 @@ TEST(RasterBlitTest, UnscaledBlitsUnderARectangleMatchTheGeneralPath) {
     for (const auto& row : rows) {
       SCOPED_TRACE(std::string(blend ? "blended " : "copied ") + row.name);
       const pt::Image direct = BlitInto(false, BlitClip::Rect, row.clip, row.at, blend);
-      EXPECT_EQ(
-          FirstUnlike(direct, BlitInto(false, BlitClip::RoundedAround, row.clip, row.at, blend)),
-          "");
-      EXPECT_EQ(FirstUnlike(direct, BlitInto(true, BlitClip::Rect, row.clip, row.at, blend)), "");
+      EXPECT_EQ(pt::test::FirstUnlikePixel(
+                    direct, BlitInto(false, BlitClip::RoundedAround, row.clip, row.at, blend)),
+                "");
+      EXPECT_EQ(pt::test::FirstUnlikePixel(direct,
+                                           BlitInto(true, BlitClip::Rect, row.clip, row.at, blend)),
+                "");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/platform/DibCanvas.h"
+#include "support/platform/ImageCompare.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
 #include "win32/gdi/PangoTextEngine.h"
@@ -75,6 +76,56 @@ TEST(RasterTextTest, ALinePaintedAgainShowsThePixelsOfItsFirstPaint) {
   EXPECT_FALSE(pt::PangoTextEngine::Instance().Outline(spec, u"Outline", 0, 0).empty());
   EXPECT_TRUE(SameLinePixels(PaintTextLine(false, false), first));
   EXPECT_TRUE(SameLinePixels(PaintTextLine(false, true), underlined));
+}
+
+struct KeptLineCase {
+  const char* name;
+  const char16_t* text;
+  COLORREF color;
+  int height;  // the font's em height in pixels
+};
+
+// The line on a white canvas; on an opaque white background it takes the general path, which
+// paints the background first, and without one the kept line's.
+pt::Image PaintLineOnWhite(const KeptLineCase& c, bool opaque) {
+  pt::test::DibCanvas canvas(kLineWidth, kLineHeight, false);
+  HDC dc = canvas.Dc();
+  RECT all{0, 0, kLineWidth, kLineHeight};
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  FillRect(dc, &all, white);
+  DeleteObject(white);
+  HFONT font =
+      CreateFontW(-c.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetTextColor(dc, c.color);
+  TextOutW(dc, 5, 3, c.text, static_cast<int>(std::char_traits<char16_t>::length(c.text)));
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+  return pt::ImageFromBitmap(canvas.Bitmap());
+}
+
+// A line without a background is painted once alone and kept by its text, font and colour:
+// each paint gives the first one's pixels and the general path's within a step, and a line
+// differing in any of them, painted after one was kept, shows as itself.
+TEST(RasterTextTest, AKeptLineShowsAsItselfEveryPaint) {
+  const KeptLineCase cases[] = {
+      {"a line", u"Kept line: Ag 42", RGB(20, 20, 20), 13},
+      {"the line in another colour", u"Kept line: Ag 42", RGB(200, 30, 60), 13},
+      {"another text", u"Kept line: Ag 43", RGB(20, 20, 20), 13},
+      {"a larger font", u"Kept line: Ag 42", RGB(20, 20, 20), 16},
+  };
+  for (const KeptLineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const pt::Image first = PaintLineOnWhite(c, false);
+    ASSERT_TRUE(LineInked(first));
+    EXPECT_EQ(pt::test::FirstFarPixel(first, PaintLineOnWhite(c, true), 1), "");
+    for (int paint = 2; paint <= 3; ++paint) {
+      SCOPED_TRACE("paint " + std::to_string(paint));
+      EXPECT_EQ(pt::test::FirstUnlikePixel(PaintLineOnWhite(c, false), first), "");
+    }
+  }
 }
 
 }  // namespace
