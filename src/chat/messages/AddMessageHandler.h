@@ -37,6 +37,7 @@ class CAddMessageHandler : public IAddMessageHandler {
   int RemoveMessage(DuiLib::CControlUI* list, const Vrel::CStringW& messageId,
                     const Vrel::CStringW& sessionId) override;
   bool RemoveItem(DuiLib::CControlUI* list, CMessageItemBase* item) override;
+  bool RemoveLeadingItems(DuiLib::CControlUI* list, int count) override;
   bool TrimOldestItems(DuiLib::CControlUI* list, int count) override;
   int RemoveAll(DuiLib::CControlUI* list) override;
   CMessageItemBase* UpdateMessage(DuiLib::CControlUI* list, const ChatMessageInfo& record,

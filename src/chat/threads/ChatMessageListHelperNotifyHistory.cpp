@@ -1,8 +1,9 @@
 // A session's history cleared up to a time, as the chat panel's list takes it: the rows up
-// to that time leave from the top, one at a time, each found again at the top of the list,
-// and the panel's tips follow. Every other list of the session keeps its rows.
+// to that time leave from the top in one step, as they would one at a time, and the panel's
+// tips follow. Every other list of the session keeps its rows.
 
 #include <climits>
+#include <vector>
 
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/SystemMsgItemUI.h"
@@ -63,26 +64,26 @@ void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONG
   // Nothing lies before the first content row: nothing to remove, nothing to refresh.
   if (later->GetMessageSortTime() == firstTime) return;
 
-  // From the top, one entry at a time, each read again after the one before left.
-  while (list->GetCount() > 0) {
-    DuiLib::CControlUI* top = list->GetItemAt(0);
-    auto* item = dynamic_cast<CMessageItemBase*>(top);
-    if (!item) {
-      if (!list->RemoveAt(0)) break;
-      continue;
-    }
+  // The entries that leave are the run at the top up to the first later content row; they
+  // leave in one step, as they would one at a time from the top.
+  int leaving = 0;
+  std::vector<CMessageItemBase*> dateLines;
+  for (; leaving < list->GetCount(); ++leaving) {
+    auto* item = dynamic_cast<CMessageItemBase*>(list->GetItemAt(leaving));
+    if (!item) continue;
     const int kind = item->GetItemType();
     const bool serviceRow = kind == CMessageItemBase::kItemLinkAction ||
                             kind == kHistoryKindThreadSync || kind == kHistoryKindMarker ||
                             kind == CMessageItemBase::kItemOutdatedTip;
     if (!serviceRow && item->GetMessageSortTime() > upTo) break;
     auto* notice = dynamic_cast<CSystemMsgItemUI*>(item);
-    const bool dateLine = kind == CMessageItemBase::kItemNotice && notice &&
-                          notice->GetNoticeKind() == kHistoryDateLineNotice;
-    // A row the builder will not remove would stay at the top for ever.
-    if (!GetItemBuilder()->RemoveItem(list, item)) break;
-    // The panel only compares the address with the date lines it remembers.
-    if (dateLine) panel->OnItemRemoved(item, list);
+    if (kind == CMessageItemBase::kItemNotice && notice &&
+        notice->GetNoticeKind() == kHistoryDateLineNotice)
+      dateLines.push_back(item);
+  }
+  if (GetItemBuilder()->RemoveLeadingItems(list, leaving)) {
+    // The panel only compares the addresses with the date lines it remembers.
+    for (CMessageItemBase* dateLine : dateLines) panel->OnItemRemoved(dateLine, list);
   }
   RefreshHistoryTips(panel);
 }
