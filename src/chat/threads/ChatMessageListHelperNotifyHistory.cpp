@@ -48,34 +48,38 @@ void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONG
   int64_t firstTime = 0;
   bool haveFirst = false;
   CMessageItemBase* later = nullptr;
+  int laterIndex = 0;
+  int64_t laterTime = 0;
   for (int i = 0; i < list->GetCount() && !later; ++i) {
     CMessageItemBase* item = EntryAt(i);
     if (!item || IsHistoryServiceRow(item->GetItemType())) continue;
     const int64_t time = item->GetMessageSortTime();
     if (!haveFirst || firstTime <= 0) firstTime = time;
     haveFirst = true;
-    if (time > upTo) later = item;
+    if (time > upTo) {
+      later = item;
+      laterIndex = i;
+      laterTime = time;
+    }
   }
-  if (!later || later->GetMessageSortTime() <= 0) {
+  if (!later || laterTime <= 0) {
     panel->ResetMessageList();
     RefreshHistoryTips(panel);
     return;
   }
   // Nothing lies before the first content row: nothing to remove, nothing to refresh.
-  if (later->GetMessageSortTime() == firstTime) return;
+  if (laterTime == firstTime) return;
 
-  // The entries that leave are the run at the top up to the first later content row; they
-  // leave in one step, as they would one at a time from the top.
+  // The entries that leave are the run at the top up to the first later content row, or an
+  // earlier notice later than the time; they leave in one step, as they would one at a time
+  // from the top. The content rows above the later one are known to be no later.
   int leaving = 0;
   std::vector<CMessageItemBase*> dateLines;
-  for (; leaving < list->GetCount(); ++leaving) {
+  for (; leaving < laterIndex; ++leaving) {
     auto* item = dynamic_cast<CMessageItemBase*>(list->GetItemAt(leaving));
     if (!item) continue;
     const int kind = item->GetItemType();
-    const bool serviceRow = kind == CMessageItemBase::kItemLinkAction ||
-                            kind == kHistoryKindThreadSync || kind == kHistoryKindMarker ||
-                            kind == CMessageItemBase::kItemOutdatedTip;
-    if (!serviceRow && item->GetMessageSortTime() > upTo) break;
+    if (kind == CMessageItemBase::kItemNotice && item->GetMessageSortTime() > upTo) break;
     auto* notice = dynamic_cast<CSystemMsgItemUI*>(item);
     if (kind == CMessageItemBase::kItemNotice && notice &&
         notice->GetNoticeKind() == kHistoryDateLineNotice)
