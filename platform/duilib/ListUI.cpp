@@ -93,9 +93,7 @@ bool CListBodyUI::Remove(CControlUI* control) {
   return index >= 0 && RemoveAt(index);
 }
 
-bool CListBodyUI::RemoveAt(int index) {
-  CControlUI* c = m_offsets.Erase(index);
-  if (!c) return false;
+void CListBodyUI::ReleaseRemoved(CControlUI* c) {
   m_dirty.erase(c);
   const bool owned = m_notOwned.empty() || m_notOwned.erase(c) == 0;
   if (IListItemUI* item = AsListItem(c)) item->SetOwner(nullptr);
@@ -104,6 +102,12 @@ bool CListBodyUI::RemoveAt(int index) {
     DestroyRemoved(c);
     m_dirty.erase(c);  // its destructor may have asked for an update
   }
+}
+
+bool CListBodyUI::RemoveAt(int index) {
+  CControlUI* c = m_offsets.Erase(index);
+  if (!c) return false;
+  ReleaseRemoved(c);
   NeedUpdate();
   return true;
 }
@@ -112,16 +116,7 @@ bool CListBodyUI::RemoveRange(int index, int count) {
   std::vector<CControlUI*> taken;
   if (!m_offsets.EraseRange(index, count, taken)) return false;
   if (taken.empty()) return true;
-  for (CControlUI* c : taken) {
-    m_dirty.erase(c);
-    const bool owned = m_notOwned.empty() || m_notOwned.erase(c) == 0;
-    if (IListItemUI* item = AsListItem(c)) item->SetOwner(nullptr);
-    if (m_pManager) m_pManager->ReapObjects(c);
-    if (owned && m_bAutoDestroy) {
-      DestroyRemoved(c);
-      m_dirty.erase(c);  // its destructor may have asked for an update
-    }
-  }
+  for (CControlUI* c : taken) ReleaseRemoved(c);
   NeedUpdate();
   return true;
 }

@@ -184,6 +184,9 @@ class CListBodyUI : public CVerticalLayoutUI {
   void Renumber(int from, int to);
   void ReestimateAll();
   void SendScrollNotify();
+  // What the body does with an item taken out of its positions: it leaves its owner and the
+  // manager, and goes when the body owns it.
+  void ReleaseRemoved(CControlUI* control);
 
   CListUI* m_pOwner;
   bool m_bVirtual;
