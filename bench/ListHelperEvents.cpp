@@ -9,8 +9,9 @@
 // - BM_ListHelperVisible: the rows in the list's visible range collected: 10,000 rows cost at
 //   most 2x 100 rows.
 // - BM_ListHelperHistory: the session's history cleared up to its middle row (hub 335): the
-//   oldest half leaves from the top, one row at a time. Removing 5,000 of 10,000 rows costs at
-//   most 120x removing 50 of 100 (no quadratic removal). The list is filled again untimed.
+//   oldest half leaves from the top in one step of the list. Removing 5,000 of 10,000 rows
+//   costs at most 120x removing 50 of 100 (goal: /10000 <= 120 x /100; no quadratic removal).
+//   The list is filled again untimed.
 
 #include <benchmark/benchmark.h>
 

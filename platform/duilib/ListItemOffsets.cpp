@@ -164,6 +164,36 @@ CControlUI* CListItemOffsets::Erase(int index) {
   return item;
 }
 
+bool CListItemOffsets::EraseRange(int index, int count, std::vector<CControlUI*>& taken) {
+  if (index < 0 || count < 0 || count > m_count - index) return false;
+  if (count == 0) return true;
+  int inBlock = 0;
+  size_t ordinal = Locate(index, inBlock);
+  int left = count;
+  while (left > 0 && ordinal < m_blocks.size()) {
+    Block& b = *m_blocks[ordinal];
+    const auto from = static_cast<size_t>(inBlock);
+    const size_t to = std::min(b.items.size(), from + static_cast<size_t>(left));
+    for (size_t i = from; i < to; ++i) {
+      taken.push_back(b.items[i]);
+      m_where.erase(b.items[i]);
+      m_total -= b.heights[i];
+    }
+    b.items.erase(b.items.begin() + static_cast<std::ptrdiff_t>(from),
+                  b.items.begin() + static_cast<std::ptrdiff_t>(to));
+    b.heights.erase(b.heights.begin() + static_cast<std::ptrdiff_t>(from),
+                    b.heights.begin() + static_cast<std::ptrdiff_t>(to));
+    b.Recount(from);
+    left -= static_cast<int>(to - from);
+    inBlock = 0;
+    ++ordinal;
+  }
+  m_count -= count;
+  std::erase_if(m_blocks, [](const std::unique_ptr<Block>& b) { return b->items.empty(); });
+  Rebuild();
+  return true;
+}
+
 bool CListItemOffsets::Move(int from, int to) {
   if (from < 0 || from >= m_count || to < 0 || to >= m_count) return false;
   if (from == to) return true;

@@ -27,6 +27,10 @@ class CListItemOffsets {
   bool Insert(int index, CControlUI* item, int height);
   // Takes the item at index out and answers it; null for a bad index.
   CControlUI* Erase(int index);
+  // Takes the `count` items from position index on out in one step, appending them to
+  // `taken` in order; false, with nothing taken, for a bad range. Each block the run
+  // touches changes once and the block sums are rebuilt once, however long the run.
+  bool EraseRange(int index, int count, std::vector<CControlUI*>& taken);
   // Moves the item at from to position to (both 0..Count-1), the others keeping their order.
   bool Move(int from, int to);
   void Clear();

@@ -1,6 +1,7 @@
 #include "duilib/ListUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
@@ -92,9 +93,7 @@ bool CListBodyUI::Remove(CControlUI* control) {
   return index >= 0 && RemoveAt(index);
 }
 
-bool CListBodyUI::RemoveAt(int index) {
-  CControlUI* c = m_offsets.Erase(index);
-  if (!c) return false;
+void CListBodyUI::ReleaseRemoved(CControlUI* c) {
   m_dirty.erase(c);
   const bool owned = m_notOwned.empty() || m_notOwned.erase(c) == 0;
   if (IListItemUI* item = AsListItem(c)) item->SetOwner(nullptr);
@@ -103,6 +102,21 @@ bool CListBodyUI::RemoveAt(int index) {
     DestroyRemoved(c);
     m_dirty.erase(c);  // its destructor may have asked for an update
   }
+}
+
+bool CListBodyUI::RemoveAt(int index) {
+  CControlUI* c = m_offsets.Erase(index);
+  if (!c) return false;
+  ReleaseRemoved(c);
+  NeedUpdate();
+  return true;
+}
+
+bool CListBodyUI::RemoveRange(int index, int count) {
+  std::vector<CControlUI*> taken;
+  if (!m_offsets.EraseRange(index, count, taken)) return false;
+  if (taken.empty()) return true;
+  for (CControlUI* c : taken) ReleaseRemoved(c);
   NeedUpdate();
   return true;
 }
@@ -649,6 +663,20 @@ bool CListUI::RemoveAt(int index) {
   } else if (index < m_iCurSel) {
     --m_iCurSel;
   }
+  return true;
+}
+
+bool CListUI::RemoveRange(int index, int count) {
+  if (index < 0 || count < 0 || count > GetCount() - index) return false;
+  if (m_iCurSel >= index && m_iCurSel < index + count) {
+    for (int i = 0; i < count; ++i)
+      if (!RemoveAt(index)) return false;
+    return true;
+  }
+  if (!m_pList->RemoveRange(index, count)) return false;
+  if (m_iHotItem >= index + count) m_iHotItem -= count;
+  else if (m_iHotItem >= index) m_iHotItem = -1;
+  if (m_iCurSel >= index + count) m_iCurSel -= count;
   return true;
 }
 

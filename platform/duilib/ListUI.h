@@ -132,6 +132,9 @@ class CListBodyUI : public CVerticalLayoutUI {
   bool AddAt(CControlUI* control, int index) override;
   bool Remove(CControlUI* control) override;
   bool RemoveAt(int index) override;
+  // The `count` items from index on, as that many RemoveAt(index) would leave the body, in
+  // one step: one change of the positions and one update however long the run.
+  bool RemoveRange(int index, int count);
   void RemoveAll() override;
   // Stable sort of the items first..last (both included); the others keep their places.
   bool SortPartItems(int first, int last, PListItemCompare compare, UINT_PTR data);
@@ -181,6 +184,9 @@ class CListBodyUI : public CVerticalLayoutUI {
   void Renumber(int from, int to);
   void ReestimateAll();
   void SendScrollNotify();
+  // What the body does with an item taken out of its positions: it leaves its owner and the
+  // manager, and goes when the body owns it.
+  void ReleaseRemoved(CControlUI* control);
 
   CListUI* m_pOwner;
   bool m_bVirtual;
@@ -263,6 +269,11 @@ class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
   bool AddAt(CControlUI* control, int index) override;
   bool Remove(CControlUI* control) override;
   bool RemoveAt(int index) override;
+  // The `count` items from index on: the list is left as that many RemoveAt(index) leave it,
+  // the body changing once. A run holding the selected item goes one item at a time, so the
+  // selection moves exactly as single removals move it. False, with nothing removed, for a
+  // range outside the items.
+  virtual bool RemoveRange(int index, int count);
   void RemoveAll() override;
   // Stable sort of the items first..last (both included) by compare; the other items keep
   // their places, every item its index, and the selected and hot items stay selected and

@@ -297,6 +297,24 @@ bool CListUIEx::RemoveAt(int index) {
   return true;
 }
 
+bool CListUIEx::RemoveRange(int index, int count) {
+  if (index < 0 || count < 0 || count > GetCount() - index) return false;
+  // Each removal of a list that selects hidden items renumbers the rest and may select, as
+  // the removal of the selected item does in any list.
+  const int selected = GetCurSel();
+  if (m_bSelectInvisible || (selected >= index && selected < index + count)) {
+    for (int i = 0; i < count; ++i)
+      if (!RemoveAt(index)) return false;
+    return true;
+  }
+  for (int i = index; i < index + count; ++i) ForgetItem(GetItemAt(i));
+  if (!CListUI::RemoveRange(index, count)) return false;
+  // The positions kept here follow as they follow each single removal.
+  for (int i = 0; i < count; ++i) OnItemRemoved(index);
+  if (count > 0 && m_bAutoHeight) NeedParentUpdate();
+  return true;
+}
+
 // The base list's removal, except that the next selection may fall on an item that is not
 // visible.
 bool CListUIEx::RemoveKeepingInvisibleSelection(CControlUI* control) {

@@ -109,6 +109,8 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   bool AddAt(DuiLib::CControlUI* control, int index) override;
   bool Remove(DuiLib::CControlUI* control) override;
   bool RemoveAt(int index) override;
+  // As RemoveAt(index) `count` times, in one step of the body.
+  bool RemoveRange(int index, int count) override;
   void RemoveAll() override;
 
   // List-owner face.

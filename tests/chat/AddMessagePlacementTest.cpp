@@ -373,6 +373,75 @@ TEST(AddMessagePlacement, DateLinesHeadEachDayAndLeaveWithItsLastMessage) {
   EXPECT_FALSE(PlacementApi::IsIndexed(list.handler, u"o"));
 }
 
+// The first entries removed in one step leave the list, the merges, the last-replyable mark,
+// the index and the view's record as removing the top entry that many times leaves them:
+// with and without grouping, the cut anywhere in runs of one sender across two days.
+TEST(AddMessagePlacement, LeadingEntriesRemovedAtOnceLeaveWhatOneByOneLeaves) {
+  struct Spec {
+    const char* id;
+    const char* sender;
+    int day;
+    int minute;
+    bool replyable;
+  };
+  const Spec specs[] = {
+      {"a", "bo", 14, 0, false},  {"b", "bo", 14, 1, true},  {"c", "bo", 14, 2, false},
+      {"d", "kim", 14, 3, false}, {"e", "kim", 14, 4, true}, {"f", "bo", 15, 0, false},
+      {"g", "bo", 15, 1, false},  {"h", "bo", 15, 2, false}, {"i", "kim", 15, 3, false},
+  };
+  struct State {
+    PlacementOrder order;
+    std::vector<std::string> marked;
+    std::vector<std::string> indexed;
+    std::vector<std::string> removed;
+    bool operator==(const State&) const = default;
+  };
+  auto fill = [&](PlacementList& list, bool grouping) {
+    list.handler.SetDateLinesEnabled(true);
+    list.handler.SetGroupingEnabled(grouping);
+    for (const Spec& spec : specs) {
+      CPlacementRow* row =
+          list.AddTimed(spec.id, spec.sender, PlacementLocalSeconds(spec.day, 10, spec.minute, 0));
+      if (row) row->replyable = spec.replyable;
+    }
+    PlacementApi::Guarded(list.handler, list.List(), [] {});
+  };
+  auto state = [&](PlacementList& list) {
+    State out{list.Order(), {}, {}, list.sink.removed};
+    for (int i = 0; i < list.List()->GetCount(); ++i)
+      if (auto* item = dynamic_cast<CPlacementRow*>(list.At(i)); item && item->IsLastReplyable())
+        out.marked.push_back(pt::Utf16ToUtf8(item->GetMessageId().GetString()));
+    for (const Spec& spec : specs)
+      if (PlacementApi::IsIndexed(list.handler, pt::Utf8ToUtf16(spec.id).c_str()))
+        out.indexed.push_back(spec.id);
+    return out;
+  };
+  for (bool grouping : {false, true}) {
+    PlacementList probe;
+    fill(probe, grouping);
+    const int entries = probe.List()->GetCount();
+    for (int cut = 0; cut <= entries; ++cut) {
+      SCOPED_TRACE((grouping ? "grouping, cut " : "no grouping, cut ") + std::to_string(cut));
+      PlacementList atOnce;
+      PlacementList oneByOne;
+      fill(atOnce, grouping);
+      fill(oneByOne, grouping);
+      ASSERT_TRUE(atOnce.handler.RemoveLeadingItems(atOnce.List(), cut));
+      for (int i = 0; i < cut; ++i)
+        ASSERT_TRUE(oneByOne.handler.RemoveItem(oneByOne.List(), oneByOne.At(0)));
+      const State expected = state(oneByOne);
+      const State got = state(atOnce);
+      EXPECT_EQ(got.order, expected.order);
+      EXPECT_EQ(got.marked, expected.marked);
+      EXPECT_EQ(got.indexed, expected.indexed);
+      EXPECT_EQ(got.removed, expected.removed);
+    }
+    EXPECT_FALSE(probe.handler.RemoveLeadingItems(probe.List(), entries + 1));
+    EXPECT_FALSE(probe.handler.RemoveLeadingItems(probe.List(), -1));
+    EXPECT_EQ(probe.List()->GetCount(), entries);
+  }
+}
+
 TEST(AddMessagePlacement, NewestFirstHasNoDateLinesAndNoGrouping) {
   PlacementList list;
   list.handler.SetDateLinesEnabled(true);

@@ -37,6 +37,7 @@ class CAddMessageHandler : public IAddMessageHandler {
   int RemoveMessage(DuiLib::CControlUI* list, const Vrel::CStringW& messageId,
                     const Vrel::CStringW& sessionId) override;
   bool RemoveItem(DuiLib::CControlUI* list, CMessageItemBase* item) override;
+  bool RemoveLeadingItems(DuiLib::CControlUI* list, int count) override;
   bool TrimOldestItems(DuiLib::CControlUI* list, int count) override;
   int RemoveAll(DuiLib::CControlUI* list) override;
   CMessageItemBase* UpdateMessage(DuiLib::CControlUI* list, const ChatMessageInfo& record,
@@ -176,6 +177,8 @@ class CAddMessageHandler : public IAddMessageHandler {
   // Drops the id from the index when it names the item (or no item yet), so that a row that
   // replaced this one keeps its entry.
   void ForgetIndexEntry(const Vrel::CStringW& id, const CMessageItemBase* item);
+  // The index entries of the ids merged into a text row that leaves.
+  void ForgetMergedEntries(CMessageItemBase* item);
   // What the neighbours need before the item at index leaves: the next text row shows its
   // own header when the leaving one led it, and a date line left with no message of its day
   // goes too. Answers how many entries above index went along (0 or 1).

@@ -100,6 +100,18 @@ int CAddMessageHandler::ApplyRemovalNeighbours(DuiLib::CListUI* list, int index,
   return 1;
 }
 
+void CAddMessageHandler::ForgetMergedEntries(CMessageItemBase* item) {
+  const int type = item->GetItemType();
+  if (type != CMessageItemBase::kItemText && type != CMessageItemBase::kItemTextWithFiles) return;
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IMessengerMessage* message =
+      service ? service->GetMessage(item->GetSessionId(), item->GetMessageId()) : nullptr;
+  if (!message) return;
+  ns_kavo_messager::IdList merged;
+  message->GetMergedMessageIds(merged);
+  for (const std::u16string& id : merged) ForgetIndexEntry(Vrel::CStringW(id.c_str()), item);
+}
+
 bool CAddMessageHandler::RemoveItem(DuiLib::CControlUI* list, CMessageItemBase* item) {
   DuiLib::CListUI* messages = AsMessageList(list);
   if (!messages || !item) return false;
@@ -109,19 +121,48 @@ bool CAddMessageHandler::RemoveItem(DuiLib::CControlUI* list, CMessageItemBase* 
   ForgetIndexEntry(item->GetMessageId(), item);
   LastReplyableGuard guard(*this, messages, !m_commentListMode, item);
   index -= ApplyRemovalNeighbours(messages, index, item);
-  const int type = item->GetItemType();
-  if (type == CMessageItemBase::kItemText || type == CMessageItemBase::kItemTextWithFiles) {
-    CChatSessionService* service = GetChatSessionService();
-    ns_kavo_messager::IMessengerMessage* message =
-        service ? service->GetMessage(item->GetSessionId(), item->GetMessageId()) : nullptr;
-    if (message) {
-      ns_kavo_messager::IdList merged;
-      message->GetMergedMessageIds(merged);
-      for (const std::u16string& id : merged) ForgetIndexEntry(Vrel::CStringW(id.c_str()), item);
-    }
-  }
+  ForgetMergedEntries(item);
   messages->Remove(item);
   Regroup(messages, index);
+  return true;
+}
+
+bool CAddMessageHandler::RemoveLeadingItems(DuiLib::CControlUI* list, int count) {
+  DuiLib::CListUI* messages = AsMessageList(list);
+  if (!messages || count < 0 || count > messages->GetCount()) return false;
+  if (count == 0) return true;
+  LastReplyableGuard guard(*this, messages, !m_commentListMode);
+  // Whether each row is merged with the one before as it goes, one by one: a row reaching
+  // the top through a row's removal is regrouped there (and so unmerged); otherwise it keeps
+  // its merge unless the text above it, heading its own run, handed the header over.
+  bool topMerged = false;
+  bool lastWasHeadingText = false;
+  bool lastWasRow = false;
+  for (int i = 0; i < count; ++i) {
+    CMessageItemBase* item = MessageItemAt(messages, i);
+    if (!item) {
+      // Other entries leave by a plain removal: nothing is handed over or regrouped.
+      lastWasHeadingText = lastWasRow = false;
+      continue;
+    }
+    ForgetIndexEntry(item->GetMessageId(), item);
+    ForgetMergedEntries(item);
+    const bool isText = dynamic_cast<CTextMsgItemUI*>(item) != nullptr;
+    if (lastWasRow && m_grouping) {
+      topMerged = false;
+    } else {
+      topMerged = item->IsMergedWithPrevious() && !(lastWasHeadingText && isText);
+    }
+    lastWasHeadingText = isText && !topMerged;
+    lastWasRow = true;
+  }
+  // The row that continued the last one's header takes the header over.
+  auto* nextText = dynamic_cast<CTextMsgItemUI*>(MessageItemAt(messages, count));
+  if (lastWasHeadingText && MessageItemAt(messages, count - 1) && nextText &&
+      nextText->IsMergedWithPrevious())
+    nextText->SetMergedWithPrevious(false);
+  if (!messages->RemoveRange(0, count)) return false;
+  Regroup(messages, 0);
   return true;
 }
 

@@ -34,6 +34,10 @@ class IAddMessageHandler {
   virtual int RemoveMessage(DuiLib::CControlUI* list, const Vrel::CStringW& messageId,
                             const Vrel::CStringW& sessionId) = 0;
   virtual bool RemoveItem(DuiLib::CControlUI* list, CMessageItemBase* item) = 0;
+  // The first `count` entries of the list, left as removing the top entry that many times
+  // leaves it (RemoveItem for rows, a plain removal for other entries), in one step of the
+  // list; false, with nothing removed, when the list has fewer entries.
+  virtual bool RemoveLeadingItems(DuiLib::CControlUI* list, int count) = 0;
   virtual bool TrimOldestItems(DuiLib::CControlUI* list, int count) = 0;
   virtual int RemoveAll(DuiLib::CControlUI* list) = 0;
   virtual CMessageItemBase* UpdateMessage(DuiLib::CControlUI* list, const ChatMessageInfo& record,

@@ -1,8 +1,9 @@
 // A session's history cleared up to a time, as the chat panel's list takes it: the rows up
-// to that time leave from the top, one at a time, each found again at the top of the list,
-// and the panel's tips follow. Every other list of the session keeps its rows.
+// to that time leave from the top in one step, as they would one at a time, and the panel's
+// tips follow. Every other list of the session keeps its rows.
 
 #include <climits>
+#include <vector>
 
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/SystemMsgItemUI.h"
@@ -47,42 +48,46 @@ void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONG
   int64_t firstTime = 0;
   bool haveFirst = false;
   CMessageItemBase* later = nullptr;
+  int laterIndex = 0;
+  int64_t laterTime = 0;
   for (int i = 0; i < list->GetCount() && !later; ++i) {
     CMessageItemBase* item = EntryAt(i);
     if (!item || IsHistoryServiceRow(item->GetItemType())) continue;
     const int64_t time = item->GetMessageSortTime();
     if (!haveFirst || firstTime <= 0) firstTime = time;
     haveFirst = true;
-    if (time > upTo) later = item;
+    if (time > upTo) {
+      later = item;
+      laterIndex = i;
+      laterTime = time;
+    }
   }
-  if (!later || later->GetMessageSortTime() <= 0) {
+  if (!later || laterTime <= 0) {
     panel->ResetMessageList();
     RefreshHistoryTips(panel);
     return;
   }
   // Nothing lies before the first content row: nothing to remove, nothing to refresh.
-  if (later->GetMessageSortTime() == firstTime) return;
+  if (laterTime == firstTime) return;
 
-  // From the top, one entry at a time, each read again after the one before left.
-  while (list->GetCount() > 0) {
-    DuiLib::CControlUI* top = list->GetItemAt(0);
-    auto* item = dynamic_cast<CMessageItemBase*>(top);
-    if (!item) {
-      if (!list->RemoveAt(0)) break;
-      continue;
-    }
+  // The entries that leave are the run at the top up to the first later content row, or an
+  // earlier notice later than the time; they leave in one step, as they would one at a time
+  // from the top. The content rows above the later one are known to be no later.
+  int leaving = 0;
+  std::vector<CMessageItemBase*> dateLines;
+  for (; leaving < laterIndex; ++leaving) {
+    auto* item = dynamic_cast<CMessageItemBase*>(list->GetItemAt(leaving));
+    if (!item) continue;
     const int kind = item->GetItemType();
-    const bool serviceRow = kind == CMessageItemBase::kItemLinkAction ||
-                            kind == kHistoryKindThreadSync || kind == kHistoryKindMarker ||
-                            kind == CMessageItemBase::kItemOutdatedTip;
-    if (!serviceRow && item->GetMessageSortTime() > upTo) break;
+    if (kind == CMessageItemBase::kItemNotice && item->GetMessageSortTime() > upTo) break;
     auto* notice = dynamic_cast<CSystemMsgItemUI*>(item);
-    const bool dateLine = kind == CMessageItemBase::kItemNotice && notice &&
-                          notice->GetNoticeKind() == kHistoryDateLineNotice;
-    // A row the builder will not remove would stay at the top for ever.
-    if (!GetItemBuilder()->RemoveItem(list, item)) break;
-    // The panel only compares the address with the date lines it remembers.
-    if (dateLine) panel->OnItemRemoved(item, list);
+    if (kind == CMessageItemBase::kItemNotice && notice &&
+        notice->GetNoticeKind() == kHistoryDateLineNotice)
+      dateLines.push_back(item);
+  }
+  if (GetItemBuilder()->RemoveLeadingItems(list, leaving)) {
+    // The panel only compares the addresses with the date lines it remembers.
+    for (CMessageItemBase* dateLine : dateLines) panel->OnItemRemoved(dateLine, list);
   }
   RefreshHistoryTips(panel);
 }

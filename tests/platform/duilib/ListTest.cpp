@@ -158,6 +158,18 @@ TEST(ListItemOffsets, MatchesAPlainSumOverRandomEdits) {
       ASSERT_EQ(offsets.Erase(at), naive[static_cast<size_t>(at)].first);
       free.push_back(naive[static_cast<size_t>(at)].first);
       naive.erase(naive.begin() + at);
+    } else if (op < 8 && !naive.empty() && pick(4) == 0) {
+      // A run, often across blocks: up to a thousand items from any position.
+      const int at = pick(static_cast<int>(naive.size()));
+      const int count = pick(std::min(1000, static_cast<int>(naive.size()) - at) + 1);
+      std::vector<CControlUI*> taken;
+      ASSERT_TRUE(offsets.EraseRange(at, count, taken));
+      ASSERT_EQ(taken.size(), static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(taken[static_cast<size_t>(i)], naive[static_cast<size_t>(at + i)].first);
+        free.push_back(taken[static_cast<size_t>(i)]);
+      }
+      naive.erase(naive.begin() + at, naive.begin() + at + count);
     } else if (op < 8 && !naive.empty()) {
       const int from = pick(static_cast<int>(naive.size()));
       const int to = pick(static_cast<int>(naive.size()));
@@ -205,6 +217,15 @@ TEST(ListItemOffsets, MatchesAPlainSumOverRandomEdits) {
   }
   EXPECT_EQ(offsets.Erase(offsets.Count()), nullptr);
   EXPECT_FALSE(offsets.Move(0, offsets.Count()));
+  const int count = offsets.Count();
+  std::vector<CControlUI*> taken;
+  EXPECT_FALSE(offsets.EraseRange(-1, 1, taken));
+  EXPECT_FALSE(offsets.EraseRange(0, count + 1, taken));
+  EXPECT_FALSE(offsets.EraseRange(count, 1, taken));
+  EXPECT_FALSE(offsets.EraseRange(0, -1, taken));
+  EXPECT_TRUE(offsets.EraseRange(count, 0, taken));
+  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(offsets.Count(), count);
 }
 
 // Positions after each container operation: the order of the items, their indexes and
@@ -233,6 +254,17 @@ TEST_F(ListWindow, PositionsFollowEachContainerOperation) {
        "b,i0,i1,i2,i3,i4,a"},
       {"RemoveAt the first", [](CListUI& l) { return l.RemoveAt(0); }, "i0,i1,i2,i3,i4,a"},
       {"RemoveAt out of range is refused", [](CListUI& l) { return !l.RemoveAt(6); },
+       "i0,i1,i2,i3,i4,a"},
+      {"RemoveRange of the middle", [](CListUI& l) { return l.RemoveRange(1, 2); }, "i0,i3,i4,a"},
+      {"RemoveRange past the end is refused",
+       [](CListUI& l) { return !l.RemoveRange(2, 3) && !l.RemoveRange(-1, 1); }, "i0,i3,i4,a"},
+      {"RemoveRange of nothing", [](CListUI& l) { return l.RemoveRange(4, 0); }, "i0,i3,i4,a"},
+      {"RemoveRange of the first",
+       [](CListUI& l) {
+         return l.AddAt(new CCountingItem(20, u"i1"), 1) &&
+                l.AddAt(new CCountingItem(20, u"i2"), 2) &&
+                l.AddAt(new CCountingItem(20, u"z"), 0) && l.RemoveRange(0, 1);
+       },
        "i0,i1,i2,i3,i4,a"},
       {"SetItemIndex forward", [](CListUI& l) { return l.SetItemIndex(l.GetItemAt(1), 4); },
        "i0,i2,i3,i4,i1,a"},
@@ -889,4 +921,45 @@ TEST_F(ListWindow, AKeyGoingUpOnAnItemReachesTheListsEventDelegatesWithItsKey) {
   EXPECT_EQ(log.seen, (std::vector<std::pair<int, WCHAR>>{{UIEVENT_KEYDOWN, VK_SPACE},
                                                           {UIEVENT_KEYUP, VK_SPACE}}));
   List().OnEvent -= MakeDelegate(&log, &KeyEventLog::OnEvent);
+}
+
+// A run removed in one step leaves the items and the selection as removing its first item
+// that many times does, wherever the selection lies.
+TEST_F(ListWindow, RemoveRangeLeavesWhatSingleRemovalsLeave) {
+  struct Row {
+    const char* name;
+    int selected;
+    int index;
+    int count;
+  };
+  const Row rows[] = {
+      {"selection before the run", 1, 3, 3},
+      {"selection after the run", 7, 2, 4},
+      {"selection inside the run", 4, 2, 4},
+      {"selection on the run's first", 2, 2, 2},
+      {"run at the top, selection on it", 0, 0, 5},
+      {"run to the end", 5, 4, 4},
+      {"no selection", -1, 0, 8},
+  };
+  auto outcome = [this](const Row& row, bool inOneStep) {
+    List().RemoveAll();
+    Fill(8);
+    if (row.selected >= 0) {
+      EXPECT_TRUE(List().SelectItem(row.selected));
+    }
+    if (inOneStep) {
+      EXPECT_TRUE(List().RemoveRange(row.index, row.count));
+    } else {
+      for (int i = 0; i < row.count; ++i) EXPECT_TRUE(List().RemoveAt(row.index));
+    }
+    Layout();
+    std::string selected = "none";
+    if (CControlUI* c = List().GetItemAt(List().GetCurSel()))
+      selected = pt::Utf16ToUtf8(c->GetName().View());
+    return Names(List()) + " selected " + selected;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(outcome(row, true), outcome(row, false));
+  }
 }

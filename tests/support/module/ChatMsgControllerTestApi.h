@@ -118,6 +118,7 @@ class RecordingMessageHandler : public IAddMessageHandler {
     return 0;
   }
   bool RemoveItem(DuiLib::CControlUI*, CMessageItemBase*) override { return false; }
+  bool RemoveLeadingItems(DuiLib::CControlUI*, int) override { return false; }
   bool TrimOldestItems(DuiLib::CControlUI* list, int count) override {
     trims.push_back(count);
     auto* l = dynamic_cast<DuiLib::CListUI*>(list);
