@@ -17,8 +17,8 @@
 #include "platform/duilib/RichEditTestWindow.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/ComposeEditSteps.h"
 #include "support/module/ModuleFixture.h"
-#include "support/platform/SolidBitmap.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 
@@ -38,22 +38,6 @@ struct ComposeEditRouter : DuiLib::INotifyUI {
   }
   CSessionEditInputHandler* handler = nullptr;
 };
-
-// A solid square picture put into the edit at its selection under the object id.
-inline bool InsertSolidPicture(DuiLib::CRichEditUI* edit, DWORD id, int size = 8,
-                               uint32_t argb = 0xFF000000) {
-  HBITMAP picture = SolidBitmap(size, size, argb);
-  const bool inserted = edit->InsertBitmapWithID(picture, id);
-  DeleteObject(picture);
-  return inserted;
-}
-
-// The key pressed on the window while Ctrl is held.
-inline void PressCtrlKey(HWND hwnd, WPARAM key) {
-  pt::testing::SetKeyState(VK_CONTROL, true);
-  SendMessageW(hwnd, WM_KEYDOWN, key, 0);
-  pt::testing::SetKeyState(VK_CONTROL, false);
-}
 
 // What differs between the tests' compose edits.
 struct ComposeEditOptions {
@@ -119,6 +103,14 @@ class ComposeEditFixture : public ModuleFixture {
   void PressCtrl(WPARAM key) {
     PressCtrlKey(hwnd, key);
     Pump();
+  }
+  // A right click at the point of the window's client area, then its context menu.
+  void RightClick(POINT client) {
+    SendMessageW(hwnd, WM_RBUTTONDOWN, 0, MAKELPARAM(client.x, client.y));
+    POINT screen = client;
+    ClientToScreen(hwnd, &screen);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                 MAKELPARAM(screen.x, screen.y));
   }
   std::u16string Text() const { return edit->GetText().Str(); }
   // "id start-end" per mention, the end inclusive as the list hands it out.
