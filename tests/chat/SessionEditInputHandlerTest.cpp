@@ -55,12 +55,11 @@ class SessionEditInputHandlerTest : public pt::test::ComposeEditFixture {
  protected:
   SessionEditInputHandlerTest()
       : ComposeEditFixture(
-            &helper,
-            {.markup = u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" "
-                       u"multiline=\"true\"/><Button name=\"other\" height=\"20\"/>"
-                       u"</VerticalLayout></Window>",
-             .followChanges = false,
-             .focus = false}) {}
+            &helper, {.markup = u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" "
+                                u"multiline=\"true\"/><Button name=\"other\" height=\"20\"/>"
+                                u"</VerticalLayout></Window>",
+                      .followChanges = false,
+                      .focus = false}) {}
   // A key pressed through the window, with the modifiers held.
   void PressWith(WPARAM key, bool ctrl, bool alt = false, bool shift = false) {
     pt::testing::SetKeyState(VK_CONTROL, ctrl);
