@@ -25,6 +25,7 @@
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/TKImage.h"
+#include "support/chat/ComposeEditSteps.h"
 #include "support/platform/SolidBitmap.h"
 #include "testing/Clipboard.h"
 #include "testing/Drawing.h"
@@ -60,9 +61,7 @@ class ComposePasteTest : public pt::test::MessagePanelFilesFixture {
   }
   // Ctrl and the key on the box's window, then what the task runner was given.
   void Chord(WPARAM key) {
-    pt::testing::SetKeyState(VK_CONTROL, true);
-    SendMessageW(panel->GetManager()->GetPaintWindow(), WM_KEYDOWN, key, 0);
-    pt::testing::SetKeyState(VK_CONTROL, false);
+    pt::test::PressCtrlKey(panel->GetManager()->GetPaintWindow(), key);
     Pump();
   }
   void Type(const std::u16string& text) {
@@ -213,9 +212,7 @@ TEST_F(ComposePasteTest, ACopiedPictureIsPastedBackAsAnAttachment) {
   const std::u16string source = CopyDemoFile("alex-portrait.png", "paste/inline.png").GetString();
   Type(u"ab");
   edit->SetSel(1, 1);
-  HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
-  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 41));
-  DeleteObject(bitmap);
+  ASSERT_TRUE(pt::test::InsertSolidPicture(edit, 41));
   handler->AddPictureObject({41, Vrel::CStringW(source.c_str()), 0});
   Pump();
   edit->SetSel(1, 2);
@@ -284,9 +281,7 @@ TEST_F(ComposePasteTest, ACutOfAnInlineEmojiLeavesItsTextOnTheClipboard) {
   Type(u"ab");
   edit->SetSel(1, 1);
   handler->AddEmojiObject(51, UINT_PTR{3}, 2);
-  HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
-  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 51));
-  DeleteObject(bitmap);
+  ASSERT_TRUE(pt::test::InsertSolidPicture(edit, 51));
   Pump();
   edit->SetSel(0, 2);
   Chord('X');
@@ -308,9 +303,7 @@ TEST_F(ComposePasteTest, APictureTheEditTookInItselfBecomesAnAttachment) {
   Type(u"ab");
   edit->SetSel(1, 1);
   // Embedded without an id, as the edit's own paste or a drop embeds a picture.
-  HBITMAP bitmap = pt::test::SolidBitmap(16, 16, 0xFF204060);
-  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 0));
-  DeleteObject(bitmap);
+  ASSERT_TRUE(pt::test::InsertSolidPicture(edit, 0, 16, 0xFF204060));
   Pump();
   const std::vector<std::u16string> attached = Attached();
   ASSERT_EQ(attached.size(), 1u);
@@ -446,9 +439,7 @@ TEST_F(ComposePasteTest, ACopyOfInlineEmojiGivesTheirTextsAndKeepsTheBuiltInOnes
   for (const auto& object : objects) {
     edit->SetSel(-1, -1);
     handler->AddEmojiObject(object.id, object.value, object.type);
-    HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
-    ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, object.id));
-    DeleteObject(bitmap);
+    ASSERT_TRUE(pt::test::InsertSolidPicture(edit, object.id));
   }
   Pump();
   edit->SetSel(0, -1);

@@ -15,12 +15,9 @@
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
 #include "emoji/EmojiHelper.h"
-#include "platform/duilib/RichEditTestWindow.h"
-#include "sim/SimHost.h"
-#include "sim/SimScript.h"
+#include "support/chat/ComposeEditFixture.h"
 #include "support/chat/SessionEditInputEmojiTestApi.h"
 #include "support/module/EmojiHelperTestApi.h"
-#include "support/module/ModuleFixture.h"
 #include "support/platform/SolidBitmap.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
@@ -29,58 +26,17 @@
 
 namespace {
 
-// Hands the edit's "textchanged" and "selectchanged" to the handler, as a compose box does.
-struct EmojiCodesRouter : DuiLib::INotifyUI {
-  void Notify(DuiLib::TNotifyUI& msg) override {
-    if (!handler) return;
-    if (msg.sType == DUI_MSGTYPE_TEXTCHANGED) handler->OnTextChanged();
-    if (msg.sType == DUI_MSGTYPE_SELECTCHANGED) handler->OnSelectionChanged();
-  }
-  CSessionEditInputHandler* handler = nullptr;
-};
-
-class SessionEditInputEmojiCodesTest : public pt::test::ModuleFixture {
+class SessionEditInputEmojiCodesTest : public pt::test::ComposeEditFixture {
  protected:
+  SessionEditInputEmojiCodesTest() : ComposeEditFixture(&helper) {}
   void SetUp() override {
-    ModuleFixture::SetUp();
+    ComposeEditFixture::SetUp();
     if (HasFatalFailure()) return;
-    Host().Script().SignIn(0);
-    Pump();
-    window = std::make_unique<pt::test::CRichEditTestWindow>(
-        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
-        u"</VerticalLayout></Window>");
-    hwnd = window->Open();
-    ASSERT_NE(hwnd, nullptr);
-    edit = window->Find<DuiLib::CRichEditUI>(u"re");
-    ASSERT_NE(edit, nullptr);
-    edit->SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
-    helper.SetIds(u"s-1", u"");
-    auto* copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
-        GetChatUIManager()->GetChatDataManager());
-    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
-    handler->AttachEdit(edit);
-    router.handler = handler.get();
-    window->pm.AddNotifier(&router);
-    edit->SetFocus();
-    emoji = GetChatUIManager()->GetEmojiHelper();
     ASSERT_NE(emoji, nullptr);
   }
-  void TearDown() override {
-    router.handler = nullptr;
-    handler.reset();
-    if (hwnd) DestroyWindow(hwnd);
-    window.reset();
-    ModuleFixture::TearDown();
-  }
 
-  void Type(const std::u16string& text) {
-    pt::testing::TypeText(hwnd, text);
-    Pump();
-  }
   void Picture() {
-    HBITMAP picture = pt::test::SolidBitmap(16, 16, 0xFF3366CC);
-    ASSERT_TRUE(edit->InsertBitmapWithID(picture, 900));
-    DeleteObject(picture);
+    ASSERT_TRUE(pt::test::InsertSolidPicture(edit, 900, 16, 0xFF3366CC));
     Pump();
   }
   long Caret() const {
@@ -88,31 +44,14 @@ class SessionEditInputEmojiCodesTest : public pt::test::ModuleFixture {
     edit->GetSel(start, end);
     return end;
   }
-  std::u16string Text() const { return edit->GetText().Str(); }
   // The built-in position of the inline emoji with the id, -1 when the id is none.
   int EmojiPosition(UINT id) {
     EmojiObjectRecord record;
     if (!handler->GetEmojiObject(id, record) || record.type != 2) return -1;
     return int(record.value);
   }
-  std::string Mentions() {
-    std::vector<MentionRangeInfo> mentions;
-    handler->GetMentions(mentions);
-    std::string all;
-    for (const MentionRangeInfo& m : mentions) {
-      all += (all.empty() ? "" : ", ") + pt::Utf16ToUtf8(m.id.View()) + " " +
-             std::to_string(m.start) + "-" + std::to_string(m.end);
-    }
-    return all;
-  }
 
-  std::unique_ptr<pt::test::CRichEditTestWindow> window;
-  HWND hwnd = nullptr;
-  DuiLib::CRichEditUI* edit = nullptr;
   CChatInputBoxHelper helper;
-  EmojiCodesRouter router;
-  std::unique_ptr<CSessionEditInputHandler> handler;
-  CEmojiHelper* emoji = nullptr;
 };
 
 TEST_F(SessionEditInputEmojiCodesTest, AnEmoticonAndASpaceBecomeItsEmoji) {

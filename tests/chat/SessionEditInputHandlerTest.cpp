@@ -13,11 +13,7 @@
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
 #include "emoji/EmojiHelper.h"
-#include "platform/duilib/RichEditTestWindow.h"
-#include "sim/SimHost.h"
-#include "sim/SimScript.h"
-#include "support/module/ModuleFixture.h"
-#include "support/platform/SolidBitmap.h"
+#include "support/chat/ComposeEditFixture.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
 #include "win32/Path.h"
@@ -55,36 +51,15 @@ struct NavigationRecorder : ISessionEditInputNavigationKeyHandler {
   std::vector<std::string> calls;
 };
 
-class SessionEditInputHandlerTest : public pt::test::ModuleFixture {
+class SessionEditInputHandlerTest : public pt::test::ComposeEditFixture {
  protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    if (HasFatalFailure()) return;
-    Host().Script().SignIn(0);
-    Pump();
-    window = std::make_unique<pt::test::CRichEditTestWindow>(
-        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
-        u"<Button name=\"other\" height=\"20\"/></VerticalLayout></Window>");
-    hwnd = window->Open();
-    ASSERT_NE(hwnd, nullptr);
-    edit = window->Find<DuiLib::CRichEditUI>(u"re");
-    ASSERT_NE(edit, nullptr);
-    copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
-        GetChatUIManager()->GetChatDataManager());
-    ASSERT_NE(copyPaste, nullptr);
-    helper.SetIds(u"s-1", u"");
-    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
-    handler->AttachEdit(edit);
-  }
-  void TearDown() override {
-    handler.reset();
-    if (hwnd) DestroyWindow(hwnd);
-    window.reset();
-    pt::testing::SetKeyState(VK_CONTROL, false);
-    pt::testing::SetKeyState(VK_MENU, false);
-    pt::testing::SetKeyState(VK_SHIFT, false);
-    ModuleFixture::TearDown();
-  }
+  SessionEditInputHandlerTest()
+      : ComposeEditFixture(
+            &helper, {.markup = u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" "
+                                u"multiline=\"true\"/><Button name=\"other\" height=\"20\"/>"
+                                u"</VerticalLayout></Window>",
+                      .followChanges = false,
+                      .focus = false}) {}
   // A key pressed through the window, with the modifiers held.
   void PressWith(WPARAM key, bool ctrl, bool alt = false, bool shift = false) {
     pt::testing::SetKeyState(VK_CONTROL, ctrl);
@@ -95,21 +70,8 @@ class SessionEditInputHandlerTest : public pt::test::ModuleFixture {
     pt::testing::SetKeyState(VK_MENU, false);
     pt::testing::SetKeyState(VK_SHIFT, false);
   }
-  void RightClick(POINT client) {
-    SendMessageW(hwnd, WM_RBUTTONDOWN, 0, MAKELPARAM(client.x, client.y));
-    POINT screen = client;
-    ClientToScreen(hwnd, &screen);
-    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
-                 MAKELPARAM(screen.x, screen.y));
-  }
-  std::u16string Text() const { return edit->GetText().Str(); }
 
-  std::unique_ptr<pt::test::CRichEditTestWindow> window;
-  HWND hwnd = nullptr;
-  DuiLib::CRichEditUI* edit = nullptr;
-  ISessionEditInputHandler::CopyPasteDelegate* copyPaste = nullptr;
   InputBoxHelperDouble helper;
-  std::unique_ptr<CSessionEditInputHandler> handler;
 };
 
 TEST_F(SessionEditInputHandlerTest, CtrlEditKeysAreTakenOnceAndOtherChordsPassToTheEdit) {
@@ -217,9 +179,7 @@ TEST_F(SessionEditInputHandlerTest, UpInAnEmptyFocusedBoxGoesToTheMessageControl
 TEST_F(SessionEditInputHandlerTest, ARightClickOnAPictureSelectsItUnlessASelectionIsElsewhere) {
   edit->SetText(u"abcd");
   edit->SetSel(2, 2);
-  HBITMAP bitmap = pt::test::SolidBitmap(4, 4, 0xFF2080C0);
-  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 5));
-  DeleteObject(bitmap);
+  ASSERT_TRUE(pt::test::InsertSolidPicture(edit, 5, 4, 0xFF2080C0));
   ASSERT_EQ(Text(), std::u16string(u"ab\uFFFCcd"));
   const POINT picture = edit->GetCharPos(2);
   const POINT onPicture = {picture.x + 1, picture.y + 1};
@@ -307,9 +267,7 @@ TEST_F(SessionEditInputHandlerTest, TheObjectMapsKeepTheirRecords) {
 
   // The picture limit counts pictures in the edit, not emoji.
   edit->SetText(u"");
-  HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
-  for (DWORD id : {11u, 12u, 13u}) ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, id));
-  DeleteObject(bitmap);
+  for (DWORD id : {11u, 12u, 13u}) ASSERT_TRUE(pt::test::InsertSolidPicture(edit, id));
   handler->AddEmojiObject(13, UINT_PTR{0}, 2);
   handler->SetMaxPictureObjects(2);
   EXPECT_FALSE(handler->CanAddPictureObject());
@@ -327,9 +285,7 @@ TEST_F(SessionEditInputHandlerTest, ACopyTurnsInlineEmojiIntoTextAndKeepsTheirRe
   ASSERT_NE(item3, nullptr);
   edit->SetText(u"ab");
   edit->SetSel(1, 1);
-  HBITMAP bitmap = pt::test::SolidBitmap(8, 8, 0xFF000000);
-  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 21));
-  DeleteObject(bitmap);
+  ASSERT_TRUE(pt::test::InsertSolidPicture(edit, 21));
   handler->AddEmojiObject(21, UINT_PTR{3}, 2);
   const std::u16string expanded = u"a" + std::u16string(builtin3.View()) + u"b";
 

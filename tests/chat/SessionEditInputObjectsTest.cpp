@@ -19,12 +19,9 @@
 #include "duilib/HighDpi.h"
 #include "duilib/RichEditOle.h"
 #include "emoji/EmojiHelper.h"
-#include "platform/duilib/RichEditTestWindow.h"
-#include "sim/SimHost.h"
-#include "sim/SimScript.h"
 #include "skarn/TKImage.h"
+#include "support/chat/ComposeEditFixture.h"
 #include "support/chat/SessionEditInputObjectsTestApi.h"
-#include "support/module/ModuleFixture.h"
 #include "support/platform/SolidBitmap.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -42,16 +39,6 @@ struct ObjectsHelperDouble : CChatInputBoxHelper {
   std::vector<EditContextMenuInfo> menus;
 };
 
-// Hands the edit's "textchanged" and "selectchanged" to the handler, as a compose box does.
-struct ObjectsRouter : DuiLib::INotifyUI {
-  void Notify(DuiLib::TNotifyUI& msg) override {
-    if (!handler) return;
-    if (msg.sType == DUI_MSGTYPE_TEXTCHANGED) handler->OnTextChanged();
-    if (msg.sType == DUI_MSGTYPE_SELECTCHANGED) handler->OnSelectionChanged();
-  }
-  CSessionEditInputHandler* handler = nullptr;
-};
-
 // One object of the edit: its place, its id and the size of the bitmap it shows.
 struct EditObject {
   long cp;
@@ -59,47 +46,19 @@ struct EditObject {
   int width, height;
 };
 
-class SessionEditInputObjectsTest : public pt::test::ModuleFixture {
+class SessionEditInputObjectsTest : public pt::test::ComposeEditFixture {
  protected:
+  SessionEditInputObjectsTest() : ComposeEditFixture(&helper) {}
   void SetUp() override {
-    ModuleFixture::SetUp();
+    ComposeEditFixture::SetUp();
     if (HasFatalFailure()) return;
-    Host().Script().SignIn(0);
-    Pump();
-    window = std::make_unique<pt::test::CRichEditTestWindow>(
-        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
-        u"</VerticalLayout></Window>");
-    hwnd = window->Open();
-    ASSERT_NE(hwnd, nullptr);
-    edit = window->Find<DuiLib::CRichEditUI>(u"re");
-    ASSERT_NE(edit, nullptr);
-    edit->SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
-    copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
-        GetChatUIManager()->GetChatDataManager());
-    ASSERT_NE(copyPaste, nullptr);
     copyPaste->ClearCopyRecord();
     pictures = DataRootPath() + "/pictures";
     std::filesystem::create_directories(pictures);
-    helper.SetIds(u"s-1", u"");
     helper.folder = Vrel::CStringW(pt::FromNativePath(pictures));
-    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
-    handler->AttachEdit(edit);
-    router.handler = handler.get();
-    window->pm.AddNotifier(&router);
-    edit->SetFocus();
-    emoji = GetChatUIManager()->GetEmojiHelper();
     ASSERT_NE(emoji, nullptr);
   }
-  void TearDown() override {
-    router.handler = nullptr;
-    handler.reset();
-    if (hwnd) DestroyWindow(hwnd);
-    window.reset();
-    pt::testing::SetKeyState(VK_CONTROL, false);
-    ModuleFixture::TearDown();
-  }
 
-  std::u16string Text() const { return edit->GetText().Str(); }
   std::u16string BuiltinText(int position) const {
     Vrel::CStringW text;
     emoji->GetBuiltinEmojiText(position, text);
@@ -145,21 +104,8 @@ class SessionEditInputObjectsTest : public pt::test::ModuleFixture {
       names.push_back(entry.path().filename().string());
     return names;
   }
-  void PressCtrl(WPARAM key) {
-    pt::testing::SetKeyState(VK_CONTROL, true);
-    SendMessageW(hwnd, WM_KEYDOWN, key, 0);
-    pt::testing::SetKeyState(VK_CONTROL, false);
-    Pump();
-  }
 
-  std::unique_ptr<pt::test::CRichEditTestWindow> window;
-  HWND hwnd = nullptr;
-  DuiLib::CRichEditUI* edit = nullptr;
-  ISessionEditInputHandler::CopyPasteDelegate* copyPaste = nullptr;
   ObjectsHelperDouble helper;
-  ObjectsRouter router;
-  std::unique_ptr<CSessionEditInputHandler> handler;
-  CEmojiHelper* emoji = nullptr;
   std::string pictures;
 };
 
@@ -322,9 +268,7 @@ TEST_F(SessionEditInputObjectsTest, ThePictureLimitCountsPicturesAndAnyObjectNoE
   // An object under an id neither map holds (another edit's, a stale one) is a picture.
   edit->SetText(u"ab");
   edit->SetSel(1, 1);
-  HBITMAP bitmap = pt::test::SolidBitmap(10, 10, 0xFF000000);
-  ASSERT_TRUE(edit->InsertBitmapWithID(bitmap, 4000000000u));
-  DeleteObject(bitmap);
+  ASSERT_TRUE(pt::test::InsertSolidPicture(edit, 4000000000u, 10, 0xFF000000));
   handler->SetMaxPictureObjects(1);
   EXPECT_FALSE(handler->CanAddPictureObject());
   PictureObjectRecord record;

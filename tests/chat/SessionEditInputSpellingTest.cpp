@@ -11,10 +11,7 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
-#include "platform/duilib/RichEditTestWindow.h"
-#include "sim/SimHost.h"
-#include "sim/SimScript.h"
-#include "support/module/ModuleFixture.h"
+#include "support/chat/ComposeEditFixture.h"
 #include "testing/Process.h"
 #include "testing/SpellChecker.h"
 #include "win32/Utf.h"
@@ -31,25 +28,13 @@ struct SpellingMenuHelper : CChatInputBoxHelper {
   std::vector<EditContextMenuInfo> menus;
 };
 
-class SessionEditInputSpellingTest : public pt::test::ModuleFixture {
+class SessionEditInputSpellingTest : public pt::test::ComposeEditFixture {
  protected:
+  SessionEditInputSpellingTest()
+      : ComposeEditFixture(&helper, {.followChanges = false, .focus = false}) {}
   void SetUp() override {
-    ModuleFixture::SetUp();
+    ComposeEditFixture::SetUp();
     if (HasFatalFailure()) return;
-    Host().Script().SignIn(0);
-    Pump();
-    window = std::make_unique<pt::test::CRichEditTestWindow>(
-        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
-        u"</VerticalLayout></Window>");
-    hwnd = window->Open();
-    ASSERT_NE(hwnd, nullptr);
-    edit = window->Find<DuiLib::CRichEditUI>(u"re");
-    ASSERT_NE(edit, nullptr);
-    auto* copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
-        GetChatUIManager()->GetChatDataManager());
-    helper.SetIds(u"s-1", u"");
-    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
-    handler->AttachEdit(edit);
     AddNearWords();
   }
   // Seven English words one edit from "qzx", which no other English word comes near.
@@ -58,35 +43,24 @@ class SessionEditInputSpellingTest : public pt::test::ModuleFixture {
                                   {u"qzxa", u"qzxb", u"qzxc", u"qzxd", u"qzxe", u"qzxf", u"qzxg"});
   }
   void TearDown() override {
-    handler.reset();
-    if (hwnd) DestroyWindow(hwnd);
-    window.reset();
+    CloseEdit();
     pt::testing::SetOsVersion(10, 0);
     pt::testing::SetUserDefaultLangID(kSpellingEnglish);
     pt::testing::RestoreBuiltinExport("kernel32.dll", "LCIDToLocaleName");
-    ModuleFixture::TearDown();
+    ComposeEditFixture::TearDown();
   }
   // A right click on the character at cp: the suggestions the menu was given.
   std::vector<std::string> RightClickOn(long cp) {
     const POINT at = edit->GetCharPos(cp);
-    POINT screen = {at.x + 1, at.y + 1};
-    SendMessageW(hwnd, WM_RBUTTONDOWN, 0, MAKELPARAM(screen.x, screen.y));
-    ClientToScreen(hwnd, &screen);
-    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
-                 MAKELPARAM(screen.x, screen.y));
+    RightClick({at.x + 1, at.y + 1});
     std::vector<std::string> out;
     if (helper.menus.empty()) return {"no menu"};
     for (const Vrel::CStringW& s : helper.menus.back().suggestions)
       out.push_back(pt::Utf16ToUtf8(s.View()));
     return out;
   }
-  std::u16string Text() const { return edit->GetText().Str(); }
 
-  std::unique_ptr<pt::test::CRichEditTestWindow> window;
-  HWND hwnd = nullptr;
-  DuiLib::CRichEditUI* edit = nullptr;
   SpellingMenuHelper helper;
-  std::unique_ptr<CSessionEditInputHandler> handler;
 };
 
 TEST_F(SessionEditInputSpellingTest, ARightClickOffersUpToFiveSuggestionsForTheWordAtTheCaret) {

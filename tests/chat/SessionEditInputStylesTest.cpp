@@ -14,11 +14,7 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
-#include "platform/duilib/RichEditTestWindow.h"
-#include "sim/SimHost.h"
-#include "sim/SimScript.h"
-#include "support/module/ModuleFixture.h"
-#include "support/platform/SolidBitmap.h"
+#include "support/chat/ComposeEditFixture.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -39,50 +35,23 @@ FontStyleRange StyleRangeOf(int32_t start, int32_t end) {
   return range;
 }
 
-class SessionEditInputStylesTest : public pt::test::ModuleFixture {
+class SessionEditInputStylesTest : public pt::test::ComposeEditFixture {
  protected:
+  SessionEditInputStylesTest() : ComposeEditFixture(nullptr, {.followChanges = false}) {}
   void SetUp() override {
-    ModuleFixture::SetUp();
-    if (HasFatalFailure()) return;
-    Host().Script().SignIn(0);
-    Pump();
-    window = std::make_unique<pt::test::CRichEditTestWindow>(
-        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
-        u"</VerticalLayout></Window>");
-    hwnd = window->Open();
-    ASSERT_NE(hwnd, nullptr);
-    edit = window->Find<DuiLib::CRichEditUI>(u"re");
-    ASSERT_NE(edit, nullptr);
-    auto* copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
-        GetChatUIManager()->GetChatDataManager());
     helper = std::make_unique<CChatInputBoxHelper>();
-    helper->SetIds(u"s-1", u"");
-    handler = std::make_unique<CSessionEditInputHandler>(helper.get(), edit, copyPaste);
-    handler->AttachEdit(edit);
+    UseDelegate(helper.get());
+    ComposeEditFixture::SetUp();
+    if (HasFatalFailure()) return;
     // The helper hands the edit's changes to the handler, as a compose box's does.
     helper->Init(edit, handler.get(), nullptr);
     ASSERT_TRUE(helper->IsAttached());
-    edit->SetFocus();
   }
   void TearDown() override {
     helper.reset();
-    handler.reset();
-    pt::testing::SetKeyState(VK_CONTROL, false);
-    if (hwnd) DestroyWindow(hwnd);
-    window.reset();
-    ModuleFixture::TearDown();
-  }
-  void Type(const std::u16string& text) {
-    pt::testing::TypeText(hwnd, text);
-    Pump();
+    ComposeEditFixture::TearDown();
   }
   void Select(long start, long end) { edit->SetSel(start, end); }
-  void CtrlKey(WPARAM key) {
-    pt::testing::SetKeyState(VK_CONTROL, true);
-    SendMessageW(hwnd, WM_KEYDOWN, key, 0);
-    pt::testing::SetKeyState(VK_CONTROL, false);
-    Pump();
-  }
   // Draws a character style straight into the edit, past the helper and the handler.
   void DrawInEdit(long start, long end, DWORD effect, bool on) {
     edit->SetSel(start, end);
@@ -98,7 +67,6 @@ class SessionEditInputStylesTest : public pt::test::ModuleFixture {
     return map;
   }
   StyleBounds Bold() { return StyleBoundsOf(Styles(), kFontStyleBold); }
-  std::u16string Text() const { return edit->GetText().Str(); }
   // "Ship the beta today" with "beta" made bold through the helper.
   void BoldBeta() {
     Type(u"Ship the beta today");
@@ -107,11 +75,7 @@ class SessionEditInputStylesTest : public pt::test::ModuleFixture {
     ASSERT_EQ(Bold(), (StyleBounds{{9, 12}}));
   }
 
-  std::unique_ptr<pt::test::CRichEditTestWindow> window;
-  HWND hwnd = nullptr;
-  DuiLib::CRichEditUI* edit = nullptr;
   std::unique_ptr<CChatInputBoxHelper> helper;
-  std::unique_ptr<CSessionEditInputHandler> handler;
 };
 
 TEST_F(SessionEditInputStylesTest, ABoldRangeFollowsWhatIsTypedAndDeletedAroundIt) {
@@ -163,9 +127,7 @@ TEST_F(SessionEditInputStylesTest, ABoldRangeFollowsWhatIsTypedAndDeletedAroundI
       {"a picture put in before it",
        [&] {
          Select(5, 5);
-         HBITMAP picture = pt::test::SolidBitmap(8, 8, 0xFF336699);
-         edit->InsertBitmapWithID(picture, 77);
-         DeleteObject(picture);
+         pt::test::InsertSolidPicture(edit, 77, 8, 0xFF336699);
          Pump();
        },
        u"Ship \uFFFCthe beta today",
@@ -234,12 +196,12 @@ TEST_F(SessionEditInputStylesTest, UndoAndRedoOfAFormattingStepTakeTheRangeAwayA
     (helper.get()->*row.toggle)();
     ASSERT_EQ(StyleBoundsOf(Styles(), row.kind), row.on);
 
-    CtrlKey('Z');
+    PressCtrl('Z');
     EXPECT_EQ(Text(), u"abc def");
     EXPECT_EQ(StyleBoundsOf(Styles(), row.kind), StyleBounds{}) << "undone";
-    CtrlKey('Y');
+    PressCtrl('Y');
     EXPECT_EQ(StyleBoundsOf(Styles(), row.kind), row.on) << "done again";
-    CtrlKey('Z');
+    PressCtrl('Z');
     EXPECT_EQ(StyleBoundsOf(Styles(), row.kind), StyleBounds{}) << "undone once more";
   }
 }
@@ -249,10 +211,10 @@ TEST_F(SessionEditInputStylesTest, UndoAndRedoOfTypingMoveTheRangesWithTheText) 
   Select(13, 13);
   Type(u"s");
   ASSERT_EQ(Bold(), (StyleBounds{{9, 13}}));
-  CtrlKey('Z');
+  PressCtrl('Z');
   EXPECT_EQ(Text(), u"Ship the beta today");
   EXPECT_EQ(Bold(), (StyleBounds{{9, 12}}));
-  CtrlKey('Y');
+  PressCtrl('Y');
   EXPECT_EQ(Text(), u"Ship the betas today");
   EXPECT_EQ(Bold(), (StyleBounds{{9, 13}}));
 }

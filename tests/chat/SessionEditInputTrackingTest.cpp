@@ -15,12 +15,9 @@
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
 #include "notifications/presence/AccNotify.h"
-#include "platform/duilib/RichEditTestWindow.h"
-#include "sim/SimHost.h"
-#include "sim/SimScript.h"
 #include "skarn/LoadResString.h"
 #include "skarn/TKUIToolTip.h"
-#include "support/module/ModuleFixture.h"
+#include "support/chat/ComposeEditFixture.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -49,80 +46,29 @@ struct TrackingDelegateDouble : CChatInputBoxHelper {
   std::vector<std::string> calls;
 };
 
-// Hands the edit's "textchanged" and "selectchanged" to the handler, as a compose box does.
-struct TrackingRouter : DuiLib::INotifyUI {
-  void Notify(DuiLib::TNotifyUI& msg) override {
-    if (!handler) return;
-    if (msg.sType == DUI_MSGTYPE_TEXTCHANGED) handler->OnTextChanged();
-    if (msg.sType == DUI_MSGTYPE_SELECTCHANGED) handler->OnSelectionChanged();
-  }
-  CSessionEditInputHandler* handler = nullptr;
-};
-
-class SessionEditInputTrackingTest : public pt::test::ModuleFixture {
+class SessionEditInputTrackingTest : public pt::test::ComposeEditFixture {
  protected:
+  SessionEditInputTrackingTest() : ComposeEditFixture(&helper) {}
   void SetUp() override {
-    ModuleFixture::SetUp();
+    ComposeEditFixture::SetUp();
     if (HasFatalFailure()) return;
-    Host().Script().SignIn(0);
-    Pump();
-    window = std::make_unique<pt::test::CRichEditTestWindow>(
-        u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\" multiline=\"true\"/>"
-        u"</VerticalLayout></Window>");
-    hwnd = window->Open();
-    ASSERT_NE(hwnd, nullptr);
-    edit = window->Find<DuiLib::CRichEditUI>(u"re");
-    ASSERT_NE(edit, nullptr);
-    edit->SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
-    helper.SetIds(u"s-1", u"");
-    auto* copyPaste = dynamic_cast<ISessionEditInputHandler::CopyPasteDelegate*>(
-        GetChatUIManager()->GetChatDataManager());
-    handler = std::make_unique<CSessionEditInputHandler>(&helper, edit, copyPaste);
-    handler->AttachEdit(edit);
-    router.handler = handler.get();
-    window->pm.AddNotifier(&router);
-    edit->SetFocus();
     pt::testing::SetScreenReaderRunning(true);
     pt::testing::ClearAccAnnouncements();
   }
   void TearDown() override {
-    router.handler = nullptr;
-    handler.reset();
+    CloseEdit();
     pt::testing::SetScreenReaderRunning(false);
-    if (hwnd) DestroyWindow(hwnd);
-    window.reset();
-    ModuleFixture::TearDown();
+    ComposeEditFixture::TearDown();
   }
 
-  void Type(const std::u16string& text) {
-    pt::testing::TypeText(hwnd, text);
-    Pump();
-  }
   void Caret(long at) { edit->SetSel(at, at); }
-  std::u16string Text() const { return edit->GetText().Str(); }
-  // "id start-end" per mention, the end inclusive as the list hands it out.
-  std::string Mentions() {
-    std::vector<MentionRangeInfo> mentions;
-    handler->GetMentions(mentions);
-    std::string all;
-    for (const MentionRangeInfo& m : mentions) {
-      all += (all.empty() ? "" : ", ") + TrackU8(m.id) + " " + std::to_string(m.start) + "-" +
-             std::to_string(m.end);
-    }
-    return all;
-  }
   std::vector<std::u16string> Heard() const {
     std::vector<std::u16string> heard;
     for (const auto& a : pt::testing::AccAnnouncements()) heard.push_back(a.text);
     return heard;
   }
 
-  std::unique_ptr<pt::test::CRichEditTestWindow> window;
-  HWND hwnd = nullptr;
-  DuiLib::CRichEditUI* edit = nullptr;
   TrackingDelegateDouble helper;
-  TrackingRouter router;
-  std::unique_ptr<CSessionEditInputHandler> handler;
 };
 
 TEST_F(SessionEditInputTrackingTest, MentionsStayWholeWhateverIsTypedOrDeleted) {
