@@ -147,7 +147,6 @@ void BM_ComposeSyncStyleRanges(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeSyncStyleRanges)->Arg(999)->Arg(2000000000)->Unit(benchmark::kMicrosecond);
 
-
 constexpr size_t kObjectsBenchChunk = 10;
 
 long ObjectCount(DuiLib::CRichEditUI* edit) {

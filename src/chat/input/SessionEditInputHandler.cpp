@@ -279,4 +279,3 @@ void CSessionEditInputHandler::NoteSelectionObjects() {
 }
 
 // ---- the rest of the edit's commands --------------------------------------------------------
-
