@@ -443,6 +443,14 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         InvalidateRect(m_hWndPaint, nullptr, FALSE);
       }
       return false;
+    case WM_NOTIFY: {
+      // A native child's notification goes back to the child itself, reflected, so the
+      // window object that wraps it handles its own notifications.
+      auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (!header || !header->hwndFrom) return false;
+      lRes = ::SendMessageW(header->hwndFrom, OCM__BASE + WM_NOTIFY, wParam, lParam);
+      return true;
+    }
     case WM_SYSCOLORCHANGE: OnSysColorChange(); return false;
     case WM_DPICHANGED:
       // The window moves to the suggested rectangle itself (DefWindowProc or its DPI face);
