@@ -19,7 +19,7 @@ bool ReadVersioned(const std::u16string& from, std::string* bytes, size_t* at) {
   return *at != std::string::npos;
 }
 
-bool WriteBytes(const std::u16string& to, const std::string& bytes) {
+bool WriteVersionedCopy(const std::u16string& to, const std::string& bytes) {
   std::string native;
   if (!pt::ResolvePath(to, &native)) return false;
   std::ofstream out(native, std::ios::binary | std::ios::trunc);
@@ -39,7 +39,7 @@ bool CopyWithFileVersion(const std::u16string& from, const std::u16string& to, W
   record.value.dwFileVersionMS = record.value.dwProductVersionMS = (DWORD(a) << 16) | b;
   record.value.dwFileVersionLS = record.value.dwProductVersionLS = (DWORD(c) << 16) | d;
   std::memcpy(bytes.data() + at, &record, sizeof(record));
-  return WriteBytes(to, bytes);
+  return WriteVersionedCopy(to, bytes);
 }
 
 bool CopyWithoutVersionRecord(const std::u16string& from, const std::u16string& to) {
@@ -54,7 +54,7 @@ bool CopyWithoutVersionRecord(const std::u16string& from, const std::u16string& 
     std::memcpy(bytes.data() + at, &record, sizeof(record));
     at = pt::FindVersionRecord(bytes);
   }
-  return WriteBytes(to, bytes);
+  return WriteVersionedCopy(to, bytes);
 }
 
 }  // namespace pt::testing

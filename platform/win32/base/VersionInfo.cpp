@@ -29,7 +29,7 @@ const std::string& RecordKey() {
 }
 
 // The block of the file, or false with the last error set.
-bool ReadRecord(LPCWSTR fileName, PtVersionRecord* record) {
+bool ReadVersionBlock(LPCWSTR fileName, PtVersionRecord* record) {
   std::string native;
   std::string bytes;
   if (!fileName || !pt::ResolvePath(pt::WideView(fileName), &native) ||
@@ -83,7 +83,7 @@ size_t FindVersionRecord(const std::string& bytes) {
 DWORD GetFileVersionInfoSizeW(LPCWSTR fileName, LPDWORD handle) {
   if (handle) *handle = 0;
   PtVersionRecord record;
-  if (!ReadRecord(fileName, &record)) return 0;
+  if (!ReadVersionBlock(fileName, &record)) return 0;
   return sizeof(PtVersionRecord);
 }
 
@@ -93,7 +93,7 @@ BOOL GetFileVersionInfoW(LPCWSTR fileName, DWORD, DWORD length, LPVOID data) {
     return FALSE;
   }
   PtVersionRecord record;
-  if (!ReadRecord(fileName, &record)) return FALSE;
+  if (!ReadVersionBlock(fileName, &record)) return FALSE;
   size_t copied = std::min<size_t>(length, sizeof(record));
   // The copy says how much of the block it holds, so a short one is never read past.
   record.wLength = static_cast<WORD>(copied);
