@@ -157,14 +157,16 @@ void CodeEditor::Delete(size_t pos, size_t length) {
                  -static_cast<sptr_t>(lastRemoved - firstAfter));
 }
 
-void CodeEditor::ReplaceSelection(const std::string& text) {
-  if (readOnly_) return;
+bool CodeEditor::ReplaceSelection(const std::string& text) {
+  if (readOnly_) return false;
   size_t start = std::min(caret_, anchor_);
   size_t end = std::max(caret_, anchor_);
   Delete(start, end - start);
   caret_ = anchor_ = start;
   size_t before = text_.size();
-  if (Insert(start, text)) caret_ = anchor_ = start + (text_.size() - before);
+  if (!Insert(start, text)) return false;
+  caret_ = anchor_ = start + (text_.size() - before);
+  return true;
 }
 
 void CodeEditor::ColouriseLines(size_t start, size_t end) {
@@ -260,11 +262,8 @@ void CodeEditor::TypeCharacter(char32_t ch) {
   } else {
     bytes = EncodeUtf8(ch);
   }
-  size_t before = text_.size();
-  bool hadSelection = caret_ != anchor_;
-  ReplaceSelection(bytes);
   // Nothing went in (the parent refused the insertion): no character was added.
-  if (text_.size() == before && !hadSelection) return;
+  if (!ReplaceSelection(bytes)) return;
   SCNotification scn = {};
   scn.nmhdr.code = SCN_CHARADDED;
   scn.ch = static_cast<int>(ch == U'\r' ? U'\n' : ch);

@@ -36,7 +36,8 @@ class CodeEditor {
   // when nothing was inserted (read-only, or the handler emptied the insertion).
   bool Insert(size_t pos, std::string text);
   void Delete(size_t pos, size_t length);
-  void ReplaceSelection(const std::string& text);
+  // False when nothing was inserted (the selection may still have gone).
+  bool ReplaceSelection(const std::string& text);
   void Notify(SCNotification* scn);
   void NotifyModified(int type, size_t pos, const char* text, size_t length, sptr_t lines);
   void ColouriseLines(size_t start, size_t end);

@@ -179,6 +179,38 @@ TEST_F(SciLexerTest, EditsRaiseTheirNotificationsInOrder) {
   }
 }
 
+TEST_F(SciLexerTest, DeletionsKeepLinesAndRemoveWholeCharacters) {
+  CallText(SCI_SETTEXT, 0, "one\r\ntwo\r\nthree\xC3\xA9");
+  // A selection across a line end goes in one deletion.
+  Call(SCI_SETSEL, 2, 8);
+  heard_.clear();
+  Call(SCI_CLEAR);
+  EXPECT_EQ(Text(), "on\r\nthree\xC3\xA9");
+  EXPECT_EQ(Call(SCI_GETLINECOUNT), 2);
+  EXPECT_EQ(Call(SCI_POSITIONFROMLINE, 1), 4);
+  ASSERT_EQ(heard_.size(), 1u);
+  EXPECT_EQ(heard_[0].type, SC_MOD_DELETETEXT);
+  EXPECT_EQ(heard_[0].text, "e\r\ntwo");
+
+  // Backspace takes a whole character, and a line end pair at once; each row works on the
+  // text the row before left.
+  struct Case {
+    const char* name;
+    size_t caret;
+    std::string text;
+    sptr_t lines;
+  };
+  const Case cases[] = {{"two-byte character", 11, "on\r\nthree", 2},
+                        {"line end pair", 4, "onthree", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Call(SCI_GOTOPOS, c.caret);
+    SendMessageW(editor_, WM_KEYDOWN, VK_BACK, 0);
+    EXPECT_EQ(Text(), c.text);
+    EXPECT_EQ(Call(SCI_GETLINECOUNT), c.lines);
+  }
+}
+
 TEST_F(SciLexerTest, PasteIsShrunkByTheInsertionCheck) {
   ASSERT_TRUE(OpenClipboard(parent_));
   EmptyClipboard();

@@ -99,6 +99,7 @@ TEST_F(SuperclassTest, ThePaintManagerReflectsAChildsNotificationToTheChild) {
   pm.Init(host);
   NMHDR fromChild = {child, 3, 2008};
   NMHDR fromNobody = {nullptr, 3, 2008};
+  NMHDR fromHost = {host, 3, 2008};
   struct Case {
     const char* name;
     const NMHDR* header;
@@ -109,6 +110,7 @@ TEST_F(SuperclassTest, ThePaintManagerReflectsAChildsNotificationToTheChild) {
   const Case cases[] = {
       {"from a child", &fromChild, true, 5, {"base reflected notify"}},
       {"without a sender", &fromNobody, false, 0, {}},
+      {"from the host's own controls", &fromHost, false, 0, {}},
       {"without a header", nullptr, false, 0, {}},
   };
   for (const Case& c : cases) {
