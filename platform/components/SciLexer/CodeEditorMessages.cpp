@@ -163,8 +163,9 @@ sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
     case SCI_REPLACESEL: ReplaceSelection(in ? in : ""); return 0;
     case SCI_CHANGEINSERTION:
       // Only while the parent is asked about an insertion.
+      // The text given may be the pending insertion's own bytes: copied before replacing.
       if (pendingInsertion_ && in)
-        pendingInsertion_->assign(in, static_cast<size_t>(std::max<sptr_t>(0, wParam)));
+        *pendingInsertion_ = std::string(in, static_cast<size_t>(std::max<sptr_t>(0, wParam)));
       return 0;
     case SCI_GETCHARAT: {
       size_t at = static_cast<size_t>(wParam);

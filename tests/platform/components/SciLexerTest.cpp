@@ -310,6 +310,13 @@ TEST_F(ComponentVersionTest, CopiesCarryTheVersionTheyWereGiven) {
     EXPECT_EQ(info->dwFileVersionMS, (DWORD(c.a) << 16) | c.b);
     EXPECT_EQ(info->dwFileVersionLS, (DWORD(c.c) << 16) | c.d);
   }
+  // A buffer shorter than the block gets its start, and no fixed information is read
+  // past what it holds.
+  BYTE start[20] = {};
+  ASSERT_TRUE(GetFileVersionInfoW(BuiltComponent().c_str(), 0, sizeof(start), start));
+  void* info = nullptr;
+  UINT length = 0;
+  EXPECT_FALSE(VerQueryValueW(start, u"\\", &info, &length));
 }
 
 TEST_F(ComponentVersionTest, FilesWithoutARecordAnswerNone) {
