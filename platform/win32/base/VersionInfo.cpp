@@ -7,6 +7,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/WinBase.h"
+#include "win32/WinCore.h"
 #include "win32/WinVersion.h"
 #include "win32/base/VersionRecord.h"
 
