@@ -20,4 +20,12 @@ bool CodeEditorLastSetting(HWND editor, unsigned int message, uintptr_t* wParam,
   return read && read(editor, message, wParam, lParam) != 0;
 }
 
+bool FailNextCodeEditorCall(HWND editor, unsigned int message, int status) {
+  HMODULE library = GetModuleHandleW(u"SciLexer.dll");
+  if (!library) return false;
+  using Fn = int (*)(HWND, unsigned int, int);
+  auto fail = reinterpret_cast<Fn>(GetProcAddress(library, "sciFailNext"));
+  return fail && fail(editor, message, status) != 0;
+}
+
 }  // namespace pt::testing

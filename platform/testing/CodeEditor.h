@@ -14,4 +14,8 @@ bool CodeEditorSetting(HWND editor, unsigned int message, uintptr_t index, intpt
 // Both parameters of the last call of a setting message.
 bool CodeEditorLastSetting(HWND editor, unsigned int message, uintptr_t* wParam, intptr_t* lParam);
 
+// The editor's next call of `message` (by message or direct call) does nothing and leaves
+// `status` for SCI_GETSTATUS, as a failing call would; false for no editor.
+bool FailNextCodeEditorCall(HWND editor, unsigned int message, int status);
+
 }  // namespace pt::testing

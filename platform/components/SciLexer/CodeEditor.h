@@ -30,6 +30,11 @@ class CodeEditor {
   // by the index in wParam; false when never set.
   bool RecordedSetting(unsigned int message, uptr_t index, sptr_t* value) const;
   bool LastSetting(unsigned int message, uptr_t* wParam, sptr_t* lParam) const;
+  // The next call of `message` does nothing but set the status, as a failing call would.
+  void FailNext(unsigned int message, int status) {
+    failMessage_ = message;
+    failStatus_ = status;
+  }
 
  private:
   // Inserts bytes at pos, asking the parent first when it wants SC_MOD_INSERTCHECK; false
@@ -69,6 +74,8 @@ class CodeEditor {
   int indent_ = 0;
   bool useTabs_ = true;
   int status_ = SC_STATUS_OK;
+  unsigned int failMessage_ = 0;
+  int failStatus_ = SC_STATUS_OK;
   int modEventMask_ = SC_MODEVENTMASKALL;
   int zoom_ = 0;
   int lexer_ = SCLEX_CONTAINER;

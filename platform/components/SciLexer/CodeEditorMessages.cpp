@@ -106,6 +106,11 @@ sptr_t CodeEditor::StyleMessage(unsigned int message, uptr_t wParam, sptr_t lPar
 }
 
 sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
+  if (failMessage_ != 0 && message == failMessage_) {
+    failMessage_ = 0;
+    status_ = failStatus_;
+    return 0;
+  }
   char* out = reinterpret_cast<char*>(lParam);
   const char* in = reinterpret_cast<const char*>(lParam);
   if (IsStyleSetting(message) || message == SCI_STYLESETFONT || message == SCI_STYLECLEARALL ||

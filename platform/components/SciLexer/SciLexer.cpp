@@ -91,3 +91,11 @@ extern "C" PT_EXPORT int sciLastSetting(HWND hwnd, unsigned int message, uptr_t*
   CodeEditor* editor = IsWindow(hwnd) ? EditorOf(hwnd) : nullptr;
   return editor && wParam && lParam && editor->LastSetting(message, wParam, lParam) ? 1 : 0;
 }
+
+// For the stand-in's test hooks: the next call of `message` to the editor fails with `status`.
+extern "C" PT_EXPORT int sciFailNext(HWND hwnd, unsigned int message, int status) {
+  CodeEditor* editor = IsWindow(hwnd) ? EditorOf(hwnd) : nullptr;
+  if (!editor) return 0;
+  editor->FailNext(message, status);
+  return 1;
+}

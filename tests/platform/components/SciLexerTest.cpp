@@ -125,6 +125,19 @@ TEST_F(SciLexerTest, DirectCallsAndMessagesShareOneTextModel) {
   EXPECT_EQ(Call(SCI_GETMODIFY), 0);
 }
 
+TEST_F(SciLexerTest, AFailedCallLeavesItsStatusUntilCleared) {
+  ASSERT_TRUE(pt::testing::FailNextCodeEditorCall(editor_, SCI_SETTEXT, SC_STATUS_FAILURE));
+  CallText(SCI_SETTEXT, 0, "lost");
+  EXPECT_EQ(Call(SCI_GETLENGTH), 0);
+  EXPECT_EQ(Call(SCI_GETSTATUS), SC_STATUS_FAILURE);
+  // Later calls succeed but the status stays until someone clears it.
+  CallText(SCI_SETTEXT, 0, "kept");
+  EXPECT_EQ(Call(SCI_GETLENGTH), 4);
+  EXPECT_EQ(Call(SCI_GETSTATUS), SC_STATUS_FAILURE);
+  Call(SCI_SETSTATUS, SC_STATUS_OK);
+  EXPECT_EQ(Call(SCI_GETSTATUS), SC_STATUS_OK);
+}
+
 TEST_F(SciLexerTest, EditsRaiseTheirNotificationsInOrder) {
   Call(SCI_SETEOLMODE, SC_EOL_LF);
   struct Case {
