@@ -284,6 +284,25 @@ void CodeEditor::Paste() {
   if (!wide.empty()) ReplaceSelection(pt::Utf16ToUtf8(wide));
 }
 
+bool CodeEditor::CopySelection() {
+  size_t start = std::min(caret_, anchor_);
+  size_t end = std::max(caret_, anchor_);
+  if (start == end || !OpenClipboard(hwnd_)) return false;
+  std::u16string wide = pt::Utf8ToUtf16(std::string_view(text_).substr(start, end - start));
+  bool copied = false;
+  if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(WCHAR))) {
+    if (void* chars = GlobalLock(block)) {
+      std::memcpy(chars, wide.c_str(), (wide.size() + 1) * sizeof(WCHAR));
+      GlobalUnlock(block);
+      EmptyClipboard();
+      copied = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+    }
+    if (!copied) GlobalFree(block);
+  }
+  CloseClipboard();
+  return copied;
+}
+
 void CodeEditor::DeleteBack() {
   if (readOnly_) return;
   if (caret_ != anchor_) {

@@ -23,6 +23,8 @@ class CodeEditor {
   // Typing and pasting by the user.
   void TypeCharacter(char32_t ch);
   void Paste();
+  // The selection as text on the clipboard; false when there is none or it failed.
+  bool CopySelection();
   void DeleteBack();
   void ZoomBy(int step);
 

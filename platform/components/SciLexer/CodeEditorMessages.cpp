@@ -317,10 +317,13 @@ sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
     case SCI_ZOOMIN: ZoomBy(1); return 0;
     case SCI_ZOOMOUT: ZoomBy(-1); return 0;
     case SCI_ANNOTATIONCLEARALL: return 0;
-    case SCI_CUT:
     case SCI_CLEAR: ReplaceSelection(std::string()); return 0;
+    case SCI_CUT:
+      // The text goes only once it is on the clipboard.
+      if (!readOnly_ && CopySelection()) ReplaceSelection(std::string());
+      return 0;
     case SCI_PASTE: Paste(); return 0;
-    case SCI_COPY: return 0;
+    case SCI_COPY: CopySelection(); return 0;
     // ---- lexer
     case SCI_SETLEXER:
       lexer_ = static_cast<int>(wParam);

@@ -224,17 +224,20 @@ TEST_F(SciLexerTest, DeletionsKeepLinesAndRemoveWholeCharacters) {
   }
 }
 
-TEST_F(SciLexerTest, PasteIsShrunkByTheInsertionCheck) {
+TEST_F(SciLexerTest, CutTextIsPastedBackShrunkByTheInsertionCheck) {
+  const std::u16string pasted = u"abcdef";
+  // What is cut is on the clipboard before it leaves the text.
+  CallText(SCI_SETTEXT, 0, "12345678abcdef");
+  Call(SCI_SETSEL, 8, 14);
+  Call(SCI_CUT);
+  EXPECT_EQ(Text(), "12345678");
   ASSERT_TRUE(OpenClipboard(parent_));
-  EmptyClipboard();
-  std::u16string pasted = u"abcdef";
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(WCHAR));
-  memcpy(GlobalLock(block), pasted.c_str(), (pasted.size() + 1) * sizeof(WCHAR));
-  GlobalUnlock(block);
-  SetClipboardData(CF_UNICODETEXT, block);
+  auto* onClipboard = static_cast<const WCHAR*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
+  ASSERT_NE(onClipboard, nullptr);
+  EXPECT_EQ(std::u16string(onClipboard), pasted);
+  GlobalUnlock(GetClipboardData(CF_UNICODETEXT));
   CloseClipboard();
 
-  CallText(SCI_SETTEXT, 0, "12345678");
   Call(SCI_GOTOPOS, 8);
   heard_.clear();
   g_keepBytes = 2;
