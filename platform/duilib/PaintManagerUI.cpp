@@ -443,6 +443,15 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         InvalidateRect(m_hWndPaint, nullptr, FALSE);
       }
       return false;
+    case WM_NOTIFY: {
+      // A native child's notification goes back to the child itself, reflected, so the
+      // window object that wraps it handles its own notifications. The controls' own
+      // notifications (sent from the paint window) go on to the window as they are.
+      auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (!header || !header->hwndFrom || header->hwndFrom == m_hWndPaint) return false;
+      lRes = ::SendMessageW(header->hwndFrom, OCM__BASE + WM_NOTIFY, wParam, lParam);
+      return true;
+    }
     case WM_SYSCOLORCHANGE: OnSysColorChange(); return false;
     case WM_DPICHANGED:
       // The window moves to the suggested rectangle itself (DefWindowProc or its DPI face);

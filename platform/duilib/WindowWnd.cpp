@@ -49,7 +49,22 @@ CWindowWnd::~CWindowWnd() {
   if (m_hWnd && IsWindow(m_hWnd)) SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, 0);
 }
 
+bool CWindowWnd::RegisterSuperclass() {
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  if (!GetClassInfoExW(nullptr, GetSuperClassName(), &wc) &&
+      !GetClassInfoExW(CPaintManagerUI::GetInstance(), GetSuperClassName(), &wc))
+    return false;
+  m_OldWndProc = wc.lpfnWndProc;
+  wc.lpfnWndProc = WndProc;
+  wc.hInstance = CPaintManagerUI::GetInstance();
+  wc.lpszClassName = GetWindowClassName();
+  if (RegisterClassExW(&wc) != 0) return true;
+  return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
 bool CWindowWnd::RegisterWindowClass() {
+  if (GetSuperClassName()) return RegisterSuperclass();
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof(wc);
   wc.style = GetClassStyle();
@@ -154,7 +169,7 @@ void CWindowWnd::ResizeClient(int cx, int cy) {
 }
 
 LRESULT CWindowWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(m_hWnd, uMsg, wParam, lParam);
+  return CallWindowProcW(m_OldWndProc, m_hWnd, uMsg, wParam, lParam);
 }
 
 void CWindowWnd::OnFinalMessage(HWND) {}

@@ -5,6 +5,7 @@
 
 #include "duilib/WindowScalable.h"
 #include "win32/WinTypes.h"
+#include "win32/WinUser.h"
 
 namespace DuiLib {
 
@@ -51,9 +52,14 @@ class CWindowWnd : public CWindowScalable {
   virtual void OnFinalMessage(HWND hWnd);
 
   bool RegisterWindowClass();
+  // A window whose GetSuperClassName names a registered class gets a class of its own
+  // built from that one (its extra bytes kept), and the default handling of its messages
+  // is that class's procedure.
+  bool RegisterSuperclass();
   static LRESULT CALLBACK WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
   HWND m_hWnd = nullptr;
+  WNDPROC m_OldWndProc = DefWindowProcW;
   bool m_bSimpleReposition = false;
 };
 

@@ -42,3 +42,4 @@
 
 // The common controls: the date and time picker.
 #include "win32/WinCommCtrl.h"
+#include "win32/WinVersion.h"

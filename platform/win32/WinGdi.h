@@ -239,6 +239,10 @@ int SetStretchBltMode(HDC hdc, int mode);
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT previous);
 
 // ---- clipping --------------------------------------------------------------------------
+// The bounding box of a region and its complexity (ERROR for no region).
+int GetRgnBox(HRGN region, LPRECT rect);
+// TRUE for the same shape; ERROR when either handle is no region.
+BOOL EqualRgn(HRGN a, HRGN b);
 int SelectClipRgn(HDC hdc, HRGN region);  // null removes the clip; the region is copied
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 int GetClipBox(HDC hdc, LPRECT rect);

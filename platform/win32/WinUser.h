@@ -435,6 +435,10 @@ BOOL FlashWindowEx(PFLASHWINFO pfwi);
 
 // ---- painting ------------------------------------------------------------------------
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+// The window keeps a copy of the region and owns (deletes) the handle; null removes it.
+// GetWindowRgn copies the window's region into `region`: its complexity, ERROR without one.
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
+int GetWindowRgn(HWND hwnd, HRGN region);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);

@@ -131,6 +131,20 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWid
   return static_cast<HRGN>(AddObject(region));
 }
 
+int GetRgnBox(HRGN region, LPRECT rect) {
+  auto object = GdiTable::Instance().Find<pt::RegionObject>(region, OBJ_REGION);
+  if (!object || !rect) return ERROR;
+  *rect = object->region.Bounds();
+  return object->region.Complexity();
+}
+
+BOOL EqualRgn(HRGN a, HRGN b) {
+  auto first = GdiTable::Instance().Find<pt::RegionObject>(a, OBJ_REGION);
+  auto second = GdiTable::Instance().Find<pt::RegionObject>(b, OBJ_REGION);
+  if (!first || !second) return ERROR;
+  return first->region == second->region ? TRUE : FALSE;
+}
+
 DWORD GetObjectType(HGDIOBJ object) {
   auto o = GdiTable::Instance().Find(object);
   if (!o) {

@@ -1,0 +1,318 @@
+#include "CodeEditor.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace {
+
+std::string EncodeUtf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x110000) {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+bool CodeEditor::RecordedSetting(unsigned int message, uptr_t index, sptr_t* value) const {
+  auto it = indexed_.find({message, index});
+  if (it == indexed_.end()) return false;
+  *value = it->second;
+  return true;
+}
+
+bool CodeEditor::LastSetting(unsigned int message, uptr_t* wParam, sptr_t* lParam) const {
+  auto it = last_.find(message);
+  if (it == last_.end()) return false;
+  *wParam = it->second.first;
+  *lParam = it->second.second;
+  return true;
+}
+
+size_t CodeEditor::Clamp(sptr_t pos) const {
+  if (pos < 0) return 0;
+  return std::min(static_cast<size_t>(pos), text_.size());
+}
+
+sptr_t CodeEditor::LineFromPosition(size_t pos) const {
+  auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), std::min(pos, text_.size()));
+  return static_cast<sptr_t>(it - lineStarts_.begin()) - 1;
+}
+
+size_t CodeEditor::LineStart(sptr_t line) const {
+  if (line < 0) return 0;
+  if (static_cast<size_t>(line) >= lineStarts_.size()) return text_.size();
+  return lineStarts_[static_cast<size_t>(line)];
+}
+
+size_t CodeEditor::LineEnd(sptr_t line) const {
+  size_t end = static_cast<size_t>(line) + 1 < lineStarts_.size()
+                   ? lineStarts_[static_cast<size_t>(line) + 1]
+                   : text_.size();
+  size_t start = LineStart(line);
+  if (end > start && text_[end - 1] == '\n') --end;
+  if (end > start && text_[end - 1] == '\r') --end;
+  return end;
+}
+
+void CodeEditor::Notify(SCNotification* scn) {
+  scn->nmhdr.hwndFrom = hwnd_;
+  scn->nmhdr.idFrom = static_cast<UINT_PTR>(GetWindowLongPtrW(hwnd_, GWLP_ID));
+  HWND parent = GetParent(hwnd_);
+  if (parent) SendMessageW(parent, WM_NOTIFY, scn->nmhdr.idFrom, reinterpret_cast<LPARAM>(scn));
+}
+
+void CodeEditor::NotifyModified(int type, size_t pos, const char* text, size_t length,
+                                sptr_t lines) {
+  if (!(modEventMask_ & type & ~SC_PERFORMED_USER)) return;
+  SCNotification scn = {};
+  scn.nmhdr.code = SCN_MODIFIED;
+  scn.position = static_cast<Sci_Position>(pos);
+  scn.modificationType = type;
+  scn.text = text;
+  scn.length = static_cast<Sci_Position>(length);
+  scn.linesAdded = lines;
+  Notify(&scn);
+}
+
+bool CodeEditor::Insert(size_t pos, std::string text) {
+  if (readOnly_ || text.empty()) return false;
+  pos = std::min(pos, text_.size());
+  if (modEventMask_ & SC_MOD_INSERTCHECK) {
+    // The handler may change what goes in (SCI_CHANGEINSERTION) while it is asked.
+    std::string* outer = pendingInsertion_;
+    pendingInsertion_ = &text;
+    NotifyModified(SC_MOD_INSERTCHECK, pos, text.data(), text.size(), 0);
+    pendingInsertion_ = outer;
+    if (text.empty()) return false;
+    pos = std::min(pos, text_.size());
+  }
+  text_.insert(pos, text);
+  styles_.insert(styles_.begin() + static_cast<std::ptrdiff_t>(pos), text.size(), 0);
+  size_t line = static_cast<size_t>(LineFromPosition(pos));
+  std::vector<size_t> added;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') added.push_back(pos + i + 1);
+  for (size_t i = line + 1; i < lineStarts_.size(); ++i) lineStarts_[i] += text.size();
+  lineStarts_.insert(lineStarts_.begin() + static_cast<std::ptrdiff_t>(line) + 1, added.begin(),
+                     added.end());
+  if (caret_ > pos) caret_ += text.size();
+  if (anchor_ > pos) anchor_ += text.size();
+  if (targetStart_ > pos) targetStart_ += text.size();
+  if (targetEnd_ >= pos) targetEnd_ += text.size();
+  bool wasSaved = savePoint_;
+  savePoint_ = false;
+  ColouriseLines(pos, pos + text.size());
+  NotifyModified(SC_MOD_INSERTTEXT | SC_PERFORMED_USER, pos, text_.data() + pos, text.size(),
+                 static_cast<sptr_t>(added.size()));
+  if (wasSaved) {
+    SCNotification scn = {};
+    scn.nmhdr.code = SCN_SAVEPOINTLEFT;
+    Notify(&scn);
+  }
+  return true;
+}
+
+void CodeEditor::Delete(size_t pos, size_t length) {
+  if (readOnly_ || pos >= text_.size() || length == 0) return;
+  length = std::min(length, text_.size() - pos);
+  std::string removed = text_.substr(pos, length);
+  text_.erase(pos, length);
+  styles_.erase(styles_.begin() + static_cast<std::ptrdiff_t>(pos),
+                styles_.begin() + static_cast<std::ptrdiff_t>(pos + length));
+  size_t firstAfter = static_cast<size_t>(
+      std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos) - lineStarts_.begin());
+  size_t lastRemoved = static_cast<size_t>(
+      std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos + length) - lineStarts_.begin());
+  lineStarts_.erase(lineStarts_.begin() + static_cast<std::ptrdiff_t>(firstAfter),
+                    lineStarts_.begin() + static_cast<std::ptrdiff_t>(lastRemoved));
+  for (size_t i = firstAfter; i < lineStarts_.size(); ++i) lineStarts_[i] -= length;
+  auto shift = [&](size_t& p) {
+    if (p >= pos + length) p -= length;
+    else if (p > pos) p = pos;
+  };
+  shift(caret_);
+  shift(anchor_);
+  shift(targetStart_);
+  shift(targetEnd_);
+  savePoint_ = false;
+  ColouriseLines(pos, pos);
+  NotifyModified(SC_MOD_DELETETEXT | SC_PERFORMED_USER, pos, removed.data(), removed.size(),
+                 -static_cast<sptr_t>(lastRemoved - firstAfter));
+}
+
+bool CodeEditor::ReplaceSelection(const std::string& text) {
+  if (readOnly_) return false;
+  size_t start = std::min(caret_, anchor_);
+  size_t end = std::max(caret_, anchor_);
+  Delete(start, end - start);
+  caret_ = anchor_ = start;
+  size_t before = text_.size();
+  if (!Insert(start, text)) return false;
+  caret_ = anchor_ = start + (text_.size() - before);
+  return true;
+}
+
+void CodeEditor::ColouriseLines(size_t start, size_t end) {
+  if (lexer_ == SCLEX_CONTAINER) return;
+  size_t from = LineStart(LineFromPosition(start));
+  sptr_t lastLine = LineFromPosition(std::min(end, text_.size()));
+  size_t to = static_cast<size_t>(lastLine) + 1 < lineStarts_.size()
+                  ? lineStarts_[static_cast<size_t>(lastLine) + 1]
+                  : text_.size();
+  if (lexer_ == SCLEX_NULL) {
+    std::fill(styles_.begin() + static_cast<std::ptrdiff_t>(from),
+              styles_.begin() + static_cast<std::ptrdiff_t>(to), 0);
+    return;
+  }
+  lexerWords_.Colourise(text_, &styles_, from, to);
+}
+
+int CodeEditor::LineIndentation(sptr_t line) const {
+  int column = 0;
+  for (size_t i = LineStart(line); i < text_.size(); ++i) {
+    if (text_[i] == ' ') ++column;
+    else if (text_[i] == '\t') column = (column / tabWidth_ + 1) * tabWidth_;
+    else break;
+  }
+  return column;
+}
+
+void CodeEditor::SetLineIndentation(sptr_t line, int indentation) {
+  if (line < 0 || static_cast<size_t>(line) >= lineStarts_.size()) return;
+  indentation = std::max(indentation, 0);
+  size_t start = LineStart(line);
+  size_t end = start;
+  while (end < text_.size() && (text_[end] == ' ' || text_[end] == '\t')) ++end;
+  std::string blanks;
+  int column = 0;
+  if (useTabs_ && tabWidth_ > 0) {
+    for (; column + tabWidth_ <= indentation; column += tabWidth_) blanks += '\t';
+  }
+  blanks.append(static_cast<size_t>(indentation - column), ' ');
+  if (text_.compare(start, end - start, blanks) == 0) return;
+  // The caret keeps its place relative to the text after the indentation.
+  size_t caretAfter = caret_ >= end ? caret_ - end : 0;
+  bool caretInside = caret_ >= start;
+  Delete(start, end - start);
+  Insert(start, blanks);
+  if (caretInside) caret_ = anchor_ = std::min(start + blanks.size() + caretAfter, text_.size());
+}
+
+sptr_t CodeEditor::CopyOut(const std::string& bytes, char* out) const {
+  if (out) {
+    std::memcpy(out, bytes.data(), bytes.size());
+    out[bytes.size()] = 0;
+  }
+  return static_cast<sptr_t>(bytes.size());
+}
+
+sptr_t CodeEditor::TextWidth(int style, const char* text) const {
+  if (!text) return 0;
+  std::u16string wide = pt::Utf8ToUtf16(text);
+  sptr_t size = 10;
+  RecordedSetting(SCI_STYLESETSIZE, static_cast<uptr_t>(style), &size);
+  auto font = properties_.find("style.font." + std::to_string(style));
+  std::u16string face = font != properties_.end() ? pt::Utf8ToUtf16(font->second) : u"Verdana";
+  HDC dc = GetDC(hwnd_);
+  int height = -((static_cast<int>(size) + zoom_) * 96 + 36) / 72;
+  HFONT hfont = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                            0, 0, face.c_str());
+  HGDIOBJ old = SelectObject(dc, hfont);
+  SIZE extent = {};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+  SelectObject(dc, old);
+  DeleteObject(hfont);
+  ReleaseDC(hwnd_, dc);
+  return extent.cx;
+}
+
+void CodeEditor::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, -10, 20);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  SCNotification scn = {};
+  scn.nmhdr.code = SCN_ZOOM;
+  Notify(&scn);
+}
+
+void CodeEditor::ZoomBy(int step) { SetZoom(zoom_ + step); }
+
+void CodeEditor::TypeCharacter(char32_t ch) {
+  if (readOnly_) return;
+  std::string bytes;
+  if (ch == U'\r' || ch == U'\n') {
+    bytes = eolMode_ == SC_EOL_CRLF ? "\r\n" : eolMode_ == SC_EOL_CR ? "\r" : "\n";
+  } else {
+    bytes = EncodeUtf8(ch);
+  }
+  // Nothing went in (the parent refused the insertion): no character was added.
+  if (!ReplaceSelection(bytes)) return;
+  SCNotification scn = {};
+  scn.nmhdr.code = SCN_CHARADDED;
+  scn.ch = static_cast<int>(ch == U'\r' ? U'\n' : ch);
+  scn.position = static_cast<Sci_Position>(caret_);
+  Notify(&scn);
+}
+
+void CodeEditor::Paste() {
+  if (readOnly_ || !OpenClipboard(hwnd_)) return;
+  std::u16string wide;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (auto* chars = static_cast<const WCHAR*>(GlobalLock(data))) {
+      wide = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  if (!wide.empty()) ReplaceSelection(pt::Utf16ToUtf8(wide));
+}
+
+bool CodeEditor::CopySelection() {
+  size_t start = std::min(caret_, anchor_);
+  size_t end = std::max(caret_, anchor_);
+  if (start == end || !OpenClipboard(hwnd_)) return false;
+  std::u16string wide = pt::Utf8ToUtf16(std::string_view(text_).substr(start, end - start));
+  bool copied = false;
+  if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(WCHAR))) {
+    if (void* chars = GlobalLock(block)) {
+      std::memcpy(chars, wide.c_str(), (wide.size() + 1) * sizeof(WCHAR));
+      GlobalUnlock(block);
+      EmptyClipboard();
+      copied = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+    }
+    if (!copied) GlobalFree(block);
+  }
+  CloseClipboard();
+  return copied;
+}
+
+void CodeEditor::DeleteBack() {
+  if (readOnly_) return;
+  if (caret_ != anchor_) {
+    ReplaceSelection(std::string());
+    return;
+  }
+  if (caret_ == 0) return;
+  size_t start = caret_ - 1;
+  while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+  if (start > 0 && text_[start] == '\n' && text_[start - 1] == '\r') --start;
+  Delete(start, caret_ - start);
+  caret_ = anchor_ = start;
+}
