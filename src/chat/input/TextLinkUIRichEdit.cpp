@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chat/input/LinkAddress.h"
 #include "duilib/UIlib.h"
 #include "win32/Win32.h"
 
@@ -81,7 +82,8 @@ void CTextLinkUIRichEdit::OnLinkNotify(const ENLINK& link) {
       m_currentSegment = FindSegment(int(link.chrg.cpMin), int(link.chrg.cpMax), linkText);
       break;
     case WM_LBUTTONUP:
-      if (!linkText.IsEmpty() && host && IsWindow(host)) {
+      // An address of a scheme that may not be opened never reaches the host.
+      if (!linkText.IsEmpty() && host && IsWindow(host) && IsOpenableLinkAddress(linkText.View())) {
         m_sActionLinkerURL = linkText;
         PostMessageW(host, kMsgOpenLink, reinterpret_cast<WPARAM>(this), 0);
       }
