@@ -246,3 +246,24 @@ TEST_F(TextEditStyleLayoutTest, ASelectedItemBelowTheAreaIsScrolledIntoView) {
 }
 
 }  // namespace
+
+namespace {
+
+// At 150 % a gap of 5 is 7.5 pixels: Reflow adds the gap unscaled and takes a pixel off each
+// item, so rounded widths that just fit stay on their row; SetPos adds the scaled gap.
+TEST_F(TextEditStyleLayoutTest, ReflowAtAFractionalScaleNarrowsItemsByAPixel) {
+  window->pm.SetDPI(144);
+  flow->SetSpace(5);
+  Fill({40, 78});                      // 60 and 117 pixels
+  flow->SetPos(RECT{0, 0, 192, 150});  // a row of 180 inside insets of 6
+  const RECT& first = flow->GetItemAt(0)->GetPos();
+  const RECT& second = flow->GetItemAt(1)->GetPos();
+  ASSERT_EQ(first.right - first.left, 60);
+  ASSERT_EQ(second.right - second.left, 117);
+  EXPECT_GT(second.top, first.top) << "60 + 8 + 117 exceeds 180";
+  flow->Reflow();
+  EXPECT_EQ(second.top, first.top) << "60 - 1 + 5 + 117 - 1 fits";
+  EXPECT_EQ(second.left - first.left, 64);
+}
+
+}  // namespace

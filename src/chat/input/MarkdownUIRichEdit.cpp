@@ -13,9 +13,7 @@ CMarkdownUIRichEdit::CMarkdownUIRichEdit() {
   SetEventMask(GetEventMask() | ENM_LINK);
 }
 
-CMarkdownUIRichEdit::~CMarkdownUIRichEdit() {
-  if (m_bFilterAdded && m_pManager) m_pManager->RemoveMessageFilter(&m_linkWatch);
-}
+CMarkdownUIRichEdit::~CMarkdownUIRichEdit() = default;
 
 LPCTSTR CMarkdownUIRichEdit::GetClass() const { return u"MarkdownRichEditUI"; }
 
@@ -26,17 +24,18 @@ LPVOID CMarkdownUIRichEdit::GetInterface(LPCTSTR name) {
 
 void CMarkdownUIRichEdit::DoInit() {
   CRichEditUI::DoInit();
-  if (m_pManager && !m_bFilterAdded) m_bFilterAdded = m_pManager->AddMessageFilter(&m_linkWatch);
+  m_linkWatch.Watch(m_pManager);
 }
 
 void CMarkdownUIRichEdit::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
                                      bool init) {
-  if (m_bFilterAdded && m_pManager && m_pManager != manager) {
-    m_pManager->RemoveMessageFilter(&m_linkWatch);
-    m_bFilterAdded = false;
-  }
   CRichEditUI::SetManager(manager, parent, init);
-  if (m_pManager && !m_bFilterAdded) m_bFilterAdded = m_pManager->AddMessageFilter(&m_linkWatch);
+  m_linkWatch.Watch(m_pManager);
+}
+
+bool CMarkdownUIRichEdit::WantsMessage(const DuiLib::CRichEditUI* edit, UINT uMsg, WPARAM wParam) {
+  return (uMsg == kMsgSegmentAction || uMsg == kMsgOpenLink) &&
+         wParam == reinterpret_cast<WPARAM>(edit);
 }
 
 void CMarkdownUIRichEdit::ResetCharFormat() {
@@ -55,26 +54,20 @@ void CMarkdownUIRichEdit::ResetCharFormat() {
 }
 
 void CMarkdownUIRichEdit::ClearSegments() {
-  m_segments.clear();
+  m_links.ClearSegments();
   ClearLinks();
   SetURLTabKeyNavigate(false);
 }
 
 void CMarkdownUIRichEdit::AddSegment(const RichTextSegment& segment) {
-  m_segments.push_back(segment);
+  m_links.AddSegment(segment);
   AddLinkRange(segment.start, segment.end);
   if (!IsURLTabKeyNavigate()) SetURLTabKeyNavigate(true);
 }
 
-RichTextSegment CMarkdownUIRichEdit::FindSegment(int start, int end,
-                                                 const DuiLib::CDuiString& text) const {
-  for (auto it = m_segments.rbegin(); it != m_segments.rend(); ++it)
-    if (it->start == start && it->end == end && it->text.View() == text.View()) return *it;
-  return RichTextSegment();
-}
-
 bool CMarkdownUIRichEdit::IsRangeFree(int start, int end) const {
-  return std::all_of(m_segments.begin(), m_segments.end(),
+  const std::vector<RichTextSegment>& segments = m_links.GetSegments();
+  return std::all_of(segments.begin(), segments.end(),
                      [&](const RichTextSegment& s) { return start > s.end || end < s.start; });
 }
 
@@ -124,34 +117,14 @@ void CMarkdownUIRichEdit::OnTxNotify(DWORD code, void* data) {
 
 void CMarkdownUIRichEdit::OnLinkNotify(const ENLINK& link) {
   HWND host = HostWindow();
-  if (host) {
-    ENLINK copy = link;
-    SendMessageW(host, WM_NOTIFY, static_cast<WPARAM>(GetWindowLongPtrW(host, GWL_ID)),
-                 reinterpret_cast<LPARAM>(&copy));
-  }
-  const long length = GetTextLength();
-  const long start = std::clamp<long>(link.chrg.cpMin, 0, length);
-  const long end = std::clamp<long>(link.chrg.cpMax, start, length);
-  const DuiLib::CDuiString linkText = GetText().Mid(int(start), int(end - start));
-  m_highlight = link.chrg;
+  const DuiLib::CDuiString linkText = m_links.OnLink(*this, link, host);
+  const RichTextSegment& segment = m_links.GetCurrentSegment();
   if (link.msg == WM_SETCURSOR) {
-    m_bHovering = true;
-    m_currentSegment = FindSegment(int(link.chrg.cpMin), int(link.chrg.cpMax), linkText);
-    if (m_currentSegment.kind >= 1 && m_currentSegment.kind <= 4)
-      SetToolTip(m_currentSegment.link.GetData());
+    if (segment.kind >= 1 && segment.kind <= 4) SetToolTip(segment.link.GetData());
   } else if (link.msg == WM_LBUTTONUP && !linkText.IsEmpty() && host) {
-    if (m_currentSegment.kind != 0)
-      PostMessageW(host, kMsgSegmentAction, reinterpret_cast<WPARAM>(this), 0);
+    if (segment.kind != 0) PostMessageW(host, kMsgSegmentAction, reinterpret_cast<WPARAM>(this), 0);
     else OpenPlainLink(m_sPresetLink.IsEmpty() ? linkText : m_sPresetLink);
   }
-}
-
-void CMarkdownUIRichEdit::LeaveLink() {
-  m_bHovering = false;
-  m_currentSegment = RichTextSegment();
-  m_nLastNotifiedStart = m_nLastNotifiedEnd = -1;
-  m_highlight = {-1, -1};
-  if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSELEAVELINK, 0, 0);
 }
 
 void CMarkdownUIRichEdit::DoEvent(DuiLib::TEventUI& event) {
@@ -163,28 +136,11 @@ void CMarkdownUIRichEdit::DoEvent(DuiLib::TEventUI& event) {
     case DuiLib::UIEVENT_SETCURSOR:
       // The text services tell of the link under the pointer again from the base.
       if (m_bSegmentMode) SetToolTip(u"");
-      m_bHovering = false;
-      m_currentSegment = RichTextSegment();
+      m_links.OnSetCursor();
       break;
-    case DuiLib::UIEVENT_MOUSEENTER: m_bMouseInside = true; break;
-    case DuiLib::UIEVENT_MOUSELEAVE:
-      m_bMouseInside = false;
-      if (m_bHovering) LeaveLink();
-      break;
-    case DuiLib::UIEVENT_MOUSEMOVE:
-      if (!m_pManager || !m_bMouseInside) break;
-      if (m_bHovering) {
-        // Both bounds must change: the next link of a run of adjacent ones shares one.
-        if (m_currentSegment.start != m_nLastNotifiedStart &&
-            m_currentSegment.end != m_nLastNotifiedEnd) {
-          m_nLastNotifiedStart = m_currentSegment.start;
-          m_nLastNotifiedEnd = m_currentSegment.end;
-          m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSEENTERLINK, 0, 0);
-        }
-      } else if (HasHighlight()) {
-        LeaveLink();
-      }
-      break;
+    case DuiLib::UIEVENT_MOUSEENTER: m_links.OnMouseEnter(); break;
+    case DuiLib::UIEVENT_MOUSELEAVE: m_links.OnMouseLeave(); break;
+    case DuiLib::UIEVENT_MOUSEMOVE: m_links.OnMouseMove(); break;
     case DuiLib::UIEVENT_KEYDOWN:
       // Return on the link reached with Tab opens it as the base's open-link message, which
       // this edit's filter turns into the segment's action when the link has a kind.
@@ -229,12 +185,4 @@ LRESULT CMarkdownUIRichEdit::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lPa
     }
   }
   return CRichEditUI::MessageHandler(uMsg, wParam, lParam, handled);
-}
-
-LRESULT CMarkdownUIRichEdit::CLinkMessageWatch::MessageHandler(UINT uMsg, WPARAM wParam,
-                                                               LPARAM lParam, bool& handled) {
-  handled = false;
-  if (uMsg != kMsgSegmentAction && uMsg != kMsgOpenLink) return 0;
-  if (wParam != reinterpret_cast<WPARAM>(m_edit)) return 0;
-  return m_edit->MessageHandler(uMsg, wParam, lParam, handled);
 }

@@ -12,7 +12,9 @@
 
 #include <vector>
 
-#include "chat/input/TextLinkUIRichEdit.h"
+#include "chat/input/EditMessageWatch.h"
+#include "chat/input/LinkHoverTracker.h"
+#include "chat/input/RichTextSegment.h"
 #include "duilib/RichEditUI.h"
 
 #define DUI_MSGTYPE_MOUSEENTERLINK (u"mouseenterlink")
@@ -37,9 +39,11 @@ class CMarkdownUIRichEdit : public DuiLib::CRichEditUI {
   // there is at least one.
   void ClearSegments();
   void AddSegment(const RichTextSegment& segment);
-  const std::vector<RichTextSegment>& GetSegments() const { return m_segments; }
+  const std::vector<RichTextSegment>& GetSegments() const { return m_links.GetSegments(); }
   // The last segment with these bounds and this exact text; an empty record when none has.
-  RichTextSegment FindSegment(int start, int end, const DuiLib::CDuiString& text) const;
+  RichTextSegment FindSegment(int start, int end, const DuiLib::CDuiString& text) const {
+    return m_links.FindSegment(start, end, text);
+  }
   // Whether [start, end] touches no segment (ranges that share an end overlap).
   bool IsRangeFree(int start, int end) const;
   // The size the text takes laid out `width` pixels wide; the text area without a manager.
@@ -54,9 +58,9 @@ class CMarkdownUIRichEdit : public DuiLib::CRichEditUI {
   void SetPresetLinkAddress(const DuiLib::CDuiString& address) { m_sPresetLink = address; }
   // Hears kMsgSegmentAction for this edit before the edit does.
   void SetMessageSink(DuiLib::IMessageFilterUI* sink) { m_pMessageSink = sink; }
-  bool IsHovering() const { return m_bHovering; }
-  const RichTextSegment& GetCurrentSegment() const { return m_currentSegment; }
-  CHARRANGE GetHighlightRange() const { return m_highlight; }
+  bool IsHovering() const { return m_links.IsHovering(); }
+  const RichTextSegment& GetCurrentSegment() const { return m_links.GetCurrentSegment(); }
+  CHARRANGE GetHighlightRange() const { return m_links.GetHighlightRange(); }
 
   void SetToolTip(LPCTSTR text) override;
   void DoInit() override;
@@ -68,35 +72,15 @@ class CMarkdownUIRichEdit : public DuiLib::CRichEditUI {
 
  private:
   void OnLinkNotify(const ENLINK& link);
-  void LeaveLink();
   // Keeps the address and posts kMsgOpenLink, unless its scheme may not be opened.
   void OpenPlainLink(const DuiLib::CDuiString& address);
   HWND HostWindow() const;
-  bool HasHighlight() const {
-    return m_highlight.cpMin >= 0 && m_highlight.cpMax > m_highlight.cpMin;
-  }
+  // The two link messages that name this edit.
+  static bool WantsMessage(const DuiLib::CRichEditUI* edit, UINT uMsg, WPARAM wParam);
 
-  // Hands the window's two link messages addressed to this edit to MessageHandler; the edit
-  // is no filter of its manager itself, which would take the manager's keys.
-  class CLinkMessageWatch : public DuiLib::IMessageFilterUI {
-   public:
-    explicit CLinkMessageWatch(CMarkdownUIRichEdit* edit) : m_edit(edit) {}
-    LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;
-
-   private:
-    CMarkdownUIRichEdit* m_edit;
-  };
-
-  std::vector<RichTextSegment> m_segments;
-  bool m_bMouseInside = false;
-  bool m_bHovering = false;
-  RichTextSegment m_currentSegment;
-  int m_nLastNotifiedStart = -1;
-  int m_nLastNotifiedEnd = -1;
+  CLinkHoverTracker m_links{this, DUI_MSGTYPE_MOUSEENTERLINK, DUI_MSGTYPE_MOUSELEAVELINK};
   bool m_bSegmentMode = true;
-  CHARRANGE m_highlight = {-1, -1};
   DuiLib::CDuiString m_sPresetLink;
   DuiLib::IMessageFilterUI* m_pMessageSink = nullptr;
-  CLinkMessageWatch m_linkWatch{this};
-  bool m_bFilterAdded = false;
+  CEditMessageWatch m_linkWatch{this, &CMarkdownUIRichEdit::WantsMessage};
 };
