@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "chat/input/MarkdownUIRichEdit.h"
+#include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "controls/AudioWaveDiagramProgressUI.h"
 #include "controls/ChatImageContainerUI.h"
@@ -56,6 +58,8 @@ constexpr ControlClass kClasses[] = {
     {u"ChatImage", &MakeChatImage},
     {u"ChatImageContainer", &Make<CChatImageContainerUI>},
     {u"TextLinkRichEdit", &Make<CTextLinkUIRichEdit>},
+    {u"MarkdownRichEdit", &Make<CMarkdownUIRichEdit>},
+    {u"TextEditStyleLayout", &Make<CTextEditStyleLayoutUI>},
     {u"CollapsingHorizontalLayout", &Make<CCollapsingHorizontalLayoutUI>},
 };
 

@@ -261,14 +261,14 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
       {u"TabBarCheckItem", true},
       {u"AudioWaveDiagramProgress", true},
       {u"D2DImage", true},
+      {u"MarkdownRichEdit", true},
+      {u"TextLinkRichEdit", true},
+      {u"TextEditStyleLayout", true},
       // Their subsystems bring them later.
       {u"RichEditEx", false},
       {u"BuddySelectBox", false},
       {u"BuddySelectBoxElement", false},
       {u"AppTemplateContent", false},
-      {u"MarkdownRichEdit", false},
-      {u"TextLinkRichEdit", false},
-      {u"TextEditStyleLayout", false},
       // The builder's own classes, and names in another case.
       {u"Button", false},
       {u"listex", false},

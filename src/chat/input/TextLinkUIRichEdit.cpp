@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "chat/input/LinkAddress.h"
 #include "duilib/UIlib.h"
 #include "win32/Win32.h"
 
 // The text services tell of the pointer over links only under ENM_LINK.
 CTextLinkUIRichEdit::CTextLinkUIRichEdit() { SetEventMask(GetEventMask() | ENM_LINK); }
 
-CTextLinkUIRichEdit::~CTextLinkUIRichEdit() {
-  if (m_bFilterAdded && m_pManager) m_pManager->RemoveMessageFilter(&m_rightButtonWatch);
-}
+CTextLinkUIRichEdit::~CTextLinkUIRichEdit() = default;
 
 LPCTSTR CTextLinkUIRichEdit::GetClass() const { return u"TextLinkRichEditUI"; }
 
@@ -19,30 +18,15 @@ LPVOID CTextLinkUIRichEdit::GetInterface(LPCTSTR name) {
   return CRichEditUI::GetInterface(name);
 }
 
-// The right button's release reaches no control as an event of its own; the edit watches the
-// window's messages for it.
 void CTextLinkUIRichEdit::DoInit() {
   CRichEditUI::DoInit();
-  if (m_pManager && !m_bFilterAdded)
-    m_bFilterAdded = m_pManager->AddMessageFilter(&m_rightButtonWatch);
+  m_rightButtonWatch.Watch(m_pManager);
 }
 
 void CTextLinkUIRichEdit::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
                                      bool init) {
-  if (m_bFilterAdded && m_pManager && m_pManager != manager) {
-    m_pManager->RemoveMessageFilter(&m_rightButtonWatch);
-    m_bFilterAdded = false;
-  }
   CRichEditUI::SetManager(manager, parent, init);
-  if (m_pManager && !m_bFilterAdded)
-    m_bFilterAdded = m_pManager->AddMessageFilter(&m_rightButtonWatch);
-}
-
-RichTextSegment CTextLinkUIRichEdit::FindSegment(int start, int end,
-                                                 const DuiLib::CDuiString& text) const {
-  for (auto it = m_segments.rbegin(); it != m_segments.rend(); ++it)
-    if (it->start == start && it->end == end && it->text.View() == text.View()) return *it;
-  return RichTextSegment();
+  m_rightButtonWatch.Watch(m_pManager);
 }
 
 SIZE CTextLinkUIRichEdit::EstimateTextSize(int width, bool pixels) {
@@ -65,37 +49,14 @@ void CTextLinkUIRichEdit::OnTxNotify(DWORD code, void* data) {
 
 void CTextLinkUIRichEdit::OnLinkNotify(const ENLINK& link) {
   HWND host = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
-  if (host && IsWindow(host)) {
-    ENLINK copy = link;
-    SendMessageW(host, WM_NOTIFY, static_cast<WPARAM>(GetWindowLongPtrW(host, GWL_ID)),
-                 reinterpret_cast<LPARAM>(&copy));
+  if (host && !IsWindow(host)) host = nullptr;
+  const DuiLib::CDuiString linkText = m_links.OnLink(*this, link, host);
+  // An address of a scheme that may not be opened never reaches the host.
+  if (link.msg == WM_LBUTTONUP && !linkText.IsEmpty() && host &&
+      IsOpenableLinkAddress(linkText.View())) {
+    m_sActionLinkerURL = linkText;
+    PostMessageW(host, kMsgOpenLink, reinterpret_cast<WPARAM>(this), 0);
   }
-  const long length = GetTextLength();
-  const long start = std::clamp<long>(link.chrg.cpMin, 0, length);
-  const long end = std::clamp<long>(link.chrg.cpMax, start, length);
-  const DuiLib::CDuiString linkText = GetText().Mid(int(start), int(end - start));
-  m_highlight = link.chrg;
-  switch (link.msg) {
-    case WM_SETCURSOR:
-      m_bHovering = true;
-      m_currentSegment = FindSegment(int(link.chrg.cpMin), int(link.chrg.cpMax), linkText);
-      break;
-    case WM_LBUTTONUP:
-      if (!linkText.IsEmpty() && host && IsWindow(host)) {
-        m_sActionLinkerURL = linkText;
-        PostMessageW(host, kMsgOpenLink, reinterpret_cast<WPARAM>(this), 0);
-      }
-      break;
-    default: break;
-  }
-}
-
-void CTextLinkUIRichEdit::LeaveLink() {
-  m_bHovering = false;
-  m_currentSegment = RichTextSegment();
-  m_nLastNotifiedStart = m_nLastNotifiedEnd = -1;
-  m_highlight = {-1, -1};
-  if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSELEAVETEXTLINK, 0, 0);
 }
 
 void CTextLinkUIRichEdit::DoEvent(DuiLib::TEventUI& event) {
@@ -106,29 +67,12 @@ void CTextLinkUIRichEdit::DoEvent(DuiLib::TEventUI& event) {
   switch (event.Type) {
     case DuiLib::UIEVENT_SETCURSOR:
       // The text services tell of the link under the pointer again from the base.
-      m_bHovering = false;
+      m_links.OnSetCursor();
       m_bKeyboardActivation = false;
-      m_currentSegment = RichTextSegment();
       break;
-    case DuiLib::UIEVENT_MOUSEENTER: m_bMouseInside = true; break;
-    case DuiLib::UIEVENT_MOUSELEAVE:
-      m_bMouseInside = false;
-      if (m_bHovering) LeaveLink();
-      break;
-    case DuiLib::UIEVENT_MOUSEMOVE:
-      if (!m_pManager || !m_bMouseInside) break;
-      if (m_bHovering) {
-        // Both bounds must change: the next link of a run of adjacent ones shares one.
-        if (m_currentSegment.start != m_nLastNotifiedStart &&
-            m_currentSegment.end != m_nLastNotifiedEnd) {
-          m_nLastNotifiedStart = m_currentSegment.start;
-          m_nLastNotifiedEnd = m_currentSegment.end;
-          m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSEENTERTEXTLINK, 0, 0);
-        }
-      } else if (HasHighlight()) {
-        LeaveLink();
-      }
-      break;
+    case DuiLib::UIEVENT_MOUSEENTER: m_links.OnMouseEnter(); break;
+    case DuiLib::UIEVENT_MOUSELEAVE: m_links.OnMouseLeave(); break;
+    case DuiLib::UIEVENT_MOUSEMOVE: m_links.OnMouseMove(); break;
     case DuiLib::UIEVENT_KEYDOWN:
       m_bKeyboardActivation =
           m_bLinkTabNavigation && (event.chKey == VK_SPACE || event.chKey == VK_RETURN);
@@ -155,11 +99,4 @@ LRESULT CTextLinkUIRichEdit::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lPa
     }
   }
   return CRichEditUI::MessageHandler(uMsg, wParam, lParam, handled);
-}
-
-LRESULT CTextLinkUIRichEdit::CRightButtonWatch::MessageHandler(UINT uMsg, WPARAM wParam,
-                                                               LPARAM lParam, bool& handled) {
-  handled = false;
-  if (uMsg != WM_RBUTTONUP) return 0;
-  return m_edit->MessageHandler(uMsg, wParam, lParam, handled);
 }

@@ -7,17 +7,10 @@
 
 #include <vector>
 
+#include "chat/input/EditMessageWatch.h"
+#include "chat/input/LinkHoverTracker.h"
+#include "chat/input/RichTextSegment.h"
 #include "duilib/RichEditUI.h"
-
-// One link of the text: what it points at and where it stands.
-struct RichTextSegment {
-  // 0 unresolved mention or plain link, 1 person, 2 channel, 3 group or everyone.
-  int kind = 0;
-  int start = 0;
-  int end = 0;  // one past the last character
-  DuiLib::CDuiString text;
-  DuiLib::CDuiString link;
-};
 
 #define DUI_MSGTYPE_MOUSEENTERTEXTLINK (u"mouseentertextlink")
 #define DUI_MSGTYPE_MOUSELEAVETEXTLINK (u"mouseleavetextlink")
@@ -35,24 +28,26 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
   LPVOID GetInterface(LPCTSTR name) override;
 
   // The segments are the caller's bookkeeping; the edit's own link ranges stay as they are.
-  void ClearSegments() { m_segments.clear(); }
-  void AddSegment(const RichTextSegment& segment) { m_segments.push_back(segment); }
-  const std::vector<RichTextSegment>& GetSegments() const { return m_segments; }
+  void ClearSegments() { m_links.ClearSegments(); }
+  void AddSegment(const RichTextSegment& segment) { m_links.AddSegment(segment); }
+  const std::vector<RichTextSegment>& GetSegments() const { return m_links.GetSegments(); }
   // The last segment with these bounds and this exact text; an empty record when none has.
-  RichTextSegment FindSegment(int start, int end, const DuiLib::CDuiString& text) const;
+  RichTextSegment FindSegment(int start, int end, const DuiLib::CDuiString& text) const {
+    return m_links.FindSegment(start, end, text);
+  }
   // The size the text takes laid out `width` wide, in pixels when `pixels`, else in logical
   // units; the text area without a paint manager.
   SIZE EstimateTextSize(int width, bool pixels);
 
   // True while the pointer is over a link, with the segment under it.
-  bool IsHovering() const { return m_bHovering; }
-  const RichTextSegment& GetCurrentSegment() const { return m_currentSegment; }
+  bool IsHovering() const { return m_links.IsHovering(); }
+  const RichTextSegment& GetCurrentSegment() const { return m_links.GetCurrentSegment(); }
   // Set when Space or Return was pressed while links are reached with the keyboard.
   bool IsKeyboardActivation() const { return m_bKeyboardActivation; }
   bool IsLinkTabNavigation() const { return m_bLinkTabNavigation; }
   void SetLinkTabNavigation(bool on) { m_bLinkTabNavigation = on; }
   // The link under the pointer as the text services last told it; (-1, -1) when none.
-  CHARRANGE GetHighlightRange() const { return m_highlight; }
+  CHARRANGE GetHighlightRange() const { return m_links.GetHighlightRange(); }
 
   void DoInit() override;
   // The edit's watch follows it to the window of each manager it joins (a chat page docked
@@ -65,33 +60,11 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
 
  private:
   void OnLinkNotify(const ENLINK& link);
-  // Forgets the link under the pointer and tells the rows the pointer left it.
-  void LeaveLink();
-  bool HasHighlight() const {
-    return m_highlight.cpMin >= 0 && m_highlight.cpMax > m_highlight.cpMin;
-  }
 
-  // Hands the window's right-button releases to MessageHandler. The edit itself is no filter
-  // of its manager, which would take every key from the manager's own routing (Tab among
-  // them) while the edit has the focus.
-  class CRightButtonWatch : public DuiLib::IMessageFilterUI {
-   public:
-    explicit CRightButtonWatch(CTextLinkUIRichEdit* edit) : m_edit(edit) {}
-    LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;
-
-   private:
-    CTextLinkUIRichEdit* m_edit;
-  };
-
-  std::vector<RichTextSegment> m_segments;
-  bool m_bMouseInside = false;
+  CLinkHoverTracker m_links{this, DUI_MSGTYPE_MOUSEENTERTEXTLINK, DUI_MSGTYPE_MOUSELEAVETEXTLINK};
   bool m_bKeyboardActivation = false;
-  bool m_bHovering = false;
-  RichTextSegment m_currentSegment;
-  int m_nLastNotifiedStart = -1;
-  int m_nLastNotifiedEnd = -1;
   bool m_bLinkTabNavigation = false;
-  CHARRANGE m_highlight = {-1, -1};
-  CRightButtonWatch m_rightButtonWatch{this};
-  bool m_bFilterAdded = false;
+  // The right button's release reaches no control as an event of its own.
+  CEditMessageWatch m_rightButtonWatch{
+      this, [](const DuiLib::CRichEditUI*, UINT uMsg, WPARAM) { return uMsg == WM_RBUTTONUP; }};
 };

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "chat/IPTUIChatManager.h"
+#include "chat/input/MarkdownUIRichEdit.h"
+#include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
@@ -46,8 +48,8 @@ struct StarredControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// "RichEditEx", "AppTemplateContent", "MarkdownRichEdit" and "TextEditStyleLayout" belong
-// here too; they answer nothing until the compose box and the app cards bring their controls.
+// "RichEditEx" and "AppTemplateContent" belong here too; they answer nothing until the
+// compose box and the app cards bring their controls.
 constexpr StarredControlClass kStarredControlClasses[] = {
     {u"ListEx", &StarredMakeControl<CListUIEx>},
     {u"NewAvatarUI", &StarredMakeControl<Skarn::CNewAvatarUI>},
@@ -57,6 +59,8 @@ constexpr StarredControlClass kStarredControlClasses[] = {
     {u"ChatImageContainer", &StarredMakeControl<CChatImageContainerUI>},
     {u"VerticalSideBar", &StarredMakeControl<Skarn::CVerticalSideBarUI>},
     {u"TextLinkRichEdit", &StarredMakeControl<CTextLinkUIRichEdit>},
+    {u"MarkdownRichEdit", &StarredMakeControl<CMarkdownUIRichEdit>},
+    {u"TextEditStyleLayout", &StarredMakeControl<CTextEditStyleLayoutUI>},
     {u"D2DImage", &StarredMakeControl<CD2DImageUI>},
 };
 

@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "chat/IPTUIChatManager.h"
+#include "chat/input/MarkdownUIRichEdit.h"
+#include "chat/input/TextEditStyleLayoutUI.h"
+#include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
@@ -66,10 +69,9 @@ struct ChatMsgControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// The page's own classes. "RichEditEx", "BuddySelectBox", "BuddySelectBoxElement",
-// "AppTemplateContent", "MarkdownRichEdit", "TextLinkRichEdit" and "TextEditStyleLayout"
-// belong here too; they answer nothing until the compose box, the contact picker and the
-// app cards bring their controls.
+// The page's own classes. "RichEditEx", "BuddySelectBox", "BuddySelectBoxElement" and
+// "AppTemplateContent" belong here too; they answer nothing until the compose box, the
+// contact picker and the app cards bring their controls.
 constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"ListEx", &ChatMsgMakeControl<CListUIEx>},
     {u"NewAvatarUI", &ChatMsgMakeControl<Skarn::CNewAvatarUI>},
@@ -84,6 +86,9 @@ constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"AudioWaveDiagramProgress", &ChatMsgMakeControl<CAudioWaveDiagramProgressUI>},
     {u"D2DImage", &ChatMsgMakeControl<CD2DImageUI>},
     {u"CollapsingHorizontalLayout", &ChatMsgMakeControl<CCollapsingHorizontalLayoutUI>},
+    {u"MarkdownRichEdit", &ChatMsgMakeControl<CMarkdownUIRichEdit>},
+    {u"TextLinkRichEdit", &ChatMsgMakeControl<CTextLinkUIRichEdit>},
+    {u"TextEditStyleLayout", &ChatMsgMakeControl<CTextEditStyleLayoutUI>},
 };
 
 }  // namespace
