@@ -41,6 +41,12 @@ constexpr const char16_t* kTabs[] = {u"tbtn_home", u"tbtn_chats", u"tbtn_sipcall
                                      u"tbtn_mymeeting", u"tbtn_contacts"};
 
 std::string Utf8(const DuiLib::CDuiString& text) { return pt::Utf16ToUtf8(text.GetData()); }
+// The image's name in an image attribute text: what follows "res='"; "none" without one.
+std::string ImageResName(LPCTSTR attribute) {
+  const std::string image = pt::Utf16ToUtf8(attribute ? attribute : u"");
+  const size_t at = image.find("res='");
+  return at == std::string::npos ? "none" : image.substr(at + 5, image.find('\'', at + 5) - at - 5);
+}
 
 // The page of the selected tab button, 0 when none is.
 int SelectedPage(HWND hwnd) {
@@ -164,11 +170,7 @@ std::vector<std::string> MessageRowLines(DuiLib::CListUI* list) {
       DuiLib::CControlUI* control = row->FindSubControl(name);
       return control ? Utf8(control->GetText()) : std::string();
     };
-    // The image's name is what the bubble's attribute gives after "res='".
-    std::string image = pt::Utf16ToUtf8(body->GetBkImage());
-    const size_t at = image.find("res='");
-    image =
-        at == std::string::npos ? "none" : image.substr(at + 5, image.find('\'', at + 5) - at - 5);
+    const std::string image = ImageResName(body->GetBkImage());
     std::string line = '"' + text(u"lb_sendername") + "\" " + text(u"lb_msgtime");
     // The avatar: its picture, else the initials it draws.
     DuiLib::CControlUI* avatarControl = row->FindSubControl(u"avatar");
@@ -701,7 +703,8 @@ bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& 
 
 bool PrintDroppedFiles(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
-  if (!ShownMessagePanel(sessionId, &facts)) return false;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  if (!panel) return false;
   const std::vector<std::u16string> names = facts->GetAttachmentNames();
   std::string listed;
   for (const std::u16string& name : names)
@@ -709,6 +712,16 @@ bool PrintDroppedFiles(const std::u16string& sessionId) {
   std::printf("message panel %s after the drop: %zu attachments: %s\n",
               pt::Utf16ToUtf8(sessionId).c_str(), names.size(),
               listed.empty() ? "none" : listed.c_str());
+  // Each tile's icon as the compose box's file helper chose it for the name (the names come
+  // in the tiles' order); a picture tile shows the picture itself and has no icon.
+  auto* files =
+      dynamic_cast<DuiLib::CContainerUI*>(panel->FindSubControl(u"chat_msg_panel_files_container"));
+  for (int i = 0; files && i < files->GetCount() && size_t(i) < names.size(); ++i) {
+    auto* tile = dynamic_cast<DuiLib::CContainerUI*>(files->GetItemAt(i));
+    DuiLib::CControlUI* icon = tile ? tile->FindSubControl(u"file_icon") : nullptr;
+    std::printf("attachment icon \"%s\": %s\n", pt::Utf16ToUtf8(names[size_t(i)]).c_str(),
+                icon ? ImageResName(icon->GetBkImage()).c_str() : "none (the picture itself)");
+  }
   return true;
 }
 

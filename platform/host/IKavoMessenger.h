@@ -52,6 +52,11 @@ class IKavoMessenger {
   // flag and includeNonContacts are 0 for the plain lookup of a contact.
   virtual IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag, int includeNonContacts) = 0;
   virtual IMessengerSession* GetSessionById(const WCHAR* sessionId) = 0;
+  // The messenger's second lookup of a session by id (role name), which the file and message
+  // menu questions use; it finds the sessions GetSessionById finds.
+  virtual IMessengerSession* GetSessionByIdAlt(const WCHAR* sessionId) {
+    return GetSessionById(sessionId);
+  }
   // SendChat_Accepted, or why it was refused. On acceptance result.messageId names the
   // new message, already in its session in the sending state.
   virtual int SendChatMessage(const SendMessageRequest& request, SendMessageResult& result) = 0;

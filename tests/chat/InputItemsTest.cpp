@@ -12,6 +12,8 @@
 #include "chat/ChatUIManager.h"
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/input/InputFileHelper.h"
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/FileTypeIcons.h"
 #include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"
 #include "skarn/DrawMenu.h"
@@ -20,7 +22,9 @@
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
 #include "testing/ImageFiles.h"
+#include "module/ModuleAccessors.h"
 #include "win32/Path.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -224,6 +228,15 @@ TEST_F(InputItemsTest, TheHelperChoosesTheIconByTheLastExtensionInLowerCase) {
     const char16_t* name;
     const char16_t* icon;
   } rows[] = {{u"REPORT.PDF", u"file_pdf_icon.svg"},
+              {u"scan.PDF", u"file_pdf_icon.svg"},
+              {u"a.tar.gz", u"file_zip_icon.svg"},
+              {u"name", u"file_text_or_generic_icon.svg"},
+              {u"name.", u"file_text_or_generic_icon.svg"},
+              {u".zip", u"file_zip_icon.svg"},
+              {u"song.AIFF", u"file_audio_icon.svg"},
+              {u"deck.sketch", u"file_sketch_icon.svg"},
+              {u"settings.prop", u"file_code_icon.svg"},
+              {u"archive.Z", u"file_zip_icon.svg"},
               {u"backup.tar.gz", u"file_zip_icon.svg"},
               {u"Makefile", u"file_text_or_generic_icon.svg"},
               {u"ends-with.", u"file_text_or_generic_icon.svg"},
@@ -241,8 +254,28 @@ TEST_F(InputItemsTest, TheHelperChoosesTheIconByTheLastExtensionInLowerCase) {
 
 TEST_F(InputItemsTest, TheHelperAsksNothingForATileWithoutMessageOrFileId) {
   CInputFileItem* item = AddFile(Write("notes.txt", std::vector<uint8_t>(10, 'x')));
+  // The backend's number of the file of a message that has one; 0 as soon as a link of the
+  // chain is missing, and without asking when the tile names no message.
+  struct Row {
+    const char* name;
+    const char16_t* session;
+    const char16_t* message;
+    UINT number;
+  } rows[] = {
+      {"the message's file", u"design-team@groups.sim.local", u"dt-file", 120431u},
+      {"no message id", u"design-team@groups.sim.local", u"", 0u},
+      {"no session id", u"", u"dt-file", 0u},
+      {"an unknown session", u"nobody@groups.sim.local", u"dt-file", 0u},
+      {"a message without a file", u"design-team@groups.sim.local", u"dt-link", 0u},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    item->SetSessionId(row.session);
+    item->SetMessageId(row.message);
+    EXPECT_EQ(helper_->QueryMessageFile(item), row.number);
+  }
   item->SetSessionId(u"design-team@groups.sim.local");
-  EXPECT_EQ(helper_->QueryMessageFile(item), 0u) << "no message id";
+  item->SetMessageId(u"");
   EXPECT_EQ(helper_->QueryMessageFile(nullptr), 0u);
   Vrel::CStringW text = u"stale";
   EXPECT_TRUE(helper_->QueryFileText(text, item).IsEmpty()) << "no file id";
@@ -330,4 +363,21 @@ TEST_F(InputItemsTest, TheButtonsStayAtTheTilesTopRightThroughLaterLayouts) {
   owner_->Layout();
   EXPECT_EQ(rows[0].tile->GetPos().left, left + 30) << "the tiles moved right";
   expectCorners("moved, same size");
+}
+
+TEST_F(InputItemsTest, EveryExtensionOfTheTableGetsItsImageFromTheHelperAndTheFileCards) {
+  CChatDataManager* data = GetChatDataManager();
+  ASSERT_NE(data, nullptr);
+  for (const FileTypeIconRow& row : FileTypeIconRows()) {
+    Vrel::CStringW upper(row.extension);
+    upper.MakeUpper();
+    const Vrel::CStringW name = Vrel::CStringW(u"Name") + upper;
+    SCOPED_TRACE(pt::Utf16ToUtf8(name.GetString()));
+    Vrel::CStringW expected, fromHelper, fromCards;
+    FormatFileIconMarkup(expected, FileTypeIconImage(row.icon));
+    helper_->GetFileIconImage(fromHelper, name.GetString());
+    data->GetFileIconMarkup(fromCards, name.GetString(), 0);
+    EXPECT_EQ(fromHelper, expected);
+    EXPECT_EQ(fromCards, expected);
+  }
 }

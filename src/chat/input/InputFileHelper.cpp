@@ -1,8 +1,7 @@
 #include "chat/input/InputFileHelper.h"
 
 #include "chat/input/InputItemBase.h"
-#include "chat/services/ChatDataManager.h"
-#include "chat/services/ChatFileRecords.h"
+#include "chat/services/FileTypeIcons.h"
 #include "host/IFileContentMgr.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
@@ -18,7 +17,7 @@ UINT CInputFileHelper::QueryMessageFile(CInputItemBase* item) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger) return 0;
   ns_kavo_messager::IMessengerSession* session =
-      messenger->GetSessionById(item->GetSessionId().GetString());
+      messenger->GetSessionByIdAlt(item->GetSessionId().GetString());
   ns_kavo_messager::IMessengerMessage* message =
       session ? session->GetMessageById(item->GetMessageId().GetString()) : nullptr;
   ns_kavo_messager::IMessengerMessageFile* file =
@@ -52,9 +51,6 @@ bool CInputFileHelper::IsImagePreviewVisible() {
 }
 
 Vrel::CStringW& CInputFileHelper::GetFileIconImage(Vrel::CStringW& markup, const WCHAR* fileName) {
-  // The chat services' table of extensions is the one every file card uses; without the
-  // chat services there is no icon to show.
-  markup.Empty();
-  if (CChatDataManager* data = GetChatDataManager()) data->GetFileIconMarkup(markup, fileName, 0);
+  FormatFileIconMarkup(markup, FileTypeIconImage(FileTypeIconForName(fileName)));
   return markup;
 }
