@@ -10,6 +10,7 @@
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/ThreadSwitches.h"
 #include "chat/services/WindowHelpers.h"
 #include "chat/threads/MessageContextList.h"
 #include "controls/ListUIEx.h"
