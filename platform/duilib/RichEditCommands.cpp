@@ -124,6 +124,20 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     if (result) *result = answer;
     return S_OK;
   }
+  if (msg == EM_STREAMIN) {
+    const LRESULT streamed = StreamIn(wParam, reinterpret_cast<EDITSTREAM*>(lParam));
+    if (result) *result = streamed;
+    return S_OK;
+  }
+  if (msg == EM_EXLIMITTEXT) {
+    SetLimitText(static_cast<int>(lParam));
+    if (result) *result = 0;
+    return S_OK;
+  }
+  if (msg == EM_GETFIRSTVISIBLELINE) {
+    if (result) *result = GetFirstVisibleLine();
+    return S_OK;
+  }
   if (msg == EM_FINDWORDBREAK) {
     if (result) *result = FindWordBreak(static_cast<int>(wParam), static_cast<long>(lParam));
     return S_OK;

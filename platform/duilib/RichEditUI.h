@@ -18,6 +18,7 @@
 #include "duilib/NotifyUI.h"
 #include "duilib/RichEditFormat.h"
 #include "duilib/RichEditOle.h"
+#include "duilib/RichEditStream.h"
 
 #define DUI_MSGTYPE_RICHEDITLINK (u"richedit_link")
 #define DUI_MSGTYPE_RICHEDITREQSIZE (u"richeditreqsize")
@@ -287,8 +288,12 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // EM_GETOLEINTERFACE (the OLE face
   // with a reference, in the IRichEditOle* that lParam points at) and WM_KEYDOWN while Ctrl
   // is down for C, V, X, Z and Y: copy, paste, cut, undo and redo. Answers S_OK with *result
-  // set, or E_NOTIMPL for any other message.
+  // set, or E_NOTIMPL for any other message. Also EM_STREAMIN (RichEditStream.h),
+  // EM_EXLIMITTEXT (the limit in lParam, as SetLimitText) and EM_GETFIRSTVISIBLELINE.
   HRESULT TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // EM_STREAMIN: replaces the text with what the stream delivers (RichEditStream.h), cut to
+  // the limit; answers the characters streamed in.
+  LRESULT StreamIn(WPARAM format, EDITSTREAM* stream);
   // The text services' notifications: EN_CHANGE after every change of the text; under
   // ENM_LINK, EN_LINK (data an ENLINK) for each pointer message over linked text, before the
   // field acts on the message.
@@ -442,13 +447,22 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // EM_LINEINDEX and EM_LINEFROMCHAR through the text services answer the same.
   long LineIndex(int line);
   int LineFromChar(long cp);
+  // The line at the top of the text rectangle at the current vertical scroll (0 for a
+  // single-line field); EM_GETFIRSTVISIBLELINE answers the same.
+  int GetFirstVisibleLine();
 
  private:
   struct TLine {
     long start;
-    long end;  // exclusive, without the break
+    long end;     // exclusive, without the break
+    int top = 0;  // in the content, for the lines of a kept layout
   };
   std::vector<TLine> Lines();
+  // The lines of the kept layout, worked out once per placement of its paragraphs; null
+  // where the field keeps none.
+  const std::vector<TLine>* KeptLines();
+  std::vector<TLine> m_aLineTable;
+  unsigned m_nLineTablePlacement = 0;
   // The format of the paragraph cp stands in.
   TParaFormat ParaFormatAt(long cp) const;
   // What goes before a paragraph's text in the layout: its start indent, its bullet and the

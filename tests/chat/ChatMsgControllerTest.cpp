@@ -262,7 +262,7 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
       {u"AudioWaveDiagramProgress", true},
       {u"D2DImage", true},
       // Their subsystems bring them later.
-      {u"RichEditEx", false},
+      {u"RichEditEx", true},
       {u"BuddySelectBox", false},
       {u"BuddySelectBoxElement", false},
       {u"AppTemplateContent", false},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "chat/IPTUIChatManager.h"
+#include "chat/input/RichEditUIEx.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
@@ -46,7 +47,7 @@ struct StarredControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// "RichEditEx", "AppTemplateContent", "MarkdownRichEdit" and "TextEditStyleLayout" belong
+// "AppTemplateContent", "MarkdownRichEdit" and "TextEditStyleLayout" belong
 // here too; they answer nothing until the compose box and the app cards bring their controls.
 constexpr StarredControlClass kStarredControlClasses[] = {
     {u"ListEx", &StarredMakeControl<CListUIEx>},
@@ -58,6 +59,7 @@ constexpr StarredControlClass kStarredControlClasses[] = {
     {u"VerticalSideBar", &StarredMakeControl<Skarn::CVerticalSideBarUI>},
     {u"TextLinkRichEdit", &StarredMakeControl<CTextLinkUIRichEdit>},
     {u"D2DImage", &StarredMakeControl<CD2DImageUI>},
+    {u"RichEditEx", &StarredMakeControl<CRichEditUIEx>},
 };
 
 }  // namespace

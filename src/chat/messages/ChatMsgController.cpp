@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "chat/IPTUIChatManager.h"
+#include "chat/input/RichEditUIEx.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
@@ -66,7 +67,7 @@ struct ChatMsgControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// The page's own classes. "RichEditEx", "BuddySelectBox", "BuddySelectBoxElement",
+// The page's own classes. "BuddySelectBox", "BuddySelectBoxElement",
 // "AppTemplateContent", "MarkdownRichEdit", "TextLinkRichEdit" and "TextEditStyleLayout"
 // belong here too; they answer nothing until the compose box, the contact picker and the
 // app cards bring their controls.
@@ -84,6 +85,7 @@ constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"AudioWaveDiagramProgress", &ChatMsgMakeControl<CAudioWaveDiagramProgressUI>},
     {u"D2DImage", &ChatMsgMakeControl<CD2DImageUI>},
     {u"CollapsingHorizontalLayout", &ChatMsgMakeControl<CCollapsingHorizontalLayoutUI>},
+    {u"RichEditEx", &ChatMsgMakeControl<CRichEditUIEx>},
 };
 
 }  // namespace
