@@ -222,6 +222,9 @@ LRESULT CRichEditUI::StreamIn(WPARAM format, EDITSTREAM* stream) {
   std::string bytes;
   BYTE buffer[4096];
   for (;;) {
+    // Zeroed each time: a callback that claims more than it wrote delivers zeros, never
+    // what an earlier call left.
+    std::memset(buffer, 0, sizeof buffer);
     LONG got = 0;
     const DWORD answer = stream->pfnCallback(stream->dwCookie, buffer, sizeof buffer, &got);
     if (answer != 0) {
