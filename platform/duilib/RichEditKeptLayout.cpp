@@ -422,7 +422,8 @@ void CRichEditUI::PaintLaidOutText(HDC hDC) {
   const int contentTop = ContentTop(*kept, rc, LayoutStyle());
   auto first = std::upper_bound(kept->tops.begin(), kept->tops.end(),
                                 static_cast<int>(view.top) - contentTop);
-  size_t from = first == kept->tops.begin() ? 0 : static_cast<size_t>(first - kept->tops.begin()) - 1;
+  size_t from =
+      first == kept->tops.begin() ? 0 : static_cast<size_t>(first - kept->tops.begin()) - 1;
   for (size_t i = from; i < kept->paragraphs.size(); ++i) {
     const RECT band = ParagraphBand(*kept, i, rc);
     if (band.top >= view.bottom) break;

@@ -267,7 +267,35 @@ void CRichEditUI::SetVScrollPos(int pos) {
   const int top = std::clamp(pos, 0, static_cast<int>(GetVScrollRange().cx));
   if (top == m_iScrollY) return;
   m_iScrollY = top;
+  // The bar follows the text.
+  m_bScrollBarAdjusting = true;
+  SetVScrollBarPos(m_iScrollY);
+  m_bScrollBarAdjusting = false;
   Invalidate();
+}
+
+bool CRichEditUI::IsVScrollBarVisible() {
+  return m_bVScrollBar && m_pManager && GetVScrollRange().cx > 0;
+}
+
+int CRichEditUI::SetVScrollBarPos(int pos) {
+  const int before = m_iVScrollBarPos;
+  m_iVScrollBarPos = std::clamp(pos, 0, static_cast<int>(GetVScrollRange().cx));
+  return m_iVScrollBarPos - before;
+}
+
+void CRichEditUI::SetScrollPos(SIZE pos, bool, bool pixels) {
+  if (!IsVScrollBarVisible()) return;
+  if (SetVScrollBarPos(pixels ? pos.cy : ToPixel(static_cast<int>(pos.cy))) == 0) return;
+  TxSendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, m_iVScrollBarPos & 0xFFFF), 0, nullptr);
+}
+
+void CRichEditUI::TxGetVScroll(LONG* min, LONG* max, LONG* pos, LONG* page) {
+  const RECT rc = GetTextRect();
+  if (min) *min = 0;
+  if (max) *max = GetVScrollRange().cx;
+  if (pos) *pos = m_iScrollY;
+  if (page) *page = m_pManager ? std::max<LONG>(0, rc.bottom - rc.top) : 0;
 }
 
 void CRichEditUI::ScrollCaretIntoView() {

@@ -105,10 +105,8 @@ class CRtfParser {
 
   void Word(std::string_view word, bool hasParam, long param) {
     auto toggle = [&](DWORD effect) {
-      if (hasParam && param == 0)
-        m_state.effects &= ~effect;
-      else
-        m_state.effects |= effect;
+      if (hasParam && param == 0) m_state.effects &= ~effect;
+      else m_state.effects |= effect;
     };
     if (word == "par" || word == "line") {
       Put(u'\r');
@@ -141,8 +139,7 @@ class CRtfParser {
       (word == "red" ? m_entry.red : word == "green" ? m_entry.green : m_entry.blue) = v;
       m_entry.set = true;
     } else if (word == "stylesheet" || word == "info" || word == "pict" || word == "object" ||
-               word == "header" || word == "footer" || word == "footnote" ||
-               word == "generator") {
+               word == "header" || word == "footer" || word == "footnote" || word == "generator") {
       m_state.destination = RtfDestination::Skipped;
     } else if (word == "emdash") {
       Put(u'\u2014');

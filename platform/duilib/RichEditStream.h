@@ -21,6 +21,17 @@
 #define SF_RTF 0x0002
 #define SFF_SELECTION 0x8000
 
+// Scroll codes of WM_VSCROLL and WM_HSCROLL (the low word of wParam; the position in the high
+// word for the thumb codes).
+#ifndef SB_LINEUP
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#endif
+
 typedef DWORD(CALLBACK* EDITSTREAMCALLBACK)(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb);
 typedef struct _editstream {
   DWORD_PTR dwCookie;

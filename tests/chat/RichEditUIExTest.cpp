@@ -48,8 +48,8 @@ std::vector<std::u16string> PaintedNumbers(CRichEditUIEx& edit) {
   edit.DoPaint(dc, edit.GetPos());
   std::vector<std::u16string> numbers;
   for (const std::u16string& text : pt::testing::Texts(dc))
-    if (!text.empty() && std::all_of(text.begin(), text.end(),
-                                     [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+    if (!text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
       numbers.push_back(text);
   DeleteDC(dc);
   return numbers;
@@ -80,8 +80,8 @@ class RichEditUIExTest : public pt::test::ModuleFixture {
   }
   // The width of n digits and the padding, as the gutter should be.
   int GutterFor(CRichEditUIEx& edit, int digits) {
-    const SIZE zero = DuiLib::CRenderEngine::GetTextSize(window->pm.GetPaintDC(), &window->pm,
-                                                         u"0", edit.GetFont(), DT_SINGLELINE);
+    const SIZE zero = DuiLib::CRenderEngine::GetTextSize(window->pm.GetPaintDC(), &window->pm, u"0",
+                                                         edit.GetFont(), DT_SINGLELINE);
     return digits * static_cast<int>(zero.cx) + 8;
   }
 
@@ -186,6 +186,63 @@ TEST_F(RichEditUIExTest, AFixedWidthSetsTheGutterAndHiddenNumbersPaintNone) {
   EXPECT_TRUE(PaintedNumbers(*edit).empty()) << "only \"true\" shows numbers";
   EXPECT_EQ(edit->GetInterface(u"RichEditEx"), edit);
   EXPECT_EQ(std::u16string(edit->GetClass()), u"RichEditUIEx");
+}
+
+}  // namespace rich_edit_ex_test
+
+namespace rich_edit_ex_test {
+
+class RichEditUIExScrollTest : public RichEditUIExTest {
+ protected:
+  pt::testing::ScopedFixedMetrics metrics;
+};
+
+TEST_F(RichEditUIExScrollTest, PositionsPastSixteenBitsAreReachedByPageSteps) {
+  CRichEditUIEx* edit = Open(u"multiline=\"true\" vscrollbar=\"true\" height=\"100\"");
+  ASSERT_NE(edit, nullptr);
+  edit->SetText(Paragraphs(80000, u"x").c_str());
+  Pump();
+  LONG min = 0, max = 0, pos = 0, page = 0;
+  edit->TxGetVScroll(&min, &max, &pos, &page);
+  const int lineHeight = edit->GetContentHeight() / 80000;
+  ASSERT_GT(lineHeight, 0);
+  ASSERT_GT(page, 0);
+  struct Row {
+    const char* name;
+    int line;
+  };
+  const Row rows[] = {
+      {"within sixteen bits: one thumb message", 100},
+      {"70,000 lines' worth: page steps down", 70000},
+      {"back up by pages", 40000},
+      {"and back within sixteen bits", 10},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int target = row.line * lineHeight;
+    const bool down = target > edit->GetVScrollBarPos();
+    edit->SetScrollPos({0, target}, true, true);
+    edit->TxGetVScroll(nullptr, nullptr, &pos, &page);
+    EXPECT_LE(std::abs(pos - target), page) << "the text within a page of it";
+    EXPECT_EQ(pos, edit->GetVScrollPos());
+    // Down, the bar keeps the position asked for; up, it follows the text.
+    EXPECT_EQ(edit->GetVScrollBarPos(), down ? target : static_cast<int>(pos));
+  }
+}
+
+TEST_F(RichEditUIExScrollTest, TheWalkEndsWhenAPageStepDoesNotMove) {
+  // The padding leaves the text no height: a page is nothing, and a step never moves.
+  CRichEditUIEx* edit =
+      Open(u"multiline=\"true\" vscrollbar=\"true\" height=\"100\" inset=\"0,50,0,50\"");
+  ASSERT_NE(edit, nullptr);
+  edit->SetText(Paragraphs(20000, u"x").c_str());
+  Pump();
+  LONG page = -1;
+  edit->TxGetVScroll(nullptr, nullptr, nullptr, &page);
+  ASSERT_EQ(page, 0);
+  edit->SetScrollPos({0, 100000}, true, true);
+  EXPECT_EQ(edit->GetVScrollBarPos(), 100000);
+  EXPECT_EQ(edit->GetVScrollPos(), 0) << "the text stayed where the steps left it";
 }
 
 }  // namespace rich_edit_ex_test

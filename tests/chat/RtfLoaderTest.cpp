@@ -82,7 +82,8 @@ class RtfLoaderTest : public pt::test::ModuleFixture {
   }
   size_t FilesInFolder() {
     size_t n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) n += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      n += entry.is_regular_file();
     return n;
   }
 
@@ -153,8 +154,8 @@ TEST_F(RtfLoaderTest, BadFilesLoadNothingOrWhatCanBeRead) {
       {"a folder", pt::FromNativePath(folder + "/a-folder.rtf"), 0, u"kept"},
       {"no RTF", Write("plain.rtf", "just text\n"), 0, u"kept"},
       {"nested 100,000 deep",
-       Write("deep.rtf", "{\\rtf1" + std::string(100000, '{') + "x" + std::string(100000, '}')),
-       0, u"kept"},
+       Write("deep.rtf", "{\\rtf1" + std::string(100000, '{') + "x" + std::string(100000, '}')), 0,
+       u"kept"},
       {"a truncated file shows what it holds", Write("cut.rtf", "{\\rtf1 abc\\par de"), 6,
        u"abc\rde"},
   };
@@ -189,8 +190,8 @@ TEST_F(RtfLoaderTest, TheReaderNeverHandsOutMoreThanTheBufferOrTheCap) {
     BYTE buffer[4];
     for (int call = 0; call < 100; ++call) {
       LONG got = -1;
-      const DWORD answer = CRTFReader::StreamCallback(reinterpret_cast<DWORD_PTR>(&reader),
-                                                      buffer, sizeof buffer, &got);
+      const DWORD answer = CRTFReader::StreamCallback(reinterpret_cast<DWORD_PTR>(&reader), buffer,
+                                                      sizeof buffer, &got);
       ASSERT_GE(got, 0);
       ASSERT_LE(got, static_cast<LONG>(sizeof buffer));
       delivered.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(got));

@@ -22,8 +22,8 @@ struct FuzzStream {
   static DWORD CALLBACK Read(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* got) {
     auto* self = reinterpret_cast<FuzzStream*>(cookie);
     // Pieces of odd sizes, so control words and escapes fall across them.
-    const size_t n = std::min<size_t>({static_cast<size_t>(size), self->bytes.size() - self->at,
-                                       size_t{13}});
+    const size_t n =
+        std::min<size_t>({static_cast<size_t>(size), self->bytes.size() - self->at, size_t{13}});
     std::copy_n(self->bytes.data() + self->at, n, buffer);
     self->at += n;
     *got = static_cast<LONG>(n);
@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PTUI_FUZZ_CHECK(read || rtf.text.empty(), "a refused text reads as nothing");
   PTUI_FUZZ_CHECK(rtf.text.size() <= size, "no more characters than bytes");
   for (const TRtfChar& f : rtf.formats)
-    PTUI_FUZZ_CHECK(!f.hasColor || std::find(rtf.colors.begin(), rtf.colors.end(), f.color) !=
-                                       rtf.colors.end(),
-                    "a colour comes from the table");
+    PTUI_FUZZ_CHECK(
+        !f.hasColor || std::find(rtf.colors.begin(), rtf.colors.end(), f.color) != rtf.colors.end(),
+        "a colour comes from the table");
 
   std::u16string expected;
   for (char16_t ch : rtf.text)

@@ -13,8 +13,7 @@ CRTFReader::CRTFReader(int maxLines, int maxBytes)
 
 CRTFReader::~CRTFReader() = default;
 
-DWORD CALLBACK CRTFReader::StreamCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size,
-                                          LONG* read) {
+DWORD CALLBACK CRTFReader::StreamCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read) {
   auto* reader = reinterpret_cast<CRTFReader*>(cookie);
   if (!reader || !read) return 0;
   return reader->Deliver(buffer, size, read);
@@ -35,8 +34,7 @@ DWORD CRTFReader::Deliver(LPBYTE buffer, LONG size, LONG* read) {
     if (m_linesRead >= m_maxLines) return kRtfStreamStop;
     // An empty line delivers nothing, which would end the stream: it counts, and the next
     // line goes out in its place.
-    while (m_linesRead < m_maxLines && ReadLine(buffer, room, read) && *read == 0) {
-    }
+    while (m_linesRead < m_maxLines && ReadLine(buffer, room, read) && *read == 0) {}
   }
   m_bytesRead += *read;
   return 0;

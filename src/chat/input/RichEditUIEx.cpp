@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "duilib/UIlib.h"
 #include "win32/Win32.h"
@@ -12,6 +14,8 @@ namespace {
 // number stands 4 in from each side.
 constexpr int kGutterPadding = 8;
 constexpr int kNumberMargin = 4;
+// The largest position WM_VSCROLL's thumb code carries.
+constexpr LONG kThumbPositionLimit = 65536;
 
 }  // namespace
 
@@ -30,10 +34,9 @@ void CRichEditUIEx::UpdateGutterWidth() {
   if (m_nFixedGutterWidth > 0) {
     m_nGutterWidth = ToPixel(m_nFixedGutterWidth);
   } else {
-    const SIZE zero = DuiLib::CRenderEngine::GetTextSize(m_pManager->GetPaintDC(), m_pManager,
-                                                         u"0", m_iFont, DT_SINGLELINE);
-    const int digits =
-        std::max(2, static_cast<int>(std::log10(std::max(1, m_nLineCount))) + 1);
+    const SIZE zero = DuiLib::CRenderEngine::GetTextSize(m_pManager->GetPaintDC(), m_pManager, u"0",
+                                                         m_iFont, DT_SINGLELINE);
+    const int digits = std::max(2, static_cast<int>(std::log10(std::max(1, m_nLineCount))) + 1);
     m_nGutterWidth = digits * static_cast<int>(zero.cx) + ToPixel(kGutterPadding);
   }
   // The inset is in logical units and scaled when laid out: give it the logical width that
@@ -142,11 +145,36 @@ void CRichEditUIEx::DoPaint(HDC hDC, const RECT& rcPaint) {
     if (y > dirty.bottom) break;
     const int number = ParagraphNumberAt(static_cast<long>(cp));
     if (number == 0) continue;
-    RECT rc = {m_rcItem.left + margin, y, m_rcItem.left + m_nGutterWidth - margin,
-               m_rcItem.bottom};
+    RECT rc = {m_rcItem.left + margin, y, m_rcItem.left + m_nGutterWidth - margin, m_rcItem.bottom};
     WCHAR text[16];
     swprintf(text, 16, u"%d", number);
     DuiLib::CRenderEngine::DrawText(hDC, m_pManager, rc, text, m_dwLineNumberColor, m_iFont,
                                     DT_RIGHT | DT_SINGLELINE);
   }
+}
+
+void CRichEditUIEx::SetScrollPos(SIZE pos, bool, bool pixels) {
+  if (!IsVScrollBarVisible()) return;
+  const int moved = SetVScrollBarPos(pixels ? pos.cy : ToPixel(static_cast<int>(pos.cy)));
+  if (moved == 0) return;
+  const int barPos = GetVScrollBarPos();
+  const LONG barRange = GetVScrollRange().cx;
+  LONG min = 0, max = 0, current = 0, page = 0;
+  TxGetVScroll(&min, &max, &current, &page);
+  const LONG target =
+      barRange > 0 ? static_cast<LONG>(int64_t{barPos} * (max - min) / barRange) : 0;
+  if (target < kThumbPositionLimit) {
+    TxSendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, target), 0, nullptr);
+  } else {
+    while (std::abs(current - target) > page) {
+      TxSendMessage(WM_VSCROLL, current > target ? SB_PAGEUP : SB_PAGEDOWN, 0, nullptr);
+      const LONG before = current;
+      TxGetVScroll(nullptr, nullptr, &current, &page);
+      // A step that does not move would never get there.
+      if (current == before) break;
+    }
+  }
+  // The services' own scrolling moved the bar short of the position asked for.
+  if (moved > 0 && !IsScrollBarAdjusting() && GetVScrollBarPos() <= barPos)
+    SetVScrollBarPos(barPos);
 }

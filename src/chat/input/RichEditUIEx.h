@@ -21,6 +21,9 @@ class CRichEditUIEx : public DuiLib::CRichEditUI {
   // rest go to the rich edit.
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // The text services take a thumb position of 16 bits only: further down they are walked
+  // there a page at a time, and the bar keeps the position asked for.
+  void SetScrollPos(SIZE pos, bool msg = true, bool pixels = false) override;
   void OnTxNotify(DWORD code, void* data) override;
 
   // Works out the gutter from the line count (or the fixed width) and makes it the left

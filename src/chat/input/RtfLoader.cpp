@@ -61,9 +61,9 @@ void RtfFixBlack(LPCWSTR path) {
   HANDLE file = RtfCreateTemporary(std::u16string(pt::WideView(path)), temporary);
   if (file == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
-  const bool whole = WriteFile(file, fixed.data(), static_cast<DWORD>(fixed.size()), &written,
-                               nullptr) &&
-                     written == fixed.size() && FlushFileBuffers(file);
+  const bool whole =
+      WriteFile(file, fixed.data(), static_cast<DWORD>(fixed.size()), &written, nullptr) &&
+      written == fixed.size() && FlushFileBuffers(file);
   CloseHandle(file);
   if (!whole || !MoveFileExW(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING))
     DeleteFileW(temporary.c_str());

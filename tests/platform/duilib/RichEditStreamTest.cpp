@@ -28,8 +28,8 @@ struct StreamSource {
     auto* self = reinterpret_cast<StreamSource*>(cookie);
     if (self->stopAfterFirst && self->calls > 0) return self->stopAfterFirst;
     ++self->calls;
-    const size_t n = std::min<size_t>({static_cast<size_t>(std::min(size, self->piece)),
-                                       self->bytes.size() - self->at});
+    const size_t n = std::min<size_t>(
+        {static_cast<size_t>(std::min(size, self->piece)), self->bytes.size() - self->at});
     std::copy_n(self->bytes.data() + self->at, n, buffer);
     self->at += n;
     *got = self->overclaim && n > 0 ? size * 4 : static_cast<LONG>(n);
@@ -76,10 +76,11 @@ TEST(RichEditStream, TheReaderTakesTextParagraphsEffectsAndTables) {
     EXPECT_EQ(out.formats.size(), out.text.size());
   }
   TRtfText out;
-  ASSERT_TRUE(ReadRtf("{\\rtf1{\\fonttbl{\\f0 Consolas;}{\\f1 Arial;}}"
-                      "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"
-                      "\\b B\\b0 \\i I\\i0 \\strike S\\strike0 \\cf2 R\\cf0 A\\cf1 K\\plain P}",
-                      out));
+  ASSERT_TRUE(
+      ReadRtf("{\\rtf1{\\fonttbl{\\f0 Consolas;}{\\f1 Arial;}}"
+              "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"
+              "\\b B\\b0 \\i I\\i0 \\strike S\\strike0 \\cf2 R\\cf0 A\\cf1 K\\plain P}",
+              out));
   EXPECT_EQ(out.text, u"BISRAKP");
   EXPECT_EQ(out.fonts, (std::vector<std::u16string>{u"Consolas", u"Arial"}));
   ASSERT_EQ(out.colors.size(), 3u);
@@ -101,8 +102,8 @@ TEST(RichEditStream, OtherBytesAndDeepNestingAreRefused) {
   const Row rows[] = {
       {"plain text", "hello"},
       {"empty", ""},
-      {"nested 100,000 deep", "{\\rtf1" + std::string(100000, '{') + "x" +
-                                  std::string(100000, '}') + "}"},
+      {"nested 100,000 deep",
+       "{\\rtf1" + std::string(100000, '{') + "x" + std::string(100000, '}') + "}"},
       {"one group past the limit", "{\\rtf1" + std::string(kRtfMaxDepth, '{') + "x}"},
   };
   for (const Row& row : rows) {
