@@ -12,10 +12,10 @@ namespace {
 
 // Room around the numbers, in logical pixels: the gutter holds the digits and 8 more, and a
 // number stands 4 in from each side.
-constexpr int kGutterPadding = 8;
-constexpr int kNumberMargin = 4;
+constexpr int kRichEditExGutterPadding = 8;
+constexpr int kRichEditExNumberMargin = 4;
 // The largest position WM_VSCROLL's thumb code carries.
-constexpr LONG kThumbPositionLimit = 65536;
+constexpr LONG kRichEditExThumbLimit = 65536;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void CRichEditUIEx::UpdateGutterWidth() {
     const SIZE zero = DuiLib::CRenderEngine::GetTextSize(m_pManager->GetPaintDC(), m_pManager, u"0",
                                                          m_iFont, DT_SINGLELINE);
     const int digits = std::max(2, static_cast<int>(std::log10(std::max(1, m_nLineCount))) + 1);
-    m_nGutterWidth = digits * static_cast<int>(zero.cx) + ToPixel(kGutterPadding);
+    m_nGutterWidth = digits * static_cast<int>(zero.cx) + ToPixel(kRichEditExGutterPadding);
   }
   // The inset is in logical units and scaled when laid out: give it the logical width that
   // scales to the gutter.
@@ -133,7 +133,7 @@ void CRichEditUIEx::DoPaint(HDC hDC, const RECT& rcPaint) {
   DuiLib::CRenderEngine::DrawColor(hDC, gutter, m_dwLineNumberBkColor);
   LRESULT first = 0;
   TxSendMessage(EM_GETFIRSTVISIBLELINE, 0, 0, &first);
-  const int margin = ToPixel(kNumberMargin);
+  const int margin = ToPixel(kRichEditExNumberMargin);
   // Every display line moves y on, numbered or not, so the walk ends below the control
   // after the lines that show, however long a wrapped paragraph runs.
   LONG y = m_rcItem.top;
@@ -163,7 +163,7 @@ void CRichEditUIEx::SetScrollPos(SIZE pos, bool, bool pixels) {
   TxGetVScroll(&min, &max, &current, &page);
   const LONG target =
       barRange > 0 ? static_cast<LONG>(int64_t{barPos} * (max - min) / barRange) : 0;
-  if (target < kThumbPositionLimit) {
+  if (target < kRichEditExThumbLimit) {
     TxSendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, target), 0, nullptr);
   } else {
     while (std::abs(current - target) > page) {
