@@ -1,6 +1,8 @@
 // The rich edit's edit commands (the clipboard's copy, paste and cut, clear, undo and redo
 // keys) and the text services' message entry.
 
+#include <algorithm>
+
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/Win32Deps.h"
@@ -122,6 +124,37 @@ HRESULT CRichEditUI::TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     const LRESULT answer = msg == EM_LINEINDEX ? LineIndex(static_cast<int>(wParam))
                                                : LineFromChar(static_cast<long>(wParam));
     if (result) *result = answer;
+    return S_OK;
+  }
+  if (msg == EM_STREAMIN) {
+    const LRESULT streamed = StreamIn(wParam, reinterpret_cast<EDITSTREAM*>(lParam));
+    if (result) *result = streamed;
+    return S_OK;
+  }
+  if (msg == EM_EXLIMITTEXT) {
+    SetLimitText(static_cast<int>(lParam));
+    if (result) *result = 0;
+    return S_OK;
+  }
+  if (msg == WM_VSCROLL) {
+    LONG min = 0, max = 0, pos = 0, page = 0;
+    TxGetVScroll(&min, &max, &pos, &page);
+    const int line = std::max(1, ToPixel(14));
+    switch (LOWORD(wParam)) {
+      case SB_THUMBPOSITION:
+      case SB_THUMBTRACK: pos = HIWORD(wParam); break;
+      case SB_PAGEUP: pos -= page; break;
+      case SB_PAGEDOWN: pos += page; break;
+      case SB_LINEUP: pos -= line; break;
+      case SB_LINEDOWN: pos += line; break;
+      default: return E_INVALIDARG;
+    }
+    SetVScrollPos(static_cast<int>(pos));
+    if (result) *result = 0;
+    return S_OK;
+  }
+  if (msg == EM_GETFIRSTVISIBLELINE) {
+    if (result) *result = GetFirstVisibleLine();
     return S_OK;
   }
   if (msg == EM_FINDWORDBREAK) {

@@ -234,6 +234,8 @@ void CRichEditUI::PlaceParagraphs(TRichEditKeptLayout& kept) const {
   kept.size = {width, top};
   kept.lineCount = lines;
   kept.placed = true;
+  static unsigned s_placements = 0;
+  kept.placement = ++s_placements;
 }
 
 TRichEditKeptLayout* CRichEditUI::KeptLayout() {
@@ -416,13 +418,32 @@ void CRichEditUI::PaintLaidOutText(HDC hDC) {
   const int saved = SaveDC(hDC);
   IntersectClipRect(hDC, view.left, view.top, view.right, view.bottom);
   const UINT style = BandStyle(LayoutStyle()) | DT_NOCLIP;
-  for (size_t i = 0; i < kept->paragraphs.size(); ++i) {
+  // The tops grow with the index: start at the paragraph that holds the view's top.
+  const int contentTop = ContentTop(*kept, rc, LayoutStyle());
+  auto first = std::upper_bound(kept->tops.begin(), kept->tops.end(),
+                                static_cast<int>(view.top) - contentTop);
+  size_t from =
+      first == kept->tops.begin() ? 0 : static_cast<size_t>(first - kept->tops.begin()) - 1;
+  for (size_t i = from; i < kept->paragraphs.size(); ++i) {
     const RECT band = ParagraphBand(*kept, i, rc);
-    if (band.bottom <= view.top || band.top >= view.bottom) continue;
+    if (band.top >= view.bottom) break;
+    if (band.bottom <= view.top) continue;
     TRichEditParagraph& para = kept->paragraphs[i];
     PaintLayout(hDC, para.layout, para.runStarts, kept->starts[i], band, style, &view);
   }
   RestoreDC(hDC, saved);
+}
+
+int CRichEditUI::GetFirstVisibleLine() {
+  const std::vector<TLine>* lines = KeptLines();
+  if (!lines || lines->empty()) return 0;
+  // The last line whose top is at or above the text rectangle's top, where the content
+  // stands as painted.
+  const int origin = ContentTop(*m_pKept, ScrolledTextRect(), LayoutStyle());
+  const int top = static_cast<int>(GetTextRect().top) - origin;
+  auto it = std::upper_bound(lines->begin(), lines->end(), top,
+                             [](int y, const TLine& line) { return y < line.top; });
+  return it == lines->begin() ? 0 : static_cast<int>(it - lines->begin()) - 1;
 }
 
 // ---- sizes --------------------------------------------------------------------------------

@@ -55,6 +55,9 @@ struct TRichEditKeptLayout {
   SIZE size = {0, 0};
   size_t lineCount = 0;
   bool placed = false;  // the tops and the size follow the paragraphs
+  // Moves on (process-wide) each time the paragraphs are placed, so what is worked out from a
+  // placement can be kept until the next.
+  unsigned placement = 0;
 };
 
 }  // namespace DuiLib

@@ -22,28 +22,38 @@ bool RichEditIsBreak(char16_t ch) { return ch == u'\r' || ch == u'\n'; }
 
 }  // namespace
 
+const std::vector<CRichEditUI::TLine>* CRichEditUI::KeptLines() {
+  const TRichEditKeptLayout* kept = SplitsParagraphs() ? KeptLayout() : nullptr;
+  if (!kept) return nullptr;
+  if (m_nLineTablePlacement == kept->placement) return &m_aLineTable;
+  m_aLineTable.clear();
+  // A paragraph's lines start where it does and at the first character of each wrapped
+  // line after its first that shows a character.
+  for (size_t i = 0; i < kept->paragraphs.size(); ++i) {
+    const TRichEditParagraph& para = kept->paragraphs[i];
+    const long base = kept->starts[i];
+    long start = base;
+    int top = kept->tops[i];
+    bool first = true;
+    for (size_t l = 0; l < para.heads.size(); ++l) {
+      const long head = para.heads[l];
+      if (head < 0) continue;
+      if (!first) {
+        m_aLineTable.push_back({start, base + head, top});
+        start = base + head;
+        top = kept->tops[i] + (l < para.layout.lines.size() ? para.layout.lines[l].top : 0);
+      }
+      first = false;
+    }
+    m_aLineTable.push_back({start, base + para.length - para.breakLength, top});
+  }
+  m_nLineTablePlacement = kept->placement;
+  return &m_aLineTable;
+}
+
 std::vector<CRichEditUI::TLine> CRichEditUI::Lines() {
   std::vector<TLine> lines;
-  if (const TRichEditKeptLayout* kept = SplitsParagraphs() ? KeptLayout() : nullptr) {
-    // A paragraph's lines start where it does and at the first character of each wrapped
-    // line after its first that shows a character.
-    for (size_t i = 0; i < kept->paragraphs.size(); ++i) {
-      const TRichEditParagraph& para = kept->paragraphs[i];
-      const long base = kept->starts[i];
-      long start = base;
-      bool first = true;
-      for (long head : para.heads) {
-        if (head < 0) continue;
-        if (!first) {
-          lines.push_back({start, base + head});
-          start = base + head;
-        }
-        first = false;
-      }
-      lines.push_back({start, base + para.length - para.breakLength});
-    }
-    return lines;
-  }
+  if (const std::vector<TLine>* kept = KeptLines()) return *kept;
   // One paragraph laid out whole: the top of each character's box tells where wrapping
   // started a new line.
   std::map<long, LONG> tops;
@@ -84,10 +94,18 @@ RECT CRichEditUI::ScrolledTextRect() const {
   return rc;
 }
 
-int CRichEditUI::GetLineCount() { return static_cast<int>(Lines().size()); }
+int CRichEditUI::GetLineCount() {
+  if (const std::vector<TLine>* kept = KeptLines()) return static_cast<int>(kept->size());
+  return static_cast<int>(Lines().size());
+}
 
 int CRichEditUI::LineFromChar(long cp) {
   if (cp < 0) cp = m_iCaret;
+  if (const std::vector<TLine>* kept = KeptLines()) {
+    auto it = std::upper_bound(kept->begin(), kept->end(), cp,
+                               [](long at, const TLine& line) { return at < line.start; });
+    return it == kept->begin() ? 0 : static_cast<int>(it - kept->begin()) - 1;
+  }
   const std::vector<TLine> lines = Lines();
   int line = 0;
   for (size_t i = 1; i < lines.size(); ++i)
@@ -97,6 +115,8 @@ int CRichEditUI::LineFromChar(long cp) {
 
 long CRichEditUI::LineIndex(int line) {
   if (line < 0) line = LineFromChar(-1);
+  if (const std::vector<TLine>* kept = KeptLines())
+    return line < static_cast<int>(kept->size()) ? (*kept)[static_cast<size_t>(line)].start : -1;
   const std::vector<TLine> lines = Lines();
   return line < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(line)].start : -1;
 }
@@ -256,7 +276,35 @@ void CRichEditUI::SetVScrollPos(int pos) {
   const int top = std::clamp(pos, 0, static_cast<int>(GetVScrollRange().cx));
   if (top == m_iScrollY) return;
   m_iScrollY = top;
+  // The bar follows the text.
+  m_bScrollBarAdjusting = true;
+  SetVScrollBarPos(m_iScrollY);
+  m_bScrollBarAdjusting = false;
   Invalidate();
+}
+
+bool CRichEditUI::IsVScrollBarVisible() {
+  return m_bVScrollBar && m_pManager && GetVScrollRange().cx > 0;
+}
+
+int CRichEditUI::SetVScrollBarPos(int pos) {
+  const int before = m_iVScrollBarPos;
+  m_iVScrollBarPos = std::clamp(pos, 0, static_cast<int>(GetVScrollRange().cx));
+  return m_iVScrollBarPos - before;
+}
+
+void CRichEditUI::SetScrollPos(SIZE pos, bool, bool pixels) {
+  if (!IsVScrollBarVisible()) return;
+  if (SetVScrollBarPos(pixels ? pos.cy : ToPixel(static_cast<int>(pos.cy))) == 0) return;
+  TxSendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, m_iVScrollBarPos & 0xFFFF), 0, nullptr);
+}
+
+void CRichEditUI::TxGetVScroll(LONG* min, LONG* max, LONG* pos, LONG* page) {
+  const RECT rc = GetTextRect();
+  if (min) *min = 0;
+  if (max) *max = GetVScrollRange().cx;
+  if (pos) *pos = m_iScrollY;
+  if (page) *page = m_pManager ? std::max<LONG>(0, rc.bottom - rc.top) : 0;
 }
 
 void CRichEditUI::ScrollCaretIntoView() {

@@ -708,6 +708,8 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     SetPasswordMode(ParseBool(pstrValue));
   } else if (is(u"floatinglabel")) {
     SetFloatingLabel(ResolveText(pstrValue));
+  } else if (is(u"vscrollbar")) {
+    m_bVScrollBar = ParseBool(pstrValue);
   } else if (is(u"floatinglabelpadding")) {
     ParseInt(pstrValue, m_nFloatingLabelPadding);
   } else {

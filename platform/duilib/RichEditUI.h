@@ -18,6 +18,7 @@
 #include "duilib/NotifyUI.h"
 #include "duilib/RichEditFormat.h"
 #include "duilib/RichEditOle.h"
+#include "duilib/RichEditStream.h"
 
 #define DUI_MSGTYPE_RICHEDITLINK (u"richedit_link")
 #define DUI_MSGTYPE_RICHEDITREQSIZE (u"richeditreqsize")
@@ -288,8 +289,13 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // EM_GETOLEINTERFACE (the OLE face
   // with a reference, in the IRichEditOle* that lParam points at) and WM_KEYDOWN while Ctrl
   // is down for C, V, X, Z and Y: copy, paste, cut, undo and redo. Answers S_OK with *result
-  // set, or E_NOTIMPL for any other message.
+  // set, or E_NOTIMPL for any other message. Also EM_STREAMIN (RichEditStream.h),
+  // EM_EXLIMITTEXT (the limit in lParam, as SetLimitText), EM_GETFIRSTVISIBLELINE and
+  // WM_VSCROLL (thumb position, page and line steps).
   HRESULT TxSendMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // EM_STREAMIN: replaces the text with what the stream delivers (RichEditStream.h), cut to
+  // the limit; answers the characters streamed in.
+  LRESULT StreamIn(WPARAM format, EDITSTREAM* stream);
   // The text services' notifications: EN_CHANGE after every change of the text; under
   // ENM_LINK, EN_LINK (data an ENLINK) for each pointer message over linked text, before the
   // field acts on the message.
@@ -452,18 +458,42 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   void SetVScrollPos(int pos);
   // Moves the scroll the least so that the caret's line shows whole.
   void ScrollCaretIntoView();
+  // The vertical scroll bar ("vscrollbar"): shown when switched on and the content is taller
+  // than the text; its position (pixels, [0, GetVScrollRange().cx]) is the bar's own and
+  // follows the text services whenever they scroll. SetScrollPos moves the bar (pos.cy in
+  // logical units unless pixels) and then the services to it with WM_VSCROLL
+  // SB_THUMBPOSITION, whose 16-bit position cannot reach further.
+  bool IsVScrollBarVisible();
+  int GetVScrollBarPos() const { return m_iVScrollBarPos; }
+  // Moves only the bar; answers how far it moved.
+  int SetVScrollBarPos(int pos);
+  virtual void SetScrollPos(SIZE pos, bool msg = true, bool pixels = false);
+  // Set while the field moves its bar after its text services scrolled.
+  bool IsScrollBarAdjusting() const { return m_bScrollBarAdjusting; }
+  // The text services' vertical scroll: range [min, max] (max the largest position), the
+  // position and the page.
+  void TxGetVScroll(LONG* min, LONG* max, LONG* pos, LONG* page);
   // The position where line `line` starts (-1: the caret's line), -1 past the last line; and
   // the line a position stands on (-1: the caret's), the last for a position past the end.
   // EM_LINEINDEX and EM_LINEFROMCHAR through the text services answer the same.
   long LineIndex(int line);
   int LineFromChar(long cp);
+  // The line at the top of the text rectangle at the current vertical scroll (0 for a
+  // single-line field); EM_GETFIRSTVISIBLELINE answers the same.
+  int GetFirstVisibleLine();
 
  private:
   struct TLine {
     long start;
-    long end;  // exclusive, without the break
+    long end;     // exclusive, without the break
+    int top = 0;  // in the content, for the lines of a kept layout
   };
   std::vector<TLine> Lines();
+  // The lines of the kept layout, worked out once per placement of its paragraphs; null
+  // where the field keeps none.
+  const std::vector<TLine>* KeptLines();
+  std::vector<TLine> m_aLineTable;
+  unsigned m_nLineTablePlacement = 0;
   // The format of the paragraph cp stands in.
   TParaFormat ParaFormatAt(long cp) const;
   // What goes before a paragraph's text in the layout: its start indent, its bullet and the
@@ -482,6 +512,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   BYTE m_bLineSpacingRule = 0;
   int m_iScrollY = 0;
   int m_iLastRequestedHeight = -1;
+  bool m_bVScrollBar = false;
+  int m_iVScrollBarPos = 0;
+  bool m_bScrollBarAdjusting = false;
 
   // ---- link ranges ----
  public:

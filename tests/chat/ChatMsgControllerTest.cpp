@@ -265,7 +265,7 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
       {u"TextLinkRichEdit", true},
       {u"TextEditStyleLayout", true},
       // Their subsystems bring them later.
-      {u"RichEditEx", false},
+      {u"RichEditEx", true},
       {u"BuddySelectBox", false},
       {u"BuddySelectBoxElement", false},
       {u"AppTemplateContent", false},

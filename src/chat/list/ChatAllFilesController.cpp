@@ -5,6 +5,7 @@
 
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
 #include "chat/items/SystemMsgItemUI.h"
+#include "chat/input/RichEditUIEx.h"
 #include "chat/list/ChatAllFilesPanel.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ChatImageContainerUI.h"
@@ -47,8 +48,6 @@ struct AfcControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// "RichEditEx" belongs here too; it answers nothing until the compose box brings its
-// control.
 constexpr AfcControlClass kAfcControlClasses[] = {
     {u"ListEx", &AfcMake<CListUIEx>},
     {u"NewAvatarUI", &AfcMake<Skarn::CNewAvatarUI>},
@@ -57,6 +56,7 @@ constexpr AfcControlClass kAfcControlClasses[] = {
     {u"TunedText", &AfcMake<CTunedTextUI>},
     {u"ChatImageContainer", &AfcMake<CChatImageContainerUI>},
     {u"CircleProgress", &AfcMake<CCircleProgressUI>},
+    {u"RichEditEx", &AfcMake<CRichEditUIEx>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/MarkdownUIRichEdit.h"
+#include "chat/input/RichEditUIEx.h"
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
@@ -48,8 +49,8 @@ struct StarredControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// "RichEditEx" and "AppTemplateContent" belong here too; they answer nothing until the
-// compose box and the app cards bring their controls.
+// "AppTemplateContent" belongs here too; it answers nothing until the app cards bring their
+// controls.
 constexpr StarredControlClass kStarredControlClasses[] = {
     {u"ListEx", &StarredMakeControl<CListUIEx>},
     {u"NewAvatarUI", &StarredMakeControl<Skarn::CNewAvatarUI>},
@@ -62,6 +63,7 @@ constexpr StarredControlClass kStarredControlClasses[] = {
     {u"MarkdownRichEdit", &StarredMakeControl<CMarkdownUIRichEdit>},
     {u"TextEditStyleLayout", &StarredMakeControl<CTextEditStyleLayoutUI>},
     {u"D2DImage", &StarredMakeControl<CD2DImageUI>},
+    {u"RichEditEx", &StarredMakeControl<CRichEditUIEx>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/MarkdownUIRichEdit.h"
+#include "chat/input/RichEditUIEx.h"
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
@@ -69,9 +70,9 @@ struct ChatMsgControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// The page's own classes. "RichEditEx", "BuddySelectBox", "BuddySelectBoxElement" and
-// "AppTemplateContent" belong here too; they answer nothing until the compose box, the
-// contact picker and the app cards bring their controls.
+// The page's own classes. "BuddySelectBox", "BuddySelectBoxElement" and "AppTemplateContent"
+// belong here too; they answer nothing until the contact picker and the app cards bring their
+// controls.
 constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"ListEx", &ChatMsgMakeControl<CListUIEx>},
     {u"NewAvatarUI", &ChatMsgMakeControl<Skarn::CNewAvatarUI>},
@@ -89,6 +90,7 @@ constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"MarkdownRichEdit", &ChatMsgMakeControl<CMarkdownUIRichEdit>},
     {u"TextLinkRichEdit", &ChatMsgMakeControl<CTextLinkUIRichEdit>},
     {u"TextEditStyleLayout", &ChatMsgMakeControl<CTextEditStyleLayoutUI>},
+    {u"RichEditEx", &ChatMsgMakeControl<CRichEditUIEx>},
 };
 
 }  // namespace
