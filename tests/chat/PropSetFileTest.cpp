@@ -119,7 +119,8 @@ TEST(PropSetFileText, NumbersParentsAndCopies) {
   copy = child;
   EXPECT_EQ(copy.Get("gone"), "");
   EXPECT_EQ(copy.Get("onlyParent"), "3") << "the copy takes over the parent";
-  copy = copy;
+  PropSetFile& same = copy;  // assigned to itself, as a generic swap or sort may do
+  copy = same;
   EXPECT_EQ(copy.Get("shared"), "child");
 
   child.Set("", "ignored");
