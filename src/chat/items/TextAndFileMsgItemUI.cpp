@@ -50,14 +50,16 @@ void CTextAndFileMsgItemUI::DoInit() {
   if (m_pAttachments) return;
   auto* area = new DuiLib::CVerticalLayoutUI;
   area->SetName(u"win_attachments");
-  area->SetPadding({0, kTextAndFileLineHeight, 0, 0});
   auto* images = new DuiLib::CHorizontalLayoutUI;
   images->SetName(u"attachment_images");
   auto* files = new DuiLib::CVerticalLayoutUI;
   files->SetName(u"attachment_files");
   area->Add(images);
   area->Add(files);
-  if (!Add(area)) {
+  // Under the bubble, in its column: beside the avatar, not across it.
+  DuiLib::CContainerUI* column = GetTextContainer();
+  if (!column) area->SetPadding({0, kTextAndFileLineHeight, 0, 0});
+  if (!(column ? column->Add(area) : Add(area))) {
     delete area;
     return;
   }

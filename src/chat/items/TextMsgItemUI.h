@@ -195,6 +195,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   virtual void OnBodySet() {}
   // Rows whose body stands beside other parts fit it once it is drawn.
   virtual void OnBodyDrawn() {}
+  // The column of the bubble and what stands under it; null before the row's layout is built.
+  DuiLib::CContainerUI* GetTextContainer() const { return m_pTextContainer; }
 
   ISessionEditInputHandler::CopyPasteDelegate* m_pCopyPaste;
 
