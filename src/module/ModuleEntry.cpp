@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
 #include "module/SignedLibrary.h"
@@ -57,6 +58,7 @@ Vrel::IVrelMessageQueueClient* InitModule() {
 
 int TermModule(Vrel::IVrelMessageQueueClient* module) {
   delete module;
+  DestroySourceCodeEditMgr();
   // Nothing of the host is reached after this point, even through a cached pointer.
   ClearModuleMessageQueueService();
   ResetWebServiceAPI();

@@ -293,10 +293,6 @@ class CYLPTUI : public IYLPTAppSink,
   int CanUseSipCall() override;
   // The notice text of a meeting error code (56 to 63); other codes leave `text` unchanged.
   void FormatMeetingErrorText(Vrel::CStringW& text, int code) const;
-  // The download the code-snippet window waits for, and the file it left.
-  void SetPendingDownloadId(const WCHAR* id) { m_pendingDownloadId = id; }
-  const Vrel::CStringW& GetPendingDownloadId() const { return m_pendingDownloadId; }
-  const Vrel::CStringW& GetDownloadedFilePath() const { return m_downloadedFilePath; }
 
  private:
   // Kind 3 and kind 2 of the update state.
@@ -422,8 +418,6 @@ class CYLPTUI : public IYLPTAppSink,
   int m_lastUpdateCode = 0;
   std::string m_lastAnnouncedVersion;
   Vrel::CStringW m_updateText;
-  Vrel::CStringW m_pendingDownloadId;
-  Vrel::CStringW m_downloadedFilePath;
 
  private:
   friend class CYLPTUITestApi;

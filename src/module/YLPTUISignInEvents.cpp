@@ -8,6 +8,7 @@
 
 #include "account/IPTUIAccountManager.h"
 #include "account/IPTUIDeviceListManager.h"
+#include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "host/IKavoMessenger.h"
 #include "host/IAppPhoneObject.h"
 #include "host/IYLPTAppAPI.h"
@@ -245,12 +246,11 @@ LRESULT CYLPTUI::RelaySipcallTriple(WPARAM a, WPARAM b, LPARAM c) {
 
 int CYLPTUI::OnDownloadFinished(LPARAM, const WCHAR* path, LPARAM, const WCHAR* requestId,
                                 int result) {
-  // With no download pending, no report is the one the code-snippet window waits for, even
-  // one without an id.
-  if (m_pendingDownloadId.IsEmpty() || m_pendingDownloadId.CompareNoCase(OwnedText(requestId)) != 0)
+  // With no request of the component's address pending, no report is the one the download
+  // window waits for, even one without an id.
+  if (!GetSourceCodeEditMgr().OnDownloadAddressAnswer(OwnedText(requestId), OwnedText(path),
+                                                      result))
     return 0;
-  m_pendingDownloadId.Empty();
-  if (result == 0) m_downloadedFilePath = OwnedText(path);
   SendHub<kNotifyDownloadFinished>(result);
   return 1;
 }

@@ -14,6 +14,7 @@
 
 #include "account/AccountUIManager.h"
 #include "account/DeviceListManager.h"
+#include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "host/AppSinkRecords.h"
@@ -33,6 +34,7 @@
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "support/module/WndContainerTestApi.h"
+#include "support/chat/SourceCodeEditMgrTestApi.h"
 #include "support/platform/ResString.h"
 #include "support/platform/UiRead.h"
 #include "support/platform/Utf8Text.h"
@@ -782,7 +784,8 @@ TEST_F(SignInEventsTest, ADownloadResultCountsOnlyForThePendingRequest) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    if (step.pending) Ui()->SetPendingDownloadId(step.pending);
+    CSourceCodeEditMgr& editors = GetSourceCodeEditMgr();
+    if (step.pending) SourceCodeEditMgrTestApi::SetPendingRequestId(editors, step.pending);
     probe.events.clear();
     const size_t before = Answers().size();
     Host().Script().DownloadFinished(1, step.path, 2, step.requestId, step.result);
@@ -790,8 +793,10 @@ TEST_F(SignInEventsTest, ADownloadResultCountsOnlyForThePendingRequest) {
     ASSERT_EQ(Answers().size(), before + 1);
     EXPECT_EQ(Answers().back(), step.answer);
     EXPECT_EQ(probe.events, step.seen);
-    EXPECT_EQ(std::u16string(Ui()->GetPendingDownloadId().GetString()), step.pendingAfter);
-    EXPECT_EQ(std::u16string(Ui()->GetDownloadedFilePath().GetString()), step.pathAfter);
+    EXPECT_EQ(std::u16string(SourceCodeEditMgrTestApi::PendingRequestId(editors).GetString()),
+              step.pendingAfter);
+    EXPECT_EQ(std::u16string(SourceCodeEditMgrTestApi::DownloadAddress(editors).GetString()),
+              step.pathAfter);
   }
 }
 
