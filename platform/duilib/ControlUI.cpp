@@ -23,16 +23,16 @@ namespace {
 
 // Controls alive whose own factor is neither none nor 100: only they can make the factor in
 // effect anything but 100.
-std::atomic<int> g_zoomedControls{0};
+std::atomic<int> g_scaledControls{0};
 
-bool CountsAsZoom(int percent) { return percent > 0 && percent != 100; }
+bool CountsAsScaling(int percent) { return percent > 0 && percent != 100; }
 
 }  // namespace
 
 CControlUI::CControlUI() = default;
 
 CControlUI::~CControlUI() {
-  if (CountsAsZoom(m_nCustomScale)) g_zoomedControls.fetch_sub(1, std::memory_order_relaxed);
+  if (CountsAsScaling(m_nCustomScale)) g_scaledControls.fetch_sub(1, std::memory_order_relaxed);
   OnDestroy(this);
   if (m_pManager) m_pManager->ReapObjects(this);
 }
@@ -160,16 +160,16 @@ void CControlUI::SetCustomScaleFactor(int percent) {
   const int next =
       percent <= 0 ? 0 : std::clamp(percent, kControlCustomScaleMin, kControlCustomScaleMax);
   if (next == m_nCustomScale) return;
-  g_zoomedControls.fetch_add(int{CountsAsZoom(next)} - int{CountsAsZoom(m_nCustomScale)},
+  g_scaledControls.fetch_add(int{CountsAsScaling(next)} - int{CountsAsScaling(m_nCustomScale)},
                              std::memory_order_relaxed);
   m_nCustomScale = next;
   NeedUpdate();
 }
 
 int CControlUI::GetCustomScaleFactor() const {
-  // Every size and paint asks this many times over; while no control anywhere zooms, the
-  // walk up the tree could only end at 100.
-  if (g_zoomedControls.load(std::memory_order_relaxed) == 0) return 100;
+  // Every size and paint asks this many times over; while no control anywhere has a scale of
+  // its own, the walk up the tree could only end at 100.
+  if (g_scaledControls.load(std::memory_order_relaxed) == 0) return 100;
   for (const CControlUI* c = this; c; c = c->m_pParent)
     if (c->m_nCustomScale > 0) return c->m_nCustomScale;
   return 100;

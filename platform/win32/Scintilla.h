@@ -130,13 +130,13 @@ typedef sptr_t (*SciFnDirect)(sptr_t ptr, unsigned int message, uptr_t wParam, s
 #define SCI_GETWRAPMODE 2269
 #define SCI_SETSCROLLWIDTH 2274
 #define SCI_SETENDATLASTLINE 2277
-#define SCI_ZOOMIN 2333
-#define SCI_ZOOMOUT 2334
+#define SCI_MAGNIFYIN 2333
+#define SCI_MAGNIFYOUT 2334
 #define SCI_SETEDGECOLUMN 2361
 #define SCI_SETEDGEMODE 2363
 #define SCI_SETEDGECOLOUR 2365
-#define SCI_SETZOOM 2373
-#define SCI_GETZOOM 2374
+#define SCI_SETMAGNIFICATION 2373
+#define SCI_GETMAGNIFICATION 2374
 #define SCI_SETXCARETPOLICY 2402
 #define SCI_SETYCARETPOLICY 2403
 #define SCI_SETCHARSDEFAULT 2444
@@ -210,7 +210,7 @@ typedef sptr_t (*SciFnDirect)(sptr_t ptr, unsigned int message, uptr_t wParam, s
 #define SCN_SAVEPOINTREACHED 2002
 #define SCN_SAVEPOINTLEFT 2003
 #define SCN_MODIFIED 2008
-#define SCN_ZOOM 2018
+#define SCN_MAGNIFIED 2018
 
 #define SC_MOD_INSERTTEXT 0x1
 #define SC_MOD_DELETETEXT 0x2

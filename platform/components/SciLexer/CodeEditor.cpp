@@ -231,7 +231,7 @@ sptr_t CodeEditor::TextWidth(int style, const char* text) const {
   auto font = properties_.find("style.font." + std::to_string(style));
   std::u16string face = font != properties_.end() ? pt::Utf8ToUtf16(font->second) : u"Verdana";
   HDC dc = GetDC(hwnd_);
-  int height = -((static_cast<int>(size) + zoom_) * 96 + 36) / 72;
+  int height = -((static_cast<int>(size) + magnification_) * 96 + 36) / 72;
   HFONT hfont = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                             0, 0, face.c_str());
   HGDIOBJ old = SelectObject(dc, hfont);
@@ -243,16 +243,16 @@ sptr_t CodeEditor::TextWidth(int style, const char* text) const {
   return extent.cx;
 }
 
-void CodeEditor::SetZoom(int zoom) {
-  zoom = std::clamp(zoom, -10, 20);
-  if (zoom == zoom_) return;
-  zoom_ = zoom;
+void CodeEditor::SetMagnification(int magnification) {
+  magnification = std::clamp(magnification, -10, 20);
+  if (magnification == magnification_) return;
+  magnification_ = magnification;
   SCNotification scn = {};
-  scn.nmhdr.code = SCN_ZOOM;
+  scn.nmhdr.code = SCN_MAGNIFIED;
   Notify(&scn);
 }
 
-void CodeEditor::ZoomBy(int step) { SetZoom(zoom_ + step); }
+void CodeEditor::MagnifyBy(int step) { SetMagnification(magnification_ + step); }
 
 void CodeEditor::TypeCharacter(char32_t ch) {
   if (readOnly_) return;

@@ -26,7 +26,7 @@ class CodeEditor {
   // The selection as text on the clipboard; false when there is none or it failed.
   bool CopySelection();
   void DeleteBack();
-  void ZoomBy(int step);
+  void MagnifyBy(int step);
 
   // The last values given to a recorded setting: for indexed settings (a style, a margin)
   // by the index in wParam; false when never set.
@@ -48,7 +48,7 @@ class CodeEditor {
   void Notify(SCNotification* scn);
   void NotifyModified(int type, size_t pos, const char* text, size_t length, sptr_t lines);
   void ColouriseLines(size_t start, size_t end);
-  void SetZoom(int zoom);
+  void SetMagnification(int magnification);
   sptr_t LineFromPosition(size_t pos) const;
   size_t LineStart(sptr_t line) const;
   size_t LineEnd(sptr_t line) const;  // before the line's end of line
@@ -79,7 +79,7 @@ class CodeEditor {
   unsigned int failMessage_ = 0;
   int failStatus_ = SC_STATUS_OK;
   int modEventMask_ = SC_MODEVENTMASKALL;
-  int zoom_ = 0;
+  int magnification_ = 0;
   int lexer_ = SCLEX_CONTAINER;
   std::string lexerLanguage_;
   CodeLexer lexerWords_;

@@ -312,10 +312,10 @@ sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
     case SCI_SETMODEVENTMASK: modEventMask_ = static_cast<int>(wParam); return 0;
     case SCI_GETMODEVENTMASK: return modEventMask_;
     case SCI_TEXTWIDTH: return TextWidth(static_cast<int>(wParam), in);
-    case SCI_SETZOOM: SetZoom(static_cast<int>(wParam)); return 0;
-    case SCI_GETZOOM: return zoom_;
-    case SCI_ZOOMIN: ZoomBy(1); return 0;
-    case SCI_ZOOMOUT: ZoomBy(-1); return 0;
+    case SCI_SETMAGNIFICATION: SetMagnification(static_cast<int>(wParam)); return 0;
+    case SCI_GETMAGNIFICATION: return magnification_;
+    case SCI_MAGNIFYIN: MagnifyBy(1); return 0;
+    case SCI_MAGNIFYOUT: MagnifyBy(-1); return 0;
     case SCI_ANNOTATIONCLEARALL: return 0;
     case SCI_CLEAR: ReplaceSelection(std::string()); return 0;
     case SCI_CUT:

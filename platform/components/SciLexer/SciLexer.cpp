@@ -56,7 +56,7 @@ LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PASTE: editor->Paste(); return 0;
     case WM_MOUSEWHEEL:
       if (LOWORD(wParam) & MK_CONTROL) {
-        editor->ZoomBy(static_cast<short>(HIWORD(wParam)) > 0 ? 1 : -1);
+        editor->MagnifyBy(static_cast<short>(HIWORD(wParam)) > 0 ? 1 : -1);
         return 0;
       }
       break;

@@ -250,13 +250,13 @@ TEST_F(SciLexerTest, CutTextIsPastedBackShrunkByTheInsertionCheck) {
   EXPECT_EQ(heard_[1].text, "ab");
 }
 
-TEST_F(SciLexerTest, ZoomChangesAreNotifiedOnce) {
-  Call(SCI_SETZOOM, 2);
-  Call(SCI_SETZOOM, 2);
+TEST_F(SciLexerTest, MagnificationChangesAreNotifiedOnce) {
+  Call(SCI_SETMAGNIFICATION, 2);
+  Call(SCI_SETMAGNIFICATION, 2);
   SendMessageW(editor_, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, 120), 0);
   ASSERT_EQ(heard_.size(), 2u);
-  EXPECT_EQ(heard_[0].code, static_cast<UINT>(SCN_ZOOM));
-  EXPECT_EQ(Call(SCI_GETZOOM), 3);
+  EXPECT_EQ(heard_[0].code, static_cast<UINT>(SCN_MAGNIFIED));
+  EXPECT_EQ(Call(SCI_GETMAGNIFICATION), 3);
 }
 
 TEST_F(SciLexerTest, SimpleLexerStylesDigitsKeywordsAndOperators) {

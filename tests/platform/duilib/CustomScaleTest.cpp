@@ -133,11 +133,11 @@ TEST(CustomScaleFactor, AChangeWaitsForTheNextLayout) {
   EXPECT_EQ(child->GetPos().bottom, 40);
 }
 
-// The factor in effect follows the zoomed controls alive: one going leaves another's in
+// The factor in effect follows the scaled controls alive: one going leaves another's in
 // force, a child's own 100 holds inside it, and with the last gone every control reads 100.
-TEST(CustomScaleFactor, TheFactorFollowsTheZoomedControlsAlive) {
-  auto zoomed = std::make_unique<DuiLib::CVerticalLayoutUI>();
-  zoomed->SetCustomScaleFactor(150);
+TEST(CustomScaleFactor, TheFactorFollowsTheScaledControlsAlive) {
+  auto scaled = std::make_unique<DuiLib::CVerticalLayoutUI>();
+  scaled->SetCustomScaleFactor(150);
   DuiLib::CVerticalLayoutUI kept;
   kept.SetCustomScaleFactor(200);
   auto* child = new DuiLib::CControlUI;
@@ -146,7 +146,7 @@ TEST(CustomScaleFactor, TheFactorFollowsTheZoomedControlsAlive) {
   ASSERT_TRUE(kept.Add(child));
   ASSERT_TRUE(kept.Add(plain));
 
-  zoomed.reset();
+  scaled.reset();
   EXPECT_EQ(child->GetCustomScaleFactor(), 200);
   EXPECT_EQ(plain->GetCustomScaleFactor(), 100);
 
