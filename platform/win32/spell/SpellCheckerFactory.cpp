@@ -1,7 +1,7 @@
 #include "win32/spell/SpellCheckerFactory.h"
 
 #include "win32/Utf.h"
-#include "win32/WinBase.h"
+#include "win32/VersionHelpers.h"
 #include "win32/spell/SpellChecker.h"
 #include "win32/spell/SpellingDictionary.h"
 #include "win32/spell/StringList.h"
@@ -10,15 +10,7 @@ namespace pt::spell {
 
 namespace {
 
-bool SpellingSystemPresent() {
-  OSVERSIONINFOEXW info = {};
-  info.dwOSVersionInfoSize = sizeof(info);
-  info.dwMajorVersion = 6;
-  info.dwMinorVersion = 2;
-  ULONGLONG mask = VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL);
-  mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
-  return VerifyVersionInfoW(&info, VER_MAJORVERSION | VER_MINORVERSION, mask) != FALSE;
-}
+bool SpellingSystemPresent() { return IsWindows8OrGreater(); }
 
 }  // namespace
 
