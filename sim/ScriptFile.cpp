@@ -915,6 +915,7 @@ const std::vector<Command>& Commands() {
       {"search.FailNextFileSearch", Bind(&SimScript::FailNextFileSearch)},
       {"messenger.FileEvent", Bind(&SimScript::FileEvent)},
       {"files.SetShareTime", Bind(&SimScript::SetFileShareTime)},
+      {"files.StageComponent", Bind(&SimScript::StageComponent)},
       {"app.SetAllFilesEnabled", Bind(&SimScript::SetAllFilesEnabled)},
       {"messenger.SetMessageRestricted", Bind(&SimScript::SetMessageRestricted)},
       {"app.SetStickerResult", Bind(&SimScript::SetStickerResult)},

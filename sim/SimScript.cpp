@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sim/DataSet.h"
+#include "sim/SimComponents.h"
 #include "sim/SimHost.h"
 #include "testing/Policies.h"
 #include "vadorar/Time.h"
@@ -1317,6 +1318,8 @@ void SimScript::FileEvent(int kind, std::u16string transferId, std::u16string fi
 void SimScript::SetFileShareTime(std::u16string fileId, LONGLONG time) {
   host_.App().FileContent().SetShareTime(fileId, time);
 }
+
+bool SimScript::StageComponent(std::u16string name) { return !sim::StageComponent(name).empty(); }
 
 // The all-files row is part of the chat list: the messenger has the list reloaded.
 void SimScript::SetAllFilesEnabled(int enabled) {

@@ -476,6 +476,10 @@ class SimScript {
   // Every share of the file and its own time become `time` (ms since 1970)
   // ("files.SetShareTime FILE TIME").
   void SetFileShareTime(std::u16string fileId, LONGLONG time);
+  // The client's download window has unpacked a component into the per-user data folder:
+  // the built code editor component "SciLexer.dll" with its signature, or a file of
+  // sim/data/files ("files.StageComponent NAME"); false when nothing was staged.
+  bool StageComponent(std::u16string name);
   // The file store offers the all-files page, or no longer, and the chat list is reloaded
   // ("app.SetAllFilesEnabled 0|1").
   void SetAllFilesEnabled(int enabled);

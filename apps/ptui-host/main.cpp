@@ -28,6 +28,7 @@
 #include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
+#include "module/CodeEditorComponentFacts.h"
 #include "sim/ScriptFile.h"
 #include "sim/SimDiskFiles.h"
 #include "sim/SimHost.h"
@@ -609,6 +610,21 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   return quit;
 }
 
+// What the module made of the code editor component (the script stages it into the data
+// folder); asking loads it when nothing has yet, as every editor's user does first.
+void PrintCodeEditorComponent(Vrel::IVrelMessageQueueClient* module) {
+  auto* facts = dynamic_cast<ICodeEditorComponentFacts*>(module);
+  const ICodeEditorComponentFacts::Component component =
+      facts ? facts->GetCodeEditorComponent() : ICodeEditorComponentFacts::Component();
+  if (!component.loaded) {
+    std::printf("code editor component: not loaded\n");
+    return;
+  }
+  std::printf("code editor component: loaded %s from %s, properties %s\n",
+              pt::Utf16ToUtf8(component.version).c_str(), pt::Utf16ToUtf8(component.folder).c_str(),
+              pt::Utf16ToUtf8(component.propertiesPath).c_str());
+}
+
 // Without a script: a buddy writes, then the server tells the client to leave; its notice
 // counts down, then the client asks the app module for a restart and quits.
 void RunBuiltInStory(sim::SimHost& backend, const Options& options) {
@@ -762,6 +778,7 @@ int main(int argc, char** argv) {
   } else {
     RunBuiltInStory(*backend, options);
   }
+  PrintCodeEditorComponent(module);
   host::PrintWindows("windows before shutdown:");
 
   SendModuleMessage(module, kYLMBMsg_NotifyBeforeTerm);

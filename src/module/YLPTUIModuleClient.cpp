@@ -1,7 +1,9 @@
 #include "module/YLPTUIModuleClient.h"
 
 #include <cstring>
+#include <string>
 
+#include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "host/IVrelMessageQueueService.h"
 #include "vadorar/ModuleMessages.h"
 
@@ -36,3 +38,24 @@ LRESULT CYLPTUIModuleClient::OnMessage(const char* name, WPARAM, const void* pay
 }
 
 const char* CYLPTUIModuleClient::GetModuleId() { return kModuleId_PTUI; }
+
+ICodeEditorComponentFacts::Component CYLPTUIModuleClient::GetCodeEditorComponent() {
+  Component component;
+  CSourceCodeEditMgr& manager = GetSourceCodeEditMgr();
+  component.loaded = manager.EnsureLoaded();
+  if (!component.loaded) return component;
+  WCHAR path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(manager.GetLibrary(), path, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) {
+    const std::u16string file(path, length);
+    component.folder = file.substr(0, file.find_last_of(u"\\/") + 1);
+    DWORD high = 0, low = 0;
+    Vrel::CStringW version;
+    if (ReadComponentFileVersion(path, high, low) &&
+        version.Format(u"%u.%u.%u.%u", unsigned(HIWORD(high)), unsigned(LOWORD(high)),
+                       unsigned(HIWORD(low)), unsigned(LOWORD(low))))
+      component.version = version.GetString();
+  }
+  component.propertiesPath = CSourceCodeEditMgr::FindPropertyFile().GetString();
+  return component;
+}

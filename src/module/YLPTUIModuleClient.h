@@ -3,12 +3,14 @@
 // module class in the edition's form.
 
 #include "host/IVrelMessageQueueClient.h"
+#include "module/CodeEditorComponentFacts.h"
 #include "module/PTUIController.h"
 #include "module/YLPTUIQel.h"
 
 class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient,
                             public CPTUIController,
-                            public CYLPTUIQel {
+                            public CYLPTUIQel,
+                            public ICodeEditorComponentFacts {
  public:
   CYLPTUIModuleClient() = default;
   ~CYLPTUIModuleClient() override = default;
@@ -16,4 +18,7 @@ class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient,
   // Vrel::IVrelMessageQueueClient
   LRESULT OnMessage(const char* name, WPARAM value, const void* payload, LPARAM value2) override;
   const char* GetModuleId() override;
+
+  // ICodeEditorComponentFacts
+  Component GetCodeEditorComponent() override;
 };

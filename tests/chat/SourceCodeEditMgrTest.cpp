@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include "module/CodeEditorComponentFacts.h"
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
@@ -154,6 +155,34 @@ TEST_F(SourceCodeEditMgrTest, WithoutALibraryThePropertyFileIsStillReadAndALater
   fs::remove(folderA / "Embedded.properties");
   fs::remove(folderA / "SciLexer.dll.p7s");
   EXPECT_TRUE(Manager().EnsureLoaded());
+}
+
+// The host asks the object it holds; the script staged the component as the download
+// window leaves it.
+TEST_F(SourceCodeEditMgrTest, TheModuleTellsTheHostWhatItLoadedFromTheStagedFolder) {
+  auto* facts = dynamic_cast<ICodeEditorComponentFacts*>(Module());
+  ASSERT_NE(facts, nullptr);
+  ICodeEditorComponentFacts::Component component = facts->GetCodeEditorComponent();
+  EXPECT_FALSE(component.loaded);
+  EXPECT_TRUE(component.version.empty() && component.folder.empty() &&
+              component.propertiesPath.empty());
+
+  ASSERT_TRUE(Host().Script().StageComponent(u"SciLexer.dll"));
+  EXPECT_FALSE(facts->GetCodeEditorComponent().loaded) << "no property file yet";
+  ASSERT_TRUE(Host().Script().StageComponent(u"Embedded.properties"));
+  // Each version word in its place: the high pair first. The loaded copy goes first.
+  DestroySourceCodeEditMgr();
+  ASSERT_TRUE(pt::testing::CopyWithFileVersion(
+      pt::FromNativePath(BuiltComponent().string()),
+      pt::FromNativePath((folderA / "SciLexer.dll").string()), 4, 5, 0, 12));
+  ASSERT_TRUE(pt::testing::SignFile((folderA / "SciLexer.dll").string(), DevelopmentSigner()));
+  component = facts->GetCodeEditorComponent();
+  EXPECT_TRUE(component.loaded);
+  EXPECT_EQ(pt::Utf16ToUtf8(component.version), "4.5.0.12");
+  EXPECT_EQ(pt::ToNativePath(component.folder), folderA.string() + "/");
+  EXPECT_EQ(pt::ToNativePath(component.propertiesPath), (folderA / "Embedded.properties").string());
+  // The data set's own property file, with its language list.
+  EXPECT_EQ(Manager().BaseProperties().Get("snippet.languages"), "Text|.txt|C++|.cpp|Python|.py");
 }
 
 TEST_F(SourceCodeEditMgrTest, OnlyTheAnswerToTheLatestAddressRequestCounts) {

@@ -74,24 +74,29 @@ bool CSourceCodeEditMgr::LoadLibraryFromFolders() {
   return false;
 }
 
+bool ReadComponentFileVersion(const WCHAR* path, DWORD& high, DWORD& low) {
+  DWORD handle = 0;
+  DWORD size = GetFileVersionInfoSizeW(path, &handle);
+  if (size == 0) return false;
+  std::vector<BYTE> block(size);
+  VS_FIXEDFILEINFO* info = nullptr;
+  UINT infoLength = 0;
+  if (!GetFileVersionInfoW(path, 0, size, block.data()) ||
+      !VerQueryValueW(block.data(), u"\\", reinterpret_cast<void**>(&info), &infoLength) || !info ||
+      infoLength < sizeof(VS_FIXEDFILEINFO))
+    return false;
+  high = info->dwFileVersionMS;
+  low = info->dwFileVersionLS;
+  return true;
+}
+
 bool CSourceCodeEditMgr::AcceptLibraryVersion() {
   WCHAR path[MAX_PATH] = {};
   DWORD length = GetModuleFileNameW(m_library, path, MAX_PATH);
-  bool accepted = false;
-  if (length > 0 && length < MAX_PATH) {
-    DWORD handle = 0;
-    DWORD size = GetFileVersionInfoSizeW(path, &handle);
-    std::vector<BYTE> block(size);
-    VS_FIXEDFILEINFO* info = nullptr;
-    UINT infoLength = 0;
-    if (size > 0 && GetFileVersionInfoW(path, 0, size, block.data()) &&
-        VerQueryValueW(block.data(), u"\\", reinterpret_cast<void**>(&info), &infoLength) && info &&
-        infoLength >= sizeof(VS_FIXEDFILEINFO)) {
-      accepted = info->dwFileVersionMS > kMinimumVersionHigh ||
-                 (info->dwFileVersionMS == kMinimumVersionHigh &&
-                  info->dwFileVersionLS >= kMinimumVersionLow);
-    }
-  }
+  DWORD high = 0, low = 0;
+  const bool accepted =
+      length > 0 && length < MAX_PATH && ReadComponentFileVersion(path, high, low) &&
+      (high > kMinimumVersionHigh || (high == kMinimumVersionHigh && low >= kMinimumVersionLow));
   if (!accepted) {
     FreeLibrary(m_library);
     m_library = nullptr;
@@ -99,19 +104,24 @@ bool CSourceCodeEditMgr::AcceptLibraryVersion() {
   return accepted;
 }
 
-bool CSourceCodeEditMgr::ReadPropertyFile() {
+Vrel::CStringW CSourceCodeEditMgr::FindPropertyFile() {
   const Vrel::CStringW folders[] = {GetClientDataFolder(), SharedProgramFolder(),
                                     ExecutableFolder()};
   for (const Vrel::CStringW& folder : folders) {
     if (folder.IsEmpty()) continue;
     Vrel::CStringW path = folder;
     path += kBasePropertiesName;
-    if (!IsRegularFile(path)) continue;
-    // An existing file counts as read, whatever the reader made of it.
-    m_baseProperties.ReadFile(path.GetString(), ModuleFilter());
-    return true;
+    if (IsRegularFile(path)) return path;
   }
-  return false;
+  return Vrel::CStringW();
+}
+
+bool CSourceCodeEditMgr::ReadPropertyFile() {
+  const Vrel::CStringW path = FindPropertyFile();
+  if (path.IsEmpty()) return false;
+  // An existing file counts as read, whatever the reader made of it.
+  m_baseProperties.ReadFile(path.GetString(), ModuleFilter());
+  return true;
 }
 
 const Vrel::CStringW& CSourceCodeEditMgr::GetDownloadAddress() {

@@ -27,6 +27,10 @@ class CSourceCodeEditMgr {
 
   // What every code edit control copies when it initialises.
   const PropSetFile& BaseProperties() const { return m_baseProperties; }
+  // The accepted library; null until one was accepted.
+  HMODULE GetLibrary() const { return m_library; }
+  // The property file a search of the three folders finds now; empty when none exists.
+  static Vrel::CStringW FindPropertyFile();
 
  private:
   friend class SourceCodeEditMgrTestApi;
@@ -41,6 +45,10 @@ class CSourceCodeEditMgr {
   Vrel::CStringW m_pendingRequestId;
   Vrel::CStringW m_downloadAddress;
 };
+
+// The file version of a component file, from its fixed version record (read without
+// loading the file); false when the file has none.
+bool ReadComponentFileVersion(const WCHAR* path, DWORD& high, DWORD& low);
 
 // The module's manager, made on first use.
 CSourceCodeEditMgr& GetSourceCodeEditMgr();

@@ -1,0 +1,25 @@
+#pragma once
+// The client's run-time components as its download window leaves them: unpacked into the
+// client's per-user data folder (the special folder that also holds "client.config"). The
+// code editor component is the one the build wrote, with the signature the build made for
+// it; its property file and any other data come from sim/data/files.
+
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+// The name of the code editor component the build writes beside the programs.
+inline constexpr char16_t kCodeEditorComponent[] = u"SciLexer.dll";
+
+// The client's per-user data folder (created when missing) with a trailing backslash; empty
+// when it is unknown.
+std::u16string ClientDataFolder();
+
+// Copies the component or data file into the client's data folder, replacing what is
+// there: kCodeEditorComponent together with its signature "<name>.p7s", any other plain
+// name from sim/data/files. Answers the copy's Windows path; empty when the name is not a
+// plain file name, the source is missing or a copy cannot be written.
+std::u16string StageComponent(std::u16string_view name);
+
+}  // namespace sim
