@@ -264,8 +264,8 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
       {u"MarkdownRichEdit", true},
       {u"TextLinkRichEdit", true},
       {u"TextEditStyleLayout", true},
-      // Their subsystems bring them later.
       {u"RichEditEx", true},
+      // Their subsystems bring them later.
       {u"BuddySelectBox", false},
       {u"BuddySelectBoxElement", false},
       {u"AppTemplateContent", false},

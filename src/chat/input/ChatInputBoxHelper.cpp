@@ -1,7 +1,10 @@
 #include "chat/input/ChatInputBoxHelper.h"
 
+#include <new>
+
 #include "chat/ChatMenuLook.h"
 #include "chat/ChatUIManager.h"
+#include "chat/input/RichEditUIEx.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
@@ -292,11 +295,13 @@ void CChatInputBoxHelper::OnMenuCommand(int) {}
 
 LRESULT CChatInputBoxHelper::MessageHandler(UINT, WPARAM, LPARAM, bool&) { return 0; }
 
-// The tiles' layouts use these classes of the common controls; the box makes no others.
+// The tiles' layouts use these classes of the common controls, and the box's rich edit with
+// line numbers; the box makes no others.
 DuiLib::CControlUI* CChatInputBoxHelper::CreateControl(LPCTSTR pstrClass) {
   if (!pstrClass) return nullptr;
   const std::u16string_view name(pstrClass);
   for (std::u16string_view known : {u"ListEx", u"ChatImage", u"ChatImageContainer", u"D2DImage"})
     if (name == known) return CreateCommonControl(pstrClass);
+  if (name == u"RichEditEx") return new (std::nothrow) CRichEditUIEx;
   return nullptr;
 }

@@ -1,8 +1,10 @@
 #include "chat/list/ChatPageController.h"
 
 #include <algorithm>
+#include <new>
 
 #include "chat/ChatUIManager.h"
+#include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/list/ChatAllFilesController.h"
 #include "chat/list/ChatGlobalDirectoryController.h"
 #include "chat/list/ChatKavoRoomController.h"
@@ -99,6 +101,8 @@ CChatPagePanel* CChatPageController::MakePanel(DuiLib::CPaintManagerUI* pManager
 
 DuiLib::CControlUI* CChatPageController::CreateControlEx(LPCTSTR pstrClass,
                                                          DuiLib::CPaintManagerUI* pManager) {
+  if (IsChatPageClass(pstrClass, u"TextEditStyleLayout"))
+    return new (std::nothrow) CTextEditStyleLayoutUI;
   if (IsChatPageClass(pstrClass, u"ChatPanelList")) {
     if (!m_pPaintManager) return nullptr;
     CPTUIControllerBase* list = GetOrCreateChildController(kChatListId);
