@@ -266,6 +266,7 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
       {u"TextEditStyleLayout", true},
       // Their subsystems bring them later.
       {u"RichEditEx", true},
+      {u"SourceCodeEdit", true},
       {u"BuddySelectBox", false},
       {u"BuddySelectBoxElement", false},
       {u"AppTemplateContent", false},
