@@ -71,8 +71,8 @@ class SourceCodeEditFixture : public ModuleFixture, public DuiLib::INotifyUI {
 
   // A control put into the window, which initialises it; attributes are given before, as
   // a layout gives them.
-  CSourceCodeEdit* AddEditor(const std::vector<std::pair<const char16_t*, const char16_t*>>&
-                                 attributes = {}) {
+  CSourceCodeEdit* AddEditor(
+      const std::vector<std::pair<const char16_t*, const char16_t*>>& attributes = {}) {
     auto* edit = new CSourceCodeEdit;
     for (const auto& [name, value] : attributes) edit->SetAttribute(name, value);
     root->Add(edit);

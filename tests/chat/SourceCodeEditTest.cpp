@@ -70,17 +70,17 @@ TEST_F(SourceCodeEditWithoutComponentTest, StaysEmptyAndEverySendAnswersOne) {
 
 TEST_F(SourceCodeEditTest, SendRefusesTheComponentsRawPointersAndSendUnfilteredPassesThem) {
   CSourceCodeEdit* edit = AddEditor();
-  const unsigned int refused[] = {SCI_GETDIRECTFUNCTION,   SCI_GETDIRECTPOINTER, SCI_GETDOCPOINTER,
-                                  SCI_CREATEDOCUMENT,      SCI_GETCHARACTERPOINTER,
-                                  SCI_CREATELOADER,        SCI_PRIVATELEXERCALL};
+  const unsigned int refused[] = {SCI_GETDIRECTFUNCTION, SCI_GETDIRECTPOINTER,    SCI_GETDOCPOINTER,
+                                  SCI_CREATEDOCUMENT,    SCI_GETCHARACTERPOINTER, SCI_CREATELOADER,
+                                  SCI_PRIVATELEXERCALL};
   for (unsigned int message : refused) {
     SCOPED_TRACE(message);
     EXPECT_EQ(edit->Send(message), 1);
   }
   const sptr_t pointer = edit->SendUnfiltered(SCI_GETDIRECTPOINTER);
   EXPECT_NE(pointer, 1);
-  EXPECT_EQ(pointer, static_cast<sptr_t>(::SendMessageW(EditorHwnd(edit), SCI_GETDIRECTPOINTER,
-                                                        0, 0)));
+  EXPECT_EQ(pointer,
+            static_cast<sptr_t>(::SendMessageW(EditorHwnd(edit), SCI_GETDIRECTPOINTER, 0, 0)));
 }
 
 TEST_F(SourceCodeEditTest, AFailureStatusAnswersOnlyTheSendThatLeftIt) {
@@ -99,7 +99,8 @@ TEST_F(SourceCodeEditTest, AFailureStatusAnswersOnlyTheSendThatLeftIt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(pt::testing::FailNextCodeEditorCall(EditorHwnd(edit), SCI_GETLINECOUNT, row.status));
+    ASSERT_TRUE(
+        pt::testing::FailNextCodeEditorCall(EditorHwnd(edit), SCI_GETLINECOUNT, row.status));
     EXPECT_EQ(edit->Send(SCI_GETLINECOUNT), row.answer);
     EXPECT_EQ(edit->Send(SCI_GETLINECOUNT), 2) << "the next send answers its own result";
     edit->Send(SCI_SETSTATUS, SC_STATUS_OK);
@@ -120,7 +121,11 @@ TEST_F(SourceCodeEditTest, TheLengthLimitCutsInsertionsToWholeCharacters) {
       {"up to the limit", 10, "12345678", u"ab", "12345678ab", {"textchanged"}},
       {"past the limit", 10, "12345678", u"abcdef", "12345678ab", {"SourceCodeEditTruncated"}},
       {"a character cut", 10, "12345678", u"a\u00e9", "12345678a", {"SourceCodeEditTruncated"}},
-      {"no room for the character", 10, "123456789", u"\u00e9", "123456789",
+      {"no room for the character",
+       10,
+       "123456789",
+       u"\u00e9",
+       "123456789",
        {"SourceCodeEditTruncated"}},
       {"at the limit", 10, "1234567890", u"x", "1234567890", {"SourceCodeEditTruncated"}},
       {"no limit", 0, "1234567890", u"abc", "1234567890abc", {"textchanged"}},
@@ -179,9 +184,9 @@ TEST_F(SourceCodeEditTest, TheLanguageNameComesFromTheNameAndLanguageFamilies) {
     const char16_t* name;
   };
   const Row rows[] = {
-      {u".cpp", u"C++"},  {u".h", u"C++"},   {u".go", u"Go"},
-      {u".rs", u"Text"},  // a name without a language
-      {u".py", u"Text"},  // no name
+      {u".cpp", u"C++"}, {u".h", u"C++"},
+      {u".go", u"Go"},   {u".rs", u"Text"},  // a name without a language
+      {u".py", u"Text"},                     // no name
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(pt::Utf16ToUtf8(row.codeType));

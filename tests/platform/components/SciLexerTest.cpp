@@ -305,8 +305,7 @@ TEST_F(SciLexerTest, StyleCallsAreCountedPerStyleAlsoPastTheLast) {
   Call(SCI_STYLESETCHARACTERSET, 40, 1);
   Call(SCI_STYLESETCHARACTERSET, STYLE_MAX + 1, 1);
   EXPECT_EQ(pt::testing::CodeEditorStyleCalls(editor_, SCI_STYLESETCHARACTERSET, 40), 2);
-  EXPECT_EQ(pt::testing::CodeEditorStyleCalls(editor_, SCI_STYLESETCHARACTERSET, STYLE_MAX + 1),
-            1);
+  EXPECT_EQ(pt::testing::CodeEditorStyleCalls(editor_, SCI_STYLESETCHARACTERSET, STYLE_MAX + 1), 1);
   EXPECT_EQ(pt::testing::CodeEditorStyleCalls(editor_, SCI_STYLESETFORE, 40), 0);
   intptr_t value = 0;
   EXPECT_FALSE(

@@ -157,7 +157,9 @@ sptr_t CSourceCodeEdit::SetWrap(bool wrap) {
   return Send(SCI_SETWRAPMODE, wrap ? m_wrapMode : SC_WRAP_NONE);
 }
 
-sptr_t CSourceCodeEdit::SetReadOnly(bool readOnly) { return Send(SCI_SETREADONLY, readOnly ? 1 : 0); }
+sptr_t CSourceCodeEdit::SetReadOnly(bool readOnly) {
+  return Send(SCI_SETREADONLY, readOnly ? 1 : 0);
+}
 
 void CSourceCodeEdit::LoadFile(const WCHAR* path) { LoadEditorText(*this, path); }
 
@@ -248,8 +250,8 @@ void CSourceCodeEdit::SetFocus() {
 bool CSourceCodeEdit::IsMsgFocusControlWant(const MSG*) { return true; }
 
 void CSourceCodeEdit::DoEvent(DuiLib::TEventUI& event) {
-  const bool mouse = event.Type > DuiLib::UIEVENT__MOUSEBEGIN &&
-                     event.Type < DuiLib::UIEVENT__MOUSEEND;
+  const bool mouse =
+      event.Type > DuiLib::UIEVENT__MOUSEBEGIN && event.Type < DuiLib::UIEVENT__MOUSEEND;
   if (mouse && !IsMouseEnabled()) {
     if (GetParent()) GetParent()->DoEvent(event);
     else CControlUI::DoEvent(event);

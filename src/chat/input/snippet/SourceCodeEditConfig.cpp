@@ -255,7 +255,8 @@ void CSourceCodeEdit::ApplyIndentSettings() {
   Send(SCI_SETUSETABS,
        static_cast<uptr_t>(!typeUseTabs.empty() ? TextToInt(typeUseTabs.c_str()) : useTabs));
   const std::string typeTabSize = ForCodeType("tab.size.");
-  if (!typeTabSize.empty()) Send(SCI_SETTABWIDTH, static_cast<uptr_t>(TextToInt(typeTabSize.c_str())));
+  if (!typeTabSize.empty())
+    Send(SCI_SETTABWIDTH, static_cast<uptr_t>(TextToInt(typeTabSize.c_str())));
   else if (tabSize != 0) Send(SCI_SETTABWIDTH, static_cast<uptr_t>(tabSize));
   const std::string typeIndent = ForCodeType("indent.size.");
   Send(SCI_SETINDENT,

@@ -78,8 +78,8 @@ void CSourceCodeEdit::AutoIndentPythonLineEnd(int ch, sptr_t selectionStart, spt
     SetLineIndent(line, block + indentSize);
   } else if (selectionStart ==
              Send(SCI_GETLINEINDENTPOSITION, static_cast<uptr_t>(line - 1)) + eolLength) {
-    SetLineIndent(line, block + static_cast<int>(Send(SCI_GETLINEINDENTATION,
-                                                      static_cast<uptr_t>(line))));
+    SetLineIndent(
+        line, block + static_cast<int>(Send(SCI_GETLINEINDENTATION, static_cast<uptr_t>(line))));
   } else {
     SetLineIndent(line, block);
   }
@@ -170,5 +170,6 @@ void CSourceCodeEdit::SetLineIndent(sptr_t line, int indent) {
   };
   follow(selStart);
   follow(selEnd);
-  if (selStart != oldStart || selEnd != oldEnd) Send(SCI_SETSEL, static_cast<uptr_t>(selStart), selEnd);
+  if (selStart != oldStart || selEnd != oldEnd)
+    Send(SCI_SETSEL, static_cast<uptr_t>(selStart), selEnd);
 }
