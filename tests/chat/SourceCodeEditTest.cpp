@@ -263,6 +263,30 @@ TEST_F(SourceCodeEditTest, LoadFileSetsTheTextOfAFileOpenForUpdate) {
   }
 }
 
+TEST_F(SourceCodeEditTest, AStagedPropertyFileWithBrokenAndOutsizedValuesGivesDefaults) {
+  {
+    std::ofstream file(folderA / "Embedded.properties", std::ios::binary | std::ios::app);
+    file << "\nedge.colour=#1\ncaret.fore=#FF\nkeywords.*.cpp=" << std::string(10 << 20, 'k')
+         << "\nline.margin.width=99999999999+\n";
+  }
+  CSourceCodeEdit* edit = AddEditor();
+  ASSERT_NE(EditorHwnd(edit), nullptr);
+  edit->SetCodeType(u".cpp");
+  uptr_t colour = 1;
+  sptr_t unused = 0;
+  ASSERT_TRUE(
+      pt::testing::CodeEditorLastSetting(EditorHwnd(edit), SCI_SETEDGECOLOUR, &colour, &unused));
+  EXPECT_EQ(colour, 0xDADAFFu);
+  ASSERT_TRUE(
+      pt::testing::CodeEditorLastSetting(EditorHwnd(edit), SCI_SETCARETFORE, &colour, &unused));
+  EXPECT_EQ(colour, 0u);
+  EXPECT_EQ(edit->GetProperties().Get("keywords.*.cpp"), "")
+      << "a line past the reader's bound is dropped whole";
+  sptr_t margin = 0;
+  ASSERT_TRUE(pt::testing::CodeEditorSetting(EditorHwnd(edit), SCI_SETMARGINWIDTHN, 0, &margin));
+  EXPECT_LT(margin, 400) << "the margin is bounded";
+}
+
 TEST_F(SourceCodeEditTest, TheStarredAndAllFilesBuildersMakeTheControl) {
   CChatStarredMsgController starred(nullptr);
   CChatAllFilesController allFiles(nullptr);

@@ -135,6 +135,8 @@ void CSourceCodeEdit::ApplyProperties() {
 
 void CSourceCodeEdit::ApplySubstyles() {
   m_substyleBases.clear();
+  // Without the component every send answers 1, which is no list of bases.
+  if (!m_directFunction) return;
   const sptr_t count = Send(SCI_GETSUBSTYLEBASES, 0, 0);
   if (count > 0 && count <= kMaxSubstyles) {
     std::string bases(static_cast<size_t>(count) + 1, '\0');
