@@ -20,6 +20,14 @@ bool CodeEditorLastSetting(HWND editor, unsigned int message, uintptr_t* wParam,
   return read && read(editor, message, wParam, lParam) != 0;
 }
 
+int CodeEditorStyleCalls(HWND editor, unsigned int message, uintptr_t style) {
+  HMODULE library = GetModuleHandleW(u"SciLexer.dll");
+  if (!library) return 0;
+  using Fn = int (*)(HWND, unsigned int, uintptr_t);
+  auto read = reinterpret_cast<Fn>(GetProcAddress(library, "sciStyleCallCount"));
+  return read ? read(editor, message, style) : 0;
+}
+
 bool FailNextCodeEditorCall(HWND editor, unsigned int message, int status) {
   HMODULE library = GetModuleHandleW(u"SciLexer.dll");
   if (!library) return false;

@@ -14,6 +14,9 @@ bool CodeEditorSetting(HWND editor, unsigned int message, uintptr_t index, intpt
 // Both parameters of the last call of a setting message.
 bool CodeEditorLastSetting(HWND editor, unsigned int message, uintptr_t* wParam, intptr_t* lParam);
 
+// How often a style message was given for the style number (past the last style too).
+int CodeEditorStyleCalls(HWND editor, unsigned int message, uintptr_t style);
+
 // The editor's next call of `message` (by message or direct call) does nothing and leaves
 // `status` for SCI_GETSTATUS, as a failing call would; false for no editor.
 bool FailNextCodeEditorCall(HWND editor, unsigned int message, int status);

@@ -265,6 +265,7 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
       {u"TextLinkRichEdit", true},
       {u"TextEditStyleLayout", true},
       {u"RichEditEx", true},
+      {u"SourceCodeEdit", true},
       // Their subsystems bring them later.
       {u"BuddySelectBox", false},
       {u"BuddySelectBoxElement", false},

@@ -45,6 +45,11 @@ bool CodeEditor::LastSetting(unsigned int message, uptr_t* wParam, sptr_t* lPara
   return true;
 }
 
+int CodeEditor::StyleCallCount(unsigned int message, uptr_t style) const {
+  auto it = styleCalls_.find({message, style});
+  return it == styleCalls_.end() ? 0 : it->second;
+}
+
 size_t CodeEditor::Clamp(sptr_t pos) const {
   if (pos < 0) return 0;
   return std::min(static_cast<size_t>(pos), text_.size());

@@ -32,6 +32,9 @@ class CodeEditor {
   // by the index in wParam; false when never set.
   bool RecordedSetting(unsigned int message, uptr_t index, sptr_t* value) const;
   bool LastSetting(unsigned int message, uptr_t* wParam, sptr_t* lParam) const;
+  // How often a style message was given for a style number, also one past the last style
+  // (which changes nothing).
+  int StyleCallCount(unsigned int message, uptr_t style) const;
   // The next call of `message` does nothing but set the status, as a failing call would.
   void FailNext(unsigned int message, int status) {
     failMessage_ = message;
@@ -87,5 +90,6 @@ class CodeEditor {
   std::string* pendingInsertion_ = nullptr;
   std::map<std::pair<unsigned int, uptr_t>, sptr_t> indexed_;
   std::map<unsigned int, std::pair<uptr_t, sptr_t>> last_;
+  std::map<std::pair<unsigned int, uptr_t>, int> styleCalls_;
   std::map<std::string, std::string> properties_;
 };

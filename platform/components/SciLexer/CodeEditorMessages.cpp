@@ -93,6 +93,7 @@ sptr_t CodeEditor::StyleMessage(unsigned int message, uptr_t wParam, sptr_t lPar
     properties_.erase("style.font." + std::to_string(STYLE_DEFAULT));
     return 0;
   }
+  ++styleCalls_[{message, wParam}];
   if (wParam > STYLE_MAX) return 0;
   if (message == SCI_STYLESETFONT) {
     properties_["style.font." + std::to_string(wParam)] =

@@ -92,6 +92,11 @@ extern "C" PT_EXPORT int sciLastSetting(HWND hwnd, unsigned int message, uptr_t*
   return editor && wParam && lParam && editor->LastSetting(message, wParam, lParam) ? 1 : 0;
 }
 
+extern "C" PT_EXPORT int sciStyleCallCount(HWND hwnd, unsigned int message, uptr_t style) {
+  CodeEditor* editor = IsWindow(hwnd) ? EditorOf(hwnd) : nullptr;
+  return editor ? editor->StyleCallCount(message, style) : 0;
+}
+
 // For the stand-in's test hooks: the next call of `message` to the editor fails with `status`.
 extern "C" PT_EXPORT int sciFailNext(HWND hwnd, unsigned int message, int status) {
   CodeEditor* editor = IsWindow(hwnd) ? EditorOf(hwnd) : nullptr;

@@ -6,6 +6,7 @@
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/input/RichEditUIEx.h"
+#include "chat/input/snippet/SourceCodeEdit.h"
 #include "chat/list/ChatAllFilesPanel.h"
 #include "chat/services/ISessionService.h"
 #include "controls/ChatImageContainerUI.h"
@@ -57,6 +58,7 @@ constexpr AfcControlClass kAfcControlClasses[] = {
     {u"ChatImageContainer", &AfcMake<CChatImageContainerUI>},
     {u"CircleProgress", &AfcMake<CCircleProgressUI>},
     {u"RichEditEx", &AfcMake<CRichEditUIEx>},
+    {u"SourceCodeEdit", &AfcMake<CSourceCodeEdit>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/input/RichEditUIEx.h"
+#include "chat/input/snippet/SourceCodeEdit.h"
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
@@ -64,6 +65,7 @@ constexpr StarredControlClass kStarredControlClasses[] = {
     {u"TextEditStyleLayout", &StarredMakeControl<CTextEditStyleLayoutUI>},
     {u"D2DImage", &StarredMakeControl<CD2DImageUI>},
     {u"RichEditEx", &StarredMakeControl<CRichEditUIEx>},
+    {u"SourceCodeEdit", &StarredMakeControl<CSourceCodeEdit>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/input/RichEditUIEx.h"
+#include "chat/input/snippet/SourceCodeEdit.h"
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
@@ -91,6 +92,7 @@ constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"TextLinkRichEdit", &ChatMsgMakeControl<CTextLinkUIRichEdit>},
     {u"TextEditStyleLayout", &ChatMsgMakeControl<CTextEditStyleLayoutUI>},
     {u"RichEditEx", &ChatMsgMakeControl<CRichEditUIEx>},
+    {u"SourceCodeEdit", &ChatMsgMakeControl<CSourceCodeEdit>},
 };
 
 }  // namespace

@@ -300,6 +300,19 @@ TEST_F(SciLexerTest, ViewSettingsAreKeptForInspection) {
             CallText(SCI_TEXTWIDTH, STYLE_LINENUMBER, "9"));
 }
 
+TEST_F(SciLexerTest, StyleCallsAreCountedPerStyleAlsoPastTheLast) {
+  Call(SCI_STYLESETCHARACTERSET, 40, 1);
+  Call(SCI_STYLESETCHARACTERSET, 40, 1);
+  Call(SCI_STYLESETCHARACTERSET, STYLE_MAX + 1, 1);
+  EXPECT_EQ(pt::testing::CodeEditorStyleCalls(editor_, SCI_STYLESETCHARACTERSET, 40), 2);
+  EXPECT_EQ(pt::testing::CodeEditorStyleCalls(editor_, SCI_STYLESETCHARACTERSET, STYLE_MAX + 1), 1);
+  EXPECT_EQ(pt::testing::CodeEditorStyleCalls(editor_, SCI_STYLESETFORE, 40), 0);
+  intptr_t value = 0;
+  EXPECT_FALSE(
+      pt::testing::CodeEditorSetting(editor_, SCI_STYLESETCHARACTERSET, STYLE_MAX + 1, &value))
+      << "a style past the last changes nothing";
+}
+
 class ComponentVersionTest : public pt::test::FreshDataRoot {};
 
 TEST_F(ComponentVersionTest, CopiesCarryTheVersionTheyWereGiven) {

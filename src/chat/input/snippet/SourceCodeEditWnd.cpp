@@ -1,5 +1,6 @@
 #include "chat/input/snippet/SourceCodeEditWnd.h"
 
+#include "chat/input/snippet/SourceCodeEdit.h"
 #include "duilib/ControlUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "win32/Win32.h"
@@ -61,6 +62,13 @@ LRESULT CSourceCodeEditWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lPara
       if (wParam == VK_TAB && m_owner && m_owner->GetManager()) {
         m_owner->GetManager()->SetNextTabControl((GetKeyState(VK_SHIFT) & 0x8000) == 0);
         return 0;
+      }
+      break;
+    case OCM__BASE + WM_NOTIFY:
+      // The host's paint manager hands the component's notifications back to this window.
+      if (m_owner) {
+        auto* edit = static_cast<CSourceCodeEdit*>(m_owner->GetInterface(u"SourceCodeEdit"));
+        if (edit) edit->OnEditorNotify(reinterpret_cast<const SCNotification*>(lParam));
       }
       break;
     default: break;
