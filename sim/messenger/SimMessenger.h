@@ -752,6 +752,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // link has one, of state 1.
  public:
   int GetPinMode() override { return pinMode_; }
+  // The pin mode from now on (1: pinning on).
+  void SetPinMode(int mode) { pinMode_ = mode; }
   bool FetchPinData(const ns_kavo_messager::IdList& sessionIds,
                     ns_kavo_messager::IdList& fetched) override;
   void GetPinHistory(const WCHAR* sessionId,

@@ -174,7 +174,9 @@ void CChatMsgPanel::UpdatePinnedMessage(bool sync) {
   if (isMe) name = module_res::Text(chat_res::kStringPinnedByMe);
   // Cut on a character's boundary: a surrogate pair goes whole or not at all.
   if (name.GetLength() > kPinnedPinnerNameUnits) name = module_res::TextHead(name, kPinnedPinnerNameUnits) + kPinnedCutMark;
-  if (DuiLib::CAccProxyObject* acc = m_pPinContentArea->GetAccProxyObject())
+  // Without a pinner there is nobody to name: the bar keeps its plain suffix.
+  DuiLib::CAccProxyObject* acc = m_pPinContentArea->GetAccProxyObject();
+  if (acc && !name.IsEmpty())
     acc->SetSuffixName(module_res::Formatted(chat_res::kStringPinnedBy, name));
 
   m_strPinnedMsgId = messageId;
@@ -256,8 +258,7 @@ void CChatMsgPanel::UpdatePinnedMessage(bool sync) {
   shown.Trim();
   m_strPinnedText = shown;
   m_pPinRichEdit->SetText(shown.GetString());
-  if (DuiLib::CAccProxyObject* acc = m_pPinContentArea->GetAccProxyObject())
-    acc->SetDisplayName(shown);
+  if (acc) acc->SetDisplayName(shown);
   FitPinnedBar();
   if (m_pPaintManager) m_pPaintManager->SendNotify(m_pPinRichEdit, DUI_MSGTYPE_TEXTCHANGED);
 }
