@@ -414,8 +414,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
       !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
       !r.Text("voiceFile", m.voiceFile, false) || !r.Text("previewFile", m.previewFile, false) ||
-      !r.Text("snippetTitle", m.snippetTitle, false) || !r.Ints("protection", m.protection, 2, true) ||
-      !r.Int("retryContent", m.retryContent))
+      !r.Text("snippetTitle", m.snippetTitle, false) ||
+      !r.Ints("protection", m.protection, 2, true) || !r.Int("retryContent", m.retryContent))
     return false;
   if (!m.previewFile.empty() && !IsPlainFileName(m.previewFile))
     return r.Fail("previewFile", "must be a plain file name");
@@ -438,8 +438,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
          ReadMessageFile(r, m.file, m.fileAvailable, error) &&
-         ReadMessageFiles(r, m.files, error) &&
-         ReadMeetingCard(r, m.meetingCard, error) && ReadAttachments(r, m.attachments, error);
+         ReadMessageFiles(r, m.files, error) && ReadMeetingCard(r, m.meetingCard, error) &&
+         ReadAttachments(r, m.attachments, error);
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.

@@ -198,7 +198,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   std::u16string pinner;
   std::vector<std::u16string> pinHistory;
   bool pinPending = false;
-  bool pinHidden = false;  // the user hid the pinned message; the next pin shows it again
+  bool pinHidden = false;    // the user hid the pinned message; the next pin shows it again
   bool refuseStars = false;  // the server refuses star changes
   std::function<int(SimSession&, PinAction, LONGLONG)> onPinRequest;
   // The messenger's handling of a message-file download and of a star change taken.

@@ -115,36 +115,38 @@ class MessagePanelPinnedTest : public pt::test::MessagePanelFixture {
                Keys({{"kind", 5}, {"file", File("sketch.png")}, {"previewFile", "sketch.png"}}));
     AddMessage(root, "p-voice", Keys({{"kind", 7}, {"voiceValue", 75}}));
     AddMessage(root, "p-file", Keys({{"kind", 10}, {"file", File("brief.pdf")}}));
-    AddMessage(root, "p-snippet-1",
-               Keys({{"kind", 13}, {"snippetTitle", "deploy.sh.zip"}, {"snippetText", "echo go\n"}}));
-    AddMessage(root, "p-snippet-2", Keys({{"kind", 13},
-                                          {"snippetTitle", "build.py.zip"},
-                                          {"snippetText", "  import os  \r\nprint(1)\n"}}));
+    AddMessage(
+        root, "p-snippet-1",
+        Keys({{"kind", 13}, {"snippetTitle", "deploy.sh.zip"}, {"snippetText", "echo go\n"}}));
+    AddMessage(root, "p-snippet-2",
+               Keys({{"kind", 13},
+                     {"snippetTitle", "build.py.zip"},
+                     {"snippetText", "  import os  \r\nprint(1)\n"}}));
     AddMessage(root, "p-snippet-gone", Keys({{"kind", 13}, {"snippetTitle", "gone.c.zip"}}));
     // The cut at 1,023 bytes falls inside a two-byte character.
-    AddMessage(root, "p-snippet-long", Keys({{"kind", 13},
-                                             {"snippetTitle", "long.txt.zip"},
-                                             {"snippetText", std::string(1022, 'a') + "\xC3\xA9" +
-                                                                 std::string(3976, 'b') + "\n"}}));
+    AddMessage(root, "p-snippet-long",
+               Keys({{"kind", 13},
+                     {"snippetTitle", "long.txt.zip"},
+                     {"snippetText",
+                      std::string(1022, 'a') + "\xC3\xA9" + std::string(3976, 'b') + "\n"}}));
     AddMessage(root, "p-snippet-climb", Keys({{"kind", 13}, {"snippetTitle", "../../x.cpp.zip"}}));
     Json::Value twoFiles(Json::arrayValue);
     twoFiles.append(File("one.png"));
     twoFiles.append(File("two.png"));
-    AddMessage(root, "p-att-1", Keys({{"kind", 17},
-                                      {"styleRanges", Styles(0x100000, {0})},
-                                      {"files", twoFiles}}));
-    AddMessage(root, "p-att-2", Keys({{"kind", 17},
-                                      {"styleRanges", Styles(0x100000, {1, 0})},
-                                      {"files", twoFiles}}));
+    AddMessage(root, "p-att-1",
+               Keys({{"kind", 17}, {"styleRanges", Styles(0x100000, {0})}, {"files", twoFiles}}));
+    AddMessage(
+        root, "p-att-2",
+        Keys({{"kind", 17}, {"styleRanges", Styles(0x100000, {1, 0})}, {"files", twoFiles}}));
     Json::Value oneFile(Json::arrayValue);
     oneFile.append(File("notes.pdf"));
-    AddMessage(root, "p-att-far", Keys({{"kind", 17},
-                                        {"styleRanges", Styles(0x2000000, {1000000})},
-                                        {"files", oneFile}}));
+    AddMessage(
+        root, "p-att-far",
+        Keys({{"kind", 17}, {"styleRanges", Styles(0x2000000, {1000000})}, {"files", oneFile}}));
     // A style kind with a high half names no attachment.
-    AddMessage(root, "p-att-high", Keys({{"kind", 17},
-                                         {"styleRanges", Styles(0x100002000000LL, {0})},
-                                         {"files", oneFile}}));
+    AddMessage(
+        root, "p-att-high",
+        Keys({{"kind", 17}, {"styleRanges", Styles(0x100002000000LL, {0})}, {"files", oneFile}}));
     for (int kind = 50; kind <= 55; ++kind)
       AddMessage(root, ("p-call-" + std::to_string(kind)).c_str(),
                  Keys({{"kind", kind}, {"body", "Call " + std::to_string(kind)}}));
@@ -175,8 +177,8 @@ class MessagePanelPinnedTest : public pt::test::MessagePanelFixture {
   }
   // The actor pins the message; the module hears of it as the server reports it.
   void Pin(CChatMsgPanel* panel, const char* messageId, const char* actor = "bo@sim.local") {
-    ASSERT_TRUE(Host().Script().PinMessage(kPinChat, pt::Utf8ToUtf16(actor),
-                                           pt::Utf8ToUtf16(messageId)));
+    ASSERT_TRUE(
+        Host().Script().PinMessage(kPinChat, pt::Utf8ToUtf16(actor), pt::Utf8ToUtf16(messageId)));
     Layout(panel);
   }
   static DuiLib::CControlUI* Bar(CChatMsgPanel* panel) { return Find(panel, u"pin_content_area"); }
@@ -288,7 +290,8 @@ TEST_F(MessagePanelPinnedTest, ThePicturesShowAsTheyAreOrAsTheirIconWhileAPrevie
   EXPECT_TRUE(picture->IsVisible());
   EXPECT_FALSE(picture->IsAvatarImageShown());
   const std::u16string icon(picture->GetIconImage().GetData());
-  EXPECT_NE(icon.find(u"'TKIMGRES' dest='5,4,19,20' "), std::u16string::npos) << pt::Utf16ToUtf8(icon);
+  EXPECT_NE(icon.find(u"'TKIMGRES' dest='5,4,19,20' "), std::u16string::npos)
+      << pt::Utf16ToUtf8(icon);
   EXPECT_EQ(picture->GetAvatarBkColor(), 0xFFFFFFFFu);
   // The download comes in on the next pump; the bar fills again (here: as the header widens).
   panel->SetPos(RECT{0, 0, 900, 700});

@@ -115,7 +115,7 @@ struct ChatMessageInfo {
   // The content's protection flag and the protected content's state (2 and 7 readable).
   UINT protectedFlag = 0;
   UINT protectedState = 0;
-  UINT noticeKind = 0;      // 1 backend notices, 4 date lines
+  UINT noticeKind = 0;  // 1 backend notices, 4 date lines
   // A local notice, which the backend never holds, carries 1 and 2 here.
   UINT localNoticeA = 0;
   UINT localNoticeB = 0;

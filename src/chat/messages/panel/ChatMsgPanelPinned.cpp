@@ -66,16 +66,32 @@ constexpr int64_t kPinnedFileKind = 0x2000000;
 // The last press on a pinned bar (screen), shared by every panel; none before the first.
 std::optional<POINT> g_pinnedPress;
 
-enum PinnedKind { kPinnedNone, kPinnedText, kPinnedPicture, kPinnedVoice, kPinnedFile,
-                  kPinnedSnippet, kPinnedAttachments };
+enum PinnedKind {
+  kPinnedNone,
+  kPinnedText,
+  kPinnedPicture,
+  kPinnedVoice,
+  kPinnedFile,
+  kPinnedSnippet,
+  kPinnedAttachments
+};
 
 PinnedKind PinnedKindOf(UINT kind) {
   switch (kind) {
     case 0:
-    case 50: case 51: case 52: case 53: case 54: case 55: return kPinnedText;
-    case ChatKind_Picture: case ChatKind_PictureB: case ChatKind_PictureC: return kPinnedPicture;
-    case ChatKind_Voice: case ChatKind_VoiceB: return kPinnedVoice;
-    case ChatKind_File: case ChatKind_ExternalFile: return kPinnedFile;
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55: return kPinnedText;
+    case ChatKind_Picture:
+    case ChatKind_PictureB:
+    case ChatKind_PictureC: return kPinnedPicture;
+    case ChatKind_Voice:
+    case ChatKind_VoiceB: return kPinnedVoice;
+    case ChatKind_File:
+    case ChatKind_ExternalFile: return kPinnedFile;
     case ChatKind_CodeSnippet: return kPinnedSnippet;
     case 17: return kPinnedAttachments;
     default: return kPinnedNone;
@@ -173,7 +189,8 @@ void CChatMsgPanel::UpdatePinnedMessage(bool sync) {
   service->GetScreenNameByJid(pinner.GetString(), name, isMe);
   if (isMe) name = module_res::Text(chat_res::kStringPinnedByMe);
   // Cut on a character's boundary: a surrogate pair goes whole or not at all.
-  if (name.GetLength() > kPinnedPinnerNameUnits) name = module_res::TextHead(name, kPinnedPinnerNameUnits) + kPinnedCutMark;
+  if (name.GetLength() > kPinnedPinnerNameUnits)
+    name = module_res::TextHead(name, kPinnedPinnerNameUnits) + kPinnedCutMark;
   // Without a pinner there is nobody to name: the bar keeps its plain suffix.
   DuiLib::CAccProxyObject* acc = m_pPinContentArea->GetAccProxyObject();
   if (acc && !name.IsEmpty())
@@ -227,8 +244,8 @@ void CChatMsgPanel::UpdatePinnedMessage(bool sync) {
       icon.Format(kPinnedVoiceIconFormat, chat_res::kImagePinnedVoice);
       avatar->SetAvatarIcon(icon.GetString());
       Vrel::CStringW text;
-      text.Format(kPinnedVoiceTextFormat, module_res::Text(chat_res::kStringPinnedVoice), seconds / 60,
-                  seconds % 60);
+      text.Format(kPinnedVoiceTextFormat, module_res::Text(chat_res::kStringPinnedVoice),
+                  seconds / 60, seconds % 60);
       m_pPinRichEdit->SetText(text.GetString());
       content = picture = true;
       break;
@@ -277,7 +294,8 @@ bool CChatMsgPanel::ShowPinnedFileIcon(IMessengerMessageFile* file) {
   data->GetFileIconMarkup(markup, info.fileName.c_str(), static_cast<int>(info.fileKind));
   // The icon's own placement gives way to the bar's.
   const int mark = markup.Find(kPinnedResourceTypeMark);
-  const int end = mark + static_cast<int>(std::char_traits<char16_t>::length(kPinnedResourceTypeMark));
+  const int end =
+      mark + static_cast<int>(std::char_traits<char16_t>::length(kPinnedResourceTypeMark));
   if (mark >= 0 && end < markup.GetLength()) markup = markup.Left(end);
   markup += kPinnedIconPlace;
   avatar->SetAvatarIcon(markup.GetString());
@@ -324,7 +342,8 @@ Vrel::CStringW CChatMsgPanel::ReadPinnedSnippet(IMessengerMessage* message) {
   }
   std::string line;
   bool cut = false;
-  if (ReadPinnedSnippetLine(file, line, cut)) m_strPinnedSnippetLine = PinnedSnippetLineText(line, cut);
+  if (ReadPinnedSnippetLine(file, line, cut))
+    m_strPinnedSnippetLine = PinnedSnippetLineText(line, cut);
   m_bPinnedSnippetMore = ReadPinnedSnippetLine(file, line, cut) ? 1 : 0;
   if (m_bPinnedSnippetMore) m_strPinnedSnippetLine += kPinnedCutMark;
   std::fclose(file);
@@ -335,15 +354,13 @@ Vrel::CStringW CChatMsgPanel::ReadPinnedSnippet(IMessengerMessage* message) {
 // it has more); its first picture, else its first file's icon. Attachments are found by the
 // style items' indexes into the message's file list; an index the list does not hold names
 // no file. False when nothing is left to show.
-bool CChatMsgPanel::FillPinnedAttachments(const ChatMessageInfo& record,
-                                          IMessengerSession* session, IMessengerMessage* message,
-                                          bool& picture) {
+bool CChatMsgPanel::FillPinnedAttachments(const ChatMessageInfo& record, IMessengerSession* session,
+                                          IMessengerMessage* message, bool& picture) {
   std::set<int> pictures, files;
   for (const auto& [kind, items] : record.styleRanges) {
     if (static_cast<uint64_t>(kind) >> 32) continue;
-    const bool isPicture =
-        std::find(std::begin(kPinnedPictureKinds), std::end(kPinnedPictureKinds), kind) !=
-        std::end(kPinnedPictureKinds);
+    const bool isPicture = std::find(std::begin(kPinnedPictureKinds), std::end(kPinnedPictureKinds),
+                                     kind) != std::end(kPinnedPictureKinds);
     if (!isPicture && kind != kPinnedFileKind) continue;
     for (const MessageStyleItem& item : items)
       if (item.rangeStart >= 0) (isPicture ? pictures : files).insert(item.rangeStart);
@@ -354,7 +371,8 @@ bool CChatMsgPanel::FillPinnedAttachments(const ChatMessageInfo& record,
   } else {
     if (pictures.empty() && files.empty()) return false;
     const bool fromFiles = !files.empty();
-    IMessengerMessageFile* file = message->GetFile(fromFiles ? *files.begin() : *pictures.begin(), 0);
+    IMessengerMessageFile* file =
+        message->GetFile(fromFiles ? *files.begin() : *pictures.begin(), 0);
     if (file) {
       const Vrel::CStringW name(PinnedFileInfo(file).fileName.c_str());
       const bool more = fromFiles ? files.size() > 1 || !pictures.empty() : pictures.size() > 1;
@@ -393,9 +411,7 @@ bool CChatMsgPanel::OnPinnedBarEvent(void* param) {
         m_pPinContentMore->SetVisible(false);
       break;
     case DuiLib::UIEVENT_MOUSEMOVE:
-    case DuiLib::UIEVENT_SETCURSOR:
-      ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
-      return false;
+    case DuiLib::UIEVENT_SETCURSOR: ::SetCursor(::LoadCursorW(nullptr, IDC_HAND)); return false;
     case DuiLib::UIEVENT_BUTTONDOWN: {
       POINT at = {0, 0};
       if (::GetCursorPos(&at)) g_pinnedPress = at;
@@ -440,11 +456,12 @@ void CChatMsgPanel::OnPinnedMoreClick() {
   Skarn::CSafeDrawMenu& menu = *g_pPinMenu;
   menu.RemoveAllMenus();
   ISessionService* service = GetSessionService();
-  const bool canUnpin = service && service->CanPinMessage(m_strSessionId.GetString(),
-                                                          m_strPinnedMsgId.GetString());
-  const std::pair<UINT, UINT> items[] = {{kPinnedMenuHideCommand, chat_res::kStringPinnedMenuHide},
-                                         {kPinnedMenuUnpinCommand, chat_res::kStringPinnedMenuUnpin},
-                                         {kPinnedMenuInfoCommand, chat_res::kStringPinnedMenuInfo}};
+  const bool canUnpin =
+      service && service->CanPinMessage(m_strSessionId.GetString(), m_strPinnedMsgId.GetString());
+  const std::pair<UINT, UINT> items[] = {
+      {kPinnedMenuHideCommand, chat_res::kStringPinnedMenuHide},
+      {kPinnedMenuUnpinCommand, chat_res::kStringPinnedMenuUnpin},
+      {kPinnedMenuInfoCommand, chat_res::kStringPinnedMenuInfo}};
   for (const auto& [command, text] : items) {
     if (command == kPinnedMenuUnpinCommand && !canUnpin) continue;
     menu.AddMenuItem(command, module_res::Text(text), u"", 0, 0, FALSE, kPinnedMenuItemHeight, 0,

@@ -82,7 +82,8 @@ void CChatMsgPanel::FitPinnedText() {
   if (!m_strPinnedSnippetName.IsEmpty() && lines >= 2) {
     Vrel::CStringW first = PinnedLine(*m_pPinRichEdit, 0);
     first.Trim();
-    if (first.GetLength() < m_strPinnedSnippetName.GetLength() && first.GetLength() > kPinnedFileCut)
+    if (first.GetLength() < m_strPinnedSnippetName.GetLength() &&
+        first.GetLength() > kPinnedFileCut)
       first = PinnedCutTail(first, kPinnedFileCut);
     result = first;
     for (int i = 1; i < lines; ++i) {
