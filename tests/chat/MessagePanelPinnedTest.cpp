@@ -234,7 +234,7 @@ TEST_P(PinnedShowTest, TheBarShowsThePinnedMessageAsItsKindSays) {
 
 const PinnedShowRow kPinnedShowRows[] = {
     {"text", "p-text", true, u"Review at 3 pm.", false},
-    {"a call notice shows its text", "p-call-52", true, u"Call 52", false},
+    {"the first call notice kind", "p-call-50", true, u"Call 50", false},
     {"the last call notice kind", "p-call-55", true, u"Call 55", false},
     {"a file shows its name", "p-file", true, u"brief.pdf", true},
     {"a snippet of one line", "p-snippet-1", true, u"deploy\necho go", false},
