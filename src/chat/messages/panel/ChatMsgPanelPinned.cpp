@@ -12,6 +12,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/messages/panel/PinnedSnippetText.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/SaveFileHelpers.h"
@@ -50,8 +51,6 @@ constexpr int kPinnedMenuItemHeight = 22;
 constexpr int kPinnedMenuOffsetX = 9;
 constexpr int kPinnedMenuOffsetY = 5;
 constexpr int kPinnedHeaderGap = 18;
-// A snippet's first line is read up to this many bytes.
-constexpr int kPinnedSnippetLineBytes = 1023;
 constexpr DWORD kPinnedVoiceBackground = 0xFFFEF3DF;
 constexpr DWORD kPinnedIconBackground = 0xFFFFFFFF;
 constexpr WCHAR kPinnedVoiceIconFormat[] = u"res='%s' restype='TKIMGRES' dest='4,4,20,20' ";
@@ -120,34 +119,6 @@ Vrel::CStringW PinnedWithoutExtension(const Vrel::CStringW& name) {
 bool IsPinnedDotsOnly(const Vrel::CStringW& name) {
   for (int i = 0; i < name.GetLength(); ++i)
     if (name[i] != u'.') return false;
-  return true;
-}
-
-// The first line as UTF-8 text: a sequence the byte limit cut in two is dropped whole
-// (never half a character), malformed bytes become U+FFFD.
-Vrel::CStringW PinnedSnippetLineText(std::string line, bool cut) {
-  if (cut) {
-    size_t start = line.size();
-    int back = 0;
-    while (start > 0 && back < 4 && (static_cast<unsigned char>(line[start - 1]) & 0xC0) == 0x80)
-      --start, ++back;
-    if (start > 0) {
-      const unsigned char lead = static_cast<unsigned char>(line[start - 1]);
-      const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-      if (length > 1 && line.size() - (start - 1) < length) line.resize(start - 1);
-    }
-  }
-  Vrel::CStringW text(pt::Utf8ToUtf16(line));
-  text.Trim();
-  return text;
-}
-
-// One line of the file, at most kPinnedSnippetLineBytes bytes; false at the end of the file.
-bool ReadPinnedSnippetLine(FILE* file, std::string& line, bool& cut) {
-  char buffer[kPinnedSnippetLineBytes + 1];
-  if (!std::fgets(buffer, sizeof(buffer), file)) return false;
-  line.assign(buffer);
-  cut = line.empty() || line.back() != '\n';
   return true;
 }
 
@@ -340,11 +311,7 @@ Vrel::CStringW CChatMsgPanel::ReadPinnedSnippet(IMessengerMessage* message) {
     m_strPinnedSnippetName.Empty();
     return module_res::Text(chat_res::kStringPinnedSnippetMissing);
   }
-  std::string line;
-  bool cut = false;
-  if (ReadPinnedSnippetLine(file, line, cut))
-    m_strPinnedSnippetLine = PinnedSnippetLineText(line, cut);
-  m_bPinnedSnippetMore = ReadPinnedSnippetLine(file, line, cut) ? 1 : 0;
+  m_bPinnedSnippetMore = ReadPinnedSnippetFirstLine(file, m_strPinnedSnippetLine) ? 1 : 0;
   if (m_bPinnedSnippetMore) m_strPinnedSnippetLine += kPinnedCutMark;
   std::fclose(file);
   return m_strPinnedSnippetName + u"\n" + m_strPinnedSnippetLine;
