@@ -348,6 +348,12 @@ TEST_F(MessagePanelPinnedTest, TheBarStaysHiddenWithoutAPinToShow) {
   EXPECT_EQ(panel->GetPinnedMessageId(), Vrel::CStringW(u"p-text"));
   Pin(panel, "p-file");
   EXPECT_TRUE(Bar(panel)->IsVisible());
+  // Unpinned by a member: the server's report takes the bar away.
+  ASSERT_TRUE(Host().Script().UnpinMessage(kPinChat, u"bo@sim.local", u"p-file", 0));
+  Layout(panel);
+  EXPECT_FALSE(Bar(panel)->IsVisible());
+  EXPECT_TRUE(panel->GetPinnedMessageId().IsEmpty());
+  Pin(panel, "p-file");
   // Pinning turned off by the messenger.
   Host().Messenger().SetPinMode(0);
   panel->UpdatePinnedMessage(false);
