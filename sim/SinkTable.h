@@ -270,6 +270,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // star change of a message.
     {"messenger.DownloadMessageFile", {"IKavoMessengerUI::OnMessageSendResult"}},
     {"messenger.DownloadMessageFile.failed", {"IKavoMessengerUI::OnMessageSendResult"}},
+    {"messenger.RequestFilePreview", {"IKavoMessengerUI::OnMessageSendResult"}},
     {"files.DownloadFile",
      {"IKavoMessengerUI::OnFileProgress", "IKavoMessengerUI::OnFileShareCompleted"}},
     {"files.DownloadFile.failed", {"IKavoMessengerUI::OnFileTransferReset"}},

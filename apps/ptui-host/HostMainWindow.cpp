@@ -462,6 +462,31 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
   return true;
 }
 
+void PrintPinnedBar(const std::u16string& sessionId, bool opened) {
+  // The chat last opened, and whether its bar showed at the last look.
+  static std::u16string tracked;
+  static bool wasShown = false;
+  if (opened && sessionId != tracked) {
+    tracked = sessionId;
+    wasShown = false;
+  }
+  if (tracked.empty()) return;
+  IMessagePanelFacts* facts = nullptr;
+  // A chat no longer in view takes its bar along: nothing more to report of it.
+  if (!ShownMessagePanel(tracked, &facts)) {
+    tracked.clear();
+    return;
+  }
+  const bool shown = facts->IsPinnedBarShown();
+  const std::string session = pt::Utf16ToUtf8(tracked);
+  if (shown && opened)
+    std::printf("message panel %s: pinned bar shown, \"%s\"\n", session.c_str(),
+                pt::Utf16ToUtf8(facts->GetPinnedBarText()).c_str());
+  else if (!shown && wasShown)
+    std::printf("message panel %s: pinned bar hidden\n", session.c_str());
+  wasShown = shown;
+}
+
 namespace {
 
 // The text rows of the session's shown message panel once the row of topMessageId is at its

@@ -21,6 +21,9 @@ void PrintChatPage(const std::string& asked, const std::string& session = std::s
 // list and the upload menu as built; pictured as "message-panel" into `snapshots` (none when
 // empty) the first time. False when that panel is not shown.
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots);
+// The pinned bar of the chat just opened while it shows (opened), or, at any later step, that
+// the bar last reported shown has gone.
+void PrintPinnedBar(const std::u16string& sessionId, bool opened);
 // The text rows of the session's shown message panel, after messages changed under it; the
 // list then shows the row of topMessageId at its top.
 // The thread under the message: its replies button, whether it is expanded, and one line per

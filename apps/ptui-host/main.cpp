@@ -253,6 +253,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintSessionPage(pt::Utf8ToUtf16(openedSession));
     host::PrintPostingState(pt::Utf8ToUtf16(openedSession));
     host::PrintNewMessageHint(pt::Utf8ToUtf16(openedSession));
+    host::PrintPinnedBar(pt::Utf8ToUtf16(openedSession), true);
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };
@@ -358,6 +359,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       reportSend();
       reportDrop();
       reportCompose();
+      host::PrintPinnedBar(std::u16string(), false);
     }
     // Return in the search box opens the chat found; elsewhere in the main window it sends.
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13 &&

@@ -4,6 +4,8 @@
 #include "duilib/RenderEngine.h"
 #include "duilib/Win32Deps.h"
 #include "win32/Utf.h"
+#include "win32/WinRes.h"
+#include "win32/WinUser.h"
 
 namespace DuiLib {
 
@@ -85,7 +87,10 @@ void CButtonUI::DoEvent(TEventUI& event) {
       Invalidate();
       CLabelUI::DoEvent(event);
       return;
-    case UIEVENT_SETCURSOR: return;
+    case UIEVENT_SETCURSOR:
+      // A button under the pointer shows the hand, as a link does.
+      ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+      return;
     default: break;
   }
   CLabelUI::DoEvent(event);

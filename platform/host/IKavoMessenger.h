@@ -555,6 +555,10 @@ class IKavoMessenger {
   virtual BOOL IsFileResumeSupported(const WCHAR* /*sessionId*/) { return FALSE; }
   // Tries to decrypt the message again: 0 accepted, 37 the record must be rebuilt.
   virtual int RetryDecrypt(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return 1; }
+  // Asks again for a protected message's content: 0 when the content is readable now.
+  virtual int RetryMessageContent(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return 1;
+  }
   // Send a request; no answer is awaited. Nonzero when it went out.
   virtual BOOL SendHttpGet(const WCHAR* /*url*/, std::u16string& requestId) {
     requestId.clear();

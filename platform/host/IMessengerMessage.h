@@ -229,6 +229,14 @@ class IMessengerMessage {
   // Nonzero when the message's thread keeps a position of its own in the session's order.
   virtual LONGLONG HasThreadPosition() const { return 0; }
 
+  // ---- the pinned bar ----
+  // A code snippet's title: the name of its package file, as the sender gave it.
+  virtual const WCHAR* GetCodeSnippetTitle() const { return u""; }
+  // The protection flag of the message's content and the content's state (2 and 7:
+  // readable; 3: the client may ask for it again).
+  virtual int GetProtectionFlag() const { return 0; }
+  virtual int GetProtectedContentState() const { return 0; }
+
  protected:
   ~IMessengerMessage() = default;
 };

@@ -96,6 +96,16 @@ class IMessengerSession {
   // The number of earlier pins the server counts, and whether there are any.
   virtual int GetPinHistoryCount() const { return 0; }
   virtual bool HasPinHistory() const { return false; }
+  // The user hid the session's pinned message (role names): it stays hidden until a message
+  // is pinned again.
+  virtual bool IsPinnedMessageHidden() const { return false; }
+  virtual bool HidePinnedMessage() { return false; }
+  // Asks for the preview of a message's file that is not on disk yet (the file reference
+  // as the message hands it out): true when the request went out. The file's arrival
+  // reaches the UI sink as the message's file result.
+  virtual bool RequestFilePreview(const WCHAR* /*messageId*/, const WCHAR* /*reference*/) {
+    return false;
+  }
 
   // Starred messages: star and unstar the message of that server time (nonzero: taken).
   // Starts the download of a message's file (role name: the session's file download), with

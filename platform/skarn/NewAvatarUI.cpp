@@ -1,6 +1,7 @@
 #include "skarn/NewAvatarUI.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -239,6 +240,16 @@ void CNewAvatarUI::SetIconImage(LPCTSTR image) {
   Invalidate();
 }
 
+void CNewAvatarUI::SetRoundDisplay(BOOL on) {
+  m_bRoundDisplay = on ? TRUE : FALSE;
+  Invalidate();
+}
+
+void CNewAvatarUI::SetInitialsDisplay(BOOL on) {
+  m_bInitialsDisplay = on ? TRUE : FALSE;
+  Invalidate();
+}
+
 void CNewAvatarUI::SetIconShown(bool shown) {
   m_bIconShown = shown;
   Invalidate();
@@ -297,6 +308,7 @@ void CNewAvatarUI::DoEvent(DuiLib::TEventUI& event) {
 RECT CNewAvatarUI::DiscRect() const {
   // The largest square of the control, centred: a portrait is never stretched out of round.
   const RECT& rc = m_rcItem;
+  if (!m_bRoundDisplay) return rc;
   LONG side = std::min(rc.right - rc.left, rc.bottom - rc.top);
   LONG left = rc.left + (rc.right - rc.left - side) / 2;
   LONG top = rc.top + (rc.bottom - rc.top - side) / 2;
@@ -306,7 +318,8 @@ RECT CNewAvatarUI::DiscRect() const {
 void CNewAvatarUI::PaintBkColor(HDC hDC) {
   RECT disc = DiscRect();
   if (disc.right <= disc.left) return;
-  ShapeClip clip(hDC, disc, m_szCorner);
+  std::optional<ShapeClip> clip;
+  if (m_bRoundDisplay) clip.emplace(hDC, disc, m_szCorner);
   HBITMAP picture = m_bHovered && m_hHoverImage ? m_hHoverImage : m_hImage;
   SIZE size = picture == m_hHoverImage && m_hHoverImage ? m_szHoverImage : m_szImage;
   if (picture) {
@@ -356,7 +369,7 @@ void CNewAvatarUI::PaintText(HDC hDC) {
     PaintGroupLook(hDC);
     return;
   }
-  if (picture || m_sInitials.IsEmpty() || !m_pManager) return;
+  if (picture || !m_bInitialsDisplay || m_sInitials.IsEmpty() || !m_pManager) return;
   RECT disc = DiscRect();
   // The initials take the face of the avatar's font at a height that follows the disc: a
   // window's large default font would otherwise cut two letters at both sides of a small one.

@@ -57,6 +57,14 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // ARGB fill of a state's mark; 0 for none.
   static DWORD PresenceColor(int state);
 
+  // The two display flags, both on at first. Round: the picture or colour fills the disc;
+  // off, it fills the whole rectangle, square. Initials: the initials show while there is
+  // no picture or icon; off, only the colour does.
+  void SetRoundDisplay(BOOL on);
+  BOOL IsRoundDisplay() const { return m_bRoundDisplay; }
+  void SetInitialsDisplay(BOOL on);
+  BOOL IsInitialsDisplay() const { return m_bInitialsDisplay; }
+
   // State flag: the avatar stands beside a reply inside a thread; it draws no presence mark.
   static constexpr DWORD kStateCommentLook = 0x10;
   void SetStateFlags(DWORD flags);
@@ -87,6 +95,9 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // while the icon-shown flag is set or no picture is shown.
   void SetIconImage(LPCTSTR image);
   DuiLib::CDuiString GetIconImage() const { return m_sIcon; }
+  // The same icon description by the library's other name; its "dest" places the icon in
+  // the control's rectangle.
+  void SetAvatarIcon(LPCTSTR image) { SetIconImage(image); }
   void SetIconShown(bool shown);
   bool IsIconShown() const { return m_bIconShown; }
   // A group's look, drawn from the session id: several people, or a channel's mark; the
@@ -146,6 +157,8 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   int m_nPortraitType = 0;
   DuiLib::CDuiString m_sIcon;
   bool m_bIconShown = false;
+  BOOL m_bRoundDisplay = TRUE;
+  BOOL m_bInitialsDisplay = TRUE;
   int m_nGroupLook = kGroupLookNone;
   bool m_bGroupCurrent = false;
   bool m_bGroupDark = false;

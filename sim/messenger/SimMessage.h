@@ -141,6 +141,18 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::vector<SimAttachment> attachments;
     std::u16string cardLink;
     ns_kavo_messager::IdList cardMessageIds;
+    // A text-with-files message's file list (empty: the one file answers every index); the
+    // plain name in sim/data/files a preview request of its picture downloads.
+    std::vector<SimMessageFile> files;
+    std::u16string previewFile;
+    // A code snippet's title and where its package file lies (its content file beside it).
+    std::u16string snippetTitle;
+    std::u16string snippetPackage;
+    // Protected content: its flag, its state and what a retry of it answers (0: readable
+    // from then on, the state becoming 2).
+    int protectionFlag = 0;
+    int protectedState = 0;
+    int retryContent = 1;
   };
 
   SimMessage() = default;
@@ -258,10 +270,18 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     for (int i = 0; i < 5; ++i) numbers[i] = Read().transfer[i];
   }
   bool IsTransferFlagSet() const override { return Read().transferFlag; }
-  // Every choice of the two values answers the message's one file.
-  ns_kavo_messager::IMessengerMessageFile* GetFile(int /*first*/, int /*second*/) override {
+  // Every choice of the two values answers the message's one file, unless it keeps a file
+  // list: then the first value is the index in it, and one outside it has none.
+  ns_kavo_messager::IMessengerMessageFile* GetFile(int first, int /*second*/) override {
+    if (details_ && !details_->files.empty())
+      return first >= 0 && static_cast<size_t>(first) < details_->files.size()
+                 ? &details_->files[static_cast<size_t>(first)]
+                 : nullptr;
     return details_ && details_->file ? &*details_->file : nullptr;
   }
+  const WCHAR* GetCodeSnippetTitle() const override { return Read().snippetTitle.c_str(); }
+  int GetProtectionFlag() const override { return Read().protectionFlag; }
+  int GetProtectedContentState() const override { return Read().protectedState; }
   const WCHAR* GetGifId() const override { return Read().gifId.c_str(); }
   bool IsRestricted() const override { return Read().restricted; }
   // Every message asks for the new-message sound; "silent" ones ask for no notification.
@@ -269,8 +289,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool ShouldPlaySound() const override { return true; }
   // The message has one file: every index from 0 answers it.
   bool IsFileOnDisk(LONGLONG index) const override { return index >= 0 && Read().fileOnDisk; }
-  // "sim-file:<session>/<message>/<index>" for a message with a file the store holds; empty
-  // for any other.
+  // "sim-file:<session>/<message>/<index>" for a message with a file the store holds; a code
+  // snippet's package path; empty for any other.
   std::u16string GetFileReference(LONGLONG index, LONGLONG again, int flag) const override;
   const WCHAR* GetThreadId() const override { return Read().threadId.c_str(); }
   bool IsThreadReply() const override { return Read().threadReply; }

@@ -59,6 +59,37 @@ bool SimMessenger::SetMessageRestricted(const std::u16string& sessionId,
   return true;
 }
 
+bool SimMessenger::DownloadFilePreview(SimSession& session, const std::u16string& messageId) {
+  SimMessage* message = session.Find(messageId);
+  if (!message || message->Read().previewFile.empty() || !message->Read().file) return false;
+  const std::u16string sessionId = session.GetSessionId();
+  PostReport([this, sessionId, messageId] {
+    SimSession* s = FindAnySession(sessionId);
+    SimMessage* m = s ? s->Find(messageId) : nullptr;
+    if (!m || !m->Read().file) return std::vector<SinkOp>{};
+    SimMessage::Details& d = m->Edit();
+    std::u16string leaf = LeafName(d.file->info.fileName);
+    if (leaf.empty()) leaf = d.previewFile;
+    const std::u16string folder = SimDiskFolder("downloads");
+    std::string bytes;
+    int result = 0;
+    if (folder.empty() || !ReadDataFile(d.previewFile, bytes) ||
+        !WriteDiskFile(folder + leaf, bytes)) {
+      result = kDiskWriteFailed;
+    } else {
+      d.file->info.localPath = folder + leaf;
+      d.localPath = folder + leaf;
+      d.fileOnDisk = true;
+    }
+    return std::vector<SinkOp>{{"IKavoMessengerUI::OnMessageSendResult",
+                                [sessionId, messageId, result](IKavoMessengerUI* ui) {
+                                  ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), 0,
+                                                          result);
+                                }}};
+  });
+  return true;
+}
+
 bool SimMessenger::DownloadMessageFile(SimSession& session, const std::u16string& reference,
                                        const std::u16string& messageId) {
   SimMessage* message = session.Find(messageId);

@@ -34,6 +34,20 @@ std::u16string NumberedText(std::u16string_view prefix, long long number) {
 
 namespace {
 
+// A snippet's package lies in a folder of its own message, under the last component of its
+// title; its content file, the title without its last extension, beside it when the title
+// is a plain file name and the data set gives the content.
+void StageSnippet(const SimMessageData& m, SimMessage::Details& d) {
+  const std::u16string leaf = LeafName(m.snippetTitle);
+  if (leaf.empty() || !IsPlainFileName(m.id)) return;
+  const std::u16string folder = SimDiskFolder("snippets/" + pt::Utf16ToUtf8(m.id));
+  if (folder.empty() || !WriteDiskFile(folder + leaf, std::string("PK\x05\x06", 4))) return;
+  d.snippetPackage = folder + leaf;
+  const size_t dot = leaf.find_last_of(u'.');
+  if (!m.snippetText || leaf != m.snippetTitle || dot == std::u16string::npos || dot == 0) return;
+  WriteDiskFile(folder + leaf.substr(0, dot), *m.snippetText);
+}
+
 // A message of the data set as the session keeps it.
 std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16string& senderName,
                                       const std::u16string& selfJid) {
@@ -116,6 +130,13 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   }
   std::sort(d.attachments.begin(), d.attachments.end(),
             [](const SimAttachment& a, const SimAttachment& b) { return a.key < b.key; });
+  for (const ChatFileInfo& file : m.files) d.files.emplace_back(file);
+  d.previewFile = m.previewFile;
+  d.snippetTitle = m.snippetTitle;
+  if (!m.snippetTitle.empty()) StageSnippet(m, d);
+  d.protectionFlag = m.protection[0];
+  d.protectedState = m.protection[1];
+  d.retryContent = m.retryContent;
   return message;
 }
 
@@ -664,6 +685,9 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   ref.onFileDownload = [this](SimSession& s, const std::u16string& reference,
                               const std::u16string& messageId) {
     return DownloadMessageFile(s, reference, messageId);
+  };
+  ref.onFilePreview = [this](SimSession& s, const std::u16string& messageId) {
+    return DownloadFilePreview(s, messageId);
   };
   ref.onDelete = [this](SimSession& s, const std::u16string& messageId) {
     DeleteMessage(s.GetSessionId(), messageId);

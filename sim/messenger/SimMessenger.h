@@ -106,6 +106,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                               int flag) override;
   // 0 for a message the messenger holds, 37 (rebuild the record) for any other.
   int RetryDecrypt(const WCHAR* sessionId, const WCHAR* messageId) override;
+  // The message's "retryContent" answer; 0 makes its content readable (state 2). Logged.
+  int RetryMessageContent(const WCHAR* sessionId, const WCHAR* messageId) override;
   BOOL SendHttpGet(const WCHAR* url, std::u16string& requestId) override;
   BOOL SendHttpPost(const WCHAR* url, const std::map<std::u16string, std::u16string>& values,
                     std::u16string& requestId) override;
@@ -750,6 +752,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // link has one, of state 1.
  public:
   int GetPinMode() override { return pinMode_; }
+  // The pin mode from now on (1: pinning on).
+  void SetPinMode(int mode) { pinMode_ = mode; }
   bool FetchPinData(const ns_kavo_messager::IdList& sessionIds,
                     ns_kavo_messager::IdList& fetched) override;
   void GetPinHistory(const WCHAR* sessionId,
@@ -855,6 +859,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     std::u16string dataFiles[2];
     bool ready[2] = {};
   };
+  // A preview request of a message whose "previewFile" is set: the file lands in the
+  // downloads folder as the message's file, then its file result (0) is raised.
+  bool DownloadFilePreview(SimSession& session, const std::u16string& messageId);
   bool DownloadMessageFile(SimSession& session, const std::u16string& reference,
                            const std::u16string& messageId);
   void FailNextMessageFileDownload(int code) { failNextMessageFileDownload_ = code; }

@@ -300,23 +300,45 @@ bool ReadSpans(const MessengerDataReader& message,
                 });
 }
 
-// "file": {kind, textA, localPath, textC, textD, textE, name, value, available}.
+// A file object: {kind, textA, localPath, textC, textD, textE, name, value, available}.
+bool ReadFileObject(const Json::Value& v, const std::string& place,
+                    ns_kavo_messager::ChatFileInfo& file, bool& available, std::string& error) {
+  if (!v.isObject()) {
+    error = place + ": expected an object";
+    return false;
+  }
+  MessengerDataReader r(v, place, error);
+  return r.UInt("kind", file.fileKind) && r.Text("textA", file.fileTextA, false) &&
+         r.Text("localPath", file.localPath, false) && r.Text("textC", file.fileTextC, false) &&
+         r.Text("textD", file.fileTextD, false) && r.Text("textE", file.fileTextE, false) &&
+         r.Text("name", file.fileName, false) && r.UInt("value", file.fileValue) &&
+         r.Bool("available", available);
+}
+
+// "file": a file object.
 bool ReadMessageFile(const MessengerDataReader& message,
                      std::optional<ns_kavo_messager::ChatFileInfo>& out, bool& available,
                      std::string& error) {
   const Json::Value* object = nullptr;
   if (!Member(message.Object(), message.Place(), "file", &object, error)) return false;
   if (!object) return true;
-  MessengerDataReader r(*object, message.Place() + ".file", error);
   ns_kavo_messager::ChatFileInfo file;
-  if (!r.UInt("kind", file.fileKind) || !r.Text("textA", file.fileTextA, false) ||
-      !r.Text("localPath", file.localPath, false) || !r.Text("textC", file.fileTextC, false) ||
-      !r.Text("textD", file.fileTextD, false) || !r.Text("textE", file.fileTextE, false) ||
-      !r.Text("name", file.fileName, false) || !r.UInt("value", file.fileValue) ||
-      !r.Bool("available", available))
-    return false;
+  if (!ReadFileObject(*object, message.Place() + ".file", file, available, error)) return false;
   out = std::move(file);
   return true;
+}
+
+// "files": [file objects as "file" has them], a text-with-files message's file list.
+bool ReadMessageFiles(const MessengerDataReader& message,
+                      std::vector<ns_kavo_messager::ChatFileInfo>& out, std::string& error) {
+  return EachIn(message.Object(), message.Place(), "files", error,
+                [&](const Json::Value& v, const std::string& place) {
+                  ns_kavo_messager::ChatFileInfo file;
+                  bool available = true;
+                  if (!ReadFileObject(v, place, file, available, error)) return false;
+                  out.push_back(std::move(file));
+                  return true;
+                });
 }
 
 // "meetingCard": {number, firstText, secondText, thirdText}.
@@ -391,8 +413,16 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("server", m.server) || !r.Bool("starred", m.starred) ||
       !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
       !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
-      !r.Text("voiceFile", m.voiceFile, false))
+      !r.Text("voiceFile", m.voiceFile, false) || !r.Text("previewFile", m.previewFile, false) ||
+      !r.Text("snippetTitle", m.snippetTitle, false) ||
+      !r.Ints("protection", m.protection, 2, true) || !r.Int("retryContent", m.retryContent))
     return false;
+  if (!m.previewFile.empty() && !IsPlainFileName(m.previewFile))
+    return r.Fail("previewFile", "must be a plain file name");
+  if (!r.Object()["snippetText"].isNull()) {
+    if (!r.Object()["snippetText"].isString()) return r.Fail("snippetText", "expected a string");
+    m.snippetText = r.Object()["snippetText"].asString();
+  }
   if (!m.voiceFile.empty() && !IsPlainFileName(m.voiceFile))
     return r.Fail("voiceFile", "must be a plain file name");
   if (!r.Object()["state"].isNull()) m.state = state;
@@ -408,7 +438,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   return ReadMentions(r, m.session, buddyIds, m.mentions, error) &&
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
          ReadMessageFile(r, m.file, m.fileAvailable, error) &&
-         ReadMeetingCard(r, m.meetingCard, error) && ReadAttachments(r, m.attachments, error);
+         ReadMessageFiles(r, m.files, error) && ReadMeetingCard(r, m.meetingCard, error) &&
+         ReadAttachments(r, m.attachments, error);
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.

@@ -260,6 +260,17 @@ struct SimMessageData {
   std::vector<std::u16string> merged;
   std::vector<SimAttachmentData> attachments;  // "attachments", in the data set's order
   std::u16string cardLink;                     // "cardLink": the link it is a card message of
+  // "files": a text-with-files message's file list, each as "file" is written;
+  // "previewFile": the plain name of sim/data/files its picture's preview request downloads.
+  std::vector<ns_kavo_messager::ChatFileInfo> files;
+  std::u16string previewFile;
+  // "snippetTitle": a code snippet's title; "snippetText": its content, written beside its
+  // package when the title is a plain file name.
+  std::u16string snippetTitle;
+  std::optional<std::string> snippetText;
+  // "protection": [flag, state] of protected content; "retryContent": what a retry answers.
+  int protection[2] = {};
+  int retryContent = 1;
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of

@@ -210,6 +210,16 @@ int SimMessenger::RetryDecrypt(const WCHAR* sessionId, const WCHAR* messageId) {
   return message ? message->Read().retryDecrypt : 37;
 }
 
+int SimMessenger::RetryMessageContent(const WCHAR* sessionId, const WCHAR* messageId) {
+  calls_.Add("RetryMessageContent", sessionId, messageId);
+  SimSession* session = FindAnySession(pt::WideView(sessionId));
+  SimMessage* message = session ? session->Find(pt::WideString(messageId)) : nullptr;
+  if (!message) return 1;
+  const int answer = message->Read().retryContent;
+  if (answer == 0) message->Edit().protectedState = 2;
+  return answer;
+}
+
 BOOL SimMessenger::SendHttpGet(const WCHAR* url, std::u16string& requestId) {
   calls_.Add("SendHttpGet", url);
   requestId = pt::Utf8ToUtf16("sim-request-" + std::to_string(++requestCounter_));

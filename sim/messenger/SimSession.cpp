@@ -33,6 +33,7 @@ std::u16string MessageFileReference(const std::u16string& sessionId,
 }
 
 std::u16string SimMessage::GetFileReference(LONGLONG index, LONGLONG, int) const {
+  if (index >= 0 && !Read().snippetPackage.empty()) return Read().snippetPackage;
   if (index < 0 || Read().fileId.empty()) return {};
   return MessageFileReference(sessionId, id, index);
 }

@@ -80,6 +80,11 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool HasPendingPinData() const override { return pinPending; }
   int GetPinHistoryCount() const override { return static_cast<int>(pinHistory.size()); }
   bool HasPinHistory() const override { return !pinHistory.empty(); }
+  // The user's hide of the pinned message lasts until the next pin. Logged.
+  bool IsPinnedMessageHidden() const override { return pinHidden; }
+  bool HidePinnedMessage() override;
+  // Handed to the messenger (onFilePreview); false when it has no handler. Logged.
+  bool RequestFilePreview(const WCHAR* messageId, const WCHAR* reference) override;
   int StarMessage(LONGLONG serverTime) override;
   int UnstarMessage(LONGLONG serverTime) override;
   // Handed to the messenger (onFileDownload); false when it has no handler.
@@ -193,11 +198,14 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   std::u16string pinner;
   std::vector<std::u16string> pinHistory;
   bool pinPending = false;
+  bool pinHidden = false;    // the user hid the pinned message; the next pin shows it again
   bool refuseStars = false;  // the server refuses star changes
   std::function<int(SimSession&, PinAction, LONGLONG)> onPinRequest;
   // The messenger's handling of a message-file download and of a star change taken.
   std::function<bool(SimSession&, const std::u16string&, const std::u16string&)> onFileDownload;
   std::function<void(SimSession&)> onStarsChanged;
+  // The messenger's handling of a preview request of a message's picture.
+  std::function<bool(SimSession&, const std::u16string&)> onFilePreview;
   // The messenger's deletion of a message the session holds (its report, then the drop).
   std::function<void(SimSession&, const std::u16string&)> onDelete;
 

@@ -39,6 +39,18 @@ int SimSession::RemovePinHistoryEntry(LONGLONG serverTime) {
 }
 int SimSession::ClearPinHistory() { return onPinRequest ? onPinRequest(*this, Pin_Clear, 0) : 0; }
 
+bool SimSession::HidePinnedMessage() {
+  if (log_) log_->Add("HidePinnedMessage", id_);
+  if (pinned.empty()) return false;
+  pinHidden = true;
+  return true;
+}
+
+bool SimSession::RequestFilePreview(const WCHAR* messageId, const WCHAR* reference) {
+  if (log_) log_->Add("RequestFilePreview", id_, messageId, reference);
+  return messageId && onFilePreview && onFilePreview(*this, messageId);
+}
+
 int SimSession::StarMessage(LONGLONG serverTime) {
   if (log_) log_->Add("StarMessage", id_, serverTime);
   SimMessage* message = refuseStars ? nullptr : FindByServerTime(serverTime);

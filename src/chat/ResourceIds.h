@@ -330,6 +330,17 @@ constexpr UINT kStringMessageTooOldToDelete = 12575;
 // ---- The pin area and the reply count under a message ----
 constexpr UINT kStringPinnedBy = 14263;  // %s: who pinned it
 constexpr UINT kStringPinnedByMe = 14065;
+// The pinned bar: a snippet whose content file is gone, unreadable protected content, a
+// message's first attachment among more (%s: its name), the voice message's label; the
+// pinned menu's hide, unpin and chat information items; the voice icon.
+constexpr UINT kStringPinnedSnippetMissing = 14284;
+constexpr UINT kStringPinnedProtected = 14064;
+constexpr UINT kStringPinnedAttachments = 14302;
+constexpr UINT kStringPinnedVoice = 12360;
+constexpr UINT kStringPinnedMenuHide = 14276;
+constexpr UINT kStringPinnedMenuUnpin = 14058;
+constexpr UINT kStringPinnedMenuInfo = 14262;
+constexpr const WCHAR* kImagePinnedVoice = u"pin_voice_icon.svg";
 constexpr UINT kStringReplyCountMany = 13380;  // %d: the count
 constexpr UINT kStringReplyCountOne = 13381;
 constexpr UINT kStringReplyInThread = 13382;

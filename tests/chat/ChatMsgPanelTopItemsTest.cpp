@@ -315,7 +315,12 @@ TEST_P(PinnedFitTest, FitsTwoLinesAndSizesTheBar) {
   auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(panel.FindSubControl(u"pin_richedit"));
   ASSERT_NE(area, nullptr);
   ASSERT_NE(edit, nullptr);
+  // The chat has no pin, so its first layout hides the bar: shown again at the header's
+  // width, it keeps its place through the next one.
+  panel.SetPos(RECT{0, 0, row.panelWidth, 600}, false);
   area->SetVisible(true);
+  edit->SetVisible(true);
+  area->SetFixedWidth(panel.FindSubControl(u"chat_options_bar")->GetWidth() - 18);
   panel.SetPos(RECT{0, 0, row.panelWidth, 600}, false);
   if (row.editWidth) edit->SetPos(RECT{0, 0, row.editWidth, 40}, false);
   ASSERT_GT(edit->GetWidth(), 0);

@@ -90,7 +90,7 @@ TEST_F(MessagePinnedRowTest, ThePinnedRowNamesItsPinnerAndHoldsItsWholeBubble) {
   DuiLib::CControlUI* owner = row->FindSubControl(u"lb_pin_owner");
   ASSERT_NE(owner, nullptr);
   EXPECT_TRUE(owner->IsVisible());
-  EXPECT_EQ(std::u16string(owner->GetText().GetData()), PinnedBy(u"Kim Okafor"));
+  EXPECT_EQ(std::u16string(owner->GetText().GetData()), PinnedBy(u"Bo Chen"));
   DuiLib::CControlUI* line = row->FindSubControl(u"pin_and_comment_area");
   ASSERT_NE(line, nullptr);
   EXPECT_GT(line->GetPos().bottom - line->GetPos().top, 0);

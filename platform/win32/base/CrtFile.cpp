@@ -33,6 +33,11 @@ FILE* Open(const std::u16string& path, const std::u16string& mode) {
   std::string how = NativeMode(mode);
   struct stat st;
   if (stat(native.c_str(), &st) == 0) {
+    // A folder is no file to open, in any mode.
+    if (S_ISDIR(st.st_mode)) {
+      errno = EACCES;
+      return nullptr;
+    }
     pt::FileUse use;
     use.read = how.find_first_of("r+") != std::string::npos;
     use.write = how.find_first_of("wa+") != std::string::npos;

@@ -471,6 +471,7 @@ void CChatMsgController::RunFirstLoad() {
   SyncFailedMessages();
   if (!m_pPanel) return;
   m_pPanel->AfterMessagesLoaded(true);
+  m_pPanel->UpdatePinnedMessage(true);
   m_pPanel->RequestRelayout(false);
   m_pPanel->SyncUnreadMarks(false);
   m_pPanel->UpdateSelfSessionState();

@@ -95,20 +95,28 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       const ns_kavo_messager::PinEventRecord* record =
           id == kNotifyMessagePinned ? HubRead<kNotifyMessagePinned>(value1, value2).value1
                                      : HubRead<kNotifyMessageUnpinned>(value1, value2).value1;
-      if (m_pPanel && record && ChatMsgSameId(me, record->sessionId.c_str()))
+      if (m_pPanel && record && ChatMsgSameId(me, record->sessionId.c_str())) {
         m_pPanel->UpdateSessionControls();
+        m_pPanel->UpdatePinnedMessage(true);
+      }
       break;
     }
     case kNotifyPinHistoryCleared: {
       const WCHAR* session = HubRead<kNotifyPinHistoryCleared>(value1, value2).value1;
       // Without an id every page is concerned.
-      if (m_pPanel && (!session || ChatMsgSameId(me, session))) m_pPanel->UpdateSessionControls();
+      if (m_pPanel && (!session || ChatMsgSameId(me, session))) {
+        m_pPanel->UpdateSessionControls();
+        m_pPanel->UpdatePinnedMessage(true);
+      }
       break;
     }
     case kNotifyPinStateChanged: {
       const WCHAR* session = HubRead<kNotifyPinStateChanged>(value1, value2).value1;
       if (!ChatMsgSameId(me, session)) break;
-      if (m_pPanel) m_pPanel->UpdateSessionControls();
+      if (m_pPanel) {
+        m_pPanel->UpdateSessionControls();
+        m_pPanel->UpdatePinnedMessage(true);
+      }
       SendHub<kNotifySessionReset>(session, 7);
       break;
     }

@@ -297,6 +297,8 @@ void CChatMsgController::OnGetThreadData(const tagMsgLoadParam& query,
         }
         m_pPanel->UpdateNewMessagesTip(false);
       }
+      // The page now holds what the server has: the pinned message may be among it.
+      m_pPanel->UpdatePinnedMessage(true);
     }
   }
   RefreshBuddyPeer();

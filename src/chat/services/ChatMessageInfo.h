@@ -112,7 +112,10 @@ struct ChatMessageInfo {
   int64_t sortTime = 0;     // the server time in ms
   Vrel::CStringW threadId;  // a reply's thread root
   UINT contentState = 0;    // the file's state: 4 not available, 5 failed
-  UINT noticeKind = 0;      // 1 backend notices, 4 date lines
+  // The content's protection flag and the protected content's state (2 and 7 readable).
+  UINT protectedFlag = 0;
+  UINT protectedState = 0;
+  UINT noticeKind = 0;  // 1 backend notices, 4 date lines
   // A local notice, which the backend never holds, carries 1 and 2 here.
   UINT localNoticeA = 0;
   UINT localNoticeB = 0;

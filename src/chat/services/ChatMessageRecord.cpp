@@ -111,6 +111,8 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   record.threadKey = GetThreadKey(message);
   record.threadPosition = message->HasThreadPosition();
   record.contentState = static_cast<UINT>(message->GetFileState(0).state);
+  record.protectedFlag = static_cast<UINT>(message->GetProtectionFlag());
+  record.protectedState = static_cast<UINT>(message->GetProtectedContentState());
   // A withdrawn message that is gone altogether is not shown as withdrawn.
   record.withdrawnMark = message->IsWithdrawn() && !message->IsUnavailable() ? 1 : 0;
   record.unavailableMark = message->IsUnavailable() ? 1 : 0;

@@ -103,6 +103,8 @@ class CChatSessionService : public ISessionService {
   bool GetPinHistoryMessageIds(Vrel::CStringW sessionId, LONGLONG anchor, int value, int maxCount,
                                SessionIdList& ids, bool fetch) override;
   bool HasPinHistory(Vrel::CStringW sessionId) override;
+  bool IsPinnedMessageHidden(const WCHAR* sessionId) override;
+  void HidePinnedMessage(const WCHAR* sessionId) override;
   bool GetScreenNameByJid(const WCHAR* jid, Vrel::CStringW& name, int& isSelf) override;
   bool GetAvatarPathByJid(const WCHAR* jid, Vrel::CStringW& path) override;
   bool GetBuddyStatusInfo(const WCHAR* jid, int& number, int& flagA, int& flagB) override;

@@ -273,3 +273,13 @@ bool CChatSessionService::HasPinHistory(Vrel::CStringW sessionId) {
       messenger && !sessionId.IsEmpty() ? messenger->FindSession(sessionId.GetString()) : nullptr;
   return session && session->HasPinHistory();
 }
+
+bool CChatSessionService::IsPinnedMessageHidden(const WCHAR* sessionId) {
+  IMessengerSession* session = IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
+  return session && session->IsPinnedMessageHidden();
+}
+
+void CChatSessionService::HidePinnedMessage(const WCHAR* sessionId) {
+  if (IMessengerSession* session = IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, 0))
+    session->HidePinnedMessage();
+}

@@ -191,6 +191,9 @@ class ISessionService {
   virtual bool GetPinHistoryMessageIds(Vrel::CStringW sessionId, LONGLONG anchor, int value,
                                        int maxCount, SessionIdList& ids, bool fetch) = 0;
   virtual bool HasPinHistory(Vrel::CStringW sessionId) = 0;
+  // The user hid the session's pinned message; it shows again once a message is pinned.
+  virtual bool IsPinnedMessageHidden(const WCHAR* sessionId) = 0;
+  virtual void HidePinnedMessage(const WCHAR* sessionId) = 0;
 
   // ---- names, members and contacts ----
   // The user's own name (isSelf 1) when the id is the user's in any case, else the buddy's

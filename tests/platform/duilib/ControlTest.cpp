@@ -12,6 +12,8 @@
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
 #include "win32/WinGdi.h"
+#include "win32/WinRes.h"
+#include "win32/WinUser.h"
 #include "win32/gdi/Image.h"
 
 using namespace DuiLib;
@@ -207,6 +209,20 @@ TEST(ControlIdentity, ClassInterfaceAndFlags) {
   EXPECT_EQ(l.GetControlFlags() & UIFLAG_TABSTOP, 0u);
   CVerticalLayoutUI v;
   EXPECT_NE(v.GetInterface(u"IContainer"), nullptr);
+}
+
+// A button asked for the cursor shows the hand, as the system's link cursor (32649); a
+// disabled one is not asked.
+TEST(ControlIdentity, AButtonUnderThePointerShowsTheHand) {
+  CButtonUI button;
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+  TEventUI event;
+  event.Type = UIEVENT_SETCURSOR;
+  event.pSender = &button;
+  button.Event(event);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
+  button.SetEnabled(false);
+  EXPECT_EQ(button.GetControlFlags() & UIFLAG_SETCURSOR, 0u);
 }
 
 namespace {

@@ -236,6 +236,31 @@ TEST_F(AvatarDrawing, TheInitialsFitTheDiscAtEverySize) {
   }
 }
 
+// The icon stands where its description's "dest" puts it; the display flags take the disc
+// (the colour fills the square) and the initials away.
+TEST_F(AvatarDrawing, TheIconDrawsAtItsPlaceAndTheDisplayFlagsShapeTheRest) {
+  avatar->SetUserName(u"Ann Lee");
+  avatar->SetAvatarBkColor(0xFF336699);
+  avatar->SetRoundDisplay(FALSE);
+  avatar->SetInitialsDisplay(FALSE);
+  pt::Image pixels = Draw();
+  ASSERT_FALSE(pixels.Empty());
+  EXPECT_EQ(pixels.Pixel(kCorner.x, kCorner.y), 0xFF336699u) << "square";
+  int white = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) white += (pixels.Pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+  EXPECT_EQ(white, 0) << "no initials";
+
+  const std::u16string red = WritePicture("icon.png", kRed);
+  avatar->SetAvatarIcon((u"file='" + red + u"' dest='4,4,20,20' ").c_str());
+  pixels = Draw();
+  EXPECT_EQ(pixels.Pixel(12, 12), kRed);
+  EXPECT_EQ(pixels.Pixel(30, 30), 0xFF336699u) << "outside its place";
+  avatar->SetRoundDisplay(TRUE);
+  avatar->SetInitialsDisplay(TRUE);
+  EXPECT_NE(Draw().Pixel(kCorner.x, kCorner.y) >> 24, 0xFFu) << "round again";
+}
+
 TEST_F(AvatarDrawing, AReplysAvatarDrawsNoPresenceMark) {
   avatar->SetAvatarBkColor(0xFF336699);
   avatar->SetPresence(1);

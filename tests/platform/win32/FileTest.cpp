@@ -499,6 +499,31 @@ TEST_F(FileTest, CRuntimeFilesFollowThePathRules) {
   EXPECT_EQ(missing, nullptr);
 }
 
+// In byte mode a line comes back as it is on disk, its CR LF kept, and a line longer than
+// the buffer comes in pieces; a folder's name opens nothing to read.
+TEST_F(FileTest, CRuntimeLinesReadInByteModeAsTheyStand) {
+  Put("Lines.txt", "first\r\n" + std::string(40, 'x') + "\nlast");
+  FILE* file = _wfopen(Win("lines.txt").c_str(), u"rb");
+  ASSERT_NE(file, nullptr);
+  char line[17];
+  ASSERT_NE(fgets(line, sizeof(line), file), nullptr);
+  EXPECT_EQ(std::string(line), "first\r\n");
+  ASSERT_NE(fgets(line, sizeof(line), file), nullptr);
+  EXPECT_EQ(std::string(line), std::string(16, 'x'));
+  ASSERT_NE(fgets(line, sizeof(line), file), nullptr);
+  ASSERT_NE(fgets(line, sizeof(line), file), nullptr);
+  EXPECT_EQ(std::string(line), std::string(8, 'x') + "\n");
+  ASSERT_NE(fgets(line, sizeof(line), file), nullptr);
+  EXPECT_EQ(std::string(line), "last");
+  EXPECT_EQ(fgets(line, sizeof(line), file), nullptr);
+  fclose(file);
+  EXPECT_EQ(_wfopen(Win("no such.txt").c_str(), u"rb"), nullptr);
+  mkdir(Native("Folder").c_str(), 0777);
+  errno = 0;
+  EXPECT_EQ(_wfopen(Win("folder").c_str(), u"rb"), nullptr);
+  EXPECT_EQ(errno, EACCES);
+}
+
 TEST_F(FileTest, FileTimesRoundTrip) {
   HANDLE handle = CreateFileW(Win("t.txt").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                               CREATE_NEW, 0, nullptr);

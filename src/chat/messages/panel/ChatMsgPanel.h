@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "chat/input/ChatInputBoxHelper.h"
@@ -52,6 +53,8 @@ class CSafeDrawMenu;
 }  // namespace Skarn
 namespace ns_kavo_messager {
 class IMessengerMessage;
+class IMessengerMessageFile;
+class IMessengerSession;
 }  // namespace ns_kavo_messager
 
 class ChatMsgControllerTestApi;
@@ -225,11 +228,23 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // the bar is hidden or a control is missing.
   void FitPinnedBar();
   void FitPinnedText();
-  // The pinned message's file name (empty unless a file is pinned) and trimmed text.
-  void SetPinnedTexts(const Vrel::CStringW& fileName, const Vrel::CStringW& text) {
-    m_strPinnedFileName = fileName;
+  // The pinned snippet's name (empty unless a snippet is pinned) and the trimmed text.
+  void SetPinnedTexts(const Vrel::CStringW& snippetName, const Vrel::CStringW& text) {
+    m_strPinnedSnippetName = snippetName;
     m_strPinnedText = text;
   }
+
+  // ---- the pinned message bar ----
+  // Fills the bar from the session's pinned message; with sync the session service may ask
+  // the server for the pin data it lacks. The bar stays hidden without a pin to show.
+  void UpdatePinnedMessage(bool sync);
+  void ResetPinnedBar();
+  // Opens the pinned menu under the bar's more button; nothing while it is up.
+  void OnPinnedMoreClick();
+  const Vrel::CStringW& GetPinnedMessageId() const { return m_strPinnedMsgId; }
+  const Vrel::CStringW& GetPinnedText() const { return m_strPinnedText; }
+  const Vrel::CStringW& GetPinnedSnippetLine() const { return m_strPinnedSnippetLine; }
+  bool IsPinnedSnippetLonger() const { return m_bPinnedSnippetMore != 0; }
 
   // ---- the parts of the page the later views fill in ----
   void UpdateTopBanner() {}
@@ -421,6 +436,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::u16string GetNewestItemText() const override;
   std::vector<std::u16string> GetNewestMessageIds(int count) const override;
   std::u16string GetMessageBelowNewMessageHint() const override;
+  bool IsPinnedBarShown() const override {
+    return m_pPinContentArea && m_pPinContentArea->IsVisible();
+  }
+  std::u16string GetPinnedBarText() const override {
+    return std::u16string(m_strPinnedText.GetString());
+  }
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
@@ -517,6 +538,17 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnInputAreaSize(void* param);
   bool OnInputSize(void* param);
   bool OnPinnedBarEvent(void* param);
+  // The parts of the pinned bar's fill: a file's type icon as its picture, the picture
+  // itself or its icon with a preview asked, the snippet's name and first line, the text
+  // of a text with files; the jump to the pinned message.
+  bool ShowPinnedFileIcon(ns_kavo_messager::IMessengerMessageFile* file);
+  bool ShowPinnedPicture(ns_kavo_messager::IMessengerSession* session,
+                         ns_kavo_messager::IMessengerMessage* message, int index);
+  Vrel::CStringW ReadPinnedSnippet(ns_kavo_messager::IMessengerMessage* message);
+  bool FillPinnedAttachments(const ChatMessageInfo& record,
+                             ns_kavo_messager::IMessengerSession* session,
+                             ns_kavo_messager::IMessengerMessage* message, bool& picture);
+  void OpenPinnedMessage();
   bool OnNoticeTextSize(void* param);
   bool OnNewChatScreenSize(void* param);
   bool OnFilesContainerNotify(void* param);
@@ -536,8 +568,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pPinMsgImg = nullptr;
   DuiLib::CRichEditUI* m_pPinRichEdit = nullptr;
   DuiLib::CControlUI* m_pPinContentMore = nullptr;
-  Vrel::CStringW m_strPinnedFileName;
+  Vrel::CStringW m_strPinnedMsgId;
+  Vrel::CStringW m_strPinnedSnippetName;
   Vrel::CStringW m_strPinnedText;
+  Vrel::CStringW m_strPinnedSnippetLine;
+  int m_bPinnedSnippetMore = 0;
+  // The pictures whose preview this panel asked for (message id and file reference): one
+  // request each, however often the bar is filled while the download runs.
+  std::set<std::pair<Vrel::CStringW, Vrel::CStringW>> m_pinnedPreviewsAsked;
   int m_nListWidth = 0;
   // The list's height at its last size change: a change of it is a resize.
   int m_nListHeight = 0;

@@ -55,8 +55,6 @@ bool CChatMsgPanel::OnGroupNameSize(void*) { return true; }
 
 bool CChatMsgPanel::OnGroupNameKey(void*) { return true; }
 
-bool CChatMsgPanel::OnOptionsBarSize(void*) { return true; }
-
 // The input area's relayout: the compose box follows what it holds.
 bool CChatMsgPanel::OnInputAreaSize(void*) {
   FitComposeHeight();
@@ -69,7 +67,5 @@ bool CChatMsgPanel::OnInputSize(void*) {
     m_inputBoxHelper.FollowLayoutWithFormatBar();
   return true;
 }
-
-bool CChatMsgPanel::OnPinnedBarEvent(void*) { return true; }
 
 bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }

@@ -43,7 +43,7 @@ void CChatMsgPanel::FitPinnedBar() {
       !m_pPinContentArea->IsVisible())
     return;
   m_pPinContentArea->SetFixedWidth(m_pOptionsBar->GetWidth() - kPinnedBarMargin);
-  const int text = !m_strPinnedFileName.IsEmpty() || m_pPinRichEdit->GetLineCount() > 1
+  const int text = !m_strPinnedSnippetName.IsEmpty() || m_pPinRichEdit->GetLineCount() > 1
                        ? kPinnedTwoLinesHeight
                        : kPinnedOneLineHeight;
   const RECT inset = m_pPinRichEdit->GetInset();
@@ -79,10 +79,11 @@ void CChatMsgPanel::FitPinnedText() {
   width -= kPinnedTextRightGap;
   const int lines = m_pPinRichEdit->GetLineCount();
   Vrel::CStringW result;
-  if (!m_strPinnedFileName.IsEmpty() && lines >= 2) {
+  if (!m_strPinnedSnippetName.IsEmpty() && lines >= 2) {
     Vrel::CStringW first = PinnedLine(*m_pPinRichEdit, 0);
     first.Trim();
-    if (first.GetLength() < m_strPinnedFileName.GetLength() && first.GetLength() > kPinnedFileCut)
+    if (first.GetLength() < m_strPinnedSnippetName.GetLength() &&
+        first.GetLength() > kPinnedFileCut)
       first = PinnedCutTail(first, kPinnedFileCut);
     result = first;
     for (int i = 1; i < lines; ++i) {

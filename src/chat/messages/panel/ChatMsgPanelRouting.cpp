@@ -95,7 +95,9 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
     if (m_pPaintManager) m_pPaintManager->SendNotify(this, kRoutingAsyncDockInOut, 0, 0, true);
     return false;
   }
-  if (msg.pSender == m_pBtnUnreadMsgDown) {
+  if (msg.pSender == m_pPinContentMore) {
+    OnPinnedMoreClick();
+  } else if (msg.pSender == m_pBtnUnreadMsgDown) {
     OnUnreadDownClick();
   } else if (msg.pSender == m_pBtnUnreadMsgUp) {
     OnUnreadUpClick();

@@ -78,6 +78,11 @@ class IMessagePanelFacts {
   // The message ids of the list's newest message items, at most `count`, oldest first.
   virtual std::vector<std::u16string> GetNewestMessageIds(int count) const = 0;
 
+  // ---- the pinned message bar ----
+  // Whether the bar shows, and the text it shows.
+  virtual bool IsPinnedBarShown() const = 0;
+  virtual std::u16string GetPinnedBarText() const = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };
