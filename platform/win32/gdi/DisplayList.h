@@ -141,10 +141,14 @@ struct DisplayItem {
 
 class DisplayList {
  public:
-  const std::vector<DisplayItem>& Items() const { return items_; }
+  const std::vector<DisplayItem>& Items() const {
+    Compact();
+    return items_;
+  }
   void Clear() {
     items_.clear();
     hideBoxes_.clear();
+    dead_ = 0;
   }
   void Add(DisplayItem&& item);
   // Items of another list moved by (dx, dy), marked covered; their reach cut to `within`
@@ -159,10 +163,17 @@ class DisplayList {
   void DropHidden(const RECT& area);
 
  private:
-  std::vector<DisplayItem> items_;
+  // Takes the dropped items out, moving each kept one once: a frame's fills each drop a part
+  // of the last frame, and taking every part out at once would move the rest of the list
+  // once per fill. Done before the items are read, and once as many are dropped as kept.
+  void Compact() const;
+
+  mutable std::vector<DisplayItem> items_;
   // For each item, what an opaque area must hold whole to hide it (see DropHidden); a clip's
-  // holds nothing. Kept beside the items, so finding what a fill hides reads no item.
-  std::vector<RECT> hideBoxes_;
+  // holds nothing, a dropped item's is kDropped. Kept beside the items, so finding what a
+  // fill hides reads no item.
+  mutable std::vector<RECT> hideBoxes_;
+  mutable size_t dead_ = 0;  // items dropped and not yet taken out
 };
 
 void OffsetRect(RECT& r, int dx, int dy);
