@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace pt {
 
@@ -63,9 +64,8 @@ void DisplayList::Add(DisplayItem&& item) {
   items_.push_back(std::move(item));
 }
 
-void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
-                             const RECT* within) {
-  for (DisplayItem item : items) {
+void DisplayList::AddCovered(std::vector<DisplayItem> items, int dx, int dy, const RECT* within) {
+  for (DisplayItem& item : items) {
     OffsetRect(item.rect, dx, dy);
     if (!RectEmpty(item.reach)) {
       OffsetRect(item.reach, dx, dy);

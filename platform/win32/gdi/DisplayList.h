@@ -100,7 +100,7 @@ struct DisplayItem {
   // Text: what was drawn (prefix marks removed, ellipsis applied; lines joined by '\n'),
   // the font, the DT_* format, each line, and the background when drawn opaque.
   std::u16string text;
-  FontSpec font;
+  FontSpec font{.face = {}};  // text only: the many other items allocate no face name
   UINT format = 0;
   std::vector<TextLine> lines;
   std::optional<COLORREF> background;
@@ -153,8 +153,7 @@ class DisplayList {
   void Add(DisplayItem&& item);
   // Items of another list moved by (dx, dy), marked covered; their reach cut to `within`
   // (where they show now) when given.
-  void AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
-                  const RECT* within = nullptr);
+  void AddCovered(std::vector<DisplayItem> items, int dx, int dy, const RECT* within = nullptr);
   // Drops the items whose painted part lies wholly inside `area`, which something opaque is
   // about to cover, and the clips that no longer apply to anything; so a window whose parts
   // are repainted again and again keeps a list about one frame long. The painted part is the
