@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace pt {
 
@@ -34,14 +35,16 @@ void OffsetShape(Shape& shape, double dx, double dy) {
 
 namespace {
 
-// No area of a surface holds these whole; the first marks a clip.
+// No area of a surface holds these whole; the first marks a clip, the last a dropped item.
 constexpr RECT kClipBox{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
 constexpr RECT kNeverHidden{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX - 1};
+constexpr RECT kDropped{INT32_MIN, INT32_MIN, INT32_MAX - 1, INT32_MAX};
 
-bool IsClipBox(const RECT& box) {
-  return box.left == kClipBox.left && box.top == kClipBox.top && box.right == kClipBox.right &&
-         box.bottom == kClipBox.bottom;
+bool SameBox(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
+
+bool IsClipBox(const RECT& box) { return SameBox(box, kClipBox); }
 
 RECT HideBoxOf(const DisplayItem& item) {
   if (item.kind == DisplayKind::Clip) return kClipBox;
@@ -56,13 +59,13 @@ RECT HideBoxOf(const DisplayItem& item) {
 }  // namespace
 
 void DisplayList::Add(DisplayItem&& item) {
+  if (dead_ > 0 && dead_ * 2 >= items_.size()) Compact();
   hideBoxes_.push_back(HideBoxOf(item));
   items_.push_back(std::move(item));
 }
 
-void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
-                             const RECT* within) {
-  for (DisplayItem item : items) {
+void DisplayList::AddCovered(std::vector<DisplayItem> items, int dx, int dy, const RECT* within) {
+  for (DisplayItem& item : items) {
     OffsetRect(item.rect, dx, dy);
     if (!RectEmpty(item.reach)) {
       OffsetRect(item.reach, dx, dy);
@@ -84,12 +87,22 @@ void DisplayList::AddCovered(const std::vector<DisplayItem>& items, int dx, int 
   }
 }
 
-// In place: a fill hides nothing of most lists, and then not one item moves.
 void DisplayList::DropHidden(const RECT& area) {
+  for (RECT& box : hideBoxes_) {
+    if (SameBox(box, kDropped) || !RectContains(area, box)) continue;
+    box = kDropped;
+    ++dead_;
+  }
+}
+
+// In place: a fill hides nothing of most lists, and then not one item moves.
+void DisplayList::Compact() const {
+  if (dead_ == 0) return;
+  dead_ = 0;
   size_t kept = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     const RECT box = hideBoxes_[i];
-    if (RectContains(area, box)) continue;
+    if (SameBox(box, kDropped)) continue;
     if (IsClipBox(box) && kept > 0 && IsClipBox(hideBoxes_[kept - 1])) {
       // A clip followed by another clip at once applies to nothing.
       items_[kept - 1] = std::move(items_[i]);

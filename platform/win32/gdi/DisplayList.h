@@ -100,7 +100,7 @@ struct DisplayItem {
   // Text: what was drawn (prefix marks removed, ellipsis applied; lines joined by '\n'),
   // the font, the DT_* format, each line, and the background when drawn opaque.
   std::u16string text;
-  FontSpec font;
+  FontSpec font{.face = {}};  // text only: the many other items allocate no face name
   UINT format = 0;
   std::vector<TextLine> lines;
   std::optional<COLORREF> background;
@@ -141,16 +141,19 @@ struct DisplayItem {
 
 class DisplayList {
  public:
-  const std::vector<DisplayItem>& Items() const { return items_; }
+  const std::vector<DisplayItem>& Items() const {
+    Compact();
+    return items_;
+  }
   void Clear() {
     items_.clear();
     hideBoxes_.clear();
+    dead_ = 0;
   }
   void Add(DisplayItem&& item);
   // Items of another list moved by (dx, dy), marked covered; their reach cut to `within`
   // (where they show now) when given.
-  void AddCovered(const std::vector<DisplayItem>& items, int dx, int dy,
-                  const RECT* within = nullptr);
+  void AddCovered(std::vector<DisplayItem> items, int dx, int dy, const RECT* within = nullptr);
   // Drops the items whose painted part lies wholly inside `area`, which something opaque is
   // about to cover, and the clips that no longer apply to anything; so a window whose parts
   // are repainted again and again keeps a list about one frame long. The painted part is the
@@ -159,10 +162,17 @@ class DisplayList {
   void DropHidden(const RECT& area);
 
  private:
-  std::vector<DisplayItem> items_;
+  // Takes the dropped items out, moving each kept one once: a frame's fills each drop a part
+  // of the last frame, and taking every part out at once would move the rest of the list
+  // once per fill. Done before the items are read, and once as many are dropped as kept.
+  void Compact() const;
+
+  mutable std::vector<DisplayItem> items_;
   // For each item, what an opaque area must hold whole to hide it (see DropHidden); a clip's
-  // holds nothing. Kept beside the items, so finding what a fill hides reads no item.
-  std::vector<RECT> hideBoxes_;
+  // holds nothing, a dropped item's is kDropped. Kept beside the items, so finding what a
+  // fill hides reads no item.
+  mutable std::vector<RECT> hideBoxes_;
+  mutable size_t dead_ = 0;  // items dropped and not yet taken out
 };
 
 void OffsetRect(RECT& r, int dx, int dy);

@@ -123,7 +123,8 @@ BOOL RestoreDC(HDC hdc, int saved) {
   int level = saved < 0 ? depth + 1 + saved : saved;
   if (level < 1 || level > depth) return FALSE;
   GdiTable::Instance().Retain(dc->state, -1);
-  dc->state = dc->saved[level - 1];
+  // The saved states from that level on go: the one restored is taken, not copied.
+  dc->state = std::move(dc->saved[level - 1]);
   dc->saved.resize(level - 1);
   GdiTable::Instance().Retain(dc->state, +1);
   return TRUE;

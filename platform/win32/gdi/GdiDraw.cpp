@@ -4,6 +4,8 @@
 #include "win32/WinGdi.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "win32/WinCore.h"
 #include "win32/gdi/GdiTable.h"
@@ -62,7 +64,7 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
       if (i.kind == DisplayKind::Clip || !pt::RectEmpty(pt::IntersectRects(i.rect, srcRect)))
         within.push_back(i);
     }
-    dst->DrawBlit(std::move(item), d->Clip(), within, x - sx, y - sy);
+    dst->DrawBlit(std::move(item), d->Clip(), std::move(within), x - sx, y - sy);
   } else {
     dst->Draw(std::move(item), d->Clip());
   }

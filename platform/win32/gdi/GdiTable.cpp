@@ -1,5 +1,7 @@
 #include "win32/gdi/GdiTable.h"
 
+#include <utility>
+
 #include "win32/WinCore.h"
 #include "win32/WindowGeometry.h"
 #include "win32/gdi/Font.h"
@@ -74,7 +76,7 @@ std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
 std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
   auto object = Find(hdc);
   if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
-  auto dc = std::static_pointer_cast<DcObject>(object);
+  auto dc = std::static_pointer_cast<DcObject>(std::move(object));
   // A window DC follows its window: one held across a resize draws on the resized surface.
   if (dc->kind == DcObject::Kind::Window && dc->hwnd) {
     const uint64_t serial = WindowGeometrySerial();

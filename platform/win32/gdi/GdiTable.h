@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "win32/WinGdi.h"
@@ -119,7 +120,7 @@ class GdiTable {
   std::shared_ptr<T> Find(const void* handle, DWORD type) {
     auto object = Find(handle);
     if (!object || object->type != type) return nullptr;
-    return std::static_pointer_cast<T>(object);
+    return std::static_pointer_cast<T>(std::move(object));
   }
   std::shared_ptr<DcObject> FindDc(HDC hdc);
   bool Remove(const void* handle);

@@ -1,5 +1,6 @@
 #include "win32/gdi/Image.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,24 @@ Image::Image(int width, int height) {
   width_ = width;
   height_ = height;
   pixels_.assign(static_cast<size_t>(width) * height, 0);
+}
+
+void Image::FindInk() {
+  RECT ink{width_, height_, 0, 0};
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+    int left = 0;
+    while (left < width_ && row[left] == 0) ++left;
+    if (left == width_) continue;
+    int right = width_;
+    while (row[right - 1] == 0) --right;
+    ink.left = std::min<LONG>(ink.left, left);
+    ink.right = std::max<LONG>(ink.right, right);
+    ink.top = std::min<LONG>(ink.top, y);
+    ink.bottom = y + 1;
+  }
+  ink_ = ink.left < ink.right ? ink : RECT{0, 0, 0, 0};
+  inkKnown_ = true;
 }
 
 }  // namespace pt

@@ -30,10 +30,18 @@ class Image {
   const uint32_t* Pixels() const { return pixels_.data(); }
   uint32_t Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
 
+  // The part outside which every pixel is 0 (nothing blended over a surface from there
+  // changes it): what FindInk measured when it was last called, else the whole image. Pixels
+  // written after that are not seen; a picture measures itself once it is finished.
+  RECT Ink() const { return inkKnown_ ? ink_ : RECT{0, 0, width_, height_}; }
+  void FindInk();
+
  private:
   int width_ = 0;
   int height_ = 0;
   bool hasAlpha_ = true;
+  bool inkKnown_ = false;
+  RECT ink_{};
   std::vector<uint32_t> pixels_;
 };
 

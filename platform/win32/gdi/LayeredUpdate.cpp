@@ -3,6 +3,7 @@
 // shows instead of what the window paints.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "win32/WinCore.h"
@@ -48,7 +49,7 @@ std::shared_ptr<pt::LayeredPicture> PictureFrom(HDC source, POINT from, SIZE siz
       within.push_back(item);
   }
   pt::DisplayList moved;
-  moved.AddCovered(within, -from.x, -from.y);
+  moved.AddCovered(std::move(within), -from.x, -from.y);
   picture->items = moved.Items();
   return picture;
 }

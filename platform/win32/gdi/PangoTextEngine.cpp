@@ -5,8 +5,11 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "win32/Utf.h"
@@ -15,12 +18,44 @@ namespace pt {
 
 namespace {
 
-std::string KeyOf(const FontSpec& font) {
-  std::string key = Utf16ToUtf8(font.face);
-  key += '|' + std::to_string(std::lround(font.pixelSize * 64)) + '|' +
-         std::to_string(font.weight) + (font.italic ? "|i" : "|r");
-  return key;
+// What tells one font of the engine from another: the face, the size to 1/64 px, the weight
+// and the slant (underline and strike-out are drawn over the same glyphs).
+struct FontKey {
+  std::u16string face;
+  long size64 = 0;
+  int weight = 0;
+  bool italic = false;
+  bool operator==(const FontKey&) const = default;
+};
+
+long Size64(const FontSpec& font) { return std::lround(font.pixelSize * 64); }
+
+bool SameFont(const FontKey& key, const FontSpec& font) {
+  return key.size64 == Size64(font) && key.weight == font.weight && key.italic == font.italic &&
+         key.face == font.face;
 }
+
+size_t HashOf(std::u16string_view face, long size64, int weight, bool italic) {
+  size_t h = std::hash<std::u16string_view>()(face);
+  h ^= std::hash<long>()(size64 * 4 + (italic ? 1 : 0)) + 0x9e3779b97f4a7c15ULL + (h << 6) +
+       (h >> 2);
+  h ^= std::hash<int>()(weight) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+// Texts are looked up by view: a hit copies nothing.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view text) const {
+    return std::hash<std::u16string_view>()(text);
+  }
+};
+struct TextEqual {
+  using is_transparent = void;
+  bool operator()(std::u16string_view a, std::u16string_view b) const { return a == b; }
+};
+template <typename Value>
+using TextMap = std::unordered_map<std::u16string, Value, TextHash, TextEqual>;
 
 bool SameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
   return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 &&
@@ -63,72 +98,104 @@ struct PangoTextEngine::State {
   PangoContext* context = nullptr;  // measuring
   PangoContext* paintContext = nullptr;
   PangoLayout* layout = nullptr;
-  std::unordered_map<std::string, PangoFontDescription*> descriptions;
-  std::unordered_map<std::string, FontMetrics> metrics;
-  // Layouts measure the same labels again and again; widths are remembered per font and
-  // text, and forgotten all at once when the cache is full.
-  std::unordered_map<std::string, int> widths;
+
+  // What the engine keeps of one font. Layouts measure the same labels again and again:
+  // widths are remembered per font and text, and forgotten all at once when too many are
+  // kept. Painted lines are laid out once per font and text (a window paints the same
+  // labels on every frame); each holds a reference, and all are let go at once when too
+  // many are kept. A kept layout lays itself out again when the paint context's transform
+  // changes.
+  struct Font {
+    FontKey key;
+    PangoFontDescription* description = nullptr;
+    std::optional<FontMetrics> metrics;
+    TextMap<int> widths;
+    TextMap<PangoLayout*> lineLayouts[4];  // by underline + 2 * strike-out
+  };
+  struct FontHash {
+    size_t operator()(const FontKey& key) const {
+      return HashOf(key.face, key.size64, key.weight, key.italic);
+    }
+  };
+  std::unordered_map<FontKey, std::unique_ptr<Font>, FontHash> fonts;
+  Font* last = nullptr;  // most calls measure or paint in the font of the call before
+  size_t widthCount = 0;
   static constexpr size_t kMaxWidths = 16384;
-  // Painted lines, laid out once per font and text: a window paints the same labels on
-  // every frame. Each holds a reference; all are let go at once when the cache is full. A
-  // kept layout lays itself out again when the paint context's transform changes.
-  std::unordered_map<std::string, PangoLayout*> lineLayouts;
+  size_t lineLayoutCount = 0;
   std::optional<cairo_matrix_t> paintMatrix;  // the paint context's transform, once set
   static constexpr size_t kMaxLineLayouts = 2048;
 
+  ~State() {
+    DropLineLayouts();
+    for (auto& [key, font] : fonts) pango_font_description_free(font->description);
+  }
+
   void DropLineLayouts() {
-    for (auto& [key, kept] : lineLayouts) g_object_unref(kept);
-    lineLayouts.clear();
+    for (auto& [key, font] : fonts)
+      for (TextMap<PangoLayout*>& kept : font->lineLayouts) {
+        for (auto& [text, layout] : kept) g_object_unref(layout);
+        kept.clear();
+      }
+    lineLayoutCount = 0;
   }
 
-  PangoFontDescription* Description(const FontSpec& font) {
-    std::string key = KeyOf(font);
-    auto it = descriptions.find(key);
-    if (it != descriptions.end()) return it->second;
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, Utf16ToUtf8(font.face).c_str());
-    pango_font_description_set_absolute_size(d, font.pixelSize * PANGO_SCALE);
-    pango_font_description_set_weight(d, static_cast<PangoWeight>(font.weight));
-    pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    descriptions.emplace(key, d);
-    return d;
+  Font& FontOf(const FontSpec& spec) {
+    if (last && SameFont(last->key, spec)) return *last;
+    FontKey key{spec.face, Size64(spec), spec.weight, spec.italic};
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+      auto font = std::make_unique<Font>();
+      font->key = key;
+      PangoFontDescription* d = pango_font_description_new();
+      pango_font_description_set_family(d, Utf16ToUtf8(spec.face).c_str());
+      pango_font_description_set_absolute_size(d, spec.pixelSize * PANGO_SCALE);
+      pango_font_description_set_weight(d, static_cast<PangoWeight>(spec.weight));
+      pango_font_description_set_style(d, spec.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+      font->description = d;
+      it = fonts.emplace(std::move(key), std::move(font)).first;
+    }
+    last = it->second.get();
+    return *last;
   }
 
-  int WidthLocked(const FontSpec& font, std::u16string_view run) {
+  PangoFontDescription* Description(const FontSpec& font) { return FontOf(font).description; }
+
+  int WidthLocked(const FontSpec& spec, std::u16string_view run) {
     if (run.empty()) return 0;
-    std::string utf8 = Utf16ToUtf8(run);
-    std::string key = KeyOf(font);
-    key += '\0';
-    key += utf8;
-    if (auto it = widths.find(key); it != widths.end()) return it->second;
-    pango_layout_set_font_description(layout, Description(font));
+    Font& font = FontOf(spec);
+    if (auto it = font.widths.find(run); it != font.widths.end()) return it->second;
+    const std::string utf8 = Utf16ToUtf8(run);
+    pango_layout_set_font_description(layout, font.description);
     pango_layout_set_width(layout, -1);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     int width = PANGO_PIXELS_CEIL(logical.width);
-    if (widths.size() >= kMaxWidths) widths.clear();
-    widths.emplace(std::move(key), width);
+    if (widthCount >= kMaxWidths) {
+      for (auto& [key, kept] : fonts) kept->widths.clear();
+      widthCount = 0;
+    }
+    font.widths.emplace(std::u16string(run), width);
+    ++widthCount;
     return width;
   }
 
-  FontMetrics MetricsLocked(const FontSpec& font) {
-    std::string key = KeyOf(font);
-    auto it = metrics.find(key);
-    if (it != metrics.end()) return it->second;
-    PangoFontMetrics* pm = pango_context_get_metrics(context, Description(font), nullptr);
+  FontMetrics MetricsLocked(const FontSpec& spec) {
+    Font& font = FontOf(spec);
+    if (font.metrics) return *font.metrics;
+    PangoFontMetrics* pm = pango_context_get_metrics(context, font.description, nullptr);
     FontMetrics m;
     m.ascent =
         static_cast<int>(std::lround(pango_font_metrics_get_ascent(pm) / double(PANGO_SCALE)));
     m.descent =
         static_cast<int>(std::lround(pango_font_metrics_get_descent(pm) / double(PANGO_SCALE)));
     m.height = m.ascent + m.descent;
-    m.internalLeading = std::max(0, m.height - static_cast<int>(std::lround(font.pixelSize)));
+    m.internalLeading = std::max(0, m.height - static_cast<int>(std::lround(spec.pixelSize)));
     m.averageCharWidth = PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(pm));
-    m.maxCharWidth = std::max(m.averageCharWidth, static_cast<int>(std::lround(font.pixelSize)));
+    m.maxCharWidth = std::max(m.averageCharWidth, static_cast<int>(std::lround(spec.pixelSize)));
     pango_font_metrics_unref(pm);
-    metrics.emplace(key, m);
+    font.metrics = m;
     return m;
   }
 };
@@ -148,12 +215,15 @@ PangoTextEngine::PangoTextEngine() : state_(std::make_unique<State>()) {
 }
 
 PangoTextEngine::~PangoTextEngine() {
-  state_->DropLineLayouts();
-  for (auto& [key, d] : state_->descriptions) pango_font_description_free(d);
-  g_object_unref(state_->layout);
-  g_object_unref(state_->paintContext);
-  g_object_unref(state_->context);
-  g_object_unref(state_->map);
+  PangoLayout* layout = state_->layout;
+  PangoContext* paintContext = state_->paintContext;
+  PangoContext* context = state_->context;
+  PangoFontMap* map = state_->map;
+  state_.reset();  // the kept layouts and descriptions first
+  g_object_unref(layout);
+  g_object_unref(paintContext);
+  g_object_unref(context);
+  g_object_unref(map);
 }
 
 FontMetrics PangoTextEngine::Metrics(const FontSpec& font) {
@@ -252,12 +322,9 @@ void PangoTextEngine::PaintLine(void* cairoContext, const FontSpec& font, std::u
 }
 
 PangoLayout* PangoTextEngine::PaintLayout(const FontSpec& font, std::u16string_view text) {
-  std::string key = KeyOf(font);
-  key += font.underline ? "|u" : "|-";
-  key += font.strikeOut ? "s" : "-";
-  key += '\0';
-  key += Utf16ToUtf8(text);
-  if (auto it = state_->lineLayouts.find(key); it != state_->lineLayouts.end()) return it->second;
+  TextMap<PangoLayout*>& kept =
+      state_->FontOf(font).lineLayouts[(font.underline ? 1 : 0) + (font.strikeOut ? 2 : 0)];
+  if (auto it = kept.find(text); it != kept.end()) return it->second;
   PangoLayout* layout = LineLayout(font, text);
   if (font.underline || font.strikeOut) {
     PangoAttrList* attrs = pango_attr_list_new();
@@ -267,8 +334,9 @@ PangoLayout* PangoTextEngine::PaintLayout(const FontSpec& font, std::u16string_v
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
   }
-  if (state_->lineLayouts.size() >= State::kMaxLineLayouts) state_->DropLineLayouts();
-  state_->lineLayouts.emplace(std::move(key), layout);
+  if (state_->lineLayoutCount >= State::kMaxLineLayouts) state_->DropLineLayouts();
+  kept.emplace(std::u16string(text), layout);
+  ++state_->lineLayoutCount;
   return layout;
 }
 

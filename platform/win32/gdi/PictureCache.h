@@ -26,9 +26,9 @@ struct PictureKey {
   COLORREF color = 0;
   bool text = false;  // a line of text in the font
   std::u16string line;
-  FontSpec font;
-  RECT source{};  // the part of the source; for a fill, the part of the shape filled
-  int width = 0;  // the destination's size
+  FontSpec font{.face = {}};  // a line of text only: no name to allocate for the others
+  RECT source{};              // the part of the source; for a fill, the part of the shape filled
+  int width = 0;              // the destination's size
   int height = 0;
   bool blend = false;
   bool smooth = false;

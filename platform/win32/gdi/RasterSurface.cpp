@@ -319,7 +319,15 @@ bool RasterSurface::CopyDirect(const DisplayItem& item, const Region* clip) {
   return true;
 }
 
-void RasterSurface::Composite(const Image& image, bool blend, const RECT& at, const RECT& part) {
+void RasterSurface::Composite(const Image& image, bool blend, const RECT& at, const RECT& whole) {
+  // Blending a pixel of 0 over the surface leaves it as it was: only the ink is blended.
+  RECT part = whole;
+  if (blend) {
+    RECT ink = image.Ink();
+    OffsetRect(ink, at.left, at.top);
+    part = IntersectRects(part, ink);
+    if (RectEmpty(part)) return;
+  }
   pixman_image_t* src =
       pixman_image_create_bits(PIXMAN_a8r8g8b8, image.Width(), image.Height(),
                                const_cast<uint32_t*>(image.Pixels()), image.Width() * 4);
@@ -346,6 +354,7 @@ std::shared_ptr<const Image> RasterSurface::KeptOrMade(const PictureKey& key,
   surface.PaintWithCairo(alone, clip);
   auto made = std::make_shared<Image>(surface.Snapshot(alone.rect));
   if (made->Empty() || (clearEdge && !EdgeClear(*made))) return nullptr;
+  made->FindInk();
   // A source drawn for one paint only (a buffer made and dropped) would fill the cache with
   // pictures never asked for again: a picture is kept the second time it is asked for.
   if (cache.AskedBefore(key)) cache.Keep(key, made);
@@ -377,6 +386,13 @@ bool RasterSurface::PaintTextKept(const DisplayItem& item, const Region* clip) {
     key.line = line.text;
     key.font = item.font;
     key.color = item.color & 0xFFFFFF;
+    // Most lines of a frame were painted in the one before: the line alone is made only
+    // when nothing was kept for it.
+    std::shared_ptr<const Image> kept = PictureCache::Instance().Find(key);
+    if (kept) {
+      Composite(*kept, true, p, d);
+      continue;
+    }
     DisplayItem alone;
     alone.kind = DisplayKind::Text;
     alone.font = item.font;
@@ -385,7 +401,7 @@ bool RasterSurface::PaintTextKept(const DisplayItem& item, const Region* clip) {
     TextLine moved = line;
     OffsetRect(moved.box, -p.left, -p.top);
     alone.lines.push_back(std::move(moved));
-    std::shared_ptr<const Image> kept = KeptOrMade(key, alone, nullptr, true);
+    kept = KeptOrMade(key, alone, nullptr, true);
     if (kept) {
       Composite(*kept, true, p, d);
       continue;

@@ -1,5 +1,8 @@
 #include "win32/gdi/Surface.h"
 
+#include <utility>
+#include <vector>
+
 namespace pt {
 
 Surface::Surface(int width, int height, int dpi) : width_(width), height_(height), dpi_(dpi) {}
@@ -52,12 +55,12 @@ void Surface::Draw(DisplayItem&& item, const Region* clip) {
 }
 
 void Surface::DrawBlit(DisplayItem&& image, const Region* clip,
-                       const std::vector<DisplayItem>& sourceItems, int dx, int dy) {
+                       std::vector<DisplayItem> sourceItems, int dx, int dy) {
   if (frozen_) return;
   // The source's items show only where the blit put its pixels.
   const RECT within = IntersectRects(image.rect, Reach(clip));
   Draw(std::move(image), clip);
-  if (&sourceItems != &list_.Items()) list_.AddCovered(sourceItems, dx, dy, &within);
+  list_.AddCovered(std::move(sourceItems), dx, dy, &within);
 }
 
 }  // namespace pt

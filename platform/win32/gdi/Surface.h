@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "win32/gdi/DisplayList.h"
 
@@ -40,9 +41,10 @@ class Surface {
   // dropped: a buffer painted again and again keeps a list of one frame. Over a part of the
   // surface it hides what lies inside that part (DisplayList::DropHidden).
   void Draw(DisplayItem&& item, const Region* clip);
-  // A blit: the image item, then the source's own items moved into place, listed only.
-  void DrawBlit(DisplayItem&& image, const Region* clip,
-                const std::vector<DisplayItem>& sourceItems, int dx, int dy);
+  // A blit: the image item, then the source's own items (those of another surface) moved
+  // into place, listed only.
+  void DrawBlit(DisplayItem&& image, const Region* clip, std::vector<DisplayItem> sourceItems,
+                int dx, int dy);
 
   // The pixels of a rectangle (transparent outside the surface); a recording surface
   // replays its list to make them.

@@ -237,3 +237,36 @@ TEST(ImageTest, BitmapFromImageRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageTest, InkIsThePartOutsideWhichEveryPixelIsZero) {
+  struct Case {
+    const char* name;
+    std::vector<POINT> inked;
+    uint32_t pixel;
+    RECT ink;
+  };
+  const Case cases[] = {
+      {"nothing inked", {}, 0, {0, 0, 0, 0}},
+      {"one pixel inside", {{3, 2}}, 0xFF102030, {3, 2, 4, 3}},
+      {"the corners", {{0, 0}, {9, 5}}, 0x80000000, {0, 0, 10, 6}},
+      {"a transparent pixel with colour still counts", {{4, 5}, {6, 1}}, 0x00000001, {4, 1, 7, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pt::Image image(10, 6);
+    const RECT whole = image.Ink();
+    EXPECT_TRUE(whole.left == 0 && whole.top == 0 && whole.right == 10 && whole.bottom == 6)
+        << "the whole image until it is measured";
+    for (const POINT& p : c.inked) image.Pixels()[p.y * 10 + p.x] = c.pixel;
+    image.FindInk();
+    const RECT ink = image.Ink();
+    EXPECT_EQ(ink.left, c.ink.left);
+    EXPECT_EQ(ink.top, c.ink.top);
+    EXPECT_EQ(ink.right, c.ink.right);
+    EXPECT_EQ(ink.bottom, c.ink.bottom);
+  }
+}
+
+}  // namespace

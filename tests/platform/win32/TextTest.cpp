@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
@@ -187,6 +190,57 @@ TEST(PangoTextTest, MeasuresStableNonZeroSizes) {
   EXPECT_EQ(h, 2 * a.cy);
   EXPECT_LE(box.right, a.cx / 2 + 4);
   DeleteDC(hdc);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine keeps widths and metrics per font: fonts that differ in one thing each are
+// measured apart, and measured again in any order give what they gave first.
+TEST(PangoTextTest, KeptWidthsAndMetricsBelongToTheirOwnFont) {
+  pt::TextEngine& engine = pt::PangoTextEngine::Instance();
+  auto spec = [](const char16_t* face, double size, int weight, bool italic) {
+    pt::FontSpec font;
+    font.face = face;
+    font.pixelSize = size;
+    font.weight = weight;
+    font.italic = italic;
+    return font;
+  };
+  const struct {
+    const char* name;
+    pt::FontSpec font;
+    bool otherAdvances;  // the slanted face keeps the upright one's advances
+  } fonts[] = {
+      {"regular", spec(u"Segoe UI", 12, FW_NORMAL, false), false},
+      {"larger by half a pixel", spec(u"Segoe UI", 12.5, FW_NORMAL, false), true},
+      {"bold", spec(u"Segoe UI", 12, FW_BOLD, false), true},
+      {"italic", spec(u"Segoe UI", 12, FW_NORMAL, true), false},
+      {"another face", spec(u"Consolas", 12, FW_NORMAL, false), true},
+  };
+  const std::u16string_view text = u"Kept widths: Wm 0123";
+  std::vector<int> widths;
+  std::vector<int> heights;
+  for (const auto& f : fonts) {
+    widths.push_back(engine.Width(f.font, text));
+    heights.push_back(engine.Metrics(f.font).height);
+  }
+  for (size_t i = 1; i < std::size(fonts); ++i) {
+    if (fonts[i].otherAdvances) {
+      EXPECT_NE(widths[i], widths[0]) << fonts[i].name << " measures as itself";
+    }
+  }
+  for (size_t round = 0; round < 2; ++round)
+    for (size_t k = 0; k < std::size(fonts); ++k) {
+      // Backwards the second time, so no font follows the one it followed before.
+      const size_t i = round == 0 ? k : std::size(fonts) - 1 - k;
+      SCOPED_TRACE(fonts[i].name);
+      EXPECT_EQ(engine.Width(fonts[i].font, text), widths[i]);
+      EXPECT_EQ(engine.Width(fonts[i].font, text.substr(0, 4)),
+                engine.Width(fonts[i].font, u"Kept"));
+      EXPECT_EQ(engine.Metrics(fonts[i].font).height, heights[i]);
+    }
 }
 
 }  // namespace
