@@ -1000,6 +1000,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetFileMode", Bind(&SimScript::SetFileMode)},
       {"messenger.SetMaxFileSize", Bind(&SimScript::SetMaxFileSize)},
       {"messenger.SetCloudSources", Bind(&SimScript::SetCloudSources)},
+      {"messenger.SetCloudUploadUrl", Bind(&SimScript::SetCloudUploadUrl)},
       {"messenger.SetMessengerValue", Bind(&SimScript::SetMessengerValue)},
       {"messenger.SetServerClockOffset", Bind(&SimScript::SetServerClockOffset)},
       {"app.SetSessionMuted", Bind(&SimScript::SetSessionMuted)},

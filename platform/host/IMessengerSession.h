@@ -90,6 +90,8 @@ class IMessengerSession {
   virtual int UnpinMessage(LONGLONG /*serverTime*/) { return 0; }
   virtual int RemovePinHistoryEntry(LONGLONG /*serverTime*/) { return 0; }
   virtual int ClearPinHistory() { return 0; }
+  // The user no longer sees the pinned message, until another one is pinned.
+  virtual void HidePinnedMessage() {}
   // True while the server still owes the session's pin data (role name: the pending-pin
   // datum).
   virtual bool HasPendingPinData() const { return false; }

@@ -71,6 +71,7 @@ bool SimMessenger::RaisePinEvent(bool pin, const std::u16string& sessionId,
         if (pin) {
           s->pinned = messageId;
           s->pinner = actorJid;
+          s->pinHidden = false;
         } else if (s->pinned == messageId) {
           s->pinned.clear();
           s->pinner.clear();

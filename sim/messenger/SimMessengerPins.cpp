@@ -209,6 +209,7 @@ int SimMessenger::HandlePinRequest(SimSession& session, SimSession::PinAction ac
             if (!s) return;
             s->pinned = messageId;
             s->pinner = selfJid_;
+            s->pinHidden = false;
             auto& h = s->pinHistory;
             h.erase(std::remove(h.begin(), h.end(), messageId), h.end());
             h.insert(h.begin(), messageId);

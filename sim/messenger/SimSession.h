@@ -74,6 +74,7 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   const WCHAR* GetPinnedMessageId() const override { return pinned.c_str(); }
   bool GetPinnedMessageInfo(ns_kavo_messager::PinnedMessageRecord& record) const override;
   int PinMessage(LONGLONG serverTime) override;
+  void HidePinnedMessage() override;
   int UnpinMessage(LONGLONG serverTime) override;
   int RemovePinHistoryEntry(LONGLONG serverTime) override;
   int ClearPinHistory() override;
@@ -191,6 +192,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // requests (set by the messenger; answers 0 when the request is refused).
   enum PinAction : int { Pin_Pin, Pin_Unpin, Pin_Remove, Pin_Clear };
   std::u16string pinner;
+  // The user hid the pinned message; the next pin shows again.
+  bool pinHidden = false;
   std::vector<std::u16string> pinHistory;
   bool pinPending = false;
   bool refuseStars = false;  // the server refuses star changes

@@ -31,6 +31,10 @@ bool SimSession::GetPinnedMessageInfo(ns_kavo_messager::PinnedMessageRecord& rec
 int SimSession::PinMessage(LONGLONG serverTime) {
   return onPinRequest ? onPinRequest(*this, Pin_Pin, serverTime) : 0;
 }
+void SimSession::HidePinnedMessage() {
+  if (log_) log_->Add("HidePinnedMessage", id_);
+  pinHidden = !pinned.empty();
+}
 int SimSession::UnpinMessage(LONGLONG serverTime) {
   return onPinRequest ? onPinRequest(*this, Pin_Unpin, serverTime) : 0;
 }

@@ -92,6 +92,7 @@ class CChatSessionService : public ISessionService {
   bool CanPinMessageAlias2(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool PinMessage(const WCHAR* sessionId, const WCHAR* messageId, bool ask) override;
   bool UnpinMessage(const WCHAR* sessionId, Vrel::CStringW messageId, bool ask) override;
+  void HidePinnedMessage(const WCHAR* sessionId) override;
   bool RemoveFromPinHistory(const WCHAR* sessionId, const WCHAR* messageId, bool ask) override;
   bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool GetPinnedMessage(const WCHAR* sessionId, Vrel::CStringW& messageId,
@@ -253,6 +254,7 @@ class CChatSessionService : public ISessionService {
   int StartSessionMeetingA(const WCHAR* sessionId) override;
   int StartSessionMeetingB(const WCHAR* sessionId) override;
   int ReturnToMeeting() override;
+  void JoinRunningMeeting(const SessionIdList& ids) override;
   int StartMeetingInSession(const WCHAR* sessionId) override;
   void ShowCallError(int code) override;
   int ConferenceCommandA(const Vrel::CStringW& text) override;

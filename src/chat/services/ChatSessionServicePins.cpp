@@ -170,6 +170,11 @@ bool CChatSessionService::UnpinMessage(const WCHAR* sessionId, Vrel::CStringW me
   return answer != 0;
 }
 
+void CChatSessionService::HidePinnedMessage(const WCHAR* sessionId) {
+  if (IsNullOrEmpty(sessionId)) return;
+  if (IMessengerSession* session = GetSession(sessionId, 0)) session->HidePinnedMessage();
+}
+
 bool CChatSessionService::RemoveFromPinHistory(const WCHAR* sessionId, const WCHAR* messageId,
                                                bool ask) {
   if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;

@@ -175,6 +175,8 @@ class ISessionService {
   // asks only while another message is pinned; an empty id unpins the pinned message.
   virtual bool PinMessage(const WCHAR* sessionId, const WCHAR* messageId, bool ask) = 0;
   virtual bool UnpinMessage(const WCHAR* sessionId, Vrel::CStringW messageId, bool ask) = 0;
+  // The user no longer sees the session's pinned message, until another one is pinned.
+  virtual void HidePinnedMessage(const WCHAR* sessionId) = 0;
   virtual bool RemoveFromPinHistory(const WCHAR* sessionId, const WCHAR* messageId, bool ask) = 0;
   virtual bool IsPinnedMessage(const WCHAR* sessionId, const WCHAR* messageId) = 0;
   // Fills the pinned message's id and pinner when the session holds the message; clears
@@ -419,6 +421,9 @@ class ISessionService {
   virtual int StartSessionMeetingB(const WCHAR* sessionId) = 0;
   // Brings the running meeting to the front; answers 0.
   virtual int ReturnToMeeting() = 0;
+  // Joins the meeting that runs for these ids (a group's id, or a chat's members) through
+  // the app module's meeting face.
+  virtual void JoinRunningMeeting(const SessionIdList& ids) = 0;
   // A meeting in the session through the app module's meeting face; 1 when asked for.
   virtual int StartMeetingInSession(const WCHAR* sessionId) = 0;
   // The dialog for a meeting start's code: nothing for 0, the update prompt for 8, the
