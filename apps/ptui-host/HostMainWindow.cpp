@@ -19,7 +19,9 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
 #include "skarn/NewAvatarUI.h"
+#include "skarn/DrawMenu.h"
 #include "testing/Desktop.h"
+#include "testing/DrawMenus.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -429,6 +431,57 @@ DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
     }
   }
   return nullptr;
+}
+
+namespace {
+
+// The visible message panel of the main window, whatever its session, with its report face.
+DuiLib::CContainerUI* AnyShownMessagePanel(IMessagePanelFacts** facts) {
+  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
+  auto* pages =
+      hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
+           : nullptr;
+  for (int i = 0; pages && i < pages->GetCount(); ++i) {
+    DuiLib::CControlUI* item = pages->GetItemAt(i);
+    auto* found = item && item->IsVisible()
+                      ? static_cast<IMessagePanelFacts*>(item->GetInterface(kMessagePanelFacts))
+                      : nullptr;
+    if (found) {
+      *facts = found;
+      return static_cast<DuiLib::CContainerUI*>(item);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PrintShownPanelMeetState() {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = AnyShownMessagePanel(&facts);
+  if (!panel) {
+    std::printf("meet state not told: no chat is shown\n");
+    return;
+  }
+  DuiLib::CControlUI* meet = panel->FindSubControl(u"btn_meet");
+  DuiLib::CControlUI* option = panel->FindSubControl(u"btn_meet_option");
+  std::printf("message panel %s: meet state %d, meet option %s, tooltip \"%s\"\n",
+              pt::Utf16ToUtf8(facts->GetPanelSessionId()).c_str(), facts->GetMeetButtonState(),
+              option && option->IsVisible() ? "shown" : "hidden",
+              meet ? Utf8(meet->GetToolTip()).c_str() : "");
+}
+
+void PrintDrawMenusShown(size_t from, bool upload) {
+  const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
+  for (size_t i = from; i < showings.size(); ++i) {
+    std::printf("draw menu shown:\n");
+    for (const Skarn::CDrawMenuItem& item : showings[i].items)
+      std::printf("  %u \"%s\" %s, %s\n", item.nID, Utf8(item.strText).c_str(),
+                  item.bEnabled ? "enabled" : "disabled", item.bChecked ? "checked" : "unchecked");
+    IMessagePanelFacts* facts = nullptr;
+    if (upload && AnyShownMessagePanel(&facts))
+      std::printf("  height %d\n", facts->GetUploadMenuHeight());
+  }
 }
 
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots) {

@@ -21,6 +21,11 @@ void PrintChatPage(const std::string& asked, const std::string& session = std::s
 // list and the upload menu as built; pictured as "message-panel" into `snapshots` (none when
 // empty) the first time. False when that panel is not shown.
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots);
+// The shown chat's meet button: its meeting state, the drop-down beside it and its tooltip.
+void PrintShownPanelMeetState();
+// The draw menus shown since the first `from` showings, each with its items; the upload
+// menu (anchor "btn_upload") with its height.
+void PrintDrawMenusShown(size_t from, bool upload);
 // The text rows of the session's shown message panel, after messages changed under it; the
 // list then shows the row of topMessageId at its top.
 // The thread under the message: its replies button, whether it is expanded, and one line per

@@ -165,6 +165,7 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
       "SetListEntryText(", "SetInChatList(",      "SetStarMark(",
       "SetActiveTime(",    "SetSessionValue(",    "SetValuePair(",
       "SendChatMessage(",  "SendGifChatMessage(", "AddLocalSystemMessage(",
+      "StartSessionMeeting(",
   };
   std::printf("chat service requests the backend heard:\n");
   for (const std::string& line : sim.Messenger().Calls().Lines())

@@ -335,7 +335,7 @@ TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingState) {
   const std::string startTip = Text(chat_res::kStringStartMeetingsWithVideo);
   const Row rows[] = {
       {"no meeting", 0, 0, true, true, true, start, startTip},
-      {"a meeting runs", 1, 0, true, false, false, join, ""},
+      {"a meeting runs: the button joins it", 1, 0, true, false, true, join, joinTip},
       {"state 2 joins", 2, 0, true, false, true, join, joinTip},
       {"state 2 in a meeting of type 16", 2, 16, true, false, false, join, ""},
       {"a value-only update after a running meeting stores nothing", -1, 16, false, false, false,

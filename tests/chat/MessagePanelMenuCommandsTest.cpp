@@ -362,6 +362,9 @@ TEST_F(MessagePanelMenuCommandsTest, TheMeetButtonStartsAMeetingAndThenJoinsIt) 
   // The button joins at once: the drop-down goes.
   EXPECT_EQ(panel->GetMeetButtonState(), 1);
   EXPECT_FALSE(Find(panel, u"btn_meet_option")->IsVisible());
+  EXPECT_TRUE(Find(panel, u"btn_meet")->IsEnabled());
+  EXPECT_EQ(Find(panel, u"btn_meet")->GetToolTip(),
+            module_res::Text(chat_res::kStringJoinMeetingTip).GetString());
 
   panel->SetMeetingState(2, 0);
   ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_meet"));

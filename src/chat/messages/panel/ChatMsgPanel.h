@@ -146,7 +146,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The session's meeting: 0 none, 1 and 2 one runs (the meet button joins), -1 a
   // value-only update. True when something was stored.
   bool SetMeetingState(int state, int64_t value);
-  int GetMeetButtonState() const { return m_nMeetButtonState; }
+  int GetMeetButtonState() const override { return m_nMeetButtonState; }
   int64_t GetMeetingStamp() const { return m_nMeetingValue; }
   void UpdateMeetOptionButton(int state);
   void UpdateMeetButtonAccName(int state);

@@ -94,10 +94,10 @@ void CChatMsgPanel::UpdateMeetButtonIcon() {
   else
     SetButtonForeImages(button, u"video_off_normal.svg", u"NPT_CHAT_VIDEO_OFF.svg",
                         u"NPT_CHAT_VIDEO_OFF_SEL.SVG", u"video_off_disabled.svg", kMeetImageFormat);
-  // No meeting: the button starts one. State 1 takes it away; in state 2 it joins, unless the
-  // user is in a meeting that a chat may not join again. A value-only update leaves it.
-  if (m_nMeetButtonState == 0) m_bMeetStateAllows = true;
-  else if (m_nMeetButtonState == 1) m_bMeetStateAllows = false;
+  // No meeting: the button starts one. While one runs (state 1, as a start leaves it, or 2)
+  // it joins, unless in state 2 the user is in a meeting that a chat may not join again. A
+  // value-only update leaves it.
+  if (m_nMeetButtonState == 0 || m_nMeetButtonState == 1) m_bMeetStateAllows = true;
   else if (m_nMeetButtonState == 2) m_bMeetStateAllows = !IsInMeetingOfType16();
   // A meeting with a group asks the user first, in a window the client does not have yet:
   // until then a group's meet controls stay disabled.
