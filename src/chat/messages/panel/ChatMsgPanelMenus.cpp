@@ -220,10 +220,15 @@ void CChatMsgPanel::ShowUploadMenu(DuiLib::CControlUI* anchor, const Vrel::CStri
   if (!g_pUploadMenu || g_pUploadMenu->IsMenuShown()) return;
   g_pUploadMenu->RemoveAllMenus();
   g_nUploadMenuHeight = kUploadMenuPadding;
-  // However long the messenger's list, the menu offers each known service once.
+  // However long the messenger's list, the menu offers each known service once: once every
+  // service was seen, the rest of the list can add nothing.
   bool listed[kUploadSourceCount] = {};
-  for (int code : codes)
-    if (FindUploadSource(code)) listed[code - 1] = true;
+  int seen = 0;
+  for (int code : codes) {
+    if (!FindUploadSource(code) || listed[code - 1]) continue;
+    listed[code - 1] = true;
+    if (++seen == kUploadSourceCount) break;
+  }
   for (int i = 0; i < kUploadSourceCount; ++i)
     if (listed[i]) AddUploadItem(*g_pUploadMenu, kUploadSources[i]);
   AddUploadItem(*g_pUploadMenu, kUploadFromComputer);
