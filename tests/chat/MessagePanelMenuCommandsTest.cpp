@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include "ComposeBoxFixture.h"
 #include "chat/ResourceIds.h"
@@ -162,6 +163,21 @@ TEST_F(MessagePanelMenuCommandsTest, OnlyAWebAddressIsOpened) {
     EXPECT_EQ(panel->UploadFromCloud(1), row.opened);
     EXPECT_EQ(Pages().size(), before + (row.opened ? 1 : 0));
   }
+}
+
+// The data set may name the page every storage service answers.
+class CloudUploadDataSetTest : public MessagePanelMenuCommandsTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    root["messenger"]["cloudUploadUrl"] = "https://files.sim.local/up";
+    return true;
+  }
+};
+
+TEST_F(CloudUploadDataSetTest, TheDataSetsUploadPageIsOpened) {
+  panel->OnMenuCommand(89);
+  ASSERT_EQ(Pages().size(), 1u);
+  EXPECT_EQ(pt::Utf16ToUtf8(Pages()[0].second), "https://files.sim.local/up");
 }
 
 // ---- the message menu's target, the pinned menu, ids of other menus ----
