@@ -413,9 +413,12 @@ void PrintChatPage(const std::string& asked, const std::string& session) {
   if (shownPage && !session.empty()) PrintMessageRows(hwnd, shownPage, session);
 }
 
-// The shown message panel of the session, with its report face; null when it is not shown.
-DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
-                                        IMessagePanelFacts** facts) {
+namespace {
+
+// The shown message panel of the session (null: of any session), with its report face; null
+// when it is not shown.
+DuiLib::CContainerUI* FindShownMessagePanel(const std::u16string* sessionId,
+                                            IMessagePanelFacts** facts) {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
   auto* pages =
       hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
@@ -425,7 +428,7 @@ DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
     auto* found = item && item->IsVisible()
                       ? static_cast<IMessagePanelFacts*>(item->GetInterface(kMessagePanelFacts))
                       : nullptr;
-    if (found && found->GetPanelSessionId() == sessionId) {
+    if (found && (!sessionId || found->GetPanelSessionId() == *sessionId)) {
       *facts = found;
       return static_cast<DuiLib::CContainerUI*>(item);
     }
@@ -433,28 +436,17 @@ DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
   return nullptr;
 }
 
-namespace {
-
-// The visible message panel of the main window, whatever its session, with its report face.
 DuiLib::CContainerUI* AnyShownMessagePanel(IMessagePanelFacts** facts) {
-  HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
-  auto* pages =
-      hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
-           : nullptr;
-  for (int i = 0; pages && i < pages->GetCount(); ++i) {
-    DuiLib::CControlUI* item = pages->GetItemAt(i);
-    auto* found = item && item->IsVisible()
-                      ? static_cast<IMessagePanelFacts*>(item->GetInterface(kMessagePanelFacts))
-                      : nullptr;
-    if (found) {
-      *facts = found;
-      return static_cast<DuiLib::CContainerUI*>(item);
-    }
-  }
-  return nullptr;
+  return FindShownMessagePanel(nullptr, facts);
 }
 
 }  // namespace
+
+// The shown message panel of the session, with its report face; null when it is not shown.
+DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
+                                        IMessagePanelFacts** facts) {
+  return FindShownMessagePanel(&sessionId, facts);
+}
 
 void PrintShownPanelMeetState() {
   IMessagePanelFacts* facts = nullptr;

@@ -164,10 +164,9 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
   // backend logged it: the flagged entry's text, chat-list and star marks, sends, the notices
   // stored in chats, settings.
   static const char* const kMessengerRequests[] = {
-      "SetListEntryText(", "SetInChatList(",      "SetStarMark(",
-      "SetActiveTime(",    "SetSessionValue(",    "SetValuePair(",
-      "SendChatMessage(",  "SendGifChatMessage(", "AddLocalSystemMessage(",
-      "StartSessionMeeting(",
+      "SetListEntryText(",      "SetInChatList(",       "SetStarMark(",     "SetActiveTime(",
+      "SetSessionValue(",       "SetValuePair(",        "SendChatMessage(", "SendGifChatMessage(",
+      "AddLocalSystemMessage(", "StartSessionMeeting(",
   };
   std::printf("chat service requests the backend heard:\n");
   for (const std::string& line : sim.Messenger().Calls().Lines())

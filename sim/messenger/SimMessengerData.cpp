@@ -649,8 +649,8 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   }
   if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
       !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources) ||
-      !r.OptionalText("cloudUploadUrl", out.cloudUploadUrl) ||
-      !r.Int("mixedMode", out.mixedMode) || !r.Int("minSearchKeyLength", out.minSearchKeyLength) ||
+      !r.OptionalText("cloudUploadUrl", out.cloudUploadUrl) || !r.Int("mixedMode", out.mixedMode) ||
+      !r.Int("minSearchKeyLength", out.minSearchKeyLength) ||
       !r.Int("requestStatusMode", out.requestStatusMode))
     return false;
   if (!r.TextList("suggestionsFirst", out.suggestionsFirst) ||

@@ -66,6 +66,8 @@ extern Skarn::CSafeDrawMenu* g_pCaptureOptionMenu;
 extern Skarn::CSafeDrawMenu* g_pMeetOptionMenu;
 extern int g_nPanelMenuUsers;
 extern int g_nUploadMenuHeight;
+// The storage service (its provider code) an upload menu command stands for; 0 for others.
+int CloudSourceOfUploadCommand(int command);
 
 class CChatMsgPanel : public CPTUIPagePanel,
                       public IAddMessageHandlerSink,
@@ -446,8 +448,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // After the session's send check: the storage services the messenger lists, each known one
   // once, then the computer (enabled as asked) above the anchor; the file dialog at once when
   // there is no service, in the new-chat page or when only the computer is wanted.
-  void ShowUploadMenu(DuiLib::CControlUI* anchor, const Vrel::CStringW& threadId,
-                      bool computerOnly, bool computerEnabled);
+  void ShowUploadMenu(DuiLib::CControlUI* anchor, const Vrel::CStringW& threadId, bool computerOnly,
+                      bool computerEnabled);
   void ShowMeetOptionMenu();
   void ShowScreenCaptureMenu();
   // Joins the session's running meeting, else starts one with or without video.
@@ -473,7 +475,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SendMeetingReport(int event, bool withVideo);
 
  public:
-
   // ---- the key and mouse filter and the notification routing ----
   // The panel sees the window's messages before the controls do: it joins the filters of the
   // window it is put in and leaves those of the one it leaves.

@@ -25,18 +25,6 @@ constexpr int kForeignCommandsAbove = 7000;
 // The app module's kind for a page opened in the browser.
 constexpr int kOpenPageKind = 5;
 
-// The storage service of an upload menu command: its provider code, 0 for none.
-int CloudSourceOfCommand(int id) {
-  switch (id) {
-    case 88: return 1;
-    case 92: return 2;
-    case 91: return 3;
-    case 89: return 4;
-    case 90: return 5;
-    default: return 0;
-  }
-}
-
 // Only an address the browser shows as a web page is opened: any other scheme (a script, a
 // local file, a program's own) could act on this computer.
 bool IsWebAddress(const std::u16string& address) {
@@ -52,7 +40,7 @@ bool IsWebAddress(const std::u16string& address) {
 void CChatMsgPanel::OnMenuCommand(int id) {
   if ((id >= kForeignCommandsFirst && id <= kForeignCommandsLast) || id > kForeignCommandsAbove)
     return;
-  if (const int source = CloudSourceOfCommand(id)) {
+  if (const int source = CloudSourceOfUploadCommand(id)) {
     UploadFromCloud(source);
     return;
   }

@@ -148,6 +148,12 @@ void ForEachPanelMenu(void (*action)(Skarn::CSafeDrawMenu*&)) {
 
 }  // namespace
 
+int CloudSourceOfUploadCommand(int command) {
+  for (const UploadSource& source : kUploadSources)
+    if (static_cast<int>(source.command) == command) return source.code;
+  return 0;
+}
+
 void CChatMsgPanel::InitMenus() {
   // Counted once: a second initialisation of the same panel must not keep the menus alive
   // past its teardown.
