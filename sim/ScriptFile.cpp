@@ -1001,6 +1001,7 @@ const std::vector<Command>& Commands() {
       {"messenger.SetFileMode", Bind(&SimScript::SetFileMode)},
       {"messenger.SetMaxFileSize", Bind(&SimScript::SetMaxFileSize)},
       {"messenger.SetCloudSources", Bind(&SimScript::SetCloudSources)},
+      {"messenger.SetCloudUploadUrl", Bind(&SimScript::SetCloudUploadUrl)},
       {"messenger.SetMessengerValue", Bind(&SimScript::SetMessengerValue)},
       {"messenger.SetServerClockOffset", Bind(&SimScript::SetServerClockOffset)},
       {"app.SetSessionMuted", Bind(&SimScript::SetSessionMuted)},
@@ -1140,6 +1141,20 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
       return false;
     }
     step->trayCommand = static_cast<unsigned>(command);
+  } else if (head == "menu") {
+    // A command of the draw menu that is up, or "close": 0 is a command of some menus.
+    step->kind = ScriptStep::Kind::kMenu;
+    std::string why;
+    long long command = 0;
+    const bool one = tokens.size() == 1 && tokens[0].kind == Token::Kind::kWord;
+    if (one && tokens[0].word == "close") {
+      step->menuClose = true;
+    } else if (!one || !ToInteger(tokens[0].word, &command, &why) || command < 0 ||
+               command > 0xFFFF) {
+      *error = "menu takes one menu command from 0 to 65535, or close";
+      return false;
+    }
+    step->menuCommand = static_cast<unsigned>(command);
   } else if (head == "clickitem") {
     // A window class, a list's name and an item's label text, all quoted and not empty.
     bool ok = tokens.size() == 3;
@@ -1323,6 +1338,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kTray:
         if (hooks.tray) hooks.tray(step.trayCommand);
+        break;
+      case ScriptStep::Kind::kMenu:
+        if (hooks.menu) hooks.menu(step.menuCommand, step.menuClose);
         break;
     }
   }

@@ -43,7 +43,8 @@ struct ScriptStep {
     kClick,
     kClickItem,
     kDrop,
-    kTray
+    kTray,
+    kMenu
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -60,6 +61,8 @@ struct ScriptStep {
   long selStart = 0;                  // of a selection: where it starts and ends
   long selEnd = 0;
   unsigned trayCommand = 0;              // of a tray pick: the menu command
+  unsigned menuCommand = 0;              // of a pick in a draw menu (0 with menuClose)
+  bool menuClose = false;                // the draw menu is closed without a pick
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
 };
 
@@ -95,6 +98,8 @@ struct ScriptHooks {
       drop;
   // The user right-clicks the client's tray icon and picks the command of the menu shown.
   std::function<void(unsigned command)> tray;
+  // The user picks the command in the owner-drawn menu that is up, or (close) closes it.
+  std::function<void(unsigned command, bool close)> menu;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

@@ -44,4 +44,10 @@ int SimConfModule::StartSessionMeeting(const WCHAR* sessionId,
   return 1;
 }
 
+void SimConfModule::JoinRunningMeeting(const std::vector<std::u16string>& ids) {
+  std::u16string joined;
+  for (size_t i = 0; i < ids.size(); ++i) joined += (i ? u"," : u"") + ids[i];
+  requests_.push_back({"JoinRunningMeeting", joined, u""});
+}
+
 }  // namespace sim

@@ -245,7 +245,8 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   // (the meeting state and time 0 until a test sets them), and its requests, recorded in
   // Requests(): ("ReturnToConf", text, reason), ("RunConfCommand", text, ""),
   // ("QueryConfText", text, flag), ("StartSessionMeeting", session id, "members|text|a|b|
-  // start text|text2|flag"). A command and a query answer 1 for a non-empty text.
+  // start text|text2|flag"), ("JoinRunningMeeting", "id,id,...", ""). A command and a query
+  // answer 1 for a non-empty text.
  public:
   void ReturnToConf(const WCHAR* text, const WCHAR* reason) override;
   void QueryConfState(UINT& state, LONGLONG& time) override;
@@ -254,6 +255,7 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   int StartSessionMeeting(const WCHAR* sessionId, const std::vector<std::u16string>& members,
                           const WCHAR* text, int a, int b, const WCHAR* startText,
                           const WCHAR* text2, int flag) override;
+  void JoinRunningMeeting(const std::vector<std::u16string>& ids) override;
   // Overrides the state QueryConfState reports (unset: the meeting state) and its time.
   void ScriptSetConfState(UINT state, LONGLONG time) {
     confState_ = state;

@@ -1214,6 +1214,9 @@ void SimScript::SetBlockedExtensions(const std::vector<std::u16string>& extensio
 void SimScript::SetCloudSources(const std::vector<int>& codes) {
   host_.Messenger().cloudSources_ = codes;
 }
+void SimScript::SetCloudUploadUrl(const std::u16string& address) {
+  host_.Messenger().cloudUploadUrl_ = address;
+}
 
 void SimScript::SetMessengerValue(int which, int value) {
   host_.Messenger().chatValues_[which] = value;

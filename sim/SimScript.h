@@ -640,6 +640,8 @@ class SimScript {
   // The provider codes of the outside storage services the messenger lists, in order
   // ("messenger.SetCloudSources 4 1"; none for an empty list).
   void SetCloudSources(const std::vector<int>& codes);
+  // The upload page every storage service answers from now on ("messenger.SetCloudUploadUrl").
+  void SetCloudUploadUrl(const std::u16string& address);
   void SetMessengerValue(int which, int value);
   void SetServerClockOffset(LONGLONG us);
   // The notification-settings service refuses the next write that answers (false, nothing

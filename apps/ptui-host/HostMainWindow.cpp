@@ -19,7 +19,9 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIlib.h"
 #include "skarn/NewAvatarUI.h"
+#include "skarn/DrawMenu.h"
 #include "testing/Desktop.h"
+#include "testing/DrawMenus.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -411,9 +413,12 @@ void PrintChatPage(const std::string& asked, const std::string& session) {
   if (shownPage && !session.empty()) PrintMessageRows(hwnd, shownPage, session);
 }
 
-// The shown message panel of the session, with its report face; null when it is not shown.
-DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
-                                        IMessagePanelFacts** facts) {
+namespace {
+
+// The shown message panel of the session (null: of any session), with its report face; null
+// when it is not shown.
+DuiLib::CContainerUI* FindShownMessagePanel(const std::u16string* sessionId,
+                                            IMessagePanelFacts** facts) {
   HWND hwnd = FindWindowW(kMainWindowClass, nullptr);
   auto* pages =
       hwnd ? dynamic_cast<DuiLib::CContainerUI*>(FindNamed(hwnd, u"containerui_chat_panel_msg"))
@@ -423,12 +428,52 @@ DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
     auto* found = item && item->IsVisible()
                       ? static_cast<IMessagePanelFacts*>(item->GetInterface(kMessagePanelFacts))
                       : nullptr;
-    if (found && found->GetPanelSessionId() == sessionId) {
+    if (found && (!sessionId || found->GetPanelSessionId() == *sessionId)) {
       *facts = found;
       return static_cast<DuiLib::CContainerUI*>(item);
     }
   }
   return nullptr;
+}
+
+DuiLib::CContainerUI* AnyShownMessagePanel(IMessagePanelFacts** facts) {
+  return FindShownMessagePanel(nullptr, facts);
+}
+
+}  // namespace
+
+// The shown message panel of the session, with its report face; null when it is not shown.
+DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
+                                        IMessagePanelFacts** facts) {
+  return FindShownMessagePanel(&sessionId, facts);
+}
+
+void PrintShownPanelMeetState() {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = AnyShownMessagePanel(&facts);
+  if (!panel) {
+    std::printf("meet state not told: no chat is shown\n");
+    return;
+  }
+  DuiLib::CControlUI* meet = panel->FindSubControl(u"btn_meet");
+  DuiLib::CControlUI* option = panel->FindSubControl(u"btn_meet_option");
+  std::printf("message panel %s: meet state %d, meet option %s, tooltip \"%s\"\n",
+              pt::Utf16ToUtf8(facts->GetPanelSessionId()).c_str(), facts->GetMeetButtonState(),
+              option && option->IsVisible() ? "shown" : "hidden",
+              meet ? Utf8(meet->GetToolTip()).c_str() : "");
+}
+
+void PrintDrawMenusShown(size_t from, bool upload) {
+  const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
+  for (size_t i = from; i < showings.size(); ++i) {
+    std::printf("draw menu shown:\n");
+    for (const Skarn::CDrawMenuItem& item : showings[i].items)
+      std::printf("  %u \"%s\" %s, %s\n", item.nID, Utf8(item.strText).c_str(),
+                  item.bEnabled ? "enabled" : "disabled", item.bChecked ? "checked" : "unchecked");
+    IMessagePanelFacts* facts = nullptr;
+    if (upload && AnyShownMessagePanel(&facts))
+      std::printf("  height %d\n", facts->GetUploadMenuHeight());
+  }
 }
 
 bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snapshots) {

@@ -24,6 +24,11 @@ bool PrintMessagePanel(const std::u16string& sessionId, const std::string& snaps
 // The pinned bar of the chat just opened while it shows (opened), or, at any later step, that
 // the bar last reported shown has gone.
 void PrintPinnedBar(const std::u16string& sessionId, bool opened);
+// The shown chat's meet button: its meeting state, the drop-down beside it and its tooltip.
+void PrintShownPanelMeetState();
+// The draw menus shown since the first `from` showings, each with its items; the upload
+// menu (anchor "btn_upload") with its height.
+void PrintDrawMenusShown(size_t from, bool upload);
 // The text rows of the session's shown message panel, after messages changed under it; the
 // list then shows the row of topMessageId at its top.
 // The thread under the message: its replies button, whether it is expanded, and one line per

@@ -36,6 +36,7 @@
 #include "testing/Clipboard.h"
 #include "testing/CrashReport.h"
 #include "testing/Desktop.h"
+#include "testing/DrawMenus.h"
 #include "testing/DropFiles.h"
 #include "testing/PopupMenus.h"
 #include "testing/Process.h"
@@ -123,6 +124,8 @@ void PrintHelp() {
       "  snapshot NAME \"CLASS\"      write NAME.png of the shown window of that class alone\n"
       "  tray 10019                 right-click the tray icon and pick that command of the\n"
       "                             menu it shows\n"
+      "  menu 88                    pick that command in the owner-drawn menu that is up\n"
+      "                             (menu close: close it without a pick)\n"
       "The whole file is read first: a line that does not read stops the host with its\n"
       "number before the client starts (exit code 64). The calls a script may make:\n");
   for (const std::string& name : sim::ScriptFile::CommandNames())
@@ -516,6 +519,18 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (!menu) std::printf("tray command %u not picked: the tray icon showed no menu\n", command);
     else std::printf("tray menu picked: %u\n", menu->picked);
   };
+  hooks.menu = [](unsigned command, bool close) {
+    pt::testing::PumpUntilIdle();
+    if (!pt::testing::ShownDrawMenu()) {
+      if (close) std::printf("draw menu not closed: no menu is up\n");
+      else std::printf("draw menu command %u not picked: no menu is up\n", command);
+      return;
+    }
+    pt::testing::AnswerShownDrawMenu(close ? 0 : command);
+    pt::testing::PumpUntilIdle();
+    if (close) std::printf("draw menu closed\n");
+    else std::printf("draw menu picked: %u\n", command);
+  };
   hooks.type = [](const std::u16string& windowClass, const std::u16string& text) {
     pt::testing::PumpUntilIdle();
     HWND hwnd = ShownWindowOfClass(windowClass, "text not typed");
@@ -537,13 +552,27 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no click");
     if (!target) return;
-    const RECT rc = target->GetPos();
-    const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+    RECT rc = target->GetPos();
+    int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
     HWND hwnd = target->GetManager()->GetPaintWindow();
+    const size_t menusBefore = pt::testing::DrawMenuShowings().size();
     pt::testing::MoveMouse(hwnd, x, y);
     pt::testing::PumpUntilIdle();
+    // Hovering may lay the window out anew (the chat header shows its dock button): the user
+    // clicks where the control stands once the pointer is over it.
+    rc = target->GetPos();
+    if (!PtInRect(&rc, POINT{x, y})) {
+      x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+      pt::testing::MoveMouse(hwnd, x, y);
+      pt::testing::PumpUntilIdle();
+    }
     pt::testing::Click(hwnd, x, y);
     pt::testing::PumpUntilIdle();
+    // The chat's tool bar, meet and pinned buttons drop owner-drawn menus.
+    if (control == u"btn_upload" || control == u"btn_meet_option" ||
+        control == u"btn_screen_shot_option" || control == u"pin_content_more")
+      host::PrintDrawMenusShown(menusBefore, control == u"btn_upload");
+    if (control == u"btn_meet") host::PrintShownPanelMeetState();
     if (control == u"btn_avatar") host::PrintMainMenu(hwnd);
     if (windowClass == host::kMainMenuClass && control == u"ele_away")
       host::PrintOwnPresence(backend.Messenger());

@@ -198,6 +198,14 @@ class IKavoMessenger {
   // The outside storage services the user may attach files from, as provider codes in the
   // messenger's order (1 to 5 name the services the client knows; others may come).
   virtual void GetCloudStorageSources(std::vector<int>& codes) { codes.clear(); }
+  // The page on which the user uploads a file from that storage service (its provider code)
+  // into the session, or into the thread of that root message (empty: the session itself);
+  // an empty address when the service offers none.
+  virtual void GetCloudUploadUrl(int source, const WCHAR* /*sessionId*/, const WCHAR* /*threadId*/,
+                                 std::u16string& address) {
+    (void)source;
+    address.clear();
+  }
   // Asks the server for the current state of the sessions (role name: session sync request);
   // the answer comes as OnSessionUpdated for each id. False when nothing was asked.
   virtual bool RequestSessionSync(const IdList& /*sessionIds*/, int /*flag*/) { return false; }

@@ -92,6 +92,9 @@ class IYLPTAppMeetingAPI {
     return 0;
   }
 
+  // Joins the meeting that runs for these ids (role name: running-meeting join).
+  virtual void JoinRunningMeeting(const std::vector<std::u16string>& /*ids*/) {}
+
   // The home page's meetings
   // Whether meeting menus may open now (asked with 0).
   virtual BOOL IsMeetingMenuAllowed(int /*kind*/) { return FALSE; }

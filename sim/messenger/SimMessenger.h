@@ -536,6 +536,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int QuerySendBlockState(int& state) override;
   LONGLONG GetMaxFileSize() override { return maxFileSize_; }
   void GetCloudStorageSources(std::vector<int>& codes) override { codes = cloudSources_; }
+  // "https://cloud.sim.local/upload/<source>?session=<id>&thread=<id>", or the data set's
+  // "cloudUploadUrl" ("messenger.SetCloudUploadUrl"); logged as
+  // "GetCloudUploadUrl(source,session,thread)".
+  void GetCloudUploadUrl(int source, const WCHAR* sessionId, const WCHAR* threadId,
+                         std::u16string& address) override;
   // Logged as ("RequestSessionSync", ids joined by ",", flag), ("RefreshGroupMembers", id) and
   // ("RefreshGroupSession", id); each known session is reported updated on the next pump.
   bool RequestSessionSync(const ns_kavo_messager::IdList& sessionIds, int flag) override;
@@ -660,6 +665,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool sendBlockQueryFails_ = false;
   LONGLONG maxFileSize_ = 512;
   std::vector<int> cloudSources_;  // "messenger.cloudSources"; "messenger.SetCloudSources"
+  std::optional<std::u16string> cloudUploadUrl_;
   std::map<int, int> chatValues_;
   int optionC_ = 0;
   std::set<std::u16string> knownIds_;

@@ -37,6 +37,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   sendBlockQueryFails_ = settings.sendBlockQueryFails;
   maxFileSize_ = settings.maxFileSize;
   cloudSources_ = settings.cloudSources;
+  cloudUploadUrl_ = settings.cloudUploadUrl;
   if (settings.mode) messengerMode_ = *settings.mode;
   chatValues_ = settings.values;
   optionC_ = settings.optionC;

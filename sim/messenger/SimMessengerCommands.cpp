@@ -69,6 +69,17 @@ int SimMessenger::StartSessionMeeting(const WCHAR* groupId, const WCHAR* session
   return meetingStartResult_;
 }
 
+void SimMessenger::GetCloudUploadUrl(int source, const WCHAR* sessionId, const WCHAR* threadId,
+                                     std::u16string& address) {
+  calls_.Add("GetCloudUploadUrl", source, pt::WideString(sessionId), pt::WideString(threadId));
+  if (cloudUploadUrl_) {
+    address = *cloudUploadUrl_;
+    return;
+  }
+  address = u"https://cloud.sim.local/upload/" + pt::Utf8ToUtf16(std::to_string(source)) +
+            u"?session=" + pt::WideString(sessionId) + u"&thread=" + pt::WideString(threadId);
+}
+
 void SimMessenger::GetCommandBuddies(const WCHAR* id, std::vector<IMessengerBuddy*>& buddies) {
   buddies.clear();
   const std::u16string key = pt::WideString(id);

@@ -19,6 +19,15 @@ class MessengerDataReader {
   MessengerDataReader(const Json::Value& object, std::string place, std::string& error)
       : object_(object), place_(std::move(place)), error_(error) {}
 
+  // A text that may be absent: absent leaves out unset.
+  bool OptionalText(const char* key, std::optional<std::u16string>& out) {
+    if (object_[key].isNull()) return true;
+    std::u16string text;
+    if (!Text(key, text, false)) return false;
+    out = std::move(text);
+    return true;
+  }
+
   bool Text(const char* key, std::u16string& out, bool required) {
     const Json::Value& v = object_[key];
     if (v.isNull()) return required ? Fail(key, "missing") : true;
@@ -671,7 +680,8 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
   }
   if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
       !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources) ||
-      !r.Int("mixedMode", out.mixedMode) || !r.Int("minSearchKeyLength", out.minSearchKeyLength) ||
+      !r.OptionalText("cloudUploadUrl", out.cloudUploadUrl) || !r.Int("mixedMode", out.mixedMode) ||
+      !r.Int("minSearchKeyLength", out.minSearchKeyLength) ||
       !r.Int("requestStatusMode", out.requestStatusMode))
     return false;
   if (!r.TextList("suggestionsFirst", out.suggestionsFirst) ||

@@ -324,6 +324,9 @@ struct SimMessengerSettings {
   int threadUnreadLevel = 1;
   // "cloudSources": the provider codes of the outside storage services, in order.
   std::vector<int> cloudSources;
+  // "cloudUploadUrl": the upload page every storage service answers, in place of the
+  // simulated server's own address for the service, session and thread.
+  std::optional<std::u16string> cloudUploadUrl;
   // "contentCheck": {word: verdict}, the content policy's words; a text holding one of them
   // (in any letter case) gets that verdict, the word found first in the text winning.
   std::vector<std::pair<std::u16string, int>> contentCheck;

@@ -196,9 +196,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // requests (set by the messenger; answers 0 when the request is refused).
   enum PinAction : int { Pin_Pin, Pin_Unpin, Pin_Remove, Pin_Clear };
   std::u16string pinner;
+  // The user hid the pinned message; the next pin shows again.
+  bool pinHidden = false;
   std::vector<std::u16string> pinHistory;
   bool pinPending = false;
-  bool pinHidden = false;    // the user hid the pinned message; the next pin shows it again
   bool refuseStars = false;  // the server refuses star changes
   std::function<int(SimSession&, PinAction, LONGLONG)> onPinRequest;
   // The messenger's handling of a message-file download and of a star change taken.

@@ -308,19 +308,16 @@ TEST_F(ChatMsgPanelFrameTest, TheNameTagAndThePhoneButtonsPadding) {
 }
 
 // The header's camera and info buttons have no action behind them yet: they show disabled.
-TEST_F(ChatMsgPanelFrameTest, TheHeadersCameraAndInfoButtonsAreDisabled) {
+TEST_F(ChatMsgPanelFrameTest, TheHeadersInfoButtonIsDisabled) {
   CChatMsgPanel* panel = Open(kFrameAlex);
   ASSERT_NE(panel, nullptr);
-  for (const char16_t* name : {u"btn_meet", u"btn_session_group_info"}) {
-    SCOPED_TRACE(pt::Utf16ToUtf8(name));
-    DuiLib::CControlUI* button = Find(panel, name);
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->IsNativeVisible());
-    EXPECT_FALSE(button->IsEnabled());
-  }
+  DuiLib::CControlUI* button = Find(panel, u"btn_session_group_info");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsNativeVisible());
+  EXPECT_FALSE(button->IsEnabled());
 }
 
-TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingStateAndStaysDisabled) {
+TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingState) {
   CChatMsgPanel* panel = Open(kFrameAlex);
   ASSERT_NE(panel, nullptr);
   DuiLib::CControlUI* meet = Find(panel, u"btn_meet");
@@ -331,25 +328,27 @@ TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingStateAndStaysDisable
     const char* name;
     int state;
     int meetingType;  // of the meeting the user is in; 0: none
-    bool stored, optionShown;
-    std::string accName;
+    bool stored, optionShown, enabled;
+    std::string accName, tooltip;
   };
+  const std::string joinTip = Text(chat_res::kStringJoinMeetingTip);
+  const std::string startTip = Text(chat_res::kStringStartMeetingsWithVideo);
   const Row rows[] = {
-      {"no meeting", 0, 0, true, true, start},
-      {"a meeting runs", 1, 0, true, false, join},
-      {"state 2 joins", 2, 0, true, false, join},
-      {"state 2 in a meeting of type 16", 2, 16, true, false, join},
-      {"a value-only update after a running meeting stores nothing", -1, 16, false, false, join},
+      {"no meeting", 0, 0, true, true, true, start, startTip},
+      {"a meeting runs: the button joins it", 1, 0, true, false, true, join, joinTip},
+      {"state 2 joins", 2, 0, true, false, true, join, joinTip},
+      {"state 2 in a meeting of type 16", 2, 16, true, false, false, join, ""},
+      {"a value-only update after a running meeting stores nothing", -1, 16, false, false, false,
+       join, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Host().Conf().ScriptSetMeeting(row.meetingType ? 2 : 0);
     Host().Conf().ScriptSetMeetingType(row.meetingType);
     EXPECT_EQ(panel->SetMeetingState(row.state, 0), row.stored);
-    // Its click reaches no handler of the panel yet: a button that does nothing is not
-    // offered, and a disabled button has no tooltip.
-    EXPECT_FALSE(meet->IsEnabled());
-    EXPECT_EQ(FrameUtf8(meet->GetToolTip()), "");
+    // A disabled button has no tooltip.
+    EXPECT_EQ(meet->IsEnabled(), row.enabled);
+    EXPECT_EQ(FrameUtf8(meet->GetToolTip()), row.tooltip);
     EXPECT_EQ(Shown(panel, u"btn_meet_option"), row.optionShown);
     EXPECT_EQ(FrameUtf8(meet->GetAccProxyObject()->GetDisplayName()), row.accName);
   }
@@ -364,7 +363,7 @@ TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingStateAndStaysDisable
   EXPECT_NE(
       FrameUtf8(static_cast<DuiLib::CButtonUI*>(meet)->GetForeImage()).find("video_off_normal.svg"),
       std::string::npos);
-  EXPECT_FALSE(meet->IsEnabled());
+  EXPECT_EQ(FrameUtf8(meet->GetToolTip()), Text(chat_res::kStringStartWithoutVideo));
 }
 
 TEST_F(ChatMsgPanelFrameTest, EachKindOfSessionGetsItsHeaderButtonsAndComposeTools) {

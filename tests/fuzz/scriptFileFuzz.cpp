@@ -56,6 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           PTUI_FUZZ_CHECK(step.trayCommand >= 1 && step.trayCommand <= 0xFFFF,
                           "a tray pick names a menu command: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kMenu:
+          PTUI_FUZZ_CHECK(step.menuCommand <= 0xFFFF && !(step.menuClose && step.menuCommand),
+                          "a draw-menu pick names a menu command or the close: " + step.text);
+          break;
         case sim::ScriptStep::Kind::kPress:
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && step.key >= 1 && step.key <= 254,
                           "a key press names a window class and a key: " + step.text);

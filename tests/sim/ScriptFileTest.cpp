@@ -445,6 +445,14 @@ const BadScriptRow kBadRows[] = {
      "line 1: tray takes one menu command from 1 to 65535"},
     {"a tray pick of two commands", "tray 10019 10029",
      "line 1: tray takes one menu command from 1 to 65535"},
+    {"a menu pick without its command", "menu",
+     "line 1: menu takes one menu command from 0 to 65535, or close"},
+    {"a menu pick past 16 bits", "menu 65536",
+     "line 1: menu takes one menu command from 0 to 65535, or close"},
+    {"a menu pick of a word", "menu shut",
+     "line 1: menu takes one menu command from 0 to 65535, or close"},
+    {"a menu pick of two commands", "menu 69 70",
+     "line 1: menu takes one menu command from 0 to 65535, or close"},
     {"a line that is not UTF-8", "app.UpdateText \"\xC3\x28\"", "line 1: the line is not UTF-8"},
     {"the line counts blank lines, comments and CR LF",
      "# first\r\n\r\nwait 1\r\n  # fourth\r\napp.Nope\r\nwait 1\r\n",
@@ -597,6 +605,19 @@ TEST_F(ScriptFileTest, ATrayPickGoesToItsHookWithItsCommand) {
   hooks.tray = [&](unsigned command) { picked.push_back(command); };
   EXPECT_EQ(file.Run(host_->Script(), hooks), 2u);
   EXPECT_EQ(picked, (std::vector<unsigned>{10019u, 10013u}));
+}
+
+TEST_F(ScriptFileTest, ADrawMenuPickGoesToItsHookWithItsCommandOrTheClose) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("menu 69\nmenu 0\nmenu close\n", &error)) << error;
+  std::vector<std::string> picked;
+  sim::ScriptHooks hooks;
+  hooks.menu = [&](unsigned command, bool close) {
+    picked.push_back(close ? "close" : std::to_string(command));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 3u);
+  EXPECT_EQ(picked, (std::vector<std::string>{"69", "0", "close"}));
 }
 
 }  // namespace

@@ -255,6 +255,7 @@ class CChatSessionService : public ISessionService {
   int StartSessionMeetingA(const WCHAR* sessionId) override;
   int StartSessionMeetingB(const WCHAR* sessionId) override;
   int ReturnToMeeting() override;
+  void JoinRunningMeeting(const SessionIdList& ids) override;
   int StartMeetingInSession(const WCHAR* sessionId) override;
   void ShowCallError(int code) override;
   int ConferenceCommandA(const Vrel::CStringW& text) override;

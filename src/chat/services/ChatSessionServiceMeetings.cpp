@@ -135,6 +135,15 @@ int CChatSessionService::ReturnToMeeting() {
   return 0;
 }
 
+void CChatSessionService::JoinRunningMeeting(const SessionIdList& ids) {
+  IYLPTAppMeetingAPI* meeting = MeetingFace(GetPTAppAPI());
+  if (!meeting || ids.empty()) return;
+  std::vector<std::u16string> members;
+  members.reserve(ids.size());
+  for (const Vrel::CStringW& id : ids) members.emplace_back(id.View());
+  meeting->JoinRunningMeeting(members);
+}
+
 int CChatSessionService::StartMeetingInSession(const WCHAR* sessionId) {
   IYLPTAppAPI* app = GetPTAppAPI();
   if (app) app->ReportUserAction(kActionMeetingInSession, u"");

@@ -422,6 +422,9 @@ class ISessionService {
   virtual int StartSessionMeetingB(const WCHAR* sessionId) = 0;
   // Brings the running meeting to the front; answers 0.
   virtual int ReturnToMeeting() = 0;
+  // Joins the meeting that runs for these ids (a group's id, or a chat's members) through
+  // the app module's meeting face.
+  virtual void JoinRunningMeeting(const SessionIdList& ids) = 0;
   // A meeting in the session through the app module's meeting face; 1 when asked for.
   virtual int StartMeetingInSession(const WCHAR* sessionId) = 0;
   // The dialog for a meeting start's code: nothing for 0, the update prompt for 8, the

@@ -93,6 +93,10 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   ILinkActionItemSink* GetLinkActionSink() const { return m_pLinkActionSink; }
   Skarn::IDrawMenuSink* GetDrawMenuSink() const { return m_pDrawMenuSink; }
   IAddMessageHandler* GetItemBuilder() const { return m_pItemBuilder; }
+  // The message whose menu the list showed last: the owner's menu commands act on it
+  // (empty: none, and they do nothing).
+  void SetMenuTargetMessageId(const Vrel::CStringW& id) { m_menuTarget.messageId = id; }
+  const Vrel::CStringW& GetMenuTargetMessageId() const { return m_menuTarget.messageId; }
 
   // ---- the rows' faces ----
   // A list of one session refuses the calls of another: a GIF whatever the case of the id,

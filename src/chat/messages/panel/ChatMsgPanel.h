@@ -69,6 +69,8 @@ extern Skarn::CSafeDrawMenu* g_pCaptureOptionMenu;
 extern Skarn::CSafeDrawMenu* g_pMeetOptionMenu;
 extern int g_nPanelMenuUsers;
 extern int g_nUploadMenuHeight;
+// The storage service (its provider code) an upload menu command stands for; 0 for others.
+int CloudSourceOfUploadCommand(int command);
 
 class CChatMsgPanel : public CPTUIPagePanel,
                       public IAddMessageHandlerSink,
@@ -149,7 +151,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The session's meeting: 0 none, 1 and 2 one runs (the meet button joins), -1 a
   // value-only update. True when something was stored.
   bool SetMeetingState(int state, int64_t value);
-  int GetMeetButtonState() const { return m_nMeetButtonState; }
+  int GetMeetButtonState() const override { return m_nMeetButtonState; }
   int64_t GetMeetingStamp() const { return m_nMeetingValue; }
   void UpdateMeetOptionButton(int state);
   void UpdateMeetButtonAccName(int state);
@@ -360,10 +362,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // ILinkActionItemSink: view event 5 with the link's kind.
   void OnLinkAction(CLinkActionItem* row) override;
 
-  // The faces whose work comes with the meeting confirmation, thread and tip handling; until
-  // then they take nothing on.
-  void OnGroupMeetingConfirmed(bool) override {}
-  void OnGroupMeetingCancelled() override {}
+  // The faces whose work comes with the thread and tip handling; until then they take
+  // nothing on.
   void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
@@ -458,6 +458,44 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Whether this panel counts among the menus' users.
   bool CountsForSharedMenus() const { return m_bCountsForMenus; }
 
+  // ---- the menus' commands, the upload and option menus, the meeting start
+  // (ChatMsgPanelMenuCommands.cpp, ChatMsgPanelMenus.cpp, ChatMsgPanelMeeting.cpp) ----
+  // Skarn::IDrawMenuSink: the command picked in a menu the panel is the sink of. Ids that
+  // other menus of the client use (5001 to 5999, above 7000) are not the panel's.
+  void OnMenuCommand(int id) override;
+  // Opens the storage service's upload page for the session and the upload thread (which is
+  // then forgotten); false when no web page was opened.
+  bool UploadFromCloud(int source);
+  // After the session's send check: the storage services the messenger lists, each known one
+  // once, then the computer (enabled as asked) above the anchor; the file dialog at once when
+  // there is no service, in the new-chat page or when only the computer is wanted.
+  void ShowUploadMenu(DuiLib::CControlUI* anchor, const Vrel::CStringW& threadId, bool computerOnly,
+                      bool computerEnabled);
+  void ShowMeetOptionMenu();
+  void ShowScreenCaptureMenu();
+  // Joins the session's running meeting, else starts one with or without video.
+  void StartMeeting(bool withVideo);
+  void StartVideoMeeting();
+  void StartAudioMeeting();
+  void JoinSessionMeeting();
+  // IGroupMeetingConfirmSink: the user's answer, reported; accepted joins or starts.
+  void OnGroupMeetingConfirmed(bool withVideo) override;
+  void OnGroupMeetingCancelled() override;
+  // The chat info view beside the messages; null while the chat has none.
+  DuiLib::CControlUI* GetInfoPanelView() const;
+  bool IsMeetWithVideo() const { return m_bMeetWithVideo; }
+
+ private:
+  void ToggleCaptureOption();
+  void ToggleMeetVideoOption();
+  void ShowOptionMenu(Skarn::CSafeDrawMenu& menu, DuiLib::CControlUI& anchor);
+  // Re-parents the menu to the panel's window, makes the panel its sink and shows it.
+  void ShowPanelMenu(Skarn::CSafeDrawMenu& menu, POINT screen);
+  void OnMeetButtonClick();
+  void StartSessionMeeting(bool withVideo);
+  void SendMeetingReport(int event, bool withVideo);
+
+ public:
   // ---- the key and mouse filter and the notification routing ----
   // The panel sees the window's messages before the controls do: it joins the filters of the
   // window it is put in and leaves those of the one it leaves.

@@ -2,6 +2,9 @@
 // its own handling; what a handler does grows with the features that need it.
 
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ISessionService.h"
+#include "module/ModuleAccessors.h"
+#include "module/PTUIControllerBase.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/NotifyUI.h"
@@ -11,6 +14,8 @@
 namespace {
 
 constexpr DWORD kEditableNameHoverColor = 0xFFF2F2F7;
+// The page's child controller of the chat info view.
+constexpr UINT kInfoControllerId = 10017;
 
 }  // namespace
 
@@ -47,13 +52,27 @@ bool CChatMsgPanel::OnGroupHeaderEvent(void* param) {
   return true;
 }
 
-// The group rights that allow renaming a chat are not known to the session service yet, so
-// no name is editable.
-bool CChatMsgPanel::CanEditSessionName() const { return false; }
+// A chat whose posting is restricted keeps its name; otherwise either group right allows
+// renaming it.
+bool CChatMsgPanel::CanEditSessionName() const {
+  ISessionService* service = GetSessionService();
+  if (!service || service->IsPostingRestricted(m_strSessionId)) return false;
+  return service->IsGroupFlagG(m_strSessionId) || service->IsGroupFlagE(m_strSessionId);
+}
 
-bool CChatMsgPanel::OnGroupNameSize(void*) { return true; }
+// Centring the name between its spacers and its cut tooltip come with the header's layout.
+bool CChatMsgPanel::OnGroupNameSize(void*) { return false; }
 
+// Space or Return on the name would open the chat's edit window, which the client does not
+// have yet: the key goes on to the button.
 bool CChatMsgPanel::OnGroupNameKey(void*) { return true; }
+
+DuiLib::CControlUI* CChatMsgPanel::GetInfoPanelView() const {
+  CPTUIControllerBase* controller = GetController();
+  CPTUIControllerBase* info =
+      controller ? controller->FindChildController(kInfoControllerId) : nullptr;
+  return info ? dynamic_cast<DuiLib::CControlUI*>(info->GetView()) : nullptr;
+}
 
 // The input area's relayout: the compose box follows what it holds.
 bool CChatMsgPanel::OnInputAreaSize(void*) {

@@ -7,6 +7,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ISessionService.h"
+#include "meetings/MeetingOptionDataModel.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceIds.h"
@@ -97,6 +98,20 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
   }
   if (msg.pSender == m_pPinContentMore) {
     OnPinnedMoreClick();
+  } else if (msg.pSender == m_pBtnUpload) {
+    // The computer stays offered while the compose box has room for another attachment.
+    const bool roomLeft =
+        m_pFilesContainer && m_pFilesContainer->GetCount() < CChatInputBoxHelper::kMaxAttachments;
+    ShowUploadMenu(m_pBtnUpload, Vrel::CStringW(), false, roomLeft);
+  } else if (msg.pSender == m_pBtnMeet) {
+    OnMeetButtonClick();
+  } else if (msg.pSender == m_pBtnMeetOption) {
+    ShowMeetOptionMenu();
+  } else if (msg.pSender == m_pBtnScreenShotOption) {
+    ShowScreenCaptureMenu();
+  } else if (msg.pSender == m_pBtnRoomNewChatScreen || msg.pSender == m_pBtnRoomMeet) {
+    CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
+    StartMeeting(options && options->IsStartWithVideo() != 0);
   } else if (msg.pSender == m_pBtnUnreadMsgDown) {
     OnUnreadDownClick();
   } else if (msg.pSender == m_pBtnUnreadMsgUp) {

@@ -30,8 +30,6 @@ namespace {
 constexpr WCHAR kMeetImageFormat[] =
     u"res='%s' restype='TKIMGRES' halign='center' valign='center' "
     u"highcontrast_coloradaptive='true'";
-// Whether a click on the meet button reaches a handler of the panel.
-constexpr bool kMeetClickHandled = false;
 constexpr int kMeetOptionPaddingWithoutPhone = 15;
 constexpr int kInputAreaPaddingWithoutTools = 8;
 constexpr int kSessionSyncFlag = 1;
@@ -96,14 +94,18 @@ void CChatMsgPanel::UpdateMeetButtonIcon() {
   else
     SetButtonForeImages(button, u"video_off_normal.svg", u"NPT_CHAT_VIDEO_OFF.svg",
                         u"NPT_CHAT_VIDEO_OFF_SEL.SVG", u"video_off_disabled.svg", kMeetImageFormat);
-  // No meeting: the button starts one. State 1 takes it away; in state 2 it joins, unless the
-  // user is in a meeting that a chat may not join again. A value-only update leaves it.
-  if (m_nMeetButtonState == 0) m_bMeetStateAllows = true;
-  else if (m_nMeetButtonState == 1) m_bMeetStateAllows = false;
+  // No meeting: the button starts one. While one runs (state 1, as a start leaves it, or 2)
+  // it joins, unless in state 2 the user is in a meeting that a chat may not join again. A
+  // value-only update leaves it.
+  if (m_nMeetButtonState == 0 || m_nMeetButtonState == 1) m_bMeetStateAllows = true;
   else if (m_nMeetButtonState == 2) m_bMeetStateAllows = !IsInMeetingOfType16();
-  // The panel has no handling for the button's click yet (the meeting start brings it):
-  // until then the button shows disabled, whatever the state allows.
-  button->SetEnabled(m_bMeetStateAllows && kMeetClickHandled);
+  // A meeting with a group asks the user first, in a window the client does not have yet:
+  // until then a group's meet controls stay disabled.
+  ISessionService* service = GetSessionService();
+  const bool group = !service || service->IsGroup(m_strSessionId);
+  button->SetEnabled(m_bMeetStateAllows && !group);
+  for (DuiLib::CControlUI* room : {m_pBtnRoomMeet, m_pBtnRoomNewChatScreen})
+    if (room) room->SetEnabled(!group);
   UpdateMeetButtonAccName(m_nMeetButtonState);
   UpdateMeetTooltip();
 }
@@ -247,9 +249,12 @@ void CChatMsgPanel::UpdateSessionControls() {
   m_pBtnCodeSnippet->SetVisible(data->IsCodeSnippetPolicyOn() && data->IsCodeSnippetEnabled());
   if (service->IsToolbarlessBuddy(id)) HideComposeTools();
   m_pBtnRecordVoice->SetVisible(data->IsVoiceMessagePolicyOn() && data->IsVoiceMessageEnabled());
-  // A tool is enabled once its click has work to do: the voice recording has; the upload
-  // menu, the screen capture and its options, the code-snippet editor and the emoji picker
-  // each come with their own handling. Until then they show as the layout has them, disabled.
+  // A tool is enabled once its click has work to do: the voice recording, the upload menu and
+  // the capture options have; the screen capture, the code-snippet editor and the emoji
+  // picker each come with their own handling. Until then they show as the layout has them,
+  // disabled.
+  m_pBtnUpload->SetEnabled(true);
+  m_pBtnScreenShotOption->SetEnabled(true);
   m_pBtnSendEmoji->SetEnabled(false);
 }
 

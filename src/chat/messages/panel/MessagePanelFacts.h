@@ -27,6 +27,8 @@ class IMessagePanelFacts {
   // units; empty and 0 while no panel has built it.
   virtual std::vector<std::u16string> GetUploadMenuTexts() const = 0;
   virtual int GetUploadMenuHeight() const = 0;
+  // The session's meeting as the meet button follows it: 0 none, 1 and 2 one runs.
+  virtual int GetMeetButtonState() const = 0;
 
   // The compose box's font styles as its input handler keeps them: kind, start and end of
   // each range, kinds in order.
