@@ -189,7 +189,8 @@ int CRichEditUI::SetSel(long start, long end) {
   }
   m_iSelStart = start;
   m_iCaret = end;
-  Invalidate();
+  // Nothing this field paints shows the selection or the caret, so moving them repaints
+  // nothing: a caret move in a long message costs no paint of every line that shows.
   SelectionMoved(oldStart, oldCaret);
   return static_cast<int>(m_iCaret);
 }
