@@ -772,6 +772,7 @@ LRESULT CRichEditUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, boo
 void CRichEditUI::WipeText() {
   // Every change of the text wipes the old one first.
   ++m_nTextVersion;
+  m_bModified = true;
   std::u16string& text = const_cast<std::u16string&>(m_sText.Str());
   // Through a volatile pointer, so the stores are kept although the buffer dies right after.
   volatile char16_t* p = text.data();

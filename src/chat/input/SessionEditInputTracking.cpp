@@ -67,14 +67,21 @@ void CSessionEditInputHandler::OnSelectionChanged() {
   m_pEdit->GetSel(start, end);
   m_nCurSelStart = int32_t(start);
   m_nCurSelEnd = int32_t(end);
-  Vrel::CStringW text(m_pEdit->GetText().Take());
-  if (text != m_sTextSnapshot) {
-    m_sPrevCharAfterCaret = m_sCharAfterCaret;
-    m_sPrevSelectedText = m_sSelectedText;
+  // The edit's modified flag says whether its text may have changed since the snapshot: a
+  // caret moved through an unchanged text reads the snapshot, not the whole text again.
+  if (m_pSnapshotOf != m_pEdit || m_pEdit->GetModify() ||
+      m_pEdit->GetTextLength() != m_sTextSnapshot.GetLength()) {
+    m_pSnapshotOf = m_pEdit;
+    m_pEdit->SetModify(false);
+    Vrel::CStringW text(m_pEdit->GetText().Take());
+    if (text != m_sTextSnapshot) {
+      m_sPrevCharAfterCaret = m_sCharAfterCaret;
+      m_sPrevSelectedText = m_sSelectedText;
+      m_sTextSnapshot = std::move(text);
+    }
   }
-  m_sCharAfterCaret = text.Mid(m_nCurSelEnd, 1);
-  m_sSelectedText = text.Mid(m_nCurSelStart, m_nCurSelEnd - m_nCurSelStart);
-  m_sTextSnapshot = std::move(text);
+  m_sCharAfterCaret = m_sTextSnapshot.Mid(m_nCurSelEnd, 1);
+  m_sSelectedText = m_sTextSnapshot.Mid(m_nCurSelStart, m_nCurSelEnd - m_nCurSelStart);
 }
 
 void CSessionEditInputHandler::OnTextChanged() {
