@@ -9,7 +9,9 @@
 // after another box of 10,000 in the same process, one measured up to twice as slow.
 // - BM_ComposeTypeChar: one character typed at the end (taken back untimed).
 // - BM_ComposeBackspace: one Backspace at the end (the character put back untimed).
-// - BM_ComposeCaretMove: the caret moved one character left or right of the end.
+// - BM_ComposeCaretMove: the caret moved one character left or right of the end. The field
+//   paints no caret, so nothing is painted again, and the input handler reads the text only
+//   after the edit's modified flag says it changed: the step costs the same at any length.
 
 #include <benchmark/benchmark.h>
 

@@ -189,7 +189,8 @@ int CRichEditUI::SetSel(long start, long end) {
   }
   m_iSelStart = start;
   m_iCaret = end;
-  Invalidate();
+  // Nothing this field paints shows the selection or the caret, so moving them repaints
+  // nothing: a caret move in a long message costs no paint of every line that shows.
   SelectionMoved(oldStart, oldCaret);
   return static_cast<int>(m_iCaret);
 }
@@ -771,6 +772,7 @@ LRESULT CRichEditUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, boo
 void CRichEditUI::WipeText() {
   // Every change of the text wipes the old one first.
   ++m_nTextVersion;
+  m_bModified = true;
   std::u16string& text = const_cast<std::u16string&>(m_sText.Str());
   // Through a volatile pointer, so the stores are kept although the buffer dies right after.
   volatile char16_t* p = text.data();

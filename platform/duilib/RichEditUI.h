@@ -329,6 +329,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   CRichEditOle* m_pOle = nullptr;  // made on first use
   // Moves on with every change of the text, so what is worked out from it can be kept.
   unsigned m_nTextVersion = 0;
+  bool m_bModified = false;
 
   // ---- compose fields: pictures with ids, undo, positions, the edit commands, the hook ----
  public:
@@ -337,6 +338,10 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   bool InsertBitmapWithID(HBITMAP bitmap, DWORD id);
   bool CanUndo() const { return !m_aUndo.empty(); }
   bool CanRedo() const { return !m_aRedo.empty(); }
+  // The modified flag: every change of the text sets it, and so does every SetText that
+  // sets the text anew; a selection move does not. Only SetModify clears it.
+  bool GetModify() const { return m_bModified; }
+  void SetModify(bool modified = true) { m_bModified = modified; }
   // Take back the last step, or do again the last one taken back; false when there is none.
   // A new step empties the redo stack; setting the text empties both.
   bool Undo();

@@ -4,6 +4,7 @@
 // text only up to the first one, as every C caller expects). Building one form from the
 // other converts between UTF-8 and UTF-16.
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -156,7 +157,12 @@ class CStringT {
     return r;
   }
 
-  friend bool operator==(const CStringT& a, const CStringT& b) { return a.m_str == b.m_str; }
+  // Equal units are equal bytes: the compare runs as one memory compare, where the string's own
+  // walks unit by unit (every key in a long message compares the whole text).
+  friend bool operator==(const CStringT& a, const CStringT& b) {
+    return a.m_str.size() == b.m_str.size() &&
+           std::memcmp(a.m_str.data(), b.m_str.data(), a.m_str.size() * sizeof(CharT)) == 0;
+  }
   friend bool operator==(const CStringT& a, const CharT* b) { return a.Compare(b) == 0; }
   friend auto operator<=>(const CStringT& a, const CStringT& b) { return a.Compare(b) <=> 0; }
   friend auto operator<=>(const CStringT& a, const CharT* b) { return a.Compare(b) <=> 0; }

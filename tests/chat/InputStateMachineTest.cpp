@@ -566,6 +566,36 @@ TEST(InputStateMachine, CommandParseAndTheTextTestsStayInsideTheText) {
   EXPECT_TRUE(handler.m_aMentions.empty());
 }
 
+// The searches of a long message test whole blocks of units first: a trigger at either edge
+// of a block, or in the short rest before the first, is found as a walk unit by unit finds it.
+TEST(InputStateMachine, TheTriggerSearchesOfALongTextAgreeWithAWalk) {
+  const auto walk = [](const std::u16string& text, int end, char16_t trigger) {
+    for (int i = std::min<int>(end, static_cast<int>(text.size())) - 1; i >= 0; --i)
+      if (text[static_cast<size_t>(i)] == trigger) return i;
+    return -1;
+  };
+  for (int length : {1, 31, 32, 33, 64, 65, 200}) {
+    for (int at = -1; at < length; ++at) {
+      std::u16string units(static_cast<size_t>(length), u'a');
+      if (at >= 0) units[static_cast<size_t>(at)] = u'@';
+      const Vrel::CStringW text(units);
+      for (int end : {0, at, at + 1, length - 1, length, length + 40}) {
+        SCOPED_TRACE(std::to_string(length) + " " + std::to_string(at) + " " + std::to_string(end));
+        EXPECT_EQ(InputTextTests::FindLastTrigger(text, end, u'@'), walk(units, end, u'@'));
+      }
+      // A slash at the start leads only while no other slash lies before the caret.
+      units[0] = u'/';
+      if (at > 0) units[static_cast<size_t>(at)] = u'/';
+      for (int caret : {1, at, at + 1, length}) {
+        SCOPED_TRACE("slash " + std::to_string(length) + " " + std::to_string(at) + " " +
+                     std::to_string(caret));
+        EXPECT_EQ(InputTextTests::IsLeadingSlash(Vrel::CStringW(units), caret),
+                  caret >= 1 && walk(units, caret, u'/') == 0);
+      }
+    }
+  }
+}
+
 TEST(InputStateMachine, ASlashCommandPickedFromTheListBecomesTheText) {
   struct Row {
     const char* name;

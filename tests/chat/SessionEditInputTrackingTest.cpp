@@ -4,7 +4,9 @@
 // operations, and the popup lists that typing opens through the state machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +154,55 @@ TEST_F(SessionEditInputTrackingTest, MentionsStayWholeWhateverIsTypedOrDeleted) 
                       Skarn::LoadResStringEx(chat_res::kStringMentionRemoved));
     }
     EXPECT_EQ(Heard(), heard);
+  }
+}
+
+}  // namespace
+
+// What the handler keeps of the edit's text at a selection change.
+class SessionEditInputTrackingTestApi {
+ public:
+  static std::u16string CharAfterCaret(const CSessionEditInputHandler& handler) {
+    return handler.m_sCharAfterCaret.Str();
+  }
+  static std::u16string SelectedText(const CSessionEditInputHandler& handler) {
+    return handler.m_sSelectedText.Str();
+  }
+};
+
+namespace {
+
+// A selection change reads the edit's text again only after a change of it, so through caret
+// moves, same-length replacements and a text set without a selection change, what it keeps
+// is what a fresh read of the edit gives.
+TEST_F(SessionEditInputTrackingTest, WhatASelectionChangeKeepsFollowsTheTextThroughEdits) {
+  const std::function<void()> steps[] = {
+      [&] { Type(u"hello world"); },
+      [&] { Caret(5); },
+      [&] { edit->SetSel(0, 5); },
+      [&] { Type(u"HOWDY"); },
+      [&] { Caret(2); },
+      [&] {
+        edit->SetText(u"jello world");
+        Caret(1);
+      },
+      [&] { edit->SetSel(6, 11); },
+      [&] { Type(u"\b"); },
+      [&] {
+        edit->Undo();
+        edit->SetSel(3, 4);
+      },
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    steps[i]();
+    long start = 0, end = 0;
+    edit->GetSel(start, end);
+    const std::u16string text = Text();
+    const size_t caret = std::min(static_cast<size_t>(end), text.size());
+    EXPECT_EQ(SessionEditInputTrackingTestApi::CharAfterCaret(*handler), text.substr(caret, 1));
+    EXPECT_EQ(SessionEditInputTrackingTestApi::SelectedText(*handler),
+              text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
   }
 }
 

@@ -132,7 +132,7 @@ bool CChatInputBoxHelper::OnRichEditNotify(void* param) {
     if (m_pInputHandler) m_pInputHandler->OnTextChanged();
     // The handler may have let go of the edit meanwhile.
     if (!m_pEdit) return true;
-    Vrel::CStringW text(m_pEdit->GetText().GetData());
+    Vrel::CStringW text(m_pEdit->GetText().Take());
     text.Trim();
     if (text.IsEmpty() && !HasEmbeddedObjects()) {
       m_typingTimer.Kill();

@@ -1,5 +1,8 @@
 #include "chat/input/InputStateMachine.h"
 
+#include <algorithm>
+#include <string>
+
 #include "chat/services/ChatSessionService.h"
 #include "module/ModuleAccessors.h"
 
@@ -51,6 +54,24 @@ static_assert(std::size(kSmEventTables) == size_t(InputEvent::Count));
 // Both commands are five characters followed by a space.
 constexpr int kSmCommandLength = 5;
 
+// The last `unit` in units[0, end), -1 without one. Each key of a long message searches the
+// whole text before the caret, so blocks of units are tested whole first (the compiler makes
+// those tests vector compares) and only the block that holds the unit is walked.
+int SmLastUnitBefore(const char16_t* units, int end, char16_t unit) {
+  constexpr int kBlock = 32;
+  int at = end;
+  while (at >= kBlock) {
+    const char16_t* block = units + at - kBlock;
+    unsigned found = 0;
+    for (int k = 0; k < kBlock; ++k) found |= static_cast<unsigned>(block[k] == unit);
+    if (found) break;
+    at -= kBlock;
+  }
+  while (at-- > 0)
+    if (units[at] == unit) return at;
+  return -1;
+}
+
 bool SmStartsWithCommand(const Vrel::CStringW& text, const WCHAR* command) {
   return text.GetLength() > kSmCommandLength && text.Left(kSmCommandLength) == command &&
          text.GetAt(kSmCommandLength) == u' ';
@@ -63,7 +84,11 @@ const InputEventTable& GetInputEventTable(InputEvent event) {
 }
 
 bool InputTextTests::IsLeadingSlash(const Vrel::CStringW& text, int caret) {
-  return caret >= 1 && FindLastTrigger(text, caret, u'/') == 0;
+  // A text that does not start with "/" answers at once, without a search.
+  const std::u16string& units = text.Str();
+  if (caret < 1 || units.empty() || units[0] != u'/') return false;
+  const int end = std::min(caret, text.GetLength());
+  return SmLastUnitBefore(units.data() + 1, end - 1, u'/') < 0;
 }
 
 bool InputTextTests::IsTriggerBeforeCaret(const Vrel::CStringW& text, int caret, WCHAR trigger) {
@@ -71,10 +96,7 @@ bool InputTextTests::IsTriggerBeforeCaret(const Vrel::CStringW& text, int caret,
 }
 
 int InputTextTests::FindLastTrigger(const Vrel::CStringW& text, int end, WCHAR trigger) {
-  for (int i = std::min(end, text.GetLength()) - 1; i >= 0; --i) {
-    if (text.GetAt(i) == trigger) return i;
-  }
-  return -1;
+  return SmLastUnitBefore(text.Str().data(), std::min(end, text.GetLength()), trigger);
 }
 
 bool InputTextTests::HasObjectBetween(const std::vector<int32_t>& positions, int from, int to) {

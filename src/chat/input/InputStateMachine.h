@@ -448,7 +448,7 @@ bool StateMachine<THandler>::FindToken(WCHAR trigger, int32_t type, const Vrel::
                                        Vrel::CStringW& filter) const {
   const THandler& h = *m_owner;
   if (!h.m_pEdit) return false;
-  const Vrel::CStringW text(h.m_pEdit->GetText().Str());
+  const Vrel::CStringW text(h.m_pEdit->GetText().Take());
   long selStart = 0;
   long selEnd = 0;
   h.m_pEdit->GetSel(selStart, selEnd);

@@ -32,6 +32,7 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   friend class StateMachine<CSessionEditInputHandler>;
   friend class SessionEditInputObjectsTestApi;
   friend class SessionEditInputEmojiTestApi;
+  friend class SessionEditInputTrackingTestApi;
 
  public:
   // Any of the three may be null. The edit is only remembered here; AttachEdit installs the
@@ -328,7 +329,10 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // Selection tracking.
   Vrel::CStringW m_sCharAfterCaret;
   Vrel::CStringW m_sSelectedText;
+  // The edit's text at the last selection change, and the edit it is of; the handler clears
+  // that edit's modified flag each time it looks, so the flag tells of changes since.
   Vrel::CStringW m_sTextSnapshot;
+  const DuiLib::CRichEditUI* m_pSnapshotOf = nullptr;
   Vrel::CStringW m_sPrevCharAfterCaret;
   Vrel::CStringW m_sPrevSelectedText;
   Vrel::CStringW m_sSessionId;

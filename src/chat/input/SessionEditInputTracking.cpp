@@ -4,6 +4,7 @@
 #include "chat/input/SessionEditInputHandler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
@@ -66,14 +67,21 @@ void CSessionEditInputHandler::OnSelectionChanged() {
   m_pEdit->GetSel(start, end);
   m_nCurSelStart = int32_t(start);
   m_nCurSelEnd = int32_t(end);
-  const Vrel::CStringW text(m_pEdit->GetText().Str());
-  if (text != m_sTextSnapshot) {
-    m_sPrevCharAfterCaret = m_sCharAfterCaret;
-    m_sPrevSelectedText = m_sSelectedText;
+  // The edit's modified flag says whether its text may have changed since the snapshot: a
+  // caret moved through an unchanged text reads the snapshot, not the whole text again.
+  if (m_pSnapshotOf != m_pEdit || m_pEdit->GetModify() ||
+      m_pEdit->GetTextLength() != m_sTextSnapshot.GetLength()) {
+    m_pSnapshotOf = m_pEdit;
+    m_pEdit->SetModify(false);
+    Vrel::CStringW text(m_pEdit->GetText().Take());
+    if (text != m_sTextSnapshot) {
+      m_sPrevCharAfterCaret = m_sCharAfterCaret;
+      m_sPrevSelectedText = m_sSelectedText;
+      m_sTextSnapshot = std::move(text);
+    }
   }
-  m_sCharAfterCaret = text.Mid(m_nCurSelEnd, 1);
-  m_sSelectedText = text.Mid(m_nCurSelStart, m_nCurSelEnd - m_nCurSelStart);
-  m_sTextSnapshot = text;
+  m_sCharAfterCaret = m_sTextSnapshot.Mid(m_nCurSelEnd, 1);
+  m_sSelectedText = m_sTextSnapshot.Mid(m_nCurSelStart, m_nCurSelEnd - m_nCurSelStart);
 }
 
 void CSessionEditInputHandler::OnTextChanged() {
@@ -91,10 +99,10 @@ void CSessionEditInputHandler::OnTextChanged() {
   if (!m_pEdit) return;
   AttachPicturesInEdit();
 
-  const Vrel::CStringW text(m_pEdit->GetText().Str());
+  Vrel::CStringW text(m_pEdit->GetText().Take());
   if (text == m_sCurText) return;
-  m_sPrevText = m_sCurText;
-  m_sCurText = text;
+  m_sPrevText = std::move(m_sCurText);
+  m_sCurText = std::move(text);
   long selStart = 0, selEnd = 0;
   m_pEdit->GetSel(selStart, selEnd);
   m_nCurSelEnd = int32_t(selEnd);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -472,4 +473,40 @@ TEST_F(RichEditWindow, MenuAndLinkClicksNotifyAndTheLinkActionArrivesOnALaterPum
   pt::test::UiPump();
   EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "richedit_link re 0"), 0);
   DestroyWindow(hwnd);
+}
+
+// The modified flag follows changes of the text only: a listener that clears it after each
+// look knows, at the next, whether it must read the text again.
+TEST(RichEdit, TheModifiedFlagTellsOfEveryChangeOfTheTextAndOfNothingElse) {
+  BareEdit b;
+  EXPECT_FALSE(b.edit->GetModify());
+  struct Step {
+    const char* name;
+    std::function<void(CRichEditUI&)> run;
+    bool modifies;
+  };
+  const std::vector<Step> steps = {
+      {"set text", [](CRichEditUI& e) { e.SetText(u"hello world"); }, true},
+      {"a caret move to the start", [](CRichEditUI& e) { e.SetSel(0, 0); }, false},
+      {"a caret move", [](CRichEditUI& e) { e.SetSel(3, 3); }, false},
+      {"a selection", [](CRichEditUI& e) { e.SetSel(0, 5); }, false},
+      {"a replacement of the same length", [](CRichEditUI& e) { e.ReplaceSel(u"HELLO", true); },
+       true},
+      {"undo", [](CRichEditUI& e) { e.Undo(); }, true},
+      {"redo", [](CRichEditUI& e) { e.Redo(); }, true},
+      {"a deletion",
+       [](CRichEditUI& e) {
+         e.SetSel(0, 1);
+         e.Clear();
+       },
+       true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    b.edit->SetModify(false);
+    step.run(*b.edit);
+    EXPECT_EQ(b.edit->GetModify(), step.modifies);
+  }
+  b.edit->SetModify();
+  EXPECT_TRUE(b.edit->GetModify());
 }

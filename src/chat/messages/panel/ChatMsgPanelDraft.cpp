@@ -47,7 +47,7 @@ Vrel::CStringW CChatMsgPanel::GetComposeFullText() {
 }
 
 Vrel::CStringW CChatMsgPanel::GetComposeText() const {
-  return m_pInput ? Vrel::CStringW(m_pInput->GetText().GetData()) : Vrel::CStringW();
+  return m_pInput ? Vrel::CStringW(m_pInput->GetText().Take()) : Vrel::CStringW();
 }
 
 void CChatMsgPanel::OnInputTextChanged() {
