@@ -238,6 +238,47 @@ TEST_F(MessagePanelUnreadMarksTest, TargetsGoneOrOnScreenAreDroppedAndTheCountTa
   EXPECT_FALSE(up->IsVisible());
 }
 
+TEST_F(MessagePanelUnreadMarksTest, NoArrowWhileEveryUnreadMessageIsInViewOfAnUnseenWindow) {
+  HWND main = CYLWndContainer::GetInstance()->GetMainFrameHwnd();
+  struct Row {
+    const char* name;
+    const WCHAR* session;
+    bool arrow;
+  };
+  // The window is covered, so nothing is reported read: the arrow alone tells where to go.
+  const Row rows[] = {
+      {"every message in view", kUnrFew, false},
+      {"a scroll bar to go", kUnrMany, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgController* page = OpenLaidOut(row.session);
+    ASSERT_NE(page, nullptr);
+    CChatMsgPanel* panel = page->GetPanel();
+    DuiLib::CControlUI* up = Find(panel, u"btn_unread_msg_up");
+    DuiLib::CControlUI* down = Find(panel, u"btn_unread_msg_down");
+    ASSERT_TRUE(up && down);
+    RECT rc;
+    ::GetWindowRect(main, &rc);
+    HWND cover = pt::testing::PlainPopup(rc);
+    ::SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::ShowWindow(cover, SW_SHOW);
+    ::SetForegroundWindow(cover);
+    ASSERT_TRUE(Host().Script().SetUnreadCounts(row.session, 1, 1, 0));
+    Pump();
+    EXPECT_FALSE(panel->CheckReadAtBottom());
+    panel->UpdateUnreadJumpButtons();
+    EXPECT_EQ(down->IsVisible(), row.arrow);
+    EXPECT_FALSE(up->IsVisible());
+    if (row.arrow) {
+      EXPECT_EQ(Text(down), u"1");
+    }
+    ::DestroyWindow(cover);
+    ::SetForegroundWindow(main);
+    Pump();
+  }
+}
+
 // ---- the read check once the list settles ----
 
 TEST_F(MessagePanelUnreadMarksTest, ASessionIsReadOnlyWhenAllOfItFitsOnAScreenTheUserSees) {
