@@ -10,7 +10,7 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config git
   libjsoncpp-dev zlib1g-dev libminizip-dev libtinyxml2-dev
   libcairo2-dev libpixman-1-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-common
   libgif-dev libjpeg-dev
-  libssl-dev openssl fonts-dejavu-core fontconfig
+  libssl-dev openssl fonts-dejavu-core fonts-noto-color-emoji fontconfig
   libgcab-dev
   clang libclang-rt-14-dev clang-format)
 

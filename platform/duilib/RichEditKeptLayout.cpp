@@ -458,11 +458,7 @@ int CRichEditUI::GetContentHeight() {
   return static_cast<int>(layout.size.cy);
 }
 
-SIZE CRichEditUI::GetFitContentSize(int width, bool scaled) {
-  if (!m_pManager) return {0, 0};
-  int px = scaled ? width : ToPixel(width);
-  RECT pad = ToPixel(m_rcTextPadding);
-  int textWidth = std::max(1, px - pad.left - pad.right);
+SIZE CRichEditUI::TextSizeAt(int textWidth) {
   SIZE laid = {0, 0};
   size_t lines = 0;
   if (const TRichEditKeptLayout* kept = KeptLayoutAt(textWidth)) {
@@ -473,10 +469,25 @@ SIZE CRichEditUI::GetFitContentSize(int width, bool scaled) {
     laid = layout.size;
     lines = layout.lines.size();
   }
-  const int exact = ExactLineHeight();
-  int64_t content = int64_t{laid.cy};
-  if (exact) content = int64_t{exact} * static_cast<int64_t>(std::max<size_t>(1, lines));
-  int64_t h = content + pad.top + pad.bottom;
+  if (const int exact = ExactLineHeight())
+    laid.cy = SaturateLong(int64_t{exact} * static_cast<int64_t>(std::max<size_t>(1, lines)));
+  return laid;
+}
+
+SIZE CRichEditUI::GetTextSize(int width, bool scaled) {
+  if (!m_pManager) return {0, 0};
+  const int px = std::max(1, scaled ? width : ToPixel(width));
+  const SIZE laid = TextSizeAt(px);
+  return scaled ? laid : SIZE{ToLogic(laid.cx), ToLogic(laid.cy)};
+}
+
+SIZE CRichEditUI::GetFitContentSize(int width, bool scaled) {
+  if (!m_pManager) return {0, 0};
+  int px = scaled ? width : ToPixel(width);
+  RECT pad = ToPixel(m_rcTextPadding);
+  int textWidth = std::max(1, px - pad.left - pad.right);
+  const SIZE laid = TextSizeAt(textWidth);
+  int64_t h = int64_t{laid.cy} + pad.top + pad.bottom;
   int64_t w = int64_t{laid.cx} + pad.left + pad.right;
   int minH = ToPixel(m_cxyMin.cy);
   int maxH = m_cxyMax.cy > 0 && m_cxyMax.cy < 9999 ? ToPixel(m_cxyMax.cy) : 9999;

@@ -100,6 +100,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // clamped by the minimum and maximum heights and 9,999. With scaled the width and the
   // answer are pixels of the window, else design units.
   SIZE GetFitContentSize(int width, bool scaled = true);
+  // The size of the text alone laid out width wide (the text area's width, no padding
+  // added), its height unclamped: what painting at that width draws.
+  SIZE GetTextSize(int width, bool scaled = true);
 
   // Loads the HTML subset of RichEditHtml.h as the text: bold, italic and underlined runs,
   // links as CFE_LINK runs. A press on a link's text sends "link" with the link's index as
@@ -611,6 +614,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   TRichEditKeptLayout* KeptLayout();
   // The kept layout when width is the text rectangle's; null for any other.
   TRichEditKeptLayout* KeptLayoutAt(int width);
+  // The laid text's size at a text width in pixels (a paint manager is needed).
+  SIZE TextSizeAt(int textWidth);
   void ForgetLayout();
   // [start, start + inserted) took the place of `removed` units (or had its format changed)
   // in the text of version versionBefore: the paragraphs it touched wait to be laid out again.

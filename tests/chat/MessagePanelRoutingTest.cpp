@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
+#include "duilib/HighDpi.h"
 #include "duilib/LabelUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
@@ -81,8 +83,22 @@ TEST_F(MessagePanelRoutingTest, TheToolBarFoldsItsFourLabelsBelowTheirWidthAndNe
       {u"btn_upload", chat_res::kStringUploadFile},
       {u"btn_record_voice", chat_res::kStringRecordVoice},
       {u"btn_code_snippet", chat_res::kStringCodeSnippet}};
-  // The layout's widths: 92 + 20 + 56 + 64 + 104 + 32, the snippet's 104 only while it shows.
-  constexpr int kAll = 368;
+  // The labels' own widths (layout units) with the option's 20 and the emoji's 32, the
+  // snippet's only while it shows; each tool's width is the same every time the labels show.
+  for (const WCHAR* name : tools) Control(name)->SetVisible(true);
+  bar->SetPos(RECT{0, 0, 2000, 32});
+  const DuiLib::CHighDpi* dpi = panel->GetManager()->GetDPIObj();
+  std::vector<int> shownWidths;
+  int kAll = 0, snippet = 0;
+  for (const WCHAR* name : tools) {
+    shownWidths.push_back(Control(name)->GetWidth());
+    auto* label = dynamic_cast<DuiLib::CLabelUI*>(Control(name));
+    const int own = label && label->IsAutoWidth() ? dpi->ToLogic(label->EstimateSize({0, 0}).cx)
+                                                  : Control(name)->GetFixedWidth();
+    kAll += own;
+    if (std::u16string_view(name) == u"btn_code_snippet") snippet = own;
+  }
+  ASSERT_GT(snippet, 24);
   constexpr int kMore = -1;  // the stored width: more than the bar's
   struct Row {
     const char* name;
@@ -92,7 +108,7 @@ TEST_F(MessagePanelRoutingTest, TheToolBarFoldsItsFourLabelsBelowTheirWidthAndNe
     int stored;
   };
   const Row rows[] = {
-      {"a hidden tool takes no room", kAll - 104, false, false, 0},
+      {"a hidden tool takes no room", kAll - snippet, false, false, 0},
       {"room for every label", kAll, true, false, 0},
       {"a bar not laid out yet", 0, true, false, 0},
       {"one unit short folds all four", kAll - 1, true, true, kAll},
@@ -120,6 +136,10 @@ TEST_F(MessagePanelRoutingTest, TheToolBarFoldsItsFourLabelsBelowTheirWidthAndNe
         EXPECT_FALSE(label->IsAutoWidth());
         EXPECT_EQ(label->GetFixedWidth(), 24);
       }
+    }
+    if (!row.folded && row.snippetShown && row.width > 0) {
+      for (size_t i = 0; i < std::size(tools); ++i)
+        EXPECT_EQ(Control(tools[i])->GetWidth(), shownWidths[i]) << pt::Utf16ToUtf8(tools[i]);
     }
   }
 }

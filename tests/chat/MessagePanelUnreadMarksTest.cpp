@@ -28,7 +28,19 @@ using pt::test::kUnrFew;
 using pt::test::kUnrMany;
 using pt::test::kUnrMent;
 
-class MessagePanelUnreadMarksTest : public pt::test::MessagePanelUnreadFixture {};
+class MessagePanelUnreadMarksTest : public pt::test::MessagePanelUnreadFixture {
+ protected:
+  // A window over the whole main window, in front and active: the chat there is not seen.
+  static HWND CoverMainWindow(HWND main) {
+    RECT rc;
+    ::GetWindowRect(main, &rc);
+    HWND cover = pt::testing::PlainPopup(rc);
+    ::SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::ShowWindow(cover, SW_SHOW);
+    ::SetForegroundWindow(cover);
+    return cover;
+  }
+};
 
 std::u16string MarksText(UINT id) { return std::u16string(module_res::Text(id).GetString()); }
 
@@ -238,6 +250,42 @@ TEST_F(MessagePanelUnreadMarksTest, TargetsGoneOrOnScreenAreDroppedAndTheCountTa
   EXPECT_FALSE(up->IsVisible());
 }
 
+TEST_F(MessagePanelUnreadMarksTest, NoArrowWhileEveryUnreadMessageIsInViewOfAnUnseenWindow) {
+  HWND main = CYLWndContainer::GetInstance()->GetMainFrameHwnd();
+  struct Row {
+    const char* name;
+    const WCHAR* session;
+    bool arrow;
+  };
+  // The window is covered, so nothing is reported read: the arrow alone tells where to go.
+  const Row rows[] = {
+      {"every message in view", kUnrFew, false},
+      {"a scroll bar to go", kUnrMany, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatMsgController* page = OpenLaidOut(row.session);
+    ASSERT_NE(page, nullptr);
+    CChatMsgPanel* panel = page->GetPanel();
+    DuiLib::CControlUI* up = Find(panel, u"btn_unread_msg_up");
+    DuiLib::CControlUI* down = Find(panel, u"btn_unread_msg_down");
+    ASSERT_TRUE(up && down);
+    HWND cover = CoverMainWindow(main);
+    ASSERT_TRUE(Host().Script().SetUnreadCounts(row.session, 1, 1, 0));
+    Pump();
+    EXPECT_FALSE(panel->CheckReadAtBottom());
+    panel->UpdateUnreadJumpButtons();
+    EXPECT_EQ(down->IsVisible(), row.arrow);
+    EXPECT_FALSE(up->IsVisible());
+    if (row.arrow) {
+      EXPECT_EQ(Text(down), u"1");
+    }
+    ::DestroyWindow(cover);
+    ::SetForegroundWindow(main);
+    Pump();
+  }
+}
+
 // ---- the read check once the list settles ----
 
 TEST_F(MessagePanelUnreadMarksTest, ASessionIsReadOnlyWhenAllOfItFitsOnAScreenTheUserSees) {
@@ -265,14 +313,7 @@ TEST_F(MessagePanelUnreadMarksTest, ASessionIsReadOnlyWhenAllOfItFitsOnAScreenTh
     Pump();
     HWND cover = nullptr;
     if (std::string(row.window) == "minimised") ::ShowWindow(main, SW_MINIMIZE);
-    if (std::string(row.window) == "covered") {
-      RECT rc;
-      ::GetWindowRect(main, &rc);
-      cover = pt::testing::PlainPopup(rc);
-      ::SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      ::ShowWindow(cover, SW_SHOW);
-      ::SetForegroundWindow(cover);
-    }
+    if (std::string(row.window) == "covered") cover = CoverMainWindow(main);
     pt::test::HubRecorder hub({kNotifyUnreadCountsChanged});
     EXPECT_EQ(panel->CheckReadAtBottom(), row.reported);
     EXPECT_EQ(Session(row.session)->GetUnreadCount(), row.reported ? 0 : row.unread);

@@ -52,6 +52,27 @@ TEST(PhoneNumberMatcher, NamedTextsAsTheExpressionsMatchThem) {
   }
 }
 
+// B picks the numbers; each is as wide as the match of A that holds it, else as B found it.
+TEST(PhoneNumberMatcher, WholeNumbersWidenBToTheMatchOfAThatHoldsIt) {
+  struct Row {
+    const char* text;
+    Pairs whole;
+  };
+  const Row rows[] = {
+      {"Call me on +1 415 555 0134 if ", {{11, 26}}},
+      {"555 010 2345 and +44 207 946 0018 ", {{0, 12}, {17, 33}}},
+      {"x5550102345 ", {}},
+      {"5550102345/7 ", {}},
+      {"12 34 56 78 ", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::string text = row.text;
+    EXPECT_EQ(CPhoneNumberMatcher::FindWholeNumbers(std::u16string(text.begin(), text.end())),
+              row.whole);
+  }
+}
+
 TEST(PhoneNumberMatcher, GeneratedTextsAsTheExpressionsMatchThem) {
   // Mostly digits and the characters the patterns take, so their alternatives all come up.
   const std::string alphabet = "0123456789012345678901234 -\t()+/a.";

@@ -1,10 +1,11 @@
 // Text message rows laid out in a shown window, built by the item builder from the simulated
 // messenger's records into an extended list: what a drag and a double click select, what a
 // copy of whole rows gathers and counts, the menu on a highlighted link, catalogue emoji met
-// before the catalogue is ready, the pictures' sizes, and the details request of a message
-// this client cannot show.
+// before the catalogue is ready, the pictures' sizes, the details request of a message this
+// client cannot show, and a bubble as tall as the lines it paints at every width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -373,6 +374,67 @@ TEST_F(TextMsgItemSelectionTest, DetailsAreAskedWhileConnectedAndHeldForLaterOth
   EXPECT_EQ(Host().App().Unsupported().Calls().Lines().size(), 1u);
   ASSERT_EQ(data->GetIdPairs().count(u"s-unsupported-s"), 1u);
   EXPECT_EQ(std::u16string(data->GetIdPairs().at(u"s-unsupported-s").View()), kAlex);
+}
+
+// The same rows in windows of several widths, with texts of one and more lines.
+class TextMsgItemFitTest : public TextMsgItemSelectionTest {
+ protected:
+  void AddData(Json::Value& root) override {
+    TextMsgItemSelectionTest::AddData(root);
+    AddMessage(root, kSelAlex, "f-short", kSelAlex, "Hi", 1700006000000000);
+    AddMessage(root, kSelAlex, "f-line", kSelAlex,
+               "Slides from the quarterly review are in the shared folder.", 1700007000000000);
+    AddMessage(root, kSelAlex, "f-long", kSelAlex,
+               "A longer note that runs on past the width of a narrow window, so that it wraps "
+               "onto a second and maybe a third line before it ends.",
+               1700008000000000);
+    AddMessage(root, kSelAlex, "f-breaks", kSelAlex, "two\nlines", 1700009000000000);
+  }
+  CTextMsgItemUI* Show(const char16_t* id, int width) {
+    handler->RemoveAll(list);
+    SetWindowPos(window->GetHWND(), nullptr, 0, 0, width, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+    CTextMsgItemUI* row = Add(id);
+    // The row's height follows its body's: a second pass lays out what the first decided.
+    window->Layout();
+    return row;
+  }
+  int Px(int logical) const { return window->pm.ToPixel(logical); }
+};
+
+TEST_F(TextMsgItemFitTest, TheBubbleIsAsTallAsThePaintedLinesAtEveryWidth) {
+  struct Case {
+    const char16_t* id;
+    int width;
+    int lines;  // 0: as many as the width needs, more than one
+  };
+  const Case cases[] = {
+      {u"f-short", 300, 1},  {u"f-short", 900, 1},  {u"f-line", 300, 0}, {u"f-line", 520, 1},
+      {u"f-line", 900, 1},   {u"f-long", 300, 0},   {u"f-long", 600, 0}, {u"f-long", 1400, 1},
+      {u"f-breaks", 300, 2}, {u"f-breaks", 900, 2}, {u"f-line", 200, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << pt::Utf16ToUtf8(c.id) << " at " << c.width);
+    CTextMsgItemUI* row = Show(c.id, c.width);
+    ASSERT_NE(row, nullptr);
+    CTextLinkUIRichEdit* edit = row->GetBodyEdit();
+    ASSERT_NE(edit, nullptr);
+    const RECT insetLogic = edit->GetInset();
+    const RECT inset = {Px(insetLogic.left), Px(insetLogic.top), Px(insetLogic.right),
+                        Px(insetLogic.bottom)};
+    const RECT pos = edit->GetPos();
+    const int painted = edit->GetContentHeight();
+    ASSERT_GT(painted, 0);
+    EXPECT_EQ(pos.bottom - pos.top,
+              std::max<int>(painted + inset.top + inset.bottom, Px(edit->GetMinHeight())))
+        << "lines painted " << edit->GetLineCount();
+    if (c.lines > 0) EXPECT_EQ(edit->GetLineCount(), c.lines);
+    else EXPECT_GT(edit->GetLineCount(), 1);
+    // A bubble narrower than it wants is one the row has no more room for.
+    const int room = row->FindSubControl(u"win_text_msg_body")->GetWidth() -
+                     row->FindSubControl(u"layout_locate")->GetWidth();
+    const int wanted = Px(edit->GetMaxWidth());
+    EXPECT_EQ(pos.right - pos.left, std::min(wanted, room));
+  }
 }
 
 }  // namespace

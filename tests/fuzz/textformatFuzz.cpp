@@ -136,6 +136,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       PTUI_FUZZ_CHECK(numbers == TextFormatFuzzByExpressions(padded, withA),
                       "the numbers the regular expressions find");
   }
+  // Each number B picks stays a link, at least as wide as B found it.
+  const Pairs byB = CPhoneNumberMatcher::FindNumbers(padded, false);
+  const Pairs whole = CPhoneNumberMatcher::FindWholeNumbers(padded);
+  for (size_t i = 0; i < whole.size(); ++i)
+    PTUI_FUZZ_CHECK(whole[i].first >= 0 && whole[i].first < whole[i].second &&
+                        whole[i].second <= int(shown.size()) && (i == 0 || whole[i - 1] < whole[i]),
+                    "whole numbers inside the text, sorted, each once");
+  for (const auto& [start, end] : byB)
+    PTUI_FUZZ_CHECK(std::any_of(whole.begin(), whole.end(),
+                                [&](const auto& w) { return w.first <= start && end <= w.second; }),
+                    "every number of B within a whole number");
   pt::fuzz::EndInput();
   return 0;
 }

@@ -1,6 +1,7 @@
 // The stand-in's own fontconfig configuration. It holds only the fonts of the DejaVu core
 // package (not the extra variants installed beside them) and maps the platform's families
-// onto them, so text measures and looks the same on every machine.
+// onto them, so text measures and looks the same on every machine; characters DejaVu has no
+// glyph for (emoji) fall back to the colour emoji font of the Noto package.
 
 #include "win32/gdi/PangoTextEngine.h"
 
@@ -14,7 +15,7 @@ namespace pt {
 
 namespace {
 
-// No font folder and no cache: the six files are added one by one as application fonts,
+// No font folder and no cache: the files are added one by one as application fonts,
 // which fontconfig scans in a moment and never caches. A folder would be scanned into a
 // cache file, which needs a writable cache folder (fontconfig complains on every run
 // without one) and would be shared by the processes running side by side.
@@ -34,6 +35,30 @@ constexpr char kFontsConf[] = R"(<?xml version="1.0"?>
   <match target="pattern">
     <edit name="family" mode="append_last"><string>DejaVu Sans</string></edit>
   </match>
+  <match target="pattern">
+    <edit name="family" mode="append_last"><string>Noto Color Emoji</string></edit>
+  </match>
+  <!-- The emoji font holds its glyphs as bitmaps of one size: they are scaled to the size
+       asked for, as the text around them is. -->
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1.0</double></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix>
+          <name>pixelsizefixupfactor</name><double>0</double>
+          <double>0</double><name>pixelsizefixupfactor</name>
+        </matrix>
+      </times>
+    </edit>
+  </match>
 </fontconfig>
 )";
 
@@ -44,6 +69,7 @@ constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
 };
 
 struct Mapping {

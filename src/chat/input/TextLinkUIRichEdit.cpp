@@ -36,7 +36,7 @@ SIZE CTextLinkUIRichEdit::EstimateTextSize(int width, bool pixels) {
     return SIZE{std::max<LONG>(0, rc.right - rc.left - padding.left - padding.right),
                 std::max<LONG>(0, rc.bottom - rc.top - padding.top - padding.bottom)};
   }
-  return GetFitContentSize(width, pixels);
+  return GetTextSize(width, pixels);
 }
 
 void CTextLinkUIRichEdit::OnTxNotify(DWORD code, void* data) {

@@ -35,8 +35,9 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
   RichTextSegment FindSegment(int start, int end, const DuiLib::CDuiString& text) const {
     return m_links.FindSegment(start, end, text);
   }
-  // The size the text takes laid out `width` wide, in pixels when `pixels`, else in logical
-  // units; the text area without a paint manager.
+  // The size the text alone takes laid out `width` wide (the width of the text area, the
+  // insets left out), in pixels when `pixels`, else in logical units; the text area without
+  // a paint manager.
   SIZE EstimateTextSize(int width, bool pixels);
 
   // True while the pointer is over a link, with the segment under it.

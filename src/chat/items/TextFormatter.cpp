@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "chat/input/ITextMsgEmojiParser.h"
 #include "chat/input/TextLinkUIRichEdit.h"
@@ -391,13 +393,16 @@ bool FormatterMarkPhoneNumbers(tagTextFormatParam& p) {
   Vrel::CStringW padded = p.displayedText;
   padded += u" ";
   // Numbers are dialled through the phone plug-in: without calling, only the stricter
-  // pattern marks them.
+  // pattern picks them, each still marked whole with its country code.
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
   const bool withA = sip && sip->IsSipCallAvailable() != 0 &&
                      (sip->HasCallingCapabilityA() || sip->HasCallingCapabilityB());
   const long length = p.richEdit->GetTextLength();
   bool marked = false;
-  for (const auto& [start, end] : CPhoneNumberMatcher::FindNumbers(padded.View(), withA)) {
+  const std::vector<std::pair<int, int>> numbers =
+      withA ? CPhoneNumberMatcher::FindNumbers(padded.View(), true)
+            : CPhoneNumberMatcher::FindWholeNumbers(padded.View());
+  for (const auto& [start, end] : numbers) {
     if (start < 0 || end < 0 || start >= end || end > length) continue;
     if (!p.markedRanges->Insert(start, end)) continue;
     CHARFORMAT2W cf = ClearedFormat();

@@ -198,18 +198,24 @@ std::pair<int, int> CPhoneNumberMatcher::FindB(int from) const {
   return {-1, -1};
 }
 
+std::vector<std::pair<int, int>> CPhoneNumberMatcher::AllA() {
+  std::vector<std::pair<int, int>> found;
+  const int last = Length() - 1;
+  for (int from = 0; from < last;) {
+    const auto match = FindA(from);
+    if (match.first < 0) break;
+    if (!IsDigitAt(match.first - 1)) found.push_back(match);
+    from = match.second;
+  }
+  return found;
+}
+
 std::vector<std::pair<int, int>> CPhoneNumberMatcher::FindNumbers(std::u16string_view text,
                                                                   bool withA) {
   CPhoneNumberMatcher matcher(text);
   std::vector<std::pair<int, int>> found;
+  if (withA) found = matcher.AllA();
   const int last = matcher.Length() - 1;
-  if (withA)
-    for (int from = 0; from < last;) {
-      const auto match = matcher.FindA(from);
-      if (match.first < 0) break;
-      if (!matcher.IsDigitAt(match.first - 1)) found.push_back(match);
-      from = match.second;
-    }
   for (int from = 0; from < last;) {
     const auto match = matcher.FindB(from);
     if (match.first < 0) break;
@@ -217,6 +223,21 @@ std::vector<std::pair<int, int>> CPhoneNumberMatcher::FindNumbers(std::u16string
     from = match.second;
   }
   std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::vector<std::pair<int, int>> CPhoneNumberMatcher::FindWholeNumbers(std::u16string_view text) {
+  std::vector<std::pair<int, int>> found = FindNumbers(text, false);
+  CPhoneNumberMatcher matcher(text);
+  const std::vector<std::pair<int, int>> whole = matcher.AllA();
+  // Both lists run left to right; a match of A holds the matches of B that lie inside it.
+  size_t a = 0;
+  for (std::pair<int, int>& number : found) {
+    while (a < whole.size() && whole[a].second < number.second) ++a;
+    if (a < whole.size() && whole[a].first <= number.first && number.second <= whole[a].second)
+      number = whole[a];
+  }
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }

@@ -24,8 +24,13 @@ class CPhoneNumberMatcher {
   // that does not directly follow a digit; sorted by start, then end, without repeats.
   // Searching goes on from each match's end while it is before the text's last unit.
   static std::vector<std::pair<int, int>> FindNumbers(std::u16string_view text, bool withA);
+  // The numbers of B, each widened to the match of A that holds it (a country code or area
+  // code before it, which B alone leaves out), so that a link never dials part of a number.
+  static std::vector<std::pair<int, int>> FindWholeNumbers(std::u16string_view text);
 
  private:
+  // Every match of A that does not directly follow a digit, left to right.
+  std::vector<std::pair<int, int>> AllA();
   int Length() const { return static_cast<int>(m_text.size()); }
   bool IsDigitAt(int at) const;
   bool IsSeparatorAt(int at) const;

@@ -298,6 +298,25 @@ TEST(RichEdit, FitContentSizeWrapsMultilineTextAndClampsItsHeight) {
   EXPECT_EQ(b.edit->GetFitContentSize(60).cy, 200);
 }
 
+// The text alone, as painting lays it out in a text area that wide: no padding added and
+// no minimum height, whatever the edit's own sizes are.
+TEST(RichEdit, TextSizeIsWhatATextAreaThatWidePaints) {
+  BareEdit b;
+  b.edit->SetMultiLine(true);
+  b.edit->SetTextPadding({12, 8, 12, 8});
+  b.edit->SetMinHeight(200);
+  b.edit->SetText(u"aaaa bbbb cccc dddd");
+  for (const int width : {40, 60, 100, 1000}) {
+    SCOPED_TRACE(width);
+    b.root->SetPos({0, 0, width + 24, 300});
+    const SIZE text = b.edit->GetTextSize(width);
+    EXPECT_EQ(text.cy, b.edit->GetContentHeight());
+    EXPECT_LE(text.cx, width);
+    EXPECT_EQ(b.edit->GetFitContentSize(width + 24).cy, 200) << "the fit keeps its clamp";
+  }
+  EXPECT_GT(b.edit->GetTextSize(40).cy, b.edit->GetTextSize(1000).cy);
+}
+
 // A line ends at a wrap or after its break, which it keeps; CR LF is one break.
 TEST(RichEdit, LinesEndAtWrapsAndAfterTheirBreaks) {
   BareEdit b;

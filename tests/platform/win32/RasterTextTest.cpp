@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "support/platform/DibCanvas.h"
@@ -125,6 +127,48 @@ TEST(RasterTextTest, AKeptLineShowsAsItselfEveryPaint) {
       SCOPED_TRACE("paint " + std::to_string(paint));
       EXPECT_EQ(pt::test::FirstUnlikePixel(PaintLineOnWhite(c, false), first), "");
     }
+  }
+}
+
+// A character the text font has no glyph for (an emoji) comes from the colour emoji font:
+// drawn in colour, no wider or taller than the font's size asks, where the measure said.
+TEST(RasterTextTest, AnEmojiIsDrawnInColourAtTheTextsSize) {
+  if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"))
+    GTEST_SKIP() << "the colour emoji font is not installed";
+  for (const int height : {13, 20}) {
+    SCOPED_TRACE(height);
+    const KeptLineCase line{"an emoji", u"a\U0001F642", RGB(20, 20, 20), height};
+    const pt::Image image = PaintLineOnWhite(line, false);
+    int left = kLineWidth, right = -1, top = kLineHeight, bottom = -1;
+    bool coloured = false;
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) {
+        const uint32_t p = image.Pixel(x, y);
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (std::max({r, g, b}) - std::min({r, g, b}) < 60) continue;  // grey: not the emoji
+        coloured = true;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_TRUE(coloured) << "no colour: a box or nothing was drawn";
+    EXPECT_LE(right - left + 1, height + 2);
+    EXPECT_LE(bottom - top + 1, height + 2);
+    EXPECT_GE(right - left + 1, height / 2);
+    // Measured where it is drawn: after the letter, within the line's measured width.
+    pt::test::DibCanvas canvas(kLineWidth, kLineHeight, false);
+    HFONT font =
+        CreateFontW(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+    HGDIOBJ old = SelectObject(canvas.Dc(), font);
+    SIZE letter{0, 0}, whole{0, 0};
+    GetTextExtentPoint32W(canvas.Dc(), u"a", 1, &letter);
+    GetTextExtentPoint32W(canvas.Dc(), line.text, 3, &whole);
+    SelectObject(canvas.Dc(), old);
+    DeleteObject(font);
+    EXPECT_GE(left, 5 + letter.cx - 1);
+    EXPECT_LE(right, 5 + whole.cx);
   }
 }
 

@@ -191,6 +191,15 @@ void CChatMsgPanel::UpdateUnreadJumpButtons() {
                     text + u" " + module_res::Text(chat_res::kStringUnreadArrowMentionsAcc));
     return;
   }
+  // With every message in view (no scroll bar to move) and no unread replies outside it,
+  // the unread messages are on screen already: the down arrow would lead nowhere. They are
+  // reported read once the user looks at the window.
+  DuiLib::CScrollBarUI* bar = list->GetVerticalScrollBar();
+  if (total > 0 && above <= 0 && below <= 0 && !(bar && bar->IsVisible())) {
+    m_pBtnUnreadMsgUp->SetVisible(false);
+    m_pBtnUnreadMsgDown->SetVisible(false);
+    return;
+  }
   if (total > 0) {
     const Vrel::CStringW countText = UnreadMarksCountText(u"%d", total);
     Vrel::CStringW accName = module_res::Text(chat_res::kStringUnreadArrowCountAcc);
