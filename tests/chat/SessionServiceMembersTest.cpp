@@ -353,6 +353,52 @@ TEST_F(SessionServiceMembersTest, GroupBuddiesComeFromMarkedGroupsOnceEachInName
                                                      u"zed@m.sim.local"}));
 }
 
+// The group buddies' name order is kept between searches too; every step builds on the ones
+// before, and each is asked twice so that the kept order answers the second time.
+TEST_F(SessionServiceMembersTest, TheGroupBuddiesFollowRenamesJoinsLeavesAndMarks) {
+  Messenger().EditGroup(kMembersTeam)->buddySearch = true;
+  Messenger().EditGroup(u"third@groups.m.sim.local")->buddySearch = true;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::u16string> expected;
+  };
+  const std::u16string team(kMembersTeam);
+  const Step steps[] = {
+      {"as loaded",
+       [] {},
+       {kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"eve@m.sim.local", u"zed@m.sim.local"}},
+      {"a buddy renamed to sort first",
+       [&] { static_cast<sim::SimBuddy*>(Buddy(u"zed@m.sim.local"))->screenName = u"aaron Z"; },
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"eve@m.sim.local"}},
+      {"a member joins a marked group",
+       [&] { Host().Script().MembersAdded(team, kUser, 0, 0, {u"cat@m.sim.local"}); },
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local",
+        u"eve@m.sim.local"}},
+      {"equal names by JID",
+       [&] { static_cast<sim::SimBuddy*>(Buddy(u"eve@m.sim.local"))->screenName = u"AMY adams"; },
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"eve@m.sim.local", u"bob@m.sim.local",
+        u"cat@m.sim.local"}},
+      {"a member leaves one of her two groups",
+       [&] { Host().Script().MemberRemoved(team, kUser, u"amy@m.sim.local"); },
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"eve@m.sim.local", u"bob@m.sim.local",
+        u"cat@m.sim.local"}},
+      {"a group no longer searched",
+       [&] { Messenger().EditGroup(u"third@groups.m.sim.local")->buddySearch = false; },
+       {u"zed@m.sim.local", kUser, u"bob@m.sim.local", u"cat@m.sim.local"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    Pump();
+    for (int ask = 0; ask < 2; ++ask) {
+      SessionIdList jids;
+      service->CollectGroupBuddies(jids, u"");
+      EXPECT_EQ(Strs(jids), step.expected);
+    }
+  }
+}
+
 TEST_F(SessionServiceMembersTest, MemberStatesPeerFlagsAndTheGroupJidList) {
   sim::SimSession* team = Messenger().EditGroup(kMembersTeam);
   team->memberStates = {u"amy@m.sim.local"};
