@@ -5,7 +5,9 @@
 //    as a sort: with 5,000 members at most 150 times what it costs with 50 (compare
 //    BM_SessionMembers/50 and /5000).
 //  - BM_GroupBuddies (CollectGroupBuddies over the buddy-search groups of 500 members each):
-//    over 20 groups at most 15 times what it costs over 2 (compare BM_GroupBuddies/2 and /20).
+//    the buddies' name order is kept between searches as the members' is, so a search walks
+//    what the groups gave once and sorts nothing: over 20 groups at most 15 times what it
+//    costs over 2 (compare BM_GroupBuddies/2 and /20).
 
 #include <benchmark/benchmark.h>
 

@@ -39,33 +39,48 @@ bool CNotificationCenter::IsUiThread() const {
 
 void CNotificationCenter::AddHandler(UINT id, INotifcationHandler* handler) {
   if (!handler) return;
+  auto& places = m_places[handler];
+  for (const auto& place : places)
+    if (place.first == id) return;
   auto& list = m_handlers[id];
-  for (const Entry& e : list)
-    if (e.handler == handler) return;
+  places.emplace_back(id, list.size());
   list.push_back({handler});
 }
 
 void CNotificationCenter::RemoveHandler(INotifcationHandler* handler) {
   if (!handler) return;
   if (m_queryDepth > 0) m_removedDuringQuery.push_back(handler);
-  for (auto& [id, list] : m_handlers) {
-    for (Entry& e : list) {
-      if (e.handler == handler) {
-        // While a delivery walks the lists, entries are only cleared so that the walk can
-        // go on with the entry after the removed one; they are purged afterwards.
-        e.handler = nullptr;
-        m_needsPurge = true;
-      }
-    }
+  const auto placed = m_places.find(handler);
+  if (placed == m_places.end()) return;
+  for (const auto& [id, index] : placed->second) {
+    // While a delivery walks the lists, entries are only cleared so that the walk can go on
+    // with the entry after the removed one; lists close up afterwards.
+    m_handlers[id][index].handler = nullptr;
+    ++m_cleared[id];
   }
+  m_places.erase(placed);
+  m_needsPurge = true;
   if (m_deliveryDepth == 0) PurgeRemoved();
 }
 
 void CNotificationCenter::PurgeRemoved() {
   if (!m_needsPurge) return;
-  for (auto& [id, list] : m_handlers)
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return !e.handler; }),
-               list.end());
+  for (auto it = m_cleared.begin(); it != m_cleared.end();) {
+    std::vector<Entry>& list = m_handlers[it->first];
+    if (it->second * 2 < list.size()) {
+      ++it;
+      continue;
+    }
+    size_t kept = 0;
+    for (const Entry& e : list) {
+      if (!e.handler) continue;
+      for (auto& place : m_places[e.handler])
+        if (place.first == it->first) place.second = kept;
+      list[kept++] = e;
+    }
+    list.resize(kept);
+    it = m_cleared.erase(it);
+  }
   m_needsPurge = false;
 }
 
@@ -190,6 +205,8 @@ void CNotificationCenter::Close() {
   }
   for (auto& [id, list] : m_handlers) list.clear();
   m_handlers.clear();
+  m_places.clear();
+  m_cleared.clear();
 }
 
 LRESULT CALLBACK CNotificationCenter::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

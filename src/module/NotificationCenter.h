@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "module/HubPayload.h"
@@ -93,6 +95,13 @@ class CNotificationCenter {
   // Written on the UI thread under the post lock; other threads read it only under the lock.
   bool m_closing = false;
   std::map<UINT, std::vector<Entry>> m_handlers;
+  // Where each handler is listed: the id and its place in that id's list. Every handler
+  // object leaves the hub when it goes, most without ever having been listed, so a removal
+  // visits only its own entries, never every list.
+  std::unordered_map<INotifcationHandler*, std::vector<std::pair<UINT, size_t>>> m_places;
+  // The cleared entries each list still holds; a list is closed up once they are as many as
+  // its handlers, so each removal costs its share of one walk.
+  std::map<UINT, size_t> m_cleared;
   int m_deliveryDepth = 0;
   bool m_needsPurge = false;
   // Handlers removed while a query collection walks its copy; reset when the last one ends.

@@ -141,6 +141,28 @@ class SessionServiceMembersTest : public pt::test::ModuleFixture {
     return Messenger().GetBuddyWithJid(jid, 0, 0);
   }
 
+  // A change to a list the service keeps in name order, and the list wanted after it.
+  struct KeptStep {
+    const char* name;
+    std::function<void()> change;
+    const WCHAR* keyword;
+    std::vector<std::u16string> expected;
+  };
+  // Makes each change in turn and asks twice after it: the second answer is the kept one.
+  template <size_t N, class Ask>
+  void AskEachStepTwice(const KeptStep (&steps)[N], Ask ask) {
+    for (const KeptStep& step : steps) {
+      SCOPED_TRACE(step.name);
+      step.change();
+      Pump();
+      for (int turn = 0; turn < 2; ++turn) {
+        SessionIdList jids;
+        ask(step, jids);
+        EXPECT_EQ(Strs(jids), step.expected);
+      }
+    }
+  }
+
   CChatSessionService* service = nullptr;
 };
 
@@ -293,14 +315,8 @@ TEST_F(SessionServiceMembersTest, GroupMembersWithAndWithoutAKeyword) {
 // The sorted member list is kept between requests (the member picker asks at every key); a
 // member who joins, leaves or is renamed must reach it. Each step builds on the ones before.
 TEST_F(SessionServiceMembersTest, TheSortedMembersFollowJoinsLeavesAndRenames) {
-  struct Step {
-    const char* name;
-    std::function<void()> change;
-    const WCHAR* keyword;
-    std::vector<std::u16string> expected;
-  };
   const std::u16string team(kMembersTeam);
-  const Step steps[] = {
+  const KeptStep steps[] = {
       {"as loaded",
        [] {},
        u"",
@@ -326,16 +342,9 @@ TEST_F(SessionServiceMembersTest, TheSortedMembersFollowJoinsLeavesAndRenames) {
        u"",
        {u"zed@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local", kUser}},
   };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.name);
-    step.change();
-    Pump();
-    for (int ask = 0; ask < 2; ++ask) {
-      SessionIdList jids;
-      ASSERT_TRUE(service->GetSessionMemberJids(kMembersTeam, jids, step.keyword, 1));
-      EXPECT_EQ(Strs(jids), step.expected);
-    }
-  }
+  AskEachStepTwice(steps, [this](const KeptStep& step, SessionIdList& jids) {
+    EXPECT_TRUE(service->GetSessionMemberJids(kMembersTeam, jids, step.keyword, 1));
+  });
 }
 
 TEST_F(SessionServiceMembersTest, GroupBuddiesComeFromMarkedGroupsOnceEachInNameOrder) {
@@ -351,6 +360,46 @@ TEST_F(SessionServiceMembersTest, GroupBuddiesComeFromMarkedGroupsOnceEachInName
   service->CollectGroupBuddies(jids, u"e");
   EXPECT_EQ(Strs(jids), (std::vector<std::u16string>{u"bob@m.sim.local", u"eve@m.sim.local",
                                                      u"zed@m.sim.local"}));
+}
+
+// The group buddies' name order is kept between searches too; every step builds on the ones
+// before, and each is asked twice so that the kept order answers the second time.
+TEST_F(SessionServiceMembersTest, TheGroupBuddiesFollowRenamesJoinsLeavesAndMarks) {
+  Messenger().EditGroup(kMembersTeam)->buddySearch = true;
+  Messenger().EditGroup(u"third@groups.m.sim.local")->buddySearch = true;
+  const std::u16string team(kMembersTeam);
+  const KeptStep steps[] = {
+      {"as loaded",
+       [] {},
+       u"",
+       {kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"eve@m.sim.local", u"zed@m.sim.local"}},
+      {"a buddy renamed to sort first",
+       [&] { static_cast<sim::SimBuddy*>(Buddy(u"zed@m.sim.local"))->screenName = u"aaron Z"; },
+       u"",
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"eve@m.sim.local"}},
+      {"a member joins a marked group",
+       [&] { Host().Script().MembersAdded(team, kUser, 0, 0, {u"cat@m.sim.local"}); },
+       u"",
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local",
+        u"eve@m.sim.local"}},
+      {"equal names by JID",
+       [&] { static_cast<sim::SimBuddy*>(Buddy(u"eve@m.sim.local"))->screenName = u"AMY adams"; },
+       u"",
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"eve@m.sim.local", u"bob@m.sim.local",
+        u"cat@m.sim.local"}},
+      {"a member leaves one of her two groups",
+       [&] { Host().Script().MemberRemoved(team, kUser, u"amy@m.sim.local"); },
+       u"",
+       {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"eve@m.sim.local", u"bob@m.sim.local",
+        u"cat@m.sim.local"}},
+      {"a group no longer searched",
+       [&] { Messenger().EditGroup(u"third@groups.m.sim.local")->buddySearch = false; },
+       u"",
+       {u"zed@m.sim.local", kUser, u"bob@m.sim.local", u"cat@m.sim.local"}},
+  };
+  AskEachStepTwice(steps, [this](const KeptStep& step, SessionIdList& jids) {
+    service->CollectGroupBuddies(jids, step.keyword);
+  });
 }
 
 TEST_F(SessionServiceMembersTest, MemberStatesPeerFlagsAndTheGroupJidList) {

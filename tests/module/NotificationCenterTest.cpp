@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -78,6 +79,71 @@ TEST_F(NotificationCenterTest, HandlersChangingTheListDuringADelivery) {
   log.clear();
   hub->SendNotification(7, 0, 0);
   EXPECT_EQ(log, (std::vector<UINT>{2007, 4007}));
+}
+
+// The hub keeps where each handler is listed and closes its lists up only now and then: after
+// removals in any order, some made during a delivery, and handlers added again, every send
+// reaches exactly the handlers listed for it, in the order they were added.
+TEST_F(NotificationCenterTest, ManyHandlersRemovedInAnyOrderLeaveExactlyTheOthers) {
+  constexpr int kCount = 300;
+  std::vector<std::unique_ptr<Handler>> handlers;
+  for (int i = 0; i < kCount; ++i) {
+    handlers.push_back(std::make_unique<Handler>(&log, i + 1));
+    hub->AddHandler(5, handlers.back().get());
+    if (i % 3 == 0) hub->AddHandler(6, handlers.back().get());
+  }
+  std::vector<bool> listed(kCount, true);
+  const auto expect = [&](UINT id) {
+    std::vector<UINT> wanted;
+    for (int i = 0; i < kCount; ++i)
+      if (listed[i] && (id == 5 || i % 3 == 0))
+        wanted.push_back(static_cast<UINT>((i + 1) * 1000 + id));
+    // Those added again come last, in the order they came back.
+    for (size_t k = kCount; k < handlers.size(); ++k)
+      wanted.push_back(static_cast<UINT>(handlers[k]->tag * 1000 + id));
+    log.clear();
+    hub->SendNotification(id, 0, 0);
+    return wanted;
+  };
+  // A handler removes two others while the first delivery runs.
+  handlers[0]->onNotify = [&] {
+    hub->RemoveHandler(handlers[7].get());
+    hub->RemoveHandler(handlers[9].get());
+    handlers[0]->onNotify = nullptr;
+  };
+  listed[7] = listed[9] = false;
+  const std::vector<UINT> first = expect(5);
+  EXPECT_EQ(log, first) << "the two removed during the delivery are not reached";
+  for (int step = 0; step < kCount; ++step) {
+    const int i = (step * 37 + 11) % kCount;
+    if (!listed[i]) continue;
+    hub->RemoveHandler(handlers[i].get());
+    listed[i] = false;
+    if (step % 50 == 0) {
+      const std::vector<UINT> wanted5 = expect(5);
+      EXPECT_EQ(log, wanted5) << "after " << step << " removals";
+      const std::vector<UINT> wanted6 = expect(6);
+      EXPECT_EQ(log, wanted6) << "after " << step << " removals";
+    }
+    if (step % 7 == 0) {
+      // Back at the end of both lists.
+      const int again = (i + 150) % kCount;
+      if (!listed[again]) continue;
+      hub->RemoveHandler(handlers[again].get());
+      hub->AddHandler(5, handlers[again].get());
+      hub->AddHandler(6, handlers[again].get());
+      hub->AddHandler(5, handlers[again].get());
+      handlers.push_back(std::move(handlers[again]));
+      handlers[again] = std::make_unique<Handler>(&log, again + 1);
+      listed[again] = false;
+    }
+  }
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), true), 0);
+  EXPECT_GT(handlers.size(), static_cast<size_t>(kCount)) << "some came back";
+  for (UINT id : {5u, 6u}) {
+    const std::vector<UINT> wanted = expect(id);
+    EXPECT_EQ(log, wanted) << "only those added again";
+  }
 }
 
 TEST_F(NotificationCenterTest, PostFromAWorkerArrivesOnTheUiThreadWithItsValues) {

@@ -134,38 +134,40 @@ void CChatSystemNotificationController::OnNotify(UINT id, WPARAM value1, LPARAM 
 
 bool CChatSystemNotificationController::ShowsRequester(std::u16string_view jid,
                                                        std::u16string_view email) const {
-  const auto shown = m_shownJids.find(jid);
-  if (shown != m_shownJids.end() && shown->second == m_reloads) return true;
+  if (!jid.empty() && m_shownJids.find(jid) != m_shownJids.end()) return true;
   return m_shownEmails.find(email) != m_shownEmails.end();
 }
 
-void CChatSystemNotificationController::MarkShownJid(std::u16string_view jid) {
-  const auto shown = m_shownJids.find(jid);
-  if (shown == m_shownJids.end()) {
-    m_shownJids.emplace(std::u16string(jid), m_reloads);
-  } else {
-    if (shown->second == m_reloads) return;
-    shown->second = m_reloads;
-  }
-  ++m_jidsShownNow;
+void CChatSystemNotificationController::MarkRowJid(size_t row, std::u16string_view jid) {
+  if (row >= m_rowJids.size()) m_rowJids.resize(row + 1);
+  std::u16string& shown = m_rowJids[row];
+  if (shown == jid) return;
+  UnmarkJid(shown);
+  shown.assign(jid);
+  if (jid.empty()) return;
+  const auto counted = m_shownJids.find(jid);
+  if (counted != m_shownJids.end()) ++counted->second;
+  else m_shownJids.emplace(shown, 1);
 }
 
-// The ids no longer shown go once they outnumber those shown, so each goes once.
-void CChatSystemNotificationController::DropUnshownJids() {
-  if (m_shownJids.size() <= 2 * m_jidsShownNow + 16) return;
-  std::erase_if(m_shownJids, [this](const auto& shown) { return shown.second != m_reloads; });
+void CChatSystemNotificationController::KeepRowJids(size_t rows) {
+  for (size_t i = rows; i < m_rowJids.size(); ++i) UnmarkJid(m_rowJids[i]);
+  if (rows < m_rowJids.size()) m_rowJids.resize(rows);
+}
+
+void CChatSystemNotificationController::UnmarkJid(const std::u16string& jid) {
+  if (jid.empty()) return;
+  const auto counted = m_shownJids.find(jid);
+  if (counted != m_shownJids.end() && --counted->second == 0) m_shownJids.erase(counted);
 }
 
 void CChatSystemNotificationController::Reload() {
-  // The ids shown before count as cleared.
-  ++m_reloads;
-  m_jidsShownNow = 0;
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  if (!m_pView || !messenger) return;
-  const int count = messenger->GetRequestCount();
+  const int count = m_pView && messenger ? messenger->GetRequestCount() : 0;
   if (count <= 0) {
-    // The rows stay in the hidden list until requests come back.
-    m_pView->ShowList(false);
+    // The rows stay in the hidden list until requests come back; they show nobody.
+    KeepRowJids(0);
+    if (m_pView && messenger) m_pView->ShowList(false);
     return;
   }
   m_pView->ShowList(true);
@@ -178,7 +180,6 @@ void CChatSystemNotificationController::Reload() {
         messenger->GetBuddyWithJid(notice->GetRequesterId(), 0, 0);
     if (!buddy) buddy = messenger->GetBuddyWithJid(notice->GetSecondRequesterId(), 0, 0);
     if (buddy) {
-      MarkShownJid(pt::WideView(notice->GetRequesterId()));
       messenger->RefreshBuddyInfo(buddy->GetJid(),
                                   NoticePageHasText(buddy->GetScreenName()) ? 0 : 1);
     } else {
@@ -188,10 +189,12 @@ void CChatSystemNotificationController::Reload() {
     }
     CChatSystemNotificationItem* row = filled < held ? m_pView->GetRow(filled) : m_pView->AddRow();
     if (!row) continue;
+    MarkRowJid(static_cast<size_t>(filled),
+               buddy ? pt::WideView(notice->GetRequesterId()) : std::u16string_view());
     FillRow(row, buddy, notice);
     ++filled;
   }
-  DropUnshownJids();
+  KeepRowJids(static_cast<size_t>(filled));
   // The rows past the last one filled go, the last first; with none filled every old row
   // belongs to a request that went.
   if (filled < held)

@@ -5,12 +5,14 @@
 // burst of buddy updates; while the page is not on screen it only marks itself dirty), and
 // carries the rows' answers, removals and chats to the backend.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "chat/list/ChatSystemNotificationEventHandler.h"
 #include "module/NotificationCenter.h"
@@ -77,18 +79,20 @@ class CChatSystemNotificationController : public CPTUIControllerBase,
   // Whether a buddy update is about someone the page shows: a requester of a row with a
   // known buddy, or the e-mail text of a row without one (those are only ever added).
   bool ShowsRequester(std::u16string_view jid, std::u16string_view email) const;
-  void MarkShownJid(std::u16string_view jid);
-  void DropUnshownJids();
+  // The row at `row` now shows the requester `jid` (empty: none); the counts follow.
+  void MarkRowJid(size_t row, std::u16string_view jid);
+  // The rows from `rows` on show nobody any more.
+  void KeepRowJids(size_t rows);
+  void UnmarkJid(const std::u16string& jid);
 
   struct ShownIdHash {
     using is_transparent = void;
     size_t operator()(std::u16string_view id) const { return std::hash<std::u16string_view>()(id); }
   };
-  // The requester ids with the reload that last showed them: a reload counts as clearing the
-  // ids shown before, and marking again an id it knows costs no copy of it.
-  std::unordered_map<std::u16string, uint64_t, ShownIdHash, std::equal_to<>> m_shownJids;
-  uint64_t m_reloads = 0;
-  size_t m_jidsShownNow = 0;
+  // The requester each row shows, by position, and how many rows show each: a reload walks
+  // its rows in order and touches a count only for a row whose requester changed.
+  std::vector<std::u16string> m_rowJids;
+  std::unordered_map<std::u16string, size_t, ShownIdHash, std::equal_to<>> m_shownJids;
   std::unordered_set<std::u16string, ShownIdHash, std::equal_to<>> m_shownEmails;
   Vrel::CTimerID m_refreshTimer;
 };

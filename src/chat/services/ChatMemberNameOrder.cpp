@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "chat/services/ChatNameOrdering.h"
 #include "host/IKavoMessenger.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-// What a member sorts by now: its buddy's name, or its JID when the messenger knows no buddy.
+// What a JID sorts by now: its buddy's name, or the JID when the messenger knows no buddy.
 std::u16string_view CurrentName(ns_kavo_messager::IKavoMessenger* messenger,
                                 const std::u16string& jid, bool& found) {
   ns_kavo_messager::IMessengerBuddy* buddy =
@@ -19,39 +20,70 @@ std::u16string_view CurrentName(ns_kavo_messager::IKavoMessenger* messenger,
   return buddy ? std::u16string_view(BuddySortNameText(buddy)) : std::u16string_view(jid);
 }
 
-// An empty member, or the one the order leaves out (compared without case).
-bool IsLeftOutMember(const std::u16string& member, const Vrel::CStringW& skip) {
-  return member.empty() || (!skip.IsEmpty() && pt::CompareNoCase(member, skip.GetString()) == 0);
-}
-
 }  // namespace
 
 const std::vector<size_t>& CChatMemberNameOrder::Order(ns_kavo_messager::IKavoMessenger* messenger,
-                                                       const WCHAR* groupId,
-                                                       const ns_kavo_messager::IdList& members,
+                                                       std::u16string_view list,
+                                                       const ns_kavo_messager::IdList& ids,
                                                        const Vrel::CStringW& skip) {
-  const std::u16string_view group(groupId ? groupId : u"");
-  bool same = group == groupId_ && members == members_ && skip == skip_;
-  if (!same) {
-    groupId_.assign(group);
-    members_ = members;
-    skip_ = skip;
-    names_.assign(members.size(), Named{});
-  }
-  // Each member's name as it is now; the kept order holds while none changed.
-  for (size_t i = 0; i < members.size(); ++i) {
-    const std::u16string& member = members[i];
-    if (IsLeftOutMember(member, skip)) continue;
-    bool found = false;
-    const std::u16string_view name = CurrentName(messenger, member, found);
-    Named& kept = names_[i];
-    if (same && kept.found == found && kept.name == name) continue;
-    kept.found = found;
-    kept.name.assign(name);
-    same = false;
-  }
-  if (!same) Sort();
+  // The kept order holds while the list and each listed JID's name are as they were.
+  if (list == list_ && skip == skip_ && SameIds(ids) && SameNames(messenger, ids)) return order_;
+  list_.assign(list);
+  skip_ = skip;
+  Keep(messenger, ids);
+  Sort();
   return order_;
+}
+
+std::u16string_view CChatMemberNameOrder::IdAt(size_t i) const {
+  const size_t begin = i ? entries_[i - 1].idEnd : 0;
+  return std::u16string_view(idText_).substr(begin, entries_[i].idEnd - begin);
+}
+
+std::u16string_view CChatMemberNameOrder::NameAt(size_t i) const {
+  const size_t begin = i ? entries_[i - 1].nameEnd : 0;
+  return std::u16string_view(nameText_).substr(begin, entries_[i].nameEnd - begin);
+}
+
+bool CChatMemberNameOrder::SameIds(const ns_kavo_messager::IdList& ids) const {
+  if (ids.size() != entries_.size()) return false;
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (IdAt(i) != ids[i]) return false;
+  return true;
+}
+
+bool CChatMemberNameOrder::SameNames(ns_kavo_messager::IKavoMessenger* messenger,
+                                     const ns_kavo_messager::IdList& ids) const {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const Entry& kept = entries_[i];
+    if (!kept.listed) continue;
+    bool found = false;
+    const std::u16string_view name = CurrentName(messenger, ids[i], found);
+    if (kept.found != found || NameAt(i) != name) return false;
+  }
+  return true;
+}
+
+// The ids as they are now: which the order lists, and the names of those.
+void CChatMemberNameOrder::Keep(ns_kavo_messager::IKavoMessenger* messenger,
+                                const ns_kavo_messager::IdList& ids) {
+  heldSkip_ = false;
+  entries_.assign(ids.size(), Entry{});
+  idText_.clear();
+  nameText_.clear();
+  std::unordered_set<std::u16string_view> seen;
+  if (kind_ == Kind::kBuddies) seen.reserve(ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const std::u16string& id = ids[i];
+    Entry& entry = entries_[i];
+    idText_ += id;
+    entry.idEnd = idText_.size();
+    if (!id.empty() && !skip_.IsEmpty() && pt::CompareNoCase(id, skip_.GetString()) == 0)
+      heldSkip_ = true;
+    else if (!id.empty()) entry.listed = kind_ == Kind::kGroupMembers || seen.insert(id).second;
+    if (entry.listed) nameText_ += CurrentName(messenger, id, entry.found);
+    entry.nameEnd = nameText_.size();
+  }
 }
 
 void CChatMemberNameOrder::Sort() {
@@ -61,17 +93,25 @@ void CChatMemberNameOrder::Sort() {
     size_t index;
   };
   std::vector<Keyed> keyed;
-  keyed.reserve(members_.size());
-  for (size_t i = 0; i < members_.size(); ++i) {
-    const std::u16string& member = members_[i];
-    if (IsLeftOutMember(member, skip_)) continue;
-    keyed.push_back({names_[i].found, pt::LowerCase(names_[i].name), i});
+  keyed.reserve(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    if (!entry.listed || (kind_ == Kind::kBuddies && !entry.found)) continue;
+    keyed.push_back({entry.found, pt::LowerCase(NameAt(i)), i});
   }
-  // A strict weak ordering, as the sort needs: known before unknown, then by the key.
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.found != b.found) return a.found;
-    return a.key < b.key;
-  });
+  // Strict weak orderings, as the sort needs: known before unknown, then by the key, and
+  // equal keys by their place in the list or, each JID being listed once, by the JID.
+  if (kind_ == Kind::kGroupMembers) {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      if (a.found != b.found) return a.found;
+      return a.key < b.key;
+    });
+  } else {
+    std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+      if (a.key != b.key) return a.key < b.key;
+      return IdAt(a.index) < IdAt(b.index);
+    });
+  }
   order_.clear();
   order_.reserve(keyed.size());
   for (const Keyed& entry : keyed) order_.push_back(entry.index);

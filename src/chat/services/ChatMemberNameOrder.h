@@ -1,9 +1,10 @@
 #pragma once
-// A group's members in name order, kept between requests: the member picker asks again at
-// every key typed, and each answer is a walk of the kept order instead of a sort.
+// Member and buddy lists in name order, kept between requests: the member picker asks again
+// at every key typed, and each answer is a walk of the kept order instead of a sort.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/MessengerRecords.h"
@@ -15,26 +16,51 @@ class IKavoMessenger;
 
 class CChatMemberNameOrder {
  public:
-  // The indexes of `members` (a group's member list) in name order: members with a buddy
-  // before those without, then by the buddy's name without case (screen name, else second
-  // name, else JID; a member without a buddy by the JID); equal names keep the list's order.
-  // Empty members and `skip` (the user's JID, without case) are left out. Every request
-  // checks the kept order against each member's current name, so a member who joined, left
-  // or was renamed is never missed; only then is the order sorted again.
+  enum class Kind {
+    // A group's member list: members with a buddy before those without (a member without a
+    // buddy by the JID); equal names keep the list's order; the left-out JID is skipped.
+    kGroupMembers,
+    // JIDs gathered from several lists: each JID once (its first place), only those with a
+    // buddy; equal names by JID.
+    kBuddies,
+  };
+
+  explicit CChatMemberNameOrder(Kind kind = Kind::kGroupMembers) : kind_(kind) {}
+
+  // The indexes of `ids` in name order: by the buddy's name without case (screen name, else
+  // second name, else JID), as the kind says. Empty JIDs and `skip` (the user's JID, without
+  // case) are left out. `list` names the list the ids come from. Every request checks the
+  // kept order against each JID's current name, so a JID that came, went or was renamed is
+  // never missed; only then is the order sorted again.
   const std::vector<size_t>& Order(ns_kavo_messager::IKavoMessenger* messenger,
-                                   const WCHAR* groupId, const ns_kavo_messager::IdList& members,
+                                   std::u16string_view list, const ns_kavo_messager::IdList& ids,
                                    const Vrel::CStringW& skip);
+  // Whether the last order's ids held `skip` (without case).
+  bool HeldSkip() const { return heldSkip_; }
 
  private:
-  struct Named {
+  // What the order knows of one id; its texts sit in the order's two texts, one after the
+  // other, so a request reads them in line.
+  struct Entry {
+    size_t idEnd = 0;
+    size_t nameEnd = 0;
+    bool listed = false;  // neither empty, skipped nor a repeat
     bool found = false;
-    std::u16string name;
   };
+  bool SameIds(const ns_kavo_messager::IdList& ids) const;
+  bool SameNames(ns_kavo_messager::IKavoMessenger* messenger,
+                 const ns_kavo_messager::IdList& ids) const;
+  void Keep(ns_kavo_messager::IKavoMessenger* messenger, const ns_kavo_messager::IdList& ids);
   void Sort();
+  std::u16string_view IdAt(size_t i) const;
+  std::u16string_view NameAt(size_t i) const;
 
-  std::u16string groupId_;
-  ns_kavo_messager::IdList members_;
+  Kind kind_;
+  std::u16string list_;
   Vrel::CStringW skip_;
-  std::vector<Named> names_;  // one per member, empty for those left out
+  bool heldSkip_ = false;
+  std::vector<Entry> entries_;  // one per id
+  std::u16string idText_;
+  std::u16string nameText_;
   std::vector<size_t> order_;
 };

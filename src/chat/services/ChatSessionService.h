@@ -495,8 +495,10 @@ class CChatSessionService : public ISessionService {
   bool m_failedMapRead = false;
   bool m_failedMapAnswer = false;
   FailedMessageMap m_failedMapCopy;
-  // The member picker's group in name order, kept between its requests.
+  // The member picker's group and the buddy search's group buddies in name order, kept
+  // between their requests.
   CChatMemberNameOrder m_memberNameOrder;
+  CChatMemberNameOrder m_groupBuddyOrder{CChatMemberNameOrder::Kind::kBuddies};
 };
 
 // The size in bytes of the file at the path (all 64 bits); 0 when there is none.

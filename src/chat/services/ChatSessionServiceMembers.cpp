@@ -3,8 +3,8 @@
 // pass-through queries. Every lookup is made afresh at each call.
 
 #include <algorithm>
-#include <set>
-#include <utility>
+#include <iterator>
+#include <vector>
 
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatNameOrdering.h"
@@ -177,15 +177,16 @@ bool CChatSessionService::GetSessionMemberJids(const WCHAR* sessionId, SessionId
       return words.empty() || messenger->MatchesKeywordWords(member.c_str(), words);
     };
     jids.reserve(members.size());
-    userIsMember = !myJid.IsEmpty() &&
-                   std::any_of(members.begin(), members.end(), [&](const std::u16string& member) {
-                     return pt::CompareNoCase(member, myJid.GetString()) == 0;
-                   });
     if (sort) {
       // The kept name order, filtered: every key typed costs a walk, not a sort.
       for (size_t index : m_memberNameOrder.Order(messenger, sessionId, members, myJid))
         if (matches(members[index])) jids.emplace_back(members[index].c_str());
+      userIsMember = m_memberNameOrder.HeldSkip();
     } else {
+      userIsMember = !myJid.IsEmpty() &&
+                     std::any_of(members.begin(), members.end(), [&](const std::u16string& member) {
+                       return pt::CompareNoCase(member, myJid.GetString()) == 0;
+                     });
       for (const std::u16string& member : members) {
         if (member.empty() ||
             (!myJid.IsEmpty() && pt::CompareNoCase(member, myJid.GetString()) == 0))
@@ -205,30 +206,23 @@ void CChatSessionService::CollectGroupBuddies(SessionIdList& jids, const WCHAR* 
   if (!messenger) return;
   IdList groupIds;
   messenger->GetGroupIds(groupIds);
-  std::set<std::u16string> found;
+  IdList gathered;
   IdList matches;
   for (const std::u16string& groupId : groupIds) {
     IMessengerGroup* group = messenger->GetGroupById(groupId.c_str());
     if (!group || !group->IsBuddySearchGroup()) continue;
     matches.clear();
     messenger->FindGroupMembers(groupId.c_str(), text ? text : u"", kGroupSearchLimit, matches);
-    found.insert(matches.begin(), matches.end());
+    gathered.insert(gathered.end(), std::make_move_iterator(matches.begin()),
+                    std::make_move_iterator(matches.end()));
   }
-  std::vector<std::pair<std::u16string, const std::u16string*>> buddies;
-  buddies.reserve(found.size());
-  for (const std::u16string& jid : found) {
-    IMessengerBuddy* buddy = DirectBuddyLookup(messenger, jid.c_str());
-    if (!buddy) continue;
-    const Vrel::CStringW name = BuddySortName(buddy);
-    buddies.emplace_back(
-        pt::LowerCase(std::u16string_view(name.GetString(), static_cast<size_t>(name.GetLength()))),
-        &jid);
-  }
+  // The kept name order of what the groups gave: asked again with the same buddies, as the
+  // search asks at every key, it costs a walk, not a sort.
+  const std::vector<size_t>& order =
+      m_groupBuddyOrder.Order(messenger, u"", gathered, Vrel::CStringW());
   messenger->EndBatch();
-  std::stable_sort(buddies.begin(), buddies.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  jids.reserve(buddies.size());
-  for (const auto& entry : buddies) jids.emplace_back(entry.second->c_str());
+  jids.reserve(order.size());
+  for (size_t index : order) jids.emplace_back(gathered[index].c_str());
 }
 
 bool CChatSessionService::QueryGroupMemberState(const WCHAR* id, const WCHAR* jid) {
