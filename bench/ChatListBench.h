@@ -29,8 +29,13 @@ inline CChatListPanel* ShownChatListPanel(benchmark::State& state, Client& clien
     const RECT rc = tab->GetPos();
     pt::testing::Click(pm->GetPaintWindow(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
   }
-  list->ScheduleReload(1, 1);
-  pt::testing::PumpUntilIdle();
+  // Loaded once per client: each repetition of a benchmark comes here again, and reloading
+  // would build every row anew before it, the heap and the caches churned by as many rows as
+  // the list holds, so the repetitions of the long list would measure the churn.
+  if (!list->IsSessionListed(BulkJid(sessions - 1).c_str())) {
+    list->ScheduleReload(1, 1);
+    pt::testing::PumpUntilIdle();
+  }
   if (!list->IsSessionListed(BulkJid(sessions - 1).c_str())) {
     state.SkipWithError("the bulk sessions are not listed");
     return nullptr;

@@ -11,9 +11,10 @@
 //   kept counts: 20,000 rows cost at most 1.3 times 200 (compare /200 and /20000).
 // - BM_ChatListRepaint: the window painted again with nothing changed, at most 1.3 times.
 // A paint of either size costs milliseconds and the counted instructions hardly grow, so what
-// scatters the two is the machine, not the list: these two warm up first (the rows were just
-// built, filling the caches with the build) and report the median of five repetitions
-// (compare the _median rows).
+// scatters the two is the machine, not the list: the rows are built once per client, not
+// before every repetition (20,000 rows built anew would leave the heap and the caches to the
+// churn), these two warm up first and report the median of five repetitions (compare the
+// _median rows).
 
 #include <benchmark/benchmark.h>
 

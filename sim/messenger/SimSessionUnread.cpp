@@ -2,6 +2,10 @@
 
 #include "sim/messenger/SimSession.h"
 
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
 namespace sim {
 
 namespace {
@@ -184,10 +188,26 @@ bool SimSession::MarkUnreadFromMessage(const WCHAR* messageId) {
   if (log_) log_->Add("MarkUnreadFromMessage", id_, id);
   auto found = byId_.find(std::u16string_view(id));
   if (id.empty() || found == byId_.end()) return false;
-  bool from = false;
-  for (const auto& message : messages_) {
-    from = from || message.get() == found->second;
-    message->SetUnread(from);
+  // Only what changes is touched, so a long chat costs what it changes: the messages from
+  // that one on, walked back from the newest (a chat goes unread from a recent message), and
+  // the older ones unread now, which are all filed.
+  std::unordered_set<const SimMessage*> later;
+  for (auto it = messages_.rbegin(); it != messages_.rend(); ++it) {
+    later.insert(it->get());
+    if (it->get() == found->second) break;
+  }
+  std::vector<SimMessage*> older;
+  for (const auto& [place, entry] : unread_) {
+    // A thread's comment is filed too but held apart; only the chat's own messages change.
+    const auto held = byId_.find(std::u16string_view(entry.message->id));
+    if (!later.count(entry.message) && held != byId_.end() && held->second == entry.message)
+      older.push_back(entry.message);
+  }
+  // Each change files or unfiles its message, so the older ones are collected first.
+  for (SimMessage* message : older) message->SetUnread(false);
+  for (auto it = messages_.rbegin(); it != messages_.rend(); ++it) {
+    (*it)->SetUnread(true);
+    if (it->get() == found->second) break;
   }
   reported.reset();
   if (lastReadTime_) lastReadTime_ = found->second->serverTime - 1;

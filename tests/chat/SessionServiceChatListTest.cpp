@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerSession.h"
 #include "module/NotificationIds.h"
+#include "sim/messenger/SimBuddy.h"
+#include "sim/messenger/SimMessenger.h"
 #include "support/module/HubRecorder.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
@@ -139,6 +142,39 @@ TEST_F(SessionServiceChatListTest, TheListStaysSortedAndFilteredAsSessionsChange
     service->GetChatListSessionIds(ids, 0);
     EXPECT_EQ(ids, step.expected);
   }
+}
+
+TEST_F(SessionServiceChatListTest, ManySessionsGiveWhatEachOneAloneWould) {
+  // More sessions than the walk takes at a time, with the listed, unread, list-excluded and
+  // blocked ones spread over them so that each kind falls at every place in a stretch.
+  SessionIdList base;
+  service->GetChatListSessionIds(base, 0);
+  sim::SimMessenger& messenger = Host().Messenger();
+  std::set<std::u16string> expected;
+  for (const Vrel::CStringW& id : base) expected.insert(std::u16string(id.GetString()));
+  ns_kavo_messager::IdList blocked;
+  for (int i = 0; i < 150; ++i) {
+    const std::u16string jid = sim::NumberedText(u"walk-", 1000 + i) + u"@sim.local";
+    const bool listed = i % 3 == 0;
+    const bool unread = i % 4 == 1;
+    const bool excluded = i % 7 == 2;
+    const bool isBlocked = i % 11 == 5;
+    messenger.AddBulkSession(jid, 1, unread ? 1 : 0);
+    if (listed) messenger.SetInChatList(jid.c_str(), true);
+    if (excluded) messenger.EditBuddy(jid)->listExcluded = true;
+    if (isBlocked) blocked.push_back(jid);
+    if ((listed || unread) && !excluded && !isBlocked) expected.insert(jid);
+  }
+  ASSERT_TRUE(messenger.BlockBuddies(blocked));
+  SessionIdList ids;
+  service->GetChatListSessionIds(ids, 0);
+  SessionIdList want;
+  for (const std::u16string& id : expected) want.emplace_back(id.c_str());
+  EXPECT_EQ(ids, want);
+  // Asked again, the unread ones are now listed and nothing changes.
+  SessionIdList again;
+  service->GetChatListSessionIds(again, 0);
+  EXPECT_EQ(again, want);
 }
 
 TEST_F(SessionServiceChatListTest, StarredApartTakesTheStarredSessionsOffTheList) {

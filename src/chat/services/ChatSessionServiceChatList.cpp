@@ -3,6 +3,8 @@
 // reaches a row. Also the blocked buddies and the messenger's flagged list entry.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,19 @@ struct ListedMark {
   bool walked = false;
   bool excluded = false;
 };
+
+// What the sessions walk learns of one session, a pass at a time.
+struct WalkedSession {
+  ns_kavo_messager::IMessengerSession* session = nullptr;
+  const WCHAR* text = nullptr;
+  // Where the session stands in the list; the list's size when it is not there.
+  size_t place = SIZE_MAX;
+  ns_kavo_messager::IMessengerBuddy* peer = nullptr;
+};
+
+// Sessions the walk asks at a time: enough reads to keep the memory busy, few enough that
+// what one pass fetched is still at hand for the next.
+constexpr size_t kWalkBlock = 32;
 
 // More runs than this and a sort costs less than merging them.
 constexpr size_t kMostMergedRuns = 64;
@@ -200,21 +215,45 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   ListedIds fresh;
   size_t from = 0;
   const int count = messenger->GetSessionCount();
-  for (int i = 0; i < count; ++i) {
-    ns_kavo_messager::IMessengerSession* session = messenger->GetSessionAt(i);
-    const WCHAR* text = session ? session->GetSessionId() : nullptr;
-    if (IsNullOrEmpty(text)) continue;
-    if (const size_t at = FindListed(listed, text, from); at < listed.size()) {
-      marks[at].walked = true;
-      marks[at].excluded = IsLeftOut(*this, *session, text);
-      continue;
+  for (int start = 0; start < count; start += static_cast<int>(kWalkBlock)) {
+    // A block at a time, each pass asking one thing of every session in it (the session, its
+    // id, its peer, the peer's mark) and asking the memory for what the next pass reads: the
+    // messenger keeps its sessions and buddies wherever it made them, and the block's reads
+    // then wait on the memory together instead of one after another.
+    std::array<WalkedSession, kWalkBlock> block;
+    const size_t size = static_cast<size_t>(std::min(count - start, static_cast<int>(kWalkBlock)));
+    for (size_t i = 0; i < size; ++i) {
+      block[i].session = messenger->GetSessionAt(start + static_cast<int>(i));
+      __builtin_prefetch(block[i].session);
     }
-    if (session->GetUnreadCount() + session->GetSecondUnreadCount() <= 0) continue;
-    // A copy: adding the session may change what the messenger's texts point to.
-    std::u16string id(text);
-    ShowSessionInRecentList(id.c_str());
-    fresh.push_back(std::move(id));
+    for (size_t i = 0; i < size; ++i) {
+      if (!block[i].session) continue;
+      block[i].text = block[i].session->GetSessionId();
+      __builtin_prefetch(block[i].text);
+    }
+    for (size_t i = 0; i < size; ++i) {
+      WalkedSession& step = block[i];
+      if (IsNullOrEmpty(step.text)) continue;
+      step.place = FindListed(listed, step.text, from);
+      if (step.place >= listed.size()) continue;
+      step.peer = step.session->GetPeerBuddy();
+      __builtin_prefetch(step.peer);
+    }
+    for (size_t i = 0; i < size; ++i) {
+      const WalkedSession& step = block[i];
+      if (IsNullOrEmpty(step.text)) continue;
+      if (step.place < listed.size()) {
+        marks[step.place].walked = true;
+        marks[step.place].excluded =
+            step.peer ? step.peer->IsListExcluded() : IsBuddyListExcluded(step.text);
+        continue;
+      }
+      if (step.session->GetUnreadCount() + step.session->GetSecondUnreadCount() <= 0) continue;
+      fresh.emplace_back(step.text);
+    }
   }
+  // Added after the walk: adding a session may change what the messenger's texts point to.
+  for (const std::u16string& id : fresh) ShowSessionInRecentList(id.c_str());
   if (!fresh.empty()) {
     // The fresh ids are in none of the list's: one merge keeps each mark beside its id.
     SortUnique(fresh);
