@@ -303,6 +303,11 @@ class CDrawMenu : public IDrawMenu {
   // ShowMenu at the point with the current owner.
   BOOL TrackMenu(POINT pt) { return ShowMenu(nullptr, pt); }
   BOOL IsMenuShown() const override { return m_bShown; }
+  // Where the shown menu is on the screen, in pixels: at its showing's point (taken at the
+  // showing's scale when logical), aligned to it by the TPM_ alignment flags (a sub-menu
+  // beside its item), its size the menu's at that scale, and moved as little as needed to
+  // stay on the point's monitor. Empty while it is not shown.
+  RECT GetShownRect() const { return m_rcShown; }
   // Closes a shown menu, and a sub-menu open from it, as dismissed (no command); the menu a
   // sub-menu is open from stays up.
   void HideMenu() override;
@@ -356,6 +361,8 @@ class CDrawMenu : public IDrawMenu {
   void FillShowing(pt::testing::DrawMenuShowing& showing) const;
   static constexpr size_t kMaxSubMenuDepth = 4;
   RECT ItemRect(const CDrawMenuItem* item) const;
+  // The screen rectangle of a showing at a point in pixels (see GetShownRect).
+  RECT PlaceShown(POINT pixel, UINT align) const;
   int ComputeWidth() const;
   DuiLib::CPaintManagerUI& Images();
   // The text colour of an item in its state (COLORREF), high contrast included.
@@ -391,6 +398,7 @@ class CDrawMenu : public IDrawMenu {
   CDrawMenu* m_pParentMenu = nullptr;
   UINT m_nHotID = 0;
   int m_nShownWidth = 0;               // the width while shown (0: measure)
+  RECT m_rcShown = {0, 0, 0, 0};       // on the screen while shown (pixels)
   CDrawMenu* m_pOpenSub = nullptr;     // the sub-menu open from the highlighted item
   CDrawMenu* m_pOpenedFrom = nullptr;  // the menu this one is open from
   DuiLib::CWindowScalable* m_pScalable = nullptr;

@@ -16,6 +16,8 @@
 #include "skarn/DrawMenu.h"
 #include "skarn/DrawMenuRecorder.h"
 #include "win32/GdiPlus.h"
+#include "win32/WinMenu.h"
+#include "win32/WinUser.h"
 
 namespace Skarn {
 namespace {
@@ -200,6 +202,27 @@ RECT CDrawMenu::ItemRect(const CDrawMenuItem* target) const {
   return {0, 0, 0, 0};
 }
 
+RECT CDrawMenu::PlaceShown(POINT pixel, UINT align) const {
+  const int width = ToPixel(GetMenuWidth()), height = ToPixel(GetMenuHeight());
+  RECT rc{pixel.x, pixel.y, pixel.x + width, pixel.y + height};
+  if (align & TPM_RIGHTALIGN) OffsetRect(&rc, -width, 0);
+  else if (align & TPM_CENTERALIGN) OffsetRect(&rc, -width / 2, 0);
+  if (align & TPM_BOTTOMALIGN) OffsetRect(&rc, 0, -height);
+  else if (align & TPM_VCENTERALIGN) OffsetRect(&rc, 0, -height / 2);
+  // A popup stays on the screen its point is on: pushed back from the far edges first, so
+  // a menu larger than the screen keeps its top left on it.
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(MonitorFromPoint(pixel, MONITOR_DEFAULTTONEAREST), &info)) {
+    const RECT& work = info.rcWork;
+    if (rc.right > work.right) OffsetRect(&rc, work.right - rc.right, 0);
+    if (rc.bottom > work.bottom) OffsetRect(&rc, 0, work.bottom - rc.bottom);
+    if (rc.left < work.left) OffsetRect(&rc, work.left - rc.left, 0);
+    if (rc.top < work.top) OffsetRect(&rc, 0, work.top - rc.top);
+  }
+  return rc;
+}
+
 RECT CDrawMenu::GetMenuItemRect(UINT nID) const { return ItemRect(GetMenuItem(nID)); }
 
 bool CDrawMenu::DrawPic(HDC hDC, const tagPicResData& pic, const RECT& rc) {
@@ -382,6 +405,9 @@ BOOL CDrawMenu::OpenSubMenu(CDrawMenuItem& item) {
   sub->m_bShown = true;
   sub->m_nShownWidth = 0;
   sub->m_nShownWidth = sub->GetMenuWidth();
+  sub->m_rcShown =
+      sub->PlaceShown(POINT{m_rcShown.left + ToPixel(rc.right), m_rcShown.top + ToPixel(rc.top)},
+                      TPM_LEFTALIGN | TPM_TOPALIGN);
   bool alive = true;
   bool* outer = sub->m_pAlive;
   sub->m_pAlive = &alive;
