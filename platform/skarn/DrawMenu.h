@@ -44,7 +44,7 @@ struct CDrawMenuItem {
   int nIconKind = 0;
   int nIndent = 0;
   bool bSeparator = false;
-  int nHeight = 0;  // design units
+  int nHeight = 0;  // design units; 0 or less lays it out 32 high (a separator 9)
   UINT_PTR nData = 0;
   DuiLib::CDuiString strData;
   DuiLib::CDuiString strRightText;
@@ -325,8 +325,9 @@ class CDrawMenu : public IDrawMenu {
   BOOL TrackMenuMouse(bool inside);
 
   // Painting. The menu lays its items out top to bottom inside its inset, each its height
-  // (design units) high and the menu's width wide; GetMenuItemRect is an item's box in
-  // design units relative to the menu's top left (empty when no item has the id).
+  // (design units; 32, a separator 9, when given none) high and the menu's width wide;
+  // GetMenuItemRect is an item's box in design units relative to the menu's top left (empty when no
+  // item has the id).
   int GetMenuWidth() const;
   int GetMenuHeight() const;
   RECT GetMenuItemRect(UINT nID) const;

@@ -26,12 +26,20 @@ constexpr int kDmFontSize = 12;             // design units
 constexpr int kDmRightTextGap = 12;         // between a right-hand text and the item's text
 constexpr int kDmRightIconGap = 4;          // between a right icon and the texts before it
 constexpr int kDmCheckSize = 16;            // the check mark of an item without an icon
+constexpr int kDmItemHeight = 32;           // an item given no height
+constexpr int kDmSeparatorHeight = 9;       // a separator given no height
 constexpr DWORD kDmHotColor = 0xFF0E71EB;   // a hot item without a selected picture
 constexpr DWORD kDmLineColor = 0xFFE5E5E5;  // a separator without a picture
 
 DWORD DmArgb(COLORREF color) {
   return 0xFF000000 | (static_cast<DWORD>(GetRValue(color)) << 16) |
          (static_cast<DWORD>(GetGValue(color)) << 8) | GetBValue(color);
+}
+
+// An item given no height still takes a row a user can see and pick.
+int DmItemHeight(const CDrawMenuItem& item) {
+  if (item.nHeight > 0) return item.nHeight;
+  return item.bSeparator ? kDmSeparatorHeight : kDmItemHeight;
 }
 
 bool DmIsEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
@@ -188,7 +196,7 @@ int CDrawMenu::GetMenuWidth() const {
 
 int CDrawMenu::GetMenuHeight() const {
   int height = m_rcInset.top + m_rcInset.bottom;
-  for (const CDrawMenuItem& item : m_items) height += item.nHeight;
+  for (const CDrawMenuItem& item : m_items) height += DmItemHeight(item);
   return height;
 }
 
@@ -196,8 +204,8 @@ RECT CDrawMenu::ItemRect(const CDrawMenuItem* target) const {
   int top = m_rcInset.top;
   for (const CDrawMenuItem& item : m_items) {
     if (&item == target)
-      return {m_rcInset.left, top, GetMenuWidth() - m_rcInset.right, top + item.nHeight};
-    top += item.nHeight;
+      return {m_rcInset.left, top, GetMenuWidth() - m_rcInset.right, top + DmItemHeight(item)};
+    top += DmItemHeight(item);
   }
   return {0, 0, 0, 0};
 }

@@ -105,6 +105,17 @@ TEST_F(DrawMenuPaint, ItemsAreStackedInsideTheInsetAtTheCappedWidth) {
   EXPECT_GT(menu.GetMenuWidth(), 218) << "fitted to the longest text";
 }
 
+TEST_F(DrawMenuPaint, ItemsGivenNoHeightTakeTheUsualRowsSoTheyCanBeSeen) {
+  ASSERT_TRUE(menu.RemoveAllMenus());
+  menu.AddMenuItem(1, u"Copy invitation", u"", 0, 0, FALSE, 0, 0);
+  menu.AddMenuItem(999, u"", nullptr, 0, 0, TRUE, 0, 0);
+  menu.AddMenuItem(2, u"Delete", u"", 0, 0, FALSE, -4, 0);
+  EXPECT_EQ(menu.GetMenuItemRect(1).bottom - menu.GetMenuItemRect(1).top, 32);
+  EXPECT_EQ(menu.GetMenuItemRect(999).bottom - menu.GetMenuItemRect(999).top, 9);
+  EXPECT_EQ(menu.GetMenuItemRect(2).top, 13 + 32 + 9);
+  EXPECT_EQ(menu.GetMenuHeight(), 13 + 32 + 9 + 32 + 13);
+}
+
 TEST_F(DrawMenuPaint, AHighlightedItemTakesTheHotBackgroundAndOthersTheMenus) {
   ASSERT_TRUE(menu.ShowMenu(owner, POINT{0, 0}, 0, TRUE));
   ASSERT_TRUE(menu.HighlightMenuItem(41));
