@@ -89,15 +89,7 @@ void PaintMenuOver(Skarn::CDrawMenu& menu, Image& picture, const RECT& rect) {
   RECT area{};
   if (!IntersectRect(&area, &place, &rect)) return;
   const int width = place.right - place.left, height = place.bottom - place.top;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = BitmapFromImage(Image(width, height));
   if (!bitmap) return;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, bitmap);
