@@ -5,7 +5,8 @@
 // picked, it is dismissed or hidden, or it is deleted; while it is up the menu is in use
 // (IsMenuShown) and refuses to be refilled or shown again. On this desktop nobody clicks:
 // what a user picks comes from the test hooks (testing/DrawMenus.h), and every showing is
-// recorded there.
+// recorded there. The menu has no window of its own either: the pictures of the screen paint
+// a shown menu over the windows at its GetShownRect.
 
 #include <memory>
 #include <vector>
