@@ -273,6 +273,9 @@ bool WriteDesktopPicture(const std::string& folder, const std::string& name) {
     else UnionRect(&bounds, &bounds, &w.rect);
     any = true;
   }
+  // A draw menu that is up shows over the windows, also where it reaches past them.
+  if (any)
+    for (const RECT& menu : pt::testing::ShownDrawMenuRects()) UnionRect(&bounds, &bounds, &menu);
   if (!any || IsRectEmpty(&bounds)) {
     std::printf("picture %s: no window is shown\n", name.c_str());
     return false;

@@ -45,6 +45,7 @@ void CDrawMenu::ForgetShowing() {
   }
   if (!m_bShown) return;
   m_bShown = false;
+  m_rcShown = {0, 0, 0, 0};
   m_pScalable = nullptr;
   pt::skarn::DrawMenuRecorder& r = pt::skarn::DrawMenus();
   std::lock_guard<std::mutex> guard(r.lock);
@@ -343,7 +344,6 @@ void CDrawMenu::FillShowing(pt::testing::DrawMenuShowing& showing) const {
 
 BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint, int nReserved1,
                          int nReserved2, int nReserved3, DuiLib::CWindowScalable* pScalable) {
-  (void)uAlign;
   (void)nReserved1;
   (void)nReserved2;
   (void)nReserved3;
@@ -387,6 +387,7 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
   m_bShown = true;
   m_nShownWidth = 0;
   m_nShownWidth = GetMenuWidth();
+  m_rcShown = PlaceShown(bLogicalPoint ? POINT{ToPixel(pt.x), ToPixel(pt.y)} : pt, uAlign);
   if (m_pSink) m_pSink->OnPrePopUpMenu(this);
   if (alive && m_pSink) m_pSink->OnBeginPopUpMenu();
   if (alive && answered && m_bShown) CloseWithCommand(answer);
@@ -441,6 +442,7 @@ bool CDrawMenu::CloseShowing(UINT command) {
   }
   if (!m_bShown) return restore();
   m_bShown = false;
+  m_rcShown = {0, 0, 0, 0};
   m_bMouseInside = false;
   m_nHotID = 0;
   m_pScalable = nullptr;  // the caller's; it may go once the menu is down

@@ -5,7 +5,8 @@
 // picked, it is dismissed or hidden, or it is deleted; while it is up the menu is in use
 // (IsMenuShown) and refuses to be refilled or shown again. On this desktop nobody clicks:
 // what a user picks comes from the test hooks (testing/DrawMenus.h), and every showing is
-// recorded there.
+// recorded there. The menu has no window of its own either: the pictures of the screen paint
+// a shown menu over the windows at its GetShownRect.
 
 #include <memory>
 #include <vector>
@@ -44,7 +45,7 @@ struct CDrawMenuItem {
   int nIconKind = 0;
   int nIndent = 0;
   bool bSeparator = false;
-  int nHeight = 0;  // design units
+  int nHeight = 0;  // design units; 0 or less lays it out 32 high (a separator 9)
   UINT_PTR nData = 0;
   DuiLib::CDuiString strData;
   DuiLib::CDuiString strRightText;
@@ -303,6 +304,11 @@ class CDrawMenu : public IDrawMenu {
   // ShowMenu at the point with the current owner.
   BOOL TrackMenu(POINT pt) { return ShowMenu(nullptr, pt); }
   BOOL IsMenuShown() const override { return m_bShown; }
+  // Where the shown menu is on the screen, in pixels: at its showing's point (taken at the
+  // showing's scale when logical), aligned to it by the TPM_ alignment flags (a sub-menu
+  // beside its item), its size the menu's at that scale, and moved as little as needed to
+  // stay on the point's monitor. Empty while it is not shown.
+  RECT GetShownRect() const { return m_rcShown; }
   // Closes a shown menu, and a sub-menu open from it, as dismissed (no command); the menu a
   // sub-menu is open from stays up.
   void HideMenu() override;
@@ -320,8 +326,9 @@ class CDrawMenu : public IDrawMenu {
   BOOL TrackMenuMouse(bool inside);
 
   // Painting. The menu lays its items out top to bottom inside its inset, each its height
-  // (design units) high and the menu's width wide; GetMenuItemRect is an item's box in
-  // design units relative to the menu's top left (empty when no item has the id).
+  // (design units; 32, a separator 9, when given none) high and the menu's width wide;
+  // GetMenuItemRect is an item's box in design units relative to the menu's top left (empty when no
+  // item has the id).
   int GetMenuWidth() const;
   int GetMenuHeight() const;
   RECT GetMenuItemRect(UINT nID) const;
@@ -356,6 +363,8 @@ class CDrawMenu : public IDrawMenu {
   void FillShowing(pt::testing::DrawMenuShowing& showing) const;
   static constexpr size_t kMaxSubMenuDepth = 4;
   RECT ItemRect(const CDrawMenuItem* item) const;
+  // The screen rectangle of a showing at a point in pixels (see GetShownRect).
+  RECT PlaceShown(POINT pixel, UINT align) const;
   int ComputeWidth() const;
   DuiLib::CPaintManagerUI& Images();
   // The text colour of an item in its state (COLORREF), high contrast included.
@@ -391,6 +400,7 @@ class CDrawMenu : public IDrawMenu {
   CDrawMenu* m_pParentMenu = nullptr;
   UINT m_nHotID = 0;
   int m_nShownWidth = 0;               // the width while shown (0: measure)
+  RECT m_rcShown = {0, 0, 0, 0};       // on the screen while shown (pixels)
   CDrawMenu* m_pOpenSub = nullptr;     // the sub-menu open from the highlighted item
   CDrawMenu* m_pOpenedFrom = nullptr;  // the menu this one is open from
   DuiLib::CWindowScalable* m_pScalable = nullptr;

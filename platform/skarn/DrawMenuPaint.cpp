@@ -16,6 +16,8 @@
 #include "skarn/DrawMenu.h"
 #include "skarn/DrawMenuRecorder.h"
 #include "win32/GdiPlus.h"
+#include "win32/WinMenu.h"
+#include "win32/WinUser.h"
 
 namespace Skarn {
 namespace {
@@ -24,12 +26,20 @@ constexpr int kDmFontSize = 12;             // design units
 constexpr int kDmRightTextGap = 12;         // between a right-hand text and the item's text
 constexpr int kDmRightIconGap = 4;          // between a right icon and the texts before it
 constexpr int kDmCheckSize = 16;            // the check mark of an item without an icon
+constexpr int kDmItemHeight = 32;           // an item given no height
+constexpr int kDmSeparatorHeight = 9;       // a separator given no height
 constexpr DWORD kDmHotColor = 0xFF0E71EB;   // a hot item without a selected picture
 constexpr DWORD kDmLineColor = 0xFFE5E5E5;  // a separator without a picture
 
 DWORD DmArgb(COLORREF color) {
   return 0xFF000000 | (static_cast<DWORD>(GetRValue(color)) << 16) |
          (static_cast<DWORD>(GetGValue(color)) << 8) | GetBValue(color);
+}
+
+// An item given no height still takes a row a user can see and pick.
+int DmItemHeight(const CDrawMenuItem& item) {
+  if (item.nHeight > 0) return item.nHeight;
+  return item.bSeparator ? kDmSeparatorHeight : kDmItemHeight;
 }
 
 bool DmIsEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
@@ -186,7 +196,7 @@ int CDrawMenu::GetMenuWidth() const {
 
 int CDrawMenu::GetMenuHeight() const {
   int height = m_rcInset.top + m_rcInset.bottom;
-  for (const CDrawMenuItem& item : m_items) height += item.nHeight;
+  for (const CDrawMenuItem& item : m_items) height += DmItemHeight(item);
   return height;
 }
 
@@ -194,10 +204,31 @@ RECT CDrawMenu::ItemRect(const CDrawMenuItem* target) const {
   int top = m_rcInset.top;
   for (const CDrawMenuItem& item : m_items) {
     if (&item == target)
-      return {m_rcInset.left, top, GetMenuWidth() - m_rcInset.right, top + item.nHeight};
-    top += item.nHeight;
+      return {m_rcInset.left, top, GetMenuWidth() - m_rcInset.right, top + DmItemHeight(item)};
+    top += DmItemHeight(item);
   }
   return {0, 0, 0, 0};
+}
+
+RECT CDrawMenu::PlaceShown(POINT pixel, UINT align) const {
+  const int width = ToPixel(GetMenuWidth()), height = ToPixel(GetMenuHeight());
+  RECT rc{pixel.x, pixel.y, pixel.x + width, pixel.y + height};
+  if (align & TPM_RIGHTALIGN) OffsetRect(&rc, -width, 0);
+  else if (align & TPM_CENTERALIGN) OffsetRect(&rc, -width / 2, 0);
+  if (align & TPM_BOTTOMALIGN) OffsetRect(&rc, 0, -height);
+  else if (align & TPM_VCENTERALIGN) OffsetRect(&rc, 0, -height / 2);
+  // A popup stays on the screen its point is on: pushed back from the far edges first, so
+  // a menu larger than the screen keeps its top left on it.
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(MonitorFromPoint(pixel, MONITOR_DEFAULTTONEAREST), &info)) {
+    const RECT& work = info.rcWork;
+    if (rc.right > work.right) OffsetRect(&rc, work.right - rc.right, 0);
+    if (rc.bottom > work.bottom) OffsetRect(&rc, 0, work.bottom - rc.bottom);
+    if (rc.left < work.left) OffsetRect(&rc, work.left - rc.left, 0);
+    if (rc.top < work.top) OffsetRect(&rc, 0, work.top - rc.top);
+  }
+  return rc;
 }
 
 RECT CDrawMenu::GetMenuItemRect(UINT nID) const { return ItemRect(GetMenuItem(nID)); }
@@ -382,6 +413,9 @@ BOOL CDrawMenu::OpenSubMenu(CDrawMenuItem& item) {
   sub->m_bShown = true;
   sub->m_nShownWidth = 0;
   sub->m_nShownWidth = sub->GetMenuWidth();
+  sub->m_rcShown =
+      sub->PlaceShown(POINT{m_rcShown.left + ToPixel(rc.right), m_rcShown.top + ToPixel(rc.top)},
+                      TPM_LEFTALIGN | TPM_TOPALIGN);
   bool alive = true;
   bool* outer = sub->m_pAlive;
   sub->m_pAlive = &alive;

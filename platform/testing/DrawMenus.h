@@ -7,6 +7,7 @@
 
 #include "skarn/DrawMenu.h"
 #include "win32/WinTypes.h"
+#include "win32/gdi/Image.h"
 
 namespace pt::testing {
 
@@ -59,6 +60,13 @@ Skarn::CDrawMenu* ShownDrawMenu();
 // The innermost menu that is up (a sub-menu opened in it, else the menu), or null.
 Skarn::CDrawMenu* ShownInnermostDrawMenu();
 std::vector<DrawMenuShowing> DrawMenuShowings();
+// Where the menus that are up are on the screen (pixels): the menu, then each sub-menu open
+// from it, innermost last.
+std::vector<RECT> ShownDrawMenuRects();
+// Paints the menus that are up, as they paint themselves, over a picture of the screen that
+// covers `rect` (screen pixels), each at its shown rectangle and sub-menus on top; with a
+// root window, only menus owned by that window or its children.
+void PaintShownDrawMenus(Image& picture, const RECT& rect, HWND root = nullptr);
 // Forgets the showings and the queued answers.
 void ResetDrawMenus();
 

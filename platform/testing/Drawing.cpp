@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "testing/DrawMenus.h"
+#include "win32/WinUser.h"
 #include "win32/gdi/DesktopSnapshot.h"
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/Image.h"
@@ -84,8 +86,24 @@ bool WritePng(HWND hwnd, const std::string& path) {
   return written;
 }
 
-Image DesktopSnapshot(const RECT& rect) { return pt::DesktopSnapshot(rect); }
-Image WindowSnapshot(HWND hwnd) { return pt::WindowSnapshot(hwnd); }
+// The draw menus have no windows here: they are painted over the windows they are up over,
+// as a user sees them.
+Image DesktopSnapshot(const RECT& rect) {
+  Image picture = pt::DesktopSnapshot(rect);
+  PaintShownDrawMenus(picture, rect);
+  return picture;
+}
+
+Image WindowSnapshot(HWND hwnd) {
+  Image picture = pt::WindowSnapshot(hwnd);
+  RECT window{};
+  if (picture.Empty() || !GetWindowRect(hwnd, &window)) return picture;
+  PaintShownDrawMenus(
+      picture,
+      RECT{window.left, window.top, window.left + picture.Width(), window.top + picture.Height()},
+      hwnd);
+  return picture;
+}
 
 void SetImagePixelBudget(uint64_t pixels) { pt::SetImagePixelBudget(pixels); }
 uint64_t ImagePixelBudget() { return pt::ImagePixelBudget(); }

@@ -15,6 +15,8 @@
 #include "support/platform/DesktopFixture.h"
 #include "testing/DrawMenus.h"
 #include "testing/Drawing.h"
+#include "win32/WinMenu.h"
+#include "win32/WinUser.h"
 
 namespace {
 
@@ -101,6 +103,17 @@ TEST_F(DrawMenuPaint, ItemsAreStackedInsideTheInsetAtTheCappedWidth) {
   EXPECT_TRUE(none.right <= none.left);
   menu.SetMenuMaxWidth(0);
   EXPECT_GT(menu.GetMenuWidth(), 218) << "fitted to the longest text";
+}
+
+TEST_F(DrawMenuPaint, ItemsGivenNoHeightTakeTheUsualRowsSoTheyCanBeSeen) {
+  ASSERT_TRUE(menu.RemoveAllMenus());
+  menu.AddMenuItem(1, u"Copy invitation", u"", 0, 0, FALSE, 0, 0);
+  menu.AddMenuItem(999, u"", nullptr, 0, 0, TRUE, 0, 0);
+  menu.AddMenuItem(2, u"Delete", u"", 0, 0, FALSE, -4, 0);
+  EXPECT_EQ(menu.GetMenuItemRect(1).bottom - menu.GetMenuItemRect(1).top, 32);
+  EXPECT_EQ(menu.GetMenuItemRect(999).bottom - menu.GetMenuItemRect(999).top, 9);
+  EXPECT_EQ(menu.GetMenuItemRect(2).top, 13 + 32 + 9);
+  EXPECT_EQ(menu.GetMenuHeight(), 13 + 32 + 9 + 32 + 13);
 }
 
 TEST_F(DrawMenuPaint, AHighlightedItemTakesTheHotBackgroundAndOthersTheMenus) {
@@ -246,6 +259,137 @@ TEST_F(DrawMenuPaint, AShowingScalesByTheCallersWindowUntilItCloses) {
   menu.HideMenu();
   EXPECT_EQ(menu.GetScalable(), nullptr) << "the caller's window may go once the menu is down";
   EXPECT_EQ(menu.ToPixel(32), 32);
+}
+
+// The menu's own colour (0xRRGGBB as pictures hold it), which nothing else here paints.
+constexpr COLORREF kDmpMenuBk = RGB(0xC0, 0x60, 0x30);
+constexpr uint32_t kDmpMenuPixel = 0xC06030;
+
+uint32_t DmpAt(const pt::Image& picture, int x, int y) { return picture.Pixel(x, y) & 0xFFFFFF; }
+
+// The picture of the screen around a rectangle has the menu's colour at its four inner
+// corners (its insets hold no item) and not just outside it.
+void ExpectMenuPictureAt(const RECT& rc) {
+  const RECT around{rc.left - 1, rc.top - 1, rc.right + 1, rc.bottom + 1};
+  const pt::Image shot = pt::testing::DesktopSnapshot(around);
+  ASSERT_FALSE(shot.Empty());
+  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  for (const POINT& in : {POINT{1, 1}, POINT{w, 1}, POINT{1, h}, POINT{w, h}})
+    EXPECT_EQ(DmpAt(shot, in.x, in.y), kDmpMenuPixel) << "inside at " << in.x << "," << in.y;
+  for (const POINT& out : {POINT{0, 1}, POINT{1, 0}, POINT{w + 1, h}, POINT{w, h + 1}})
+    EXPECT_NE(DmpAt(shot, out.x, out.y), kDmpMenuPixel) << "outside at " << out.x << "," << out.y;
+}
+
+TEST_F(DrawMenuPaint, AShownMenuIsInTheDesktopPictureWhereItsPointAndAlignmentPutItUntilItCloses) {
+  menu.SetMenuBkColor(kDmpMenuBk);
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+  const RECT work = monitor.rcWork;
+  // 218 x 99 design units: the width capped at 200 plus the insets, three items and insets.
+  struct Case {
+    const char* what;
+    POINT point;
+    UINT align;
+    BOOL logical;
+    int dpi;  // 0: the system's
+    RECT expected;
+  };
+  const Case cases[] = {
+      {"top left at the point", {50, 40}, 0, TRUE, 0, {50, 40, 268, 139}},
+      {"right and bottom at the point",
+       {300, 200},
+       TPM_RIGHTALIGN | TPM_BOTTOMALIGN,
+       TRUE,
+       0,
+       {82, 101, 300, 200}},
+      {"centred on the point",
+       {200, 150},
+       TPM_CENTERALIGN | TPM_VCENTERALIGN,
+       TRUE,
+       0,
+       {91, 101, 309, 200}},
+      {"a logical point and size at twice the scale", {30, 20}, 0, TRUE, 192, {60, 40, 496, 238}},
+      {"a point in pixels, the size scaled", {30, 20}, 0, FALSE, 192, {30, 20, 466, 218}},
+      {"pushed back onto the screen",
+       {work.right - 10, work.bottom - 10},
+       0,
+       FALSE,
+       0,
+       {work.right - 218, work.bottom - 99, work.right, work.bottom}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DmpScalableAt scale(c.dpi);
+    ASSERT_TRUE(
+        menu.ShowMenu(owner, c.point, c.align, c.logical, 0, 0, 0, c.dpi ? &scale : nullptr));
+    const RECT shown = menu.GetShownRect();
+    EXPECT_EQ(shown.left, c.expected.left);
+    EXPECT_EQ(shown.top, c.expected.top);
+    EXPECT_EQ(shown.right, c.expected.right);
+    EXPECT_EQ(shown.bottom, c.expected.bottom);
+    ExpectMenuPictureAt(c.expected);
+    ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
+    const RECT closed = menu.GetShownRect();
+    EXPECT_TRUE(IsRectEmpty(&closed));
+    const RECT& e = c.expected;
+    const pt::Image after = pt::testing::DesktopSnapshot(e);
+    ASSERT_FALSE(after.Empty());
+    EXPECT_NE(DmpAt(after, 1, 1), kDmpMenuPixel) << "dismissed, the menu is gone";
+    EXPECT_NE(DmpAt(after, e.right - e.left - 2, e.bottom - e.top - 2), kDmpMenuPixel);
+  }
+}
+
+TEST_F(DrawMenuPaint, ASubMenuIsPaintedBesideItsItemOverTheMenuAndBothInTheOwnersPicture) {
+  menu.SetMenuBkColor(kDmpMenuBk);
+  CSafeDrawMenu sub;
+  ASSERT_TRUE(sub.InitDrawMenu(owner, nullptr, {}, {}, {}, {}, {}, 0, 4, 0, 4, TRUE));
+  sub.SetMenuBkColor(RGB(0x10, 0x20, 0xF0));
+  sub.SetMenuMaxWidth(60);
+  sub.AddMenuItem(7, u"Inner", u"", 0, 0, FALSE, 30, 0);
+  ASSERT_TRUE(menu.SetSubMenu(41, &sub));
+  ShowWindow(owner, SW_SHOW);
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{20, 10}, 0, TRUE));
+  ASSERT_TRUE(pt::testing::OpenShownDrawSubMenu(41));
+  // Beside the item: the menu's left plus the item's right edge, at the item's top.
+  const RECT inner = sub.GetShownRect();
+  EXPECT_EQ(inner.left, 20 + 209);
+  EXPECT_EQ(inner.top, 10 + 13);
+  EXPECT_EQ(inner.bottom - inner.top, 38);
+  const std::vector<RECT> rects = pt::testing::ShownDrawMenuRects();
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_EQ(rects[1].left, inner.left);
+
+  const pt::Image desktop = pt::testing::DesktopSnapshot(RECT{0, 0, 400, 300});
+  EXPECT_EQ(DmpAt(desktop, 222, 12), kDmpMenuPixel) << "the menu";
+  EXPECT_EQ(DmpAt(desktop, 232, 25), 0x1020F0u) << "the sub-menu, over the menu's edge";
+  const pt::Image window = pt::testing::WindowSnapshot(owner);
+  ASSERT_FALSE(window.Empty());
+  EXPECT_EQ(DmpAt(window, 222, 12), kDmpMenuPixel) << "over the window it is owned by";
+  EXPECT_EQ(DmpAt(window, 232, 25), 0x1020F0u);
+
+  HWND other = pt::testing::PlainPopup(RECT{500, 0, 600, 100});
+  ShowWindow(other, SW_SHOW);
+  EXPECT_NE(DmpAt(pt::testing::WindowSnapshot(other), 1, 1), kDmpMenuPixel)
+      << "another window's picture has no menu owned elsewhere";
+  DestroyWindow(other);
+
+  sub.HideMenu();
+  EXPECT_NE(DmpAt(pt::testing::DesktopSnapshot(RECT{0, 0, 400, 300}), 232, 25), 0x1020F0u)
+      << "the hidden sub-menu is gone, the menu stays";
+  EXPECT_EQ(DmpAt(pt::testing::DesktopSnapshot(RECT{0, 0, 400, 300}), 222, 12), kDmpMenuPixel);
+}
+
+TEST_F(DrawMenuPaint, AMenuDeletedWhileUpLeavesThePicture) {
+  auto* shared = new CSafeDrawMenu;
+  ASSERT_TRUE(shared->InitDrawMenu(owner, nullptr, {}, {}, {}, {}, {}, 4, 4, 4, 4, TRUE));
+  shared->SetMenuBkColor(kDmpMenuBk);
+  shared->AddMenuItem(1, u"One", u"", 0, 0, FALSE, 30, 0);
+  ASSERT_TRUE(shared->ShowMenu(owner, POINT{40, 40}, 0, TRUE));
+  EXPECT_EQ(DmpAt(pt::testing::DesktopSnapshot(RECT{40, 40, 50, 50}), 2, 2), kDmpMenuPixel);
+  shared->Release();
+  EXPECT_TRUE(pt::testing::ShownDrawMenuRects().empty());
+  EXPECT_NE(DmpAt(pt::testing::DesktopSnapshot(RECT{40, 40, 50, 50}), 2, 2), kDmpMenuPixel);
 }
 
 TEST(HighContrastText, TheItemsStateChoosesThePaletteEntry) {
