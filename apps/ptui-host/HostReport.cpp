@@ -16,7 +16,6 @@
 #include "testing/Keyboard.h"
 #include "testing/Policies.h"
 #include "testing/CrashReport.h"
-#include "skarn/DrawMenu.h"
 #include "testing/Drawing.h"
 #include "testing/DrawMenus.h"
 #include "testing/Process.h"
@@ -207,62 +206,6 @@ int WriteSnapshots(const std::string& folder) {
   return written;
 }
 
-namespace {
-
-// An owner-drawn menu that is up has no window of its own on this desktop: it is painted
-// over the picture where it was shown, as the user sees it.
-// The screen rectangle of the menu that is up; empty when none is.
-RECT ShownDrawMenuRect() {
-  Skarn::CDrawMenu* menu = pt::testing::ShownDrawMenu();
-  const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
-  if (!menu || showings.empty()) return RECT{};
-  POINT at = showings.back().point;
-  if (showings.back().logicalPoint) at = POINT{menu->ToPixel(at.x), menu->ToPixel(at.y)};
-  return RECT{at.x, at.y, at.x + menu->ToPixel(menu->GetMenuWidth()),
-              at.y + menu->ToPixel(menu->GetMenuHeight())};
-}
-
-void PaintShownDrawMenu(pt::Image& picture, const RECT& bounds) {
-  Skarn::CDrawMenu* menu = pt::testing::ShownDrawMenu();
-  const RECT place = ShownDrawMenuRect();
-  if (!menu || IsRectEmpty(&place)) return;
-  const int width = place.right - place.left;
-  const int height = place.bottom - place.top;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  menu->PaintMenu(dc);
-  const pt::Image drawn = pt::ImageFromDc(dc);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  const POINT at = {place.left, place.top};
-  for (int y = 0; y < drawn.Height(); ++y) {
-    const int py = at.y - bounds.top + y;
-    if (py < 0 || py >= picture.Height()) continue;
-    for (int x = 0; x < drawn.Width(); ++x) {
-      const int px = at.x - bounds.left + x;
-      if (px < 0 || px >= picture.Width()) continue;
-      // Premultiplied: the menu's pixel over the picture's.
-      const uint32_t src = drawn.Pixel(x, y);
-      const uint32_t alpha = src >> 24;
-      uint32_t& dst = picture.Pixels()[static_cast<size_t>(py) * picture.Width() + px];
-      if (alpha == 255) {
-        dst = src;
-        continue;
-      }
-      uint32_t out = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
-        out |= ((s + d * (255 - alpha) / 255) & 0xFF) << shift;
-      }
-      dst = out;
-    }
-  }
-}
-
-}  // namespace
-
 bool WriteDesktopPicture(const std::string& folder, const std::string& name) {
   RECT bounds{};
   bool any = false;
@@ -280,14 +223,10 @@ bool WriteDesktopPicture(const std::string& folder, const std::string& name) {
     std::printf("picture %s: no window is shown\n", name.c_str());
     return false;
   }
-  const RECT menu = ShownDrawMenuRect();
-  if (!IsRectEmpty(&menu)) UnionRect(&bounds, &bounds, &menu);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string path = folder + "/" + name + ".png";
-  pt::Image picture = pt::testing::DesktopSnapshot(bounds);
-  PaintShownDrawMenu(picture, bounds);
-  if (!WritePicture(picture, path, name)) return false;
+  if (!WritePicture(pt::testing::DesktopSnapshot(bounds), path, name)) return false;
   std::printf("picture %s of the shown windows at (%d,%d) %dx%d: %s\n", name.c_str(), bounds.left,
               bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, path.c_str());
   return true;
