@@ -143,9 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PTUI_FUZZ_CHECK(whole[i].first >= 0 && whole[i].first < whole[i].second &&
                         whole[i].second <= int(shown.size()) && (i == 0 || whole[i - 1] < whole[i]),
                     "whole numbers inside the text, sorted, each once");
-  for (const auto& [start, end] : byB)
+  for (const auto& number : byB)
     PTUI_FUZZ_CHECK(std::any_of(whole.begin(), whole.end(),
-                                [&](const auto& w) { return w.first <= start && end <= w.second; }),
+                                [&](const auto& w) {
+                                  return w.first <= number.first && number.second <= w.second;
+                                }),
                     "every number of B within a whole number");
   pt::fuzz::EndInput();
   return 0;
