@@ -290,7 +290,11 @@ bool RasterSurface::FillDirect(const DisplayItem& item, const Region* clip) {
     if (RectEmpty(r)) return;
     // Rows of a bottom-up buffer run the other way, so the rectangle's rows stay together.
     const int top = bottomUp_ ? Height() - r.bottom : r.top;
-    pixman_fill(bits_, Width(), 32, r.left, top, r.right - r.left, r.bottom - r.top, pixel);
+    // Rows of whole 32-bit pixels: a plain store loop the compiler widens, cheaper than the
+    // compositor's general fill for the many narrow boxes a window paints.
+    const size_t width = static_cast<size_t>(r.right - r.left);
+    uint32_t* row = bits_ + static_cast<size_t>(top) * Width() + r.left;
+    for (LONG y = r.top; y < r.bottom; ++y, row += Width()) std::fill_n(row, width, pixel);
   };
   const RECT& r = item.rect;
   if (item.kind == DisplayKind::FillRect) {
