@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "HostReport.h"
 #include "HostUi.h"
 #include "duilib/UIlib.h"
 #include "skarn/DrawMenu.h"
@@ -38,13 +39,16 @@ void PrintHomeCard(HWND mainWindow) {
               NamedVisible(mainWindow, u"btn_meeting_op_more") ? "shown" : "hidden", more.c_str());
 }
 
-void ShowHomeCardMenu(HWND mainWindow) {
+void ShowHomeCardMenu(HWND mainWindow, const std::string& snapshots) {
   const size_t before = pt::testing::DrawMenuShowings().size();
-  if (!ClickControl(mainWindow, FindShownNamed(mainWindow, u"btn_meeting_op_more"))) {
+  const bool clicked = ClickControl(mainWindow, FindShownNamed(mainWindow, u"btn_meeting_op_more"));
+  pt::testing::PumpUntilIdle();
+  // The card with its menu over it, as the user sees it after the click.
+  if (!snapshots.empty()) WriteDesktopPicture(snapshots, "home-card");
+  if (!clicked) {
     std::printf("meeting menu: the more-options button is not shown\n");
     return;
   }
-  pt::testing::PumpUntilIdle();
   const std::vector<pt::testing::DrawMenuShowing> showings = pt::testing::DrawMenuShowings();
   if (showings.size() <= before) {
     std::printf("meeting menu: none opened\n");

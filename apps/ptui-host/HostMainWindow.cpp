@@ -337,8 +337,7 @@ bool ShowMainWindow(const std::string& snapshots) {
     for (int ms = 0; ms < kHomeCardWaitMs; ms += 100) pt::testing::AdvanceClock(100);
     pt::testing::PumpUntilIdle();
     PrintHomeCard(hwnd);
-    if (!snapshots.empty()) WriteDesktopPicture(snapshots, "home-card");
-    ShowHomeCardMenu(hwnd);
+    ShowHomeCardMenu(hwnd, snapshots);
     PrintHomePage(hwnd);
     ShowNewMeetingMenu(hwnd, snapshots);
   }
