@@ -197,7 +197,11 @@ void CPaintManagerUI::ReapObjects(CControlUI* control) {
     }
   };
   control->FindControl(Collect::Proc, &all, UIFIND_ALL);
-  if (std::find(all.begin(), all.end(), control) == all.end()) all.push_back(control);
+  // The walk visits the control itself last or first; only a control that skips itself
+  // needs the search.
+  if (all.empty() || (all.back() != control && all.front() != control &&
+                      std::find(all.begin(), all.end(), control) == all.end()))
+    all.push_back(control);
   for (CControlUI* c : all) {
     if (c == m_pFocus) m_pFocus = nullptr;
     if (c == m_pEventHover) m_pEventHover = nullptr;
@@ -207,9 +211,10 @@ void CPaintManagerUI::ReapObjects(CControlUI* control) {
     KillTimer(c);
     ForgetControlName(c);
     for (auto& [group, members] : m_mOptionGroups) RemoveOne(members, c);
-    m_aAsyncNotify.erase(std::remove_if(m_aAsyncNotify.begin(), m_aAsyncNotify.end(),
-                                        [c](const TNotifyUI& n) { return n.pSender == c; }),
-                         m_aAsyncNotify.end());
+    if (!m_aAsyncNotify.empty())
+      m_aAsyncNotify.erase(std::remove_if(m_aAsyncNotify.begin(), m_aAsyncNotify.end(),
+                                          [c](const TNotifyUI& n) { return n.pSender == c; }),
+                           m_aAsyncNotify.end());
   }
   all.clear();
   m_aReapScratch.swap(all);
