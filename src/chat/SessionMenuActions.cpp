@@ -6,6 +6,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/SessionMenuFacts.h"
+#include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -47,6 +48,7 @@ void RunSessionAction(const Vrel::CStringW& sessionId) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (!messenger || !chat) return;
+  if (CChatSessionService* service = GetChatSessionService()) service->DropKeptChatList();
   messenger->SetInChatList(sessionId.GetString(), true);
   chat->OpenChatSession(sessionId.GetString(), 1, 1);
 }

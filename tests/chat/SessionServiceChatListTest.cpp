@@ -138,6 +138,8 @@ TEST_F(SessionServiceChatListTest, TheListStaysSortedAndFilteredAsSessionsChange
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     step.change(Host().Messenger());
+    // The sim's state was written directly, where a server would report the change.
+    service->DropKeptChatList();
     SessionIdList ids;
     service->GetChatListSessionIds(ids, 0);
     EXPECT_EQ(ids, step.expected);
@@ -166,6 +168,7 @@ TEST_F(SessionServiceChatListTest, ManySessionsGiveWhatEachOneAloneWould) {
     if ((listed || unread) && !excluded && !isBlocked) expected.insert(jid);
   }
   ASSERT_TRUE(messenger.BlockBuddies(blocked));
+  service->DropKeptChatList();
   SessionIdList ids;
   service->GetChatListSessionIds(ids, 0);
   SessionIdList want;
@@ -175,6 +178,75 @@ TEST_F(SessionServiceChatListTest, ManySessionsGiveWhatEachOneAloneWould) {
   SessionIdList again;
   service->GetChatListSessionIds(again, 0);
   EXPECT_EQ(again, want);
+}
+
+TEST_F(SessionServiceChatListTest, TheKeptListIsWhatAFreshWalkGivesAfterEveryChange) {
+  // Each change lands on the ones before, made through the service or reported by the
+  // messenger (where the sim's state is written directly, the step drops the kept answer as
+  // the server's report of that change would); the answer asked right after it (kept or walked
+  // again) must be what a walk from scratch gives. `changes` says the change moves the answer, so a
+  // kept answer that missed it would show.
+  struct Step {
+    const char* name;
+    int starredApart;
+    bool changes;
+    std::function<void(CChatSessionService&, sim::SimMessenger&)> change;
+  };
+  const Step steps[] = {
+      {"listed through the service", 0, true,
+       [](CChatSessionService& s, sim::SimMessenger&) {
+         s.ShowSessionInRecentList(u"posting-0@groups.sim.local");
+       }},
+      {"taken off and read through the service", 0, true,
+       [](CChatSessionService& s, sim::SimMessenger&) {
+         s.HideSessionFromRecentList(u"nameless@sim.local", 1);
+       }},
+      {"made active now", 0, false,
+       [](CChatSessionService& s, sim::SimMessenger&) { s.SetSessionActiveNow(u"pat@sim.local"); }},
+      {"the starred ones apart", 1, true, [](CChatSessionService&, sim::SimMessenger&) {}},
+      {"starred through the service", 1, true,
+       [](CChatSessionService& s, sim::SimMessenger&) { s.StarSession(u"pat@sim.local"); }},
+      {"unstarred through the service, its unread messages list it again", 1, true,
+       [](CChatSessionService& s, sim::SimMessenger&) { s.UnstarSession(u"pat@sim.local", 0); }},
+      {"a message arrives in a session off the list", 1, true,
+       [this](CChatSessionService&, sim::SimMessenger&) {
+         Host().Script().DeliverMessage(u"nameless@sim.local", u"back again");
+       }},
+      {"a listed buddy blocked", 1, true,
+       [](CChatSessionService&, sim::SimMessenger& m) { m.BlockBuddies({u"quinn@sim.local"}); }},
+      {"unblocked again", 1, true,
+       [](CChatSessionService&, sim::SimMessenger& m) { m.UnblockBuddies({u"quinn@sim.local"}); }},
+      {"a listed buddy excluded from the list", 1, true,
+       [](CChatSessionService& s, sim::SimMessenger& m) {
+         m.EditBuddy(u"quinn@sim.local")->listExcluded = true;
+         s.DropKeptChatList();
+       }},
+      {"a listed session removed", 1, true,
+       [](CChatSessionService& s, sim::SimMessenger& m) {
+         m.RemoveSession(u"posting-0@groups.sim.local");
+         s.DropKeptChatList();
+       }},
+      {"a new session with an unread message", 1, true,
+       [](CChatSessionService& s, sim::SimMessenger& m) {
+         m.AddBulkSession(u"aaron@sim.local", 1, 1);
+         s.DropKeptChatList();
+       }},
+  };
+  SessionIdList before;
+  service->GetChatListSessionIds(before, 0);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(*service, Host().Messenger());
+    Pump();
+    SessionIdList answer;
+    service->GetChatListSessionIds(answer, step.starredApart);
+    service->DropKeptChatList();
+    SessionIdList fresh;
+    service->GetChatListSessionIds(fresh, step.starredApart);
+    EXPECT_EQ(answer, fresh);
+    EXPECT_EQ(fresh != before, step.changes);
+    before = fresh;
+  }
 }
 
 TEST_F(SessionServiceChatListTest, StarredApartTakesTheStarredSessionsOffTheList) {

@@ -4,6 +4,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatSessionService.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -43,6 +44,8 @@ void ApplyPolicy267(const kpref::IPolicyItem* item) {
 }  // namespace
 
 void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet& changes) {
+  // A policy may restrict posting in a session, which turns how its star mark reads.
+  if (CChatSessionService* service = GetChatSessionService()) service->DropKeptChatList();
   if (GetSessionService() && GetKavoMessenger()) PostHub<kNotifyChatListRefresh>(0, 0);
 
   if (Changed(changes, 91)) {

@@ -71,6 +71,9 @@ class CChatSessionService : public ISessionService {
   bool HideSessionFromRecentList(const WCHAR* sessionId, int clear) override;
   bool IsSessionInRecentList(const WCHAR* sessionId) override;
   void GetChatListSessionIds(SessionIdList& ids, int starredApart) override;
+  // Forgets the kept chat-list answer: called on every change the service makes to what the
+  // list is drawn from, and on every report of the messenger, so the next call walks again.
+  void DropKeptChatList() { m_chatListKept = false; }
   void SetSessionActiveNow(const WCHAR* sessionId) override;
   bool StarSession(const WCHAR* sessionId) override;
   bool UnstarSession(const WCHAR* sessionId, int flag) override;
@@ -474,6 +477,8 @@ class CChatSessionService : public ISessionService {
   int GetRequestStatusMode() override;
 
  private:
+  // The chat list's ids from one walk of the sessions, as GetChatListSessionIds answers them.
+  void WalkChatList(SessionIdList& ids, int starredApart);
   bool ReadFailedMessageMap(FailedMessageMap& map);
   // Message states: sent, failed, and the state that lets anybody act on a state-checked
   // message.
@@ -499,6 +504,13 @@ class CChatSessionService : public ISessionService {
   // between their requests.
   CChatMemberNameOrder m_memberNameOrder;
   CChatMemberNameOrder m_groupBuddyOrder{CChatMemberNameOrder::Kind::kBuddies};
+  // The chat list's ids as the last walk answered them (for a call that brought no ids of
+  // its own), with the starred-apart flag and the messenger of that call; valid while
+  // m_chatListKept.
+  SessionIdList m_keptChatList;
+  int m_keptStarredApart = 0;
+  const ns_kavo_messager::IKavoMessenger* m_keptMessenger = nullptr;
+  bool m_chatListKept = false;
 };
 
 // The size in bytes of the file at the path (all 64 bits); 0 when there is none.

@@ -315,6 +315,7 @@ int CChatSessionService::QueryMessengerJ() {
 }
 
 void CChatSessionService::SetMessengerPair(int first, int second) {
+  DropKeptChatList();
   if (IKavoMessenger* messenger = GetMessenger()) messenger->SetValuePair(first, second);
 }
 

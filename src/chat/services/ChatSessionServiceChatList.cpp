@@ -1,6 +1,8 @@
 // The two marks the messenger keeps per session (in the chat list, starred) and the id
 // lists the chat list is drawn from, filtered so that a session which cannot be shown never
-// reaches a row. Also the blocked buddies and the messenger's flagged list entry.
+// reaches a row. The chat list's answer is kept between calls until something it is drawn
+// from changes (the service's own writes and every messenger report drop it). Also the
+// blocked buddies and the messenger's flagged list entry.
 
 #include <algorithm>
 #include <array>
@@ -135,6 +137,7 @@ bool CChatSessionService::ShowSessionInRecentList(const WCHAR* sessionId) {
       IsBuddyBlocked(sessionId) || IsBuddyListExcluded(sessionId))
     return false;
   if (messenger->IsInChatList(sessionId)) return true;
+  DropKeptChatList();
   return messenger->SetInChatList(sessionId, true);
 }
 
@@ -143,12 +146,14 @@ bool CChatSessionService::HideSessionFromRecentList(const WCHAR* sessionId, int 
   if (!messenger || IsNullOrEmpty(sessionId)) return false;
   if (clear) {
     if (ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId)) {
+      DropKeptChatList();
       // The same call as MarkSessionRead, then what is left of the unread state.
       session->SetReadByUser();
       session->ClearUnreadState();
     }
   }
   if (!messenger->IsInChatList(sessionId)) return true;
+  DropKeptChatList();
   return messenger->SetInChatList(sessionId, false);
 }
 
@@ -158,8 +163,10 @@ bool CChatSessionService::IsSessionInRecentList(const WCHAR* sessionId) {
 }
 
 void CChatSessionService::SetSessionActiveNow(const WCHAR* sessionId) {
-  if (ns_kavo_messager::IMessengerSession* session = GetSession(sessionId, 1))
+  if (ns_kavo_messager::IMessengerSession* session = GetSession(sessionId, 1)) {
+    DropKeptChatList();
     session->SetActiveTime(Vrel::Time::MM_Svr_Now());
+  }
 }
 
 // ---- star mark ----
@@ -168,6 +175,7 @@ bool CChatSessionService::StarSession(const WCHAR* sessionId) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger || IsNullOrEmpty(sessionId)) return false;
   const int value = IsStarMarkInverted(*this, sessionId) ? 0 : 1;
+  DropKeptChatList();
   if (messenger->SetStarMark(sessionId, value) == 0) return false;
   SendHub<kNotifySessionStarChanged>(sessionId, 0);
   return true;
@@ -177,6 +185,7 @@ bool CChatSessionService::UnstarSession(const WCHAR* sessionId, int flag) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger || IsNullOrEmpty(sessionId)) return false;
   const int value = IsStarMarkInverted(*this, sessionId) ? 1 : 0;
+  DropKeptChatList();
   if (messenger->SetStarMark(sessionId, value) == 0) return false;
   SendHub<kNotifySessionStarChanged>(sessionId, flag ? 1 : 0);
   return true;
@@ -192,6 +201,26 @@ bool CChatSessionService::IsSessionStarred(const WCHAR* sessionId) {
 // ---- the id lists ----
 
 void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredApart) {
+  // Only the answer to a call that brings no ids of its own is kept: the list drawn from the
+  // messenger alone, which is what every refresh of the chat list asks for.
+  const bool keepable = ids.empty();
+  IKavoMessenger* messenger = GetMessenger();
+  if (keepable && m_chatListKept && m_keptStarredApart == starredApart &&
+      m_keptMessenger == messenger) {
+    ids = m_keptChatList;
+    return;
+  }
+  WalkChatList(ids, starredApart);
+  if (!keepable || !messenger) return;
+  // Kept after the walk: what it changed itself (sessions it added to the list, starred ones
+  // it took out) dropped the kept answer on the way, and a second walk now answers the same.
+  m_keptChatList = ids;
+  m_keptStarredApart = starredApart;
+  m_keptMessenger = messenger;
+  m_chatListKept = true;
+}
+
+void CChatSessionService::WalkChatList(SessionIdList& ids, int starredApart) {
   IKavoMessenger* messenger = GetMessenger();
   if (!messenger) return;
   ListedIds listed;

@@ -32,6 +32,7 @@ bool CChatSessionService::CreateGroupChat(const Vrel::CStringW& name, const IdSe
   const IdList members(chosen.begin(), chosen.end());
   const IdList invitees(others.begin(), others.end());
   std::u16string request, session;
+  DropKeptChatList();
   if (!messenger->CreateGroupChat(name, members, invitees, request, session)) return false;
   requestId = request.c_str();
   sessionId = session.c_str();

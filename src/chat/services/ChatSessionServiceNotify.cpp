@@ -273,8 +273,10 @@ bool CChatSessionService::IsInNotifyListB(const WCHAR* text) {
 // ---- the session's own value ----
 
 void CChatSessionService::SetSessionValue(const WCHAR* sessionId, int value) {
-  if (ns_kavo_messager::IMessengerSession* session = GetSession(sessionId, 1))
+  if (ns_kavo_messager::IMessengerSession* session = GetSession(sessionId, 1)) {
+    DropKeptChatList();
     session->SetSessionValue(value);
+  }
 }
 
 // ---- settings A and B, the per-session value ----

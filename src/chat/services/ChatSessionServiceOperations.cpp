@@ -105,6 +105,7 @@ bool CChatSessionService::GetSessionFlag(const WCHAR* sessionId) {
 bool CChatSessionService::MarkSessionRead(const WCHAR* sessionId) {
   IMessengerSession* session = IsNullOrEmpty(sessionId) ? nullptr : GetSession(sessionId, 0);
   if (!session) return false;
+  DropKeptChatList();
   session->SetReadByUser();
   return true;
 }
@@ -186,6 +187,7 @@ int CChatSessionService::RespondToContactRequest(const WCHAR* jid, const WCHAR* 
                                                  const WCHAR* textB,
                                                  const tagContactRequestNames& names) {
   IKavoMessenger* messenger = GetMessenger();
+  DropKeptChatList();
   return messenger ? messenger->AnswerContactRequest(jid ? jid : u"", textA ? textA : u"",
                                                      textB ? textB : u"", names)
                    : 0;
