@@ -1,30 +1,12 @@
 #include "module/OsVersion.h"
 
+#include "win32/VersionHelpers.h"
 #include "win32/Win32.h"
 
-namespace {
-
-// Each part asked for compares as greater or equal.
-bool IsVersionOrLater(DWORD major, DWORD minor, WORD servicePackMajor, DWORD parts) {
-  OSVERSIONINFOEXW info = {};
-  info.dwOSVersionInfoSize = sizeof(info);
-  info.dwMajorVersion = major;
-  info.dwMinorVersion = minor;
-  info.wServicePackMajor = servicePackMajor;
-  ULONGLONG mask = VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL);
-  mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
-  if (parts & VER_SERVICEPACKMAJOR)
-    mask = VerSetConditionMask(mask, VER_SERVICEPACKMAJOR, VER_GREATER_EQUAL);
-  return VerifyVersionInfoW(&info, parts, mask) != FALSE;
-}
-
-}  // namespace
-
+// A service pack of 0 asked for is met by any, so these ask the SDK's version helper alone.
 bool IsWindowsVersionOrLater(DWORD major, DWORD minor) {
-  return IsVersionOrLater(major, minor, 0, VER_MAJORVERSION | VER_MINORVERSION);
+  return IsWindowsVersionOrGreater(static_cast<WORD>(major), static_cast<WORD>(minor), 0);
 }
 
-bool IsWindows7OrLater() {
-  return IsVersionOrLater(6, 1, 0, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR);
-}
+bool IsWindows7OrLater() { return IsWindowsVersionOrLater(6, 1); }
 bool IsWindows10OrLater() { return IsWindowsVersionOrLater(10, 0); }
