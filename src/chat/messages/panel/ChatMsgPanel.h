@@ -885,8 +885,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   static constexpr int kPreviewPasses = 6;
   // The tips of a refused picture: kind and time shown.
   static constexpr int kImageTipTimeoutMs = 3000;
-  // The capture options menu's item that hides the window for a screenshot.
-  static constexpr UINT kCaptureHideMenuId = 53;
 
   // The preview that travels with a picture: its bytes, their count, and 1.
   struct ImagePreviewBlock {

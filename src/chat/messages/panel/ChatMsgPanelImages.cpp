@@ -10,6 +10,7 @@
 #include "chat/input/PrepareFileForSending.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/messages/panel/PanelMenuCommands.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
@@ -286,7 +287,9 @@ void CChatMsgPanel::GetSavePath(Vrel::CStringW& folder) {
 }
 
 int CChatMsgPanel::IsHideOnCaptureChecked() {
-  return g_pCaptureOptionMenu && g_pCaptureOptionMenu->GetMenuChecked(kCaptureHideMenuId) ? 1 : 0;
+  return g_pCaptureOptionMenu && g_pCaptureOptionMenu->GetMenuChecked(panel_menu::kCaptureOption)
+             ? 1
+             : 0;
 }
 
 void CChatMsgPanel::MinimizeForCapture() {

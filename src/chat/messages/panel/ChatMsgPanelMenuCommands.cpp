@@ -3,6 +3,7 @@
 // option items and the meeting start.
 
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/messages/panel/PanelMenuCommands.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IYLPTAppAPI.h"
@@ -10,14 +11,6 @@
 
 namespace {
 
-constexpr int kCmdMeetWithoutVideo = 48;
-constexpr int kCmdCaptureOption = 53;
-constexpr int kCmdPinMessage = 66;
-constexpr int kCmdUnpinMessage = 67;
-constexpr int kCmdHidePinned = 69;
-constexpr int kCmdMarkUnread = 72;
-constexpr int kCmdUploadFromComputer = 93;
-constexpr int kCmdMeetVideoOption = 100;
 // Ranges other menus of the client use for their own commands.
 constexpr int kForeignCommandsFirst = 5001;
 constexpr int kForeignCommandsLast = 5999;
@@ -46,28 +39,28 @@ void CChatMsgPanel::OnMenuCommand(int id) {
   }
   ISessionService* service = GetSessionService();
   switch (id) {
-    case kCmdMeetWithoutVideo: StartMeeting(false); break;
-    case kCmdCaptureOption: ToggleCaptureOption(); break;
-    case kCmdPinMessage: {
+    case panel_menu::kMeetWithoutVideo: StartMeeting(false); break;
+    case panel_menu::kCaptureOption: ToggleCaptureOption(); break;
+    case panel_menu::kPinMessage: {
       const Vrel::CStringW& target = m_listHelper.GetMenuTargetMessageId();
       if (service && !target.IsEmpty()) service->PinMessage(m_strSessionId, target, true);
       break;
     }
-    case kCmdUnpinMessage:
+    case panel_menu::kUnpinMessage:
       if (service) service->UnpinMessage(m_strSessionId, Vrel::CStringW(), true);
       break;
-    case kCmdHidePinned:
+    case panel_menu::kHidePinned:
       if (!service) break;
       service->HidePinnedMessage(m_strSessionId);
       UpdatePinnedMessage(false);
       break;
-    case kCmdMarkUnread: {
+    case panel_menu::kMarkUnread: {
       const Vrel::CStringW& target = m_listHelper.GetMenuTargetMessageId();
       if (!target.IsEmpty()) ToggleMarkUnreadById(target);
       break;
     }
-    case kCmdUploadFromComputer: AttachFilesFromComputer(); break;
-    case kCmdMeetVideoOption: ToggleMeetVideoOption(); break;
+    case panel_menu::kUploadFromComputer: AttachFilesFromComputer(); break;
+    case panel_menu::kMeetVideoOption: ToggleMeetVideoOption(); break;
     default:
       // The pinned menu's chat-info item stays disabled while the chat has no info view.
       break;

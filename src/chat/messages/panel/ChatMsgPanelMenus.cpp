@@ -8,6 +8,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/menus/CheckBoxMenuItem.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/messages/panel/PanelMenuCommands.h"
 #include "controls/ResourceIds.h"
 #include "duilib/PaintManagerUI.h"
 #include "chat/services/ISessionService.h"
@@ -31,9 +32,6 @@ int g_nUploadMenuHeight = 0;
 
 namespace {
 
-constexpr UINT kCaptureOptionCommand = 53;
-constexpr UINT kMeetOptionCommand = 100;
-constexpr UINT kUploadFromComputerCommand = 93;
 constexpr int kUploadMenuPadding = 20;
 constexpr int kUploadItemHeight = 30;
 constexpr int kCheckItemHeight = 22;
@@ -61,8 +59,9 @@ constexpr UploadSource kUploadSources[] = {
     {5, 90, module_res::kStringFileServiceCode5, chat_res::kImageLogoSharePoint},
 };
 constexpr int kUploadSourceCount = static_cast<int>(std::size(kUploadSources));
-constexpr UploadSource kUploadFromComputer = {
-    0, kUploadFromComputerCommand, chat_res::kStringUploadFromComputer, chat_res::kImageComputer};
+constexpr UploadSource kUploadFromComputer = {0, panel_menu::kUploadFromComputer,
+                                              chat_res::kStringUploadFromComputer,
+                                              chat_res::kImageComputer};
 
 const UploadSource* FindUploadSource(int code) {
   return code >= 1 && code <= kUploadSourceCount ? &kUploadSources[code - 1] : nullptr;
@@ -172,13 +171,16 @@ void CChatMsgPanel::InitMenus() {
   SetUpUploadMenu(*g_pUploadMenu);
 
   g_pCaptureOptionMenu = NewChatDrawMenu(owner, sink, true);
-  SetUpCheckMenu(*g_pCaptureOptionMenu, kCaptureOptionCommand, chat_res::kStringCaptureHidesWindow);
-  SetCheckBoxMenuItem(*g_pCaptureOptionMenu, kCaptureOptionCommand, !CaptureOptionStoredOff());
+  SetUpCheckMenu(*g_pCaptureOptionMenu, panel_menu::kCaptureOption,
+                 chat_res::kStringCaptureHidesWindow);
+  SetCheckBoxMenuItem(*g_pCaptureOptionMenu, panel_menu::kCaptureOption, !CaptureOptionStoredOff());
 
   g_pMeetOptionMenu = NewChatDrawMenu(owner, sink, true);
-  SetUpCheckMenu(*g_pMeetOptionMenu, kMeetOptionCommand, chat_res::kStringStartMeetingsWithVideo);
+  SetUpCheckMenu(*g_pMeetOptionMenu, panel_menu::kMeetVideoOption,
+                 chat_res::kStringStartMeetingsWithVideo);
   if (CMeetingOptionDataModel* options = GetMeetingOptionDataModel())
-    SetCheckBoxMenuItem(*g_pMeetOptionMenu, kMeetOptionCommand, options->IsStartWithVideo() != 0);
+    SetCheckBoxMenuItem(*g_pMeetOptionMenu, panel_menu::kMeetVideoOption,
+                        options->IsStartWithVideo() != 0);
 }
 
 void CChatMsgPanel::HideSharedMenus() {
@@ -238,7 +240,7 @@ void CChatMsgPanel::ShowUploadMenu(DuiLib::CControlUI* anchor, const Vrel::CStri
   for (int i = 0; i < kUploadSourceCount; ++i)
     if (listed[i]) AddUploadItem(*g_pUploadMenu, kUploadSources[i]);
   AddUploadItem(*g_pUploadMenu, kUploadFromComputer);
-  g_pUploadMenu->SetMenuEnabled(kUploadFromComputerCommand, computerEnabled ? TRUE : FALSE);
+  g_pUploadMenu->SetMenuEnabled(panel_menu::kUploadFromComputer, computerEnabled ? TRUE : FALSE);
   if (!anchor || !m_pPaintManager) return;
 
   // The menu stands on the anchor's top edge, its height being in layout units.
@@ -252,7 +254,8 @@ void CChatMsgPanel::ShowUploadMenu(DuiLib::CControlUI* anchor, const Vrel::CStri
 void CChatMsgPanel::ShowMeetOptionMenu() {
   if (!g_pMeetOptionMenu || !m_pBtnMeetOption || g_pMeetOptionMenu->IsMenuShown()) return;
   if (CMeetingOptionDataModel* options = GetMeetingOptionDataModel())
-    SetCheckBoxMenuItem(*g_pMeetOptionMenu, kMeetOptionCommand, options->IsStartWithVideo() != 0);
+    SetCheckBoxMenuItem(*g_pMeetOptionMenu, panel_menu::kMeetVideoOption,
+                        options->IsStartWithVideo() != 0);
   ShowOptionMenu(*g_pMeetOptionMenu, *m_pBtnMeetOption);
 }
 
@@ -284,7 +287,7 @@ void CChatMsgPanel::ShowPanelMenu(Skarn::CSafeDrawMenu& menu, POINT screen) {
 
 void CChatMsgPanel::ToggleCaptureOption() {
   if (!g_pCaptureOptionMenu) return;
-  const bool checked = ToggleCheckItem(*g_pCaptureOptionMenu, kCaptureOptionCommand,
+  const bool checked = ToggleCheckItem(*g_pCaptureOptionMenu, panel_menu::kCaptureOption,
                                        chat_res::kStringCaptureHidesWindow);
   if (Vrel::IKavoAppPropData* store = Vrel::GetKavoAppPropData())
     store->SetProperty(kCaptureOptionKey, checked ? u"true" : u"false", kCaptureOptionSection, 0);
@@ -293,7 +296,7 @@ void CChatMsgPanel::ToggleCaptureOption() {
 void CChatMsgPanel::ToggleMeetVideoOption() {
   CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
   if (!g_pMeetOptionMenu || !options) return;
-  const bool checked = ToggleCheckItem(*g_pMeetOptionMenu, kMeetOptionCommand,
+  const bool checked = ToggleCheckItem(*g_pMeetOptionMenu, panel_menu::kMeetVideoOption,
                                        chat_res::kStringStartMeetingsWithVideo);
   options->SetStartWithVideo(checked ? 1 : 0);
   UpdateMeetButtonIcon();

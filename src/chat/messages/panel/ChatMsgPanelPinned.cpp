@@ -12,6 +12,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/messages/panel/PanelMenuCommands.h"
 #include "chat/messages/panel/PinnedSnippetText.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -43,9 +44,6 @@ using ns_kavo_messager::IMessengerMessageFile;
 using ns_kavo_messager::IMessengerSession;
 
 constexpr int kPinnedPinnerNameUnits = 32;
-constexpr UINT kPinnedMenuHideCommand = 69;
-constexpr UINT kPinnedMenuUnpinCommand = 67;
-constexpr UINT kPinnedMenuInfoCommand = 70;
 constexpr int kPinnedMenuItemHeight = 22;
 // The menu's corner sits this far left of and above the more button's lower left corner.
 constexpr int kPinnedMenuOffsetX = 9;
@@ -426,18 +424,18 @@ void CChatMsgPanel::OnPinnedMoreClick() {
   const bool canUnpin =
       service && service->CanPinMessage(m_strSessionId.GetString(), m_strPinnedMsgId.GetString());
   const std::pair<UINT, UINT> items[] = {
-      {kPinnedMenuHideCommand, chat_res::kStringPinnedMenuHide},
-      {kPinnedMenuUnpinCommand, chat_res::kStringPinnedMenuUnpin},
-      {kPinnedMenuInfoCommand, chat_res::kStringPinnedMenuInfo}};
+      {panel_menu::kHidePinned, chat_res::kStringPinnedMenuHide},
+      {panel_menu::kUnpinMessage, chat_res::kStringPinnedMenuUnpin},
+      {panel_menu::kPinnedInfo, chat_res::kStringPinnedMenuInfo}};
   for (const auto& [command, text] : items) {
-    if (command == kPinnedMenuUnpinCommand && !canUnpin) continue;
+    if (command == panel_menu::kUnpinMessage && !canUnpin) continue;
     menu.AddMenuItem(command, module_res::Text(text), u"", 0, 0, FALSE, kPinnedMenuItemHeight, 0,
                      u"", u"");
     menu.SetMenuBoldFont(command, FALSE);
     menu.SetMenuIconVisible(command, FALSE);
   }
   // The chat information panel has no view to open yet.
-  menu.SetMenuEnabled(kPinnedMenuInfoCommand, FALSE);
+  menu.SetMenuEnabled(panel_menu::kPinnedInfo, FALSE);
   const RECT button = m_pPinContentMore->GetPos();
   POINT at = {button.left - kPinnedMenuOffsetX, button.bottom - kPinnedMenuOffsetY};
   ClientToScreenHdpi(at);
