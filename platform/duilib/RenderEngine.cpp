@@ -1,6 +1,7 @@
 #include "duilib/RenderEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,13 +27,43 @@ HFONT FontOf(CPaintManagerUI* manager, int font) {
 }
 
 // Fills or frames rc with a solid brush of the colour; an alpha of 0 draws nothing.
+// The brushes of the colours filled lately, kept for the thread: a frame fills a few colours
+// many times, and a brush made and deleted for each fill costs two trips through the handle
+// table. They are only ever handed to a fill, never selected.
+class CKeptBrushes {
+ public:
+  CKeptBrushes() = default;
+  CKeptBrushes(const CKeptBrushes&) = delete;
+  CKeptBrushes& operator=(const CKeptBrushes&) = delete;
+  ~CKeptBrushes() {
+    for (const Kept& k : m_kept)
+      if (k.brush) DeleteObject(k.brush);
+  }
+
+  HBRUSH Of(COLORREF color) {
+    // Placed by colour, so that a look-up reads one slot.
+    Kept& slot = m_kept[((color * 0x9E3779B1u) >> 26) % m_kept.size()];
+    if (slot.brush && slot.color == color) return slot.brush;
+    HBRUSH brush = CreateSolidBrush(color);
+    if (!brush) return nullptr;
+    if (slot.brush) DeleteObject(slot.brush);
+    slot = {color, brush};
+    return brush;
+  }
+
+ private:
+  struct Kept {
+    COLORREF color = 0;
+    HBRUSH brush = nullptr;
+  };
+  std::array<Kept, 64> m_kept{};
+};
+
 template <class Draw>
 void WithBrush(HDC hDC, const RECT& rc, DWORD color, Draw draw) {
   if (!hDC || (color >> 24) == 0) return;
-  HBRUSH brush = CreateSolidBrush(ToColorRef(color));
-  if (!brush) return;
-  draw(hDC, &rc, brush);
-  DeleteObject(brush);
+  thread_local CKeptBrushes kept;
+  if (HBRUSH brush = kept.Of(ToColorRef(color))) draw(hDC, &rc, brush);
 }
 
 // What follows the resource name in an image name (see GetImageOfName).

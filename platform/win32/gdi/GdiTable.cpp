@@ -6,6 +6,7 @@
 #include "win32/WindowGeometry.h"
 #include "win32/gdi/Font.h"
 #include "win32/gdi/RasterSurface.h"
+#include "win32/gdi/TextEngine.h"
 #include "win32/gdi/WindowSurfaces.h"
 
 namespace pt {
@@ -74,9 +75,28 @@ std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
 }
 
 std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
-  auto object = Find(hdc);
-  if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
-  auto dc = std::static_pointer_cast<DcObject>(std::move(object));
+  // A paint calls on one DC many times running: the DC found last on this thread is taken
+  // again without the table's lock while no object left the table since (a handle is never
+  // reused, so a handle still in the table is still that DC).
+  struct LastFound {
+    const void* handle = nullptr;
+    std::weak_ptr<DcObject> dc;
+    uint64_t removals = 0;
+  };
+  thread_local LastFound last;
+  std::shared_ptr<DcObject> dc;
+  if (hdc && last.handle == hdc && last.removals == removals_.load(std::memory_order_acquire))
+    dc = last.dc.lock();
+  if (!dc) {
+    // Read before the look-up: a removal while it runs leaves what is kept stale, not wrong.
+    const uint64_t removals = removals_.load(std::memory_order_acquire);
+    auto object = Find(hdc);
+    if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
+    dc = std::static_pointer_cast<DcObject>(std::move(object));
+    last.handle = hdc;
+    last.dc = dc;
+    last.removals = removals;
+  }
   // A window DC follows its window: one held across a resize draws on the resized surface.
   if (dc->kind == DcObject::Kind::Window && dc->hwnd) {
     const uint64_t serial = WindowGeometrySerial();
@@ -97,7 +117,9 @@ std::shared_ptr<DcObject> DcFromHandle(HDC hdc) {
 
 bool GdiTable::Remove(const void* handle) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return objects_.erase(reinterpret_cast<uintptr_t>(handle)) > 0;
+  if (objects_.erase(reinterpret_cast<uintptr_t>(handle)) == 0) return false;
+  removals_.fetch_add(1, std::memory_order_acq_rel);
+  return true;
 }
 
 HGDIOBJ GdiTable::Stock(int index) {
@@ -109,6 +131,15 @@ void GdiTable::Retain(const DcState& state, int delta) {
   for (GdiObject* o : std::initializer_list<GdiObject*>{state.font.get(), state.brush.get(),
                                                         state.pen.get(), state.bitmap.get()})
     if (o) o->selections += delta;
+}
+
+std::shared_ptr<const FontSpec> FontObject::SpecFor(TextEngine& engine) {
+  std::lock_guard<std::mutex> lock(specMutex_);
+  if (!spec_ || specEngine_ != &engine) {
+    spec_ = std::make_shared<const FontSpec>(engine.SpecFromLogFont(font));
+    specEngine_ = &engine;
+  }
+  return spec_;
 }
 
 DcState DefaultDcState() {

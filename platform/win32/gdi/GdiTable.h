@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "win32/WinGdi.h"
+#include "win32/gdi/Font.h"
 #include "win32/gdi/Region.h"
 #include "win32/gdi/Surface.h"
 
@@ -40,9 +41,20 @@ struct PenObject : GdiObject {
   COLORREF color = 0;
 };
 
+class TextEngine;
+
 struct FontObject : GdiObject {
   FontObject() : GdiObject(OBJ_FONT) {}
-  LOGFONTW font{};
+  LOGFONTW font{};  // set once, when the font is made
+
+  // What the engine makes of the font, made on its first use by that engine and kept: text
+  // calls ask for it on every line drawn or measured.
+  std::shared_ptr<const FontSpec> SpecFor(TextEngine& engine);
+
+ private:
+  std::mutex specMutex_;
+  std::shared_ptr<const FontSpec> spec_;
+  const TextEngine* specEngine_ = nullptr;
 };
 
 struct RegionObject : GdiObject {
@@ -134,6 +146,7 @@ class GdiTable {
   std::mutex mutex_;
   std::unordered_map<uintptr_t, std::shared_ptr<GdiObject>> objects_;
   uintptr_t next_ = 0x10000;
+  std::atomic<uint64_t> removals_{0};  // objects taken out of the table so far
   std::unordered_map<int, HGDIOBJ> stock_;
 };
 

@@ -3,6 +3,7 @@
 #include "win32/WinGdi.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
@@ -17,9 +18,10 @@ using pt::GdiTable;
 
 namespace {
 
-pt::FontSpec FontOf(const DcObject& dc) {
-  LOGFONTW lf = dc.state.font ? dc.state.font->font : pt::DefaultGuiLogFont();
-  return pt::CurrentTextEngine().SpecFromLogFont(lf);
+std::shared_ptr<const pt::FontSpec> FontOf(const DcObject& dc) {
+  pt::TextEngine& engine = pt::CurrentTextEngine();
+  if (dc.state.font) return dc.state.font->SpecFor(engine);
+  return std::make_shared<const pt::FontSpec>(engine.SpecFromLogFont(pt::DefaultGuiLogFont()));
 }
 
 std::u16string_view TextArgument(LPCWSTR text, int length) {
@@ -49,7 +51,8 @@ void DrawLines(DcObject& dc, const pt::FontSpec& font, std::vector<pt::TextLine>
 int DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
   auto dc = DcFromHandle(hdc);
   if (!dc || !rect) return 0;
-  pt::FontSpec font = FontOf(*dc);
+  const std::shared_ptr<const pt::FontSpec> kept = FontOf(*dc);
+  const pt::FontSpec& font = *kept;
   pt::TextBlock block =
       pt::LayoutText(pt::CurrentTextEngine(), font, TextArgument(text, length), *rect, format);
   if (format & DT_CALCRECT) {
@@ -74,7 +77,8 @@ int DrawTextW(HDC hdc, LPCWSTR text, int length, LPRECT rect, UINT format) {
 BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
   auto dc = DcFromHandle(hdc);
   if (!dc || !size || length < 0) return FALSE;
-  pt::FontSpec font = FontOf(*dc);
+  const std::shared_ptr<const pt::FontSpec> kept = FontOf(*dc);
+  const pt::FontSpec& font = *kept;
   pt::TextEngine& engine = pt::CurrentTextEngine();
   size->cx = engine.Width(font, TextArgument(text, length));
   size->cy = engine.Metrics(font).height;
@@ -99,7 +103,8 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
     else clip = pt::Region::Rect(*rect);
   }
   if (run.empty()) return TRUE;
-  pt::FontSpec font = FontOf(*dc);
+  const std::shared_ptr<const pt::FontSpec> kept = FontOf(*dc);
+  const pt::FontSpec& font = *kept;
   pt::TextEngine& engine = pt::CurrentTextEngine();
   int width = engine.Width(font, run);
   int height = engine.Metrics(font).height;
@@ -119,7 +124,8 @@ BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length) {
 BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics) {
   auto dc = DcFromHandle(hdc);
   if (!dc || !metrics) return FALSE;
-  pt::FontSpec font = FontOf(*dc);
+  const std::shared_ptr<const pt::FontSpec> kept = FontOf(*dc);
+  const pt::FontSpec& font = *kept;
   pt::FontMetrics m = pt::CurrentTextEngine().Metrics(font);
   TEXTMETRICW tm{};
   tm.tmHeight = m.height;

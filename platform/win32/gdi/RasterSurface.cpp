@@ -4,6 +4,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -14,6 +15,41 @@ namespace pt {
 
 struct RasterSurface::Cairo {
   cairo_surface_t* surface = nullptr;
+  // The compositor's view of the pixels, made on the first composite and kept.
+  pixman_image_t* target = nullptr;
+  // Its views of the pictures composited lately. A view is only the memory's address and
+  // shape, and reads nothing until it is composited, so one found for the same address and
+  // shape shows the memory there now, whichever picture holds it.
+  struct View {
+    const uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    pixman_image_t* image = nullptr;
+  };
+  // Placed by address: a frame's lines of text are each a picture of their own.
+  std::array<View, 256> views{};
+
+  pixman_image_t* ViewOf(const Image& picture) {
+    const auto address = reinterpret_cast<uintptr_t>(picture.Pixels());
+    View& v = views[((address >> 4) ^ (address >> 12)) % views.size()];
+    if (v.image && v.pixels == picture.Pixels() && v.width == picture.Width() &&
+        v.height == picture.Height())
+      return v.image;
+    if (v.image) pixman_image_unref(v.image);
+    v.pixels = picture.Pixels();
+    v.width = picture.Width();
+    v.height = picture.Height();
+    v.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, v.width, v.height,
+                                       const_cast<uint32_t*>(v.pixels), v.width * 4);
+    return v.image;
+  }
+
+  ~Cairo() {
+    for (const View& v : views)
+      if (v.image) pixman_image_unref(v.image);
+    if (target) pixman_image_unref(target);
+    if (surface) cairo_surface_destroy(surface);
+  }
 };
 
 namespace {
@@ -218,9 +254,7 @@ RasterSurface::RasterSurface(int width, int height, int dpi, uint32_t* memory, b
         reinterpret_cast<unsigned char*>(bits_), CAIRO_FORMAT_ARGB32, width, height, width * 4);
 }
 
-RasterSurface::~RasterSurface() {
-  if (cairo_->surface) cairo_surface_destroy(cairo_->surface);
-}
+RasterSurface::~RasterSurface() = default;
 
 void RasterSurface::Load(const Image& image) {
   if (!bits_ || Frozen()) return;
@@ -332,16 +366,16 @@ void RasterSurface::Composite(const Image& image, bool blend, const RECT& at, co
     part = IntersectRects(part, ink);
     if (RectEmpty(part)) return;
   }
-  pixman_image_t* src =
-      pixman_image_create_bits(PIXMAN_a8r8g8b8, image.Width(), image.Height(),
-                               const_cast<uint32_t*>(image.Pixels()), image.Width() * 4);
-  pixman_image_t* dst =
-      pixman_image_create_bits(PIXMAN_a8r8g8b8, Width(), Height(), bits_, Width() * 4);
-  pixman_image_composite32(blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, src, nullptr, dst,
+  // Made once per surface and picture instead of twice per call: a frame composites every
+  // line of text and every icon.
+  if (!cairo_->target)
+    cairo_->target =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, Width(), Height(), bits_, Width() * 4);
+  pixman_image_t* src = cairo_->ViewOf(image);
+  if (!cairo_->target || !src) return;
+  pixman_image_composite32(blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, src, nullptr, cairo_->target,
                            part.left - at.left, part.top - at.top, 0, 0, part.left, part.top,
                            part.right - part.left, part.bottom - part.top);
-  pixman_image_unref(dst);
-  pixman_image_unref(src);
 }
 
 std::shared_ptr<const Image> RasterSurface::KeptOrMade(const PictureKey& key,
@@ -385,9 +419,10 @@ bool RasterSurface::PaintTextKept(const DisplayItem& item, const Region* clip) {
     const RECT p = padded(line);
     const RECT d = IntersectRects(p, within);
     if (line.text.empty() || RectEmpty(d)) continue;
-    PictureKey key;
+    // One key for every line, so that its name and face reuse their memory from line to line.
+    PictureKey& key = textKey_;
     key.text = true;
-    key.line = line.text;
+    key.line.assign(line.text);
     key.font = item.font;
     key.color = item.color & 0xFFFFFF;
     // Most lines of a frame were painted in the one before: the line alone is made only

@@ -78,6 +78,7 @@ class RasterSurface : public Surface {
   std::vector<Shared> shared_;
   uint64_t sharedSerial_ = 0;
   std::unique_ptr<Cairo> cairo_;
+  PictureKey textKey_;  // the key of the line of text painted last (see PaintTextKept)
 };
 
 }  // namespace pt

@@ -46,7 +46,8 @@ TextBlock LayoutText(TextEngine& engine, const FontSpec& font, std::u16string_vi
                      const RECT& rect, UINT format) {
   std::u16string stripped;
   std::u16string_view text = raw;
-  if (!(format & DT_NOPREFIX)) {
+  // Most texts hold no prefix mark, and then there is nothing to strip or copy.
+  if (!(format & DT_NOPREFIX) && raw.find(u'&') != std::u16string_view::npos) {
     stripped = StripPrefixes(raw);
     text = stripped;
   }
@@ -55,18 +56,24 @@ TextBlock LayoutText(TextEngine& engine, const FontSpec& font, std::u16string_vi
   const int boxWidth = std::max(0, int(rect.right - rect.left));
   const int boxHeight = std::max(0, int(rect.bottom - rect.top));
 
+  // A single line, the most common text, needs no list of spans.
   std::vector<LineSpan> spans;
+  LineSpan single;
   if (format & DT_SINGLELINE) {
-    spans.push_back(LineSpan{0, text.size(), engine.Width(font, text)});
+    single = LineSpan{0, text.size(), engine.Width(font, text)};
   } else if (format & DT_WORDBREAK) {
     spans = engine.BreakLines(font, text, boxWidth);
   } else {
     spans = HardLines(engine, font, text);
   }
+  const LineSpan* first = (format & DT_SINGLELINE) ? &single : spans.data();
+  const LineSpan* last = (format & DT_SINGLELINE) ? &single + 1 : spans.data() + spans.size();
 
   const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
   int maxWidth = 0;
-  for (const LineSpan& s : spans) {
+  block.lines.reserve(static_cast<size_t>(last - first));
+  for (const LineSpan* span = first; span != last; ++span) {
+    const LineSpan& s = *span;
     TextLine line;
     std::u16string_view run = text.substr(s.start, s.length);
     int width = s.width;
