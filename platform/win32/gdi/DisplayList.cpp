@@ -1,5 +1,6 @@
 #include "win32/gdi/DisplayList.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -50,16 +51,22 @@ RECT HideBoxOf(const DisplayItem& item) {
   if (item.kind == DisplayKind::Clip) return kClipBox;
   const bool exact = item.kind != DisplayKind::Line && item.kind != DisplayKind::Shape;
   const RECT painted = exact ? IntersectRects(item.rect, item.reach) : item.reach;
-  // Without a painted part to go by (nothing known, or nothing left inside the clip) the
-  // rectangle decides, and a line or shape stays.
   if (!RectEmpty(painted)) return painted;
+  // Nothing of the rectangle inside the clip: whatever the item painted lies within its
+  // reach, so covering that hides it (the rectangle would lie where no fill comes, and the
+  // item would stay for good).
+  if (!RectEmpty(item.reach)) return item.reach;
+  // Nothing known: the rectangle decides, and a line or shape stays.
   return exact ? item.rect : kNeverHidden;
 }
 
 }  // namespace
 
 void DisplayList::Add(DisplayItem&& item) {
-  if (dead_ > 0 && dead_ * 2 >= items_.size()) Compact();
+  // Clips never die themselves, they go with the items they applied to: a list of many clips
+  // may never hold as many dropped items as kept ones, so it is also taken in each time it
+  // doubled since it was last.
+  if (dead_ > 0 && (dead_ * 2 >= items_.size() || items_.size() >= compactAt_)) Compact();
   hideBoxes_.push_back(HideBoxOf(item));
   items_.push_back(std::move(item));
 }
@@ -69,7 +76,11 @@ void DisplayList::AddCovered(std::vector<DisplayItem> items, int dx, int dy, con
     OffsetRect(item.rect, dx, dy);
     if (!RectEmpty(item.reach)) {
       OffsetRect(item.reach, dx, dy);
-      if (within) item.reach = IntersectRects(item.reach, *within);
+      if (within) {
+        item.reach = IntersectRects(item.reach, *within);
+        // It shows nowhere here, and would stay listed for good.
+        if (RectEmpty(item.reach)) continue;
+      }
     }
     for (TextLine& line : item.lines) OffsetRect(line.box, dx, dy);
     item.from.x += dx;
@@ -116,6 +127,7 @@ void DisplayList::Compact() const {
   }
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
   hideBoxes_.resize(kept);
+  compactAt_ = std::max(kFirstCompaction, 2 * kept);
 }
 
 }  // namespace pt

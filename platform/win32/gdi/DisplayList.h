@@ -149,6 +149,7 @@ class DisplayList {
     items_.clear();
     hideBoxes_.clear();
     dead_ = 0;
+    compactAt_ = kFirstCompaction;
   }
   void Add(DisplayItem&& item);
   // Items of another list moved by (dx, dy), marked covered; their reach cut to `within`
@@ -173,6 +174,9 @@ class DisplayList {
   // fill hides reads no item.
   mutable std::vector<RECT> hideBoxes_;
   mutable size_t dead_ = 0;  // items dropped and not yet taken out
+  // The length at which the list is taken in though fewer than half of its items are dropped.
+  static constexpr size_t kFirstCompaction = 256;
+  mutable size_t compactAt_ = kFirstCompaction;
 };
 
 void OffsetRect(RECT& r, int dx, int dy);

@@ -20,6 +20,9 @@ RECT Surface::Reach(const Region* clip) const {
 void Surface::Record(DisplayItem&& item, const Region* clip) {
   RECT whole{0, 0, width_, height_};
   item.reach = Reach(clip);
+  // Drawn wholly outside the surface or its clip, the item painted nothing and shows nothing;
+  // listed, it would stay for good, as no fill ever covers where it lies.
+  if (RectEmpty(item.reach)) return;
   // A vector clear replaces every pixel, whatever its alpha.
   bool clear = item.kind == DisplayKind::Shape && item.shape.kind == Shape::Kind::Clear;
   bool opaque = item.kind == DisplayKind::FillRect || clear ||

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "win32/gdi/DisplayList.h"
+#include "win32/gdi/RecordingSurface.h"
 
 namespace {
 
@@ -55,6 +56,35 @@ TEST(DisplayListTest, DropsWhatAreasHideAndTheClipsLeftApplyingToNothing) {
   EXPECT_EQ(Spell(list), "c2");
   list.DropHidden({0, 0, 100, 100});
   EXPECT_EQ(Spell(list), "c");
+}
+
+// A window whose frames are painted in parts (no fill covers it whole, so the list is never
+// cleared) keeps about one frame, also when each frame draws what shows nowhere: an item
+// outside the surface, a line of text outside its clip, each under a clip of its own.
+TEST(DisplayListTest, FramesPaintedInPartsKeepAboutOneFrameListed) {
+  pt::RecordingSurface surface(100, 100, 96);
+  const pt::Region left = pt::Region::Rect({0, 0, 50, 100});
+  const pt::Region right = pt::Region::Rect({50, 0, 100, 100});
+  const pt::Region row = pt::Region::Rect({10, 90, 40, 100});
+  const pt::Region below = pt::Region::Rect({0, 120, 100, 140});
+  auto frame = [&] {
+    surface.Draw(Fill({0, 0, 50, 100}, 1), &left);
+    surface.Draw(Fill({10, 10, 20, 20}, 2), &left);
+    surface.Draw(Fill({50, 0, 100, 100}, 3), &right);
+    surface.Draw(Fill({60, 110, 70, 120}, 4), &right);  // below the surface
+    surface.Draw(Fill({0, 120, 100, 140}, 5), &below);  // under a clip outside the surface
+    pt::DisplayItem text;
+    text.kind = pt::DisplayKind::Text;
+    text.rect = RECT{12, 104, 30, 116};  // past the bottom of its row's clip
+    text.lines.push_back({u"hidden", text.rect});
+    surface.Draw(std::move(text), &row);
+  };
+  frame();
+  const size_t one = surface.List().Items().size();
+  for (int i = 0; i < 2000; ++i) frame();
+  EXPECT_LE(surface.List().Items().size(), 2 * one);
+  // What shows is still listed: the last frame's fills inside the surface.
+  EXPECT_NE(Spell(surface.List()).find("c12c3"), std::string::npos) << Spell(surface.List());
 }
 
 }  // namespace
