@@ -1,5 +1,6 @@
 #include "win32/gdi/GdiTable.h"
 
+#include <array>
 #include <utility>
 
 #include "win32/WinCore.h"
@@ -75,27 +76,31 @@ std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
 }
 
 std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
-  // A paint calls on one DC many times running: the DC found last on this thread is taken
-  // again without the table's lock while no object left the table since (a handle is never
-  // reused, so a handle still in the table is still that DC).
-  struct LastFound {
+  // A paint calls on one DC many times running, and on a memory DC in between for each
+  // picture: the two DCs found last on this thread are taken again without the table's lock
+  // while they are in it (a handle is never reused, so a handle still in the table is still
+  // that DC).
+  struct Found {
     const void* handle = nullptr;
     std::weak_ptr<DcObject> dc;
-    uint64_t removals = 0;
   };
-  thread_local LastFound last;
+  thread_local std::array<Found, 2> last;
   std::shared_ptr<DcObject> dc;
-  if (hdc && last.handle == hdc && last.removals == removals_.load(std::memory_order_acquire))
-    dc = last.dc.lock();
+  if (hdc) {
+    for (size_t i = 0; i < last.size() && !dc; ++i) {
+      if (last[i].handle != hdc) continue;
+      dc = last[i].dc.lock();
+      if (dc && dc->removed.load(std::memory_order_acquire)) dc.reset();
+      if (dc && i > 0) std::swap(last[0], last[i]);
+      break;
+    }
+  }
   if (!dc) {
-    // Read before the look-up: a removal while it runs leaves what is kept stale, not wrong.
-    const uint64_t removals = removals_.load(std::memory_order_acquire);
     auto object = Find(hdc);
     if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
     dc = std::static_pointer_cast<DcObject>(std::move(object));
-    last.handle = hdc;
-    last.dc = dc;
-    last.removals = removals;
+    last[1] = std::move(last[0]);
+    last[0] = Found{hdc, dc};
   }
   // A window DC follows its window: one held across a resize draws on the resized surface.
   if (dc->kind == DcObject::Kind::Window && dc->hwnd) {
@@ -117,8 +122,11 @@ std::shared_ptr<DcObject> DcFromHandle(HDC hdc) {
 
 bool GdiTable::Remove(const void* handle) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (objects_.erase(reinterpret_cast<uintptr_t>(handle)) == 0) return false;
-  removals_.fetch_add(1, std::memory_order_acq_rel);
+  auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
+  if (it == objects_.end()) return false;
+  // Whoever still holds the object (a DC found before) sees that it left.
+  it->second->removed.store(true, std::memory_order_release);
+  objects_.erase(it);
   return true;
 }
 

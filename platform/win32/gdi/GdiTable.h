@@ -25,7 +25,8 @@ struct GdiObject {
   DWORD type;
   HGDIOBJ handle = nullptr;
   bool stock = false;
-  std::atomic<int> selections{0};  // DCs that have it selected now
+  std::atomic<int> selections{0};    // DCs that have it selected now
+  std::atomic<bool> removed{false};  // taken out of the table
 };
 
 struct BrushObject : GdiObject {
@@ -146,7 +147,6 @@ class GdiTable {
   std::mutex mutex_;
   std::unordered_map<uintptr_t, std::shared_ptr<GdiObject>> objects_;
   uintptr_t next_ = 0x10000;
-  std::atomic<uint64_t> removals_{0};  // objects taken out of the table so far
   std::unordered_map<int, HGDIOBJ> stock_;
 };
 
