@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "win32/WinCore.h"
 #include "win32/WinUser.h"
@@ -27,7 +28,17 @@ std::optional<pt::Region> BaseClip(const DcObject& dc) {
   return pt::Region::Rect(*dc.visible);
 }
 
+// The room for saved states of the DC released last on this thread: a window gets a new DC
+// for each paint, and its containers save and restore the state as deep as they nest, so
+// each paint would grow a new list of saved states (and a deep tree's list is large).
+std::vector<pt::DcState>& SpareSavedStates() {
+  thread_local std::vector<pt::DcState> spare;
+  return spare;
+}
+
 HDC AddDc(std::shared_ptr<DcObject> dc) {
+  if (std::vector<pt::DcState>& spare = SpareSavedStates(); spare.capacity() > 0)
+    dc->saved.swap(spare);
   dc->state = pt::DefaultDcState();
   dc->state.clip = BaseClip(*dc);
   if (dc->kind == DcObject::Kind::Memory) {
@@ -42,7 +53,13 @@ bool RemoveDc(HDC hdc) {
   auto dc = DcFromHandle(hdc);
   if (!dc) return false;
   GdiTable::Instance().Retain(dc->state, -1);
-  return GdiTable::Instance().Remove(hdc);
+  if (!GdiTable::Instance().Remove(hdc)) return false;
+  std::vector<pt::DcState>& spare = SpareSavedStates();
+  if (dc->saved.capacity() > spare.capacity()) {
+    dc->saved.clear();
+    dc->saved.swap(spare);
+  }
+  return true;
 }
 
 // BeginPaint hands out a window DC on the window's own surface, as GetDC(hwnd) does, that

@@ -112,12 +112,23 @@ struct PangoTextEngine::State {
     TextMap<int> widths;
     TextMap<PangoLayout*> lineLayouts[4];  // by underline + 2 * strike-out
   };
+  // Looked up by the spec itself: a hit copies no face name.
   struct FontHash {
+    using is_transparent = void;
     size_t operator()(const FontKey& key) const {
       return HashOf(key.face, key.size64, key.weight, key.italic);
     }
+    size_t operator()(const FontSpec& spec) const {
+      return HashOf(spec.face, Size64(spec), spec.weight, spec.italic);
+    }
   };
-  std::unordered_map<FontKey, std::unique_ptr<Font>, FontHash> fonts;
+  struct FontEqual {
+    using is_transparent = void;
+    bool operator()(const FontKey& a, const FontKey& b) const { return a == b; }
+    bool operator()(const FontSpec& a, const FontKey& b) const { return SameFont(b, a); }
+    bool operator()(const FontKey& a, const FontSpec& b) const { return SameFont(a, b); }
+  };
+  std::unordered_map<FontKey, std::unique_ptr<Font>, FontHash, FontEqual> fonts;
   Font* last = nullptr;  // most calls measure or paint in the font of the call before
   size_t widthCount = 0;
   static constexpr size_t kMaxWidths = 16384;
@@ -141,9 +152,9 @@ struct PangoTextEngine::State {
 
   Font& FontOf(const FontSpec& spec) {
     if (last && SameFont(last->key, spec)) return *last;
-    FontKey key{spec.face, Size64(spec), spec.weight, spec.italic};
-    auto it = fonts.find(key);
+    auto it = fonts.find(spec);
     if (it == fonts.end()) {
+      FontKey key{spec.face, Size64(spec), spec.weight, spec.italic};
       auto font = std::make_unique<Font>();
       font->key = key;
       PangoFontDescription* d = pango_font_description_new();
