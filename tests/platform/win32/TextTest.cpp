@@ -112,6 +112,44 @@ TEST_F(FixedTextTest, ExtentAndMetricsFollowTheRule) {
   DeleteObject(cell);
 }
 
+// A font keeps what the engine made of it; a font whose height is a cell height measures by
+// the engine in use, also after the engine changed since it was first used.
+TEST(PangoTextTest, AFontMeasuresByTheEngineInUse) {
+  HDC hdc = pt::CreateRecordingDC(400, 200, 96);
+  HFONT font =
+      CreateFontW(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+  HGDIOBJ old = SelectObject(hdc, font);
+  auto measure = [&](HFONT f) {
+    SelectObject(hdc, f);
+    SIZE size{};
+    EXPECT_TRUE(GetTextExtentPoint32W(hdc, u"Measured", 8, &size));
+    return size;
+  };
+  auto fresh = [&] {
+    HFONT f =
+        CreateFontW(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, u"Segoe UI");
+    SIZE size = measure(f);
+    SelectObject(hdc, font);
+    DeleteObject(f);
+    return size;
+  };
+  for (bool fixed : {false, true, false}) {
+    SCOPED_TRACE(fixed ? "fixed metrics" : "pango");
+    pt::testing::UseFixedMetrics(fixed);
+    const SIZE kept = measure(font);
+    const SIZE made = fresh();
+    EXPECT_EQ(kept.cx, made.cx);
+    EXPECT_EQ(kept.cy, made.cy);
+    if (fixed) {
+      EXPECT_EQ(kept.cy, 14);
+    }
+  }
+  pt::testing::UseFixedMetrics(false);
+  SelectObject(hdc, old);
+  DeleteObject(font);
+  DeleteDC(hdc);
+}
+
 TEST(PangoTextTest, PlatformFamiliesResolveToDejaVu) {
   pt::TextEngine& engine = pt::PangoTextEngine::Instance();
   struct Row {
