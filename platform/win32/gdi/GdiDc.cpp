@@ -139,11 +139,15 @@ BOOL RestoreDC(HDC hdc, int saved) {
   int depth = static_cast<int>(dc->saved.size());
   int level = saved < 0 ? depth + 1 + saved : saved;
   if (level < 1 || level > depth) return FALSE;
-  GdiTable::Instance().Retain(dc->state, -1);
+  // What the restored state selects is mostly what is selected now: then the counts stay.
+  pt::DcState& restored = dc->saved[level - 1];
+  const bool same = restored.font == dc->state.font && restored.brush == dc->state.brush &&
+                    restored.pen == dc->state.pen && restored.bitmap == dc->state.bitmap;
+  if (!same) GdiTable::Instance().Retain(dc->state, -1);
   // The saved states from that level on go: the one restored is taken, not copied.
-  dc->state = std::move(dc->saved[level - 1]);
+  dc->state = std::move(restored);
   dc->saved.resize(level - 1);
-  GdiTable::Instance().Retain(dc->state, +1);
+  if (!same) GdiTable::Instance().Retain(dc->state, +1);
   return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "win32/gdi/GdiTable.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -70,38 +71,40 @@ HGDIOBJ GdiTable::Add(std::shared_ptr<GdiObject> object) {
 }
 
 std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
-  return it == objects_.end() ? nullptr : it->second;
+  // A paint asks for the same few objects again and again (its DC, a picture's memory DC,
+  // the brushes and fonts it draws with): those found last on this thread are taken again
+  // without the table's lock while they are in it (a handle is never reused, so a handle
+  // still in the table is still that object).
+  struct Found {
+    const void* handle = nullptr;
+    std::weak_ptr<GdiObject> object;
+  };
+  thread_local std::array<Found, 4> last;
+  if (!handle) return nullptr;
+  for (size_t i = 0; i < last.size(); ++i) {
+    if (last[i].handle != handle) continue;
+    std::shared_ptr<GdiObject> object = last[i].object.lock();
+    if (!object || object->removed.load(std::memory_order_acquire)) break;
+    // The most recent first, so the few in use stay while others come and go.
+    if (i > 0) std::swap(last[i], last[i - 1]);
+    return object;
+  }
+  std::shared_ptr<GdiObject> object;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
+    if (it == objects_.end()) return nullptr;
+    object = it->second;
+  }
+  std::move_backward(last.begin(), last.end() - 1, last.end());
+  last[0] = Found{handle, object};
+  return object;
 }
 
 std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {
-  // A paint calls on one DC many times running, and on a memory DC in between for each
-  // picture: the two DCs found last on this thread are taken again without the table's lock
-  // while they are in it (a handle is never reused, so a handle still in the table is still
-  // that DC).
-  struct Found {
-    const void* handle = nullptr;
-    std::weak_ptr<DcObject> dc;
-  };
-  thread_local std::array<Found, 2> last;
-  std::shared_ptr<DcObject> dc;
-  if (hdc) {
-    for (size_t i = 0; i < last.size() && !dc; ++i) {
-      if (last[i].handle != hdc) continue;
-      dc = last[i].dc.lock();
-      if (dc && dc->removed.load(std::memory_order_acquire)) dc.reset();
-      if (dc && i > 0) std::swap(last[0], last[i]);
-      break;
-    }
-  }
-  if (!dc) {
-    auto object = Find(hdc);
-    if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
-    dc = std::static_pointer_cast<DcObject>(std::move(object));
-    last[1] = std::move(last[0]);
-    last[0] = Found{hdc, dc};
-  }
+  auto object = Find(hdc);
+  if (!object || (object->type != OBJ_DC && object->type != OBJ_MEMDC)) return nullptr;
+  auto dc = std::static_pointer_cast<DcObject>(std::move(object));
   // A window DC follows its window: one held across a resize draws on the resized surface.
   if (dc->kind == DcObject::Kind::Window && dc->hwnd) {
     const uint64_t serial = WindowGeometrySerial();
