@@ -11,6 +11,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/Win32Deps.h"
 #include "win32/GdiPlus.h"
+#include "win32/base/ThreadKept.h"
 #include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 
@@ -62,8 +63,13 @@ class CKeptBrushes {
 template <class Draw>
 void WithBrush(HDC hDC, const RECT& rc, DWORD color, Draw draw) {
   if (!hDC || (color >> 24) == 0) return;
-  thread_local CKeptBrushes kept;
-  if (HBRUSH brush = kept.Of(ToColorRef(color))) draw(hDC, &rc, brush);
+  // At exit the thread's brushes may be gone while a static destructor still paints.
+  if (CKeptBrushes* kept = pt::ThreadKept<CKeptBrushes>()) {
+    if (HBRUSH brush = kept->Of(ToColorRef(color))) draw(hDC, &rc, brush);
+  } else if (HBRUSH brush = CreateSolidBrush(ToColorRef(color))) {
+    draw(hDC, &rc, brush);
+    DeleteObject(brush);
+  }
 }
 
 // What follows the resource name in an image name (see GetImageOfName).

@@ -11,6 +11,7 @@
 #include "win32/WinCore.h"
 #include "win32/WinUser.h"
 #include "win32/WindowGeometry.h"
+#include "win32/base/ThreadKept.h"
 #include "win32/gdi/GdiTable.h"
 #include "win32/gdi/RasterSurface.h"
 #include "win32/gdi/RecordingSurface.h"
@@ -31,14 +32,12 @@ std::optional<pt::Region> BaseClip(const DcObject& dc) {
 // The room for saved states of the DC released last on this thread: a window gets a new DC
 // for each paint, and its containers save and restore the state as deep as they nest, so
 // each paint would grow a new list of saved states (and a deep tree's list is large).
-std::vector<pt::DcState>& SpareSavedStates() {
-  thread_local std::vector<pt::DcState> spare;
-  return spare;
-}
+// Null once the thread's room is gone (a static destructor may release a DC at exit).
+std::vector<pt::DcState>* SpareSavedStates() { return pt::ThreadKept<std::vector<pt::DcState>>(); }
 
 HDC AddDc(std::shared_ptr<DcObject> dc) {
-  if (std::vector<pt::DcState>& spare = SpareSavedStates(); spare.capacity() > 0)
-    dc->saved.swap(spare);
+  if (std::vector<pt::DcState>* spare = SpareSavedStates(); spare && spare->capacity() > 0)
+    dc->saved.swap(*spare);
   dc->state = pt::DefaultDcState();
   dc->state.clip = BaseClip(*dc);
   if (dc->kind == DcObject::Kind::Memory) {
@@ -54,10 +53,10 @@ bool RemoveDc(HDC hdc) {
   if (!dc) return false;
   GdiTable::Instance().Retain(dc->state, -1);
   if (!GdiTable::Instance().Remove(hdc)) return false;
-  std::vector<pt::DcState>& spare = SpareSavedStates();
-  if (dc->saved.capacity() > spare.capacity()) {
+  std::vector<pt::DcState>* spare = SpareSavedStates();
+  if (spare && dc->saved.capacity() > spare->capacity()) {
     dc->saved.clear();
-    dc->saved.swap(spare);
+    dc->saved.swap(*spare);
   }
   return true;
 }

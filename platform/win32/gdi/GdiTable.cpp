@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "win32/WinCore.h"
+#include "win32/base/ThreadKept.h"
 #include "win32/WindowGeometry.h"
 #include "win32/gdi/Font.h"
 #include "win32/gdi/RasterSurface.h"
@@ -79,8 +80,10 @@ std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
     const void* handle = nullptr;
     std::weak_ptr<GdiObject> object;
   };
-  thread_local std::array<Found, 4> last;
   if (!handle) return nullptr;
+  std::array<Found, 4>* kept = ThreadKept<std::array<Found, 4>>();
+  if (!kept) return FindLocked(handle);
+  std::array<Found, 4>& last = *kept;
   for (size_t i = 0; i < last.size(); ++i) {
     if (last[i].handle != handle) continue;
     std::shared_ptr<GdiObject> object = last[i].object.lock();
@@ -89,16 +92,17 @@ std::shared_ptr<GdiObject> GdiTable::Find(const void* handle) {
     if (i > 0) std::swap(last[i], last[i - 1]);
     return object;
   }
-  std::shared_ptr<GdiObject> object;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == objects_.end()) return nullptr;
-    object = it->second;
-  }
+  std::shared_ptr<GdiObject> object = FindLocked(handle);
+  if (!object) return nullptr;
   std::move_backward(last.begin(), last.end() - 1, last.end());
   last[0] = Found{handle, object};
   return object;
+}
+
+std::shared_ptr<GdiObject> GdiTable::FindLocked(const void* handle) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
+  return it == objects_.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<DcObject> GdiTable::FindDc(HDC hdc) {

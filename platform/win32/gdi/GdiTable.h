@@ -144,6 +144,7 @@ class GdiTable {
 
  private:
   GdiTable();
+  std::shared_ptr<GdiObject> FindLocked(const void* handle);
   std::mutex mutex_;
   std::unordered_map<uintptr_t, std::shared_ptr<GdiObject>> objects_;
   uintptr_t next_ = 0x10000;

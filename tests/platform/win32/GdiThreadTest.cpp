@@ -92,3 +92,37 @@ TEST(GdiThreadTest, ABitmapMadeOnOneThreadIsBlittedOnAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deletes its objects when the thread ends, after the thread's own lookup caches are gone:
+// thread-local objects end in the reverse order they were made, and this one is made first.
+struct DeletedAtThreadEnd {
+  HDC dc = nullptr;
+  HBRUSH brush = nullptr;
+  ~DeletedAtThreadEnd() {
+    RECT pixel{0, 0, 1, 1};
+    FillRect(dc, &pixel, brush);
+    DeleteDC(dc);
+    DeleteObject(brush);
+  }
+};
+
+}  // namespace
+
+// A static or thread-local destructor that still deletes handles or DCs at exit (a picture
+// cache does) must not reach the thread's caches of found objects and saved states once they
+// are destroyed.
+TEST(GdiThreadTest, HandlesDeletedAfterTheThreadsCachesEndedAreStillDeleted) {
+  std::thread worker([] {
+    thread_local DeletedAtThreadEnd late;
+    late.dc = CreateCompatibleDC(nullptr);
+    late.brush = CreateSolidBrush(RGB(0, 0, 255));
+    RECT pixel{0, 0, 1, 1};
+    FillRect(late.dc, &pixel, late.brush);  // fills the caches after `late` was made
+    SaveDC(late.dc);
+    RestoreDC(late.dc, -1);
+  });
+  worker.join();
+  SUCCEED();  // the sanitizer build sees a touch of a destroyed cache
+}
