@@ -7,6 +7,7 @@
 #include "chat/services/ChatNameOrdering.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
+#include "module/NotificationCenter.h"
 #include "win32/CaseMap.h"
 
 namespace {
@@ -94,7 +95,12 @@ bool CChatMemberNameOrder::SameIds(const ns_kavo_messager::IdList& ids) const {
   return true;
 }
 
-bool CChatMemberNameOrder::SameNames(ns_kavo_messager::IKavoMessenger* messenger) const {
+bool CChatMemberNameOrder::SameNames(ns_kavo_messager::IKavoMessenger* messenger) {
+  // A buddy is renamed only with a report of the messenger, and every report reaches the
+  // module through the hub: while it has carried no notice since the names were read, they
+  // are as read, and the request costs no look-up per buddy.
+  const uint64_t notices = CNotificationCenter::GetInstance()->NoticeCount();
+  if (namesRead_ && messenger == namesMessenger_ && notices == namesNotices_) return true;
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Entry& kept = entries_[i];
     if (!kept.listed) continue;
@@ -102,12 +108,21 @@ bool CChatMemberNameOrder::SameNames(ns_kavo_messager::IKavoMessenger* messenger
     const std::u16string_view name = CurrentName(messenger, IdAt(i), found);
     if (kept.found != found || NameAt(i) != name) return false;
   }
+  NoteNamesRead(messenger, notices);
   return true;
+}
+
+void CChatMemberNameOrder::NoteNamesRead(ns_kavo_messager::IKavoMessenger* messenger,
+                                         uint64_t notices) {
+  namesRead_ = true;
+  namesMessenger_ = messenger;
+  namesNotices_ = notices;
 }
 
 // The ids as they are now: which the order lists, and the names of those.
 void CChatMemberNameOrder::Keep(ns_kavo_messager::IKavoMessenger* messenger,
                                 const ns_kavo_messager::IdList& ids) {
+  const uint64_t notices = CNotificationCenter::GetInstance()->NoticeCount();
   heldSkip_ = false;
   entries_.assign(ids.size(), Entry{});
   idText_.clear();
@@ -126,6 +141,7 @@ void CChatMemberNameOrder::Keep(ns_kavo_messager::IKavoMessenger* messenger,
     if (entry.listed) nameText_ += CurrentName(messenger, IdAt(i), entry.found);
     entry.nameEnd = nameText_.size();
   }
+  NoteNamesRead(messenger, notices);
 }
 
 void CChatMemberNameOrder::Sort() {

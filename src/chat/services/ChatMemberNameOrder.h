@@ -3,6 +3,7 @@
 // at every key typed, and each answer is a walk of the kept order instead of a sort.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,9 @@ class CChatMemberNameOrder {
   // The indexes of `ids` in name order: by the buddy's name without case (screen name, else
   // second name, else JID), as the kind says. Empty JIDs and `skip` (the user's JID, without
   // case) are left out. `list` names the list the ids come from. Every request checks the
-  // kept order against each JID's current name, so a JID that came, went or was renamed is
-  // never missed; only then is the order sorted again.
+  // kept order against the ids, and against each JID's current name once the hub has carried
+  // a notice since the names were read (a rename comes with a report), so a JID that came,
+  // went or was renamed is never missed; only then is the order sorted again.
   const std::vector<size_t>& Order(ns_kavo_messager::IKavoMessenger* messenger,
                                    std::u16string_view list, const ns_kavo_messager::IdList& ids,
                                    const Vrel::CStringW& skip);
@@ -58,7 +60,8 @@ class CChatMemberNameOrder {
     bool found = false;
   };
   bool SameIds(const ns_kavo_messager::IdList& ids) const;
-  bool SameNames(ns_kavo_messager::IKavoMessenger* messenger) const;
+  bool SameNames(ns_kavo_messager::IKavoMessenger* messenger);
+  void NoteNamesRead(ns_kavo_messager::IKavoMessenger* messenger, uint64_t notices);
   void Keep(ns_kavo_messager::IKavoMessenger* messenger, const ns_kavo_messager::IdList& ids);
   void Sort();
   size_t IdBegin(size_t i) const { return i ? entries_[i - 1].idEnd + 1 : 0; }
@@ -72,6 +75,10 @@ class CChatMemberNameOrder {
   std::u16string idText_;
   std::u16string nameText_;
   std::vector<size_t> order_;
+  // When the kept names were last read from the messenger: its hub notice count then.
+  bool namesRead_ = false;
+  const ns_kavo_messager::IKavoMessenger* namesMessenger_ = nullptr;
+  uint64_t namesNotices_ = 0;
   // The gathering under way: how many of the kept ids the lists so far matched, or, once
   // one differed, every id they gave.
   size_t gatheredSame_ = 0;
