@@ -14,6 +14,7 @@
 #include "duilib/Win32Deps.h"
 #include "win32/CaseMap.h"
 #include "win32/Utf.h"
+#include "win32/WinUser.h"
 
 namespace DuiLib {
 
@@ -105,6 +106,31 @@ CControlUI::TRare& CControlUI::Rare() {
   return *m_pRare;
 }
 
+const CControlUI::TRare& CControlUI::RareOrNone() const {
+  static const TRare none;
+  return m_pRare ? *m_pRare : none;
+}
+
+void CControlUI::SetToolTipWidth(int width) {
+  if (width != RareOrNone().tooltipWidth) Rare().tooltipWidth = width;
+}
+
+void CControlUI::SetSepWidth(int width) {
+  if (width != RareOrNone().sepWidth) Rare().sepWidth = width;
+}
+
+void CControlUI::SetSepImmMode(bool immediate) {
+  if (immediate != RareOrNone().sepImm) Rare().sepImm = immediate;
+}
+
+void CControlUI::SetHighContrastBorder(bool on) {
+  if (on != RareOrNone().highContrastBorder) Rare().highContrastBorder = on;
+}
+
+void CControlUI::SetFloatingLabelFont(int font) {
+  if (font != RareOrNone().floatingLabelFont) Rare().floatingLabelFont = font;
+}
+
 std::weak_ptr<char> CControlUI::AliveToken() {
   TRare& rare = Rare();
   if (!rare.alive) rare.alive = std::make_shared<char>();
@@ -133,7 +159,7 @@ void CControlUI::SetBorderColor(DWORD color) {
 }
 
 void CControlUI::SetFocusBorderColor(DWORD color) {
-  m_dwFocusBorderColor = color;
+  if (color != RareOrNone().focusBorderColor) Rare().focusBorderColor = color;
   Invalidate();
 }
 
@@ -213,7 +239,7 @@ void CControlUI::SetPadding(RECT rc) {
 }
 
 void CControlUI::SetFloatPos(RECT rc) {
-  m_rcFloatPos = rc;
+  if (!EqualRect(&rc, &RareOrNone().floatPos)) Rare().floatPos = rc;
   // A float control's pos also gives its size, so "pos" alone places it completely.
   if (rc.right > rc.left) m_cxyFixed.cx = RectWidth(rc);
   if (rc.bottom > rc.top) m_cxyFixed.cy = RectHeight(rc);
@@ -306,11 +332,12 @@ void CControlUI::SetAccObjectEnabled(bool enabled) {
 void CControlUI::SetCustomizeAccRole(LPCTSTR role) {
   int value = AccRoleFromName(role);
   if (value == 0 && role && *role) RefuseAttribute(u"customize_acc_role", role);
-  m_iCustomAccRole = value;
+  if (value != RareOrNone().customAccRole) Rare().customAccRole = value;
 }
 
 int CControlUI::GetAccRole() const {
-  return m_iCustomAccRole ? m_iCustomAccRole : ROLE_SYSTEM_CLIENT;
+  const int custom = RareOrNone().customAccRole;
+  return custom ? custom : ROLE_SYSTEM_CLIENT;
 }
 
 CDuiString CControlUI::GetAccText() const { return m_sText; }
@@ -517,12 +544,13 @@ void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
 
 void CControlUI::PaintFocusFrame(HDC hDC) {
   if (!m_bFocused || !m_bTabStop || !m_pManager || !m_pManager->IsFocusIndicatorOn()) return;
-  if ((m_dwFocusColor >> 24) == 0) return;
-  const RECT padding = ToPixel(m_rcFocusPadding);
+  const DWORD focusColor = RareOrNone().focusColor;
+  if ((focusColor >> 24) == 0) return;
+  const RECT padding = ToPixel(RareOrNone().focusPadding);
   RECT frame = {m_rcItem.left + padding.left, m_rcItem.top + padding.top,
                 m_rcItem.right - padding.right, m_rcItem.bottom - padding.bottom};
   if (frame.right <= frame.left || frame.bottom <= frame.top) return;
-  CRenderEngine::DrawFocusIndicator(hDC, frame, m_dwFocusColor);
+  CRenderEngine::DrawFocusIndicator(hDC, frame, focusColor);
 }
 
 void CControlUI::PaintBkColor(HDC hDC) {
@@ -544,7 +572,8 @@ void CControlUI::PaintStatusImage(HDC) {}
 void CControlUI::PaintText(HDC) {}
 
 void CControlUI::PaintBorder(HDC hDC) {
-  DWORD color = (m_bFocused && m_dwFocusBorderColor != 0) ? m_dwFocusBorderColor : m_dwBorderColor;
+  const DWORD focusColor = m_bFocused ? RareOrNone().focusBorderColor : 0;
+  const DWORD color = focusColor != 0 ? focusColor : m_dwBorderColor;
   if (color == 0) return;
   RECT border = ToPixel(m_rcBorderSize);
   if (border.left || border.top || border.right || border.bottom)
@@ -559,13 +588,13 @@ bool CControlUI::DrawImageString(HDC hDC, const TDrawInfo& info) {
 }
 
 void CControlUI::SetFocusColor(DWORD color) {
-  if (m_dwFocusColor == color) return;
-  m_dwFocusColor = color;
+  if (RareOrNone().focusColor == color) return;
+  Rare().focusColor = color;
   if (m_bFocused) Invalidate();
 }
 
 void CControlUI::SetFocusPadding(RECT rc) {
-  m_rcFocusPadding = rc;
+  if (!EqualRect(&rc, &RareOrNone().focusPadding)) Rare().focusPadding = rc;
   if (m_bFocused) Invalidate();
 }
 
@@ -586,14 +615,14 @@ DWORD CControlUI::GetHighContrastFocusFrameColor() const {
 void CControlUI::OnSysColorChanged() { Invalidate(); }
 
 void CControlUI::SetFloatingLabelStyle(bool on) {
-  if (m_bFloatingLabel == on) return;
-  m_bFloatingLabel = on;
+  if (RareOrNone().floatingLabel == on) return;
+  Rare().floatingLabel = on;
   Invalidate();
 }
 
 int CControlUI::GetFloatingLabelOffset() const {
   if (!m_pManager) return 0;
-  const TFontInfo* font = m_pManager->GetFontInfo(m_iFloatingLabelFont);
+  const TFontInfo* font = m_pManager->GetFontInfo(RareOrNone().floatingLabelFont);
   return font ? m_pManager->ToPixel(font->iSize) / 2 : 0;
 }
 
