@@ -111,25 +111,29 @@ const CControlUI::TRare& CControlUI::RareOrNone() const {
   return m_pRare ? *m_pRare : none;
 }
 
-void CControlUI::SetToolTipWidth(int width) {
-  if (width != RareOrNone().tooltipWidth) Rare().tooltipWidth = width;
+namespace {
+bool SameRareValue(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+template <class T>
+bool SameRareValue(const T& a, const T& b) {
+  return a == b;
+}
+}  // namespace
+
+template <class T>
+void CControlUI::SetRare(T TRare::*field, const T& value) {
+  // A default needs no rare part made for it.
+  if (!SameRareValue(RareOrNone().*field, value)) Rare().*field = value;
 }
 
-void CControlUI::SetSepWidth(int width) {
-  if (width != RareOrNone().sepWidth) Rare().sepWidth = width;
-}
+void CControlUI::SetToolTipWidth(int width) { SetRare(&TRare::tooltipWidth, width); }
 
-void CControlUI::SetSepImmMode(bool immediate) {
-  if (immediate != RareOrNone().sepImm) Rare().sepImm = immediate;
-}
+void CControlUI::SetSepWidth(int width) { SetRare(&TRare::sepWidth, width); }
 
-void CControlUI::SetHighContrastBorder(bool on) {
-  if (on != RareOrNone().highContrastBorder) Rare().highContrastBorder = on;
-}
+void CControlUI::SetSepImmMode(bool immediate) { SetRare(&TRare::sepImm, immediate); }
 
-void CControlUI::SetFloatingLabelFont(int font) {
-  if (font != RareOrNone().floatingLabelFont) Rare().floatingLabelFont = font;
-}
+void CControlUI::SetHighContrastBorder(bool on) { SetRare(&TRare::highContrastBorder, on); }
+
+void CControlUI::SetFloatingLabelFont(int font) { SetRare(&TRare::floatingLabelFont, font); }
 
 std::weak_ptr<char> CControlUI::AliveToken() {
   TRare& rare = Rare();
@@ -159,7 +163,7 @@ void CControlUI::SetBorderColor(DWORD color) {
 }
 
 void CControlUI::SetFocusBorderColor(DWORD color) {
-  if (color != RareOrNone().focusBorderColor) Rare().focusBorderColor = color;
+  SetRare(&TRare::focusBorderColor, color);
   Invalidate();
 }
 
@@ -239,7 +243,7 @@ void CControlUI::SetPadding(RECT rc) {
 }
 
 void CControlUI::SetFloatPos(RECT rc) {
-  if (!EqualRect(&rc, &RareOrNone().floatPos)) Rare().floatPos = rc;
+  SetRare(&TRare::floatPos, rc);
   // A float control's pos also gives its size, so "pos" alone places it completely.
   if (rc.right > rc.left) m_cxyFixed.cx = RectWidth(rc);
   if (rc.bottom > rc.top) m_cxyFixed.cy = RectHeight(rc);
@@ -332,7 +336,7 @@ void CControlUI::SetAccObjectEnabled(bool enabled) {
 void CControlUI::SetCustomizeAccRole(LPCTSTR role) {
   int value = AccRoleFromName(role);
   if (value == 0 && role && *role) RefuseAttribute(u"customize_acc_role", role);
-  if (value != RareOrNone().customAccRole) Rare().customAccRole = value;
+  SetRare(&TRare::customAccRole, value);
 }
 
 int CControlUI::GetAccRole() const {
@@ -594,7 +598,7 @@ void CControlUI::SetFocusColor(DWORD color) {
 }
 
 void CControlUI::SetFocusPadding(RECT rc) {
-  if (!EqualRect(&rc, &RareOrNone().focusPadding)) Rare().focusPadding = rc;
+  SetRare(&TRare::focusPadding, rc);
   if (m_bFocused) Invalidate();
 }
 

@@ -253,6 +253,8 @@ class CControlUI {
   std::unique_ptr<TRare> m_pRare;
   TRare& Rare();
   const TRare& RareOrNone() const;
+  template <class T>
+  void SetRare(T TRare::*field, const T& value);
 
  public:
   static LPLOADSTRINGFUNC s_funcLoadString;
