@@ -168,7 +168,7 @@ void CControlUI::SetFocusBorderColor(DWORD color) {
 }
 
 void CControlUI::SetBorderSize(RECT rc) {
-  m_rcBorderSize = rc;
+  SetRare(&TRare::borderSize, rc);
   Invalidate();
 }
 
@@ -579,7 +579,7 @@ void CControlUI::PaintBorder(HDC hDC) {
   const DWORD focusColor = m_bFocused ? RareOrNone().focusBorderColor : 0;
   const DWORD color = focusColor != 0 ? focusColor : m_dwBorderColor;
   if (color == 0) return;
-  RECT border = ToPixel(m_rcBorderSize);
+  RECT border = ToPixel(RareOrNone().borderSize);
   if (border.left || border.top || border.right || border.bottom)
     CRenderEngine::DrawBorder(hDC, m_rcItem, border, color);
 }

@@ -70,7 +70,7 @@ class CControlUI {
   void SetFocusColor(DWORD color);
   RECT GetFocusPadding() const { return RareOrNone().focusPadding; }
   void SetFocusPadding(RECT rc);
-  RECT GetBorderSize() const { return m_rcBorderSize; }
+  RECT GetBorderSize() const { return RareOrNone().borderSize; }
   void SetBorderSize(RECT rc);
   void SetBorderSize(int size) { SetBorderSize(RECT{size, size, size, size}); }
 
@@ -232,7 +232,8 @@ class CControlUI {
   friend class CControlNameIndex;
   CControlName m_sName;
   // What most controls never get, made on first use: in every control it would be a third
-  // of the control, built and torn down unread. A control without it has the defaults.
+  // of the control (a border's width comes with its colour, which is read first), built and torn
+  // down unread. A control without it has the defaults.
   struct TRare {
     CDuiString toolTip;
     CDuiString userData;
@@ -240,6 +241,7 @@ class CControlUI {
     std::shared_ptr<char> alive;
     RECT floatPos = {0, 0, 0, 0};
     RECT focusPadding = {0, 0, 0, 0};
+    RECT borderSize = {0, 0, 0, 0};
     DWORD focusBorderColor = 0;
     DWORD focusColor = 0xFF0E71EB;
     int tooltipWidth = 300;
@@ -296,7 +298,6 @@ class CControlUI {
   bool m_bUpdateNeeded = true;
   DWORD m_dwBackColor = 0;
   DWORD m_dwBorderColor = 0;
-  RECT m_rcBorderSize = {0, 0, 0, 0};
   bool m_bHighContrastEnabled = true;
   bool m_bAccEnabled = true;
   // Set by a container while it paints itself under children that hide its background.
