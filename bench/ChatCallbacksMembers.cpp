@@ -1,13 +1,15 @@
 // The session service's member lists on simulated messengers built in bulk:
 //  - BM_SessionMembers (GetSessionMemberJids of one group with an empty text, sorted by name,
 //    as the member picker asks at each key): the name order is kept between requests and
-//    each request checks every member's name once, so the cost grows with the members, not
-//    as a sort: with 5,000 members at most 150 times what it costs with 50 (compare
-//    BM_SessionMembers/50 and /5000).
+//    each request checks every member once (its name too after a report), so the cost grows
+//    with the members, not as a sort: with 5,000 members at most 150 times what it costs with 50
+//    (compare BM_SessionMembers/50 and /5000).
 //  - BM_GroupBuddies (CollectGroupBuddies over the buddy-search groups of 500 members each):
-//    the buddies' name order is kept between searches as the members' is, so a search walks
-//    what the groups gave once and sorts nothing: over 20 groups at most 15 times what it
-//    costs over 2 (compare BM_GroupBuddies/2 and /20).
+//    the buddies' name order is kept between searches as the members' is; each group's
+//    matches are compared with it as they come, and no buddy is looked up again while no
+//    report has arrived, so a search walks what the groups gave once, copies nothing twice
+//    and sorts nothing: over 20 groups at most 15 times what it costs over 2 (compare
+//    BM_GroupBuddies/2 and /20).
 
 #include <benchmark/benchmark.h>
 

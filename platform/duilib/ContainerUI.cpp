@@ -20,8 +20,17 @@ CContainerUI::~CContainerUI() {
   // taken from its front would read every child back from memory.
   std::vector<CControlUI*> items;
   items.swap(m_items);
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    CControlUI* c = *it;
+  // Beyond what the cache still holds, each child is read from memory: the memory is asked
+  // for the children a few places on, so that their reads wait together, not one by one.
+  constexpr size_t kAhead = 8;
+  for (size_t i = items.size(); i-- > 0;) {
+    if (i >= kAhead) {
+      const char* ahead = reinterpret_cast<const char*>(items[i - kAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+    }
+    CControlUI* c = items[i];
     bool owned = m_notOwned.empty() || m_notOwned.count(c) == 0;
     if (owned && m_bAutoDestroy) delete c;
   }

@@ -14,6 +14,7 @@
 #include "duilib/Win32Deps.h"
 #include "win32/CaseMap.h"
 #include "win32/Utf.h"
+#include "win32/WinUser.h"
 
 namespace DuiLib {
 
@@ -105,6 +106,35 @@ CControlUI::TRare& CControlUI::Rare() {
   return *m_pRare;
 }
 
+const CControlUI::TRare& CControlUI::RareOrNone() const {
+  static const TRare none;
+  return m_pRare ? *m_pRare : none;
+}
+
+namespace {
+bool SameRareValue(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+template <class T>
+bool SameRareValue(const T& a, const T& b) {
+  return a == b;
+}
+}  // namespace
+
+template <class T>
+void CControlUI::SetRare(T TRare::*field, const T& value) {
+  // A default needs no rare part made for it.
+  if (!SameRareValue(RareOrNone().*field, value)) Rare().*field = value;
+}
+
+void CControlUI::SetToolTipWidth(int width) { SetRare(&TRare::tooltipWidth, width); }
+
+void CControlUI::SetSepWidth(int width) { SetRare(&TRare::sepWidth, width); }
+
+void CControlUI::SetSepImmMode(bool immediate) { SetRare(&TRare::sepImm, immediate); }
+
+void CControlUI::SetHighContrastBorder(bool on) { SetRare(&TRare::highContrastBorder, on); }
+
+void CControlUI::SetFloatingLabelFont(int font) { SetRare(&TRare::floatingLabelFont, font); }
+
 std::weak_ptr<char> CControlUI::AliveToken() {
   TRare& rare = Rare();
   if (!rare.alive) rare.alive = std::make_shared<char>();
@@ -133,12 +163,12 @@ void CControlUI::SetBorderColor(DWORD color) {
 }
 
 void CControlUI::SetFocusBorderColor(DWORD color) {
-  m_dwFocusBorderColor = color;
+  SetRare(&TRare::focusBorderColor, color);
   Invalidate();
 }
 
 void CControlUI::SetBorderSize(RECT rc) {
-  m_rcBorderSize = rc;
+  SetRare(&TRare::borderSize, rc);
   Invalidate();
 }
 
@@ -213,7 +243,7 @@ void CControlUI::SetPadding(RECT rc) {
 }
 
 void CControlUI::SetFloatPos(RECT rc) {
-  m_rcFloatPos = rc;
+  SetRare(&TRare::floatPos, rc);
   // A float control's pos also gives its size, so "pos" alone places it completely.
   if (rc.right > rc.left) m_cxyFixed.cx = RectWidth(rc);
   if (rc.bottom > rc.top) m_cxyFixed.cy = RectHeight(rc);
@@ -306,11 +336,12 @@ void CControlUI::SetAccObjectEnabled(bool enabled) {
 void CControlUI::SetCustomizeAccRole(LPCTSTR role) {
   int value = AccRoleFromName(role);
   if (value == 0 && role && *role) RefuseAttribute(u"customize_acc_role", role);
-  m_iCustomAccRole = value;
+  SetRare(&TRare::customAccRole, value);
 }
 
 int CControlUI::GetAccRole() const {
-  return m_iCustomAccRole ? m_iCustomAccRole : ROLE_SYSTEM_CLIENT;
+  const int custom = RareOrNone().customAccRole;
+  return custom ? custom : ROLE_SYSTEM_CLIENT;
 }
 
 CDuiString CControlUI::GetAccText() const { return m_sText; }
@@ -517,12 +548,13 @@ void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
 
 void CControlUI::PaintFocusFrame(HDC hDC) {
   if (!m_bFocused || !m_bTabStop || !m_pManager || !m_pManager->IsFocusIndicatorOn()) return;
-  if ((m_dwFocusColor >> 24) == 0) return;
-  const RECT padding = ToPixel(m_rcFocusPadding);
+  const DWORD focusColor = RareOrNone().focusColor;
+  if ((focusColor >> 24) == 0) return;
+  const RECT padding = ToPixel(RareOrNone().focusPadding);
   RECT frame = {m_rcItem.left + padding.left, m_rcItem.top + padding.top,
                 m_rcItem.right - padding.right, m_rcItem.bottom - padding.bottom};
   if (frame.right <= frame.left || frame.bottom <= frame.top) return;
-  CRenderEngine::DrawFocusIndicator(hDC, frame, m_dwFocusColor);
+  CRenderEngine::DrawFocusIndicator(hDC, frame, focusColor);
 }
 
 void CControlUI::PaintBkColor(HDC hDC) {
@@ -544,9 +576,10 @@ void CControlUI::PaintStatusImage(HDC) {}
 void CControlUI::PaintText(HDC) {}
 
 void CControlUI::PaintBorder(HDC hDC) {
-  DWORD color = (m_bFocused && m_dwFocusBorderColor != 0) ? m_dwFocusBorderColor : m_dwBorderColor;
+  const DWORD focusColor = m_bFocused ? RareOrNone().focusBorderColor : 0;
+  const DWORD color = focusColor != 0 ? focusColor : m_dwBorderColor;
   if (color == 0) return;
-  RECT border = ToPixel(m_rcBorderSize);
+  RECT border = ToPixel(RareOrNone().borderSize);
   if (border.left || border.top || border.right || border.bottom)
     CRenderEngine::DrawBorder(hDC, m_rcItem, border, color);
 }
@@ -559,13 +592,13 @@ bool CControlUI::DrawImageString(HDC hDC, const TDrawInfo& info) {
 }
 
 void CControlUI::SetFocusColor(DWORD color) {
-  if (m_dwFocusColor == color) return;
-  m_dwFocusColor = color;
+  if (RareOrNone().focusColor == color) return;
+  Rare().focusColor = color;
   if (m_bFocused) Invalidate();
 }
 
 void CControlUI::SetFocusPadding(RECT rc) {
-  m_rcFocusPadding = rc;
+  SetRare(&TRare::focusPadding, rc);
   if (m_bFocused) Invalidate();
 }
 
@@ -586,14 +619,14 @@ DWORD CControlUI::GetHighContrastFocusFrameColor() const {
 void CControlUI::OnSysColorChanged() { Invalidate(); }
 
 void CControlUI::SetFloatingLabelStyle(bool on) {
-  if (m_bFloatingLabel == on) return;
-  m_bFloatingLabel = on;
+  if (RareOrNone().floatingLabel == on) return;
+  Rare().floatingLabel = on;
   Invalidate();
 }
 
 int CControlUI::GetFloatingLabelOffset() const {
   if (!m_pManager) return 0;
-  const TFontInfo* font = m_pManager->GetFontInfo(m_iFloatingLabelFont);
+  const TFontInfo* font = m_pManager->GetFontInfo(RareOrNone().floatingLabelFont);
   return font ? m_pManager->ToPixel(font->iSize) / 2 : 0;
 }
 

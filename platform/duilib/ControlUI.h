@@ -52,8 +52,8 @@ class CControlUI {
   virtual void SetText(LPCTSTR text);
   virtual CDuiString GetToolTip() const { return m_pRare ? m_pRare->toolTip : CDuiString(); }
   virtual void SetToolTip(LPCTSTR text);
-  void SetToolTipWidth(int width) { m_nTooltipWidth = width; }
-  int GetToolTipWidth() const { return m_nTooltipWidth; }
+  void SetToolTipWidth(int width);
+  int GetToolTipWidth() const { return RareOrNone().tooltipWidth; }
 
   // Look
   DWORD GetBkColor() const { return m_dwBackColor; }
@@ -63,14 +63,14 @@ class CControlUI {
   const TDrawInfo& GetBkImageInfo() const { return m_diBk.Get(); }
   DWORD GetBorderColor() const { return m_dwBorderColor; }
   void SetBorderColor(DWORD color);
-  DWORD GetFocusBorderColor() const { return m_dwFocusBorderColor; }
+  DWORD GetFocusBorderColor() const { return RareOrNone().focusBorderColor; }
   void SetFocusBorderColor(DWORD color);
   // The keyboard-focus frame: its colour, and its padding (logical) inside the control.
-  DWORD GetFocusColor() const { return m_dwFocusColor; }
+  DWORD GetFocusColor() const { return RareOrNone().focusColor; }
   void SetFocusColor(DWORD color);
-  RECT GetFocusPadding() const { return m_rcFocusPadding; }
+  RECT GetFocusPadding() const { return RareOrNone().focusPadding; }
   void SetFocusPadding(RECT rc);
-  RECT GetBorderSize() const { return m_rcBorderSize; }
+  RECT GetBorderSize() const { return RareOrNone().borderSize; }
   void SetBorderSize(RECT rc);
   void SetBorderSize(int size) { SetBorderSize(RECT{size, size, size, size}); }
 
@@ -82,7 +82,7 @@ class CControlUI {
   virtual RECT GetPadding() const { return m_rcPadding; }
   virtual void SetPadding(RECT rc);
   // "pos" of a float control, relative to its parent's top-left.
-  RECT GetFloatPos() const { return m_rcFloatPos; }
+  RECT GetFloatPos() const { return RareOrNone().floatPos; }
   void SetFloatPos(RECT rc);
   // The flag tells the units: false design (logical) units, true pixels of the window.
   virtual int GetFixedWidth(bool pixel = false) const;
@@ -111,10 +111,10 @@ class CControlUI {
   // at the control's right edge that the mouse drags to change the control's fixed width;
   // 0 or less, none. In immediate mode ("sepimm") the width follows the drag, otherwise the
   // control takes it when the button is released.
-  int GetSepWidth() const { return m_iSepWidth; }
-  void SetSepWidth(int width) { m_iSepWidth = width; }
-  bool IsSepImmMode() const { return m_bSepImm; }
-  void SetSepImmMode(bool immediate) { m_bSepImm = immediate; }
+  int GetSepWidth() const { return RareOrNone().sepWidth; }
+  void SetSepWidth(int width);
+  bool IsSepImmMode() const { return RareOrNone().sepImm; }
+  void SetSepImmMode(bool immediate);
 
   // State
   virtual bool IsVisible() const { return m_bVisible && m_bInternVisible; }
@@ -209,7 +209,7 @@ class CControlUI {
   bool HasAccObject() const { return m_bAccEnabled; }
   void SetAccObjectEnabled(bool enabled);
   void SetCustomizeAccRole(LPCTSTR role);
-  int GetCustomizeAccRole() const { return m_iCustomAccRole; }
+  int GetCustomizeAccRole() const { return RareOrNone().customAccRole; }
   virtual int GetAccRole() const;
   // The text announced when the accessibility object has no display name.
   virtual CDuiString GetAccText() const;
@@ -231,16 +231,32 @@ class CControlUI {
   // SetName, which takes the control out of the index first.
   friend class CControlNameIndex;
   CControlName m_sName;
-  // What most controls never get, made on first use: in every control it would be a sixth
-  // of the control, built and torn down unread.
+  // What most controls never get, made on first use: in every control it would be a third
+  // of the control (a border's width comes with its colour, which is read first), built and torn
+  // down unread. A control without it has the defaults.
   struct TRare {
     CDuiString toolTip;
     CDuiString userData;
     std::map<std::u16string, CDuiString> customAttrs;
     std::shared_ptr<char> alive;
+    RECT floatPos = {0, 0, 0, 0};
+    RECT focusPadding = {0, 0, 0, 0};
+    RECT borderSize = {0, 0, 0, 0};
+    DWORD focusBorderColor = 0;
+    DWORD focusColor = 0xFF0E71EB;
+    int tooltipWidth = 300;
+    int sepWidth = 0;
+    int customAccRole = 0;
+    int floatingLabelFont = 0;
+    bool sepImm = false;
+    bool highContrastBorder = false;
+    bool floatingLabel = false;
   };
   std::unique_ptr<TRare> m_pRare;
   TRare& Rare();
+  const TRare& RareOrNone() const;
+  template <class T>
+  void SetRare(T TRare::*field, const T& value);
 
  public:
   static LPLOADSTRINGFUNC s_funcLoadString;
@@ -263,17 +279,13 @@ class CControlUI {
   CDuiString m_sText;
   CLazyDrawInfo m_diBk;
   std::unique_ptr<CAccProxyObject> m_pAccObject;
+  int m_nCustomScale = 0;  // 0: none of its own
   UINT_PTR m_pTag = 0;
-  int m_nTooltipWidth = 300;
   RECT m_rcItem = {0, 0, 0, 0};
   RECT m_rcPadding = {0, 0, 0, 0};
-  RECT m_rcFloatPos = {0, 0, 0, 0};
   SIZE m_cxyFixed = {0, 0};
   SIZE m_cxyMin = {0, 0};
   SIZE m_cxyMax = {9999, 9999};
-  int m_iSepWidth = 0;
-  int m_nCustomScale = 0;  // 0: none of its own
-  bool m_bSepImm = false;
   bool m_bVisible = true;
   bool m_bInternVisible = true;
   bool m_bEnabled = true;
@@ -286,12 +298,7 @@ class CControlUI {
   bool m_bUpdateNeeded = true;
   DWORD m_dwBackColor = 0;
   DWORD m_dwBorderColor = 0;
-  DWORD m_dwFocusBorderColor = 0;
-  RECT m_rcBorderSize = {0, 0, 0, 0};
-  DWORD m_dwFocusColor = 0xFF0E71EB;
-  RECT m_rcFocusPadding = {0, 0, 0, 0};
   bool m_bHighContrastEnabled = true;
-  int m_iCustomAccRole = 0;
   bool m_bAccEnabled = true;
   // Set by a container while it paints itself under children that hide its background.
   bool m_bBkHidden = false;
@@ -299,24 +306,19 @@ class CControlUI {
   // High-contrast border and floating-label style.
  public:
   // Whether the control frames itself in high-contrast mode (the control decides how).
-  bool IsHighContrastBorder() const { return m_bHighContrastBorder; }
-  void SetHighContrastBorder(bool on) { m_bHighContrastBorder = on; }
+  bool IsHighContrastBorder() const { return RareOrNone().highContrastBorder; }
+  void SetHighContrastBorder(bool on);
   // The floating-label style: the control's frame starts half a line of the label's font
   // below its top, where a caption sits on the frame.
-  bool IsFloatingLabelStyle() const { return m_bFloatingLabel; }
+  bool IsFloatingLabelStyle() const { return RareOrNone().floatingLabel; }
   void SetFloatingLabelStyle(bool on);
-  int GetFloatingLabelFont() const { return m_iFloatingLabelFont; }
-  void SetFloatingLabelFont(int font) { m_iFloatingLabelFont = font; }
+  int GetFloatingLabelFont() const { return RareOrNone().floatingLabelFont; }
+  void SetFloatingLabelFont(int font);
   // Pixels the frame is lowered by: half the label font's height, 0 without a manager.
   int GetFloatingLabelOffset() const;
   // The frame of the style: one pixel in the border colour (the high-contrast border colour
   // while the theme is in use), lowered by the offset.
   virtual void PaintFloatingLabelBorder(HDC hDC);
-
- private:
-  bool m_bHighContrastBorder = false;
-  bool m_bFloatingLabel = false;
-  int m_iFloatingLabelFont = 0;
 };
 
 }  // namespace DuiLib

@@ -82,14 +82,15 @@ class CLabelUI : public CControlUI {
   DWORD m_dwTextColor = 0;
   DWORD m_dwDisabledTextColor = 0;
   RECT m_rcTextPadding = {0, 0, 0, 0};
-  bool m_bAutoWidth = false;
   int m_iAutoMaxWidth = 0;
-  bool m_bAutoHeight = false;
-  bool m_bShowHtml = false;
   int m_iHoverLink = -1;
   int m_iPressedLink = -1;
   int m_iFocusLink = -1;
   int m_iAccLabelType = kAccLabelPlain;
+  // Together after the numbers, so that they pad the label once.
+  bool m_bAutoWidth = false;
+  bool m_bAutoHeight = false;
+  bool m_bShowHtml = false;
 };
 
 }  // namespace DuiLib

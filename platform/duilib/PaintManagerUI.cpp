@@ -62,14 +62,20 @@ CPaintManagerUI::CPaintManagerUI() : m_pAlive(std::make_shared<bool>(true)) {
 CPaintManagerUI::~CPaintManagerUI() {
   *m_pAlive = false;
   RemoveOne(Managers(), this);
-  RemoveAllTimers();
-  // The root and its tree go while the manager is whole: their destructors reap themselves.
-  // The names go first, all at once: with the root gone no name leads into the tree, and a
-  // tree of many named controls need not take each out of the index one by one.
+  // The root and its tree go while the manager is whole. The names go first, all at once:
+  // with the root gone no name leads into the tree, and a tree of many named controls need
+  // not take each out of the index one by one.
   CControlUI* root = m_pRoot;
   m_pRoot = nullptr;
   m_names = CControlNameIndex();
+  // The rest of what points into the tree goes at once too, before any control does, so a
+  // destroy handler never finds a control already gone; each control's own reap then has
+  // nothing to do. What a handler adds meanwhile is let go once the tree is gone.
+  ForgetTree();
+  m_bTreeGoing = true;
   delete root;
+  m_bTreeGoing = false;
+  ForgetTree();
   DestroyDelayedCleanup();
   m_aAsyncNotify.clear();
   RemoveAllImages();
@@ -184,8 +190,18 @@ bool CPaintManagerUI::InitControls(CControlUI* control, CControlUI* parent) {
   return true;
 }
 
+void CPaintManagerUI::ForgetTree() {
+  m_pFocus = nullptr;
+  m_pEventHover = nullptr;
+  m_pEventClick = nullptr;
+  if (m_pNotifySender) m_bNotifySenderGone = true;
+  RemoveAllTimers();
+  m_mOptionGroups.clear();
+  m_aAsyncNotify.clear();
+}
+
 void CPaintManagerUI::ReapObjects(CControlUI* control) {
-  if (!control) return;
+  if (!control || m_bTreeGoing) return;
   // The scratch list is taken, not shared, so a nested reap gets a list of its own.
   std::vector<CControlUI*> all;
   all.swap(m_aReapScratch);

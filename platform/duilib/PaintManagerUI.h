@@ -204,6 +204,9 @@ class CPaintManagerUI {
   void SetNoWindowFocus(bool on) { m_bNoWindowFocus = on; }
 
  private:
+  // Lets go of every control of the tree at once (focus, hover, capture, timers, groups,
+  // pending notifications), as the whole tree goes.
+  void ForgetTree();
   struct TimerInfo {
     CControlUI* control;
     UINT localId;
@@ -259,6 +262,9 @@ class CPaintManagerUI {
   CControlNameIndex m_names;
   // Reused by ReapObjects, which runs for every control destroyed.
   std::vector<CControlUI*> m_aReapScratch;
+  // Set while the manager's destructor deletes its tree: the manager has already let go of
+  // every control, so none needs taking out of its tables one by one.
+  bool m_bTreeGoing = false;
   std::map<std::u16string, std::vector<CControlUI*>> m_mOptionGroups;
   std::vector<TimerInfo> m_aTimers;
   UINT_PTR m_uNextTimerId = 0x1000;

@@ -85,6 +85,7 @@ void CNotificationCenter::PurgeRemoved() {
 }
 
 void CNotificationCenter::SendNotification(UINT id, WPARAM value1, LPARAM value2) {
+  m_notices.fetch_add(1, std::memory_order_relaxed);
   if (!IsUiThread()) {
     OutputDebugStringW(u"CNotificationCenter - SendNotification off the UI thread is refused");
     return;
@@ -117,6 +118,7 @@ BOOL CNotificationCenter::PostOwnedNotification(UINT id, void* payload, PayloadD
 }
 
 BOOL CNotificationCenter::PostPair(UINT id, Pair* pair) {
+  m_notices.fetch_add(1, std::memory_order_relaxed);
   BOOL posted = FALSE;
   {
     // Held across the post, so that Close cannot mark the hub closed and drain the queue

@@ -5,6 +5,7 @@
 // id's two values as NotificationIds.h declares them.
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,11 @@ class CNotificationCenter {
   void Close();
 
   bool IsClosing() const { return m_closing; }
+  // How many notifications were sent or posted so far, on any thread, whether or not a
+  // handler heard them (a posted one counts again when it is delivered). An answer kept from
+  // what the backends report is stale once this moves: every report reaches the module's
+  // listeners through the hub.
+  uint64_t NoticeCount() const { return m_notices.load(std::memory_order_relaxed); }
   // True on the thread that made the hub window, and on any thread before there was one.
   bool IsUiThread() const;
 
@@ -90,6 +96,7 @@ class CNotificationCenter {
   // before Close marks the hub closed, and is drained, or is refused.
   std::mutex m_postLock;
   std::atomic<HWND> m_hWnd{nullptr};
+  std::atomic<uint64_t> m_notices{0};
   // The thread of the hub window; kept after Close, so a late send is still told apart.
   std::atomic<DWORD> m_uiThread{0};
   // Written on the UI thread under the post lock; other threads read it only under the lock.

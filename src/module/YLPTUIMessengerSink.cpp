@@ -3,7 +3,6 @@
 #include "account/IPTUIDeviceListManager.h"
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatDataManager.h"
-#include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -59,10 +58,6 @@ void CYLPTUIMessengerSink::StopLeaveCountdown() {
 
 // ---- Shared steps ----
 
-void CYLPTUIMessengerSink::DropKeptChatList() {
-  if (CChatSessionService* service = GetChatSessionService()) service->DropKeptChatList();
-}
-
 void CYLPTUIMessengerSink::PostLinkPrompt(const Vrel::CStringW& description) {
   PostMethodInvoke(CYLWndContainer::GetInstance(), &CYLWndContainer::ShowLinkPrompt,
                    Vrel::CStringW(), description, DLG_CMD_CODE(-1));
@@ -116,7 +111,6 @@ void CYLPTUIMessengerSink::NotifyBuddyChanged(const WCHAR* jid) {
 // ---- Connection and own state ----
 
 int CYLPTUIMessengerSink::OnReconnecting() {
-  DropKeptChatList();
   StopToastDelay();
   CToasterMgr::GetInstance()->ClearReminderGate();
   SendHub<kNotifyMessengerReconnecting>();
@@ -124,7 +118,6 @@ int CYLPTUIMessengerSink::OnReconnecting() {
 }
 
 int CYLPTUIMessengerSink::OnConnectionStateChanged(int code) {
-  DropKeptChatList();
   if (code == 0) {
     RestartToastDelay();
     if (ISessionService* service = GetSessionService()) service->UpdateFlaggedEntryText();
@@ -134,13 +127,11 @@ int CYLPTUIMessengerSink::OnConnectionStateChanged(int code) {
 }
 
 int CYLPTUIMessengerSink::OnMyPresenceChanged(INT_PTR, INT_PTR) {
-  DropKeptChatList();
   PostHub<kNotifyMyPresenceChanged>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatDataRefreshed() {
-  DropKeptChatList();
   PostHub<kNotifyChatDataRefreshed>();
   return 0;
 }
@@ -148,7 +139,6 @@ int CYLPTUIMessengerSink::OnChatDataRefreshed() {
 // ---- Buddies and buddy groups ----
 
 int CYLPTUIMessengerSink::OnBuddyPictureChanged(const WCHAR* jid) {
-  DropKeptChatList();
   tagStringQuad quad;
   quad.first = jid;
   IKavoMessenger* messenger = GetSinkMessenger();
@@ -164,69 +154,58 @@ int CYLPTUIMessengerSink::OnBuddyPictureChanged(const WCHAR* jid) {
 }
 
 int CYLPTUIMessengerSink::OnBuddyProfileReady(const WCHAR* jid, int result) {
-  DropKeptChatList();
   if (jid && *jid && result == 0) SendHub<kNotifyBuddyProfileReady>(jid, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddiesInfoUpdated(const IdList& jids) {
-  DropKeptChatList();
   SendHub<kNotifyBuddiesInfoUpdated>(&jids, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddiesInfoLoaded(const IdList& jids) {
-  DropKeptChatList();
   SendHub<kNotifyBuddiesInfoUpdated>(&jids, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupsLoaded(INT_PTR value) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyGroupsLoaded>(value, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyPresenceChanged(const WCHAR* jid) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyPresenceChanged>(jid, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupChanged(const WCHAR* groupId) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyGroupChanged>(groupId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupRemoved(const WCHAR* groupId) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyGroupRemoved>(groupId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupMemberAdded(const WCHAR* groupId, const WCHAR* jid) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyGroupMemberAdded>(groupId, jid);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupMembersRemoved(const WCHAR* groupId, const IdList& jids) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyGroupMembersRemoved>(groupId, &jids);
   for (const std::u16string& jid : jids) SendDisabledAccount(jid.c_str());
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionMembersChanged(INT_PTR value, const IdList& sessionIds) {
-  DropKeptChatList();
   SendHub<kNotifySessionMembersChanged>(value, &sessionIds);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& entries,
                                             int complete) {
-  DropKeptChatList();
   if (complete != 0) {
     PostHub<kNotifyChatDataRefreshed>(0, 1);
     // The times of the messages the client could not show go to the backend again; the
@@ -243,7 +222,6 @@ int CYLPTUIMessengerSink::OnBuddyListLoaded(const std::vector<BuddyListEntry>& e
 }
 
 int CYLPTUIMessengerSink::OnBuddyInfoChanged(const WCHAR* jid, int valueA, int valueB) {
-  DropKeptChatList();
   // The two values travel as the adjacent pair the messenger gave them.
   const int pair[2] = {valueA, valueB};
   SendHub<kNotifyBuddyInfoChanged>(jid, pair);
@@ -260,24 +238,20 @@ int CYLPTUIMessengerSink::OnBuddyInfoChanged(const WCHAR* jid, int valueA, int v
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupListChanged(INT_PTR value, IdList ids) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyGroupListChanged>(value, &ids);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyGroupListLoaded(INT_PTR value, IdList ids) {
-  DropKeptChatList();
   return OnBuddyGroupListChanged(value, std::move(ids));
 }
 
 int CYLPTUIMessengerSink::OnBuddiesPresenceChanged(const IdList& jids) {
-  DropKeptChatList();
   for (const std::u16string& jid : jids) SendHub<kNotifyBuddyPresenceChanged>(jid.c_str(), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnPresenceListEvent(const IdList& jids, int mode) {
-  DropKeptChatList();
   SendHub<kNotifyPresenceListEvent>(&jids, mode);
   return 0;
 }
@@ -286,7 +260,6 @@ int CYLPTUIMessengerSink::OnPresenceListEvent(const IdList& jids, int mode) {
 
 int CYLPTUIMessengerSink::OnContactInviteResult(const WCHAR* address, int result,
                                                 const WCHAR* jid) {
-  DropKeptChatList();
   tagStringQuad quad;
   quad.first = address;
   quad.second = jid;
@@ -295,7 +268,6 @@ int CYLPTUIMessengerSink::OnContactInviteResult(const WCHAR* address, int result
 }
 
 int CYLPTUIMessengerSink::OnContactInviteResultById(int, const WCHAR* jid) {
-  DropKeptChatList();
   tagStringQuad quad;
   quad.second = jid;
   SendHub<kNotifyContactInviteResult>(0, &quad);
@@ -303,7 +275,6 @@ int CYLPTUIMessengerSink::OnContactInviteResultById(int, const WCHAR* jid) {
 }
 
 int CYLPTUIMessengerSink::OnBuddyContactChanged(const WCHAR* jid, int code) {
-  DropKeptChatList();
   tagStringQuad quad;
   quad.first = jid;
   SendHub<kNotifyBuddyContactChanged>(code, &quad);
@@ -314,14 +285,12 @@ int CYLPTUIMessengerSink::OnBuddyContactChanged(const WCHAR* jid, int code) {
 }
 
 int CYLPTUIMessengerSink::OnContactsChanged(INT_PTR) {
-  DropKeptChatList();
   tagStringQuad quad;
   SendHub<kNotifyBuddyContactChanged>(0, &quad);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnAddBuddyResult(const WCHAR* jid, int result) {
-  DropKeptChatList();
   tagStringQuad quad;
   quad.second = jid;
   SendHub<kNotifyAddBuddyResult>(result, &quad);
@@ -329,7 +298,6 @@ int CYLPTUIMessengerSink::OnAddBuddyResult(const WCHAR* jid, int result) {
 }
 
 int CYLPTUIMessengerSink::OnDirectorySearchResult(const WCHAR* key, int result) {
-  DropKeptChatList();
   tagStringQuad quad;
   quad.third = key;
   SendHub<kNotifyDirectorySearchResult>(result, &quad);
@@ -337,7 +305,6 @@ int CYLPTUIMessengerSink::OnDirectorySearchResult(const WCHAR* key, int result) 
 }
 
 int CYLPTUIMessengerSink::OnSearchBuddyByTypeResult(const WCHAR* requestId, int result) {
-  DropKeptChatList();
   if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
     sip->OnBuddySearchResult(requestId, result);
   tagBuddySearchEvent event;
@@ -352,7 +319,6 @@ int CYLPTUIMessengerSink::OnSearchBuddyByTypeResult(const WCHAR* requestId, int 
 }
 
 int CYLPTUIMessengerSink::OnSearchBuddyByPhoneResult(const WCHAR* requestId, int result) {
-  DropKeptChatList();
   if (ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager())
     sip->OnPhoneSearchResult(requestId, result);
   tagBuddySearchEvent event;
@@ -364,18 +330,15 @@ int CYLPTUIMessengerSink::OnSearchBuddyByPhoneResult(const WCHAR* requestId, int
 }
 
 int CYLPTUIMessengerSink::OnAddBuddyResultRecord(const AddBuddyResultRecord& record) {
-  DropKeptChatList();
   return OnAddBuddyResult(record.jid.c_str(), record.result);
 }
 
 int CYLPTUIMessengerSink::OnDirectorySearchReset() {
-  DropKeptChatList();
   SendHub<kNotifyDirectorySearchReset>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnEmailInvitationResult(const WCHAR* jid, int result) {
-  DropKeptChatList();
   tagStringQuad quad;
   quad.second = jid;
   SendHub<kNotifyEmailInvitationResult>(result, &quad);
@@ -383,7 +346,6 @@ int CYLPTUIMessengerSink::OnEmailInvitationResult(const WCHAR* jid, int result) 
 }
 
 int CYLPTUIMessengerSink::OnContactRequestReceived(const WCHAR* jid, INT_PTR) {
-  DropKeptChatList();
   IKavoMessenger* messenger = GetSinkMessenger();
   if (jid && *jid && messenger) messenger->RefreshBuddyInfo(jid, 0);
   PostHub<kNotifyContactRequestReceived>();
@@ -392,14 +354,12 @@ int CYLPTUIMessengerSink::OnContactRequestReceived(const WCHAR* jid, INT_PTR) {
 }
 
 int CYLPTUIMessengerSink::OnContactRequestAccepted(const WCHAR* jid) {
-  DropKeptChatList();
   PostHub<kNotifyUnreadCountsChanged>(0, 1);
   SendHub<kNotifyContactRequestChanged>(jid, 1);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactRequestDeclined(const WCHAR* jid) {
-  DropKeptChatList();
   PostHub<kNotifyUnreadCountsChanged>(0, 1);
   SendHub<kNotifyContactRequestChanged>(jid, 0);
   return 0;
@@ -411,13 +371,11 @@ void CYLPTUIMessengerSink::SendContactRequestsCleared() {
 }
 
 int CYLPTUIMessengerSink::OnContactRequestsCleared(INT_PTR) {
-  DropKeptChatList();
   SendContactRequestsCleared();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnAddContactResult(const ContactRequestInfo& request, int code) {
-  DropKeptChatList();
   PostHub<kNotifyAddContactResultCode>(0, code);
   tagSessionNotifyParam param;
   param.sessionId = request.sessionId;
@@ -430,14 +388,12 @@ int CYLPTUIMessengerSink::OnAddContactResult(const ContactRequestInfo& request, 
 }
 
 int CYLPTUIMessengerSink::OnContactRequestUpdated(const ContactRequestInfo& request) {
-  DropKeptChatList();
   PostHub<kNotifyUnreadCountsChanged>(0, 1);
   SendHub<kNotifyContactRequestChanged>(request.sessionId.c_str(), 1);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnContactRequestRemoved(const WCHAR* jid) {
-  DropKeptChatList();
   PostHub<kNotifyUnreadCountsChanged>(0, 1);
   SendHub<kNotifyContactRequestChanged>(jid, 2);
   tagStringQuad quad;
@@ -446,13 +402,11 @@ int CYLPTUIMessengerSink::OnContactRequestRemoved(const WCHAR* jid) {
 }
 
 int CYLPTUIMessengerSink::OnContactRequestsReloaded(INT_PTR) {
-  DropKeptChatList();
   SendContactRequestsCleared();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnInvitationSent(const tagSessionNotifyParam& param) {
-  DropKeptChatList();
   if (param.code != 0) return 0;
   SendHub<kNotifyInvitationSent>(0, &param);
   SendHub<kNotifySessionNotice>(0, &param);
@@ -462,7 +416,6 @@ int CYLPTUIMessengerSink::OnInvitationSent(const tagSessionNotifyParam& param) {
 // ---- Sessions and the chat list ----
 
 int CYLPTUIMessengerSink::OnSessionPending(const PendingSessionInfo& session) {
-  DropKeptChatList();
   SendHub<kNotifyChatDataRefreshed>();
   SendHub<kNotifySessionPending>();
   // The chat list tests this mark to tell a session the module is still waiting for.
@@ -473,52 +426,44 @@ int CYLPTUIMessengerSink::OnSessionPending(const PendingSessionInfo& session) {
 }
 
 int CYLPTUIMessengerSink::OnMembersJoinedByLink(INT_PTR value) {
-  DropKeptChatList();
   SendHub<kNotifyMembersJoinedByLink>(
       reinterpret_cast<const ns_kavo_messager::MembersNoticeRecord*>(value), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMembersMoved(INT_PTR value) {
-  DropKeptChatList();
   SendHub<kNotifyMembersMoved>(
       reinterpret_cast<const ns_kavo_messager::MembersNoticeRecord*>(value), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChannelNotice(INT_PTR value) {
-  DropKeptChatList();
   SendHub<kNotifyChannelNotice>(
       reinterpret_cast<const ns_kavo_messager::MembersNoticeRecord*>(value), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionPresenceLineChanged(const WCHAR* sessionId) {
-  DropKeptChatList();
   SendHub<kNotifySessionPresenceLineChanged>(sessionId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListChanged() {
-  DropKeptChatList();
   PostHub<kNotifyChatListRefresh>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionUpdated(const WCHAR* sessionId) {
-  DropKeptChatList();
   SendHub<kNotifySessionUpdated>(sessionId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionHistoryCleared(const WCHAR* sessionId) {
-  DropKeptChatList();
   SendHub<kNotifySessionHistoryCleared>(sessionId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionStateChanged(const WCHAR* sessionId) {
-  DropKeptChatList();
   SendHub<kNotifySessionStateListChanged>(sessionId, 0);
   PostHub<kNotifyChatListRefresh>();
   PostHub<kNotifyChatListStateRefresh>();
@@ -527,58 +472,49 @@ int CYLPTUIMessengerSink::OnSessionStateChanged(const WCHAR* sessionId) {
 }
 
 int CYLPTUIMessengerSink::OnStarredMessagesChanged() {
-  DropKeptChatList();
   SendHub<kNotifyStarredMessagesChanged>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionInfoChanged(const WCHAR* sessionId) {
-  DropKeptChatList();
   return OnSessionUpdated(sessionId);
 }
 
 int CYLPTUIMessengerSink::OnStarredMessagesResult(
     const WCHAR* requestId, int result,
     const std::map<std::u16string, IdList>& messageIdsBySession) {
-  DropKeptChatList();
   if (result == 0) SendHub<kNotifyStarredMessagesResult>(requestId, &messageIdsBySession);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListOrderChanged() {
-  DropKeptChatList();
   PostHub<kNotifyChatListOrderChanged>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListReloaded() {
-  DropKeptChatList();
   SendHub<kNotifyChatListReloaded>();
   SendHub<kNotifyChatListRefresh>(1, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatListRefreshNeeded() {
-  DropKeptChatList();
   SendHub<kNotifyChatListRefresh>(1, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnThreadSyncAvailable(INT_PTR) {
-  DropKeptChatList();
   if (CChatDataManager* data = GetChatDataManager()) data->SetReloadFlag(1);
   SendHub<kNotifyThreadSyncAvailable>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSyncStarted() {
-  DropKeptChatList();
   SendHub<kNotifySyncStarted>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSyncFinished(INT_PTR) {
-  DropKeptChatList();
   SendHub<kNotifySyncFinished>();
   return 0;
 }
@@ -586,25 +522,21 @@ int CYLPTUIMessengerSink::OnSyncFinished(INT_PTR) {
 // ---- Devices of the account ----
 
 int CYLPTUIMessengerSink::OnDeviceListUpdated() {
-  DropKeptChatList();
   if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceList();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDeviceInfoUpdated(const kDeviceInfo& device) {
-  DropKeptChatList();
   if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos({device});
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDeviceInfosUpdated(const std::vector<kDeviceInfo>& list) {
-  DropKeptChatList();
   if (IPTUIDeviceListManager* devices = GetDeviceListManager()) devices->SendDeviceInfos(list);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSignOutDeviceResult(int result, const kDeviceInfo& device) {
-  DropKeptChatList();
   // 1: this is the server's final answer, after the immediate reply to the request.
   if (IPTUIDeviceListManager* devices = GetDeviceListManager())
     devices->SendSignOutDeviceResult(result, device, 1);

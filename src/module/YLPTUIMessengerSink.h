@@ -269,11 +269,6 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
  private:
   friend class CYLPTUIMessengerSinkTestApi;
 
-  // Every report of the messenger may touch what the chat list is drawn from (sessions,
-  // buddies, groups, unread counts, the list itself, the connection): each one drops the
-  // session service's kept chat-list answer before anything else runs.
-  static void DropKeptChatList();
-
   // The network roots the reachability test has asked about, with their last answer and
   // the check that is running for them on a worker, if any.
   struct NetworkCheck;

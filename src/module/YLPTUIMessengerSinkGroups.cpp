@@ -119,7 +119,6 @@ int CYLPTUIMessengerSink::SendMemberEvent(UINT id, int code, const WCHAR* member
 // ---- The rows ----
 
 int CYLPTUIMessengerSink::OnCreateGroupResult(const GroupActionResult& result) {
-  DropKeptChatList();
   if (result.code != 0) {
     ShowGroupResultError(result.code, result.errorValue);
     // Cleared only when set, so a second failure of the same request shows its text again
@@ -144,7 +143,6 @@ int CYLPTUIMessengerSink::OnCreateGroupResult(const GroupActionResult& result) {
 }
 
 int CYLPTUIMessengerSink::OnGroupActionResult(const GroupActionResult& result) {
-  DropKeptChatList();
   if (result.code == kGroupMoved) {
     tagSimpleDlgParams params;
     params.title = Text(kStringGroupMoveTitle);
@@ -167,7 +165,6 @@ int CYLPTUIMessengerSink::OnGroupActionResult(const GroupActionResult& result) {
 int CYLPTUIMessengerSink::OnGroupInfoChanged(int code, const WCHAR* firstId, const WCHAR* groupId,
                                              INT_PTR, INT_PTR, const LONGLONG* time, int v1, int v2,
                                              int v3, int v4) {
-  DropKeptChatList();
   tagGroupEventInfo info;
   info.g1 = TextOrEmpty(firstId);
   info.g3 = TextOrEmpty(groupId);
@@ -181,7 +178,6 @@ int CYLPTUIMessengerSink::OnGroupInfoChanged(int code, const WCHAR* firstId, con
 }
 
 int CYLPTUIMessengerSink::OnGroupSettingResult(int code, const GroupCombinedResult& result) {
-  DropKeptChatList();
   if (result.hasGroupPart) {
     GroupActionResult part;
     part.code = code;
@@ -208,12 +204,10 @@ int CYLPTUIMessengerSink::OnGroupSettingResult(int code, const GroupCombinedResu
 
 int CYLPTUIMessengerSink::OnGroupMembershipEnded(int code, const WCHAR* memberId,
                                                  const WCHAR* groupId, const LONGLONG* time) {
-  DropKeptChatList();
   return SendMemberEvent(kNotifyGroupMembershipEnded, code, memberId, groupId, nullptr, time);
 }
 
 int CYLPTUIMessengerSink::OnGroupInvitationResult(const GroupActionResult& result) {
-  DropKeptChatList();
   if (result.code == kGroupInviteRefused) {
     ShowInvitationRefused(result.groupId.c_str());
     return 0;
@@ -235,7 +229,6 @@ int CYLPTUIMessengerSink::OnGroupInvitationResult(const GroupActionResult& resul
 }
 
 int CYLPTUIMessengerSink::OnGroupMemberLeftResult(const GroupActionResult& result) {
-  DropKeptChatList();
   if (result.code != 0) {
     ShowGroupResultError(result.code, 0);
     return 0;
@@ -250,7 +243,6 @@ int CYLPTUIMessengerSink::OnGroupMemberLeftResult(const GroupActionResult& resul
 }
 
 int CYLPTUIMessengerSink::OnGroupPropertyChanged(const GroupPropertyChange& change) {
-  DropKeptChatList();
   tagGroupEventInfo info;
   info.g3 = change.groupId.c_str();
   info.g4 = change.propertyText.c_str();
@@ -262,12 +254,10 @@ int CYLPTUIMessengerSink::OnGroupPropertyChanged(const GroupPropertyChange& chan
 int CYLPTUIMessengerSink::OnGroupMemberChanged(int code, const WCHAR* memberId,
                                                const WCHAR* groupId, const WCHAR* fourthId,
                                                const LONGLONG* time) {
-  DropKeptChatList();
   return SendMemberEvent(kNotifyGroupMemberChanged, code, memberId, groupId, fourthId, time);
 }
 
 int CYLPTUIMessengerSink::OnGroupMembersAdded(const GroupActionResult& result) {
-  DropKeptChatList();
   if (result.code != 0) {
     ShowGroupResultError(result.code, 0);
     return 0;
@@ -281,7 +271,6 @@ int CYLPTUIMessengerSink::OnGroupMembersAdded(const GroupActionResult& result) {
 }
 
 int CYLPTUIMessengerSink::OnGroupRemoved(const WCHAR* groupId) {
-  DropKeptChatList();
   tagGroupEventInfo info;
   info.g3 = TextOrEmpty(groupId);
   SendGroupEvent<kNotifyGroupRemoved>(info);
@@ -290,7 +279,6 @@ int CYLPTUIMessengerSink::OnGroupRemoved(const WCHAR* groupId) {
 
 int CYLPTUIMessengerSink::OnGroupPairEvent(const WCHAR* groupId, const WCHAR* firstId,
                                            INT_PTR value) {
-  DropKeptChatList();
   tagGroupEventInfo info;
   info.g1 = TextOrEmpty(firstId);
   info.g3 = TextOrEmpty(groupId);

@@ -124,21 +124,18 @@ void ShowFailureTip(UINT textId) {
 // ---- Pinned messages ----
 
 int CYLPTUIMessengerSink::OnMessagePinned(const PinEventRecord& event) {
-  DropKeptChatList();
   if (event.result != 0) ShowFailureTip(controls_res::kStringPinFailedTip);
   SendHub<kNotifyMessagePinned>(&event, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageUnpinned(const PinEventRecord& event) {
-  DropKeptChatList();
   if (event.result != 0) ShowFailureTip(controls_res::kStringUnpinFailedTip);
   SendHub<kNotifyMessageUnpinned>(&event, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnPinRemoved(const PinEventRecord& event) {
-  DropKeptChatList();
   if (event.result != 0) ShowFailureTip(controls_res::kStringPinRemoveFailedTip);
   if (event.alsoUnpinned != 0) SendHub<kNotifyMessageUnpinned>(&event, 0);
   SendHub<kNotifyPinRemoved>(&event, 0);
@@ -147,7 +144,6 @@ int CYLPTUIMessengerSink::OnPinRemoved(const PinEventRecord& event) {
 
 int CYLPTUIMessengerSink::OnPinStatesChanged(
     INT_PTR, INT_PTR state, const std::map<std::u16string, std::u16string>& bySession) {
-  DropKeptChatList();
   for (const auto& entry : bySession) {
     const std::u16string key = entry.first;
     SendHub<kNotifyPinStateChanged>(key.c_str(), state);
@@ -157,7 +153,6 @@ int CYLPTUIMessengerSink::OnPinStatesChanged(
 
 int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* sessionId, INT_PTR,
                                              LONGLONG anchor) {
-  DropKeptChatList();
   // A failed sync tells the listener to give up the anchor and load from the start.
   if (showTip != 0) {
     ShowFailureTip(controls_res::kStringPinHistoryFailedTip);
@@ -171,7 +166,6 @@ int CYLPTUIMessengerSink::OnPinHistorySynced(INT_PTR, int showTip, const WCHAR* 
 
 int CYLPTUIMessengerSink::OnMessageUpdated(const WCHAR* sessionId, const WCHAR* messageId,
                                            int result) {
-  DropKeptChatList();
   const tagStringTriple triple = MakeTriple(sessionId, messageId);
   SendHub<kNotifyMessageUpdated>(result, &triple);
   return 0;
@@ -179,7 +173,6 @@ int CYLPTUIMessengerSink::OnMessageUpdated(const WCHAR* sessionId, const WCHAR* 
 
 int CYLPTUIMessengerSink::OnMessageSendResult(const WCHAR* sessionId, const WCHAR* messageId,
                                               LONGLONG serverTime, int result) {
-  DropKeptChatList();
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   SendHub<kNotifyMessageSendResult>(result, &triple);
   return 0;
@@ -187,7 +180,6 @@ int CYLPTUIMessengerSink::OnMessageSendResult(const WCHAR* sessionId, const WCHA
 
 int CYLPTUIMessengerSink::OnMessageEditResult(const WCHAR* sessionId, const WCHAR* messageId,
                                               LONGLONG serverTime, int result) {
-  DropKeptChatList();
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   SendHub<kNotifyMessageEditResult>(result, &triple);
   return 0;
@@ -195,7 +187,6 @@ int CYLPTUIMessengerSink::OnMessageEditResult(const WCHAR* sessionId, const WCHA
 
 int CYLPTUIMessengerSink::OnMessageArrived(const WCHAR* sessionId, const WCHAR* senderJid,
                                            const WCHAR* messageId) {
-  DropKeptChatList();
   // The listeners read the message id second and the other id third.
   tagStringTriple triple = MakeTriple(sessionId, messageId);
   if (senderJid) triple.third = senderJid;
@@ -204,7 +195,6 @@ int CYLPTUIMessengerSink::OnMessageArrived(const WCHAR* sessionId, const WCHAR* 
 }
 
 int CYLPTUIMessengerSink::OnSessionValueChanged(const WCHAR* sessionId, int value) {
-  DropKeptChatList();
   tagStringIntRecord record;
   record.text = sessionId;
   record.valueA = value;
@@ -219,18 +209,15 @@ int CYLPTUIMessengerSink::SendMessageStateCopy(const MessageStateRecord& event) 
 }
 
 int CYLPTUIMessengerSink::OnMeetingChatEvent(const MessageStateRecord& event) {
-  DropKeptChatList();
   return SendMessageStateCopy(event);
 }
 
 int CYLPTUIMessengerSink::OnCallChatEvent(const MessageStateRecord& event) {
-  DropKeptChatList();
   return SendMessageStateCopy(event);
 }
 
 int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, int valueA,
                                               int valueB) {
-  DropKeptChatList();
   tagStringIntRecord record;
   record.text = id;
   record.valueA = valueA;
@@ -243,7 +230,6 @@ int CYLPTUIMessengerSink::OnSubscriptionEvent(const WCHAR* id, INT_PTR value, in
 
 int CYLPTUIMessengerSink::OnFileTransferResult(const WCHAR* sessionId, const WCHAR* messageId,
                                                LONGLONG time, int result) {
-  DropKeptChatList();
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   SendHub<kNotifyFileTransferResult>(result, &record);
   return 0;
@@ -252,7 +238,6 @@ int CYLPTUIMessengerSink::OnFileTransferResult(const WCHAR* sessionId, const WCH
 int CYLPTUIMessengerSink::OnFileTransferProgress(const WCHAR* sessionId, const WCHAR* messageId,
                                                  LONGLONG time, int valueA, int valueB,
                                                  int valueC) {
-  DropKeptChatList();
   tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   record.valueA = valueA;
   record.valueB = valueB;
@@ -263,7 +248,6 @@ int CYLPTUIMessengerSink::OnFileTransferProgress(const WCHAR* sessionId, const W
 
 int CYLPTUIMessengerSink::OnFileStateChanged(const WCHAR* sessionId, const WCHAR* messageId,
                                              LONGLONG time, int state) {
-  DropKeptChatList();
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   SendHub<kNotifyFileStateChanged>(state, &record);
   return 0;
@@ -271,7 +255,6 @@ int CYLPTUIMessengerSink::OnFileStateChanged(const WCHAR* sessionId, const WCHAR
 
 int CYLPTUIMessengerSink::OnFileProgress(const WCHAR* fileId, const WCHAR* sessionId, int percent,
                                          int q, int r) {
-  DropKeptChatList();
   tagFileEventInfo event = MakeFileEvent(FileEvent_Progress, fileId, sessionId, percent);
   event.q = q;
   event.r = r;
@@ -280,7 +263,6 @@ int CYLPTUIMessengerSink::OnFileProgress(const WCHAR* fileId, const WCHAR* sessi
 }
 
 int CYLPTUIMessengerSink::OnDownloadProgress(INT_PTR downloadId, int w1, int w2, int w3) {
-  DropKeptChatList();
   tagTransferProgressRecord record;
   record.kind = TransferProgress_Progress;
   record.w1 = w1;
@@ -291,7 +273,6 @@ int CYLPTUIMessengerSink::OnDownloadProgress(INT_PTR downloadId, int w1, int w2,
 }
 
 int CYLPTUIMessengerSink::OnFileProgressById(const WCHAR* fileId, int percent, int q, int r) {
-  DropKeptChatList();
   tagFileEventInfo event = MakeFileEvent(FileEvent_ProgressById, fileId, nullptr, percent);
   event.q = q;
   event.r = r;
@@ -301,7 +282,6 @@ int CYLPTUIMessengerSink::OnFileProgressById(const WCHAR* fileId, int percent, i
 
 int CYLPTUIMessengerSink::OnMessageSendFailed(const WCHAR* sessionId, const WCHAR* messageId,
                                               LONGLONG serverTime) {
-  DropKeptChatList();
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   SendHub<kNotifyMessageSendResult>(kMessengerFailedResult, &triple);
   return 0;
@@ -309,28 +289,24 @@ int CYLPTUIMessengerSink::OnMessageSendFailed(const WCHAR* sessionId, const WCHA
 
 int CYLPTUIMessengerSink::OnFileTransferFailed(const WCHAR* sessionId, const WCHAR* messageId,
                                                LONGLONG time) {
-  DropKeptChatList();
   const tagMsgStateRecord record = MakeMsgState(sessionId, messageId, time);
   SendHub<kNotifyFileTransferResult>(kMessengerFailedResult, &record);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileShareFailed(const WCHAR* fileId, const WCHAR* sessionId) {
-  DropKeptChatList();
   SendFileEvent(kMessengerFailedResult,
                 MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileUploadFailed(const WCHAR* fileId) {
-  DropKeptChatList();
   SendFileEvent(kMessengerFailedResult,
                 MakeFileEvent(FileEvent_UploadCompleted, fileId, nullptr, kPercentDone));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDownloadAborted(INT_PTR downloadId) {
-  DropKeptChatList();
   tagTransferProgressRecord record;
   record.kind = TransferProgress_Aborted;
   SendTransferProgress(downloadId, record);
@@ -338,7 +314,6 @@ int CYLPTUIMessengerSink::OnDownloadAborted(INT_PTR downloadId) {
 }
 
 int CYLPTUIMessengerSink::OnDownloadFinished(INT_PTR downloadId, int result) {
-  DropKeptChatList();
   tagTransferProgressRecord record;
   record.kind = TransferProgress_Finished;
   record.w4 = result;
@@ -348,7 +323,6 @@ int CYLPTUIMessengerSink::OnDownloadFinished(INT_PTR downloadId, int result) {
 
 int CYLPTUIMessengerSink::OnFileShared(const WCHAR* fileId, const WCHAR* sessionId,
                                        INT_PTR result) {
-  DropKeptChatList();
   SendFileEvent(result, MakeFileEvent(FileEvent_Shared, fileId, sessionId));
   return 0;
 }
@@ -356,7 +330,6 @@ int CYLPTUIMessengerSink::OnFileShared(const WCHAR* fileId, const WCHAR* session
 int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name,
                                           const WCHAR* sessionId, INT_PTR, const WCHAR* messageId,
                                           INT_PTR result) {
-  DropKeptChatList();
   tagFileEventInfo event = MakeFileEvent(FileEvent_Forwarded, fileId, name);
   event.s0 = sessionId;
   event.s3 = messageId;
@@ -366,7 +339,6 @@ int CYLPTUIMessengerSink::OnFileForwarded(const WCHAR* fileId, const WCHAR* name
 
 int CYLPTUIMessengerSink::OnMessageFileShared(const WCHAR* fileId, const WCHAR* sessionId,
                                               const WCHAR* messageId, INT_PTR, INT_PTR result) {
-  DropKeptChatList();
   // The file is borrowed from the file-content store for its name and handed back when this
   // returns.
   ScopedFileObject file(sessionId, messageId, 0, 0);
@@ -382,7 +354,6 @@ int CYLPTUIMessengerSink::OnMessageFileShared(const WCHAR* fileId, const WCHAR* 
 
 int CYLPTUIMessengerSink::OnFileRemoved(const WCHAR* fileId, const WCHAR* sessionId,
                                         INT_PTR result) {
-  DropKeptChatList();
   tagFileEventInfo event = MakeFileEvent(FileEvent_Removed, fileId, sessionId);
   event.s0.Empty();
   SendFileEvent(result, event);
@@ -391,28 +362,24 @@ int CYLPTUIMessengerSink::OnFileRemoved(const WCHAR* fileId, const WCHAR* sessio
 
 int CYLPTUIMessengerSink::OnFileUploadCompleted(const WCHAR* fileId, const WCHAR* sessionId,
                                                 INT_PTR result) {
-  DropKeptChatList();
   SendFileEvent(result, MakeFileEvent(FileEvent_UploadCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileShareCompleted(const WCHAR* fileId, const WCHAR* sessionId,
                                                INT_PTR result) {
-  DropKeptChatList();
   SendFileEvent(result, MakeFileEvent(FileEvent_ShareCompleted, fileId, sessionId, kPercentDone));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileTransferReset(const WCHAR* fileId, const WCHAR* sessionId,
                                               INT_PTR result) {
-  DropKeptChatList();
   SendFileEvent(result, MakeFileEvent(FileEvent_Reset, fileId, sessionId, 0));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionFilesPage(const WCHAR* sessionId, INT_PTR requestId, int v1,
                                              int v2, int v3, int v4, int v5) {
-  DropKeptChatList();
   const tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
   SendHub<kNotifyFileStatus>(requestId, &record);
   return 0;
@@ -421,7 +388,6 @@ int CYLPTUIMessengerSink::OnSessionFilesPage(const WCHAR* sessionId, INT_PTR req
 int CYLPTUIMessengerSink::OnSessionFilesPageByKey(const WCHAR* sessionId, const WCHAR* key,
                                                   INT_PTR requestId, int v1, int v2, int v3, int v4,
                                                   int v5) {
-  DropKeptChatList();
   tagFileStatusRecord record = MakeFileStatus(sessionId, 1, v1, v2, v3, v4, v5);
   record.s1 = key;
   SendHub<kNotifyFileStatus>(requestId, &record);
@@ -430,7 +396,6 @@ int CYLPTUIMessengerSink::OnSessionFilesPageByKey(const WCHAR* sessionId, const 
 
 int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR requestId, int v1,
                                               int v2, int v3, int v4, int v5) {
-  DropKeptChatList();
   const tagFileStatusRecord record = MakeFileStatus(sessionId, 0, v1, v2, v3, v4, v5);
   SendHub<kNotifyFileStatus>(requestId, &record);
   return 0;
@@ -438,7 +403,6 @@ int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR re
 
 int CYLPTUIMessengerSink::OnFileEvent(INT_PTR result, const WCHAR* fileId, const WCHAR* sessionId,
                                       const WCHAR* thirdId) {
-  DropKeptChatList();
   tagFileEventInfo event = MakeFileEvent(FileEvent_Canceled, fileId, sessionId, 0);
   event.s3 = thirdId;
   SendFileEvent(result, event);
@@ -446,25 +410,21 @@ int CYLPTUIMessengerSink::OnFileEvent(INT_PTR result, const WCHAR* fileId, const
 }
 
 int CYLPTUIMessengerSink::OnFileDeleted(const WCHAR* fileId) {
-  DropKeptChatList();
   SendFileEvent(0, MakeFileEvent(FileEvent_Deleted, nullptr, fileId, 0));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileInfoUpdated(const WCHAR* fileId) {
-  DropKeptChatList();
   SendFileEvent(0, MakeFileEvent(FileEvent_InfoUpdated, nullptr, fileId));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFileInfoRemoved(const WCHAR* fileId) {
-  DropKeptChatList();
   SendFileEvent(0, MakeFileEvent(FileEvent_InfoRemoved, nullptr, fileId));
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageDeleted(const WCHAR* sessionId, const WCHAR* messageId) {
-  DropKeptChatList();
   const tagStringTriple triple = MakeTriple(sessionId, messageId);
   SendHub<kNotifyMessageDeleted>(0, &triple);
   SendHub<kNotifyUnreadCountsChanged>(sessionId, 0);
@@ -472,7 +432,6 @@ int CYLPTUIMessengerSink::OnMessageDeleted(const WCHAR* sessionId, const WCHAR* 
 }
 
 int CYLPTUIMessengerSink::OnFileTransferCompleted(const FileTransferResult& result) {
-  DropKeptChatList();
   int kind = 0;
   switch (result.state) {
     case FileTransfer_Uploaded: kind = FileEvent_Uploaded; break;
@@ -495,7 +454,6 @@ int CYLPTUIMessengerSink::OnFileTransferCompleted(const FileTransferResult& resu
 int CYLPTUIMessengerSink::OnFileMessageEditResult(INT_PTR value, INT_PTR, INT_PTR result, INT_PTR,
                                                   INT_PTR, const WCHAR* sessionId,
                                                   const WCHAR* messageId, LONGLONG serverTime) {
-  DropKeptChatList();
   SendHub<kNotifyFileMessageEditResult>(value, result);
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   SendHub<kNotifyMessageEditResult>(result, &triple);
@@ -507,20 +465,17 @@ int CYLPTUIMessengerSink::OnChatListInvalidated() { return OnChatListChanged(); 
 // ---- Notes, redraws, counts and buddy states ----
 
 int CYLPTUIMessengerSink::OnPersonalNoteResult(const WCHAR* requestId, int error) {
-  DropKeptChatList();
   SendHub<kNotifyPersonalNoteResult>(requestId, error);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnDisplaySettingsChanged(INT_PTR value) {
-  DropKeptChatList();
   SendHub<kNotifyDisplaySettingsChanged>(value, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionRedraw(INT_PTR value, const WCHAR* sessionId, int valueA,
                                           int valueB) {
-  DropKeptChatList();
   tagStringIntRecord record;
   record.text = sessionId;
   record.valueA = valueA;
@@ -531,7 +486,6 @@ int CYLPTUIMessengerSink::OnSessionRedraw(INT_PTR value, const WCHAR* sessionId,
 }
 
 int CYLPTUIMessengerSink::OnMessageCountsChanged(INT_PTR value, const WCHAR* sessionId, int count) {
-  DropKeptChatList();
   tagStringIntRecord record;
   record.text = sessionId;
   record.valueA = count;
@@ -541,13 +495,11 @@ int CYLPTUIMessengerSink::OnMessageCountsChanged(INT_PTR value, const WCHAR* ses
 }
 
 int CYLPTUIMessengerSink::OnMessageFilesChanged(const WCHAR* sessionId, const IdList& messageIds) {
-  DropKeptChatList();
   SendHub<kNotifyMessageFilesChanged>(sessionId, &messageIds);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddyStatusChanged(const WCHAR* jid) {
-  DropKeptChatList();
   IKavoMessenger* messenger = GetSinkMessenger();
   IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
   if (!myself || !jid) return 0;
@@ -562,46 +514,39 @@ int CYLPTUIMessengerSink::OnBuddyStatusChanged(const WCHAR* jid) {
 }
 
 int CYLPTUIMessengerSink::OnSessionBuddyChanged(const WCHAR* jid, int state) {
-  DropKeptChatList();
   if (state >= 1 && state <= 3) SendHub<kNotifySessionBuddyChanged>(jid, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSessionsRemoved(IdList sessionIds) {
-  DropKeptChatList();
   SendHub<kNotifySessionsRemoved>(0, &sessionIds);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageRevoked(const MessageChangeInfo& message, INT_PTR result) {
-  DropKeptChatList();
   SendHub<kNotifyMessageRevoked>(result, &message);
   SendHub<kNotifyUnreadCountsChanged>(message.sessionId.c_str(), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageEdited(const MessageChangeInfo& message, INT_PTR changed) {
-  DropKeptChatList();
   SendHub<kNotifyMessageEdited>(&message, changed);
   if (changed != 0) SendHub<kNotifySessionUpdated>(message.sessionId.c_str(), 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnMessageChanged(const tagStringTriple& message, int result) {
-  DropKeptChatList();
   SendHub<kNotifyMessageUpdated>(result, &message);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBlockedListChanged() {
-  DropKeptChatList();
   PostHub<kNotifyBlockedListChanged>();
   PostHub<kNotifyChatDataRefreshed>();
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnBuddiesBlocked(const IdList& jids) {
-  DropKeptChatList();
   SendHub<kNotifyBlockedListChanged>(1, &jids);
   PostHub<kNotifyChatDataRefreshed>();
   PostHub<kNotifyChatListRefresh>();
@@ -610,7 +555,6 @@ int CYLPTUIMessengerSink::OnBuddiesBlocked(const IdList& jids) {
 }
 
 int CYLPTUIMessengerSink::OnBuddiesUnblocked(const IdList& jids) {
-  DropKeptChatList();
   SendHub<kNotifyBlockedListChanged>(-1, &jids);
   PostHub<kNotifyChatDataRefreshed>();
   PostHub<kNotifyChatListRefresh>();
@@ -619,13 +563,11 @@ int CYLPTUIMessengerSink::OnBuddiesUnblocked(const IdList& jids) {
 }
 
 int CYLPTUIMessengerSink::OnBuddyDetailResult(const BuddyDetailRecord& detail) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyDetailResult>(0, &detail);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnServerNotice(const ServerNoticeRecord& notice) {
-  DropKeptChatList();
   SendHub<kNotifyServerNotice>(notice.kind, &notice.first);
   return 0;
 }
@@ -633,20 +575,17 @@ int CYLPTUIMessengerSink::OnServerNotice(const ServerNoticeRecord& notice) {
 // ---- GIFs and reactions ----
 
 int CYLPTUIMessengerSink::OnGiphyListResult(const GiphyListAnswer& answer) {
-  DropKeptChatList();
   SendHub<kNotifyGiphyListResult>(&answer, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnGiphySearchResult(const GiphyListAnswer& answer) {
-  DropKeptChatList();
   SendHub<kNotifyGiphySearchResult>(&answer, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnReactionChanged(const WCHAR* first, const WCHAR* second,
                                             const WCHAR* third, const WCHAR* fourth) {
-  DropKeptChatList();
   // The listeners read the fourth argument first and the first last.
   tagStringQuad quad;
   quad.first = fourth;
@@ -658,13 +597,11 @@ int CYLPTUIMessengerSink::OnReactionChanged(const WCHAR* first, const WCHAR* sec
 }
 
 int CYLPTUIMessengerSink::OnGiphyFileDownloaded(const GiphyDownloadAnswer& answer) {
-  DropKeptChatList();
   SendHub<kNotifyGiphyFileDownloaded>(&answer, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnFilesOutdated(const IdList& ids, int valueA, int valueB) {
-  DropKeptChatList();
   tagStringListRecord record;
   for (const std::u16string& id : ids) record.list.emplace_back(id);
   record.valueA = valueA;
@@ -676,7 +613,6 @@ int CYLPTUIMessengerSink::OnFilesOutdated(const IdList& ids, int valueA, int val
 // ---- Notices, custom groups, availability alerts ----
 
 int CYLPTUIMessengerSink::OnBuddyNotice(const WCHAR* jid, int code) {
-  DropKeptChatList();
   SendHub<kNotifyBuddyNotice>(jid, code);
   ISessionService* sessions = GetSessionService();
   if (code != kBuddyNoticeAccepted || !sessions || !jid) return 0;
@@ -690,26 +626,22 @@ int CYLPTUIMessengerSink::OnBuddyNotice(const WCHAR* jid, int code) {
 }
 
 int CYLPTUIMessengerSink::OnConferenceEvent(const ConferenceEventRecord& event) {
-  DropKeptChatList();
   SendHub<kNotifyConferenceEvent>(&event, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnStarredSessionsChanged() {
-  DropKeptChatList();
   SendHub<kNotifyStarredSessionsChanged>();
   SendHub<kNotifyChatListRefresh>(1, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnCustomGroupResult(const CustomGroupResult& result) {
-  DropKeptChatList();
   if (result.code != 0) SendCustomGroupResult(result);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnCustomGroupMembersResult(const CustomGroupResult& result) {
-  DropKeptChatList();
   if (result.code != 0) SendCustomGroupResult(result);
   return 0;
 }
@@ -720,7 +652,6 @@ void CYLPTUIMessengerSink::SendAlertWatchSet(const IdList& jids) {
 }
 
 int CYLPTUIMessengerSink::OnAlertWatchListLoaded() {
-  DropKeptChatList();
   IKavoMessenger* messenger = GetSinkMessenger();
   if (!messenger) return 0;
   IdSet set;
@@ -732,13 +663,11 @@ int CYLPTUIMessengerSink::OnAlertWatchListLoaded() {
 }
 
 int CYLPTUIMessengerSink::OnAlertWatchListChanged(const IdList& jids) {
-  DropKeptChatList();
   SendAlertWatchSet(jids);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnAlertBuddyAvailable(const WCHAR* jid, INT_PTR) {
-  DropKeptChatList();
   SendHub<kNotifyAlertBuddyAvailable>(jid, 0);
   IdSet set;
   if (jid) set.insert(jid);
@@ -747,18 +676,15 @@ int CYLPTUIMessengerSink::OnAlertBuddyAvailable(const WCHAR* jid, INT_PTR) {
 }
 
 int CYLPTUIMessengerSink::OnAlertWatchAdded(const IdList& jids, int ok) {
-  DropKeptChatList();
   if (ok != 0) SendAlertWatchSet(jids);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnAlertWatchRemoved(const IdList& jids, int ok) {
-  DropKeptChatList();
   return OnAlertWatchAdded(jids, ok);
 }
 
 int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message, int value) {
-  DropKeptChatList();
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (!chat) return 0;
   ISessionService* service = GetSessionService();
@@ -785,19 +711,16 @@ int CYLPTUIMessengerSink::OnSentMessageDelivered(const SentMessageInfo& message,
 }
 
 int CYLPTUIMessengerSink::OnOpenWebAddress(INT_PTR, INT_PTR, const WCHAR* url, INT_PTR) {
-  DropKeptChatList();
   if (IYLPTAppAPI* app = GetSinkAppAPI()) app->OpenWebPage(5, url);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnSharedFileChanged(INT_PTR, const WCHAR* fileId, INT_PTR) {
-  DropKeptChatList();
   SendHub<kNotifySharedFileChanged>(fileId, 0);
   return 0;
 }
 
 int CYLPTUIMessengerSink::OnChatServiceStateChanged(int state) {
-  DropKeptChatList();
   switch (state) {
     case 0: SendHub<kNotifyDisplaySettingsChanged>(); break;
     case 1: SendHub<kNotifyChatServiceLimited>(); break;
@@ -816,7 +739,6 @@ int CYLPTUIMessengerSink::OnChatServiceStateChanged(int state) {
 }
 
 int CYLPTUIMessengerSink::OnLeaveNotice(int countdown, int value) {
-  DropKeptChatList();
   using namespace module_res;
   StopLeaveCountdown();
   if (value != 0) return 0;

@@ -182,10 +182,11 @@ TEST_F(SessionServiceChatListTest, ManySessionsGiveWhatEachOneAloneWould) {
 
 TEST_F(SessionServiceChatListTest, TheKeptListIsWhatAFreshWalkGivesAfterEveryChange) {
   // Each change lands on the ones before, made through the service or reported by the
-  // messenger (where the sim's state is written directly, the step drops the kept answer as
-  // the server's report of that change would); the answer asked right after it (kept or walked
-  // again) must be what a walk from scratch gives. `changes` says the change moves the answer, so a
-  // kept answer that missed it would show.
+  // messenger (where the sim's state is written directly, the step makes the report a server
+  // would, or none where a server may tell nobody: a session that comes or goes); nothing
+  // drops the kept answer by hand. The answer asked right after it (kept or walked again) must
+  // be what a walk from scratch gives. `changes` says the change moves the answer, so a kept
+  // answer that missed it would show.
   struct Step {
     const char* name;
     int starredApart;
@@ -217,19 +218,17 @@ TEST_F(SessionServiceChatListTest, TheKeptListIsWhatAFreshWalkGivesAfterEveryCha
       {"unblocked again", 1, true,
        [](CChatSessionService&, sim::SimMessenger& m) { m.UnblockBuddies({u"quinn@sim.local"}); }},
       {"a listed buddy excluded from the list", 1, true,
-       [](CChatSessionService& s, sim::SimMessenger& m) {
+       [](CChatSessionService&, sim::SimMessenger& m) {
          m.EditBuddy(u"quinn@sim.local")->listExcluded = true;
-         s.DropKeptChatList();
+         m.Sink()->OnBuddiesInfoUpdated({u"quinn@sim.local"});
        }},
       {"a listed session removed", 1, true,
-       [](CChatSessionService& s, sim::SimMessenger& m) {
+       [](CChatSessionService&, sim::SimMessenger& m) {
          m.RemoveSession(u"posting-0@groups.sim.local");
-         s.DropKeptChatList();
        }},
       {"a new session with an unread message", 1, true,
-       [](CChatSessionService& s, sim::SimMessenger& m) {
+       [](CChatSessionService&, sim::SimMessenger& m) {
          m.AddBulkSession(u"aaron@sim.local", 1, 1);
-         s.DropKeptChatList();
        }},
   };
   SessionIdList before;

@@ -140,6 +140,11 @@ class SessionServiceMembersTest : public pt::test::ModuleFixture {
   ns_kavo_messager::IMessengerBuddy* Buddy(const WCHAR* jid) {
     return Messenger().GetBuddyWithJid(jid, 0, 0);
   }
+  // A buddy's new screen name, written into the sim and reported as a server reports it.
+  void Rename(const WCHAR* jid, const WCHAR* name) {
+    static_cast<sim::SimBuddy*>(Buddy(jid))->screenName = name;
+    Messenger().Sink()->OnBuddiesInfoUpdated({jid});
+  }
 
   // A change to a list the service keeps in name order, and the list wanted after it.
   struct KeptStep {
@@ -334,7 +339,7 @@ TEST_F(SessionServiceMembersTest, TheSortedMembersFollowJoinsLeavesAndRenames) {
        u"",
        {u"amy@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local", u"zed@m.sim.local", kUser}},
       {"a member renamed to sort first",
-       [&] { static_cast<sim::SimBuddy*>(Buddy(u"zed@m.sim.local"))->screenName = u"aaron Z"; },
+       [&] { Rename(u"zed@m.sim.local", u"aaron Z"); },
        u"",
        {u"zed@m.sim.local", u"amy@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local", kUser}},
       {"a member leaves",
@@ -374,7 +379,7 @@ TEST_F(SessionServiceMembersTest, TheGroupBuddiesFollowRenamesJoinsLeavesAndMark
        u"",
        {kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"eve@m.sim.local", u"zed@m.sim.local"}},
       {"a buddy renamed to sort first",
-       [&] { static_cast<sim::SimBuddy*>(Buddy(u"zed@m.sim.local"))->screenName = u"aaron Z"; },
+       [&] { Rename(u"zed@m.sim.local", u"aaron Z"); },
        u"",
        {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"eve@m.sim.local"}},
       {"a member joins a marked group",
@@ -383,7 +388,7 @@ TEST_F(SessionServiceMembersTest, TheGroupBuddiesFollowRenamesJoinsLeavesAndMark
        {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"bob@m.sim.local", u"cat@m.sim.local",
         u"eve@m.sim.local"}},
       {"equal names by JID",
-       [&] { static_cast<sim::SimBuddy*>(Buddy(u"eve@m.sim.local"))->screenName = u"AMY adams"; },
+       [&] { Rename(u"eve@m.sim.local", u"AMY adams"); },
        u"",
        {u"zed@m.sim.local", kUser, u"amy@m.sim.local", u"eve@m.sim.local", u"bob@m.sim.local",
         u"cat@m.sim.local"}},

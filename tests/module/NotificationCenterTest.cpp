@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -57,6 +58,48 @@ TEST_F(NotificationCenterTest, AddingTwiceKeepsOneEntryAndRemovalLeavesEveryId) 
   hub->SendNotification(88, 0, 0);
   hub->SendNotification(12345, 0, 0);  // nobody added it
   EXPECT_EQ(log, (std::vector<UINT>{1072}));
+}
+
+// The count marks an answer kept from the backends' reports stale: every send and post moves
+// it, heard or not, from any thread, and a post again when it is delivered.
+TEST_F(NotificationCenterTest, EverySendAndPostMovesTheNoticeCount) {
+  Handler a(&log, 1);
+  hub->AddHandler(72, &a);
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    uint64_t moves;
+  };
+  const Step steps[] = {
+      {"a send that is heard", [&] { hub->SendNotification(72, 0, 0); }, 1},
+      {"a send nobody hears", [&] { hub->SendNotification(12345, 0, 0); }, 1},
+      {"a post, then its delivery",
+       [&] {
+         hub->PostNotification(72, 0, 0);
+         pt::testing::PumpUntilIdle();
+       },
+       2},
+      {"a post from a worker, then its delivery",
+       [&] {
+         std::thread([&] { hub->PostNotification(12345, 0, 0); }).join();
+         pt::testing::PumpUntilIdle();
+       },
+       2},
+      {"an owned post, then its delivery",
+       [&] {
+         hub->PostOwned(72, std::make_unique<int>(5));
+         pt::testing::PumpUntilIdle();
+       },
+       2},
+      {"a query", [&] { hub->CollectQueryAnswers(); }, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const uint64_t before = hub->NoticeCount();
+    step.act();
+    EXPECT_EQ(hub->NoticeCount() - before, step.moves);
+  }
+  hub->RemoveHandler(&a);
 }
 
 TEST_F(NotificationCenterTest, HandlersChangingTheListDuringADelivery) {

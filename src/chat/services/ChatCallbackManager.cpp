@@ -35,8 +35,6 @@ static_assert(kHubSamePayload<118, 361> && kHubSamePayload<142, 232> && kHubSame
               kHubSamePayload<158, 159> && kHubSamePayload<158, 160>);
 
 void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
-  // Each of these notices may tell of a change to what the chat list is drawn from.
-  if (CChatSessionService* service = GetChatSessionService()) service->DropKeptChatList();
   switch (id) {
     case 2: OnSignInFinished(value1, value2); break;
     case 17: OnSignedOutEvent(value1, value2); break;

@@ -4,6 +4,7 @@
 // time, so it works unchanged across sign-out and sign-in. The operations beyond the interface are
 // the helpers the chat views reach through GetChatSessionService.
 
+#include <cstdint>
 #include <map>
 
 #include "chat/services/ChatMemberNameOrder.h"
@@ -71,8 +72,10 @@ class CChatSessionService : public ISessionService {
   bool HideSessionFromRecentList(const WCHAR* sessionId, int clear) override;
   bool IsSessionInRecentList(const WCHAR* sessionId) override;
   void GetChatListSessionIds(SessionIdList& ids, int starredApart) override;
-  // Forgets the kept chat-list answer: called on every change the service makes to what the
-  // list is drawn from, and on every report of the messenger, so the next call walks again.
+  // Forgets the kept chat-list answer, so the next call walks again: called on every change
+  // the service makes to what the list is drawn from. What the messenger reports needs no
+  // call: each report reaches the module through the hub, and any notice the hub carried
+  // since the answer was kept makes it stale.
   void DropKeptChatList() { m_chatListKept = false; }
   void SetSessionActiveNow(const WCHAR* sessionId) override;
   bool StarSession(const WCHAR* sessionId) override;
@@ -506,9 +509,12 @@ class CChatSessionService : public ISessionService {
   CChatMemberNameOrder m_groupBuddyOrder{CChatMemberNameOrder::Kind::kBuddies};
   // The chat list's ids as the last walk answered them (for a call that brought no ids of
   // its own), with the starred-apart flag and the messenger of that call; valid while
-  // m_chatListKept.
+  // m_chatListKept, the hub has carried no notice since m_keptNotices and the messenger
+  // still holds m_keptSessions sessions.
   SessionIdList m_keptChatList;
   int m_keptStarredApart = 0;
+  uint64_t m_keptNotices = 0;
+  int m_keptSessions = 0;
   const ns_kavo_messager::IKavoMessenger* m_keptMessenger = nullptr;
   bool m_chatListKept = false;
 };

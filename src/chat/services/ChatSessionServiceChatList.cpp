@@ -1,7 +1,8 @@
 // The two marks the messenger keeps per session (in the chat list, starred) and the id
 // lists the chat list is drawn from, filtered so that a session which cannot be shown never
 // reaches a row. The chat list's answer is kept between calls until something it is drawn
-// from changes (the service's own writes and every messenger report drop it). Also the
+// from changes (the service's own writes drop it, and any notice the hub carries makes it
+// stale, which covers every messenger report). Also the
 // blocked buddies and the messenger's flagged list entry.
 
 #include <algorithm>
@@ -205,8 +206,13 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   // messenger alone, which is what every refresh of the chat list asks for.
   const bool keepable = ids.empty();
   IKavoMessenger* messenger = GetMessenger();
+  // Every report of the messenger reaches the module's listeners through the hub, so a
+  // notice since the answer was kept may have changed what it is drawn from. The session
+  // count also catches a session that came or went with a report that told nobody.
+  const uint64_t notices = CNotificationCenter::GetInstance()->NoticeCount();
+  const int sessions = messenger ? messenger->GetSessionCount() : 0;
   if (keepable && m_chatListKept && m_keptStarredApart == starredApart &&
-      m_keptMessenger == messenger) {
+      m_keptMessenger == messenger && m_keptNotices == notices && m_keptSessions == sessions) {
     ids = m_keptChatList;
     return;
   }
@@ -214,6 +220,10 @@ void CChatSessionService::GetChatListSessionIds(SessionIdList& ids, int starredA
   if (!keepable || !messenger) return;
   // Kept after the walk: what it changed itself (sessions it added to the list, starred ones
   // it took out) dropped the kept answer on the way, and a second walk now answers the same.
+  // The count is the one read before the walk: a notice the walk's own changes caused makes
+  // the next call walk again rather than trust an answer drawn before it.
+  m_keptNotices = notices;
+  m_keptSessions = sessions;
   m_keptChatList = ids;
   m_keptStarredApart = starredApart;
   m_keptMessenger = messenger;

@@ -3,7 +3,6 @@
 // pass-through queries. Every lookup is made afresh at each call.
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "chat/ChatUIManager.h"
@@ -206,23 +205,22 @@ void CChatSessionService::CollectGroupBuddies(SessionIdList& jids, const WCHAR* 
   if (!messenger) return;
   IdList groupIds;
   messenger->GetGroupIds(groupIds);
-  IdList gathered;
+  // Each group's matches are compared with the kept name order's ids as they arrive: asked
+  // again with the same buddies, as the search asks at every key, the search copies nothing
+  // and sorts nothing, it walks.
+  m_groupBuddyOrder.BeginGather();
   IdList matches;
   for (const std::u16string& groupId : groupIds) {
     IMessengerGroup* group = messenger->GetGroupById(groupId.c_str());
     if (!group || !group->IsBuddySearchGroup()) continue;
     matches.clear();
     messenger->FindGroupMembers(groupId.c_str(), text ? text : u"", kGroupSearchLimit, matches);
-    gathered.insert(gathered.end(), std::make_move_iterator(matches.begin()),
-                    std::make_move_iterator(matches.end()));
+    m_groupBuddyOrder.Gather(matches);
   }
-  // The kept name order of what the groups gave: asked again with the same buddies, as the
-  // search asks at every key, it costs a walk, not a sort.
-  const std::vector<size_t>& order =
-      m_groupBuddyOrder.Order(messenger, u"", gathered, Vrel::CStringW());
+  const std::vector<size_t>& order = m_groupBuddyOrder.EndGather(messenger);
   messenger->EndBatch();
   jids.reserve(order.size());
-  for (size_t index : order) jids.emplace_back(gathered[index].c_str());
+  for (size_t index : order) jids.emplace_back(m_groupBuddyOrder.IdAt(index));
 }
 
 bool CChatSessionService::QueryGroupMemberState(const WCHAR* id, const WCHAR* jid) {

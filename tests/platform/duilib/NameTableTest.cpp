@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <random>
@@ -203,4 +204,46 @@ TEST(NameTableTeardown, AGoingWindowLeadsNoNameIntoItsTree) {
   delete pm;
   g_goingManager = nullptr;
   EXPECT_EQ(g_foundWhileGoing, std::vector<CControlUI*>(3, nullptr));
+}
+
+namespace {
+
+// What a control going with its window's tree still finds of the others through the manager.
+struct LeftWhileGoing {
+  CControlUI* focus = nullptr;
+  std::vector<CControlUI*> grouped;
+};
+LeftWhileGoing g_leftWhileGoing;
+
+bool LookUpStateWhileGoing(void*) {
+  g_leftWhileGoing.focus = g_goingManager->GetFocus();
+  if (const std::vector<CControlUI*>* group = g_goingManager->GetOptionGroup(u"pair"))
+    g_leftWhileGoing.grouped = *group;
+  return true;
+}
+
+}  // namespace
+
+// Nor does the manager lead a going control to the focus or an option group's place of a
+// control destroyed before it: the last child goes first, and it held both.
+TEST(NameTableTeardown, AGoingWindowLeadsNoStateIntoItsTree) {
+  auto* pm = new CPaintManagerUI;
+  auto* root = new CVerticalLayoutUI;
+  pm->AttachDialog(root);
+  CLabelUI* a = Named(u"lb_a");
+  CButtonUI* b = new CButtonUI;
+  root->Add(a);
+  root->Add(b);
+  pm->AddOptionGroup(u"pair", a);
+  pm->AddOptionGroup(u"pair", b);
+  pm->SetFocus(b);
+  ASSERT_EQ(pm->GetFocus(), b);
+  a->OnDestroy += MakeDelegate(LookUpStateWhileGoing);
+  g_goingManager = pm;
+  const CControlUI* gone = b;
+  g_leftWhileGoing = LeftWhileGoing{root, {}};
+  delete pm;
+  g_goingManager = nullptr;
+  EXPECT_EQ(g_leftWhileGoing.focus, nullptr);
+  EXPECT_EQ(std::count(g_leftWhileGoing.grouped.begin(), g_leftWhileGoing.grouped.end(), gone), 0);
 }
