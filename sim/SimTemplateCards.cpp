@@ -61,6 +61,8 @@ class CardReader {
            Bool(v, "supported", at, &out->supported) && Text(v, "fallback", at, &out->fallback);
   }
   bool Field(const Json::Value& v, const std::string& place, SimCardField* out) {
+    out->absent = v.isNull();
+    if (out->absent) return true;
     if (!v.isObject()) return Fail(place, "expected an object");
     return Text(v, "key", place, &out->key) && Text(v, "value", place, &out->value) &&
            Bool(v, "short", place, &out->isShort) && Bool(v, "editable", place, &out->editable) &&
@@ -82,6 +84,8 @@ class CardReader {
     return true;
   }
   bool Element(const Json::Value& v, const std::string& place, int depth, SimCardElement* out) {
+    out->absent = v.isNull();
+    if (out->absent) return true;
     if (!v.isObject()) return Fail(place, "expected an object");
     out->section = v.isMember("elements");
     if (!(Int(v, "type", place, &out->type) && Text(v, "id", place, &out->id) &&

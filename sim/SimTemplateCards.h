@@ -6,7 +6,8 @@
 // "id", "text", "link", "editable", "style", "supported", "fallback", "fields": [{"key",
 // "value", "short", "editable", "highlightIfMine", "link", "style"}]}, or a section
 // {"elements": [element], "sideBarColor", "footer": {"text", "icon", "time"}, "supported",
-// "fallback"}. Every member may be left out.
+// "fallback"}. Every member may be left out; a null element or field is handed to the module
+// as a null pointer.
 
 #include <map>
 #include <string>
@@ -32,6 +33,7 @@ struct SimCardText {
 };
 
 struct SimCardField {
+  bool absent = false;
   std::u16string key;
   std::u16string value;
   bool isShort = false;
@@ -42,6 +44,7 @@ struct SimCardField {
 };
 
 struct SimCardElement {
+  bool absent = false;
   bool section = false;
   int type = 0;
   std::u16string id;

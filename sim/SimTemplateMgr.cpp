@@ -161,7 +161,8 @@ class CardFields final : public CardElement<IMessageTemplateFields> {
   }
   bool GetFields(std::vector<IMessageTemplateField*>& fields) override {
     fields.clear();
-    for (const auto& field : fields_) fields.push_back(field.get());
+    for (size_t i = 0; i < fields_.size(); ++i)
+      fields.push_back(element_.fields[i].absent ? nullptr : fields_[i].get());
     return true;
   }
 
@@ -195,6 +196,7 @@ class CardSection final : public CardElement<IMessageTemplateSubBody> {
 };
 
 std::unique_ptr<IMessageTemplateBase> MakeElement(const SimCardElement& element) {
+  if (element.absent) return nullptr;
   if (element.section) return std::make_unique<CardSection>(element);
   if (element.type == TemplateElement_Message) return std::make_unique<CardMessage>(element);
   if (element.type == TemplateElement_Fields) return std::make_unique<CardFields>(element);
@@ -219,6 +221,7 @@ class CardBody final : public IMessageTemplateBody {
 // The element of the id among the elements and their sections, or null.
 SimCardElement* FindElement(std::vector<SimCardElement>& elements, const std::u16string& id) {
   for (SimCardElement& element : elements) {
+    if (element.absent) continue;
     if (!element.section && element.id == id) return &element;
     if (SimCardElement* inner = FindElement(element.elements, id)) return inner;
   }
@@ -254,7 +257,7 @@ class SimCardInstance final : public IMessageTemplate {
     }
     if (element->type != TemplateElement_Fields) return nullptr;
     for (SimCardField& field : element->fields) {
-      if (field.key != key) continue;
+      if (field.absent || field.key != key) continue;
       *editable = field.editable && field.link.empty();
       return &field.value;
     }
@@ -276,8 +279,17 @@ bool SimTemplateMgr::AttachCard(const std::u16string& sessionId, const std::u16s
                                 const std::u16string& cardId) {
   auto card = cards_.find(cardId);
   if (card == cards_.end()) return false;
-  messages_[{sessionId, messageId}] = std::make_unique<SimCardInstance>(cardId, card->second);
+  auto& held = messages_[{sessionId, messageId}];
+  if (!held) delivered_.push_back({sessionId, messageId});
+  held = std::make_unique<SimCardInstance>(cardId, card->second);
   return true;
+}
+
+std::vector<std::u16string> SimTemplateMgr::CardMessages(const std::u16string& sessionId) const {
+  std::vector<std::u16string> ids;
+  for (const Key& key : delivered_)
+    if (key.first == sessionId) ids.push_back(key.second);
+  return ids;
 }
 
 SimCardInstance* SimTemplateMgr::Find(const std::u16string& sessionId,

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/CommonAppUICallback.h"
 #include "host/IMessageTemplateMgr.h"
@@ -44,6 +45,8 @@ class SimTemplateMgr final : public ns_kavo_messager::IMessageTemplateMgr {
   // The message now carries a copy of the card; false for a card the data set lacks.
   bool AttachCard(const std::u16string& sessionId, const std::u16string& messageId,
                   const std::u16string& cardId);
+  // The messages of the session that carry a card, in the order delivered.
+  std::vector<std::u16string> CardMessages(const std::u16string& sessionId) const;
   // The card id a message carries; empty when none.
   std::u16string CardOf(const std::u16string& sessionId, const std::u16string& messageId) const;
 
@@ -85,6 +88,7 @@ class SimTemplateMgr final : public ns_kavo_messager::IMessageTemplateMgr {
 
   SimCardSet cards_;
   std::map<Key, std::unique_ptr<SimCardInstance>> messages_;
+  std::vector<Key> delivered_;
   std::unique_ptr<SimTemplateEditAnswers> editAnswers_;
   ns_kavo_messager::CommonAppUICallback* callback_ = nullptr;
   CallLog calls_;
