@@ -1144,11 +1144,10 @@ void SimScript::SetCardUnsupported(std::u16string sessionId, std::u16string mess
 
 std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string cardId) {
   SimTemplateMgr& templates = host_.App().Templates();
-  const SimCardSet& cards = host_.Data().Cards();
-  auto card = cards.find(cardId);
-  if (card == cards.end() || !host_.Messenger().FindBuddy(sessionId)) return {};
+  const SimCardData* card = templates.Card(cardId);
+  if (!card || !host_.Messenger().FindBuddy(sessionId)) return {};
   // The message's text is what a client without cards shows: the card's head.
-  std::u16string text = card->second.head.text.empty() ? cardId : card->second.head.text;
+  std::u16string text = card->head.text.empty() ? cardId : card->head.text;
   sim::SimMessenger::ArrivalOptions options;
   options.type = 14;
   std::u16string messageId =

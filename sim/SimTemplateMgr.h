@@ -41,7 +41,11 @@ class SimTemplateMgr final : public ns_kavo_messager::IMessageTemplateMgr {
   ~SimTemplateMgr();
 
   void SetCards(SimCardSet cards) { cards_ = std::move(cards); }
-  bool HasCard(const std::u16string& cardId) const { return cards_.count(cardId) > 0; }
+  // The card of the id, or null.
+  const SimCardData* Card(const std::u16string& cardId) const {
+    auto it = cards_.find(cardId);
+    return it == cards_.end() ? nullptr : &it->second;
+  }
   // The message now carries a copy of the card; false for a card the data set lacks.
   bool AttachCard(const std::u16string& sessionId, const std::u16string& messageId,
                   const std::u16string& cardId);
