@@ -382,6 +382,9 @@ constexpr const WCHAR* kFormatUnsupportedCard =
 // The message row with a header (avatar, name, time) and its side-panel form.
 constexpr UINT kLayoutMessageItemWithHeader = 11154;
 constexpr UINT kLayoutMessageItemSidePanel = 11219;
+// The app card row's body and one section of its card.
+constexpr UINT kLayoutAppCard = 11163;
+constexpr UINT kLayoutAppCardSection = 11167;
 constexpr UINT kStringMarkUnread = 12208;
 // Beside the time of an edited message, and of an updated app card.
 constexpr UINT kStringEditedMark = 12593;
