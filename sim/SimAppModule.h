@@ -34,7 +34,7 @@
 #include "host/MfaRecord.h"
 #include "sim/SimSecondFactor.h"
 #include "host/IEmailMasker.h"
-#include "host/IAppTemplateService.h"
+#include "host/IMessageTemplateMgr.h"
 #include "host/IMeetingCardService.h"
 #include "host/IWebService.h"
 #include "host/ISessionState.h"
@@ -904,12 +904,22 @@ class SimAppModule : public Vrel::IVrelModule,
   // The app cards of chats: the unsupported-card test says yes for the messages the script
   // named ("app.SetCardUnsupported session message 1"), no for every other.
  public:
-  IAppTemplateService* GetAppTemplateService() override { return &templateService_; }
+  ns_kavo_messager::IMessageTemplateMgr* GetAppTemplateService() override {
+    return &templateService_;
+  }
 
  private:
-  class AppTemplateService final : public IAppTemplateService {
+  class AppTemplateService final : public ns_kavo_messager::IMessageTemplateMgr {
    public:
+    ns_kavo_messager::IMessageTemplate* GetTemplateMessage(const WCHAR*, const WCHAR*) override {
+      return nullptr;
+    }
+    bool SendSelectAction(ns_kavo_messager::TemplateSelectRequest&) override { return false; }
+    bool SendButtonAction(const ns_kavo_messager::TemplateActionRequest&) override { return false; }
+    int EditMessageText(const ns_kavo_messager::TemplateMessageEdit&) override { return 0; }
+    int EditFieldValue(const ns_kavo_messager::TemplateFieldEdit&) override { return 0; }
     bool IsCardUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
+    void SetUICallback(ns_kavo_messager::CommonAppUICallback*) override {}
     std::set<std::pair<std::u16string, std::u16string>> unsupported;  // session, message
   };
   AppTemplateService templateService_;

@@ -386,6 +386,8 @@ constexpr UINT kStringMarkUnread = 12208;
 // Beside the time of an edited message, and of an updated app card.
 constexpr UINT kStringEditedMark = 12593;
 constexpr UINT kStringAppCardEditedMark = 13153;
+// An app card's edit or choice the backend refused; %s: the name of the card's sender.
+constexpr UINT kStringAppCardFailed = 13150;
 constexpr UINT kStringPostedIn = 13071;
 constexpr UINT kStringExternalIndicator = 13449;
 constexpr UINT kStringSenderDeactivated = 13881;

@@ -4,6 +4,10 @@
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 
+#include <memory>
+
+class CAppTemplateMsgParser;
+
 class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar {
  public:
   CAppTemplateMsgItemUI(DuiLib::CPaintManagerUI* pManager,
@@ -13,5 +17,9 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   LPCTSTR GetClass() const override { return u"AppTemplateMsgItemUI"; }
   int GetItemType() const override { return kItemAppCard; }
 
+  // The parser the card's rich edits find their addresses with; owned by the card.
+  CAppTemplateMsgParser* GetParser() const { return m_pParser.get(); }
+
  private:
+  std::unique_ptr<CAppTemplateMsgParser> m_pParser;
 };
