@@ -566,8 +566,7 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowAppTemplateContentEditWnd(HWND owner, int kind, const Vrel::CStringW& sessionId,
                                      const Vrel::CStringW& messageId,
                                      const Vrel::CStringW& elementId,
-                                     const Vrel::CStringW& fieldKey,
-                                     const Vrel::CStringW& oldText);
+                                     const Vrel::CStringW& fieldKey, const Vrel::CStringW& oldText);
   CAppTemplateMessageContentEditWnd* GetAppTemplateContentEditWnd() const {
     return m_pAppTemplateContentEditWnd;
   }

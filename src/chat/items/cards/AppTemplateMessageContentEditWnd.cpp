@@ -114,21 +114,21 @@ int CAppTemplateMessageContentEditWnd::Commit() {
   if (!cards) return 0;
   if (m_kind == kKindMessageText) {
     ns_kavo_messager::TemplateMessageEdit edit;
-    edit.sessionId = m_sessionId;
-    edit.messageId = m_messageId;
-    edit.elementId = m_elementId;
-    edit.oldText = m_oldText;
-    edit.newText = m_newText;
+    edit.sessionId = m_sessionId.GetString();
+    edit.messageId = m_messageId.GetString();
+    edit.elementId = m_elementId.GetString();
+    edit.oldText = m_oldText.GetString();
+    edit.newText = m_newText.GetString();
     return cards->EditMessageText(edit);
   }
   if (m_kind == kKindFieldValue) {
     ns_kavo_messager::TemplateFieldEdit edit;
-    edit.sessionId = m_sessionId;
-    edit.messageId = m_messageId;
-    edit.elementId = m_elementId;
-    edit.fieldKey = m_fieldKey;
-    edit.oldValue = m_oldText;
-    edit.newValue = m_newText;
+    edit.sessionId = m_sessionId.GetString();
+    edit.messageId = m_messageId.GetString();
+    edit.elementId = m_elementId.GetString();
+    edit.fieldKey = m_fieldKey.GetString();
+    edit.oldValue = m_oldText.GetString();
+    edit.newValue = m_newText.GetString();
     return cards->EditFieldValue(edit);
   }
   return 0;
