@@ -979,6 +979,7 @@ const std::vector<Command>& Commands() {
       {"app.SetWebDomain", Bind(&SimScript::SetWebDomain)},
       {"app.SetMeetingCardJoinable", Bind(&SimScript::SetMeetingCardJoinable)},
       {"app.SetCardUnsupported", Bind(&SimScript::SetCardUnsupported)},
+      {"messenger.DeliverCard", Bind(&SimScript::DeliverCard)},
       {"app.SetCopyToPhoneAllowed", Bind(&SimScript::SetCopyToPhoneAllowed)},
       {"app.SetPicturePath", Bind(&SimScript::SetPicturePath)},
       {"app.SetSessionTimeLimit", Bind(&SimScript::SetSessionTimeLimit)},

@@ -1142,6 +1142,21 @@ void SimScript::SetCardUnsupported(std::u16string sessionId, std::u16string mess
   else cards.erase({sessionId, messageId});
 }
 
+std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string cardId) {
+  SimTemplateMgr& templates = host_.App().Templates();
+  const SimCardSet& cards = host_.Data().Cards();
+  auto card = cards.find(cardId);
+  if (card == cards.end() || !host_.Messenger().FindBuddy(sessionId)) return {};
+  // The message's text is what a client without cards shows: the card's head.
+  std::u16string text = card->second.head.text.empty() ? cardId : card->second.head.text;
+  sim::SimMessenger::ArrivalOptions options;
+  options.type = 14;
+  std::u16string messageId =
+      host_.Messenger().DeliverSessionMessage(sessionId, sessionId, text, options);
+  if (!messageId.empty()) templates.AttachCard(sessionId, messageId, cardId);
+  return messageId;
+}
+
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;
 }
