@@ -11,12 +11,15 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
+#include "sim/SimHost.h"
+#include "sim/SinkTable.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "testing/Desktop.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -123,6 +126,116 @@ TEST_F(AppCardEditWindowTest, ASignOutClosesTheWindowAndANewShowingReplacesIt) {
   Pump();
   EXPECT_FALSE(IsWindow(second));
   EXPECT_TRUE(IsWindowEnabled(main));
+}
+
+struct EditAnswer {
+  std::u16string key;
+  std::u16string text;
+  LPARAM success = 0;
+  bool operator==(const EditAnswer&) const = default;
+};
+
+// The field answers the hub delivers, copied while their record is valid.
+class EditAnswers : public INotifcationHandler {
+ public:
+  EditAnswers() { CNotificationCenter::GetInstance()->AddHandler(237, this); }
+  ~EditAnswers() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
+    const auto [result, success] = HubRead<237>(value1, value2);
+    if (id == 237 && result)
+      seen.push_back({result->fieldKey.GetString(), result->text.GetString(), success});
+  }
+  std::vector<EditAnswer> seen;
+};
+
+// The card's "Due" field of a stand-up card the sim delivered, edited to "Friday".
+class AppCardEditAnswerTest : public AppCardEditWindowTest {
+ protected:
+  void SetUp() override {
+    AppCardEditWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    message = Host().Script().DeliverCard(u"alex@sim.local", u"card-standup");
+    ASSERT_FALSE(message.empty());
+    Pump();
+  }
+  HWND OpenField(const char16_t* key, const char16_t* old) {
+    CYLWndContainer::GetInstance()->ShowAppTemplateContentEditWnd(
+        main, CAppTemplateMessageContentEditWnd::kKindFieldValue, u"alex@sim.local",
+        message.c_str(), u"fields-owner", key, old);
+    Pump();
+    return FindWindowOfClass(kEditClass);
+  }
+  void SaveAs(HWND hwnd, const char16_t* text) {
+    SelectAllAndDelete(hwnd);
+    Type(hwnd, text);
+    ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_save"));
+  }
+  std::u16string Value(const char16_t* key) {
+    std::u16string value;
+    Host().App().Templates().GetElementValue(u"alex@sim.local", message, u"fields-owner", key,
+                                             &value);
+    return value;
+  }
+  std::u16string message;
+};
+
+TEST_F(AppCardEditAnswerTest, AnAcceptedEditClosesTheWindowAndItsAnswerFollowsOnTheNextPump) {
+  struct Row {
+    const char* name;
+    bool failNext;
+    LPARAM success;
+    const char16_t* value;
+  };
+  const Row rows[] = {
+      {"accepted and answered", false, 1, u"Friday"},
+      {"accepted, then failed", true, 0, u"Thursday"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Host().App().Templates().SetElementValue(u"alex@sim.local", message,
+                                                         u"fields-owner", u"Due", u"Thursday"));
+    if (row.failNext) Host().Script().FailNextEdit();
+    HWND hwnd = OpenField(u"Due", u"Thursday");
+    ASSERT_TRUE(hwnd);
+    Host().App().Templates().Calls().Clear();
+    sim::SimHost::ClearSinkCalls();
+    EditAnswers answers;
+    SaveAs(hwnd, u"Friday");
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(IsWindowEnabled(main));
+    const std::vector<std::string>& calls = Host().App().Templates().Calls().Lines();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "EditFieldValue(alex@sim.local," + pt::Utf16ToUtf8(message) +
+                            ",fields-owner,Due,Thursday,Friday)");
+    EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("templates.EditFieldValue"));
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0], (EditAnswer{u"Due", row.value, row.success}));
+    EXPECT_EQ(Value(u"Due"), row.value);
+  }
+}
+
+TEST_F(AppCardEditAnswerTest, ARefusedEditKeepsTheWindowOpen) {
+  struct Row {
+    const char* name;
+    const char16_t* key;
+    const char16_t* old;
+  };
+  const Row rows[] = {
+      {"a field the user may not edit", u"Owner", u"ada quill"},
+      {"a field the card lacks", u"Room", u"4B"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND hwnd = OpenField(row.key, row.old);
+    ASSERT_TRUE(hwnd);
+    EditAnswers answers;
+    SaveAs(hwnd, u"Friday");
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(Text(hwnd), u"Friday");
+    Pump();
+    EXPECT_TRUE(answers.seen.empty()) << "nothing to answer";
+  }
+  EXPECT_EQ(Value(u"Owner"), u"ada quill");
 }
 
 // Each operation of the card manager's callback after its two empty ones reaches the hub with
