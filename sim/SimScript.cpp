@@ -6,6 +6,7 @@
 #include "sim/DataSet.h"
 #include "sim/SimComponents.h"
 #include "sim/SimHost.h"
+#include "sim/SimTemplateEdits.h"
 #include "testing/Policies.h"
 #include "vadorar/Time.h"
 #include "win32/CaseMap.h"
@@ -47,6 +48,7 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 void SimScript::FailNextNote() { host_.Messenger().FailNextNote(); }
+void SimScript::FailNextEdit() { host_.TemplateEdits().FailNextEdit(); }
 void SimScript::FailNextGroupChange() { host_.Messenger().FailNextGroupChange(); }
 void SimScript::FailNextGroupRename(int code) { host_.Messenger().FailNextGroupRename(code); }
 void SimScript::SetContentPolicy(int code, const std::u16string& details) {

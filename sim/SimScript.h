@@ -82,6 +82,9 @@ class SimScript {
   void FailNextSend();
   // The next personal-note change reports an error; the old note stays.
   void FailNextNote();
+  // The card manager's next answer to an edit of a card's text reports a failure and leaves
+  // the card as it was ("templates.FailNextEdit").
+  void FailNextEdit();
   // The next change of a custom group fails ("messenger.FailNextGroupChange").
   void FailNextGroupChange();
   // The next custom-group rename reports the code; the group keeps its name.

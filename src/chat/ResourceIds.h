@@ -514,6 +514,11 @@ constexpr UINT kStringEncryptedUnreadable = 12450;
 constexpr UINT kStringDecryptFailed = 12451;
 constexpr UINT kStringEditRetry = 2051;
 constexpr UINT kStringEditSaving = 12594;
+// The edit window of an app card's text: its layout, title, Save and Cancel.
+constexpr UINT kLayoutAppCardContentEdit = 11171;
+constexpr UINT kStringAppCardEditTitle = 2107;
+constexpr UINT kStringAppCardEditSave = 2051;
+constexpr UINT kStringAppCardEditCancel = 2024;
 constexpr UINT kStringAccError = 2022;
 constexpr UINT kStringAccExternal = 13448;
 constexpr UINT kStringAccDeactivated = 13880;
