@@ -883,4 +883,8 @@ constexpr const WCHAR* kImageThreadButtonHover = u"comment_collapse_expand_hover
 constexpr const WCHAR* kImageThreadLoading = u"loading_animation.png";
 constexpr const WCHAR* kImageThreadRedDot = u"new_msg_red_dot.svg";
 
+// ---- Card text ----
+// What an inline picture of card text shows until its own arrives.
+constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
+
 }  // namespace chat_res
