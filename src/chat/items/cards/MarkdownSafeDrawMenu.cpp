@@ -1,9 +1,6 @@
 #include "chat/items/cards/MarkdownSafeDrawMenu.h"
 
-#include <memory>
-
 #include "chat/items/richtext/RichText.h"
-#include "duilib/HighContrast.h"
 #include "vadorar/StringT.h"
 #include "win32/GdiPlus.h"
 
@@ -21,23 +18,6 @@ Gdiplus::RectF MdmLayout(const RECT& px) {
 }
 
 }  // namespace
-
-COLORREF CMarkdownSafeDrawMenu::TextColor(const Skarn::CDrawMenuItem& item, bool right) const {
-  if (DuiLib::HighContrastSupportAndModeON())
-    return DuiLib::CHighContrast::RgbFromAbgr(
-        DuiLib::GetHighContrastTextColor(item.bEnabled, item.bHovered));
-  if (item.bOnlyDisplay && !right) return GetMenuOnlyDisplayTextColor() & 0xFFFFFF;
-  COLORREF color = !item.bEnabled  ? GetMenuDisabledTextColor()
-                   : item.bHovered ? GetMenuHotTextColor()
-                                   : GetMenuTextColor();
-  if (!right && item.bHasTextColor)
-    color = !item.bEnabled ? item.crDisabledText : item.bHovered ? item.crHotText : item.crText;
-  if (right && item.bHasRightTextColor)
-    color = !item.bEnabled  ? item.crDisabledRightText
-            : item.bHovered ? item.crHotRightText
-                            : item.crRightText;
-  return color & 0xFFFFFF;
-}
 
 int CMarkdownSafeDrawMenu::DrawItemIcon(const Skarn::CDrawMenuItem& item, HDC hDC, const RECT& rc,
                                         bool right) {
@@ -105,7 +85,7 @@ void CMarkdownSafeDrawMenu::DrawMenuItem(Skarn::CDrawMenuItem* pItem, HDC hDC) {
   if (!item.strRightText.IsEmpty()) {
     Gdiplus::StringFormat far(&format);
     far.SetAlignment(Gdiplus::StringAlignmentFar);
-    const COLORREF color = TextColor(item, true);
+    const COLORREF color = ItemTextColor(item, true);
     const Gdiplus::SolidBrush brush(
         Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)));
     graphics.DrawString(item.strRightText.GetData(), item.strRightText.GetLength(), &font, layout,
@@ -116,7 +96,7 @@ void CMarkdownSafeDrawMenu::DrawMenuItem(Skarn::CDrawMenuItem* pItem, HDC hDC) {
     layout.Width -= measured.Width;
   }
   if (item.strText.IsEmpty() || layout.Width <= 0) return;
-  const COLORREF color = TextColor(item, false);
+  const COLORREF color = ItemTextColor(item, false);
   const Gdiplus::SolidBrush brush(
       Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)));
   graphics.DrawString(item.strText.GetData(), item.strText.GetLength(), &font, layout, &format,

@@ -17,6 +17,4 @@ class CMarkdownSafeDrawMenu : public Skarn::CSafeDrawMenu {
   // The item's icon on its left (right: on its right), placed from that edge by the icon
   // margin and centred on the item; its width in design units, 0 when it draws none.
   int DrawItemIcon(const Skarn::CDrawMenuItem& item, HDC hDC, const RECT& rc, bool right);
-  // The colour of the item's text, or of its right-hand text, in the item's state.
-  COLORREF TextColor(const Skarn::CDrawMenuItem& item, bool right) const;
 };
