@@ -15,6 +15,7 @@
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateElementBase.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
+#include "chat/items/cards/SharedLinkMenu.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -150,6 +151,19 @@ TEST_F(AppCardTest, SectionsDrawTheirOwnBarsUnlessTheCardHasOne) {
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(AppCardTestApi::SideBar(AppCardTestApi(card).Sections()[1])->GetVerticalSideBarColor(),
             0xFF445566u);
+}
+
+TEST_F(AppCardTest, ShownCardsHoldTheSharedLinkMenuWhileTheyLast) {
+  CAppTemplateMsgItemUI* first = Deliver(u"headless");
+  CAppTemplateMsgItemUI* second = Deliver(u"bodiless");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  CMarkdownSafeDrawMenu* menu = GetSharedLinkMenu();
+  EXPECT_NE(menu, nullptr) << "the first card shown made it";
+  ASSERT_TRUE(panel->GetListHelper().GetItemBuilder()->RemoveItem(
+      panel->FindSubControl(u"chat_msg_panel_msg_list"), first));
+  Pump();
+  EXPECT_EQ(GetSharedLinkMenu(), menu) << "the second card still holds it";
 }
 
 TEST(AppCardItem, ACardNeedsAMessageIdAndText) {

@@ -6,6 +6,7 @@
 #include "chat/items/RowBuilderCallback.h"
 #include "chat/items/cards/AppTemplateMsgParser.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
+#include "chat/items/cards/SharedLinkMenu.h"
 #include "chat/items/richtext/RichText.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "host/IMessageTemplate.h"
@@ -71,6 +72,7 @@ CAppTemplateMsgItemUI::~CAppTemplateMsgItemUI() {
       downloads->RemoveCallback(requestId, &CAppTemplateMsgItemUI::OnInlineImageDownloaded, this);
   }
   m_pendingDownloads.clear();
+  ReleaseSharedLinkMenu(m_menuHolder);
 }
 
 void CAppTemplateMsgItemUI::DoInit() {
@@ -78,12 +80,16 @@ void CAppTemplateMsgItemUI::DoInit() {
   CMessageItemWithHeaderAndAvatar::DoInit();
   if (!first || m_cardInitialised) return;
   BindControls();
-  // The card stands in for the row's one line.
-  if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
+  if (m_pManager) AcquireSharedLinkMenu(m_menuHolder, m_pManager->GetPaintWindow());
   m_cardInitialised = 1;
 }
 
+// Once only: the card may be built before the list shows (and initialises) the row.
 void CAppTemplateMsgItemUI::BindControls() {
+  if (m_controlsBound) return;
+  m_controlsBound = true;
+  // The card stands in for the row's one line.
+  if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
   m_pTemplateMessageBody = CardFind<DuiLib::CContainerUI>(this, u"template_message_body");
   if (m_pTemplateMessageBody)
     m_pTemplateMessageBody->OnSize +=
@@ -102,12 +108,7 @@ void CAppTemplateMsgItemUI::BindControls() {
 bool CAppTemplateMsgItemUI::UpdateCard(const Vrel::CStringW& messageId,
                                        const Vrel::CStringW& text) {
   if (messageId.IsEmpty() || text.IsEmpty()) return false;
-  // The controls are bound before the first build, whether or not the list has shown the row.
-  if (!m_cardInitialised) {
-    BindControls();
-    if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
-    m_cardInitialised = 1;
-  }
+  BindControls();
   m_cardMessageId = messageId;
   m_cardSessionId = GetSessionId();
   BuildHeader();

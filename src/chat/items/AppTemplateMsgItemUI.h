@@ -109,5 +109,8 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   int m_richSubHeader = 0;
   Vrel::CStringW m_headerPlain;
   Vrel::CStringW m_subHeaderPlain;
+  // 1 while the card counts as a user of the shared link menu.
+  int m_menuHolder = 0;
   int m_cardInitialised = 0;
+  bool m_controlsBound = false;
 };
