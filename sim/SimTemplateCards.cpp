@@ -50,6 +50,44 @@ class CardReader {
     out->italic = italic ? 1 : 0;
     return true;
   }
+  bool Flag(const Json::Value& v, const char* key, const std::string& place, int* out) {
+    bool on = false;
+    if (!Bool(v, key, place, &on)) return false;
+    *out = on ? 1 : 0;
+    return true;
+  }
+  bool Segments(const Json::Value& v, const std::string& place, SimCardSegments* out) {
+    if (!v.isMember("segments")) return true;
+    const Json::Value& list = v["segments"];
+    if (!list.isArray()) return Fail(place + ".segments", "expected an array");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+      const Json::Value& p = list[i];
+      const std::string at = place + ".segments[" + std::to_string(i) + "]";
+      if (!p.isObject()) return Fail(at, "expected an object");
+      ns_kavo_messager::TemplateStyledSegment piece;
+      std::u16string text[8];
+      static const char* const kTexts[] = {"text",    "link",    "phone", "email",
+                                           "mention", "contact", "image", "imageText"};
+      for (int k = 0; k < 8; ++k)
+        if (!Text(p, kTexts[k], at, &text[k])) return false;
+      piece.text = text[0].c_str();
+      piece.linkUrl = text[1].c_str();
+      piece.phoneNumber = text[2].c_str();
+      piece.email = text[3].c_str();
+      piece.mentionJid = text[4].c_str();
+      piece.contactJid = text[5].c_str();
+      piece.imageUrl = text[6].c_str();
+      piece.imageText = text[7].c_str();
+      if (!(Flag(p, "italic", at, &piece.italic) && Flag(p, "bold", at, &piece.bold) &&
+            Flag(p, "strike", at, &piece.strike) && Flag(p, "code", at, &piece.code) &&
+            Int(p, "indent", at, &piece.indentLevel) &&
+            Flag(p, "mentionAll", at, &piece.mentionAll) &&
+            Flag(p, "continues", at, &piece.continues)))
+        return false;
+      out->push_back(std::move(piece));
+    }
+    return true;
+  }
   bool CardText(const Json::Value& card, const char* key, const std::string& place,
                 SimCardText* out) {
     if (!card.isMember(key)) return true;
@@ -58,7 +96,8 @@ class CardReader {
     if (!v.isObject()) return Fail(at, "expected an object");
     out->present = true;
     return Text(v, "text", at, &out->text) && Style(v, at, &out->style) &&
-           Bool(v, "supported", at, &out->supported) && Text(v, "fallback", at, &out->fallback);
+           Segments(v, at, &out->segments) && Bool(v, "supported", at, &out->supported) &&
+           Text(v, "fallback", at, &out->fallback);
   }
   bool Field(const Json::Value& v, const std::string& place, SimCardField* out) {
     out->absent = v.isNull();
@@ -67,7 +106,8 @@ class CardReader {
     return Text(v, "key", place, &out->key) && Text(v, "value", place, &out->value) &&
            Bool(v, "short", place, &out->isShort) && Bool(v, "editable", place, &out->editable) &&
            Bool(v, "highlightIfMine", place, &out->highlightIfMine) &&
-           Text(v, "link", place, &out->link) && Style(v, place, &out->style);
+           Text(v, "link", place, &out->link) && Style(v, place, &out->style) &&
+           Segments(v, place, &out->segments);
   }
   bool Elements(const Json::Value& v, const char* key, const std::string& place, int depth,
                 std::vector<SimCardElement>* out) {
@@ -91,7 +131,7 @@ class CardReader {
     if (!(Int(v, "type", place, &out->type) && Text(v, "id", place, &out->id) &&
           Text(v, "text", place, &out->text) && Text(v, "link", place, &out->link) &&
           Bool(v, "editable", place, &out->editable) && Style(v, place, &out->style) &&
-          Bool(v, "supported", place, &out->supported) &&
+          Segments(v, place, &out->segments) && Bool(v, "supported", place, &out->supported) &&
           Text(v, "fallback", place, &out->fallback) &&
           Text(v, "sideBarColor", place, &out->sideBarColor) &&
           Elements(v, "elements", place, depth + 1, &out->elements)))

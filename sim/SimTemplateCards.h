@@ -1,7 +1,10 @@
 #pragma once
 // The app cards of the data set ("cards": an object of cards by card id) and their reader.
 // A card: {"head": text, "subHead": text, "sideBar": {"mode", "color"}, "body": [element]};
-// a text: {"text", "style": {"color", "bold", "italic"}, "supported", "fallback"}; an element:
+// a text: {"text", "style": {"color", "bold", "italic"}, "segments", "supported", "fallback"},
+// its styled pieces {"text", "link", "phone", "email", "mention", "contact", "image",
+// "imageText", "bold", "italic", "strike", "code", "indent", "mentionAll", "continues"}
+// (a line, message or field with pieces answers them as its styled form); an element:
 // {"type" (1 message, 3 fields, any other number an element this sim has no reader for),
 // "id", "text", "link", "editable", "style", "supported", "fallback", "fields": [{"key",
 // "value", "short", "editable", "highlightIfMine", "link", "style"}]}, or a section
@@ -15,6 +18,8 @@
 
 #include <json/json.h>
 
+#include "host/TemplateStyledSegment.h"
+
 namespace sim {
 
 struct SimCardStyle {
@@ -24,10 +29,13 @@ struct SimCardStyle {
   int italic = 0;
 };
 
+using SimCardSegments = std::vector<ns_kavo_messager::TemplateStyledSegment>;
+
 struct SimCardText {
   bool present = false;
   std::u16string text;
   SimCardStyle style;
+  SimCardSegments segments;
   bool supported = true;
   std::u16string fallback;
 };
@@ -41,6 +49,7 @@ struct SimCardField {
   bool highlightIfMine = false;
   std::u16string link;
   SimCardStyle style;
+  SimCardSegments segments;
 };
 
 struct SimCardElement {
@@ -52,6 +61,7 @@ struct SimCardElement {
   std::u16string link;
   bool editable = false;
   SimCardStyle style;
+  SimCardSegments segments;
   bool supported = true;
   std::u16string fallback;
   std::vector<SimCardField> fields;

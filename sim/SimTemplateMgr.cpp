@@ -43,8 +43,9 @@ class CardLine : public Interface {
     return true;
   }
   IMessageTemplateStyle* GetStyle() override { return line_.style.present ? &style_ : nullptr; }
-  bool GetStyledSegments(std::vector<TemplateStyledSegment>& /*segments*/) override {
-    return false;
+  bool GetStyledSegments(std::vector<TemplateStyledSegment>& segments) override {
+    segments = line_.segments;
+    return !segments.empty();
   }
   void GetFallbackText(std::u16string& text) override { text = line_.fallback; }
   bool IsSupported() override { return line_.supported; }
@@ -104,8 +105,9 @@ class CardMessage final : public CardElement<IMessageTemplateMessage> {
     text = element_.text;
     return true;
   }
-  bool GetStyledSegments(std::vector<TemplateStyledSegment>& /*segments*/) override {
-    return false;
+  bool GetStyledSegments(std::vector<TemplateStyledSegment>& segments) override {
+    segments = element_.segments;
+    return !segments.empty();
   }
   IMessageTemplateStyle* GetStyle() override { return element_.style.present ? &style_ : nullptr; }
   bool IsEditable() override { return element_.editable; }
@@ -130,8 +132,9 @@ class CardField final : public IMessageTemplateField {
     value = field_.value;
     return true;
   }
-  bool GetStyledSegments(std::vector<TemplateStyledSegment>& /*segments*/) override {
-    return false;
+  bool GetStyledSegments(std::vector<TemplateStyledSegment>& segments) override {
+    segments = field_.segments;
+    return !segments.empty();
   }
   IMessageTemplateStyle* GetStyle() override { return field_.style.present ? &style_ : nullptr; }
   bool IsEditable() override { return field_.editable; }
@@ -246,19 +249,21 @@ class SimCardInstance final : public IMessageTemplate {
 
   const std::u16string& CardId() const { return cardId_; }
   // The text (empty key) or field value of the element; null when there is none such.
-  std::u16string* Value(const std::u16string& elementId, const std::u16string& key,
-                        bool* editable) {
+  std::u16string* Value(const std::u16string& elementId, const std::u16string& key, bool* editable,
+                        SimCardSegments** segments = nullptr) {
     SimCardElement* element = FindElement(data_.body, elementId);
     if (!element) return nullptr;
     if (key.empty()) {
       if (element->type != TemplateElement_Message) return nullptr;
       *editable = element->editable && element->link.empty();
+      if (segments) *segments = &element->segments;
       return &element->text;
     }
     if (element->type != TemplateElement_Fields) return nullptr;
     for (SimCardField& field : element->fields) {
       if (field.absent || field.key != key) continue;
       *editable = field.editable && field.link.empty();
+      if (segments) *segments = &field.segments;
       return &field.value;
     }
     return nullptr;
@@ -331,9 +336,12 @@ bool SimTemplateMgr::SetElementValue(const std::u16string& sessionId,
                                      const std::u16string& value) {
   SimCardInstance* card = Find(sessionId, messageId);
   bool editable = false;
-  std::u16string* held = card ? card->Value(elementId, key, &editable) : nullptr;
+  SimCardSegments* segments = nullptr;
+  std::u16string* held = card ? card->Value(elementId, key, &editable, &segments) : nullptr;
   if (!held) return false;
+  // The new value is plain text: its styled form goes.
   *held = value;
+  if (segments) segments->clear();
   return true;
 }
 

@@ -19,13 +19,13 @@ namespace {
 
 constexpr const char16_t* kEditWindowClass = u"TKAppTemplateMessageContentEditWndClass";
 
-std::string Text(DuiLib::CControlUI* control) {
+std::string CardText(DuiLib::CControlUI* control) {
   return control ? pt::Utf16ToUtf8(control->GetText().GetData()) : std::string();
 }
 
-bool Shown(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
+bool CardShown(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
 
-DuiLib::CControlUI* Child(DuiLib::CContainerUI* parent, const char16_t* name) {
+DuiLib::CControlUI* CardChild(DuiLib::CContainerUI* parent, const char16_t* name) {
   return parent ? parent->FindSubControl(name) : nullptr;
 }
 
@@ -43,33 +43,33 @@ std::vector<std::pair<std::u16string, DuiLib::CContainerUI*>> CardRows(
 }
 
 // The element items of a section, in order.
-std::vector<DuiLib::CContainerUI*> ElementItems(DuiLib::CContainerUI* section) {
+std::vector<DuiLib::CContainerUI*> CardElementItems(DuiLib::CContainerUI* section) {
   std::vector<DuiLib::CContainerUI*> items;
   auto* column =
-      dynamic_cast<DuiLib::CContainerUI*>(Child(section, u"container_template_contents"));
+      dynamic_cast<DuiLib::CContainerUI*>(CardChild(section, u"container_template_contents"));
   for (int i = 0; column && i < column->GetCount(); ++i)
     if (auto* item = dynamic_cast<DuiLib::CContainerUI*>(column->GetItemAt(i)))
       items.push_back(item);
   return items;
 }
 
-void PrintElement(DuiLib::CContainerUI* item) {
-  DuiLib::CControlUI* key = Child(item, u"edit_content_key");
-  DuiLib::CControlUI* value = Child(item, u"edit_content_value");
-  const bool field = Shown(key);
+void PrintCardElement(DuiLib::CContainerUI* item) {
+  DuiLib::CControlUI* key = CardChild(item, u"edit_content_key");
+  DuiLib::CControlUI* value = CardChild(item, u"edit_content_value");
+  const bool field = CardShown(key);
   std::string marks;
   auto mark = [&marks](bool on, const char* name) {
     if (on) marks += std::string(", ") + name;
   };
-  mark(Shown(Child(item, u"container_content_value_edit_action")), "editable");
+  mark(CardShown(CardChild(item, u"container_content_value_edit_action")), "editable");
   mark(value && value->GetBkImage() && *value->GetBkImage(), "highlighted");
-  mark(Shown(Child(item, u"btn_show_more")), "show more");
-  std::string shown = Text(value);
+  mark(CardShown(CardChild(item, u"btn_show_more")), "show more");
+  std::string shown = CardText(value);
   for (char& c : shown)
     if (c == '\r' || c == '\n') c = ' ';
   if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
   std::printf("    %s \"%s\" = \"%s\"%s\n", field ? "field" : "message",
-              field ? Text(key).c_str() : "", shown.c_str(), marks.c_str());
+              field ? CardText(key).c_str() : "", shown.c_str(), marks.c_str());
 }
 
 }  // namespace
@@ -79,17 +79,17 @@ void PrintAppCardRows(sim::SimHost& sim, const std::u16string& sessionId) {
   if (rows.empty()) return;
   std::printf("app card rows of %s:\n", pt::Utf16ToUtf8(sessionId).c_str());
   for (const auto& [messageId, row] : rows) {
-    auto* sections = dynamic_cast<DuiLib::CContainerUI*>(Child(row, u"container_sub_bodies"));
+    auto* sections = dynamic_cast<DuiLib::CContainerUI*>(CardChild(row, u"container_sub_bodies"));
     const int count = sections ? sections->GetCount() : 0;
     std::printf("  card %s: header \"%s\", sub-header \"%s\", %d section%s\n",
                 pt::Utf16ToUtf8(messageId).c_str(),
-                Text(Child(row, u"edit_template_message_header")).c_str(),
-                Text(Child(row, u"edit_template_message_sub_header")).c_str(), count,
+                CardText(CardChild(row, u"edit_template_message_header")).c_str(),
+                CardText(CardChild(row, u"edit_template_message_sub_header")).c_str(), count,
                 count == 1 ? "" : "s");
     for (int i = 0; i < count; ++i)
       for (DuiLib::CContainerUI* item :
-           ElementItems(dynamic_cast<DuiLib::CContainerUI*>(sections->GetItemAt(i))))
-        PrintElement(item);
+           CardElementItems(dynamic_cast<DuiLib::CContainerUI*>(sections->GetItemAt(i))))
+        PrintCardElement(item);
   }
 }
 
@@ -101,21 +101,22 @@ void PrintAppCardEditWindow() {
   }
   DuiLib::CControlUI* save = FindNamed(hwnd, u"btn_save");
   std::printf("app card edit window: \"%s\", Save %s\n",
-              Text(FindNamed(hwnd, u"edit_app_content")).c_str(),
+              CardText(FindNamed(hwnd, u"edit_app_content")).c_str(),
               save && save->IsEnabled() ? "enabled" : "disabled");
 }
 
 void PrintAppCardFieldAfterEdit(sim::SimHost& sim, const std::u16string& sessionId,
                                 const std::u16string& key) {
   for (const auto& [messageId, row] : CardRows(sim, sessionId)) {
-    auto* sections = dynamic_cast<DuiLib::CContainerUI*>(Child(row, u"container_sub_bodies"));
+    auto* sections = dynamic_cast<DuiLib::CContainerUI*>(CardChild(row, u"container_sub_bodies"));
     for (int i = 0; sections && i < sections->GetCount(); ++i)
       for (DuiLib::CContainerUI* item :
-           ElementItems(dynamic_cast<DuiLib::CContainerUI*>(sections->GetItemAt(i)))) {
-        DuiLib::CControlUI* keyEdit = Child(item, u"edit_content_key");
-        if (!Shown(keyEdit) || keyEdit->GetText() != key.c_str()) continue;
+           CardElementItems(dynamic_cast<DuiLib::CContainerUI*>(sections->GetItemAt(i)))) {
+        DuiLib::CControlUI* keyEdit = CardChild(item, u"edit_content_key");
+        if (!CardShown(keyEdit) || keyEdit->GetText() != key.c_str()) continue;
         std::printf("app card field after the edit: \"%s\" = \"%s\"\n",
-                    pt::Utf16ToUtf8(key).c_str(), Text(Child(item, u"edit_content_value")).c_str());
+                    pt::Utf16ToUtf8(key).c_str(),
+                    CardText(CardChild(item, u"edit_content_value")).c_str());
         return;
       }
   }

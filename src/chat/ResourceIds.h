@@ -884,6 +884,12 @@ constexpr const WCHAR* kImageThreadLoading = u"loading_animation.png";
 constexpr const WCHAR* kImageThreadRedDot = u"new_msg_red_dot.svg";
 
 // ---- Card text ----
+// One text, message or field of an app card, and its show-more button's two texts.
+constexpr UINT kLayoutAppCardContentItem = 11164;
+constexpr UINT kStringAppCardShowMore = 13148;
+constexpr UINT kStringAppCardShowLess = 13149;
+constexpr const WCHAR* kImageAppCardHighlight = u"app_template_highlight_bkground.svg";
+constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
