@@ -349,6 +349,9 @@ class CDrawMenu : public IDrawMenu {
   // A picture of the menu's look drawn into rc (pixels), as its draw mode says; false when
   // there is none or it cannot be read.
   bool DrawPic(HDC hDC, const tagPicResData& pic, const RECT& rc);
+  // The colour of an item's text, or of its right-hand text, in the item's state (COLORREF):
+  // the item's own colours when it has them, else the menu's, high contrast included.
+  COLORREF ItemTextColor(const CDrawMenuItem& item, bool right) const;
 
  private:
   CDrawMenuItem* FindItem(UINT nID);
@@ -367,8 +370,6 @@ class CDrawMenu : public IDrawMenu {
   RECT PlaceShown(POINT pixel, UINT align) const;
   int ComputeWidth() const;
   DuiLib::CPaintManagerUI& Images();
-  // The text colour of an item in its state (COLORREF), high contrast included.
-  COLORREF ItemTextColor(const CDrawMenuItem& item, bool right) const;
   BOOL SetItemFlag(UINT nID, bool CDrawMenuItem::*flag, BOOL value);
   int IconIndex(const CDrawMenuItem& item, const DuiLib::CDuiString& name) const;
 
