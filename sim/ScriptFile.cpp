@@ -705,6 +705,7 @@ const std::vector<Command>& Commands() {
       {"messenger.RestoreConnection", Bind(&SimScript::RestoreConnection)},
       {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
       {"messenger.FailNextNote", Bind(&SimScript::FailNextNote)},
+      {"messenger.FailNextEdit", Bind(&SimScript::FailNextEdit)},
       {"messenger.FailNextGroupChange", Bind(&SimScript::FailNextGroupChange)},
       {"messenger.FailNextGroupRename", Bind(&SimScript::FailNextGroupRename)},
       {"messenger.SetContentPolicy", Bind(&SimScript::SetContentPolicy)},

@@ -82,6 +82,8 @@ class SimScript {
   void FailNextSend();
   // The next personal-note change reports an error; the old note stays.
   void FailNextNote();
+  // The next edit of the user's own message fails ("messenger.FailNextEdit").
+  void FailNextEdit();
   // The next change of a custom group fails ("messenger.FailNextGroupChange").
   void FailNextGroupChange();
   // The next custom-group rename reports the code; the group keeps its name.

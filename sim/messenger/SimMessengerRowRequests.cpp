@@ -108,18 +108,25 @@ bool SimMessenger::EditOwnMessage(SimSession& session,
   info.sessionId = session.GetSessionId();
   info.messageId = request.messageId;
   info.serverTime = message->serverTime;
+  // A failing edit is taken and then reported as failed, the message as it was.
+  const bool fail = failNextEdit_;
+  failNextEdit_ = false;
   Post(
-      [this, request, sessionId = info.sessionId] {
+      [this, request, fail, sessionId = info.sessionId] {
+        if (fail) return;
         SimSession* s = FindAnySession(sessionId);
         SimMessage* m = s ? s->Find(request.messageId) : nullptr;
         if (!m) return;
         m->body = request.body;
-        m->Edit().mentions = request.mentions;
-        m->Edit().styleRanges = request.styleRanges;
+        SimMessage::Details& details = m->Edit();
+        details.mentions = request.mentions;
+        details.styleRanges = request.styleRanges;
+        details.spans = request.spans;
+        details.auxTime = NextTime();
         s->OnMentionsChanged(*m);
       },
       {{"IKavoMessengerUI::OnMessageEdited",
-        [info](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, 1); }}});
+        [info, fail](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, fail ? 0 : 1); }}});
   return true;
 }
 

@@ -256,6 +256,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // The user decided about a message or reply held back for a content check (the decision
   // code of the check's dialog).
   void OnPendingCheckResult(UINT id, const WCHAR* key, int code);
+  // The answer to the check of an in-place edit: the row's editor saves, or only forgets it.
+  void OnEditCheckResult(const WCHAR* key, int code);
 
  private:
   // The first GIF row of the list, thread comments included, waiting for the key (and, when

@@ -1,9 +1,11 @@
 // The user's decision about a message the backend held back for a content check, as the list
-// that shows the message takes it: a held message or reply is sent anyway, reported, or
-// dropped, and the kept check is forgotten. A check of another session, or of a message the
-// list does not show, is left for the list that shows it.
+// that shows the message takes it: a held message, reply or in-place edit is sent anyway,
+// reported, or dropped, and the kept check is forgotten. A check of another session, or of a
+// message the list does not show, is left for the list that shows it.
 
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/TextMsgItemEditUI.h"
+#include "chat/items/TextMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatDataRecords.h"
 #include "chat/services/ChatSessionService.h"
@@ -62,5 +64,39 @@ void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int
   if (!isReply)
     if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId)))
       row->ClearContentCheckId();
+  service->RemovePendingRequest(checkId);
+}
+
+void CChatMessageListHelper::OnEditCheckResult(const WCHAR* key, int code) {
+  CChatDataManager* data = GetChatDataManager();
+  CChatSessionService* service = GetChatSessionService();
+  if (!key || !*key || !data || !service || !GetList()) return;
+  const Vrel::CStringW checkId(key);
+  const PendingContentCheck* check = data->FindPendingContentCheck(checkId);
+  if (!check || GetSessionId().CompareNoCase(check->sessionId) != 0) return;
+  // The check names the message by its second id, which the row's editor was opened for.
+  const Vrel::CStringW messageId = check->messageId;
+  CTextMsgItemEditUI* editor = nullptr;
+  if (auto* row = dynamic_cast<CTextMsgItemUI*>(FindMessageItem(messageId)))
+    editor = row->GetEditor();
+  for (int i = EntryCount() - 1; !editor && i >= 0; --i)
+    if (auto* row = dynamic_cast<CTextMsgItemUI*>(EntryAt(i));
+        row && row->GetSecondaryMessageId() == messageId)
+      editor = row->GetEditor();
+  if (!editor) return;
+  switch (code) {
+    case kPendingSendAnyway:
+      service->SetPendingRequestState(checkId, kPendingStateSent);
+      // The save hands the check to the backend and forgets it once the edit went.
+      editor->CommitSave();
+      break;
+    case kPendingReport:
+      service->SetPendingRequestState(checkId, kPendingStateReported);
+      service->SubmitPendingRequest(checkId, messageId.GetString());
+      break;
+    case kPendingAskAgain: service->SubmitPendingRequest(checkId, messageId.GetString()); break;
+    default: break;
+  }
+  editor->ClearContentCheckId();
   service->RemovePendingRequest(checkId);
 }
