@@ -102,20 +102,23 @@ bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16st
 
 bool SimMessenger::EditOwnMessage(SimSession& session,
                                   const ns_kavo_messager::EditMessageRequest& request) {
+  // An edit names its message by the second id the rows keep, or by its own id.
   SimMessage* message = session.Find(request.messageId);
+  for (const auto& held : session.Messages())
+    if (!message && held->GetLinkedId() == request.messageId) message = held.get();
   if (!message || message->senderJid != selfJid_) return false;
   ns_kavo_messager::MessageChangeInfo info;
   info.sessionId = session.GetSessionId();
-  info.messageId = request.messageId;
+  info.messageId = message->id;
   info.serverTime = message->serverTime;
   // A failing edit is taken and then reported as failed, the message as it was.
   const bool fail = failNextEdit_;
   failNextEdit_ = false;
   Post(
-      [this, request, fail, sessionId = info.sessionId] {
+      [this, request, fail, sessionId = info.sessionId, messageId = info.messageId] {
         if (fail) return;
         SimSession* s = FindAnySession(sessionId);
-        SimMessage* m = s ? s->Find(request.messageId) : nullptr;
+        SimMessage* m = s ? s->Find(messageId) : nullptr;
         if (!m) return;
         m->body = request.body;
         SimMessage::Details& details = m->Edit();

@@ -285,12 +285,10 @@ void CTextMsgItemEditUI::AdjustInputHeight() {
   const RECT inset = m_pEditBox->GetInset();
   const int width = m_pEditBox->GetWidth() - ToPixel(inset.left + inset.right);
   int height = m_pEditBox->GetTextSize(std::max(width, 1), true).cy;
-  if (height == 0 || m_pEditBox->GetTextLength() == 0) {
-    // An empty box keeps the height of one line.
-    m_pEditBox->SetText(u" ");
-    height = m_pEditBox->GetTextSize(kEditMeasureWidth, true).cy;
-    m_pEditBox->SetText(u"");
-  }
+  // An empty box keeps the height of one line: a blank is measured in its place (without
+  // a change of the text, which would tell of a change again).
+  if (height == 0 || m_pEditBox->GetTextLength() == 0)
+    height = m_pEditBox->MeasureSampleText(u" ", kEditMeasureWidth, true).cy;
   height += ToPixel(inset.top + inset.bottom);
   if (m_pEditBox->GetMaxHeight() > 0)
     height = std::min(height, ToPixel(m_pEditBox->GetMaxHeight()));

@@ -29,15 +29,14 @@ bool CTextMsgItemUI::BeginEdit() {
   m_pEditor = editor;
   m_pTextContainer->SetVisible(false);
   m_pEditContainer->SetVisible(true);
+  // The header's column holds the edit container too: it stays shown.
   if (m_pPreviewContainer) m_pPreviewContainer->SetVisible(false);
-  if (m_pWinMain) m_pWinMain->SetVisible(false);
   if (!m_pEditContainer->Add(editor)) {
     delete editor;
     m_pEditor = nullptr;
     m_editing = 0;
     m_pEditContainer->SetVisible(false);
     m_pTextContainer->SetVisible(true);
-    if (m_pWinMain) m_pWinMain->SetVisible(true);
     return false;
   }
   if (!m_bodies.empty()) {
@@ -64,7 +63,6 @@ void CTextMsgItemUI::EndEdit() {
   m_pEditContainer->RemoveAll();
   m_pEditor = nullptr;
   m_pTextContainer->SetVisible(true);
-  if (m_pWinMain) m_pWinMain->SetVisible(true);
   if (m_pPreviewContainer && m_previewsShown && m_pPreviewContainer->GetCount() > 0)
     m_pPreviewContainer->SetVisible(true);
   m_pEditContainer->SetVisible(false);
