@@ -428,6 +428,18 @@ TEST_F(TextMsgItemEditTest, UpInTheEmptyComposeBoxEditsTheLastOwnMessage) {
   Pump();
   EXPECT_TRUE(row->IsEditing());
   EXPECT_TRUE(row->IsEditorFocused());
+  // What the user types goes into the editor, and Return saves it.
+  pt::testing::TypeText(window, u" now");
+  Pump();
+  EXPECT_EQ(std::u16string(row->GetEditorEditBox()->GetText().GetData()),
+            u"Sending them in a minute. now");
+  MarkCalls();
+  pt::testing::PressKey(window, VK_RETURN);
+  Pump();
+  EXPECT_EQ(Edits().size(), 1u);
+  row = Row(kEditAlex, u"m-2");
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->BeginEdit());
   // Leaving the edit gives the compose box the focus back.
   Click(row->GetEditor(), u"textmsg_btn_cancel_edit");
   Advance(200);

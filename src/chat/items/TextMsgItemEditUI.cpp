@@ -9,6 +9,7 @@
 #include "chat/input/RichTextMarking.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextMsgEmojiParser.h"
+#include "chat/items/MessageRowHelpers.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -192,16 +193,7 @@ void CTextMsgItemEditUI::SetEditContent(Vrel::CStringW text,
   CHARFORMAT2W format{};
   format.cbSize = sizeof(format);
   m_pEditBox->GetDefaultCharFormat(format);
-  const COLORREF colour = format.crTextColor;
-  format = CHARFORMAT2W{};
-  format.cbSize = sizeof(format);
-  format.dwMask = CFM_COLOR | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_LINK | CFM_BOLD;
-  format.crTextColor = colour;
-  format.dwEffects = CFE_AUTOBACKCOLOR;
-  format.bUnderlineType = CFU_UNDERLINENONE;
-  m_pEditBox->SetSelAll();
-  m_pEditBox->SetSelectionCharFormat(format);
-  m_pEditBox->SetSel(-1, -1);
+  SetPlainTextFormat(*m_pEditBox, format.crTextColor);
 
   RestoreMentions(Vrel::CStringW(m_pEditBox->GetText().GetData()), mentionTexts, mentions);
 
@@ -330,7 +322,9 @@ void CTextMsgItemEditUI::UpdateFocusLook() {
 bool CTextMsgItemEditUI::IsEditBoxFocused() const { return m_pEditBox && m_pEditBox->IsFocused(); }
 
 void CTextMsgItemEditUI::FocusInput() {
-  if (m_pEditBox) m_pEditBox->SetFocus();
+  if (!m_pEditBox) return;
+  m_pEditBox->SetFocus();
+  UpdateFocusLook();
 }
 
 void CTextMsgItemEditUI::InsertNewLine() {

@@ -24,17 +24,26 @@ constexpr int kPendingAskAgain = 2;
 constexpr int kPendingStateSent = 2;
 constexpr int kPendingStateReported = 3;
 
+// The message of the check kept under the key for a session: false when there is no such
+// check, it belongs to another session, or the service is missing. A copy: the check goes
+// before its handler ends.
+bool PendingCheckMessage(const Vrel::CStringW& sessionId, const WCHAR* key,
+                         Vrel::CStringW& messageId) {
+  CChatDataManager* data = GetChatDataManager();
+  if (!key || !*key || !data || !GetChatSessionService()) return false;
+  const PendingContentCheck* check = data->FindPendingContentCheck(Vrel::CStringW(key));
+  if (!check || sessionId.CompareNoCase(check->sessionId) != 0) return false;
+  messageId = check->messageId;
+  return true;
+}
+
 }  // namespace
 
 void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int code) {
-  CChatDataManager* data = GetChatDataManager();
   CChatSessionService* service = GetChatSessionService();
-  if (!key || !*key || !data || !service || !GetList()) return;
+  Vrel::CStringW messageId;
+  if (!GetList() || !PendingCheckMessage(GetSessionId(), key, messageId)) return;
   const Vrel::CStringW checkId(key);
-  const PendingContentCheck* check = data->FindPendingContentCheck(checkId);
-  if (!check || GetSessionId().CompareNoCase(check->sessionId) != 0) return;
-  // Copies: the check goes before this handler ends.
-  const Vrel::CStringW messageId = check->messageId;
   CMessageItemBase* item = FindMessageItem(messageId);
   if (!item) return;
   const bool isReply = id == kNotifyMessageCommand2;
@@ -68,14 +77,11 @@ void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int
 }
 
 void CChatMessageListHelper::OnEditCheckResult(const WCHAR* key, int code) {
-  CChatDataManager* data = GetChatDataManager();
   CChatSessionService* service = GetChatSessionService();
-  if (!key || !*key || !data || !service || !GetList()) return;
+  // The check names the message by the second id the row's editor was opened for.
+  Vrel::CStringW messageId;
+  if (!GetList() || !PendingCheckMessage(GetSessionId(), key, messageId)) return;
   const Vrel::CStringW checkId(key);
-  const PendingContentCheck* check = data->FindPendingContentCheck(checkId);
-  if (!check || GetSessionId().CompareNoCase(check->sessionId) != 0) return;
-  // The check names the message by its second id, which the row's editor was opened for.
-  const Vrel::CStringW messageId = check->messageId;
   CTextMsgItemEditUI* editor = nullptr;
   if (auto* row = dynamic_cast<CTextMsgItemUI*>(FindMessageItem(messageId)))
     editor = row->GetEditor();
