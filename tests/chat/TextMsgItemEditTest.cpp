@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chat/ChatUIManager.h"
+#include "LargeGroupsData.h"
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
@@ -51,31 +52,15 @@ class TextMsgItemEditTest : public pt::test::MessagePanelFixture {
       message["sender"] = kEditSelf;
       message["mentions"][0]["end"] = 3;
     }
-    Json::Value crowd;
-    crowd["id"] = pt::Utf16ToUtf8(kEditCrowd);
-    crowd["group"] = true;
-    crowd["name"] = "Crowd";
-    crowd["members"].append(kEditSelf);
-    Json::Value nearCrowd = crowd;
-    nearCrowd["id"] = pt::Utf16ToUtf8(kEditNearCrowd);
-    for (int i = 1; i < 1000; ++i) {
-      const std::string jid = "member" + std::to_string(i) + "@sim.local";
-      Json::Value member;
-      member["jid"] = jid;
-      member["name"] = "Member " + std::to_string(i);
-      root["buddies"].append(member);
-      crowd["members"].append(jid);
-      if (i < 999) nearCrowd["members"].append(jid);
-    }
-    root["sessions"].append(crowd);
-    root["sessions"].append(nearCrowd);
-    for (const Json::Value& group : {crowd, nearCrowd}) {
+    pt::test::AddGroupsAroundMentionLimit(root, pt::Utf16ToUtf8(kEditCrowd),
+                                          pt::Utf16ToUtf8(kEditNearCrowd), kEditSelf);
+    for (const WCHAR* group : {kEditCrowd, kEditNearCrowd}) {
       Json::Value message;
-      message["session"] = group["id"];
-      message["id"] = group["id"].asString() + "-mine";
+      message["session"] = pt::Utf16ToUtf8(group);
+      message["id"] = pt::Utf16ToUtf8(group) + "-mine";
       message["sender"] = kEditSelf;
       message["body"] = "Hello";
-      message["linkedId"] = group["id"].asString() + "-l";
+      message["linkedId"] = pt::Utf16ToUtf8(group) + "-l";
       message["time"] = Json::Int64(1700000900000000);
       root["messages"].append(message);
     }
