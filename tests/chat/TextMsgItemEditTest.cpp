@@ -48,6 +48,7 @@ class TextMsgItemEditTest : public pt::test::MessagePanelFixture {
   bool EditDataSet(Json::Value& root) override {
     for (Json::Value& message : root["messages"]) {
       if (message["id"].asString() == "m-2") message["linkedId"] = "m-2-l";
+      if (message["id"].asString() == "dt-emoji") message["sender"] = kEditSelf;
       if (message["id"].asString() != "dt-at-all") continue;
       message["sender"] = kEditSelf;
       message["mentions"][0]["end"] = 3;
@@ -252,6 +253,27 @@ TEST_F(TextMsgItemEditTest, AMentionOfEverybodyIsRestoredUnderTheSessionAndSentW
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].jid, std::u16string(kEditDesign) + u".atall");
   EXPECT_EQ(stored[0].type, 2u);
+}
+
+TEST_F(TextMsgItemEditTest, AnEmojiTakesOnePlaceInTheEditorAndGoesBackAsItsTextAndSpan) {
+  CTextMsgItemUI* row = EditRow(kEditDesign, u"dt-emoji");
+  ASSERT_NE(row, nullptr);
+  const std::u16string body =
+      u"Great work on the board \U00100010 see https://design.example.com/board";
+  CTextMsgItemEditUI* editor = row->GetEditor();
+  EXPECT_EQ(editor->GetEditBox()->GetTextLength(), long(body.size()) - 1);
+  Click(editor, u"textmsg_btn_save_edit");
+  ASSERT_EQ(Edits().size(), 1u);
+  EXPECT_EQ(Edits()[0],
+            "EditMessage(design-team@groups.sim.local,dt-emoji-l," + pt::Utf16ToUtf8(body) + ")");
+  Pump();
+  sim::SimMessage* stored = Stored(kEditDesign, u"dt-emoji");
+  ASSERT_NE(stored, nullptr);
+  const auto& spans = stored->Read().spans;
+  ASSERT_TRUE(spans.has_value());
+  ASSERT_EQ(spans->size(), 1u);
+  EXPECT_EQ((*spans)[0].start, 24);
+  EXPECT_EQ((*spans)[0].end, 26);
 }
 
 TEST_F(TextMsgItemEditTest, TheContentChecksVerdictDecidesWhetherTheEditGoes) {
