@@ -201,6 +201,22 @@ TEST_F(TextMsgItemEditTest, APostedSaveOfAGoneEditorOrOneAlreadySavingSendsNothi
   EXPECT_TRUE(Edits().empty());
 }
 
+TEST_F(TextMsgItemEditTest, TheNewLineShortcutBreaksTheLineOfTheFocusedEditor) {
+  CChatMsgPanel* panel = Open(kEditAlex);
+  ASSERT_NE(panel, nullptr);
+  CTextMsgItemUI* row = EditRow(kEditAlex, u"m-2");
+  ASSERT_NE(row, nullptr);
+  CTextMsgItemEditUI* editor = row->GetEditor();
+  SetText(editor, u"ab");
+  editor->GetEditBox()->SetSel(1, 1);
+  panel->InsertEditorLineBreak();
+  EXPECT_EQ(std::u16string(editor->GetEditBox()->GetText().GetData()), u"a\r\nb");
+  // Without the focus the editor takes no break.
+  panel->GetInput()->SetFocus();
+  panel->InsertEditorLineBreak();
+  EXPECT_EQ(std::u16string(editor->GetEditBox()->GetText().GetData()), u"a\r\nb");
+}
+
 TEST_F(TextMsgItemEditTest, TextsThatSendNothingAndSoftBreaksThatArriveAsReturns) {
   struct Case {
     const char* name;
