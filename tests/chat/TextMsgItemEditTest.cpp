@@ -74,13 +74,13 @@ class TextMsgItemEditTest : public pt::test::MessagePanelFixture {
     MessagePanelFixture::TearDown();
   }
 
-  // The row of the message in the chat's panel, in edit mode, with the messenger's log
-  // marked.
+  // The row of the message as the chat's panel holds it now, in edit mode (an open edit
+  // stays), with the messenger's log marked.
   CTextMsgItemUI* EditRow(const WCHAR* session, const WCHAR* message) {
     CChatMsgPanel* panel = Open(session);
     if (!panel) return nullptr;
     auto* row = dynamic_cast<CTextMsgItemUI*>(panel->GetListHelper().FindMessageItem(message));
-    if (!row || !row->BeginEdit()) return nullptr;
+    if (!row || (!row->IsEditing() && !row->BeginEdit())) return nullptr;
     Pump();
     MarkCalls();
     return row;
@@ -229,16 +229,10 @@ TEST_F(TextMsgItemEditTest, TextsThatSendNothingAndSoftBreaksThatArriveAsReturns
       {"nothing", u"", false, u""},
       {"a soft line break", u"first\vsecond", true, u"first\rsecond"},
   };
-  CTextMsgItemUI* row = EditRow(kEditAlex, u"m-2");
-  ASSERT_NE(row, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    row = Row(kEditAlex, u"m-2");
+    CTextMsgItemUI* row = EditRow(kEditAlex, u"m-2");
     ASSERT_NE(row, nullptr);
-    if (!row->IsEditing()) {
-      ASSERT_TRUE(row->BeginEdit());
-    }
-    MarkCalls();
     CTextMsgItemEditUI* editor = row->GetEditor();
     SetText(editor, c.typed);
     EXPECT_EQ(editor->SaveEdit(true) != 0, c.sent);
@@ -305,16 +299,10 @@ TEST_F(TextMsgItemEditTest, TheContentChecksVerdictDecidesWhetherTheEditGoes) {
       {"the text passes, reported and released", 1, true, false, 1},
       {"a warning asks, the edit stays open", 2, false, true, 0},
   };
-  CTextMsgItemUI* row = EditRow(kEditAlex, u"m-2");
-  ASSERT_NE(row, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    row = Row(kEditAlex, u"m-2");
+    CTextMsgItemUI* row = EditRow(kEditAlex, u"m-2");
     ASSERT_NE(row, nullptr);
-    if (!row->IsEditing()) {
-      ASSERT_TRUE(row->BeginEdit());
-    }
-    MarkCalls();
     Host().Script().SetContentPolicy(c.code, u"a word");
     CTextMsgItemEditUI* editor = row->GetEditor();
     SetText(editor, u"Checked text");
