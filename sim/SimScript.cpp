@@ -48,7 +48,8 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 void SimScript::FailNextNote() { host_.Messenger().FailNextNote(); }
-void SimScript::FailNextEdit() { host_.TemplateEdits().FailNextEdit(); }
+void SimScript::FailNextCardEdit() { host_.TemplateEdits().FailNextEdit(); }
+void SimScript::FailNextEdit() { host_.Messenger().FailNextEdit(); }
 void SimScript::FailNextGroupChange() { host_.Messenger().FailNextGroupChange(); }
 void SimScript::FailNextGroupRename(int code) { host_.Messenger().FailNextGroupRename(code); }
 void SimScript::SetContentPolicy(int code, const std::u16string& details) {

@@ -84,6 +84,8 @@ class SimScript {
   void FailNextNote();
   // The card manager's next answer to an edit of a card's text reports a failure and leaves
   // the card as it was ("templates.FailNextEdit").
+  void FailNextCardEdit();
+  // The next edit of the user's own message fails ("messenger.FailNextEdit").
   void FailNextEdit();
   // The next change of a custom group fails ("messenger.FailNextGroupChange").
   void FailNextGroupChange();

@@ -550,6 +550,49 @@ std::optional<std::vector<std::string>> ShownRowsFrom(const std::u16string& sess
 
 }  // namespace
 
+std::u16string PrintInPlaceEdit(const std::u16string& sessionId) {
+  const std::string session = pt::Utf16ToUtf8(sessionId);
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) {
+    std::printf("in-place edit in %s not told: the chat is not shown\n", session.c_str());
+    return {};
+  }
+  for (const std::u16string& id : facts->GetNewestMessageIds(20)) {
+    auto* row = dynamic_cast<DuiLib::CContainerUI*>(facts->GetMessageRow(id));
+    DuiLib::CControlUI* edit = row ? row->FindSubControl(u"textmsg_edit_input") : nullptr;
+    if (!edit || !edit->IsVisible()) continue;
+    auto text = [row](const char16_t* name) {
+      DuiLib::CControlUI* control = row->FindSubControl(name);
+      return control ? Utf8(control->GetText()) : std::string("<none>");
+    };
+    std::printf("in-place edit in %s of %s: \"%s\", buttons \"%s\", \"%s\"%s\n", session.c_str(),
+                pt::Utf16ToUtf8(id).c_str(), Utf8(edit->GetText()).c_str(),
+                text(u"textmsg_btn_cancel_edit").c_str(), text(u"textmsg_btn_save_edit").c_str(),
+                edit->IsFocused() ? ", focused" : "");
+    return id;
+  }
+  std::printf("in-place edit in %s: none is open\n", session.c_str());
+  return {};
+}
+
+void PrintRowAfterEdit(const std::u16string& sessionId, const std::u16string& messageId) {
+  const std::string session = pt::Utf16ToUtf8(sessionId);
+  IMessagePanelFacts* facts = nullptr;
+  auto* row = ShownMessagePanel(sessionId, &facts) && !messageId.empty()
+                  ? dynamic_cast<DuiLib::CContainerUI*>(facts->GetMessageRow(messageId))
+                  : nullptr;
+  DuiLib::CControlUI* body = row ? row->FindSubControl(u"edit_msg") : nullptr;
+  if (!body) {
+    std::printf("message panel %s after the edit: no row of the edited message\n", session.c_str());
+    return;
+  }
+  DuiLib::CControlUI* time = row->FindSubControl(u"lb_msgtime");
+  DuiLib::CControlUI* editor = row->FindSubControl(u"textmsg_edit_input");
+  std::printf("message panel %s after the edit: %s \"%s\", time \"%s\"%s\n", session.c_str(),
+              pt::Utf16ToUtf8(messageId).c_str(), Utf8(body->GetText()).c_str(),
+              time ? Utf8(time->GetText()).c_str() : "", editor ? ", still editing" : "");
+}
+
 bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
                                   const std::u16string& topMessageId) {
   const auto lines = ShownRowsFrom(sessionId, topMessageId);

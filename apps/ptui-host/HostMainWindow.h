@@ -36,6 +36,11 @@ void PrintDrawMenusShown(size_t from, bool upload);
 bool PrintThread(const std::u16string& sessionId, const std::u16string& messageId);
 bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
                                   const std::u16string& topMessageId);
+// The in-place editor open in the session's shown panel: the message it edits, its text and
+// its buttons; answers that message's id (empty when no editor is open).
+std::u16string PrintInPlaceEdit(const std::u16string& sessionId);
+// The row of the message once its edit ended: its id, its text and its time label.
+void PrintRowAfterEdit(const std::u16string& sessionId, const std::u16string& messageId);
 // The text rows of the session's shown message panel after backend events changed them,
 // headed by their count; the list then shows the row of topMessageId at its top.
 bool PrintMessageRowsAfterBackendEvents(const std::u16string& sessionId,

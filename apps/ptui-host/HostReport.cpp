@@ -165,7 +165,7 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
   static const char* const kMessengerRequests[] = {
       "SetListEntryText(",      "SetInChatList(",       "SetStarMark(",     "SetActiveTime(",
       "SetSessionValue(",       "SetValuePair(",        "SendChatMessage(", "SendGifChatMessage(",
-      "AddLocalSystemMessage(", "StartSessionMeeting(",
+      "AddLocalSystemMessage(", "StartSessionMeeting(", "EditMessage(",
   };
   std::printf("chat service requests the backend heard:\n");
   for (const std::string& line : sim.Messenger().Calls().Lines())

@@ -440,6 +440,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   // What the shown windows tell before a picture of them.
   auto reportShown = [&backend](const std::string& name) {
     pt::testing::PumpUntilIdle();
+    // The user's in-place edit of the message just sent to alex, and its row afterwards.
+    static std::u16string editedMessage;
+    if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
+    if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
     host::PrintDisclaimer();

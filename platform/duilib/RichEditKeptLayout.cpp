@@ -497,6 +497,20 @@ SIZE CRichEditUI::GetTextSize(int width, bool scaled) {
   return scaled ? laid : SIZE{ToLogic(laid.cx), ToLogic(laid.cy)};
 }
 
+SIZE CRichEditUI::MeasureSampleText(LPCTSTR sample, int width, bool scaled) {
+  if (!m_pManager || !sample || !*sample) return {0, 0};
+  const int px = std::max(1, scaled ? width : ToPixel(width));
+  THtmlDocument doc;
+  THtmlRun run;
+  run.text = sample;
+  doc.runs.push_back(std::move(run));
+  SIZE laid =
+      LayoutHtml(m_pManager->GetPaintDC(), m_pManager, std::move(doc), px, m_iFont, LayoutStyle())
+          .size;
+  if (const int exact = ExactLineHeight()) laid.cy = exact;
+  return scaled ? laid : SIZE{ToLogic(laid.cx), ToLogic(laid.cy)};
+}
+
 SIZE CRichEditUI::GetFitContentSize(int width, bool scaled) {
   if (!m_pManager) return {0, 0};
   int px = scaled ? width : ToPixel(width);

@@ -104,6 +104,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // The size of the text alone laid out width wide (the text area's width, no padding
   // added), its height unclamped: what painting at that width draws.
   SIZE GetTextSize(int width, bool scaled = true);
+  // The size a sample text would take in the edit's font laid out width wide, the edit's
+  // own text left as it is (an empty edit measures its one line this way).
+  SIZE MeasureSampleText(LPCTSTR sample, int width, bool scaled = true);
 
   // Loads the HTML subset of RichEditHtml.h as the text: bold, italic and underlined runs,
   // links as CFE_LINK runs. A press on a link's text sends "link" with the link's index as

@@ -4,6 +4,7 @@
 // from them.
 
 #include <string>
+#include <vector>
 
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
@@ -52,6 +53,10 @@ struct EditMessageRequest {
   std::u16string body;
   MentionList mentions;
   StyleRangeMap styleRanges;
+  // The emoji spans of the new text, and the restriction code (the encryption flag) of the
+  // message as the row holds it.
+  std::vector<StyleSpan> spans;
+  int restrictionCode = 0;
 };
 
 // What the messenger's content policy answers for a text: the action code (0 nothing

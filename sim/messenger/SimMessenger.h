@@ -204,6 +204,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetCustomGroupState() override { return customGroupState_; }
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
+  // The next edit of the user's own message is taken, then reported failed on the next
+  // pump, the message unchanged.
+  void FailNextEdit() { failNextEdit_ = true; }
 
  public:
   // Custom contact groups: a rename answers a new request id, renames the group and reports
@@ -291,6 +294,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool chatEnabled_ = true;  // IsChatEnabled's answer, the script's
   bool failNextSend_ = false;
   bool failNextNote_ = false;
+  bool failNextEdit_ = false;
   int failNextGroupRename_ = 0;
   int groupRenameRequests_ = 0;
   int noteRequests_ = 0;

@@ -244,9 +244,11 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
     d.threadId = request.replyTarget.threadMessageId;
     d.threadReply = true;
   }
+  // The message's second id, its own as every message's is: edits and reports name it so.
+  d.linkedId = owned->id + u"-l";
   SimMessage& message = session->Append(std::move(owned));
   result.messageId = message.id;
-  result.secondId = session->GetSessionId();
+  result.secondId = message.GetLinkedId();
 
   const std::u16string sessionId = session->GetSessionId();
   const std::u16string messageId = message.id;

@@ -102,24 +102,34 @@ bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16st
 
 bool SimMessenger::EditOwnMessage(SimSession& session,
                                   const ns_kavo_messager::EditMessageRequest& request) {
+  // An edit names its message by the second id the rows keep, or by its own id.
   SimMessage* message = session.Find(request.messageId);
+  for (const auto& held : session.Messages())
+    if (!message && held->GetLinkedId() == request.messageId) message = held.get();
   if (!message || message->senderJid != selfJid_) return false;
   ns_kavo_messager::MessageChangeInfo info;
   info.sessionId = session.GetSessionId();
-  info.messageId = request.messageId;
+  info.messageId = message->id;
   info.serverTime = message->serverTime;
+  // A failing edit is taken and then reported as failed, the message as it was.
+  const bool fail = failNextEdit_;
+  failNextEdit_ = false;
   Post(
-      [this, request, sessionId = info.sessionId] {
+      [this, request, fail, sessionId = info.sessionId, messageId = info.messageId] {
+        if (fail) return;
         SimSession* s = FindAnySession(sessionId);
-        SimMessage* m = s ? s->Find(request.messageId) : nullptr;
+        SimMessage* m = s ? s->Find(messageId) : nullptr;
         if (!m) return;
         m->body = request.body;
-        m->Edit().mentions = request.mentions;
-        m->Edit().styleRanges = request.styleRanges;
+        SimMessage::Details& details = m->Edit();
+        details.mentions = request.mentions;
+        details.styleRanges = request.styleRanges;
+        details.spans = request.spans;
+        details.auxTime = NextTime();
         s->OnMentionsChanged(*m);
       },
       {{"IKavoMessengerUI::OnMessageEdited",
-        [info](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, 1); }}});
+        [info, fail](IKavoMessengerUI* ui) { ui->OnMessageEdited(info, fail ? 0 : 1); }}});
   return true;
 }
 

@@ -512,13 +512,20 @@ constexpr const WCHAR* kImageBubblePinned = u"msg_bubble_pinned.svg";
 constexpr UINT kStringEncryptedNeedsUpdate = 12449;
 constexpr UINT kStringEncryptedUnreadable = 12450;
 constexpr UINT kStringDecryptFailed = 12451;
-constexpr UINT kStringEditRetry = 2051;
+// The in-place editor of a text message: its layout, its buttons' texts (Save, and Save's
+// text while the backend has the edit), its error row and its framed box.
+constexpr UINT kLayoutTextMsgEdit = 11149;
+constexpr UINT kStringEditSave = 2051;
 constexpr UINT kStringEditSaving = 12594;
 // The edit window of an app card's text: its layout, title, Save and Cancel.
 constexpr UINT kLayoutAppCardContentEdit = 11171;
 constexpr UINT kStringAppCardEditTitle = 2107;
 constexpr UINT kStringAppCardEditSave = 2051;
 constexpr UINT kStringAppCardEditCancel = 2024;
+constexpr UINT kStringEditFailed = 12595;
+constexpr const WCHAR* kImageEditBox = u"res='input_box.svg' restype='TKIMGRES' corner='8,8,8,8'";
+constexpr const WCHAR* kImageEditBoxFocused =
+    u"res='input_box.svg?focus' restype='TKIMGRES' corner='8,8,8,8'";
 constexpr UINT kStringAccError = 2022;
 constexpr UINT kStringAccExternal = 13448;
 constexpr UINT kStringAccDeactivated = 13880;

@@ -540,7 +540,9 @@ void CAcceleratorAcion::AddNewLineInChat() {
     return;
   auto* page = dynamic_cast<CChatMsgController*>(chat->GetCurrentSessionHost());
   CChatMsgPanel* panel = page ? page->GetPanel() : nullptr;
-  if (panel && panel->IsInputFocused()) panel->InsertComposeLineBreak();
+  if (!panel) return;
+  if (panel->IsInputFocused()) panel->InsertComposeLineBreak();
+  else panel->InsertEditorLineBreak();
 }
 
 void CAcceleratorAcion::StepChatFontScale(bool up) {

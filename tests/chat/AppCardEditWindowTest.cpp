@@ -194,7 +194,7 @@ TEST_F(AppCardEditAnswerTest, AnAcceptedEditClosesTheWindowAndItsAnswerFollowsOn
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(Host().App().Templates().SetElementValue(u"alex@sim.local", message,
                                                          u"fields-owner", u"Due", u"Thursday"));
-    if (row.failNext) Host().Script().FailNextEdit();
+    if (row.failNext) Host().Script().FailNextCardEdit();
     HWND hwnd = OpenField(u"Due", u"Thursday");
     ASSERT_TRUE(hwnd);
     Host().App().Templates().Calls().Clear();

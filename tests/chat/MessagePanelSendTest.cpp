@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LargeGroupsData.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/ChatInputBoxHelper.h"
@@ -87,24 +88,9 @@ class MessagePanelSendTest : public pt::test::MessagePanelFixture {
     squad["members"].append(app["jid"]);
     root["sessions"].append(squad);
 
-    Json::Value crowd;
-    crowd["id"] = pt::Utf16ToUtf8(kPanelSendCrowd);
-    crowd["group"] = true;
-    crowd["name"] = "Crowd";
-    crowd["members"].append(pt::Utf16ToUtf8(kPanelSendSelf));
-    Json::Value nearCrowd = crowd;
-    nearCrowd["id"] = pt::Utf16ToUtf8(kPanelSendNearCrowd);
-    for (int i = 1; i < 1000; ++i) {
-      const std::string jid = "member" + std::to_string(i) + "@sim.local";
-      Json::Value member;
-      member["jid"] = jid;
-      member["name"] = "Member " + std::to_string(i);
-      root["buddies"].append(member);
-      crowd["members"].append(jid);
-      if (i < 999) nearCrowd["members"].append(jid);
-    }
-    root["sessions"].append(crowd);
-    root["sessions"].append(nearCrowd);
+    pt::test::AddGroupsAroundMentionLimit(root, pt::Utf16ToUtf8(kPanelSendCrowd),
+                                          pt::Utf16ToUtf8(kPanelSendNearCrowd),
+                                          pt::Utf16ToUtf8(kPanelSendSelf));
 
     Json::Value cipher;
     cipher["jid"] = pt::Utf16ToUtf8(kPanelSendCipher);

@@ -303,8 +303,10 @@ TEST_F(TextMsgItemTest, OnlyTheUsersOwnReadableMessagesWithASecondaryIdMayBeEdit
     ASSERT_NE(row, nullptr);
     row->SetContentKind(c.contentKind);
     EXPECT_EQ(row->CanEdit(), c.canEdit);
-    // Edit mode itself is not offered: it never starts.
-    EXPECT_FALSE(row->BeginEdit());
+    EXPECT_EQ(row->BeginEdit(), c.canEdit);
+    EXPECT_EQ(row->IsEditing(), c.canEdit);
+    row->EndEdit();
+    EXPECT_FALSE(row->IsEditing());
   }
 }
 

@@ -107,6 +107,8 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // Put the emoji of a message's text back into an edit (in-place editors, search results).
   bool InsertBuiltinEmoji(const Vrel::CStringW& pictureName, int position);
   bool InsertCatalogueEmoji(const Vrel::CStringW& text, IEmojiItem* item);
+  // A mention of a message being edited, kept as it is given (in-place editors).
+  void AppendMention(const MentionRange& mention) { m_aMentions.push_back(mention); }
 
   // Cleared by owners that offer no slash commands (the reply input).
   bool m_bSlashCommands = true;

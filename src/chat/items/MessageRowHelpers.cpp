@@ -2,6 +2,7 @@
 
 #include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "chat/items/MessageItemBase.h"
+#include "duilib/RichEditUI.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "module/ModuleAccessors.h"
@@ -22,4 +23,16 @@ int HasReactionsShown(const CMessageEmojiReactionLayoutUI* layout) {
     if (chip && chip->IsVisible()) return 1;
   }
   return 0;
+}
+
+void SetPlainTextFormat(DuiLib::CRichEditUI& edit, COLORREF colour) {
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_COLOR | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_LINK | CFM_BOLD;
+  format.crTextColor = colour;
+  format.dwEffects = CFE_AUTOBACKCOLOR;
+  format.bUnderlineType = CFU_UNDERLINENONE;
+  edit.SetSelAll();
+  edit.SetSelectionCharFormat(format);
+  edit.SetSel(-1, -1);
 }

@@ -11,6 +11,7 @@
 #include "chat/input/TextMsgEmojiParser.h"
 #include "chat/items/MessageRowHelpers.h"
 #include "chat/items/RowBuilderCallback.h"
+#include "chat/items/TextMsgItemEditUI.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/GifImageUI.h"
@@ -180,7 +181,9 @@ void CTextMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
       std::max(text.cy + ToPixel(padding.top + padding.bottom) + EditInsetPixels(false),
                ToPixel(m_pEdit->GetMinHeight()));
   m_pEdit->SetFixedHeight(body, true);
-  size = {text.cx, body};
+  // While editing the editor stands where the bubble was.
+  if (m_editing && m_pEditor) size = {0, m_pEditor->GetContentHeight()};
+  else size = {text.cx, body};
 }
 
 int CTextMsgItemUI::EditInsetPixels(bool horizontal) const {

@@ -26,6 +26,7 @@ struct tagContentSelect;
 struct tagSelectedContent;
 }  // namespace DuiLib
 class CTextLinkUIRichEdit;
+class CTextMsgItemEditUI;
 class CTextMsgEmojiParser;
 class CSessionEditInputHandler;
 struct EmojiRangeInfo;
@@ -108,10 +109,13 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // The message's time and type from the record (null: nothing); an unreadable message's
   // text becomes its notice (and loses its spans) in the record; then RefreshBodyStyle.
   void ApplyMessageState(ChatMessageInfo* record);
-  // Edit mode is not offered yet: true only once it is entered, which it never is.
+  // In-place editing of the user's own message: BeginEdit puts an editor in place of the
+  // bubble (true when it did); EndEdit takes it away and gives the focus back to the
+  // compose box (or to the thread's reply input when the edit started from a thread).
   bool BeginEdit();
   void EndEdit();
   bool CanEdit() const;
+  // The save again after the user confirmed mentioning everybody.
   void SaveEditAfterConfirm();
   void ShowSendingAnimation(bool show);
   virtual void RefreshImageAttachments() {}
@@ -167,10 +171,14 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   Vrel::CStringW GetBodySelectedText() const;
   void GetBodyStyleRanges(FontStyleRangeMap& map) const;
   void FocusBody();
-  bool IsEditorFocused() const { return false; }
+  bool IsEditorFocused() const;
   bool IsEditing() const { return m_editing != 0; }
-  DuiLib::CRichEditUI* GetEditorEditBox() const { return nullptr; }
+  DuiLib::CRichEditUI* GetEditorEditBox() const;
+  CTextMsgItemEditUI* GetEditor() const { return m_pEditor; }
+  // The backend's answer to an edit: success ends the edit, failure gives the editor back
+  // with its error row; outside an edit the row lays itself out for its text.
   void OnEditResult(bool succeeded);
+  ISessionEditInputHandler::CopyPasteDelegate* GetCopyPasteDelegate() const { return m_pCopyPaste; }
   // Link previews are not shown yet: the update is counted and nothing else happens.
   void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage*);
   int GetLinkPreviewUpdates() const { return m_linkPreviewUpdates; }
@@ -252,6 +260,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   UINT m_editing = 0;
   UINT m_editFromThread = 0;
   DuiLib::CContainerUI* m_pEditContainer = nullptr;
+  // Owned by the edit container while editing.
+  CTextMsgItemEditUI* m_pEditor = nullptr;
   DuiLib::CControlUI* m_pLocate = nullptr;
   std::set<Vrel::CStringW> m_linksFound;
   DuiLib::CContainerUI* m_pPreviewContainer = nullptr;

@@ -185,15 +185,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     m_drawnWithEmoji = 0;
   }
 
-  CHARFORMAT2W base{};
-  base.cbSize = sizeof(base);
-  base.dwMask = CFM_COLOR | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_LINK | CFM_BOLD;
-  base.crTextColor = m_textColour;
-  base.dwEffects = CFE_AUTOBACKCOLOR;
-  base.bUnderlineType = CFU_UNDERLINENONE;
-  m_pEdit->SetSelAll();
-  m_pEdit->SetSelectionCharFormat(base);
-  m_pEdit->SetSel(-1, -1);
+  SetPlainTextFormat(*m_pEdit, m_textColour);
   const Vrel::CStringW displayed(m_pEdit->GetText().GetData());
   const int length = displayed.GetLength();
 

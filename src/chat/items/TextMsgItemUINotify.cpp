@@ -2,6 +2,7 @@
 // the list's selection), the try-decrypt button, link hover and copy keys, and hovering.
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/TextMsgItemUI.h"
+#include "chat/items/TextMsgItemEditUI.h"
 #include "chat/threads/IMessageContextMenuSink.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
@@ -111,7 +112,8 @@ void CTextMsgItemUI::HoverItem(bool hovered) {
   m_rowHovered = hovered;
   if (hovered) {
     if (m_pLbMsgtimeMerged && IsMergedWithPrevious()) m_pLbMsgtimeMerged->SetVisible(true);
-    if (!m_editing && m_pRowMenuSink) m_pRowMenuSink->ShowHoverOptions(this);
+    const bool editorShown = m_pEditor && m_pEditor->IsVisible();
+    if (!m_editing && !editorShown && m_pRowMenuSink) m_pRowMenuSink->ShowHoverOptions(this);
   } else {
     if (m_pLbMsgtimeMerged) m_pLbMsgtimeMerged->SetVisible(false);
     if (m_pRowMenuSink) m_pRowMenuSink->HideHoverOptions(this);

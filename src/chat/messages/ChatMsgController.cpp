@@ -5,6 +5,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/input/RichEditUIEx.h"
+#include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/snippet/SourceCodeEdit.h"
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
@@ -268,6 +269,9 @@ void CChatMsgController::BindPanelSession() {
   if (!m_pPanel || m_strSessionId.IsEmpty()) return;
   m_pPanel->SetSession(m_strSessionId);
   m_pPanel->UpdateSessionName();
+  // Up in the empty compose box comes here, which edits the last own message.
+  if (CSessionEditInputHandler* input = m_pPanel->GetInputHandler())
+    input->SetNavigationKeyHandler(this);
 }
 
 void CChatMsgController::OnActivate() {
@@ -434,6 +438,9 @@ void CChatMsgController::ScrollToLatest() {
 // ---- the compose box and the page's state ----
 
 bool CChatMsgController::IsInputFocused() { return m_pPanel && m_pPanel->IsInputFocused(); }
+void CChatMsgController::FocusInputLater() {
+  if (m_pPanel) m_pPanel->FocusInput(true);
+}
 void CChatMsgController::SetInputText(const WCHAR* text) {
   if (m_pPanel) m_pPanel->SetInputText(Vrel::CStringW(text ? text : u""));
 }

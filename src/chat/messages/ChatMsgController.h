@@ -127,6 +127,7 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   int IsScrolledToBottom() override;
   void ArmListTimer() override;
   bool IsInputFocused() override;
+  void FocusInputLater() override;
   void SetInputText(const WCHAR* text) override;
   void SetPanelMode(int mode) override;
   int MarkAllRead() override;

@@ -12,6 +12,8 @@
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/threads/MessageContextList.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ISessionService.h"
 #include "controls/DialogParts.h"
 #include "host/IKavoMessenger.h"
@@ -310,10 +312,16 @@ void CChatMsgController::OnAsyncOperation(const Vrel::CStringW& name, WPARAM val
   }
 }
 
-// The list helper's own key handling comes with the list's keyboard navigation; the page
-// only decides which of its keys are the list's.
-void CChatMsgController::OnNavigationKey(UINT key, const Vrel::CStringW&, const Vrel::CStringW&) {
-  if (key != kKeyUp) return;
+// Up in the empty compose box of this page edits the user's last own message, in the thread
+// context list while that shows. A reply input's Up (a thread id) is the thread's to handle.
+void CChatMsgController::OnNavigationKey(UINT key, const Vrel::CStringW& sessionId,
+                                         const Vrel::CStringW& threadId) {
+  if (key != kKeyUp || !m_pPanel || !threadId.IsEmpty()) return;
+  if (sessionId.CompareNoCase(m_strSessionId.GetString()) != 0) return;
+  CMessageContextList* context =
+      m_pPanel->IsContextListShown() ? m_pPanel->GetContextList() : nullptr;
+  CChatMessageListHelper& helper = context ? context->GetListHelper() : m_pPanel->GetListHelper();
+  helper.EditLastOwnMessage();
 }
 
 // ---- marking read ----

@@ -61,6 +61,8 @@ class ISessionHost {
 
   // ---- the compose box and the page's state ----
   virtual bool IsInputFocused() = 0;
+  // Gives the compose box the focus once the current input has been handled.
+  virtual void FocusInputLater() {}
   virtual void SetInputText(const WCHAR* text) = 0;
   // A number of a session event for the page.
   virtual void SetPanelMode(int mode) = 0;

@@ -348,7 +348,9 @@ void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
   // The emoji-rain tracker does not exist in this build; nothing to forget.
   chat->NotifySessionChanged(info->sessionId.c_str(), 2);
   SendHub<kNotifyListMessageEdited>(&record, HubValue2<225>(value2));
-  TellPageMessageChanged(info->sessionId.c_str(), info->messageId.c_str());
+  // A failed edit changed nothing: its row, with the editor the user gets back, stays.
+  if (HubValue2<225>(value2) != 0)
+    TellPageMessageChanged(info->sessionId.c_str(), info->messageId.c_str());
 }
 
 void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {

@@ -155,6 +155,10 @@ class CChatSessionService : public ISessionService {
                    Vrel::CStringW& secondId, const MentionList& mentions,
                    const StyleRangeMap& styleRanges, const MessageSpanList& spans, int flag,
                    int extraFlag, int kind, const Vrel::CStringW& threadMessageId) override;
+  int BuildEditMessageRequest(ns_kavo_messager::EditMessageRequest& request, const WCHAR* sessionId,
+                              const WCHAR* messageId, const Vrel::CStringW& text,
+                              const int* restrictionCode, const MentionList& mentions,
+                              const StyleRangeMap& styles, const MessageSpanList& spans) override;
   bool SendLocalFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
                             Vrel::CStringW& newMessageId, int kind, UINT_PTR valueA, int valueB,
                             int valueC, int flag, int localFileValue,

@@ -9,6 +9,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IRichTextBuilder.h"
+#include "host/MessageItemRecords.h"
 #include "module/ClientConfig.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -192,6 +193,23 @@ bool CChatSessionService::SendMessage(const WCHAR* sessionId, const Vrel::CStrin
   request.styleRanges = styleRanges;
   return Deliver(*messenger, sessionId, request, newMessageId, &secondId) ==
          ns_kavo_messager::SendChat_Accepted;
+}
+
+int CChatSessionService::BuildEditMessageRequest(
+    ns_kavo_messager::EditMessageRequest& request, const WCHAR* sessionId, const WCHAR* messageId,
+    const Vrel::CStringW& text, const int* restrictionCode, const MentionList& mentions,
+    const StyleRangeMap& styles, const MessageSpanList& spans) {
+  if (!GetMessenger()) return 0;
+  request.sessionId = sessionId ? sessionId : u"";
+  request.messageId = messageId ? messageId : u"";
+  request.body = text.Str();
+  request.mentions = mentions;
+  request.styleRanges = styles;
+  request.spans.clear();
+  for (const MessageSpanInfo& span : spans)
+    request.spans.push_back(ConvertSpanInfoToStyleSpan(span));
+  request.restrictionCode = restrictionCode ? *restrictionCode : 0;
+  return 1;
 }
 
 bool CChatSessionService::SendLocalFileMessage(const WCHAR* sessionId,

@@ -25,6 +25,7 @@ class IMessengerMessagePage;
 class IMessengerSession;
 class IThreadDataService;
 struct ContentSearchRequest;
+struct EditMessageRequest;
 }  // namespace ns_kavo_messager
 
 class CChatDataManager;
@@ -273,6 +274,14 @@ class ISessionService {
                            const MentionList& mentions, const StyleRangeMap& styleRanges,
                            const MessageSpanList& spans, int flag, int extraFlag, int kind,
                            const Vrel::CStringW& threadMessageId) = 0;
+  // Fills an in-place edit of a sent message: the ids, the new text with its mentions (ends
+  // inclusive), style masks and emoji spans, and the row's restriction code (null: 0). 0
+  // without a messenger.
+  virtual int BuildEditMessageRequest(ns_kavo_messager::EditMessageRequest& request,
+                                      const WCHAR* sessionId, const WCHAR* messageId,
+                                      const Vrel::CStringW& text, const int* restrictionCode,
+                                      const MentionList& mentions, const StyleRangeMap& styles,
+                                      const MessageSpanList& spans) = 0;
   virtual bool SendLocalFileMessage(const WCHAR* sessionId, const Vrel::CStringW& filePath,
                                     Vrel::CStringW& newMessageId, int kind, UINT_PTR valueA,
                                     int valueB, int valueC, int flag, int localFileValue,

@@ -272,6 +272,13 @@ CTextMsgItemUI* CChatMessageListHelper::FindThreadReplyEditTarget(
   return root && !root->IsEditing() && root->CanEdit() ? root : nullptr;
 }
 
+CTextMsgItemUI* CChatMessageListHelper::FindFocusedEditRow() const {
+  for (int i = EntryCount() - 1; i >= 0; --i)
+    if (auto* row = dynamic_cast<CTextMsgItemUI*>(EntryAt(i)); row && row->IsEditorFocused())
+      return row;
+  return nullptr;
+}
+
 void CChatMessageListHelper::EditLastOwnMessage() {
   if (CTextMsgItemUI* row = FindLastOwnEditTarget()) EditRow(row, false);
 }

@@ -128,6 +128,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // newest own reply of the thread (else its root), goes into edit mode; one already
   // editing only takes the focus.
   void EditLastOwnMessage();
+  // The text row whose in-place editor has the keyboard focus; null when none has.
+  CTextMsgItemUI* FindFocusedEditRow() const;
   void EditLastThreadReply(const Vrel::CStringW& threadMessageId);
   // The row those two go to: the newest own text row that is editing or can be edited, of
   // the list or of the thread's replies (else the thread's root when it can be edited);
@@ -256,6 +258,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // The user decided about a message or reply held back for a content check (the decision
   // code of the check's dialog).
   void OnPendingCheckResult(UINT id, const WCHAR* key, int code);
+  // The answer to the check of an in-place edit: the row's editor saves, or only forgets it.
+  void OnEditCheckResult(const WCHAR* key, int code);
 
  private:
   // The first GIF row of the list, thread comments included, waiting for the key (and, when

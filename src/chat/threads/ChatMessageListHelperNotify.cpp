@@ -195,6 +195,11 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       OnPendingCheckResult(id, key, code);
       break;
     }
+    case kNotifyMessageCommand3: {
+      const auto [key, code] = HubRead<kNotifyMessageCommand3>(value1, value2);
+      OnEditCheckResult(key, code);
+      break;
+    }
     default: break;
   }
 }

@@ -1,9 +1,11 @@
 // The user's decision about a message the backend held back for a content check, as the list
-// that shows the message takes it: a held message or reply is sent anyway, reported, or
-// dropped, and the kept check is forgotten. A check of another session, or of a message the
-// list does not show, is left for the list that shows it.
+// that shows the message takes it: a held message, reply or in-place edit is sent anyway,
+// reported, or dropped, and the kept check is forgotten. A check of another session, or of a
+// message the list does not show, is left for the list that shows it.
 
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/TextMsgItemEditUI.h"
+#include "chat/items/TextMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatDataRecords.h"
 #include "chat/services/ChatSessionService.h"
@@ -22,17 +24,26 @@ constexpr int kPendingAskAgain = 2;
 constexpr int kPendingStateSent = 2;
 constexpr int kPendingStateReported = 3;
 
+// The message of the check kept under the key for a session: false when there is no such
+// check, it belongs to another session, or the service is missing. A copy: the check goes
+// before its handler ends.
+bool PendingCheckMessage(const Vrel::CStringW& sessionId, const WCHAR* key,
+                         Vrel::CStringW& messageId) {
+  CChatDataManager* data = GetChatDataManager();
+  if (!key || !*key || !data || !GetChatSessionService()) return false;
+  const PendingContentCheck* check = data->FindPendingContentCheck(Vrel::CStringW(key));
+  if (!check || sessionId.CompareNoCase(check->sessionId) != 0) return false;
+  messageId = check->messageId;
+  return true;
+}
+
 }  // namespace
 
 void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int code) {
-  CChatDataManager* data = GetChatDataManager();
   CChatSessionService* service = GetChatSessionService();
-  if (!key || !*key || !data || !service || !GetList()) return;
+  Vrel::CStringW messageId;
+  if (!GetList() || !PendingCheckMessage(GetSessionId(), key, messageId)) return;
   const Vrel::CStringW checkId(key);
-  const PendingContentCheck* check = data->FindPendingContentCheck(checkId);
-  if (!check || GetSessionId().CompareNoCase(check->sessionId) != 0) return;
-  // Copies: the check goes before this handler ends.
-  const Vrel::CStringW messageId = check->messageId;
   CMessageItemBase* item = FindMessageItem(messageId);
   if (!item) return;
   const bool isReply = id == kNotifyMessageCommand2;
@@ -62,5 +73,36 @@ void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int
   if (!isReply)
     if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId)))
       row->ClearContentCheckId();
+  service->RemovePendingRequest(checkId);
+}
+
+void CChatMessageListHelper::OnEditCheckResult(const WCHAR* key, int code) {
+  CChatSessionService* service = GetChatSessionService();
+  // The check names the message by the second id the row's editor was opened for.
+  Vrel::CStringW messageId;
+  if (!GetList() || !PendingCheckMessage(GetSessionId(), key, messageId)) return;
+  const Vrel::CStringW checkId(key);
+  CTextMsgItemEditUI* editor = nullptr;
+  if (auto* row = dynamic_cast<CTextMsgItemUI*>(FindMessageItem(messageId)))
+    editor = row->GetEditor();
+  for (int i = EntryCount() - 1; !editor && i >= 0; --i)
+    if (auto* row = dynamic_cast<CTextMsgItemUI*>(EntryAt(i));
+        row && row->GetSecondaryMessageId() == messageId)
+      editor = row->GetEditor();
+  if (!editor) return;
+  switch (code) {
+    case kPendingSendAnyway:
+      service->SetPendingRequestState(checkId, kPendingStateSent);
+      // The save hands the check to the backend and forgets it once the edit went.
+      editor->CommitSave();
+      break;
+    case kPendingReport:
+      service->SetPendingRequestState(checkId, kPendingStateReported);
+      service->SubmitPendingRequest(checkId, messageId.GetString());
+      break;
+    case kPendingAskAgain: service->SubmitPendingRequest(checkId, messageId.GetString()); break;
+    default: break;
+  }
+  editor->ClearContentCheckId();
   service->RemovePendingRequest(checkId);
 }

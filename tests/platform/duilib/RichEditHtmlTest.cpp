@@ -179,4 +179,27 @@ TEST_F(RichEditHtmlField, TheFittedHeightGrowsWithTheParagraphs) {
   DestroyWindow(hwnd);
 }
 
+TEST_F(RichEditHtmlField, ASampleIsMeasuredAsOneLineWithoutTouchingTheText) {
+  pt::testing::ScopedFixedMetrics fixed;
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" multiline=\"true\"/>"
+      u"</VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  auto* re = w.Find<CRichEditUI>(u"re");
+  ASSERT_NE(re, nullptr);
+  re->SetText(u"x");
+  const int line = re->GetTextSize(9999, true).cy;
+  EXPECT_GT(line, 0);
+  re->SetText(u"");
+  w.log.clear();
+  // An empty edit measures the line a blank would take, and its text stays empty and unchanged.
+  EXPECT_EQ(re->GetTextSize(9999, true).cy, 0);
+  EXPECT_EQ(re->MeasureSampleText(u" ", 9999, true).cy, line);
+  EXPECT_EQ(re->MeasureSampleText(u"", 9999, true).cy, 0);
+  EXPECT_EQ(re->GetTextLength(), 0);
+  EXPECT_TRUE(w.log.empty()) << "measuring tells of no change";
+  DestroyWindow(hwnd);
+}
+
 }  // namespace

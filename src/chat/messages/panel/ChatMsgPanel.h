@@ -864,6 +864,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The add-new-line shortcut while the compose box has the focus: a line break at its
   // selection, while the panel shows.
   void InsertComposeLineBreak();
+  // The same shortcut while an in-place editor of the list (or of the thread view's list
+  // while it shows) has the focus: a line break in that editor.
+  void InsertEditorLineBreak();
   // Tells the visible items, from the last, whether the page is active or hidden.
   void SetVisibleItemsAnimation(bool on);
   void SetVisibleItemsPanelHidden(bool hidden);

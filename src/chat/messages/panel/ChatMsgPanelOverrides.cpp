@@ -6,7 +6,10 @@
 #include "chat/messages/panel/ChatMsgPanel.h"
 
 #include "chat/input/SessionEditInputHandler.h"
+#include "chat/items/TextMsgItemEditUI.h"
+#include "chat/items/TextMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/threads/MessageContextList.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/HighDpi.h"
@@ -57,6 +60,14 @@ void CChatMsgPanel::OnSysColorChanged() {
 
 void CChatMsgPanel::InsertComposeLineBreak() {
   if (IsVisible() && m_pInputHandler) m_pInputHandler->InsertNewLine();
+}
+
+void CChatMsgPanel::InsertEditorLineBreak() {
+  if (!IsVisible()) return;
+  CChatMessageListHelper& helper =
+      IsContextListShown() && m_pContextList ? m_pContextList->GetListHelper() : m_listHelper;
+  if (CTextMsgItemUI* row = helper.FindFocusedEditRow())
+    if (CTextMsgItemEditUI* editor = row->GetEditor()) editor->InsertNewLine();
 }
 
 bool CChatMsgPanel::OnFilesContainerNotify(void* param) {
