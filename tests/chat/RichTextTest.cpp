@@ -81,28 +81,8 @@ class RichTextTest : public ChatRecordsFixture {
   // The bitmap sizes of the embedded pictures, in text order.
   std::vector<SIZE> Pictures() {
     std::vector<SIZE> sizes;
-    IRichEditOle* ole = edit->GetRichEditOle();
-    for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
-      REOBJECT r = {};
-      r.cbStruct = sizeof(r);
-      if (ole->GetObject(i, &r, REO_GETOBJ_POLEOBJ) != S_OK) continue;
-      IDataObject* data = nullptr;
-      SIZE size = {0, 0};
-      if (r.poleobj->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) == S_OK) {
-        FORMATETC fmt = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
-        STGMEDIUM medium = {};
-        if (data->GetData(&fmt, &medium) == S_OK) {
-          BITMAP info = {};
-          GetObjectW(medium.hBitmap, sizeof(info), &info);
-          size = {info.bmWidth, info.bmHeight};
-          ReleaseStgMedium(&medium);
-        }
-        data->Release();
-      }
-      r.poleobj->Release();
-      sizes.push_back(size);
-    }
-    ole->Release();
+    for (const pt::test::EmbeddedPicture& p : pt::test::EmbeddedPictures(edit))
+      sizes.push_back(p.size);
     return sizes;
   }
 
