@@ -364,4 +364,30 @@ TEST_F(RichTextTest, FittingAndLineOffsets) {
   EXPECT_EQ(richtext::GetLineOffsetY(edit, 3), edit->GetFixedHeight(true)) << "no such line";
 }
 
+TEST_F(RichTextTest, TheAnchorIsTheCellBeforeTheLinkAndLeavingTurnsTheTooltipOff) {
+  edit->SetText(u"ab @Alex");
+  RichTextSegment contact;
+  contact.kind = 5;
+  contact.start = 3;
+  contact.end = 8;
+  contact.link = u"alex@sim.local";
+  edit->AddSegment(contact);
+  edit->SetToolTip(u"tip");
+  Pump();
+  POINT over = edit->PosFromChar(5);
+  ClientToScreen(hwnd, &over);
+  SetCursorPos(over.x + 1, over.y + 1);
+  const RECT anchor = richtext::GetLinkAnchorRect(edit, contact);
+  const POINT cell = edit->PosFromChar(2);
+  EXPECT_EQ(anchor.left, cell.x);
+  EXPECT_EQ(anchor.top, cell.y);
+  EXPECT_GT(anchor.right, anchor.left) << "the blank before the link has a width";
+  EXPECT_GT(anchor.bottom, anchor.top);
+
+  SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(cell.x + 1, cell.y + 1));
+  ASSERT_TRUE(window->pm.IsToolTipTracking());
+  richtext::HideLinkHoverCard(edit);
+  EXPECT_FALSE(window->pm.IsToolTipTracking());
+}
+
 }  // namespace
