@@ -57,14 +57,29 @@ void BM_AppendStyledSegments(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendStyledSegments)->Arg(100)->Arg(5000);
 
+// A plug-in that runs and grants calling, installed for the scope: the grouped pattern runs.
+class CCallingScope {
+ public:
+  CCallingScope() : m_plugins(GetPTUIPluginManager()) {
+    m_calling.sipCallAvailable = 1;
+    m_old = PluginManagerTestApi::ReplaceSipcallPluginManager(m_plugins, &m_calling);
+  }
+  ~CCallingScope() { PluginManagerTestApi::ReplaceSipcallPluginManager(m_plugins, m_old); }
+
+ private:
+  class CCalling : public pt::test::CSipcallPluginManagerDouble {
+   public:
+    bool HasCallingCapabilityB() override { return true; }
+  };
+  CCalling m_calling;
+  ptui_plugin_manager* m_plugins;
+  ptui_sipcall_plugin_manager* m_old = nullptr;
+};
+
 void BM_DetectPhoneNumbersDigitRun(benchmark::State& state) {
   bench_sim::Client& client = CardBenchClient();
   if (!bench_sim::Started(state, client)) return;
-  auto* calling = new pt::test::CSipcallPluginManagerDouble;
-  calling->sipCallAvailable = 1;
-  ptui_plugin_manager* plugins = GetPTUIPluginManager();
-  ptui_sipcall_plugin_manager* old =
-      PluginManagerTestApi::ReplaceSipcallPluginManager(plugins, calling);
+  CCallingScope calling;
   const std::u16string digits(size_t(state.range(0)), u'7');
   CMarkdownUIRichEdit edit;
   for (auto _ : state) {
@@ -73,8 +88,6 @@ void BM_DetectPhoneNumbersDigitRun(benchmark::State& state) {
     richtext::DetectPhoneNumbers(&edit);
     benchmark::DoNotOptimize(edit.GetSegments().size());
   }
-  PluginManagerTestApi::ReplaceSipcallPluginManager(plugins, old);
-  delete calling;
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DetectPhoneNumbersDigitRun)->Arg(100)->Arg(100000);

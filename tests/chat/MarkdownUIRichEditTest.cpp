@@ -259,6 +259,13 @@ TEST_F(MarkdownUIRichEditTest, TooltipsAreCutAndASegmentWithAKindShowsItsLink) {
     }
   }
 
+  // A pair of surrogates across the cut goes whole.
+  std::u16string emoji(508, u'x');
+  emoji += u"\U0001F600";
+  emoji += std::u16string(100, u'y');
+  md->SetToolTip(emoji.c_str());
+  EXPECT_EQ(std::u16string(md->GetToolTip().View()), std::u16string(508, u'x') + u"...");
+
   md->SetText(u"@ada link");
   md->AddSegment({1, 0, 4, u"@ada", u"Ada Quill"});
   md->AddSegment({0, 5, 9, u"link", u"https://example.com"});

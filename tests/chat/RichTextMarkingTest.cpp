@@ -79,29 +79,10 @@ class RichTextMarkingTest : public pt::test::ModuleFixture {
   };
   std::vector<Shown> Objects() {
     std::vector<Shown> shown;
-    IRichEditOle* ole = edit->GetRichEditOle();
-    for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
-      REOBJECT r = {};
-      r.cbStruct = sizeof(r);
-      if (ole->GetObject(i, &r, REO_GETOBJ_POLEOBJ) != S_OK) continue;
-      EXPECT_EQ(r.dwUser, 0u);
-      IDataObject* data = nullptr;
-      SIZE size = {0, 0};
-      if (r.poleobj->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) == S_OK) {
-        FORMATETC fmt = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
-        STGMEDIUM medium = {};
-        if (data->GetData(&fmt, &medium) == S_OK) {
-          BITMAP info = {};
-          GetObjectW(medium.hBitmap, sizeof(info), &info);
-          size = {info.bmWidth, info.bmHeight};
-          ReleaseStgMedium(&medium);
-        }
-        data->Release();
-      }
-      r.poleobj->Release();
-      shown.push_back({r.cp, size});
+    for (const pt::test::EmbeddedPicture& p : pt::test::EmbeddedPictures(edit)) {
+      EXPECT_EQ(p.user, 0u);
+      shown.push_back({p.cp, p.size});
     }
-    ole->Release();
     return shown;
   }
 

@@ -81,28 +81,8 @@ class RichTextTest : public ChatRecordsFixture {
   // The bitmap sizes of the embedded pictures, in text order.
   std::vector<SIZE> Pictures() {
     std::vector<SIZE> sizes;
-    IRichEditOle* ole = edit->GetRichEditOle();
-    for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
-      REOBJECT r = {};
-      r.cbStruct = sizeof(r);
-      if (ole->GetObject(i, &r, REO_GETOBJ_POLEOBJ) != S_OK) continue;
-      IDataObject* data = nullptr;
-      SIZE size = {0, 0};
-      if (r.poleobj->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) == S_OK) {
-        FORMATETC fmt = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
-        STGMEDIUM medium = {};
-        if (data->GetData(&fmt, &medium) == S_OK) {
-          BITMAP info = {};
-          GetObjectW(medium.hBitmap, sizeof(info), &info);
-          size = {info.bmWidth, info.bmHeight};
-          ReleaseStgMedium(&medium);
-        }
-        data->Release();
-      }
-      r.poleobj->Release();
-      sizes.push_back(size);
-    }
-    ole->Release();
+    for (const pt::test::EmbeddedPicture& p : pt::test::EmbeddedPictures(edit))
+      sizes.push_back(p.size);
     return sizes;
   }
 
@@ -382,6 +362,32 @@ TEST_F(RichTextTest, FittingAndLineOffsets) {
   EXPECT_GT(second, 0);
   EXPECT_EQ(third, 2 * second) << "lines of one font";
   EXPECT_EQ(richtext::GetLineOffsetY(edit, 3), edit->GetFixedHeight(true)) << "no such line";
+}
+
+TEST_F(RichTextTest, TheAnchorIsTheCellBeforeTheLinkAndLeavingTurnsTheTooltipOff) {
+  edit->SetText(u"ab @Alex");
+  RichTextSegment contact;
+  contact.kind = 5;
+  contact.start = 3;
+  contact.end = 8;
+  contact.link = u"alex@sim.local";
+  edit->AddSegment(contact);
+  edit->SetToolTip(u"tip");
+  Pump();
+  POINT over = edit->PosFromChar(5);
+  ClientToScreen(hwnd, &over);
+  SetCursorPos(over.x + 1, over.y + 1);
+  const RECT anchor = richtext::GetLinkAnchorRect(edit, contact);
+  const POINT cell = edit->PosFromChar(2);
+  EXPECT_EQ(anchor.left, cell.x);
+  EXPECT_EQ(anchor.top, cell.y);
+  EXPECT_GT(anchor.right, anchor.left) << "the blank before the link has a width";
+  EXPECT_GT(anchor.bottom, anchor.top);
+
+  SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(cell.x + 1, cell.y + 1));
+  ASSERT_TRUE(window->pm.IsToolTipTracking());
+  richtext::HideLinkHoverCard(edit);
+  EXPECT_FALSE(window->pm.IsToolTipTracking());
 }
 
 }  // namespace

@@ -89,7 +89,13 @@ RichTextSegment CMarkdownUIRichEdit::GetFocusedSegment() const {
 
 void CMarkdownUIRichEdit::SetToolTip(LPCTSTR text) {
   DuiLib::CDuiString tip(text ? text : u"");
-  if (tip.GetLength() > kToolTipMax) tip = tip.Left(kToolTipKept) + u"...";
+  if (tip.GetLength() > kToolTipMax) {
+    // The cut never splits a surrogate pair: a lone half would show as a box.
+    int kept = kToolTipKept;
+    const char16_t last = tip.View()[size_t(kept) - 1];
+    if (last >= 0xD800 && last <= 0xDBFF) --kept;
+    tip = tip.Left(kept) + u"...";
+  }
   CRichEditUI::SetToolTip(tip.GetData());
 }
 

@@ -68,4 +68,37 @@ inline void SetLinked(DuiLib::CRichEditUI* re, long start, long end) {
   re->SetSelNone();
 }
 
+// One embedded object of a rich edit: its character, its user value and its bitmap's size.
+struct EmbeddedPicture {
+  LONG cp = 0;
+  DWORD user = 0;
+  SIZE size = {0, 0};
+};
+inline std::vector<EmbeddedPicture> EmbeddedPictures(DuiLib::CRichEditUI* re) {
+  std::vector<EmbeddedPicture> shown;
+  IRichEditOle* ole = re->GetRichEditOle();
+  for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
+    REOBJECT r = {};
+    r.cbStruct = sizeof(r);
+    if (ole->GetObject(i, &r, REO_GETOBJ_POLEOBJ) != S_OK) continue;
+    IDataObject* data = nullptr;
+    SIZE size = {0, 0};
+    if (r.poleobj->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) == S_OK) {
+      FORMATETC fmt = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+      STGMEDIUM medium = {};
+      if (data->GetData(&fmt, &medium) == S_OK) {
+        BITMAP info = {};
+        GetObjectW(medium.hBitmap, sizeof(info), &info);
+        size = {info.bmWidth, info.bmHeight};
+        ReleaseStgMedium(&medium);
+      }
+      data->Release();
+    }
+    r.poleobj->Release();
+    shown.push_back({r.cp, r.dwUser, size});
+  }
+  ole->Release();
+  return shown;
+}
+
 }  // namespace pt::test

@@ -1,6 +1,7 @@
 #include "chat/items/cards/AppTemplateContentItem.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "chat/ResourceIds.h"
 #include "chat/input/MarkdownUIRichEdit.h"
@@ -143,6 +144,11 @@ void CAppTemplateContentItem::WriteStyledValue(
   RequestInlineImages();
 }
 
+void CAppTemplateContentItem::MarkLinks(CMarkdownUIRichEdit* edit) {
+  richtext::DetectUrls(edit, GetCardParser());
+  richtext::DetectPhoneNumbers(edit);
+}
+
 void CAppTemplateContentItem::ApplyLinkFlag() {
   richtext::ApplyTextStyle(m_pValueEdit, m_textStyle);
   if (m_textStyle.link) {
@@ -155,8 +161,53 @@ void CAppTemplateContentItem::ApplyLinkFlag() {
     m_pValueEdit->AddSegment(whole);
     m_pValueEdit->SetURLTabKeyNavigate(true);
   } else {
-    richtext::DetectUrls(m_pValueEdit, GetCardParser());
-    richtext::DetectPhoneNumbers(m_pValueEdit);
+    MarkLinks(m_pValueEdit);
+  }
+}
+
+template <class Element>
+void CAppTemplateContentItem::FillValue(Element* element, bool mayEdit) {
+  std::vector<ns_kavo_messager::TemplateStyledSegment> pieces;
+  if (element->GetStyledSegments(pieces) && !pieces.empty()) {
+    WriteStyledValue(pieces);
+  } else {
+    m_pValueEdit->SetText(m_strValue.GetString());
+    ReadStyle(element->GetStyle());
+    m_bEditable = element->IsEditable() && mayEdit ? 1 : 0;
+    if constexpr (std::is_same_v<Element, ns_kavo_messager::IMessageTemplateField>)
+      ApplyHighlight(element);
+    Vrel::CStringW url;
+    if (ReadText(element, &Element::GetLinkUrl, url)) TakeLinkUrl(url);
+    ApplyLinkFlag();
+  }
+  m_pValueEdit->SetVisible(true);
+  if (m_textStyle.link) m_pValueEdit->SetCustomizeAccRole(u"link");
+  m_pEditAction->SetVisible(m_bEditable != 0);
+}
+
+void CAppTemplateContentItem::TakeLinkUrl(const Vrel::CStringW& url) {
+  m_strLinkUrl = url;
+  // A link opens; it is never edited.
+  m_bEditable = 0;
+  m_textStyle.link = 1;
+  m_pValueEdit->SetPresetLinkAddress(DuiLib::CDuiString(url.View()));
+  m_pValueEdit->SetToolTip(url.GetString());
+  // Out of segment mode the edit keeps its tooltip as the pointer moves.
+  m_pValueEdit->SetSegmentMode(false);
+}
+
+void CAppTemplateContentItem::ApplyHighlight(ns_kavo_messager::IMessageTemplateField* field) {
+  int highlight = 0;
+  if (field->GetHighlightIfMine(highlight) && highlight) {
+    m_bHighlightIfMine = 1;
+    m_textStyle.inverse = richtext::IsOwnJid(m_strValue.GetString()) ? 1 : 0;
+  }
+  if (m_textStyle.inverse) {
+    m_pValueEdit->SetInset({2, 0, 2, 4});
+    m_pValueEdit->SetBkImage(kHighlightImage);
+  } else {
+    m_pValueEdit->SetInset({0, 0, 0, 0});
+    m_pValueEdit->SetBkImage(u"");
   }
 }
 
@@ -168,30 +219,7 @@ void CAppTemplateContentItem::SetMessageElement(
     m_pValueEdit->SetVisible(false);
     return;
   }
-  std::vector<ns_kavo_messager::TemplateStyledSegment> pieces;
-  if (message->GetStyledSegments(pieces) && !pieces.empty()) {
-    WriteStyledValue(pieces);
-  } else {
-    m_pValueEdit->SetText(m_strValue.GetString());
-    ReadStyle(message->GetStyle());
-    m_bEditable = message->IsEditable() ? 1 : 0;
-    if (m_bEditable && m_strElementId.IsEmpty()) m_bEditable = 0;
-    Vrel::CStringW url;
-    if (ReadText(message, &ns_kavo_messager::IMessageTemplateMessage::GetLinkUrl, url)) {
-      m_strLinkUrl = url;
-      // A link opens; it is never edited.
-      m_bEditable = 0;
-      m_textStyle.link = 1;
-      m_pValueEdit->SetPresetLinkAddress(DuiLib::CDuiString(url.View()));
-      m_pValueEdit->SetToolTip(url.GetString());
-      // Out of segment mode the edit keeps its tooltip as the pointer moves.
-      m_pValueEdit->SetSegmentMode(false);
-    }
-    ApplyLinkFlag();
-  }
-  m_pValueEdit->SetVisible(true);
-  if (m_textStyle.link) m_pValueEdit->SetCustomizeAccRole(u"link");
-  m_pEditAction->SetVisible(m_bEditable != 0);
+  FillValue(message, !m_strElementId.IsEmpty());
 }
 
 void CAppTemplateContentItem::SetFieldElement(ns_kavo_messager::IMessageTemplateField* field) {
@@ -202,8 +230,7 @@ void CAppTemplateContentItem::SetFieldElement(ns_kavo_messager::IMessageTemplate
     m_strKeyText = key;
     m_pKeyEdit->SetText(key.GetString());
     m_pKeyEdit->SetVisible(true);
-    richtext::DetectUrls(m_pKeyEdit, GetCardParser());
-    richtext::DetectPhoneNumbers(m_pKeyEdit);
+    MarkLinks(m_pKeyEdit);
   } else {
     m_pKeyEdit->SetVisible(false);
   }
@@ -211,40 +238,7 @@ void CAppTemplateContentItem::SetFieldElement(ns_kavo_messager::IMessageTemplate
     m_pValueEdit->SetVisible(false);
     return;
   }
-  std::vector<ns_kavo_messager::TemplateStyledSegment> pieces;
-  if (field->GetStyledSegments(pieces) && !pieces.empty()) {
-    WriteStyledValue(pieces);
-  } else {
-    m_pValueEdit->SetText(m_strValue.GetString());
-    ReadStyle(field->GetStyle());
-    m_bEditable = field->IsEditable() ? 1 : 0;
-    if (m_bEditable && (m_strElementId.IsEmpty() || m_strFieldKey.IsEmpty())) m_bEditable = 0;
-    int highlight = 0;
-    if (field->GetHighlightIfMine(highlight) && highlight) {
-      m_bHighlightIfMine = 1;
-      m_textStyle.inverse = richtext::IsOwnJid(m_strValue.GetString()) ? 1 : 0;
-    }
-    if (m_textStyle.inverse) {
-      m_pValueEdit->SetInset({2, 0, 2, 4});
-      m_pValueEdit->SetBkImage(kHighlightImage);
-    } else {
-      m_pValueEdit->SetInset({0, 0, 0, 0});
-      m_pValueEdit->SetBkImage(u"");
-    }
-    Vrel::CStringW url;
-    if (ReadText(field, &ns_kavo_messager::IMessageTemplateField::GetLinkUrl, url)) {
-      m_strLinkUrl = url;
-      m_bEditable = 0;
-      m_textStyle.link = 1;
-      m_pValueEdit->SetPresetLinkAddress(DuiLib::CDuiString(url.View()));
-      m_pValueEdit->SetToolTip(url.GetString());
-      m_pValueEdit->SetSegmentMode(false);
-    }
-    ApplyLinkFlag();
-  }
-  m_pValueEdit->SetVisible(true);
-  if (m_textStyle.link) m_pValueEdit->SetCustomizeAccRole(u"link");
-  m_pEditAction->SetVisible(m_bEditable != 0);
+  FillValue(field, !m_strElementId.IsEmpty() && !m_strFieldKey.IsEmpty());
 }
 
 void CAppTemplateContentItem::SetPlainText(const Vrel::CStringW& text,
@@ -259,8 +253,7 @@ void CAppTemplateContentItem::SetPlainText(const Vrel::CStringW& text,
     m_textStyle.color = kSecondaryColor;
   }
   richtext::ApplyTextStyle(m_pValueEdit, m_textStyle);
-  richtext::DetectUrls(m_pValueEdit, GetCardParser());
-  richtext::DetectPhoneNumbers(m_pValueEdit);
+  MarkLinks(m_pValueEdit);
   m_pValueEdit->SetVisible(true);
 }
 
@@ -269,8 +262,7 @@ void CAppTemplateContentItem::ShowPlainValue(const Vrel::CStringW& text) {
   m_pValueEdit->SetText(text.GetString());
   m_pValueEdit->ResetCharFormat();
   richtext::ApplyTextStyle(m_pValueEdit, m_textStyle);
-  richtext::DetectUrls(m_pValueEdit, GetCardParser());
-  richtext::DetectPhoneNumbers(m_pValueEdit);
+  MarkLinks(m_pValueEdit);
 }
 
 void CAppTemplateContentItem::UpdateValue(const Vrel::CStringW& text, bool success) {

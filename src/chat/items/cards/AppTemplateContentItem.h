@@ -78,7 +78,15 @@ class CAppTemplateContentItem : public CAppTemplateContentElementUI,
   // The value edit's text shown anew as plain text: style, then addresses and numbers.
   void ShowPlainValue(const Vrel::CStringW& text);
   void ReadStyle(ns_kavo_messager::IMessageTemplateStyle* style);
+  // The value read from a message or a field: its styled pieces, or its text with its look,
+  // its edit flag (only where mayEdit), its highlight (a field's) and its link.
+  template <class Element>
+  void FillValue(Element* element, bool mayEdit);
+  void TakeLinkUrl(const Vrel::CStringW& url);
+  void ApplyHighlight(ns_kavo_messager::IMessageTemplateField* field);
   void ApplyLinkFlag();
+  // The addresses and numbers of the edit's text as links.
+  void MarkLinks(CMarkdownUIRichEdit* edit);
   // The styled pieces written into the value edit, and their pictures asked for.
   void WriteStyledValue(const std::vector<ns_kavo_messager::TemplateStyledSegment>& pieces);
   void RequestInlineImages();
