@@ -523,8 +523,8 @@ constexpr UINT kStringAppCardEditTitle = 2107;
 constexpr UINT kStringAppCardEditSave = 2051;
 constexpr UINT kStringAppCardEditCancel = 2024;
 constexpr UINT kStringEditFailed = 12595;
-constexpr const WCHAR* kImageEditBox = u"res='input_box.svg' restype='TKIMGRES' corner='8,8,8,8'";
-constexpr const WCHAR* kImageEditBoxFocused =
+constexpr const WCHAR* kEditBoxLook = u"res='input_box.svg' restype='TKIMGRES' corner='8,8,8,8'";
+constexpr const WCHAR* kEditBoxFocusedLook =
     u"res='input_box.svg?focus' restype='TKIMGRES' corner='8,8,8,8'";
 constexpr UINT kStringAccError = 2022;
 constexpr UINT kStringAccExternal = 13448;

@@ -315,8 +315,8 @@ void CTextMsgItemEditUI::GetInputAreaRect(RECT& rect, bool /*scaled*/) const {
 
 void CTextMsgItemEditUI::UpdateFocusLook() {
   if (!m_pInputArea) return;
-  m_pInputArea->SetBkImage(IsEditBoxFocused() ? chat_res::kImageEditBoxFocused
-                                              : chat_res::kImageEditBox);
+  m_pInputArea->SetBkImage(IsEditBoxFocused() ? chat_res::kEditBoxFocusedLook
+                                              : chat_res::kEditBoxLook);
 }
 
 bool CTextMsgItemEditUI::IsEditBoxFocused() const { return m_pEditBox && m_pEditBox->IsFocused(); }
