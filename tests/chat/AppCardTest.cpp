@@ -302,6 +302,28 @@ TEST_F(AppCardTest, ShownCardsHoldTheSharedLinkMenuWhileTheyLast) {
   EXPECT_EQ(GetSharedLinkMenu(), menu) << "the second card still holds it";
 }
 
+TEST_F(AppCardTest, TheSectionFollowsItsColumnWhenAValueIsExpanded) {
+  CAppTemplateMsgItemUI* card = Deliver(u"card-standup");
+  ASSERT_NE(card, nullptr);
+  CAppTemplateSubBody* section = AppCardTestApi(card).Sections().at(0);
+  const auto items = Items(section);
+  ASSERT_EQ(items.size(), 4u);
+  // The section laid out where the list put it, as wide as it is.
+  const RECT place = {0, 0, 500, 4000};
+  section->SetPos(place);
+  const int folded = section->GetFixedHeight(true);
+  const RECT column = AppCardTestApi::Column(section)->GetPos();
+  EXPECT_EQ(folded, column.bottom - column.top) << "the section is as tall as its column";
+  DuiLib::CControlUI* showMore = items[3]->FindSubControl(u"btn_show_more");
+  ASSERT_NE(showMore, nullptr);
+  ASSERT_TRUE(showMore->IsVisible()) << "the long value folds";
+  showMore->GetManager()->SendNotify(showMore, DUI_MSGTYPE_CLICK);
+  section->SetPos(place);
+  EXPECT_GT(section->GetFixedHeight(true), folded);
+  const RECT grown = AppCardTestApi::Column(section)->GetPos();
+  EXPECT_EQ(section->GetFixedHeight(true), grown.bottom - grown.top);
+}
+
 TEST(AppCardItem, ACardNeedsAMessageIdAndText) {
   CAppTemplateMsgItemUI card(nullptr, nullptr);
   EXPECT_FALSE(card.UpdateCard(u"", u"text"));
