@@ -10,16 +10,24 @@
 // Phone numbers in card text: a run of 100,000 digits against 100, with calling available so
 // both number patterns run. The matcher keeps what it worked out at each position, so the
 // goal is at most 1,500 times, where a backtracking search would cost the square.
+//
+// A card section of 2,000 field items, built (one item per field of one fields element) and
+// laid out in a column 600 wide, against one of 100: each item is made, filled and placed
+// once, and the column places its rows in one pass, so the goal is at most 25 times.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SimBenchClient.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/input/TextMsgEmojiParser.h"
+#include "chat/items/cards/AppTemplateSubBody.h"
 #include "chat/items/richtext/RichText.h"
+#include "host/IMessageTemplateField.h"
+#include "host/IMessageTemplateFields.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 
 namespace {
@@ -95,3 +103,85 @@ BENCHMARK(BM_DetectPhoneNumbersDigitRun)->Arg(100)->Arg(100000);
 }  // namespace
 
 int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }
+
+namespace {
+
+class BenchField final : public ns_kavo_messager::IMessageTemplateField {
+ public:
+  explicit BenchField(int i)
+      : key_(u"Key " + bench_sim::Number(i)), value_(u"value " + bench_sim::Number(i)) {}
+  int IsShort() override { return 0; }
+  bool GetKey(std::u16string& key) override {
+    key = key_;
+    return true;
+  }
+  bool GetValue(std::u16string& value) override {
+    value = value_;
+    return true;
+  }
+  bool GetStyledSegments(std::vector<ns_kavo_messager::TemplateStyledSegment>&) override {
+    return false;
+  }
+  ns_kavo_messager::IMessageTemplateStyle* GetStyle() override { return nullptr; }
+  bool IsEditable() override { return false; }
+  bool GetLinkUrl(std::u16string& url) override {
+    url.clear();
+    return false;
+  }
+  bool GetHighlightIfMine(int& highlight) override {
+    highlight = 0;
+    return true;
+  }
+
+ private:
+  std::u16string key_;
+  std::u16string value_;
+};
+
+class BenchFields final : public ns_kavo_messager::IMessageTemplateFields {
+ public:
+  explicit BenchFields(int count) {
+    for (int i = 0; i < count; ++i) fields_.push_back(std::make_unique<BenchField>(i));
+  }
+  int GetType() override { return ns_kavo_messager::TemplateElement_Fields; }
+  void GetFallbackText(std::u16string& text) override { text.clear(); }
+  bool IsSupported() override { return true; }
+  bool GetId(std::u16string& id) override {
+    id = u"bench-fields";
+    return true;
+  }
+  bool GetFields(std::vector<ns_kavo_messager::IMessageTemplateField*>& fields) override {
+    fields.clear();
+    for (const auto& field : fields_) fields.push_back(field.get());
+    return true;
+  }
+
+ private:
+  std::vector<std::unique_ptr<BenchField>> fields_;
+};
+
+void BM_CardSectionFields(benchmark::State& state) {
+  bench_sim::Client& client = CardBenchClient();
+  if (!bench_sim::Started(state, client)) return;
+  BenchFields element(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    // Only the build and the layout are timed: the window's teardown is not the section's.
+    state.PauseTiming();
+    auto pm = std::make_unique<DuiLib::CPaintManagerUI>();
+    auto* root = new DuiLib::CVerticalLayoutUI;
+    pm->AttachDialog(root);
+    state.ResumeTiming();
+    auto* section = new CAppTemplateSubBody(pm.get(), nullptr);
+    root->Add(section);
+    section->AddFieldsElement(&element);
+    section->UpdateContentsInset();
+    section->SetPos(RECT{0, 0, 600, 100000});
+    benchmark::DoNotOptimize(section->GetFixedHeight(true));
+    state.PauseTiming();
+    pm.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CardSectionFields)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/RowBuilderCallback.h"
+#include "chat/items/cards/AppTemplateContentItem.h"
 #include "chat/items/cards/AppTemplateMsgParser.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
 #include "chat/items/cards/SharedLinkMenu.h"
@@ -318,10 +319,13 @@ void CAppTemplateMsgItemUI::AddSection(
   section->SetInset(RECT{0, 0, 0, 0});
   const int pad = m_singleSection ? 0 : kSectionsPadding;
   section->SetPadding(RECT{0, pad, 0, pad});
-  // The element items of a section come with the card's content items: until then a
-  // section shows its bar only.
-  (void)footer;
-  (void)state;
+  if (!state.supported) {
+    section->AddTextElement(state.fallbackText, 1);
+  } else {
+    for (ns_kavo_messager::IMessageTemplateBase* element : elements) AddElement(section, element);
+    // A section's footer has no item in this build; only its stand-in text shows.
+    if (!footer.supported) section->AddTextElement(footer.fallbackText, 2);
+  }
   if (sideBar.show) {
     section->SetSideBarColor(richtext::ParseColorArgb(sideBar.color.GetString()));
     section->ShowSideBar(true);
@@ -329,6 +333,27 @@ void CAppTemplateMsgItemUI::AddSection(
     section->ShowSideBar(false);
   }
   section->UpdateContentsInset();
+}
+
+void CAppTemplateMsgItemUI::AddElement(CAppTemplateSubBody* section,
+                                       ns_kavo_messager::IMessageTemplateBase* element) {
+  if (!element) return;
+  if (!element->IsSupported()) {
+    std::u16string fallback;
+    element->GetFallbackText(fallback);
+    section->AddTextElement(FromStd(fallback), 1);
+    return;
+  }
+  // Selects, attachments and actions have no items in this build: they add nothing.
+  switch (element->GetType()) {
+    case ns_kavo_messager::TemplateElement_Message:
+      section->AddMessageElement(dynamic_cast<ns_kavo_messager::IMessageTemplateMessage*>(element));
+      break;
+    case ns_kavo_messager::TemplateElement_Fields:
+      section->AddFieldsElement(dynamic_cast<ns_kavo_messager::IMessageTemplateFields*>(element));
+      break;
+    default: break;
+  }
 }
 
 std::vector<CAppTemplateSubBody*> CAppTemplateMsgItemUI::Sections() const {
@@ -395,6 +420,17 @@ bool CAppTemplateMsgItemUI::IsFocusInside() const {
   for (CAppTemplateSubBody* section : Sections())
     if (section->HasFocus()) return true;
   return false;
+}
+
+void CAppTemplateMsgItemUI::OnContentEditEvent(const Vrel::CStringW& elementId,
+                                               const Vrel::CStringW& fieldKey, INT_PTR /*unused*/,
+                                               const Vrel::CStringW& text, bool success) {
+  for (CAppTemplateSubBody* section : Sections()) {
+    if (CAppTemplateContentItem* item = section->FindContentItem(elementId, fieldKey)) {
+      item->UpdateValue(text, success);
+      return;
+    }
+  }
 }
 
 // The edits' link clicks and right clicks are the card's links and menus, which come with

@@ -43,6 +43,11 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   bool UpdateCard(const Vrel::CStringW& messageId, const Vrel::CStringW& text);
   void ClearCard();
 
+  // A backend answer to an edit made in the card's edit window, for the element's content
+  // item (the key is empty for a message element's text).
+  void OnContentEditEvent(const Vrel::CStringW& elementId, const Vrel::CStringW& fieldKey,
+                          INT_PTR unused, const Vrel::CStringW& text, bool success);
+
   void GetContentSize(std::pair<int, int>& size) const override;
   bool IsFocusInside() const override;
 
@@ -78,6 +83,7 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   void AddSection(const std::vector<ns_kavo_messager::IMessageTemplateBase*>& elements,
                   const TemplateFooterInfo& footer, const TemplateSideBarInfo& sideBar,
                   const TemplateSectionState& state);
+  void AddElement(CAppTemplateSubBody* section, ns_kavo_messager::IMessageTemplateBase* element);
   bool OnBodySize(void* param);
   void FitHeaderWidth();
   void FitBodyHeight();

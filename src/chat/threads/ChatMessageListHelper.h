@@ -238,6 +238,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnMessageContentChecked(const UnsupportMessageEvent* event);
   // An app card was replaced (built again from its record) or withdrawn (its row leaves).
   void OnAppCardReplaced(const tagStringTriple* pair, bool withdrawn);
+  // The backend's answer to an edit of a card's message text or field value: to the card.
+  void OnAppCardEdited(const AppCardEditResult* result, bool success);
   void OnLinkPreviewsReady(const tagStringTriple* pair);
   // A message was deleted but stays as a placeholder: its row is built again, unstarred.
   void OnMessageDeletedKept(const WCHAR* sessionId, const WCHAR* messageId);

@@ -142,6 +142,11 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyListUnsupportedResolved:
       OnMessageContentChecked(HubValue1<kNotifyListUnsupportedResolved>(value1));
       break;
+    case kNotifyListAppCardEdited:
+    case kNotifyListAppCardFieldEdited:
+      OnAppCardEdited(HubValue1<kNotifyListAppCardEdited>(value1),
+                      HubValue2<kNotifyListAppCardEdited>(value2) != 0);
+      break;
     case kNotifyListAppCardReplaced:
     case kNotifyListAppCardWithdrawn:
       OnAppCardReplaced(HubValue1<kNotifyListAppCardReplaced>(value1),

@@ -15,6 +15,8 @@
 #include "chat/services/ISessionService.h"
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "chat/threads/ChatMessageListHelper.h"
+
+#include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "duilib/ListUI.h"
 #include "host/IMessengerMessage.h"
@@ -109,6 +111,12 @@ void CChatMessageListHelper::OnAppCardReplaced(const tagStringTriple* pair, bool
   ChatMessageInfo record;
   if (service->GetMessageRecord(pair->first.c_str(), pair->second.c_str(), record))
     GetItemBuilder()->AddMessage(record, GetList(), false);
+}
+
+void CChatMessageListHelper::OnAppCardEdited(const AppCardEditResult* result, bool success) {
+  if (!result || !GetList() || !TakesSession(result->sessionId.GetString())) return;
+  auto* card = dynamic_cast<CAppTemplateMsgItemUI*>(FindMessageItem(result->messageId));
+  if (card) card->OnContentEditEvent(result->elementId, result->fieldKey, 0, result->text, success);
 }
 
 void CChatMessageListHelper::OnLinkPreviewsReady(const tagStringTriple* pair) {

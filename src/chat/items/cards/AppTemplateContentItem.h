@@ -49,6 +49,12 @@ class CAppTemplateContentItem : public CAppTemplateContentElementUI,
                   bool init = true) override;
 
   void SetElementId(const Vrel::CStringW& id) { m_strElementId = id; }
+  // What the section's walks read: the element's id, the field's key, the value text and
+  // whether the user may edit it.
+  const Vrel::CStringW& GetElementId() const { return m_strElementId; }
+  const Vrel::CStringW& GetFieldKey() const { return m_strFieldKey; }
+  const Vrel::CStringW& GetValueText() const { return m_strValue; }
+  bool IsEditable() const { return m_bEditable != 0; }
   // Plain and secondary styles show `text`; the message and field styles show the element.
   void SetContent(AppTemplateContentStyle style, const Vrel::CStringW& text,
                   ns_kavo_messager::IMessageTemplateMessage* message = nullptr,
