@@ -309,6 +309,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void KeepSlashCommand(const std::u16string& line, const std::u16string& botJid);
   std::set<std::tuple<std::u16string, std::u16string, LONGLONG>> attachmentDownloads_;
   std::set<std::u16string> cardLinks_;
+  std::map<std::u16string, std::u16string> cardBodies_;
   bool editEncrypted_ = false;
   bool fileResume_ = true;
   int mixedMode_ = 0;

@@ -189,9 +189,13 @@ bool SimMessenger::UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& reques
       card->id = NextMessageId();
       card->senderJid = senderJid;
       card->senderName = senderName;
-      card->body = link;
+      // A card message: an update of the source's link previews (kind 16).
+      card->type = 16;
+      auto body = cardBodies_.find(link);
+      card->body = body == cardBodies_.end() ? link : body->second;
       card->time = card->serverTime = NextTime();
       card->Edit().cardLink = link;
+      card->Edit().targetMessageId = sourceId;
       const std::u16string cardId = card->id;
       s->Append(std::move(card));
       source->Edit().cardMessageIds.push_back(cardId);

@@ -80,6 +80,9 @@ void CTextMsgItemUI::TrackBodyRefreshNeed() {
 
 CTextMsgItemUI::~CTextMsgItemUI() {
   TmiBodyRefreshRows().erase(this);
+  // Neither the list's claims nor the download manager may name a row that is gone.
+  ReleaseLinkClaims();
+  CancelPendingLinkDownloads();
   m_bodyHighlightTimer.Stop();
   if (m_pEdit) {
     m_pEdit->OnNotify -= DuiLib::MakeDelegate(this, &CTextMsgItemUI::OnNotify);
@@ -172,15 +175,14 @@ void CTextMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
   const int rowWidth = GetWidth() > 0 ? GetWidth() : GetFixedWidth(true);
   const int editWidth = m_pEdit->GetWidth() > 0 ? m_pEdit->GetWidth() : rowWidth;
   if (rowWidth == 0 || editWidth == 0) return;
-  // No preview cards are shown yet, so the container takes no room.
-  m_pPreviewContainer->SetFixedHeight(0);
+  const int cards = MeasurePreviewCards();
   const SIZE text = m_pEdit->EstimateTextSize(editWidth - EditInsetPixels(true), true);
   const RECT padding = m_pEdit->GetPadding();
   const int body =
       std::max(text.cy + ToPixel(padding.top + padding.bottom) + EditInsetPixels(false),
                ToPixel(m_pEdit->GetMinHeight()));
   m_pEdit->SetFixedHeight(body, true);
-  size = {text.cx, body};
+  size = {text.cx, cards + body};
 }
 
 int CTextMsgItemUI::EditInsetPixels(bool horizontal) const {
