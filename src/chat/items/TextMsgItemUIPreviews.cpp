@@ -77,7 +77,9 @@ int64_t ClaimTime(const CTextMsgItemUI& row) {
 Vrel::CStringW CTextMsgItemUI::AddHttpScheme(const Vrel::CStringW& link) {
   std::u16string form(link.View());
   while (!form.empty() && form.back() == u'/') form.pop_back();
-  if (form.compare(0, 4, u"http") != 0) form.insert(0, u"http://");
+  // A scheme in capitals is one too: it must not get a second scheme before it.
+  if (form.size() < 4 || Vrel::CStringW(form.substr(0, 4)).CompareNoCase(u"http") != 0)
+    form.insert(0, u"http://");
   return Vrel::CStringW(form);
 }
 
