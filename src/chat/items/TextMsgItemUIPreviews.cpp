@@ -294,8 +294,10 @@ void CTextMsgItemUI::ReleaseLinkClaims() {
                              list->GetNamedObject(CTextMsgItemListContext::kName))
                        : nullptr;
   if (!context) return;
-  // Every entry of this row goes, whatever links the row holds now.
-  context->ReleaseRow(this);
+  // A row claims only its preview links, so these are all its entries: no walk of the
+  // whole list's claims per rendering.
+  for (const Vrel::CStringW& link : m_previewLinks)
+    context->Release(NormaliseLinkForCompare(link), this);
 }
 
 void CTextMsgItemUI::CancelPendingLinkDownloads() {
