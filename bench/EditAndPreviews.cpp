@@ -46,7 +46,8 @@ void BM_ClaimLinks(benchmark::State& state) {
   long long claimed = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    // A fresh context: every claim is a first one.
+    // A fresh context: every claim is a first one. The rows let go of the old one first.
+    for (CTextMsgItemUI* row : rows) row->ReleaseLinkClaims();
     list->SetNamedObject(CTextMsgItemListContext::kName, new CTextMsgItemListContext);
     state.ResumeTiming();
     for (int i = 0; i < count; ++i)

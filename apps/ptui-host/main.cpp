@@ -450,6 +450,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "chat-changed")
       host::PrintMessageRowsAfterChanges(u"design-team@groups.sim.local", u"dt-edited");
     if (name == "compose-objects") host::PrintComposeObjects(u"design-team@groups.sim.local");
+    if (name == "chat-messages") host::PrintLinkPreviews(u"design-team@groups.sim.local");
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row

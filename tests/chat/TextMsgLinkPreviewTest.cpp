@@ -497,3 +497,23 @@ TEST_F(LinkPreviewCardTest, AWrapperWithoutVisibleCardsReportsItsPadding) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample's design team: its web link's card and the unfurled card of its tracker link.
+class SampleLinkPreviewTest : public pt::test::MessagePanelFixture {};
+
+TEST_F(SampleLinkPreviewTest, TheDesignTeamsLinkShowsItsCard) {
+  CChatMsgPanel* panel = Open(kLpTeam);
+  ASSERT_NE(panel, nullptr);
+  Advance(500);
+  Pump();
+  auto* row = dynamic_cast<CTextMsgItemUI*>(panel->GetListHelper().FindMessageItem(u"dt-link"));
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->GetPreviewCards().size(), 1u);
+  EXPECT_EQ(row->GetPreviewCards()[0]->GetLink(),
+            Vrel::CStringW(u"https://news.example.com/launch"));
+  EXPECT_TRUE(row->GetPreviewCards()[0]->HasImage());
+}
+
+}  // namespace

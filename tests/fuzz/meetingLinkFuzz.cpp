@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 64 * 1024) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::u16string link = pt::Utf8ToUtf16(text);
-  const bool meeting =
-      meeting_links::IsMeetingAddress(link, meeting_links::kProductionDomains);
+  const bool meeting = meeting_links::IsMeetingAddress(link, meeting_links::kProductionDomains);
   // The expression backtracks: only short ASCII links are compared with it.
   bool ascii = size <= 160;
   for (unsigned char c : text) ascii = ascii && c >= 0x20 && c < 0x7F;

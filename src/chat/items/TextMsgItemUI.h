@@ -27,6 +27,7 @@ struct tagSelectedContent;
 }  // namespace DuiLib
 class CTextLinkUIRichEdit;
 class CTextMsgEmojiParser;
+class CTextMsgItemListContext;
 class CTextMsgLinkPreviewUI;
 class CSessionEditInputHandler;
 struct EmojiRangeInfo;
@@ -311,6 +312,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   std::vector<Vrel::CStringW> m_previewLinks;
   std::vector<Vrel::CStringW> m_pendingPreviewLinks;
   std::vector<CTextMsgLinkPreviewUI*> m_previewCards;
+  // Where this row's claims are; the list deletes it only after letting go of its rows.
+  CTextMsgItemListContext* m_pClaimContext = nullptr;
   int m_renderCount = 0;
   bool m_rowHovered = false;
   // The header labels the list-wide selection holds, by kSelected* bit.

@@ -270,6 +270,9 @@ bool CTextMsgItemUI::ClaimLink(Vrel::CStringW link) {
   const Vrel::CStringW key = NormaliseLinkForCompare(link);
   CTextMsgItemListContext* context = CTextMsgItemListContext::GetListContext(GetOwnerList());
   if (!context) return false;
+  // Every claim of a row goes to the list it is in now.
+  if (m_pClaimContext && m_pClaimContext != context) ReleaseLinkClaims();
+  m_pClaimContext = context;
   bool known = false;
   CTextMsgItemUI* holder = context->Find(key, known);
   if (!known) {
@@ -289,10 +292,10 @@ bool CTextMsgItemUI::ClaimLink(Vrel::CStringW link) {
 }
 
 void CTextMsgItemUI::ReleaseLinkClaims() {
-  CListUIEx* list = GetOwnerList();
-  auto* context = list ? dynamic_cast<CTextMsgItemListContext*>(
-                             list->GetNamedObject(CTextMsgItemListContext::kName))
-                       : nullptr;
+  // The context the claims went to, not the owner's: a row may be let go of while the row
+  // that hosts its list is being destroyed.
+  CTextMsgItemListContext* context = m_pClaimContext;
+  m_pClaimContext = nullptr;
   if (!context) return;
   // A row claims only its preview links, so these are all its entries: no walk of the
   // whole list's claims per rendering.
