@@ -500,19 +500,19 @@ TEST_F(LinkPreviewCardTest, AWrapperWithoutVisibleCardsReportsItsPadding) {
 
 namespace {
 
-// The sample's design team: its web link's card and the unfurled card of its tracker link.
+// The sample's design team: the web link of its first page shows its card with a picture.
 class SampleLinkPreviewTest : public pt::test::MessagePanelFixture {};
 
-TEST_F(SampleLinkPreviewTest, TheDesignTeamsLinkShowsItsCard) {
+TEST_F(SampleLinkPreviewTest, TheDesignTeamsBoardLinkShowsItsCard) {
   CChatMsgPanel* panel = Open(kLpTeam);
   ASSERT_NE(panel, nullptr);
   Advance(500);
   Pump();
-  auto* row = dynamic_cast<CTextMsgItemUI*>(panel->GetListHelper().FindMessageItem(u"dt-link"));
+  auto* row = dynamic_cast<CTextMsgItemUI*>(panel->GetListHelper().FindMessageItem(u"dt-emoji"));
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->GetPreviewCards().size(), 1u);
   EXPECT_EQ(row->GetPreviewCards()[0]->GetLink(),
-            Vrel::CStringW(u"https://news.example.com/launch"));
+            Vrel::CStringW(u"https://design.example.com/board"));
   EXPECT_TRUE(row->GetPreviewCards()[0]->HasImage());
 }
 

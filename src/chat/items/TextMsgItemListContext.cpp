@@ -18,8 +18,3 @@ void CTextMsgItemListContext::Release(const Vrel::CStringW& link, const CTextMsg
   auto it = m_holders.find(link);
   if (it != m_holders.end() && it->second == row) m_holders.erase(it);
 }
-
-void CTextMsgItemListContext::ReleaseRow(const CTextMsgItemUI* row) {
-  for (auto it = m_holders.begin(); it != m_holders.end();)
-    it = it->second == row ? m_holders.erase(it) : std::next(it);
-}

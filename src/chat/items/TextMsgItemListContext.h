@@ -21,11 +21,14 @@ class CTextMsgItemListContext : public CListUIEx::NamedObject {
 
   // The row holding the link's preview; null when none does (or the entry lost its row).
   CTextMsgItemUI* Find(const Vrel::CStringW& link, bool& known) const;
-  void Set(const Vrel::CStringW& link, CTextMsgItemUI* row) { m_holders[link] = row; }
+  // The link's entry, made for `row` when there was none (`added`): one search of the map.
+  CTextMsgItemUI*& Entry(const Vrel::CStringW& link, CTextMsgItemUI* row, bool& added) {
+    auto [it, inserted] = m_holders.try_emplace(link, row);
+    added = inserted;
+    return it->second;
+  }
   // Drops the link's entry when `row` holds it.
   void Release(const Vrel::CStringW& link, const CTextMsgItemUI* row);
-  // Drops every entry `row` holds.
-  void ReleaseRow(const CTextMsgItemUI* row);
   size_t GetCount() const { return m_holders.size(); }
 
  private:

@@ -4,6 +4,7 @@
 // their data arrives in.
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "chat/ResourceIds.h"
 #include "chat/items/LinkUnfurlingPreviewItemUI.h"
@@ -273,19 +274,17 @@ bool CTextMsgItemUI::ClaimLink(Vrel::CStringW link) {
   // Every claim of a row goes to the list it is in now.
   if (m_pClaimContext && m_pClaimContext != context) ReleaseLinkClaims();
   m_pClaimContext = context;
-  bool known = false;
-  CTextMsgItemUI* holder = context->Find(key, known);
-  if (!known) {
-    context->Set(key, this);
-    return true;
-  }
+  bool added = false;
+  CTextMsgItemUI*& entry = context->Entry(key, this, added);
+  if (added) return true;
+  CTextMsgItemUI* holder = entry;
   if (!holder) return false;
   if (holder == this) return true;
   const int64_t mine = ClaimTime(*this), theirs = ClaimTime(*holder);
   if (mine < theirs) return false;
   if (mine - theirs > kClaimKeepSeconds ||
       GetSecondaryMessageId().CompareNoCase(holder->GetSecondaryMessageId()) == 0) {
-    context->Set(key, this);
+    entry = this;
     return true;
   }
   return false;
@@ -386,43 +385,61 @@ bool IsMeetingPathAt(std::u16string_view text, size_t at) {
 }
 
 // Whether the host is made of at most `maxParts` host parts in a row, each any number of
-// "label." then the domain, "." and an ending. One pass: parts[i] is the fewest parts that
-// make host[0, i), reach[p] the fewest for any start from which host[start, p) is labels.
+// "label." then the domain, "." and an ending. One pass: parts(i) is the fewest parts that
+// make host[0, i), reach(p) the fewest for any start from which host[start, p) is labels.
+// A part's domain and ending span a few units only, so a small ring of the last values is
+// all the pass keeps.
 bool IsMeetingHost(std::u16string_view host, const meeting_links::DomainSet& domains,
                    int maxParts) {
   const int none = maxParts + 1;
   const size_t n = host.size();
   if (n == 0) return true;
-  std::vector<int> parts(n + 1, none), reach(n + 1, none);
-  parts[0] = 0;
-  int run = none;  // the fewest over the label run that ends here
   const std::u16string_view domain = domains.domain;
+  size_t longest = 0;
+  for (std::u16string_view ending : domains.endings)
+    longest = std::max(longest, domain.size() + 1 + ending.size());
+  // The last letters of the endings: any other unit ends no host part.
+  bool endsPart[128] = {};
+  for (std::u16string_view ending : domains.endings)
+    if (!ending.empty() && ending.back() < 128) endsPart[ending.back()] = true;
+  size_t ring = 1;
+  while (ring < longest + 2) ring <<= 1;
+  const size_t mask = ring - 1;
+  std::vector<int> parts(ring, none), reach(ring, none);
+  int run = none;  // the fewest over the label run that ends here
+  bool prevAlnum = false;
   for (size_t k = 0; k <= n; ++k) {
+    int made = k == 0 ? 0 : none;
+    const char16_t last = k > 0 ? Lower(host[k - 1]) : u'\0';
+    const bool mayEnd = last < 128 && endsPart[last];
+    for (size_t e = 0; mayEnd && e < domains.endings.size(); ++e) {
+      const std::u16string_view ending = domains.endings[e];
+      const size_t tail = domain.size() + 1 + ending.size();
+      if (tail > k || last != ending.back()) continue;
+      const size_t p = k - tail;
+      if (!StartsWithNoCase(host, p + domain.size() + 1, ending) ||
+          host[p + domain.size()] != u'.' || !StartsWithNoCase(host, p, domain))
+        continue;
+      if (reach[p & mask] < none) made = std::min(made, reach[p & mask] + 1);
+    }
+    int reached = made;
     if (k > 0) {
-      for (std::u16string_view ending : domains.endings) {
-        const size_t tail = domain.size() + 1 + ending.size();
-        if (tail > k) continue;
-        const size_t p = k - tail;
-        if (!StartsWithNoCase(host, p, domain) || host[p + domain.size()] != u'.' ||
-            !StartsWithNoCase(host, p + domain.size() + 1, ending))
-          continue;
-        if (reach[p] < none) parts[k] = std::min(parts[k], reach[p] + 1);
+      const char16_t c = host[k - 1];
+      if (IsAsciiAlnum(c)) {
+        run = prevAlnum ? std::min(run, parts[(k - 1) & mask]) : reach[(k - 1) & mask];
+        prevAlnum = true;
+      } else if (c == u'.') {
+        if (prevAlnum) reached = std::min(reached, run);
+        run = none;
+        prevAlnum = false;
+      } else {
+        return false;
       }
     }
-    reach[k] = parts[k];
-    if (k == 0) continue;
-    const char16_t c = host[k - 1];
-    if (IsAsciiAlnum(c)) {
-      const bool starts = k == 1 || !IsAsciiAlnum(host[k - 2]);
-      run = starts ? reach[k - 1] : std::min(run, parts[k - 1]);
-    } else if (c == u'.') {
-      if (k >= 2 && IsAsciiAlnum(host[k - 2])) reach[k] = std::min(reach[k], run);
-      run = none;
-    } else {
-      return false;
-    }
+    parts[k & mask] = made;
+    reach[k & mask] = reached;
   }
-  return parts[n] <= maxParts;
+  return parts[n & mask] <= maxParts;
 }
 
 }  // namespace

@@ -172,18 +172,23 @@ bool CTextMsgLinkPreviewUI::HasAllControls() const {
          m_pDescription && m_pIcon && m_pTag;
 }
 
+namespace {
+
+// A part of the card at its place in the card (design units).
+void PlaceCardPart(DuiLib::CControlUI* part, int left, int top, int width, int height) {
+  part->SetFixedWidth(width);
+  part->SetFixedHeight(height);
+  part->SetFloatPos({left, top, left + width, top + height});
+}
+
+}  // namespace
+
 void CTextMsgLinkPreviewUI::ApplyNarrowRule() {
   using namespace link_preview;
   if (GetFixedWidth() == kNarrowWidth) return;
   const int imageHeight = m_hasImage ? kNarrowImageHeight : 0;
-  if (m_hasImage) {
-    m_pImageContainer->SetFixedWidth(kNarrowWidth);
-    m_pImageContainer->SetFixedHeight(kNarrowImageHeight);
-    m_pImageContainer->SetFloatPos({0, 0, kNarrowWidth, kNarrowImageHeight});
-  }
-  m_pTextContainer->SetFixedWidth(kNarrowWidth);
-  m_pTextContainer->SetFixedHeight(kNarrowTextHeight);
-  m_pTextContainer->SetFloatPos({0, imageHeight, kNarrowWidth, imageHeight + kNarrowTextHeight});
+  if (m_hasImage) PlaceCardPart(m_pImageContainer, 0, 0, kNarrowWidth, kNarrowImageHeight);
+  PlaceCardPart(m_pTextContainer, 0, imageHeight, kNarrowWidth, kNarrowTextHeight);
   SetFixedWidth(kNarrowWidth);
   SetFixedHeight(kNarrowTextHeight + imageHeight);
 }
@@ -194,15 +199,9 @@ void CTextMsgLinkPreviewUI::ApplyWideRule() {
   SetFixedWidth(kWideWidth);
   SetFixedHeight(kWideHeight);
   const int textLeft = m_hasImage ? kWideImageWidth : 0;
-  const int textWidth = m_hasImage ? kWideTextWidth : kWideWidth;
-  if (m_hasImage) {
-    m_pImageContainer->SetFixedWidth(kWideImageWidth);
-    m_pImageContainer->SetFixedHeight(kWideHeight);
-    m_pImageContainer->SetFloatPos({0, 0, kWideImageWidth, kWideHeight});
-  }
-  m_pTextContainer->SetFixedWidth(textWidth);
-  m_pTextContainer->SetFixedHeight(kWideHeight);
-  m_pTextContainer->SetFloatPos({textLeft, 0, textLeft + textWidth, kWideHeight});
+  if (m_hasImage) PlaceCardPart(m_pImageContainer, 0, 0, kWideImageWidth, kWideHeight);
+  PlaceCardPart(m_pTextContainer, textLeft, 0, m_hasImage ? kWideTextWidth : kWideWidth,
+                kWideHeight);
 }
 
 void CTextMsgLinkPreviewUI::FitPicture() {
