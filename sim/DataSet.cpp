@@ -740,6 +740,9 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
       !ReadFiles(r, root, messenger, &files) ||
       !ReadNotificationSettings(r, root, messenger, &notifications))
     return false;
+  SimCardSet cards;
+  std::string cardError;
+  if (!ReadSimCards(root, &cards, &cardError)) return r.Fail("cards", cardError.c_str());
 
   root_ = std::move(root);
   user_ = std::move(user);
@@ -749,6 +752,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   files_ = std::move(files);
   notifications_ = std::move(notifications);
   linkPreviews_ = std::move(linkPreviews);
+  cards_ = std::move(cards);
   return true;
 }
 

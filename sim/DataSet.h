@@ -13,6 +13,7 @@
 #include "sim/SimMeetingItemMgr.h"
 #include "sim/SimNotificationSettings.h"
 #include "sim/SimSecondFactor.h"
+#include "sim/SimTemplateCards.h"
 #include "sim/messenger/SimMessengerData.h"
 
 #include <json/json.h>
@@ -202,6 +203,8 @@ class DataSet {
   const std::vector<ns_kavo_messager::LinkPreviewData>& LinkPreviews() const {
     return linkPreviews_;
   }
+  // "cards": the app cards by card id (SimTemplateCards.h).
+  const SimCardSet& Cards() const { return cards_; }
   const Json::Value& Root() const { return root_; }
 
  private:
@@ -213,6 +216,7 @@ class DataSet {
   std::vector<SimFileData> files_;
   SimNotificationData notifications_;
   std::vector<ns_kavo_messager::LinkPreviewData> linkPreviews_;
+  SimCardSet cards_;
 };
 
 // "2026-01-05T09:25:00Z" as seconds since 1970; false for any other form.

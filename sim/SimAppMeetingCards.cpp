@@ -1,5 +1,5 @@
 // The simulated app module's side of the meeting cards in chats: the web service it hands
-// out, the card check and the joins; and the app cards' unsupported-card test.
+// out, the card check and the joins.
 
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
@@ -16,11 +16,6 @@ BOOL SimAppModule::MeetingCardService::CanJoin(const WCHAR* messageKey) {
   const std::u16string key = pt::WideString(messageKey);
   calls_.Add("CanJoin", key);
   return refused.count(pt::LowerCase(key)) ? FALSE : TRUE;
-}
-
-bool SimAppModule::AppTemplateService::IsCardUnsupported(const WCHAR* sessionId,
-                                                         const WCHAR* messageId) {
-  return unsupported.count({pt::WideString(sessionId), pt::WideString(messageId)}) > 0;
 }
 
 int SimAppModule::JoinMeeting(const JoinMeetingRequest& request) {

@@ -78,6 +78,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
                                                                requestId.c_str(), result));
                    });
       });
+  templateService_.SetCards(data.Cards());
   linkService_ = std::make_unique<SimLinkService>(
       data.LinkPreviews(), [this](const ns_kavo_messager::LinkUnfurlRequest& request) {
         return host_.Messenger().UnfurlLinks(request);

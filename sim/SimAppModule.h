@@ -34,7 +34,7 @@
 #include "host/MfaRecord.h"
 #include "sim/SimSecondFactor.h"
 #include "host/IEmailMasker.h"
-#include "host/IAppTemplateService.h"
+#include "sim/SimTemplateMgr.h"
 #include "host/IMeetingCardService.h"
 #include "host/IWebService.h"
 #include "host/ISessionState.h"
@@ -901,18 +901,17 @@ class SimAppModule : public Vrel::IVrelModule,
   MeetingCardService cardService_{calls_};
   bool cardServicePresent_ = true;
 
-  // The app cards of chats: the unsupported-card test says yes for the messages the script
-  // named ("app.SetCardUnsupported session message 1"), no for every other.
+  // The card manager of app cards in chats (SimTemplateMgr.h), over the data set's cards;
+  // the unsupported-card test says yes for the messages the script named
+  // ("app.SetCardUnsupported session message 1"), no for every other.
  public:
-  IAppTemplateService* GetAppTemplateService() override { return &templateService_; }
+  ns_kavo_messager::IMessageTemplateMgr* GetAppTemplateService() override {
+    return &templateService_;
+  }
+  SimTemplateMgr& Templates() { return templateService_; }
 
  private:
-  class AppTemplateService final : public IAppTemplateService {
-   public:
-    bool IsCardUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
-    std::set<std::pair<std::u16string, std::u16string>> unsupported;  // session, message
-  };
-  AppTemplateService templateService_;
+  SimTemplateMgr templateService_;
 
   // Chats and calls asked for from outside the client (SimAppLaunch.cpp): the app module
   // keeps the request as its pending one and reports it (OnAppRequest kAppRequestChatLaunch).

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "sim/SimTemplateEdits.h"
 #include "sim/UiPoster.h"
 #include "vadorar/MessageQueue.h"
 #include "vadorar/Time.h"
@@ -88,6 +89,9 @@ SimHost::SimHost(DataSet data)
   service_.AddModule(&web_);
   // The messenger knows no user before sign-in and after sign-out.
   messenger_->SetSignedInTest([this] { return app_.IsSignedIn() != FALSE; });
+  auto edits = std::make_unique<SimTemplateEdits>(*messenger_);
+  templateEdits_ = edits.get();
+  app_.Templates().SetEditAnswers(std::move(edits));
   // The files the data set has on disk are copied under the data root now, and the
   // messages know their files' entries from here on.
   app_.FileContent().StageFiles();

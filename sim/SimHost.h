@@ -23,6 +23,8 @@ class CMessageLoop;
 
 namespace sim {
 
+class SimTemplateEdits;
+
 class SimHost {
  public:
   explicit SimHost(DataSet data);
@@ -45,6 +47,8 @@ class SimHost {
   IYLPTAppMeetingAPI* MeetingAPI() { return &conf_; }
 
   SimMessenger& Messenger() { return *messenger_; }
+  // The card manager's answers to the module's edits (owned by the card manager).
+  SimTemplateEdits& TemplateEdits() { return *templateEdits_; }
   SimScript& Script() { return script_; }
 
   // The UI thread's one message loop (the thread that installed the host); null asked
@@ -68,6 +72,7 @@ class SimHost {
   SimConfModule conf_;
   SimWebService web_;
   std::unique_ptr<SimMessenger> messenger_;
+  SimTemplateEdits* templateEdits_ = nullptr;
   SimScript script_;
   DWORD uiThread_ = 0;
   bool installed_ = false;

@@ -6,6 +6,7 @@
 #include "sim/DataSet.h"
 #include "sim/SimComponents.h"
 #include "sim/SimHost.h"
+#include "sim/SimTemplateEdits.h"
 #include "testing/Policies.h"
 #include "vadorar/Time.h"
 #include "win32/CaseMap.h"
@@ -47,6 +48,7 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 void SimScript::FailNextNote() { host_.Messenger().FailNextNote(); }
+void SimScript::FailNextEdit() { host_.TemplateEdits().FailNextEdit(); }
 void SimScript::FailNextGroupChange() { host_.Messenger().FailNextGroupChange(); }
 void SimScript::FailNextGroupRename(int code) { host_.Messenger().FailNextGroupRename(code); }
 void SimScript::SetContentPolicy(int code, const std::u16string& details) {
@@ -1140,6 +1142,20 @@ void SimScript::SetCardUnsupported(std::u16string sessionId, std::u16string mess
   auto& cards = host_.App().templateService_.unsupported;
   if (unsupported) cards.emplace(std::move(sessionId), std::move(messageId));
   else cards.erase({sessionId, messageId});
+}
+
+std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string cardId) {
+  SimTemplateMgr& templates = host_.App().Templates();
+  const SimCardData* card = templates.Card(cardId);
+  if (!card || !host_.Messenger().FindBuddy(sessionId)) return {};
+  // The message's text is what a client without cards shows: the card's head.
+  std::u16string text = card->head.text.empty() ? cardId : card->head.text;
+  sim::SimMessenger::ArrivalOptions options;
+  options.type = 14;
+  std::u16string messageId =
+      host_.Messenger().DeliverSessionMessage(sessionId, sessionId, text, options);
+  if (!messageId.empty()) templates.AttachCard(sessionId, messageId, cardId);
+  return messageId;
 }
 
 void SimScript::SetCopyToPhoneAllowed(int allowed) {

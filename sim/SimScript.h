@@ -82,6 +82,9 @@ class SimScript {
   void FailNextSend();
   // The next personal-note change reports an error; the old note stays.
   void FailNextNote();
+  // The card manager's next answer to an edit of a card's text reports a failure and leaves
+  // the card as it was ("templates.FailNextEdit").
+  void FailNextEdit();
   // The next change of a custom group fails ("messenger.FailNextGroupChange").
   void FailNextGroupChange();
   // The next custom-group rename reports the code; the group keeps its name.
@@ -592,6 +595,10 @@ class SimScript {
   // Whether the app-template service answers that the card of that message of the session
   // cannot be shown ("app.SetCardUnsupported"); no sink hears of it.
   void SetCardUnsupported(std::u16string sessionId, std::u16string messageId, int unsupported);
+  // A card message (type 14) in a one-to-one session from its buddy, carrying a copy of the
+  // data set's card of the id ("messenger.DeliverCard"); answers its id, empty for an unknown
+  // session or card.
+  std::u16string DeliverCard(std::u16string sessionId, std::u16string cardId);
   void SetCopyToPhoneAllowed(int allowed);
   // The user profile: the local picture (empty: none), the session time limit in minutes
   // (0: none) with the time it counts from (ms since 1970), and the option bits.

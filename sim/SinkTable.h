@@ -30,6 +30,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.EditionNotice", {"IYLPTAppSink::OnEditionNotice"}},
     {"app.EditionNoticeA", {"IYLPTAppSink::OnEditionNoticeA"}},
     {"app.EditionNoticeB", {"IYLPTAppSink::OnEditionNoticeB"}},
+    // The card manager's answers to the module's edits of a card's text.
+    {"templates.EditMessageText", {"CommonAppUICallback::OnMessageTextEdited"}},
+    {"templates.EditFieldValue", {"CommonAppUICallback::OnFieldEdited"}},
     // The app module's single-purpose reports.
     {"app.ItemListUpdated", {"IYLPTAppSink::OnItemListUpdated"}},
     {"app.RecordingItemId", {"IYLPTAppSink::OnRecordingItemId"}},

@@ -173,6 +173,8 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
       if (line.rfind(prefix, 0) == 0) std::printf("  messenger %s\n", line.c_str());
   for (const std::string& line : sim.App().Calls().Lines())
     if (line.rfind("notify.", 0) == 0) std::printf("  notification settings %s\n", line.c_str());
+  for (const std::string& line : sim.App().Templates().Calls().Lines())
+    if (line.rfind("Edit", 0) == 0) std::printf("  templates %s\n", line.c_str());
 }
 
 bool WriteWindowPicture(HWND hwnd, const std::string& folder) {

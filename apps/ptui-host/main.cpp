@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "HostAppCards.h"
 #include "HostChatSearch.h"
 #include "HostDisclaimer.h"
 #include "HostFeedback.h"
@@ -437,7 +438,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     return !quit;
   };
   // What the shown windows tell before a picture of them.
-  auto reportShown = [](const std::string& name) {
+  auto reportShown = [&backend](const std::string& name) {
     pt::testing::PumpUntilIdle();
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
@@ -451,6 +452,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       host::PrintMessageRowsAfterChanges(u"design-team@groups.sim.local", u"dt-edited");
     if (name == "compose-objects") host::PrintComposeObjects(u"design-team@groups.sim.local");
     if (name == "chat-messages") host::PrintLinkPreviews(u"design-team@groups.sim.local");
+    // Alex's stand-up card, its edit window, and the field the edit changed.
+    if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
+    if (name == "card-edit") host::PrintAppCardEditWindow();
+    if (name == "card-edited") host::PrintAppCardFieldAfterEdit(backend, u"alex@sim.local", u"Due");
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row

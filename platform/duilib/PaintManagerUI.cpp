@@ -364,6 +364,7 @@ void CPaintManagerUI::SetHover(CControlUI* control, POINT pt) {
   if (control == m_pEventHover) return;
   CControlUI* old = m_pEventHover;
   m_pEventHover = control;
+  m_bToolTipTracking = control && !control->GetToolTip().IsEmpty();
   if (old) SendEvent(old, UIEVENT_MOUSELEAVE, pt);
   if (m_pEventHover == control && control) SendEvent(control, UIEVENT_MOUSEENTER, pt);
 }

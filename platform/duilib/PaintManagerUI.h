@@ -108,6 +108,10 @@ class CPaintManagerUI {
   void RemoveFocus() { SetFocus(nullptr); }
   bool SetNextTabControl(bool forward = true);
   CControlUI* GetHover() const { return m_pEventHover; }
+  // The tooltip follows the hovered control: it is tracking while the control the pointer
+  // entered has a tooltip, until the pointer moves on or a caller turns the tracking off.
+  bool IsToolTipTracking() const { return m_bToolTipTracking; }
+  void DeactivateToolTip() { m_bToolTipTracking = false; }
   CControlUI* GetCaptured() const { return m_pEventClick; }
   // Lines one wheel notch scrolls: the system's setting unless one was set here.
   int GetWheelScrollLines() const;
@@ -242,6 +246,7 @@ class CPaintManagerUI {
   CControlUI* m_pRoot = nullptr;
   CControlUI* m_pFocus = nullptr;
   CControlUI* m_pEventHover = nullptr;
+  bool m_bToolTipTracking = false;
   CControlUI* m_pEventClick = nullptr;
   bool m_bUpdateNeeded = true;
   bool m_bFirstLayout = true;

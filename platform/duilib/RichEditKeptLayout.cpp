@@ -110,7 +110,7 @@ void CRichEditUI::BuildRuns(HDC hDC, long from, long to, bool leadAtStart, bool 
       ++j;
     THtmlRun run;
     run.text = text.substr(i, j - i);
-    run.font = m_iFont;
+    run.font = RunFont(f);
     run.bold = (f.effects & CFE_BOLD) != 0;
     run.italic = (f.effects & CFE_ITALIC) != 0;
     run.underline = (f.effects & CFE_UNDERLINE) != 0 || (f.effects & CFE_LINK) != 0 ||
@@ -120,6 +120,22 @@ void CRichEditUI::BuildRuns(HDC hDC, long from, long to, bool leadAtStart, bool 
     if (runStarts) runStarts->push_back(static_cast<long>(i));
     i = j;
   }
+}
+
+int CRichEditUI::RunFont(const TCharFormat& f) const {
+  const bool face = (f.mask & CFM_FACE) && f.face != 0;
+  const bool size = (f.mask & CFM_SIZE) && f.height > 0;
+  if (!m_pManager || (!face && !size)) return m_iFont;
+  const TFontInfo* base = m_pManager->GetFontInfo(m_iFont);
+  // 1,440 twips an inch, 96 logical pixels an inch.
+  const int pixels = size ? std::clamp<int>(f.height * 96 / 1440, 1, 255) : base->iSize;
+  const CDuiString name = face ? CDuiString(FaceName(f.face)) : base->sFontName;
+  // Ids of their own, above any a layout gives, one per face and size.
+  const int id = kRunFontIds + (static_cast<int>(f.face) << 8) + pixels;
+  const TFontInfo* kept = m_pManager->GetFontInfo(id);
+  if (kept->sFontName != name || kept->iSize != pixels)
+    m_pManager->AddFont(id, name.GetData(), pixels, base->bBold, base->bUnderline, base->bItalic);
+  return id;
 }
 
 THtmlLayout CRichEditUI::Layout(HDC hDC, int width, std::vector<long>* runStarts) const {

@@ -140,6 +140,7 @@ void CRichEditUI::TParaFormat::Apply(const PARAFORMAT2& pf) {
   if (pf.dwMask & PFM_NUMBERINGTAB) numberingTab = pf.wNumberingTab;
   if (pf.dwMask & PFM_STARTINDENT) startIndent = std::max<LONG>(0, pf.dxStartIndent);
   if (pf.dwMask & PFM_OFFSET) offset = std::max<LONG>(0, pf.dxOffset);
+  if (pf.dwMask & PFM_ALIGNMENT) alignment = pf.wAlignment;
 }
 
 CRichEditUI::TParaFormat CRichEditUI::ParaFormatAt(long cp) const {
@@ -156,8 +157,8 @@ bool CRichEditUI::SetParaFormat(const PARAFORMAT2& pf) {
     m_bLineSpacingRule = pf.bLineSpacingRule;
     m_dyLineSpacing = pf.dyLineSpacing;
   }
-  constexpr DWORD kPerParagraph =
-      PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB | PFM_STARTINDENT | PFM_OFFSET;
+  constexpr DWORD kPerParagraph = PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB |
+                                  PFM_STARTINDENT | PFM_OFFSET | PFM_ALIGNMENT;
   if (pf.dwMask & kPerParagraph) {
     long s, e;
     GetSel(s, e);
@@ -202,7 +203,7 @@ DWORD CRichEditUI::GetParaFormat(PARAFORMAT2& pf) const {
   pf = PARAFORMAT2{};
   pf.cbSize = sizeof(PARAFORMAT2);
   pf.dwMask = PFM_LINESPACING | PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB |
-              PFM_STARTINDENT | PFM_OFFSET;
+              PFM_STARTINDENT | PFM_OFFSET | PFM_ALIGNMENT;
   pf.bLineSpacingRule = m_bLineSpacingRule;
   pf.dyLineSpacing = m_dyLineSpacing;
   pf.wNumbering = para.numbering;
@@ -210,6 +211,7 @@ DWORD CRichEditUI::GetParaFormat(PARAFORMAT2& pf) const {
   pf.wNumberingTab = para.numberingTab;
   pf.dxStartIndent = para.startIndent;
   pf.dxOffset = para.offset;
+  pf.wAlignment = para.alignment;
   return pf.dwMask;
 }
 

@@ -38,7 +38,31 @@ UINT PointerMessageOf(int type) {
 
 bool CRichEditUI::TCharFormat::operator==(const TCharFormat& rhs) const {
   return mask == rhs.mask && effects == rhs.effects && color == rhs.color && back == rhs.back &&
-         underlineType == rhs.underlineType && height == rhs.height;
+         underlineType == rhs.underlineType && height == rhs.height && face == rhs.face;
+}
+
+namespace {
+
+// Faces are few (the UI's fonts and a code face), so the table only grows by a handful.
+std::vector<std::u16string>& FaceTable() {
+  static std::vector<std::u16string> faces{u""};
+  return faces;
+}
+
+}  // namespace
+
+std::u16string_view CRichEditUI::FaceName(WORD face) {
+  const std::vector<std::u16string>& faces = FaceTable();
+  return face < faces.size() ? std::u16string_view(faces[face]) : std::u16string_view();
+}
+
+WORD CRichEditUI::FaceNumber(std::u16string_view name) {
+  std::vector<std::u16string>& faces = FaceTable();
+  for (size_t i = 0; i < faces.size(); ++i)
+    if (faces[i] == name) return static_cast<WORD>(i);
+  if (faces.size() >= 0xFFFF) return 0;
+  faces.emplace_back(name);
+  return static_cast<WORD>(faces.size() - 1);
 }
 
 void CRichEditUI::TCharFormat::Apply(const CHARFORMAT2W& cf) {
@@ -50,6 +74,12 @@ void CRichEditUI::TCharFormat::Apply(const CHARFORMAT2W& cf) {
   if (m & CFM_BACKCOLOR) back = cf.crBackColor;
   if (m & CFM_UNDERLINETYPE) underlineType = cf.bUnderlineType;
   if (m & CFM_SIZE) height = cf.yHeight;
+  if (m & CFM_FACE) {
+    const WCHAR* name = cf.szFaceName;
+    size_t n = 0;
+    while (n < LF_FACESIZE && name[n]) ++n;
+    face = FaceNumber(std::u16string_view(name, n));
+  }
 }
 
 CRichEditUI::TCharFormat CRichEditUI::TCharFormat::Overlaid(const TCharFormat& over) const {
@@ -60,6 +90,7 @@ CRichEditUI::TCharFormat CRichEditUI::TCharFormat::Overlaid(const TCharFormat& o
   if (over.mask & CFM_BACKCOLOR) r.back = over.back;
   if (over.mask & CFM_UNDERLINETYPE) r.underlineType = over.underlineType;
   if (over.mask & CFM_SIZE) r.height = over.height;
+  if (over.mask & CFM_FACE) r.face = over.face;
   return r;
 }
 
@@ -340,22 +371,21 @@ CRichEditUI::TCharFormat CRichEditUI::InsertionFormat() const {
   return typed;
 }
 
-namespace {
+namespace {}  // namespace
 
-void FillRecord(CHARFORMAT2W& cf, DWORD mask, DWORD effects, COLORREF color, COLORREF back,
-                BYTE underlineType, LONG height) {
+void CRichEditUI::FillRecord(CHARFORMAT2W& cf, DWORD mask, const TCharFormat& f) {
   UINT size = cf.cbSize;
   cf = CHARFORMAT2W{};
   cf.cbSize = size ? size : sizeof(CHARFORMAT2W);
   cf.dwMask = mask;
-  cf.dwEffects = effects & mask;
-  cf.crTextColor = color;
-  cf.crBackColor = back;
-  cf.bUnderlineType = underlineType;
-  cf.yHeight = height;
+  cf.dwEffects = f.effects & mask;
+  cf.crTextColor = f.color;
+  cf.crBackColor = f.back;
+  cf.bUnderlineType = f.underlineType;
+  cf.yHeight = f.height;
+  const std::u16string_view face = FaceName(f.face);
+  std::copy_n(face.begin(), std::min<size_t>(face.size(), LF_FACESIZE - 1), cf.szFaceName);
 }
-
-}  // namespace
 
 bool CRichEditUI::SetDefaultCharFormat(CHARFORMAT2W& cf) {
   m_cfDefault.Apply(cf);
@@ -365,8 +395,7 @@ bool CRichEditUI::SetDefaultCharFormat(CHARFORMAT2W& cf) {
 }
 
 DWORD CRichEditUI::GetDefaultCharFormat(CHARFORMAT2W& cf) const {
-  FillRecord(cf, kSupportedMask, m_cfDefault.effects, m_cfDefault.color, m_cfDefault.back,
-             m_cfDefault.underlineType, m_cfDefault.height);
+  FillRecord(cf, kSupportedMask, m_cfDefault);
   return cf.dwMask;
 }
 
@@ -401,7 +430,7 @@ DWORD CRichEditUI::GetSelectionCharFormat(CHARFORMAT2W& cf) const {
   GetSel(s, e);
   if (s == e) {
     TCharFormat f = m_cfDefault.Overlaid(InsertionFormat());
-    FillRecord(cf, kSupportedMask, f.effects, f.color, f.back, f.underlineType, f.height);
+    FillRecord(cf, kSupportedMask, f);
     return cf.dwMask;
   }
   TCharFormat first = EffectiveFormatAt(s);
@@ -413,8 +442,9 @@ DWORD CRichEditUI::GetSelectionCharFormat(CHARFORMAT2W& cf) const {
     if (f.back != first.back) same &= ~static_cast<DWORD>(CFM_BACKCOLOR);
     if (f.underlineType != first.underlineType) same &= ~static_cast<DWORD>(CFM_UNDERLINETYPE);
     if (f.height != first.height) same &= ~static_cast<DWORD>(CFM_SIZE);
+    if (f.face != first.face) same &= ~static_cast<DWORD>(CFM_FACE);
   }
-  FillRecord(cf, same, first.effects, first.color, first.back, first.underlineType, first.height);
+  FillRecord(cf, same, first);
   return cf.dwMask;
 }
 

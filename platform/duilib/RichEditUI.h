@@ -12,6 +12,7 @@
 // posts the link's action: "richedit_link" arrives on a later pump.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "duilib/LabelUI.h"
@@ -134,7 +135,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // Fields a character may set for itself, in the mask's terms.
   static constexpr DWORD kSupportedMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT |
                                           CFM_LINK | CFM_UNDERLINETYPE | CFM_BACKCOLOR | CFM_COLOR |
-                                          CFM_SIZE;
+                                          CFM_SIZE | CFM_FACE;
   // A paragraph's own format; the break that ends a paragraph carries it (the last
   // paragraph's is the field's own), so editing inside a paragraph keeps it.
   struct TParaFormat {
@@ -143,6 +144,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     WORD numberingTab = 0;  // twips
     LONG startIndent = 0;   // twips
     LONG offset = 0;        // twips
+    WORD alignment = PFA_LEFT;
     bool operator==(const TParaFormat&) const = default;
     void Apply(const PARAFORMAT2& pf);
   };
@@ -152,6 +154,9 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     COLORREF color = 0;
     COLORREF back = 0;
     BYTE underlineType = 0;
+    // The face's number in the process's table of faces set (FaceName); 0 until a format sets
+    // one. A number, not the name, because every character carries a format.
+    WORD face = 0;
     LONG height = 0;   // twips; 0 until a format sets it: the control's font draws the text
     TParaFormat para;  // meaningful on a paragraph's break only; not part of equality
     bool operator==(const TCharFormat& rhs) const;
@@ -161,10 +166,15 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     TCharFormat Overlaid(const TCharFormat& over) const;
   };
 
+  // The face of a number of TCharFormat::face (empty for 0), and the number of a face.
+  static std::u16string_view FaceName(WORD face);
+  static WORD FaceNumber(std::u16string_view name);
   // Whether a click at pt reaches text the control acts on as a link; fills the link's
   // target. Here: characters with CFE_LINK.
   virtual bool LinkAtPoint(POINT pt, CDuiString& target);
   TCharFormat EffectiveFormatAt(long cp) const;
+  // cf as the getters answer: the fields of f, mask as given.
+  static void FillRecord(CHARFORMAT2W& cf, DWORD mask, const TCharFormat& f);
   TCharFormat InsertionFormat() const;
   // How an edit reaches the undo stack: typing at the caret goes on in the step before it
   // while the caret stays where the typing left it; every other kind is a step of its own;
@@ -443,7 +453,8 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // exist.
   CDuiString GetLine(int index, int maxLength = 9999);
   // Paragraph formats: the line spacing applies to the whole text, the numbering (bullets),
-  // its style and tab, the start indent and the offset to every paragraph the selection
+  // its style and tab, the start indent, the offset and the alignment (kept and answered;
+  // lines are drawn from the left) to every paragraph the selection
   // touches. A bulleted paragraph is drawn with its bullet at the start indent and its text
   // the larger of the offset and the numbering tab after it. False for a record of another
   // size or a line spacing out of range. The getter fills pf with the format of the paragraph
@@ -595,6 +606,10 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
   // Lays out para, which starts at from and whose first embedded object is object.
   void LayOutParagraph(HDC hDC, int width, long from, size_t object,
                        TRichEditParagraph& para) const;
+  // The window's font a run of format f draws with: the field's own unless f sets a face or
+  // a size, which get a font of the window's table made for them.
+  static constexpr int kRunFontIds = 0x10000000;
+  int RunFont(const TCharFormat& f) const;
   // Whether paragraphs are laid out apart: a multiline field that shows its characters.
   bool SplitsParagraphs() const;
   TRichEditLayoutKey LayoutKey(int width) const;

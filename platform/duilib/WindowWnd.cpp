@@ -2,23 +2,27 @@
 
 #include "duilib/PaintManagerUI.h"
 #include "duilib/Win32Deps.h"
+#include "testing/Desktop.h"
 #include "win32/Utf.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace DuiLib {
 
 namespace {
 
-// One modal run of a window. It lives on the stack of ShowModal, which outlives every
-// message the loop dispatches, and is found by window handle: the object may be gone.
+// One modal run of a window, found by window handle: the object may be gone. It lives as
+// long as the loop of ShowModal, or, for a run left in effect without its loop, until the
+// window is destroyed.
 struct ModalRun {
   HWND hwnd = nullptr;
   HWND owner = nullptr;
   bool ownerWasDisabled = false;  // by someone else: left as it is
   bool ownerDisabled = false;     // by this run
   UINT code = 0;
+  bool loopless = false;  // ShowModal returned; the run ends with the window
 
   void EnableOwner() {
     if (!ownerDisabled) return;
@@ -32,12 +36,17 @@ struct ModalRun {
   }
 };
 
-thread_local std::vector<ModalRun*> t_modalRuns;
+thread_local std::vector<std::unique_ptr<ModalRun>> t_modalRuns;
 
 ModalRun* FindModalRun(HWND hwnd) {
-  for (ModalRun* run : t_modalRuns)
-    if (run->hwnd == hwnd) return run;
+  for (const auto& run : t_modalRuns)
+    if (run->hwnd == hwnd) return run.get();
   return nullptr;
+}
+
+void EndModalRun(const ModalRun* run) {
+  t_modalRuns.erase(std::find_if(t_modalRuns.begin(), t_modalRuns.end(),
+                                 [run](const auto& r) { return r.get() == run; }));
 }
 
 }  // namespace
@@ -121,20 +130,29 @@ void CWindowWnd::Close(UINT nRet) {
 UINT CWindowWnd::ShowModal() {
   HWND hwnd = m_hWnd;
   if (!hwnd || !IsWindow(hwnd) || FindModalRun(hwnd)) return 0;
-  ModalRun run;
-  run.hwnd = hwnd;
-  run.owner = GetWindow(hwnd, GW_OWNER);
-  if (!run.owner) run.owner = GetParent(hwnd);
-  t_modalRuns.push_back(&run);
+  t_modalRuns.push_back(std::make_unique<ModalRun>());
+  ModalRun* run = t_modalRuns.back().get();
+  run->hwnd = hwnd;
+  run->owner = GetWindow(hwnd, GW_OWNER);
+  if (!run->owner) run->owner = GetParent(hwnd);
   if (!IsWindowVisible(hwnd)) ::ShowWindow(hwnd, SW_SHOWNORMAL);
-  run.DisableOwner();
+  run->DisableOwner();
 
   MSG msg = {};
   bool quit = false;
   while (IsWindow(hwnd)) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == -1) break;
-    if (!got) {
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      // Under the manual clock nothing more can come while the test waits for this call:
+      // the test is the user. The run stays in effect without its loop (the owner disabled)
+      // and ends with the window; the caller goes on at once with the answer 0.
+      if (pt::testing::ManualClockInstalled()) {
+        run->loopless = true;
+        return 0;
+      }
+      WaitMessage();
+      continue;
+    }
+    if (msg.message == WM_QUIT) {
       quit = true;
       break;
     }
@@ -144,10 +162,11 @@ UINT CWindowWnd::ShowModal() {
     }
   }
 
-  t_modalRuns.erase(std::find(t_modalRuns.begin(), t_modalRuns.end(), &run));
-  run.EnableOwner();
+  const UINT code = run->code;
+  run->EnableOwner();
+  EndModalRun(run);
   if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
-  return run.code;
+  return code;
 }
 
 LRESULT CWindowWnd::SendMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -199,6 +218,7 @@ LRESULT CALLBACK CWindowWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM
     if (uMsg == WM_DESTROY) run->EnableOwner();
   }
   if (uMsg == WM_NCDESTROY) {
+    if (ModalRun* run = FindModalRun(hWnd); run && run->loopless) EndModalRun(run);
     LRESULT r = self->HandleMessage(uMsg, wParam, lParam);
     SetWindowLongPtrW(hWnd, GWLP_USERDATA, 0);
     self->m_hWnd = nullptr;

@@ -39,6 +39,8 @@ class CWindowWnd : public CWindowScalable {
   // Answers the wParam of the last WM_CLOSE (the code given to Close), 0 when the window went
   // without one. A WM_QUIT ends the loop and is posted again for the loop outside. The object
   // may be deleted while the loop runs (with its window): nothing of it is touched after.
+  // Under the manual clock of the test hooks the loop lasts only while messages wait: then
+  // the call answers 0 and the run stays in effect, the owner disabled, until the window goes.
   UINT ShowModal();
   LRESULT SendMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
   LRESULT PostMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -16,12 +16,14 @@
 #include "host/ScheduleForHostInfo.h"
 
 class IYLPTAppSink;
+namespace ns_kavo_messager {
+class IMessageTemplateMgr;
+}  // namespace ns_kavo_messager
 struct ForceUpdateInfo;
 class IAppUtility;
 class ILinkService;
 class IWebService;
 class IMeetingCardService;
-class IAppTemplateService;
 class IUserProfile;
 class IMeetingItemMgr;
 class IEmailMasker;
@@ -311,8 +313,8 @@ class IYLPTAppAPI {
   virtual int JoinMeeting(const JoinMeetingRequest& /*request*/) { return 1; }
   // The file-status service of shared files and links; null when the app module has none.
   virtual IFileStatusService* GetFileStatusService() { return nullptr; }
-  // The service of app cards in chats; null when the app module has none.
-  virtual IAppTemplateService* GetAppTemplateService() { return nullptr; }
+  // The card manager of app cards in chats; null when the app module has none.
+  virtual ns_kavo_messager::IMessageTemplateMgr* GetAppTemplateService() { return nullptr; }
   // The launch request the app module holds (kAppRequestChatLaunch): its id and kind; FALSE
   // while it holds none.
   virtual BOOL GetPendingLaunchRequest(Vrel::CStringW& requestId, int& kind) {

@@ -4,6 +4,7 @@ namespace Skarn {
 
 std::map<UINT, std::u16string> g_qel_xml;
 std::u16string g_strDefaultFont_SegoeUI = u"Segoe UI";
+std::u16string g_strDefaultFont_Tahoma = u"Tahoma";
 std::u16string g_strAll = u"all";
 std::u16string g_strAtAll = u"@all";
 

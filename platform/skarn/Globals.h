@@ -15,6 +15,8 @@ extern std::map<UINT, std::u16string> g_qel_xml;
 
 // The face name of the library's default UI font; an edition may set another.
 extern std::u16string g_strDefaultFont_SegoeUI;
+// The face name the library falls back to where a wanted face is missing ("Tahoma").
+extern std::u16string g_strDefaultFont_Tahoma;
 
 // The word for everyone in a chat ("all"): a mention of the whole chat shows as "@" and it.
 // The mention mark of a chat whose unread messages mention everyone ("@all").

@@ -266,6 +266,26 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
                  const INT* dx);
 BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics);
 
+// ---- font families ---------------------------------------------------------------------
+// An information context for a device: "DISPLAY" only (the desktop's screen); deleted with
+// DeleteDC. Any other driver answers null.
+HDC CreateICW(LPCWSTR driver, LPCWSTR device, LPCWSTR port, const void* devMode);
+#define LF_FULLFACESIZE 64
+#define TRUETYPE_FONTTYPE 0x0004
+typedef struct tagENUMLOGFONTEXW {
+  LOGFONTW elfLogFont;
+  WCHAR elfFullName[LF_FULLFACESIZE];
+  WCHAR elfStyle[LF_FACESIZE];
+  WCHAR elfScript[LF_FACESIZE];
+} ENUMLOGFONTEXW;
+// The first argument points at an ENUMLOGFONTEXW. Returning 0 stops the enumeration.
+typedef int(CALLBACK* FONTENUMPROCW)(const LOGFONTW* font, const TEXTMETRICW* metrics,
+                                     DWORD fontType, LPARAM param);
+// Reports each family the platform has whose name equals the face asked for (ignoring
+// case), or every family for an empty face, once each; answers the callback's last answer,
+// 1 when nothing was reported.
+int EnumFontFamiliesExW(HDC hdc, LPLOGFONTW font, FONTENUMPROCW proc, LPARAM param, DWORD flags);
+
 namespace pt {
 
 // A DC that only records (no pixels), for measuring and for display-list checks.

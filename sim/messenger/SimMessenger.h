@@ -627,6 +627,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     bool skipped = false;
     // Whom the text mentions: a member, or everyone by the session's own id; empty: none.
     std::u16string mentioned;
+    // The message's type; 0 leaves the plain text message's.
+    int type = 0;
   };
 
  private:

@@ -78,6 +78,7 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
         }
         if (!options.mentioned.empty())
           message->Edit().mentions.push_back(MentionOf(options, sessionId, text));
+        if (options.type != 0) message->type = options.type;
         session->Append(std::move(message));
       },
       ArrivalOps(sessionId, senderJid, messageId));

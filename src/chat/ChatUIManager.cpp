@@ -4,6 +4,7 @@
 #include <new>
 
 #include "chat/input/InputFileHelper.h"
+#include "chat/items/cards/AppTemplateMessageCallbackHelper.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ChatMsgController.h"
@@ -19,6 +20,7 @@
 #include "emoji/EmojiHelper.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMeetingSettings.h"
+#include "host/IMessageTemplateMgr.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
@@ -75,6 +77,7 @@ CChatUIManager::CChatUIManager()
       m_pEmojiHelper(MakeService<CEmojiHelper>()),
       m_pInputFileHelper(MakeService<CInputFileHelper>()),
       m_pTaskQueue(MakeService<ChatTaskQueue>()),
+      m_pAppTemplateSink(MakeService<CAppTemplateMessageCallbackHelper>()),
       m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
       m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
       m_pCallbackManager(MakeService<CChatCallbackManager>()) {}
@@ -91,6 +94,7 @@ CChatUIManager::~CChatUIManager() {
     provider->RemoveObserver(m_pCallbackManager->GetPolicyObserver());
   m_pCallbackManager.reset();
   m_pUnsupportedSink.reset();
+  m_pAppTemplateSink.reset();
   m_pEmojiHelper.reset();
   m_pInputFileHelper.reset();
   m_pTaskQueue.reset();
@@ -296,9 +300,12 @@ void CChatUIManager::OnMessengerGone() {
   Stop();
 }
 
-// The emoji catalogue and the app-card sink join the guard with their services.
+// The emoji catalogue joins the guard with its service. The app-card sink is handed to the
+// card manager here and taken back first by Stop, so no card event reaches a stopped chat.
 void CChatUIManager::Start() {
-  if (m_started || !m_pTaskQueue || !m_pWaitingReplies || !m_pUnsupportedSink) return;
+  if (m_started || !m_pTaskQueue || !m_pWaitingReplies || !m_pUnsupportedSink ||
+      !m_pAppTemplateSink)
+    return;
   if (m_pDataManager) m_pDataManager->LoadSettings();
   m_pTaskQueue->Start();
   if (m_pFileTransferManager) m_pFileTransferManager->StartLinkPreviews();
@@ -309,6 +316,8 @@ void CChatUIManager::Start() {
             app->GetUnsupportedMessageService())
       service->SetSink(m_pUnsupportedSink.get());
   }
+  if (ns_kavo_messager::IMessageTemplateMgr* cards = GetMessageTemplateMgr())
+    cards->SetUICallback(m_pAppTemplateSink.get());
   m_started = 1;
 }
 
@@ -316,6 +325,8 @@ void CChatUIManager::Start() {
 // read them.
 void CChatUIManager::Stop() {
   if (!m_started) return;
+  if (ns_kavo_messager::IMessageTemplateMgr* cards = GetMessageTemplateMgr())
+    cards->SetUICallback(nullptr);
   if (IYLPTAppAPI* app = GetPTAppAPI()) {
     if (ns_unsupport_message::IUnsupportMessageService* service =
             app->GetUnsupportedMessageService())

@@ -25,6 +25,7 @@ class CChatSessionService;
 class CEmojiHelper;
 class CInputFileHelper;
 class CUnsupportMessagesHelper;
+class CAppTemplateMessageCallbackHelper;
 class CWaitingReplyHolder;
 class ChatTaskQueue;
 class ThreadUnreadTracker;
@@ -360,6 +361,7 @@ class CChatUIManager : public IPTUIChatManager,
   std::unique_ptr<CEmojiHelper> m_pEmojiHelper;
   std::unique_ptr<CInputFileHelper> m_pInputFileHelper;
   std::unique_ptr<ChatTaskQueue> m_pTaskQueue;
+  std::unique_ptr<CAppTemplateMessageCallbackHelper> m_pAppTemplateSink;
   std::unique_ptr<CUnsupportMessagesHelper> m_pUnsupportedSink;
   std::unique_ptr<CWaitingReplyHolder> m_pWaitingReplies;
   std::unique_ptr<CChatCallbackManager> m_pCallbackManager;

@@ -382,10 +382,15 @@ constexpr const WCHAR* kFormatUnsupportedCard =
 // The message row with a header (avatar, name, time) and its side-panel form.
 constexpr UINT kLayoutMessageItemWithHeader = 11154;
 constexpr UINT kLayoutMessageItemSidePanel = 11219;
+// The app card row's body and one section of its card.
+constexpr UINT kLayoutAppCard = 11163;
+constexpr UINT kLayoutAppCardSection = 11167;
 constexpr UINT kStringMarkUnread = 12208;
 // Beside the time of an edited message, and of an updated app card.
 constexpr UINT kStringEditedMark = 12593;
 constexpr UINT kStringAppCardEditedMark = 13153;
+// An app card's edit or choice the backend refused; %s: the name of the card's sender.
+constexpr UINT kStringAppCardFailed = 13150;
 constexpr UINT kStringPostedIn = 13071;
 constexpr UINT kStringExternalIndicator = 13449;
 constexpr UINT kStringSenderDeactivated = 13881;
@@ -514,6 +519,11 @@ constexpr UINT kStringEncryptedUnreadable = 12450;
 constexpr UINT kStringDecryptFailed = 12451;
 constexpr UINT kStringEditRetry = 2051;
 constexpr UINT kStringEditSaving = 12594;
+// The edit window of an app card's text: its layout, title, Save and Cancel.
+constexpr UINT kLayoutAppCardContentEdit = 11171;
+constexpr UINT kStringAppCardEditTitle = 2107;
+constexpr UINT kStringAppCardEditSave = 2051;
+constexpr UINT kStringAppCardEditCancel = 2024;
 constexpr UINT kStringAccError = 2022;
 constexpr UINT kStringAccExternal = 13448;
 constexpr UINT kStringAccDeactivated = 13880;
@@ -877,5 +887,15 @@ constexpr const WCHAR* kImageThreadCollapseUp = u"thread_collapse_up.svg";
 constexpr const WCHAR* kImageThreadButtonHover = u"comment_collapse_expand_hover.svg";
 constexpr const WCHAR* kImageThreadLoading = u"loading_animation.png";
 constexpr const WCHAR* kImageThreadRedDot = u"new_msg_red_dot.svg";
+
+// ---- Card text ----
+// One text, message or field of an app card, and its show-more button's two texts.
+constexpr UINT kLayoutAppCardContentItem = 11164;
+constexpr UINT kStringAppCardShowMore = 13148;
+constexpr UINT kStringAppCardShowLess = 13149;
+constexpr const WCHAR* kImageAppCardHighlight = u"app_template_highlight_bkground.svg";
+constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
+// What an inline picture of card text shows until its own arrives.
+constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
 }  // namespace chat_res

@@ -6,6 +6,7 @@
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
+#include "chat/items/cards/AppTemplateContentUI.h"
 #include "controls/AudioWaveDiagramProgressUI.h"
 #include "controls/ChatImageContainerUI.h"
 #include "controls/ChatImageUI.h"
@@ -21,6 +22,7 @@
 #include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/DuiString.h"
 #include "skarn/NewAvatarUI.h"
+#include "skarn/VerticalSideBarUI.h"
 #include "module/YLPTUI.h"
 
 namespace {
@@ -59,6 +61,8 @@ constexpr ControlClass kClasses[] = {
     {u"ChatImageContainer", &Make<CChatImageContainerUI>},
     {u"TextLinkRichEdit", &Make<CTextLinkUIRichEdit>},
     {u"MarkdownRichEdit", &Make<CMarkdownUIRichEdit>},
+    {u"AppTemplateContent", &Make<CAppTemplateContentUI>},
+    {u"VerticalSideBar", &Make<Skarn::CVerticalSideBarUI>},
     {u"TextEditStyleLayout", &Make<CTextEditStyleLayoutUI>},
     {u"CollapsingHorizontalLayout", &Make<CCollapsingHorizontalLayoutUI>},
 };

@@ -76,6 +76,11 @@ IUserProfile* GetPTUserProfile() {
   return app ? app->GetUserProfile() : nullptr;
 }
 
+ns_kavo_messager::IMessageTemplateMgr* GetMessageTemplateMgr() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app ? app->GetAppTemplateService() : nullptr;
+}
+
 IPTUIControllerManager* GetPTUIControllerMgr() {
   return g_pPTUIManager ? g_pPTUIManager->GetControllerManager() : nullptr;
 }

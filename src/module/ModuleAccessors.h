@@ -48,6 +48,7 @@ class IYLWebServiceAPI;
 namespace ns_kavo_messager {
 class IKavoMessenger;
 class IMessengerBuddy;
+class IMessageTemplateMgr;
 }  // namespace ns_kavo_messager
 
 // The registry the module class publishes; null outside its life.
@@ -67,6 +68,8 @@ IFileContentMgr* GetFileContentMgr();
 IStickerMgr* GetStickerMgr();
 IPTSearchMgr* GetPTSearchMgr();
 IUserProfile* GetPTUserProfile();
+// The app module's card manager of app cards; null without the app interface.
+ns_kavo_messager::IMessageTemplateMgr* GetMessageTemplateMgr();
 
 IPTUIControllerManager* GetPTUIControllerMgr();
 CMainFrameController* GetMainFrameController();

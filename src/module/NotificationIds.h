@@ -1156,10 +1156,14 @@ template <>
 struct HubPayload<kNotifyUnsupportedMessageResolved>
     : HubValues<const UnsupportMessageEvent*, int> {};
 
-// Thread-data events the chat callback manager passes on to the message lists under their
-// own ids, both values unchanged (234 to 242 as 337 to 345; 381 to 385 as 346 to 350). No
-// sink of this build raises 234 to 242; the card and pair records below are what they carry,
-// the others pass as the two numbers they came as.
+// The app cards' backend events, sent by the card callback object (CAppTemplateMessage-
+// CallbackHelper) with the backend's two values swapped: a select element's answer (235:
+// the choice and the success value), a message element's text edited (236) and a field's
+// value edited (237; both with the success value), a card replaced (239) or withdrawn (240),
+// link previews ready (241), each of the last three the card's {session id, message id}
+// pair. 234, 238 and 242 have no receiver and pass as the two numbers they came as. The chat
+// callback manager passes them on to the message lists under their own ids, both values
+// unchanged (234 to 242 as 337 to 345).
 template <>
 struct HubPayload<234> : HubValues<INT_PTR, INT_PTR> {};
 template <>
@@ -1178,6 +1182,8 @@ template <>
 struct HubPayload<241> : HubValues<const tagStringTriple*, INT_PTR> {};
 template <>
 struct HubPayload<242> : HubValues<INT_PTR, INT_PTR> {};
+// The thread-data events the chat callback manager passes on the same way, 381 to 385 as
+// 346 to 350.
 template <>
 struct HubPayload<337> : HubPayload<234> {};
 template <>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/AppSinkRecords.h"
+#include "host/MessageTemplateRecords.h"
 #include "host/MessengerRecords.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
@@ -193,23 +194,4 @@ struct tagThreadParentRecord {
   Vrel::CStringW sessionId;
   Vrel::CStringW messageId;
   int value = 0;
-};
-
-// A choice made in an app card's element: the card's message, the element, the request it
-// answers and the chosen options.
-struct AppCardSelectResult {
-  Vrel::CStringW sessionId;
-  Vrel::CStringW messageId;
-  Vrel::CStringW elementId;
-  Vrel::CStringW requestId;
-  std::vector<Vrel::CStringW> options;
-};
-
-// A text entered in an app card's element; the field key is empty for the element's own text.
-struct AppCardEditResult {
-  Vrel::CStringW sessionId;
-  Vrel::CStringW messageId;
-  Vrel::CStringW elementId;
-  Vrel::CStringW fieldKey;
-  Vrel::CStringW text;
 };

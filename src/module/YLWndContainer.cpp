@@ -111,6 +111,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
       {"required-update window", 6, 0, [](CYLWndContainer* c) { c->DestroyForceUpdateWnd(); }},
       {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
+      {"app card edit window", 4, 4,
+       [](CYLWndContainer* c) { c->DestroyAppTemplateContentEditWnd(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
       {"feedback window and meeting-quality survey", 6, 0,

@@ -16,6 +16,7 @@
 #include "win32/WinTypes.h"
 
 class CFTEWindowEx;
+class CAppTemplateMessageContentEditWnd;
 class CJoinMeetingFailedDlg;
 class IUpdateWnd;
 class CUpdateWndEx;
@@ -557,4 +558,20 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
  private:
   CCaptchaCheckWnd* m_pCaptchaWnd = nullptr;
+
+  // ---- the edit window of an app card's text: each showing replaces the previous one ----
+ public:
+  // Owned by the owner window, filled with the kind (3 a message element's text, 4 a field's
+  // value), the card's ids and the old text, then run modally, centred on the owner.
+  void ShowAppTemplateContentEditWnd(HWND owner, int kind, const Vrel::CStringW& sessionId,
+                                     const Vrel::CStringW& messageId,
+                                     const Vrel::CStringW& elementId,
+                                     const Vrel::CStringW& fieldKey, const Vrel::CStringW& oldText);
+  CAppTemplateMessageContentEditWnd* GetAppTemplateContentEditWnd() const {
+    return m_pAppTemplateContentEditWnd;
+  }
+
+ private:
+  void DestroyAppTemplateContentEditWnd();
+  CAppTemplateMessageContentEditWnd* m_pAppTemplateContentEditWnd = nullptr;
 };

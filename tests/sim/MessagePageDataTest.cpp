@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/IAppTemplateService.h"
+#include "host/IMessageTemplateMgr.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerMessageFile.h"
@@ -163,7 +163,7 @@ TEST(MessagePageData, TheDraftKeepsItsTimeApartFromItsContent) {
 
 TEST(MessagePageData, TheFileModeAndUnsupportedCardsAreScripted) {
   auto host = MessagePageHost(kMessagePageData);
-  IAppTemplateService* cards = host->App().GetAppTemplateService();
+  ns_kavo_messager::IMessageTemplateMgr* cards = host->App().GetAppTemplateService();
   ASSERT_NE(cards, nullptr);
   EXPECT_FALSE(cards->IsCardUnsupported(u"g@x", u"g-1"));
 

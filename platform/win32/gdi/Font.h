@@ -4,6 +4,8 @@
 // LOGFONTW height is a cell height and only the engine knows its font's cell-to-em ratio.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "win32/WinGdi.h"
 
@@ -26,6 +28,8 @@ LOGFONTW DefaultGuiLogFont();
 // Whether the platform has a family of that name (case-insensitive): the families it maps
 // onto its own fonts, those fonts' own names and the generic names.
 bool IsKnownFontFamily(std::u16string_view family);
+// Those families by name, each once, in the order the configuration lists them.
+std::vector<std::u16string> KnownFontFamilies();
 
 // A LOGFONTW with the given face, em height in pixels and weight.
 LOGFONTW MakeLogFont(std::u16string_view face, int pixelHeight, int weight = FW_NORMAL);

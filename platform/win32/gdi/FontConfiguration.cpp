@@ -5,8 +5,11 @@
 
 #include "win32/gdi/PangoTextEngine.h"
 
+#include "win32/gdi/Font.h"
+
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -134,6 +137,17 @@ bool IsKnownFontFamily(std::u16string_view family) {
   for (const Mapping& m : kMappings)
     if (same(m.family) || same(m.target)) return true;
   return false;
+}
+
+std::vector<std::u16string> KnownFontFamilies() {
+  std::vector<std::u16string> names;
+  auto add = [&](const char* name) {
+    std::u16string wide(name, name + std::strlen(name));
+    if (std::find(names.begin(), names.end(), wide) == names.end()) names.push_back(wide);
+  };
+  for (const Mapping& m : kMappings) add(m.family);
+  for (const Mapping& m : kMappings) add(m.target);
+  return names;
 }
 
 void EnsureFontConfiguration() {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "chat/input/RichTextSegment.h"
+#include "chat/items/richtext/RichTextSegment.h"
 #include "duilib/UIlib.h"
 
 class CLinkHoverTracker {

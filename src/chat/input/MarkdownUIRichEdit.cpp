@@ -78,7 +78,8 @@ SIZE CMarkdownUIRichEdit::GetNaturalSize(int width) {
     return SIZE{std::max<LONG>(0, rc.right - rc.left - padding.left - padding.right),
                 std::max<LONG>(0, rc.bottom - rc.top - padding.top - padding.bottom)};
   }
-  return GetFitContentSize(width, true);
+  // The text alone, as the text services measure it: callers add the inset themselves.
+  return GetTextSize(width, true);
 }
 
 RichTextSegment CMarkdownUIRichEdit::GetFocusedSegment() const {

@@ -14,7 +14,7 @@
 
 #include "chat/input/EditMessageWatch.h"
 #include "chat/input/LinkHoverTracker.h"
-#include "chat/input/RichTextSegment.h"
+#include "chat/items/richtext/RichTextSegment.h"
 #include "duilib/RichEditUI.h"
 
 #define DUI_MSGTYPE_MOUSEENTERLINK (u"mouseenterlink")

@@ -32,8 +32,9 @@ bool HasUnclosedParenthesisIn(std::u16string_view text, size_t start, size_t clo
   return false;
 }
 
-// The end of the link from start to end once the punctuation that closes a sentence is left
-// out. The walk never goes before the link's start, so the scheme always stays.
+}  // namespace
+
+// The walk never goes before the link's start, so the scheme always stays.
 size_t TrimLinkEnd(std::u16string_view text, size_t start, size_t end) {
   // The text ends as if a space followed it.
   const char16_t next = end < text.size() ? text[end] : u' ';
@@ -50,6 +51,8 @@ size_t TrimLinkEnd(std::u16string_view text, size_t start, size_t end) {
   }
   return kept;
 }
+
+namespace {
 
 Vrel::CStringW AsciiLower(Vrel::CStringW text) {
   std::u16string units(text.View());

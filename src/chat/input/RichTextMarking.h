@@ -5,6 +5,7 @@
 // picture, one position). Each call makes a parser of its own for the call. UI thread only.
 
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ void InsertTextWithEmojiImages(DuiLib::CRichEditUI* edit, const Vrel::CStringW& 
 void MarkLinksInRichEdit(DuiLib::CRichEditUI* edit, MarkedRangeSet& marked);
 // The same for phone numbers.
 void MarkPhoneNumbersInRichEdit(DuiLib::CRichEditUI* edit, MarkedRangeSet& marked);
+// The end of the web address [start, end) of text once the punctuation that closes a
+// sentence is left out; a ")" stays when a "(" of the address opened it.
+size_t TrimLinkEnd(std::u16string_view text, size_t start, size_t end);
 // Whether the edit's text in [start, closing) holds a "(" with no ")" after the last one.
 bool HasUnclosedParenthesis(DuiLib::CRichEditUI* edit, int start, int closing);
 

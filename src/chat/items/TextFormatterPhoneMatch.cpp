@@ -16,8 +16,9 @@ bool IsWordUnit(char16_t c) {
 
 }  // namespace
 
-CPhoneNumberMatcher::CPhoneNumberMatcher(std::u16string_view text)
+CPhoneNumberMatcher::CPhoneNumberMatcher(std::u16string_view text, Separators separators)
     : m_text(text),
+      m_separators(separators),
       m_digitRun(text.size() + 2, 0),
       m_digits3(text.size() + 2, kUnknown),
       m_area2(text.size() + 2, kUnknown),
@@ -33,7 +34,7 @@ bool CPhoneNumberMatcher::IsDigitAt(int at) const {
 bool CPhoneNumberMatcher::IsSeparatorAt(int at) const {
   if (at < 0 || at >= Length()) return false;
   const char16_t c = m_text[size_t(at)];
-  return c == u'-' || c == u' ' || c == u'\t';
+  return c == u'-' || c == u'\t' || (c == u' ' && m_separators == Separators::DashSpaceTab);
 }
 
 bool CPhoneNumberMatcher::IsAt(int at, char16_t unit) const {
@@ -239,5 +240,22 @@ std::vector<std::pair<int, int>> CPhoneNumberMatcher::FindWholeNumbers(std::u16s
       number = whole[a];
   }
   found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::vector<std::pair<int, int>> CPhoneNumberMatcher::FindEachMatch(std::u16string_view text,
+                                                                    bool withA,
+                                                                    Separators separators) {
+  CPhoneNumberMatcher matcher(text, separators);
+  std::vector<std::pair<int, int>> found;
+  const int last = matcher.Length() - 1;
+  for (int pass = withA ? 0 : 1; pass < 2; ++pass) {
+    for (int from = 0; from < last;) {
+      const auto match = pass == 0 ? matcher.FindA(from) : matcher.FindB(from);
+      if (match.first < 0) break;
+      found.push_back(match);
+      from = match.second;
+    }
+  }
   return found;
 }

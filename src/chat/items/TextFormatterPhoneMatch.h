@@ -12,8 +12,13 @@
 
 class CPhoneNumberMatcher {
  public:
+  // What may stand between the groups of a number: the text row's patterns allow "-", a
+  // space and a tab; the card text's allow "-" and a tab only.
+  enum class Separators { DashSpaceTab, DashTab };
+
   // The text must outlive the matcher.
-  explicit CPhoneNumberMatcher(std::u16string_view text);
+  explicit CPhoneNumberMatcher(std::u16string_view text,
+                               Separators separators = Separators::DashSpaceTab);
 
   // The first match of a pattern in the text from `from` on, searched as if the text began at
   // `from`: its [start, end) in the whole text, or (-1, -1).
@@ -27,6 +32,12 @@ class CPhoneNumberMatcher {
   // The numbers of B, each widened to the match of A that holds it (a country code or area
   // code before it, which B alone leaves out), so that a link never dials part of a number.
   static std::vector<std::pair<int, int>> FindWholeNumbers(std::u16string_view text);
+  // The card text's pass: with `withA` every match of A, then every match of B, each pattern
+  // searched from 0 and on from each match's end while that is before the text's last unit;
+  // a match of A may follow a digit. In that order, repeats kept (the caller skips ranges it
+  // already marked).
+  static std::vector<std::pair<int, int>> FindEachMatch(std::u16string_view text, bool withA,
+                                                        Separators separators);
 
  private:
   // Every match of A that does not directly follow a digit, left to right.
@@ -51,6 +62,7 @@ class CPhoneNumberMatcher {
   bool MatchesBAt(int at, int from, int& end) const;
 
   std::u16string_view m_text;
+  Separators m_separators;
   std::vector<int> m_digitRun;  // consecutive digits from each position
   std::vector<int> m_digits3, m_area2, m_country1;
 };

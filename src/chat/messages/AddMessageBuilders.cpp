@@ -262,6 +262,11 @@ CMessageItemBase* CAddMessageHandler::BuildAppCardItem(const ChatMessageInfo& re
   item->SetMessageRecord(record);
   item->SetContextMenuSink(m_pSink->GetContextMenuSink());
   item->SetTabNavigation(false);
+  if (!item->UpdateCard(record.messageId, record.bodyText)) {
+    // No card to draw: the message shows as the text it carries.
+    RemoveItem(list, item);
+    return ReAddAsText(record, list, fromTop);
+  }
   return item;
 }
 

@@ -110,7 +110,8 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 227: OnWaitingRequestEnded(value1, value2); break;
     case 230: OnFilesOutdated(value1, value2); break;
     case 231: OnUnsupportedMessageResolved(value1, value2); break;
-    // The thread-data events the message lists take under their own ids, values unchanged.
+    // The app cards' events and the thread-data events the message lists take under their
+    // own ids, values unchanged.
     case 234: RelayHub<234, 337>(value1, value2); break;
     case 235: RelayHub<235, 338>(value1, value2); break;
     case 236: RelayHub<236, 340>(value1, value2); break;

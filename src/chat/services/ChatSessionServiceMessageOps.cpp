@@ -4,7 +4,7 @@
 
 #include "chat/services/ChatFileRecords.h"
 #include "chat/services/ChatSessionService.h"
-#include "host/IAppTemplateService.h"
+#include "host/IMessageTemplateMgr.h"
 #include "host/IFileShareService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
@@ -166,7 +166,6 @@ void CChatSessionService::SetMessageStarred(const WCHAR* sessionId, const WCHAR*
 
 bool CChatSessionService::IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) {
   if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return false;
-  IYLPTAppAPI* app = GetPTAppAPI();
-  IAppTemplateService* cards = app ? app->GetAppTemplateService() : nullptr;
+  ns_kavo_messager::IMessageTemplateMgr* cards = GetMessageTemplateMgr();
   return cards && cards->IsCardUnsupported(sessionId, messageId);
 }

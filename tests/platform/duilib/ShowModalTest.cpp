@@ -244,3 +244,33 @@ TEST_F(ShowModal, AWindowWithoutOwnerRunsAndAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the manual clock the test is the user: a run with nothing queued hands control back
+// at once and stays in effect, the owner disabled, until the window goes.
+TEST_F(ShowModal, UnderTheManualClockARunWithNothingQueuedLastsUntilTheWindowGoes) {
+  Recorder recorder;
+  HWND owner = recorder.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_NE(owner, nullptr);
+  auto window = std::make_unique<ModalWindow>(recorder, Action::kCloseWith7, owner);
+  HWND modal =
+      window->Create(owner, u"modal", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 10, 10, 200, 100);
+  ASSERT_NE(modal, nullptr);
+
+  EXPECT_EQ(window->ShowModal(), 0u);
+  EXPECT_TRUE(IsWindowVisible(modal));
+  EXPECT_FALSE(IsWindowEnabled(owner));
+  EXPECT_EQ(window->ShowModal(), 0u) << "a window runs modally once";
+  MSG quit = {};
+  EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+
+  // The user's step arrives later, through the test's own pump.
+  PostMessageW(modal, kStep, 0, 0);
+  pt::testing::PumpUntilIdle();
+  EXPECT_EQ(window->ownerEnabledInside, std::optional<bool>(false));
+  EXPECT_FALSE(IsWindow(modal));
+  EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+}  // namespace

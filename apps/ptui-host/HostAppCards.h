@@ -1,0 +1,23 @@
+#pragma once
+// The app cards of a shown chat as the host reads them off their rows, and the card's edit
+// window: what the demo prints at its card pictures.
+
+#include <string>
+
+namespace sim {
+class SimHost;
+}  // namespace sim
+
+namespace host {
+
+// One line per card row of the session's shown chat (header, sub-header, section count), then
+// one per element item: its kind, key and value with its marks (editable, highlighted, show
+// more). Nothing when the chat is not shown.
+void PrintAppCardRows(sim::SimHost& sim, const std::u16string& sessionId);
+// The shown card edit window: the text it holds and whether Save is enabled.
+void PrintAppCardEditWindow();
+// The value the session's card rows show for the field of the key.
+void PrintAppCardFieldAfterEdit(sim::SimHost& sim, const std::u16string& sessionId,
+                                const std::u16string& key);
+
+}  // namespace host

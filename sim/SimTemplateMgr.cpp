@@ -1,0 +1,388 @@
+// The simulated card manager and the interface tree over one card message's copy of a card.
+
+#include "sim/SimTemplateMgr.h"
+
+#include <vector>
+
+#include "host/IMessageTemplate.h"
+#include "host/IMessageTemplateBody.h"
+#include "host/IMessageTemplateField.h"
+#include "host/IMessageTemplateFields.h"
+#include "host/IMessageTemplateHead.h"
+#include "host/IMessageTemplateMessage.h"
+#include "host/IMessageTemplateSideBar.h"
+#include "host/IMessageTemplateStyle.h"
+#include "host/IMessageTemplateSubBody.h"
+#include "host/IMessageTemplateSubHead.h"
+#include "win32/Utf.h"
+
+namespace sim {
+
+using namespace ns_kavo_messager;
+
+namespace {
+
+class CardStyle final : public IMessageTemplateStyle {
+ public:
+  explicit CardStyle(const SimCardStyle& style) : style_(style) {}
+  void GetColor(std::u16string& color) override { color = style_.color; }
+  void GetBold(int& bold) override { bold = style_.bold; }
+  void GetItalic(int& italic) override { italic = style_.italic; }
+
+ private:
+  const SimCardStyle& style_;
+};
+
+// The parts of a card's head and sub-head lines.
+template <class Interface>
+class CardLine : public Interface {
+ public:
+  explicit CardLine(const SimCardText& line) : line_(line), style_(line.style) {}
+  bool GetText(std::u16string& text) override {
+    text = line_.text;
+    return true;
+  }
+  IMessageTemplateStyle* GetStyle() override { return line_.style.present ? &style_ : nullptr; }
+  bool GetStyledSegments(std::vector<TemplateStyledSegment>& segments) override {
+    segments = line_.segments;
+    return !segments.empty();
+  }
+  void GetFallbackText(std::u16string& text) override { text = line_.fallback; }
+  bool IsSupported() override { return line_.supported; }
+
+ private:
+  const SimCardText& line_;
+  CardStyle style_;
+};
+
+using CardSubHead = CardLine<IMessageTemplateSubHead>;
+
+class CardHead final : public CardLine<IMessageTemplateHead> {
+ public:
+  CardHead(const SimCardText& head, const SimCardText& subHead)
+      : CardLine(head), subHead_(subHead), hasSubHead_(subHead.present) {}
+  IMessageTemplateSubHead* GetSubHead() override { return hasSubHead_ ? &subHead_ : nullptr; }
+
+ private:
+  CardSubHead subHead_;
+  bool hasSubHead_;
+};
+
+class CardSideBar final : public IMessageTemplateSideBar {
+ public:
+  explicit CardSideBar(const SimCardData& card) : card_(card) {}
+  int GetSectionMode() override { return card_.sectionMode; }
+  void GetColor(std::u16string& color) override { color = card_.sideBarColor; }
+
+ private:
+  const SimCardData& card_;
+};
+
+// What every element answers.
+template <class Interface>
+class CardElement : public Interface {
+ public:
+  explicit CardElement(const SimCardElement& element) : element_(element) {}
+  int GetType() override { return element_.type; }
+  void GetFallbackText(std::u16string& text) override { text = element_.fallback; }
+  bool IsSupported() override { return element_.supported; }
+
+ protected:
+  const SimCardElement& element_;
+};
+
+using CardOtherElement = CardElement<IMessageTemplateBase>;
+
+class CardMessage final : public CardElement<IMessageTemplateMessage> {
+ public:
+  explicit CardMessage(const SimCardElement& element)
+      : CardElement(element), style_(element.style) {}
+  bool GetId(std::u16string& id) override {
+    id = element_.id;
+    return true;
+  }
+  bool GetText(std::u16string& text) override {
+    text = element_.text;
+    return true;
+  }
+  bool GetStyledSegments(std::vector<TemplateStyledSegment>& segments) override {
+    segments = element_.segments;
+    return !segments.empty();
+  }
+  IMessageTemplateStyle* GetStyle() override { return element_.style.present ? &style_ : nullptr; }
+  bool IsEditable() override { return element_.editable; }
+  bool GetLinkUrl(std::u16string& url) override {
+    url = element_.link;
+    return !url.empty();
+  }
+
+ private:
+  CardStyle style_;
+};
+
+class CardField final : public IMessageTemplateField {
+ public:
+  explicit CardField(const SimCardField& field) : field_(field), style_(field.style) {}
+  int IsShort() override { return field_.isShort ? 1 : 0; }
+  bool GetKey(std::u16string& key) override {
+    key = field_.key;
+    return true;
+  }
+  bool GetValue(std::u16string& value) override {
+    value = field_.value;
+    return true;
+  }
+  bool GetStyledSegments(std::vector<TemplateStyledSegment>& segments) override {
+    segments = field_.segments;
+    return !segments.empty();
+  }
+  IMessageTemplateStyle* GetStyle() override { return field_.style.present ? &style_ : nullptr; }
+  bool IsEditable() override { return field_.editable; }
+  bool GetLinkUrl(std::u16string& url) override {
+    url = field_.link;
+    return !url.empty();
+  }
+  bool GetHighlightIfMine(int& highlight) override {
+    highlight = field_.highlightIfMine ? 1 : 0;
+    return true;
+  }
+
+ private:
+  const SimCardField& field_;
+  CardStyle style_;
+};
+
+class CardFields final : public CardElement<IMessageTemplateFields> {
+ public:
+  explicit CardFields(const SimCardElement& element) : CardElement(element) {
+    for (const SimCardField& field : element.fields)
+      fields_.push_back(std::make_unique<CardField>(field));
+  }
+  bool GetId(std::u16string& id) override {
+    id = element_.id;
+    return true;
+  }
+  bool GetFields(std::vector<IMessageTemplateField*>& fields) override {
+    fields.clear();
+    for (size_t i = 0; i < fields_.size(); ++i)
+      fields.push_back(element_.fields[i].absent ? nullptr : fields_[i].get());
+    return true;
+  }
+
+ private:
+  std::vector<std::unique_ptr<CardField>> fields_;
+};
+
+std::unique_ptr<IMessageTemplateBase> MakeElement(const SimCardElement& element);
+
+class CardSection final : public CardElement<IMessageTemplateSubBody> {
+ public:
+  explicit CardSection(const SimCardElement& element) : CardElement(element) {
+    for (const SimCardElement& child : element.elements) elements_.push_back(MakeElement(child));
+  }
+  void GetSideBarColor(std::u16string& color) override { color = element_.sideBarColor; }
+  void GetFooterText(std::u16string& text) override { text = element_.footerText; }
+  void GetFooterIconUrl(std::u16string& url) override { url = element_.footerIcon; }
+  void GetFooterTime(LONGLONG& time) override { time = element_.footerTime; }
+  void GetElements(std::vector<IMessageTemplateBase*>& elements) override {
+    elements.clear();
+    for (const auto& element : elements_) elements.push_back(element.get());
+  }
+  bool GetFooterStyledSegments(std::vector<TemplateStyledSegment>& /*segments*/) override {
+    return false;
+  }
+  void GetFooterFallbackText(std::u16string& text) override { text.clear(); }
+  int IsFooterSupported() override { return 1; }
+
+ private:
+  std::vector<std::unique_ptr<IMessageTemplateBase>> elements_;
+};
+
+std::unique_ptr<IMessageTemplateBase> MakeElement(const SimCardElement& element) {
+  if (element.absent) return nullptr;
+  if (element.section) return std::make_unique<CardSection>(element);
+  if (element.type == TemplateElement_Message) return std::make_unique<CardMessage>(element);
+  if (element.type == TemplateElement_Fields) return std::make_unique<CardFields>(element);
+  return std::make_unique<CardOtherElement>(element);
+}
+
+class CardBody final : public IMessageTemplateBody {
+ public:
+  explicit CardBody(const std::vector<SimCardElement>& body) {
+    for (const SimCardElement& element : body) elements_.push_back(MakeElement(element));
+  }
+  bool GetElements(std::vector<IMessageTemplateBase*>& elements) override {
+    elements.clear();
+    for (const auto& element : elements_) elements.push_back(element.get());
+    return true;
+  }
+
+ private:
+  std::vector<std::unique_ptr<IMessageTemplateBase>> elements_;
+};
+
+// The element of the id among the elements and their sections, or null.
+SimCardElement* FindElement(std::vector<SimCardElement>& elements, const std::u16string& id) {
+  for (SimCardElement& element : elements) {
+    if (element.absent) continue;
+    if (!element.section && element.id == id) return &element;
+    if (SimCardElement* inner = FindElement(element.elements, id)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// One message's copy of a card with the interfaces over it; the data is built first and
+// never resized afterwards, so the interfaces' references stay valid.
+class SimCardInstance final : public IMessageTemplate {
+ public:
+  SimCardInstance(std::u16string cardId, const SimCardData& data)
+      : cardId_(std::move(cardId)),
+        data_(data),
+        head_(data_.head, data_.subHead),
+        sideBar_(data_),
+        body_(data_.body) {}
+  IMessageTemplateHead* GetHead() override { return data_.head.present ? &head_ : nullptr; }
+  IMessageTemplateBody* GetBody() override { return data_.hasBody ? &body_ : nullptr; }
+  IMessageTemplateSideBar* GetSideBar() override { return data_.hasSideBar ? &sideBar_ : nullptr; }
+
+  const std::u16string& CardId() const { return cardId_; }
+  // The text (empty key) or field value of the element; null when there is none such.
+  std::u16string* Value(const std::u16string& elementId, const std::u16string& key, bool* editable,
+                        SimCardSegments** segments = nullptr) {
+    SimCardElement* element = FindElement(data_.body, elementId);
+    if (!element) return nullptr;
+    if (key.empty()) {
+      if (element->type != TemplateElement_Message) return nullptr;
+      *editable = element->editable && element->link.empty();
+      if (segments) *segments = &element->segments;
+      return &element->text;
+    }
+    if (element->type != TemplateElement_Fields) return nullptr;
+    for (SimCardField& field : element->fields) {
+      if (field.absent || field.key != key) continue;
+      *editable = field.editable && field.link.empty();
+      if (segments) *segments = &field.segments;
+      return &field.value;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::u16string cardId_;
+  SimCardData data_;
+  CardHead head_;
+  CardSideBar sideBar_;
+  CardBody body_;
+};
+
+SimTemplateMgr::SimTemplateMgr() = default;
+SimTemplateMgr::~SimTemplateMgr() = default;
+
+bool SimTemplateMgr::AttachCard(const std::u16string& sessionId, const std::u16string& messageId,
+                                const std::u16string& cardId) {
+  auto card = cards_.find(cardId);
+  if (card == cards_.end()) return false;
+  auto& held = messages_[{sessionId, messageId}];
+  if (!held) delivered_.push_back({sessionId, messageId});
+  held = std::make_unique<SimCardInstance>(cardId, card->second);
+  return true;
+}
+
+std::vector<std::u16string> SimTemplateMgr::CardMessages(const std::u16string& sessionId) const {
+  std::vector<std::u16string> ids;
+  for (const Key& key : delivered_)
+    if (key.first == sessionId) ids.push_back(key.second);
+  return ids;
+}
+
+SimCardInstance* SimTemplateMgr::Find(const std::u16string& sessionId,
+                                      const std::u16string& messageId) const {
+  auto it = messages_.find({sessionId, messageId});
+  return it == messages_.end() ? nullptr : it->second.get();
+}
+
+std::u16string SimTemplateMgr::CardOf(const std::u16string& sessionId,
+                                      const std::u16string& messageId) const {
+  SimCardInstance* card = Find(sessionId, messageId);
+  return card ? card->CardId() : std::u16string();
+}
+
+bool SimTemplateMgr::GetElementValue(const std::u16string& sessionId,
+                                     const std::u16string& messageId,
+                                     const std::u16string& elementId, const std::u16string& key,
+                                     std::u16string* value) const {
+  SimCardInstance* card = Find(sessionId, messageId);
+  bool editable = false;
+  std::u16string* held = card ? card->Value(elementId, key, &editable) : nullptr;
+  if (!held) return false;
+  *value = *held;
+  return true;
+}
+
+bool SimTemplateMgr::IsElementEditable(const std::u16string& sessionId,
+                                       const std::u16string& messageId,
+                                       const std::u16string& elementId,
+                                       const std::u16string& key) const {
+  SimCardInstance* card = Find(sessionId, messageId);
+  bool editable = false;
+  return card && card->Value(elementId, key, &editable) && editable;
+}
+
+bool SimTemplateMgr::SetElementValue(const std::u16string& sessionId,
+                                     const std::u16string& messageId,
+                                     const std::u16string& elementId, const std::u16string& key,
+                                     const std::u16string& value) {
+  SimCardInstance* card = Find(sessionId, messageId);
+  bool editable = false;
+  SimCardSegments* segments = nullptr;
+  std::u16string* held = card ? card->Value(elementId, key, &editable, &segments) : nullptr;
+  if (!held) return false;
+  // The new value is plain text: its styled form goes.
+  *held = value;
+  if (segments) segments->clear();
+  return true;
+}
+
+IMessageTemplate* SimTemplateMgr::GetTemplateMessage(const WCHAR* sessionId,
+                                                     const WCHAR* messageId) {
+  if (!sessionId || !messageId) return nullptr;
+  return Find(pt::WideString(sessionId), pt::WideString(messageId));
+}
+
+// This sim has no select or button elements to act on: it refuses both.
+bool SimTemplateMgr::SendSelectAction(TemplateSelectRequest& request) {
+  calls_.Add("SendSelectAction", request.sessionId, request.messageId, request.elementId);
+  return false;
+}
+
+bool SimTemplateMgr::SendButtonAction(const TemplateActionRequest& request) {
+  calls_.Add("SendButtonAction", request.sessionId, request.messageId, request.elementId,
+             request.actionValue);
+  return false;
+}
+
+int SimTemplateMgr::EditMessageText(const TemplateMessageEdit& edit) {
+  calls_.Add("EditMessageText", edit.sessionId, edit.messageId, edit.elementId, edit.oldText,
+             edit.newText);
+  return editAnswers_ ? editAnswers_->EditMessageText(*this, edit) : 0;
+}
+
+int SimTemplateMgr::EditFieldValue(const TemplateFieldEdit& edit) {
+  calls_.Add("EditFieldValue", edit.sessionId, edit.messageId, edit.elementId, edit.fieldKey,
+             edit.oldValue, edit.newValue);
+  return editAnswers_ ? editAnswers_->EditFieldValue(*this, edit) : 0;
+}
+
+bool SimTemplateMgr::IsCardUnsupported(const WCHAR* sessionId, const WCHAR* messageId) {
+  if (!sessionId || !messageId) return false;
+  return unsupported.count({pt::WideString(sessionId), pt::WideString(messageId)}) > 0;
+}
+
+void SimTemplateMgr::SetUICallback(CommonAppUICallback* callback) {
+  calls_.Add("SetUICallback", std::string(callback ? "set" : "cleared"));
+  callback_ = callback;
+}
+
+}  // namespace sim

@@ -1,0 +1,3 @@
+#include "chat/items/cards/AppTemplateMsgParser.h"
+
+CAppTemplateMsgParser::~CAppTemplateMsgParser() = default;
