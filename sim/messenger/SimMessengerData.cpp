@@ -692,7 +692,7 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     if (!(*retention)["record"].isNull()) out.retentionRecord = record;
     if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
   }
-  if (!r.TextList("cardLinks", out.cardLinks) || !r.TextMap("cardBodies", out.cardBodies) ||
+  if (!r.TextList("cardLinks", out.cardLinks) || !r.TextMap("linkCards", out.linkCards) ||
       !r.Bool("editEncrypted", out.editEncrypted) || !r.Bool("fileResume", out.fileResume) ||
       !r.IntList("cloudSources", out.cloudSources) ||
       !r.OptionalText("cloudUploadUrl", out.cloudUploadUrl) || !r.Int("mixedMode", out.mixedMode) ||

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MessagePanelFixture.h"
+#include "chat/items/LinkUnfurlingPreviewItemUI.h"
 #include "chat/items/MeetingLinkSettings.h"
 #include "chat/items/TextMsgItemListContext.h"
 #include "chat/items/TextMsgItemUI.h"
@@ -21,6 +22,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "controls/ChatImageUI.h"
 #include "controls/ListUIEx.h"
+#include "host/IMessengerMessage.h"
 #include "duilib/OptionUI.h"
 #include "duilib/RichEditUI.h"
 #include "module/ModuleAccessors.h"
@@ -77,6 +79,18 @@ class TextMsgLinkPreviewTest : public pt::test::MessagePanelFixture {
     lost["kind"] = 16;
     lost["target"] = "lp-other-card";  // a message without a row
     lost["cardLink"] = "https://cardlink.example/7";
+
+    // A card link: the service unfurls it into a card message that carries a card.
+    Message(root, "lp-unfurl", "alex@sim.local", "tracked https://cards.example/9", 9700);
+    root["messenger"]["cardLinks"].append("https://cards.example/9");
+    root["messenger"]["linkCards"]["https://cards.example/9"] = "card-lp";
+    Json::Value& card = root["cards"]["card-lp"];
+    card["head"]["text"] = "Card nine";
+    Json::Value line;
+    line["type"] = 1;
+    line["id"] = "msg-nine";
+    line["text"] = "Open since Monday";
+    card["body"].append(line);
 
     Crawler(root, "https://a.example/1", true, "NULL");
     Crawler(root, "https://b.example/2", false, "https://img.example.com/picture.gif");
@@ -185,6 +199,43 @@ TEST_F(TextMsgLinkPreviewTest, OneLinkInOneListShowsOneCardTheEarlierKeepsItWith
   EXPECT_TRUE(CardLinks(u"lp-late-1").empty());
   Row(u"lp-late-2")->RefreshBodyText();
   EXPECT_EQ(CardLinks(u"lp-late-2"), (std::vector<std::u16string>{u"https://late.example/q"}));
+}
+
+TEST_F(TextMsgLinkPreviewTest, ACardLinkShowsItsUnfurledCardUnderTheRow) {
+  EXPECT_TRUE(Logged("RequestUnfurl(alex@sim.local,lp-unfurl,[https://cards.example/9])"));
+  CTextMsgItemUI* row = Row(u"lp-unfurl");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(CardLinks(u"lp-unfurl"), (std::vector<std::u16string>{u"https://cards.example/9"}));
+  CTextMsgLinkPreviewUI* wrapper = row->GetPreviewCards()[0];
+  EXPECT_TRUE(wrapper->IsWrapper());
+  auto* item = dynamic_cast<CLinkUnfurlingPreviewItemUI*>(wrapper->GetItemAt(0));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetItemType(), 14);
+  EXPECT_EQ(item->GetSessionId(), Vrel::CStringW(kLpAlex));
+  DuiLib::CControlUI* head = item->FindSubControl(u"edit_template_message_header");
+  ASSERT_NE(head, nullptr);
+  EXPECT_NE(std::u16string(head->GetText().View()).find(u"Card nine"), std::u16string::npos);
+  // The card message itself takes no row; the card is measured with its frame.
+  std::pair<int, int> content{0, 0};
+  item->GetContentSize(content);
+  SIZE size{0, 0};
+  wrapper->GetPreviewSize(size, 600);
+  EXPECT_GT(size.cy, 0);
+  // The card's height with its own padding, then the wrapper's (4 above, none below).
+  const RECT padding = item->GetPadding();
+  EXPECT_EQ(size.cy, content.second + padding.top + padding.bottom + 4);
+  // A second card message for the link refreshes the same card.
+  ChatMessageInfo record;
+  ns_kavo_messager::IdList ids;
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IMessengerMessage* source = service->GetMessage(kLpAlex, u"lp-unfurl");
+  ASSERT_NE(source, nullptr);
+  source->GetCardMessageIds(ids);
+  ASSERT_EQ(ids.size(), 1u);
+  ns_kavo_messager::IMessengerMessage* cardMessage = service->GetMessage(kLpAlex, ids[0].c_str());
+  ASSERT_TRUE(service->GetMessageRecord(kLpAlex, ids[0].c_str(), record));
+  row->UpdateLinkPreviews(record, cardMessage);
+  EXPECT_EQ(row->GetPreviewCards().size(), 1u);
 }
 
 TEST_F(TextMsgLinkPreviewTest, ARowLeavingItsListOrGoingGivesUpItsClaims) {

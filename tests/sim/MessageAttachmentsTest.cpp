@@ -47,7 +47,6 @@ constexpr const char* kAttachmentData = R"({
   "linkPreviews": [{"url": "https://docs.sim.local/a", "title": "Plan", "description": "The plan",
                     "siteTag": "Docs", "imagePath": "C:\\pics\\plan.png", "iconPath": "badge.png"}],
   "messenger": {"cardLinks": ["https://cards.sim.local/1", "https://cards.sim.local/2"],
-                "cardBodies": {"https://cards.sim.local/2": "{\"head\": {\"text\": \"Two\"}}"},
                 "retention": {"period": [0, 0, 30]}}
 })";
 
@@ -278,11 +277,10 @@ TEST_F(MessageAttachmentsTest, LinkServicePreviewsAndUnfurlsIntoCardMessages) {
     ASSERT_NE(nullptr, card);
     EXPECT_EQ(expectedLinks[i], pt::WideString(card->GetCardLink()));
     EXPECT_EQ(u"ann@x", pt::WideString(card->GetSenderId()));
-    // An update of the source's previews, carrying its card document (else its link).
+    // An update of the source's previews.
     EXPECT_EQ(16, card->GetMessageType());
     EXPECT_EQ(u"pic", pt::WideString(card->GetTargetMessageId()));
-    EXPECT_EQ(i == 0 ? u"{\"head\": {\"text\": \"Two\"}}" : u"https://cards.sim.local/1",
-              pt::WideString(card->GetBody()));
+    EXPECT_EQ(expectedLinks[i], pt::WideString(card->GetBody()));
   }
   EXPECT_EQ(before + 2, Session()->GetMessageCount());
   EXPECT_EQ(

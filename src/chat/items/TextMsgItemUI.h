@@ -27,6 +27,7 @@ struct tagSelectedContent;
 }  // namespace DuiLib
 class CTextLinkUIRichEdit;
 class CTextMsgEmojiParser;
+class CLinkUnfurlingPreviewItemUI;
 class CTextMsgItemListContext;
 class CTextMsgLinkPreviewUI;
 class CSessionEditInputHandler;
@@ -264,6 +265,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   int PreviewInsertIndex(const Vrel::CStringW& link) const;
   void PlacePreviewCard(CTextMsgLinkPreviewUI* card);
   void AfterPreviewPlaced();
+  // The unfurled card of a card message: its ids, its card, its times and header.
+  void FillUnfurlCard(CLinkUnfurlingPreviewItemUI* item, const ChatMessageInfo& record);
   // The cards, their links and the links found go before a rendering.
   void ClearPreviewCards();
   // The list helper of a chat takes previews; other lists do not.

@@ -256,7 +256,7 @@ int CTextMsgItemUI::PreviewInsertIndex(const Vrel::CStringW& link) const {
   return index;
 }
 
-void CTextMsgItemUI::UpdateLinkPreviews(const ChatMessageInfo& /*record*/,
+void CTextMsgItemUI::UpdateLinkPreviews(const ChatMessageInfo& record,
                                         ns_kavo_messager::IMessengerMessage* card) {
   if (!card || !ArePreviewsAllowed()) return;
   const Vrel::CStringW link(card->GetCardLink());
@@ -264,7 +264,39 @@ void CTextMsgItemUI::UpdateLinkPreviews(const ChatMessageInfo& /*record*/,
   if (CLinkPreviewDownloadMgr* downloads = PreviewDownloads())
     downloads->RemoveCallback(link, this);
   RemovePendingLink(link);
-  // The unfurled card needs the app card's content, which the card item cannot show yet.
+  if (CTextMsgLinkPreviewUI* shown = FindPreviewCard(link)) {
+    if (auto* item = dynamic_cast<CLinkUnfurlingPreviewItemUI*>(shown->GetItemAt(0)))
+      FillUnfurlCard(item, record);
+    return;
+  }
+  if (!m_pPreviewContainer) return;
+  auto* wrapper = new CTextMsgLinkPreviewUI(m_pPaintManager, this, true);
+  auto* item = new CLinkUnfurlingPreviewItemUI(m_pPaintManager, m_pBuilderCallback);
+  wrapper->SetLink(link);
+  wrapper->Add(item);
+  wrapper->SetPadding({-4, 4, 0, 0});
+  PlacePreviewCard(wrapper);
+  AfterPreviewPlaced();
+  FillUnfurlCard(item, record);
+}
+
+void CTextMsgItemUI::FillUnfurlCard(CLinkUnfurlingPreviewItemUI* item,
+                                    const ChatMessageInfo& record) {
+  item->SetSenderJid(record.senderJid);
+  item->SetSecondaryMessageId(record.linkedId);
+  item->SetSessionId(record.sessionId);
+  item->ClearCard();
+  if (DuiLib::CControlUI* body = item->FindSubControl(u"template_message_body")) {
+    Vrel::CStringW background;
+    background.Format(u"res='%s' restype='TKIMGRES' corner='16,16,16,16'",
+                      chat_res::kImageUnfurlBodyBackground);
+    body->SetBkImage(background.GetString());
+  }
+  if (!item->UpdateCard(record.messageId, record.bodyText)) return;
+  item->SetTimes(record.sendTime, record.sortTime);
+  item->SetEditedTime(record.auxTime > 0 ? record.auxTime / kMicrosPerSecond : -1);
+  item->RefreshHeader();
+  item->SetThreadKeyboardEnabled(false);
 }
 
 bool CTextMsgItemUI::ClaimLink(Vrel::CStringW link) {
