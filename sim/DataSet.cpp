@@ -200,8 +200,8 @@ bool ReadBlockedExtensions(DataSetReader& r, const Json::Value& app,
   return true;
 }
 
-// "linkPreviews": an optional array of {"url" (distinct, not empty), "title", "description",
-// "siteName", "imagePath"}.
+// "linkPreviews": an optional array of {"url" (distinct, not empty), "siteTag", "title",
+// "text4", "description", "imagePath", "iconPath"}.
 bool ReadLinkPreviews(DataSetReader& r, const Json::Value& root,
                       std::vector<ns_kavo_messager::LinkPreviewData>* out) {
   std::set<std::u16string> urls;
@@ -209,10 +209,12 @@ bool ReadLinkPreviews(DataSetReader& r, const Json::Value& root,
                  [&](const Json::Value& row, const std::string& place) {
                    ns_kavo_messager::LinkPreviewData preview;
                    if (!(r.Text(row, "url", place + ".url", &preview.url) &&
+                         r.Text(row, "siteTag", place + ".siteTag", &preview.siteTag) &&
                          r.Text(row, "title", place + ".title", &preview.title) &&
+                         r.Text(row, "text4", place + ".text4", &preview.text4) &&
                          r.Text(row, "description", place + ".description", &preview.description) &&
-                         r.Text(row, "siteName", place + ".siteName", &preview.siteName) &&
-                         r.Text(row, "imagePath", place + ".imagePath", &preview.imagePath)))
+                         r.Text(row, "imagePath", place + ".imagePath", &preview.pictureFile) &&
+                         r.Text(row, "iconPath", place + ".iconPath", &preview.iconFile)))
                      return false;
                    if (preview.url.empty()) return r.Fail(place + ".url", "expected an address");
                    if (!urls.insert(preview.url).second) return r.Fail(place + ".url", "duplicate");

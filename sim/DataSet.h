@@ -197,7 +197,8 @@ class DataSet {
   const std::vector<SimFileData>& Files() const { return files_; }
   // "notificationSettings", its sessions those of the data set.
   const SimNotificationData& NotificationSettings() const { return notifications_; }
-  // "linkPreviews": [{"url", "title", "description", "siteName", "imagePath"}], addresses
+  // "linkPreviews": [{"url", "siteTag", "title", "text4", "description", "imagePath",
+  // "iconPath"}] (the two files a path, or a plain name of sim/data/files), addresses
   // distinct and not empty: the link service's previews.
   const std::vector<ns_kavo_messager::LinkPreviewData>& LinkPreviews() const {
     return linkPreviews_;

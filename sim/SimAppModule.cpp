@@ -81,7 +81,12 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   templateService_.SetCards(data.Cards());
   linkService_ = std::make_unique<SimLinkService>(
       data.LinkPreviews(), [this](const ns_kavo_messager::LinkUnfurlRequest& request) {
-        return host_.Messenger().UnfurlLinks(request);
+        // A card link's card message carries its card, as the card manager hands it out.
+        return host_.Messenger().UnfurlLinks(
+            request, [this](const std::u16string& sessionId, const std::u16string& messageId,
+                            const std::u16string& cardId) {
+              templateService_.AttachCard(sessionId, messageId, cardId);
+            });
       });
   blockedExtensions_ = data.App().blockedExtensions;
   if (const auto& settings = data.App().editionSettings) {

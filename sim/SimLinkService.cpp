@@ -1,5 +1,6 @@
 #include "sim/SimLinkService.h"
 
+#include "sim/SimDiskFiles.h"
 #include "win32/Utf.h"
 
 namespace sim {
@@ -18,8 +19,10 @@ BOOL SimLinkService::GetPreviewData(const WCHAR* link, ns_kavo_messager::LinkPre
   calls_.Add("GetPreviewData", address);
   data = ns_kavo_messager::LinkPreviewData();
   if (address.empty()) return FALSE;
-  for (const ns_kavo_messager::LinkPreviewData& preview : previews_) {
+  for (ns_kavo_messager::LinkPreviewData& preview : previews_) {
     if (preview.url != address) continue;
+    for (std::u16string* file : {&preview.pictureFile, &preview.iconFile})
+      if (IsPlainFileName(*file)) *file = StageDataFile(*file);
     data = preview;
     return TRUE;
   }

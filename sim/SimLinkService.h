@@ -1,7 +1,9 @@
 #pragma once
 
 // The simulated app module's link service. Previews are the data set's "linkPreviews"
-// ({"url", "title", "description", "siteName", "imagePath"}), found by their exact address.
+// ({"url", "siteTag", "title", "text4", "description", "imagePath", "iconPath"}), found by
+// their exact address; a picture or icon given as a plain name of sim/data/files is copied
+// into the simulated disk when first asked for, and the preview names the copy.
 // An unfurl request goes to the messenger, which accepts it for a message its session holds
 // and, on the next pump, adds one card message per card link of the request to the session
 // (row "link.RequestUnfurl" per card link). Every call is logged in Calls().

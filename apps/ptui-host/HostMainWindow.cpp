@@ -593,6 +593,48 @@ void PrintRowAfterEdit(const std::u16string& sessionId, const std::u16string& me
               time ? Utf8(time->GetText()).c_str() : "", editor ? ", still editing" : "");
 }
 
+bool PrintLinkPreviews(const std::u16string& sessionId) {
+  IMessagePanelFacts* facts = nullptr;
+  DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
+  auto* list =
+      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
+            : nullptr;
+  if (!list) return false;
+  std::string entries;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* row = dynamic_cast<DuiLib::CContainerUI*>(list->GetItemAt(i));
+    auto* box = row ? dynamic_cast<DuiLib::CContainerUI*>(
+                          row->FindSubControl(u"win_link_preview_container"))
+                    : nullptr;
+    DuiLib::CControlUI* body = row ? row->FindSubControl(u"edit_msg") : nullptr;
+    if (!box || !body || box->GetCount() == 0) continue;
+    std::string cards;
+    for (int k = 0; k < box->GetCount(); ++k) {
+      auto* card = dynamic_cast<DuiLib::CContainerUI*>(box->GetItemAt(k));
+      if (!card) continue;
+      std::string one;
+      if (DuiLib::CControlUI* title = card->FindSubControl(u"link_preview_title")) {
+        DuiLib::CControlUI* picture = card->FindSubControl(u"link_preview_img_container");
+        one = "web \"" + Utf8(title->GetText()) + "\" " +
+              (card->GetFixedWidth() == 325 ? "narrow" : "wide") +
+              (picture && picture->IsVisible() ? " with picture" : "");
+      } else if (card->GetCount() > 0 && card->GetItemAt(0) &&
+                 std::u16string(card->GetItemAt(0)->GetClass()) == u"LinkUnfurlingPreviewItemUI") {
+        one = "unfurled card";
+      } else {
+        continue;
+      }
+      cards += (cards.empty() ? "" : ", ") + one;
+    }
+    if (cards.empty()) continue;
+    entries += (entries.empty() ? "" : "; ") + std::string("\"") + Utf8(body->GetText()) +
+               "\": " + cards + (box->IsVisible() ? "" : " (hidden)");
+  }
+  std::printf("link previews in %s: %s\n", pt::Utf16ToUtf8(sessionId).c_str(),
+              entries.empty() ? "none" : entries.c_str());
+  return true;
+}
+
 bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
                                   const std::u16string& topMessageId) {
   const auto lines = ShownRowsFrom(sessionId, topMessageId);

@@ -41,6 +41,10 @@ bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
 std::u16string PrintInPlaceEdit(const std::u16string& sessionId);
 // The row of the message once its edit ended: its id, its text and its time label.
 void PrintRowAfterEdit(const std::u16string& sessionId, const std::u16string& messageId);
+// The link previews under the text rows of the session's shown message panel, one entry per
+// row that has any: the row's text, then each card (a web card with its title, wide or
+// narrow, with or without picture; an unfurled card). False when that panel is not shown.
+bool PrintLinkPreviews(const std::u16string& sessionId);
 // The text rows of the session's shown message panel after backend events changed them,
 // headed by their count; the list then shows the row of topMessageId at its top.
 bool PrintMessageRowsAfterBackendEvents(const std::u16string& sessionId,

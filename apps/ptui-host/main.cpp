@@ -455,6 +455,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "chat-changed")
       host::PrintMessageRowsAfterChanges(u"design-team@groups.sim.local", u"dt-edited");
     if (name == "compose-objects") host::PrintComposeObjects(u"design-team@groups.sim.local");
+    if (name == "chat-messages") host::PrintLinkPreviews(u"design-team@groups.sim.local");
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
     if (name == "card-edit") host::PrintAppCardEditWindow();

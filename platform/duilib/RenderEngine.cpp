@@ -250,6 +250,19 @@ void CRenderEngine::DrawRoundRect(HDC hDC, const RECT& rc, int size, int width, 
 // Where an image goes: its dest= rectangle (logical, relative to the control) when given;
 // else, with an alignment, its own size scaled to the window's DPI and aligned in the
 // control; else stretched over the control.
+bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
+                                    const RECT& rcPaint, LPCTSTR image) {
+  RECT clip{};
+  if (!hDC || !image || !IntersectRect(clip, rcItem, rcPaint)) return false;
+  TDrawInfo info;
+  info.Parse(image);
+  const int saved = SaveDC(hDC);
+  IntersectClipRect(hDC, clip.left, clip.top, clip.right, clip.bottom);
+  const bool drawn = DrawImageInfo(hDC, manager, rcItem, info);
+  RestoreDC(hDC, saved);
+  return drawn;
+}
+
 bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
                                   const TDrawInfo& info) {
   if (!hDC || !manager || info.IsEmpty()) return false;

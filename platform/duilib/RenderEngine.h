@@ -40,6 +40,11 @@ class CRenderEngine {
   // there was nothing to draw or the image could not be loaded.
   static bool DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
                             const TDrawInfo& info);
+  // An image description (as DrawImageInfo takes it) over rcItem, nothing of it outside
+  // rcPaint: a mask laid over a control paints only the part being repainted. False when
+  // the two miss each other or nothing could be drawn.
+  static bool DrawImageString(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
+                              const RECT& rcPaint, LPCTSTR image);
   // Plain text in rc with a font index of the manager (-1: its default font) and DT_* style.
   static void DrawText(HDC hDC, CPaintManagerUI* manager, RECT& rc, LPCTSTR text, DWORD color,
                        int font, UINT style);

@@ -18,13 +18,23 @@ struct LinkUnfurlRequest {
   IdList links;
 };
 
-// What the link service knows of a link's preview.
+// What the link service knows of a link's preview: eight texts, a block of three texts and
+// three values, copied whole. The rows read the named ones; the others travel unread.
 struct LinkPreviewData {
-  std::u16string url;
+  std::u16string url;      // the link the preview is of
+  std::u16string siteTag;  // the site's short name shown over the title
   std::u16string title;
+  std::u16string text4;  // a second summary; "NULL" when the page has none
   std::u16string description;
-  std::u16string siteName;
-  std::u16string imagePath;  // empty while no picture is on disk
+  std::u16string text6;
+  std::u16string text7;
+  std::u16string text8;
+  std::u16string pictureFile;  // block 1: local file of the page's picture, empty while none
+  std::u16string blockText2;
+  std::u16string iconFile;  // block 3: local file of the site's icon, empty while none
+  int value1 = 0;
+  int value2 = 0;
+  int value3 = 0;
 };
 
 // Where an attachment's transfer stands: its transfer state, the bytes moved of the whole

@@ -146,7 +146,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // message's sender (its body and card link the link), listed in the message's card ids,
   // and arrives ("link.RequestUnfurl" per card link). Links that are no card links raise
   // nothing.
-  bool UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& request);
+  // `attach` (may be empty) is told of each card message made for a link of "linkCards",
+  // with the card id, before the message arrives.
+  using AttachLinkCard =
+      std::function<void(const std::u16string& sessionId, const std::u16string& messageId,
+                         const std::u16string& cardId)>;
+  bool UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& request, AttachLinkCard attach = {});
 
   // The requests of the operations above (not the getters and tests), in order.
   const CallLog& Calls() const { return calls_; }
@@ -313,6 +318,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void KeepSlashCommand(const std::u16string& line, const std::u16string& botJid);
   std::set<std::tuple<std::u16string, std::u16string, LONGLONG>> attachmentDownloads_;
   std::set<std::u16string> cardLinks_;
+  std::map<std::u16string, std::u16string> linkCards_;
   bool editEncrypted_ = false;
   bool fileResume_ = true;
   int mixedMode_ = 0;

@@ -56,6 +56,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   retentionPeriod_ = settings.retentionPeriod;
   retentionMode_ = settings.retentionMode;
   cardLinks_.insert(settings.cardLinks.begin(), settings.cardLinks.end());
+  linkCards_ = settings.linkCards;
   editEncrypted_ = settings.editEncrypted;
   fileResume_ = settings.fileResume;
   lastSlashCommand_ = settings.lastSlashCommand;

@@ -67,6 +67,20 @@ class MessengerDataReader {
     return true;
   }
 
+  // An optional object of texts by text (keys and values not empty).
+  bool TextMap(const char* key, std::map<std::u16string, std::u16string>& out) {
+    const Json::Value& v = object_[key];
+    if (v.isNull()) return true;
+    if (!v.isObject()) return Fail(key, "expected an object");
+    for (const std::string& name : v.getMemberNames()) {
+      const std::string at = std::string(key) + "." + name;
+      if (!v[name].isString()) return Fail(at.c_str(), "expected a string");
+      if (name.empty() || v[name].asString().empty()) return Fail(at.c_str(), "must not be empty");
+      out[pt::Utf8ToUtf16(name)] = pt::Utf8ToUtf16(v[name].asString());
+    }
+    return true;
+  }
+
   bool Bool(const char* key, bool& out) {
     const Json::Value& v = object_[key];
     if (v.isNull()) return true;
@@ -678,8 +692,9 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     if (!(*retention)["record"].isNull()) out.retentionRecord = record;
     if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
   }
-  if (!r.TextList("cardLinks", out.cardLinks) || !r.Bool("editEncrypted", out.editEncrypted) ||
-      !r.Bool("fileResume", out.fileResume) || !r.IntList("cloudSources", out.cloudSources) ||
+  if (!r.TextList("cardLinks", out.cardLinks) || !r.TextMap("linkCards", out.linkCards) ||
+      !r.Bool("editEncrypted", out.editEncrypted) || !r.Bool("fileResume", out.fileResume) ||
+      !r.IntList("cloudSources", out.cloudSources) ||
       !r.OptionalText("cloudUploadUrl", out.cloudUploadUrl) || !r.Int("mixedMode", out.mixedMode) ||
       !r.Int("minSearchKeyLength", out.minSearchKeyLength) ||
       !r.Int("requestStatusMode", out.requestStatusMode))

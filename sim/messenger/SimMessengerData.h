@@ -309,6 +309,8 @@ struct SimMessengerSettings {
   // message may be edited; "fileResume": downloads can pause and resume (true when absent);
   // "lastSlashCommand": {"app", "command", "description"}, the one the user ran last.
   std::vector<std::u16string> cardLinks;
+  // "linkCards": {link: card id}, the data set's card a card link's card message carries.
+  std::map<std::u16string, std::u16string> linkCards;
   bool editEncrypted = false;
   bool fileResume = true;
   // "mixedMode": the mixed-message mode (1: attachments travel inside a text message).

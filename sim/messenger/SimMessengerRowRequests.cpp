@@ -177,7 +177,8 @@ BOOL SimMessenger::IsCardLink(const WCHAR* link) {
   return cardLinks_.count(pt::WideString(link)) ? TRUE : FALSE;
 }
 
-bool SimMessenger::UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& request) {
+bool SimMessenger::UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& request,
+                               AttachLinkCard attach) {
   calls_.Add("UnfurlLinks", request.sessionId, request.messageId, request.links);
   SimSession* session = FindSimSession(request.sessionId);
   if (!session || !session->Find(request.messageId)) return false;
@@ -187,7 +188,7 @@ bool SimMessenger::UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& reques
   if (cards.empty()) return true;
   const std::u16string sessionId = request.sessionId;
   const std::u16string sourceId = request.messageId;
-  PostReport([this, sessionId, sourceId, cards]() -> std::vector<SinkOp> {
+  PostReport([this, sessionId, sourceId, cards, attach]() -> std::vector<SinkOp> {
     SimSession* s = FindSimSession(sessionId);
     SimMessage* source = s ? s->Find(sourceId) : nullptr;
     if (!source) return {};
@@ -199,11 +200,16 @@ bool SimMessenger::UnfurlLinks(const ns_kavo_messager::LinkUnfurlRequest& reques
       card->id = NextMessageId();
       card->senderJid = senderJid;
       card->senderName = senderName;
+      // A card message: an update of the source's link previews (kind 16).
+      card->type = 16;
       card->body = link;
       card->time = card->serverTime = NextTime();
       card->Edit().cardLink = link;
+      card->Edit().targetMessageId = sourceId;
       const std::u16string cardId = card->id;
       s->Append(std::move(card));
+      auto linked = linkCards_.find(link);
+      if (attach && linked != linkCards_.end()) attach(sessionId, cardId, linked->second);
       source->Edit().cardMessageIds.push_back(cardId);
       for (SinkOp& op : ArrivalOps(sessionId, senderJid, cardId)) ops.push_back(std::move(op));
     }

@@ -507,6 +507,11 @@ constexpr UINT kLayoutTextMsgItem = 11004;
 constexpr const WCHAR* kImageBubbleNormal = u"msg_bubble_normal.svg";
 constexpr const WCHAR* kImageBubbleOwn = u"msg_bubble_sent_by_myself.svg";
 constexpr const WCHAR* kImageBubblePinned = u"msg_bubble_pinned.svg";
+// The link previews under a text message: the web link card's layout, the mask that rounds
+// its corners, and the body background of an unfurled link card.
+constexpr UINT kLayoutLinkPreviewCard = 11151;
+constexpr const WCHAR* kImageLinkPreviewMask = u"round_mask_12.svg";
+constexpr const WCHAR* kImageUnfurlBodyBackground = u"unfurling_msg_body_bk_image.svg";
 // Notices in place of a text the row cannot show: a newer app is needed, the message is
 // encrypted and unreadable here, decrypting it failed.
 constexpr UINT kStringEncryptedNeedsUpdate = 12449;

@@ -63,6 +63,10 @@ class CChatImageUI : public DuiLib::CButtonUI {
   bool IsFileBlocked(const Vrel::CStringW& path) const;
   // The size message items give the control (see the rules in the source).
   SIZE GetDisplaySize() const;
+  // The loaded picture's own size in pixels at the current scale; (0, 0) without one.
+  SIZE GetImageSize() const {
+    return IsPictureLoaded() ? SIZE{m_nPicWidth, m_nPicHeight} : SIZE{0, 0};
+  }
 
   void StartGifTimer();
   void StopGifTimer(bool renderStill);

@@ -24,6 +24,8 @@ class CLinkPreviewDownloadMgr : public ns_im_crawler::CrawlerUICallback {
                          const ns_im_crawler::CrawlerLinkRecord& link, LinkPreviewCallback callback,
                          void* context);
   void RemoveCallback(const Vrel::CStringW& address, void* context);
+  // The preview items' callback the waiters of later requests are registered with.
+  void SetItemCallback(LinkPreviewCallback callback) { m_itemCallback = callback; }
 
   void OnLinkMetadataArrived(int result,
                              const std::vector<ns_im_crawler::CrawlerLinkRecord>& links) override;
@@ -47,7 +49,7 @@ class CLinkPreviewDownloadMgr : public ns_im_crawler::CrawlerUICallback {
 
   std::map<Vrel::CStringW, std::unique_ptr<LinkPreviewRecord>> m_links;
   std::map<Vrel::CStringW, LinkPreviewRecord*> m_requests;
-  // The preview item's callback every RequestLinkPreview waiter is registered with; the text
-  // message items set it.
+  // The preview item's callback every RequestLinkPreview waiter is registered with; the chat
+  // file-transfer manager sets the text rows' one.
   LinkPreviewCallback m_itemCallback = nullptr;
 };

@@ -364,18 +364,17 @@ TEST_F(AddMessageHandlerTest, AnUnsupportedCardShowsTheUpgradeTextWithTheSenders
   EXPECT_EQ(list->GetCount(), 2);
 }
 
-TEST_F(AddMessageHandlerTest, ALinkPreviewUpdateRenewsItsTargetAndAddsNothing) {
+// What the update does to its target's previews is the preview tests' (a chat's list).
+TEST_F(AddMessageHandlerTest, ALinkPreviewUpdateAddsNoRowOfItsOwn) {
   auto* target = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-text")));
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(Add(Record(kAlex, u"a-preview")), nullptr);
   EXPECT_EQ(list->GetCount(), 1);
-  EXPECT_EQ(target->GetLinkPreviewUpdates(), 1);
   EXPECT_EQ(handler->FindItem(kAlex, u"a-preview", list.get()), nullptr);
 
-  // An update whose card this client can't show leaves the target as it was.
   Host().Script().SetCardUnsupported(kAlex, u"a-preview", 1);
   EXPECT_EQ(Add(Record(kAlex, u"a-preview")), nullptr);
-  EXPECT_EQ(target->GetLinkPreviewUpdates(), 1);
+  EXPECT_EQ(list->GetCount(), 1);
 }
 
 TEST_F(AddMessageHandlerTest, APlaceholderPictureOfAnotherUserIsTextUntilItsStateIsSeven) {

@@ -45,7 +45,7 @@ constexpr const char* kAttachmentData = R"({
      "restricted": true}
   ],
   "linkPreviews": [{"url": "https://docs.sim.local/a", "title": "Plan", "description": "The plan",
-                    "siteName": "Docs", "imagePath": "C:\\pics\\plan.png"}],
+                    "siteTag": "Docs", "imagePath": "C:\\pics\\plan.png", "iconPath": "badge.png"}],
   "messenger": {"cardLinks": ["https://cards.sim.local/1", "https://cards.sim.local/2"],
                 "retention": {"period": [0, 0, 30]}}
 })";
@@ -239,8 +239,12 @@ TEST_F(MessageAttachmentsTest, LinkServicePreviewsAndUnfurlsIntoCardMessages) {
   ns_kavo_messager::LinkPreviewData preview;
   ASSERT_TRUE(links->GetPreviewData(u"https://docs.sim.local/a", preview));
   EXPECT_EQ(u"Plan", preview.title);
-  EXPECT_EQ(u"Docs", preview.siteName);
-  EXPECT_EQ(u"C:\\pics\\plan.png", preview.imagePath);
+  EXPECT_EQ(u"Docs", preview.siteTag);
+  EXPECT_EQ(u"C:\\pics\\plan.png", preview.pictureFile);
+  // A plain name of the data files is handed over as the simulated disk's copy.
+  EXPECT_NE(preview.iconFile.find(u"\\sim\\files\\badge.png"), std::u16string::npos)
+      << pt::Utf16ToUtf8(preview.iconFile);
+  EXPECT_NE(GetFileAttributesW(preview.iconFile.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_FALSE(links->GetPreviewData(u"https://docs.sim.local/b", preview));
   EXPECT_TRUE(preview.title.empty());
 
@@ -273,6 +277,10 @@ TEST_F(MessageAttachmentsTest, LinkServicePreviewsAndUnfurlsIntoCardMessages) {
     ASSERT_NE(nullptr, card);
     EXPECT_EQ(expectedLinks[i], pt::WideString(card->GetCardLink()));
     EXPECT_EQ(u"ann@x", pt::WideString(card->GetSenderId()));
+    // An update of the source's previews.
+    EXPECT_EQ(16, card->GetMessageType());
+    EXPECT_EQ(u"pic", pt::WideString(card->GetTargetMessageId()));
+    EXPECT_EQ(expectedLinks[i], pt::WideString(card->GetBody()));
   }
   EXPECT_EQ(before + 2, Session()->GetMessageCount());
   EXPECT_EQ(

@@ -81,6 +81,9 @@ void CTextMsgItemUI::TrackBodyRefreshNeed() {
 
 CTextMsgItemUI::~CTextMsgItemUI() {
   TmiBodyRefreshRows().erase(this);
+  // Neither the list's claims nor the download manager may name a row that is gone.
+  ReleaseLinkClaims();
+  CancelPendingLinkDownloads();
   m_bodyHighlightTimer.Stop();
   if (m_pEdit) {
     m_pEdit->OnNotify -= DuiLib::MakeDelegate(this, &CTextMsgItemUI::OnNotify);
@@ -173,8 +176,7 @@ void CTextMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
   const int rowWidth = GetWidth() > 0 ? GetWidth() : GetFixedWidth(true);
   const int editWidth = m_pEdit->GetWidth() > 0 ? m_pEdit->GetWidth() : rowWidth;
   if (rowWidth == 0 || editWidth == 0) return;
-  // No preview cards are shown yet, so the container takes no room.
-  m_pPreviewContainer->SetFixedHeight(0);
+  const int cards = MeasurePreviewCards();
   const SIZE text = m_pEdit->EstimateTextSize(editWidth - EditInsetPixels(true), true);
   const RECT padding = m_pEdit->GetPadding();
   const int body =
@@ -183,7 +185,7 @@ void CTextMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
   m_pEdit->SetFixedHeight(body, true);
   // While editing the editor stands where the bubble was.
   if (m_editing && m_pEditor) size = {0, m_pEditor->GetContentHeight()};
-  else size = {text.cx, body};
+  else size = {text.cx, cards + body};
 }
 
 int CTextMsgItemUI::EditInsetPixels(bool horizontal) const {

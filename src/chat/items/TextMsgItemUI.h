@@ -28,6 +28,9 @@ struct tagSelectedContent;
 class CTextLinkUIRichEdit;
 class CTextMsgItemEditUI;
 class CTextMsgEmojiParser;
+class CLinkUnfurlingPreviewItemUI;
+class CTextMsgItemListContext;
+class CTextMsgLinkPreviewUI;
 class CSessionEditInputHandler;
 struct EmojiRangeInfo;
 
@@ -179,9 +182,28 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // with its error row; outside an edit the row lays itself out for its text.
   void OnEditResult(bool succeeded);
   ISessionEditInputHandler::CopyPasteDelegate* GetCopyPasteDelegate() const { return m_pCopyPaste; }
-  // Link previews are not shown yet: the update is counted and nothing else happens.
-  void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage*);
-  int GetLinkPreviewUpdates() const { return m_linkPreviewUpdates; }
+  // ---- link previews ----
+  // A card message of this row's message arrived: its unfurled card is added or refreshed.
+  void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage* card);
+  // The download manager's callback for every waiting row: a part of a link's preview data
+  // arrived (all parts when complete).
+  static void OnLinkPreviewDownloaded(const WCHAR* link, int part, void* row, BOOL complete);
+  // True when this row shows the link's preview in its list.
+  bool ClaimLink(Vrel::CStringW link);
+  void ReleaseLinkClaims();
+  void CancelPendingLinkDownloads();
+  void SetPreviewsShown(bool shown);
+  bool ArePreviewsShown() const { return m_previewsShown != 0; }
+  static bool IsMeetingLink(const Vrel::CStringW& link);
+  // The preview form of a link ("/" at the end dropped, "http://" before one without scheme)
+  // and its compare form ("https" read as "http", one "/" at the end dropped).
+  static Vrel::CStringW AddHttpScheme(const Vrel::CStringW& link);
+  static Vrel::CStringW NormaliseLinkForCompare(const Vrel::CStringW& link);
+  const std::vector<CTextMsgLinkPreviewUI*>& GetPreviewCards() const { return m_previewCards; }
+  const std::vector<Vrel::CStringW>& GetPreviewLinks() const { return m_previewLinks; }
+  const std::vector<Vrel::CStringW>& GetPendingPreviewLinks() const {
+    return m_pendingPreviewLinks;
+  }
   void SetEditStartedInThread(bool on) { m_editFromThread = on ? 1 : 0; }
 
   // What the first body record holds, for the list's helper and the host.
@@ -240,6 +262,26 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   bool CopySelectionWithStyles();
   void MapRangesToDisplay(std::vector<std::pair<int, int>>& ranges) const;
   ns_kavo_messager::IMessengerMessage* BackendMessage() const;
+  // ---- link previews ----
+  void RequestLinkPreviews(bool firstRender);
+  bool TryShowCardLink(Vrel::CStringW link, bool firstRender);
+  bool ShowCachedCardLinks(const Vrel::CStringW& link);
+  void RequestLinkPreview(Vrel::CStringW link);
+  void ShowLinkPreview(const Vrel::CStringW& link);
+  void RemovePendingLink(const Vrel::CStringW& link);
+  CTextMsgLinkPreviewUI* FindPreviewCard(const Vrel::CStringW& link) const;
+  int PreviewInsertIndex(const Vrel::CStringW& link) const;
+  void PlacePreviewCard(CTextMsgLinkPreviewUI* card);
+  void AfterPreviewPlaced();
+  // The unfurled card of a card message: its ids, its card, its times and header.
+  void FillUnfurlCard(CLinkUnfurlingPreviewItemUI* item, const ChatMessageInfo& record);
+  // The cards, their links and the links found go before a rendering.
+  void ClearPreviewCards();
+  // The list helper of a chat takes previews; other lists do not.
+  bool AcceptsLinkPreviews() const;
+  bool ArePreviewsAllowed() const;
+  // The cards' height for the body area's width (0 while hidden), also the container's.
+  int MeasurePreviewCards() const;
 
   DuiLib::CContainerUI* m_pWinLayoutMain = nullptr;
   DuiLib::CContainerUI* m_pTextContainer = nullptr;
@@ -280,7 +322,11 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   Vrel::CStringW m_selfMention;
   bool m_textOptions[2] = {false, false};
   POINT m_menuAnchor = {-1, -1};
-  int m_linkPreviewUpdates = 0;
+  std::vector<Vrel::CStringW> m_previewLinks;
+  std::vector<Vrel::CStringW> m_pendingPreviewLinks;
+  std::vector<CTextMsgLinkPreviewUI*> m_previewCards;
+  // Where this row's claims are; the list deletes it only after letting go of its rows.
+  CTextMsgItemListContext* m_pClaimContext = nullptr;
   int m_renderCount = 0;
   bool m_rowHovered = false;
   // The header labels the list-wide selection holds, by kSelected* bit.

@@ -149,8 +149,10 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     SetHasTextPart(true);
     OnBodySet();
   }
-  // Link previews are not shown yet: nothing is claimed, nothing waits for a download.
-  m_linksFound.clear();
+  // The link pass claims and asks again for what this rendering shows.
+  ReleaseLinkClaims();
+  CancelPendingLinkDownloads();
+  ClearPreviewCards();
   if (!m_pEdit || !m_pEmojiParser) return;
   // The arguments may be the stored record's own parts: work on the record from here.
   const tagTextMsgBodyInfo body =
@@ -372,7 +374,8 @@ bool CTextMsgItemUI::MarkMentions(const Vrel::CStringW& displayed, CMarkedRangeS
 }
 
 bool CTextMsgItemUI::MarkLinks(const Vrel::CStringW& displayed, CMarkedRangeSet& marked,
-                               const std::vector<MentionRangeInfo>& mentionRanges, bool) {
+                               const std::vector<MentionRangeInfo>& mentionRanges,
+                               bool firstRender) {
   tagTextFormatParam param;
   param.richEdit = m_pEdit;
   param.parser = m_pEmojiParser.get();
@@ -382,8 +385,9 @@ bool CTextMsgItemUI::MarkLinks(const Vrel::CStringW& displayed, CMarkedRangeSet&
   param.linksFound = &m_linksFound;
   param.displayedText = displayed;
   param.linkColor = GetLinkColour();
-  // The previews the links would ask for are not shown yet.
-  return FormatterMarkLinks(param);
+  const bool found = FormatterMarkLinks(param);
+  RequestLinkPreviews(firstRender);
+  return found;
 }
 
 bool CTextMsgItemUI::MarkPhoneNumbers(const Vrel::CStringW& displayed, CMarkedRangeSet& marked) {

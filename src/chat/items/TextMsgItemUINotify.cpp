@@ -66,9 +66,9 @@ bool CTextMsgItemUI::OnNotify(void* param) {
     }
     RunContentCommand(mode);
   } else if (type == u"selectchanged" && msg->pSender == m_pHidePreviews) {
-    // The previews themselves are not shown yet (the button stays hidden); showing them
-    // again brings the row into view.
-    if (m_pHidePreviews && !m_pHidePreviews->IsSelected()) SetEnsureVisibleAfterLayout(true);
+    SetPreviewsShown(!m_pHidePreviews->IsSelected());
+    // Showing them again brings the row into view.
+    if (!m_pHidePreviews->IsSelected()) SetEnsureVisibleAfterLayout(true);
   } else if (type == u"click" && msg->pSender == m_pTryDecrypt) {
     bool handled = false;
     TryDecrypt(true, handled);
@@ -121,7 +121,8 @@ void CTextMsgItemUI::HoverItem(bool hovered) {
 }
 
 void CTextMsgItemUI::SetOwner(DuiLib::CControlUI* owner) {
-  // Link previews claim nothing yet, so detaching has nothing to release first.
+  // A row leaving its list gives up its links there first.
+  if (!owner) ReleaseLinkClaims();
   CMessageItemWithHeaderAndAvatar::SetOwner(owner);
 }
 

@@ -270,8 +270,3 @@ void CTextMsgItemUI::OnTimer(Vrel::CTimerID* timer) {
     CMessageItemWithHeaderAndAvatar::OnTimer(timer);
   }
 }
-
-void CTextMsgItemUI::UpdateLinkPreviews(const ChatMessageInfo&,
-                                        ns_kavo_messager::IMessengerMessage*) {
-  ++m_linkPreviewUpdates;
-}

@@ -1,5 +1,6 @@
 #include "chat/services/ChatFileTransferManager.h"
 
+#include "chat/items/TextMsgItemUI.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/ImCrawler.h"
 #include "module/ModuleAccessors.h"
@@ -8,6 +9,8 @@
 
 CChatFileTransferManager::CChatFileTransferManager() {
   CNotificationCenter::GetInstance()->AddHandler(kNotifyModuleUninit2, &urlDownloads);
+  // The text rows wait for their links' previews; each arriving part reaches them here.
+  linkPreviewDownloads.SetItemCallback(&CTextMsgItemUI::OnLinkPreviewDownloaded);
 }
 
 CChatFileTransferManager::~CChatFileTransferManager() = default;

@@ -102,4 +102,38 @@ TEST(ImageCorners, AControlsPictureFileIsDrawnFromDisk) {
   DeleteFileW(path.c_str());
 }
 
+// A mask laid over a control from its description: drawn over the control's rectangle but
+// only where the repaint reaches, and nothing at all when the two miss each other.
+TEST(ImageCorners, AMaskStringIsDrawnOnlyInsideThePaintRectangle) {
+  CPaintManagerUI pm;
+  pm.AddImage(u"framed", pt::BitmapFromImage(FramedPicture()), 30, 30, true);
+  struct Row {
+    const char* name;
+    RECT paint;
+    bool drawn;
+    uint32_t at5, at45, at85;  // along the middle row
+  } rows[] = {
+      {"the whole control", {0, 0, 90, 90}, true, kFrame, kMiddle, kFrame},
+      {"the left half repainted", {0, 0, 45, 90}, true, kFrame, 0, 0},
+      {"a repaint beside the control", {200, 0, 300, 90}, false, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HDC dc = pt::CreateRecordingDC(300, 90, 96);
+    EXPECT_EQ(CRenderEngine::DrawImageString(dc, &pm, {0, 0, 90, 90}, row.paint,
+                                             u"res='framed' corner='10,10,10,10'"),
+              row.drawn);
+    const pt::Image drawn = pt::ImageFromDc(dc);
+    EXPECT_EQ(drawn.Pixel(5, 45), row.at5);
+    EXPECT_EQ(drawn.Pixel(45, 45), row.at45);
+    EXPECT_EQ(drawn.Pixel(85, 45), row.at85);
+    // The clip ends with the call: a later drawing reaches the whole surface again.
+    RECT all{0, 0, 300, 90};
+    RECT box{};
+    GetClipBox(dc, &box);
+    EXPECT_TRUE(EqualRect(&box, &all));
+    DeleteDC(dc);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The link claims of one message list: which text row shows the preview of each link (in
+// its compare form), so that a link is previewed under one row of the list only. The list
+// keeps it under the name "CTextMsgItemUI" and deletes it with itself; rows take their
+// entries out when they leave the list or go. UI thread only.
+
+#include <map>
+
+#include "controls/ListUIEx.h"
+#include "vadorar/StringT.h"
+
+class CTextMsgItemUI;
+
+class CTextMsgItemListContext : public CListUIEx::NamedObject {
+ public:
+  static constexpr const WCHAR* kName = u"CTextMsgItemUI";
+
+  // The list's context: the object kept under the name when it is one, else a new one kept
+  // there (replacing whatever was). Null without a list.
+  static CTextMsgItemListContext* GetListContext(CListUIEx* list);
+
+  // The row holding the link's preview; null when none does (or the entry lost its row).
+  CTextMsgItemUI* Find(const Vrel::CStringW& link, bool& known) const;
+  // The link's entry, made for `row` when there was none (`added`): one search of the map.
+  CTextMsgItemUI*& Entry(const Vrel::CStringW& link, CTextMsgItemUI* row, bool& added) {
+    auto [it, inserted] = m_holders.try_emplace(link, row);
+    added = inserted;
+    return it->second;
+  }
+  // Drops the link's entry when `row` holds it.
+  void Release(const Vrel::CStringW& link, const CTextMsgItemUI* row);
+  size_t GetCount() const { return m_holders.size(); }
+
+ private:
+  std::map<Vrel::CStringW, CTextMsgItemUI*> m_holders;
+};
