@@ -90,8 +90,6 @@ BENCHMARK(BM_EditorSetEditContent)->Arg(50)->Arg(5000);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }
-
 namespace {
 
 constexpr int kPreviewBenchLinks = 4;

@@ -716,9 +716,12 @@ bool PrintComposeBox(const std::u16string& sessionId) {
     ++count;
     DuiLib::CControlUI* name = tile->FindSubControl(u"lb_file_name");
     DuiLib::CControlUI* tips = tile->FindSubControl(u"lb_tips");
-    tiles += std::string(tiles.empty() ? "" : "; ") + "\"" +
-             (name ? Utf8(name->GetText()) : std::string("(picture)")) + "\"" +
-             (tips ? " " + Utf8(tips->GetText()) : std::string(" picture"));
+    if (!tiles.empty()) tiles += "; ";
+    tiles += '"';
+    tiles += name ? Utf8(name->GetText()) : std::string("(picture)");
+    tiles += '"';
+    tiles += ' ';
+    tiles += tips ? Utf8(tips->GetText()) : std::string("picture");
   }
   std::printf("compose box of %s: \"%s\", styles %s, %s, %d attachments: %s\n",
               pt::Utf16ToUtf8(sessionId).c_str(), input ? Utf8(input->GetText()).c_str() : "",

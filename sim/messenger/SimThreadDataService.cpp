@@ -399,8 +399,12 @@ bool ThreadDataStorePageRange(const ThreadDataStores& stores, const ThreadDataBo
 
 std::string ThreadDataTimes(const std::vector<LONGLONG>& times) {
   std::string out = "[";
-  for (size_t i = 0; i < times.size(); ++i) out += (i ? "|" : "") + std::to_string(times[i]);
-  return out + "]";
+  for (size_t i = 0; i < times.size(); ++i) {
+    if (i) out += '|';
+    out += std::to_string(times[i]);
+  }
+  out += ']';
+  return out;
 }
 
 }  // namespace
