@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -283,12 +284,19 @@ TEST_F(MessageListHubEventsTest, AMessageDeletedButKeptIsUnstarredAndItsRowStays
 // The design team's GIF twice: two rows that can wait for the same GIF.
 class MessageListGifEventsTest : public MessageListHubEventsTest {
  protected:
+  // Both GIF rows newer than every other message of the team, so the first page holds them
+  // whatever else the sample adds to it.
   bool EditDataSet(Json::Value& root) override {
-    for (const Json::Value& message : root["messages"]) {
+    int64_t newest = 0;
+    for (const Json::Value& message : root["messages"])
+      if (message["session"].asString() == "design-team@groups.sim.local")
+        newest = std::max(newest, message["time"].asInt64());
+    for (Json::Value& message : root["messages"]) {
       if (message["id"].asString() != "img-6") continue;
+      message["time"] = newest + 1000000;
       Json::Value again = message;
       again["id"] = "img-6b";
-      again["time"] = message["time"].asInt64() + 1000000;
+      again["time"] = newest + 2000000;
       root["messages"].append(again);
       return true;
     }
