@@ -3,7 +3,10 @@
 // download manager's parts, and the cards' order, which follows the links whatever order
 // their data arrives in.
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "chat/ResourceIds.h"
@@ -85,11 +88,22 @@ Vrel::CStringW CTextMsgItemUI::AddHttpScheme(const Vrel::CStringW& link) {
 }
 
 Vrel::CStringW CTextMsgItemUI::NormaliseLinkForCompare(const Vrel::CStringW& link) {
-  std::u16string form(link.View());
-  if (form.size() >= 5 && Vrel::CStringW(form.substr(0, 5)).CompareNoCase(u"https") == 0)
-    form.erase(4, 1);
-  if (!form.empty() && form.back() == u'/') form.pop_back();
-  return Vrel::CStringW(form);
+  // Built in one piece: every claim and release of a row makes this form.
+  std::u16string_view view = link.View();
+  constexpr std::u16string_view kSecure = u"https";
+  bool secure = view.size() >= kSecure.size();
+  for (size_t i = 0; secure && i < kSecure.size(); ++i)
+    secure = (view[i] >= u'A' && view[i] <= u'Z' ? view[i] + 32 : view[i]) == kSecure[i];
+  if (!view.empty() && view.back() == u'/') view.remove_suffix(1);
+  std::u16string form;
+  if (secure && view.size() >= kSecure.size()) {
+    form.reserve(view.size() - 1);
+    form.append(view.substr(0, 4));
+    form.append(view.substr(5));
+  } else {
+    form.assign(view);
+  }
+  return Vrel::CStringW(std::move(form));
 }
 
 bool CTextMsgItemUI::AcceptsLinkPreviews() const {
@@ -299,15 +313,15 @@ void CTextMsgItemUI::FillUnfurlCard(CLinkUnfurlingPreviewItemUI* item,
   item->SetThreadKeyboardEnabled(false);
 }
 
-bool CTextMsgItemUI::ClaimLink(Vrel::CStringW link) {
-  const Vrel::CStringW key = NormaliseLinkForCompare(link);
+bool CTextMsgItemUI::ClaimLink(const Vrel::CStringW& link) {
+  Vrel::CStringW key = NormaliseLinkForCompare(link);
   CTextMsgItemListContext* context = CTextMsgItemListContext::GetListContext(GetOwnerList());
   if (!context) return false;
   // Every claim of a row goes to the list it is in now.
   if (m_pClaimContext && m_pClaimContext != context) ReleaseLinkClaims();
   m_pClaimContext = context;
   bool added = false;
-  CTextMsgItemUI*& entry = context->Entry(key, this, added);
+  CTextMsgItemUI*& entry = context->Entry(std::move(key), this, added);
   if (added) return true;
   CTextMsgItemUI* holder = entry;
   if (!holder) return false;
@@ -433,7 +447,11 @@ bool IsMeetingHost(std::u16string_view host, const meeting_links::DomainSet& dom
   // The last letters of the endings: any other unit ends no host part.
   bool endsPart[128] = {};
   for (std::u16string_view ending : domains.endings)
-    if (!ending.empty() && ending.back() < 128) endsPart[ending.back()] = true;
+    if (!ending.empty() && ending.back() < 128) {
+      endsPart[ending.back()] = true;
+      endsPart[ending.back() >= u'a' && ending.back() <= u'z' ? ending.back() - 32
+                                                              : ending.back()] = true;
+    }
   size_t ring = 1;
   while (ring < longest + 2) ring <<= 1;
   const size_t mask = ring - 1;
@@ -442,8 +460,10 @@ bool IsMeetingHost(std::u16string_view host, const meeting_links::DomainSet& dom
   bool prevAlnum = false;
   for (size_t k = 0; k <= n; ++k) {
     int made = k == 0 ? 0 : none;
-    const char16_t last = k > 0 ? Lower(host[k - 1]) : u'\0';
-    const bool mayEnd = last < 128 && endsPart[last];
+    const char16_t unit = k > 0 ? host[k - 1] : u'\0';
+    // Most units end no host part: the endings are looked at only after one that may.
+    const bool mayEnd = unit < 128 && endsPart[unit];
+    const char16_t last = mayEnd ? Lower(unit) : unit;
     for (size_t e = 0; mayEnd && e < domains.endings.size(); ++e) {
       const std::u16string_view ending = domains.endings[e];
       const size_t tail = domain.size() + 1 + ending.size();
