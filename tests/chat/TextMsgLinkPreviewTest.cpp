@@ -285,6 +285,14 @@ TEST_F(TextMsgLinkPreviewTest, MeetingAddressesByThePattern) {
       {u"https://kavo.us/my/", false},
       {u"https://-.kavo.us/j/1234567890", false},
       {u"https://a..kavo.us/j/1234567890", false},
+      // Long heads of labels before the first part: a break far back still counts.
+      {u"https://a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r.s.t.kavo.us/j/1234567890", true},
+      {u"https://a.b.c.d.e.f.g.h.i..j.k.l.m.n.o.p.q.r.s.t.kavo.us/j/1234567890", false},
+      {u"https://a.b.c.d.e.f.g.h.i_j.k.l.m.n.o.p.q.r.s.t.kavo.us/j/1234567890", false},
+      {u"https://.a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r.s.t.kavo.us/j/1234567890", false},
+      {u"https://abcdefghijklmnopqrstuvwxyz.kavo.us/j/1234567890", true},
+      {u"HTTPS://A.B.C.D.E.F.G.H.I.J.K.L.M.N.O.P.KAVO.US/j/1234567890", true},
+      {u"https://a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r.s.t/j/1234567890", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(pt::Utf16ToUtf8(c.link));

@@ -2,9 +2,11 @@
 
 CTextMsgItemListContext* CTextMsgItemListContext::GetListContext(CListUIEx* list) {
   if (!list) return nullptr;
-  if (auto* kept = dynamic_cast<CTextMsgItemListContext*>(list->GetNamedObject(kName))) return kept;
+  // Asked on every claim: the name is made once.
+  static const Vrel::CStringW name(kName);
+  if (auto* kept = dynamic_cast<CTextMsgItemListContext*>(list->GetNamedObject(name))) return kept;
   auto* made = new CTextMsgItemListContext;
-  list->SetNamedObject(kName, made);
+  list->SetNamedObject(name, made);
   return made;
 }
 

@@ -189,7 +189,7 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // arrived (all parts when complete).
   static void OnLinkPreviewDownloaded(const WCHAR* link, int part, void* row, BOOL complete);
   // True when this row shows the link's preview in its list.
-  bool ClaimLink(Vrel::CStringW link);
+  bool ClaimLink(const Vrel::CStringW& link);
   void ReleaseLinkClaims();
   void CancelPendingLinkDownloads();
   void SetPreviewsShown(bool shown);

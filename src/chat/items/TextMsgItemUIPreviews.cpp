@@ -3,7 +3,10 @@
 // download manager's parts, and the cards' order, which follows the links whatever order
 // their data arrives in.
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "chat/ResourceIds.h"
@@ -85,11 +88,22 @@ Vrel::CStringW CTextMsgItemUI::AddHttpScheme(const Vrel::CStringW& link) {
 }
 
 Vrel::CStringW CTextMsgItemUI::NormaliseLinkForCompare(const Vrel::CStringW& link) {
-  std::u16string form(link.View());
-  if (form.size() >= 5 && Vrel::CStringW(form.substr(0, 5)).CompareNoCase(u"https") == 0)
-    form.erase(4, 1);
-  if (!form.empty() && form.back() == u'/') form.pop_back();
-  return Vrel::CStringW(form);
+  // Built in one piece: every claim and release of a row makes this form.
+  std::u16string_view view = link.View();
+  constexpr std::u16string_view kSecure = u"https";
+  bool secure = view.size() >= kSecure.size();
+  for (size_t i = 0; secure && i < kSecure.size(); ++i)
+    secure = (view[i] >= u'A' && view[i] <= u'Z' ? view[i] + 32 : view[i]) == kSecure[i];
+  if (!view.empty() && view.back() == u'/') view.remove_suffix(1);
+  std::u16string form;
+  if (secure && view.size() >= kSecure.size()) {
+    form.reserve(view.size() - 1);
+    form.append(view.substr(0, 4));
+    form.append(view.substr(5));
+  } else {
+    form.assign(view);
+  }
+  return Vrel::CStringW(std::move(form));
 }
 
 bool CTextMsgItemUI::AcceptsLinkPreviews() const {
@@ -299,15 +313,15 @@ void CTextMsgItemUI::FillUnfurlCard(CLinkUnfurlingPreviewItemUI* item,
   item->SetThreadKeyboardEnabled(false);
 }
 
-bool CTextMsgItemUI::ClaimLink(Vrel::CStringW link) {
-  const Vrel::CStringW key = NormaliseLinkForCompare(link);
+bool CTextMsgItemUI::ClaimLink(const Vrel::CStringW& link) {
+  Vrel::CStringW key = NormaliseLinkForCompare(link);
   CTextMsgItemListContext* context = CTextMsgItemListContext::GetListContext(GetOwnerList());
   if (!context) return false;
   // Every claim of a row goes to the list it is in now.
   if (m_pClaimContext && m_pClaimContext != context) ReleaseLinkClaims();
   m_pClaimContext = context;
   bool added = false;
-  CTextMsgItemUI*& entry = context->Entry(key, this, added);
+  CTextMsgItemUI*& entry = context->Entry(std::move(key), this, added);
   if (added) return true;
   CTextMsgItemUI* holder = entry;
   if (!holder) return false;
@@ -430,20 +444,57 @@ bool IsMeetingHost(std::u16string_view host, const meeting_links::DomainSet& dom
   size_t longest = 0;
   for (std::u16string_view ending : domains.endings)
     longest = std::max(longest, domain.size() + 1 + ending.size());
-  // The last letters of the endings: any other unit ends no host part.
-  bool endsPart[128] = {};
+  // What each unit may be, looked up once per unit: a letter or digit, a dot, and whether it
+  // is the last letter of an ending (any other unit ends no host part). 0: not in a host.
+  constexpr unsigned char kAlnum = 1, kDot = 2, kEndsPart = 4;
+  unsigned char kinds[128] = {};
+  for (char16_t c = 0; c < 128; ++c) kinds[c] = IsAsciiAlnum(c) ? kAlnum : c == u'.' ? kDot : 0;
   for (std::u16string_view ending : domains.endings)
-    if (!ending.empty() && ending.back() < 128) endsPart[ending.back()] = true;
+    if (!ending.empty() && ending.back() < 128) {
+      const char16_t e = ending.back();
+      kinds[e] |= kEndsPart;
+      kinds[e >= u'a' && e <= u'z' ? e - 32 : e] |= kEndsPart;
+    }
   size_t ring = 1;
   while (ring < longest + 2) ring <<= 1;
   const size_t mask = ring - 1;
   std::vector<int> parts(ring, none), reach(ring, none);
+  // The head before the first unit that may end a part holds no part: it must be labels
+  // from the start, and after each of its dots reach is 0. It is checked in a plain walk and
+  // the pass starts after its last dot far enough back for the endings' look back.
+  size_t head = 0;
+  bool afterDot = true;  // a dot at the start or after a dot breaks the labels
+  for (; head < n; ++head) {
+    const char16_t c = host[head];
+    const unsigned char kind = c < 128 ? kinds[c] : 0;
+    if (kind == 0 || ((kind & kDot) && afterDot)) return false;
+    if (kind & kEndsPart) break;
+    afterDot = (kind & kDot) != 0;
+  }
+  if (head == n) return false;  // no unit ends a part, so no part ends the host
+  size_t start = 0;
+  for (size_t j = head > longest ? head - longest - 1 : 0; j > 0; --j)
+    if (host[j - 1] == u'.') {
+      start = j;
+      break;
+    }
   int run = none;  // the fewest over the label run that ends here
   bool prevAlnum = false;
-  for (size_t k = 0; k <= n; ++k) {
+  // parts(k - 1) and reach(k - 1) kept at hand: read back from the ring, every unit would wait
+  // for the store of the one before.
+  int prevMade = none, prevReached = none;
+  if (start > 0) {
+    parts[start & mask] = none;
+    reach[start & mask] = 0;
+    prevReached = 0;
+  }
+  for (size_t k = start == 0 ? 0 : start + 1; k <= n; ++k) {
     int made = k == 0 ? 0 : none;
-    const char16_t last = k > 0 ? Lower(host[k - 1]) : u'\0';
-    const bool mayEnd = last < 128 && endsPart[last];
+    const char16_t unit = k > 0 ? host[k - 1] : u'\0';
+    const unsigned char kind = unit < 128 ? kinds[unit] : 0;
+    // Most units end no host part: the endings are looked at only after one that may.
+    const bool mayEnd = (kind & kEndsPart) != 0;
+    const char16_t last = mayEnd ? Lower(unit) : unit;
     for (size_t e = 0; mayEnd && e < domains.endings.size(); ++e) {
       const std::u16string_view ending = domains.endings[e];
       const size_t tail = domain.size() + 1 + ending.size();
@@ -456,11 +507,10 @@ bool IsMeetingHost(std::u16string_view host, const meeting_links::DomainSet& dom
     }
     int reached = made;
     if (k > 0) {
-      const char16_t c = host[k - 1];
-      if (IsAsciiAlnum(c)) {
-        run = prevAlnum ? std::min(run, parts[(k - 1) & mask]) : reach[(k - 1) & mask];
+      if (kind & kAlnum) {
+        run = prevAlnum ? std::min(run, prevMade) : prevReached;
         prevAlnum = true;
-      } else if (c == u'.') {
+      } else if (kind & kDot) {
         if (prevAlnum) reached = std::min(reached, run);
         run = none;
         prevAlnum = false;
@@ -470,6 +520,8 @@ bool IsMeetingHost(std::u16string_view host, const meeting_links::DomainSet& dom
     }
     parts[k & mask] = made;
     reach[k & mask] = reached;
+    prevMade = made;
+    prevReached = reached;
   }
   return parts[n & mask] <= maxParts;
 }
