@@ -10,7 +10,7 @@
 // Link previews.
 //
 // The list's link claims (ClaimLink): every row of one list claims its four links, each
-// distinct, in an ordered map of the list: 10,000 rows should cost at most 3,000 times 10
+// distinct, in a hashed map of the list: 10,000 rows should cost at most 3,000 times 10
 // rows (n log n; a walk of the claims per claim would cost about a million times).
 //
 // The meeting link check (IsMeetingLink) of a link from a message: a 20,000-unit link whose

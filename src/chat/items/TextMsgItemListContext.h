@@ -4,10 +4,9 @@
 // keeps it under the name "CTextMsgItemUI" and deletes it with itself; rows take their
 // entries out when they leave the list or go. UI thread only.
 
-#include <cstdint>
-#include <cstring>
-#include <map>
+#include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "controls/ListUIEx.h"
@@ -36,25 +35,17 @@ class CTextMsgItemListContext : public CListUIEx::NamedObject {
   size_t GetCount() const { return m_holders.size(); }
 
  private:
-  // Code-unit order, compared in place: the links of one list share long beginnings
-  // ("http://" and the host), and an out-of-line compare per step down a big map costs more
-  // than the step.
-  struct LinkOrder {
-    bool operator()(const Vrel::CStringW& a, const Vrel::CStringW& b) const {
-      const std::u16string_view x = a.View(), y = b.View();
-      const size_t n = x.size() < y.size() ? x.size() : y.size();
-      size_t i = 0;
-      // Equal beginnings are skipped four units at a time; the first unequal unit decides.
-      for (; i + 4 <= n; i += 4) {
-        uint64_t p, q;
-        std::memcpy(&p, x.data() + i, sizeof p);
-        std::memcpy(&q, y.data() + i, sizeof q);
-        if (p != q) break;
-      }
-      for (; i < n; ++i)
-        if (x[i] != y[i]) return x[i] < y[i];
-      return x.size() < y.size();
+  // Hashed: a claim is one look-up whatever the list's size, where an ordered map would walk
+  // a path of long shared beginnings ("http://" and the host) through nodes spread over memory.
+  struct LinkHash {
+    size_t operator()(const Vrel::CStringW& link) const {
+      return std::hash<std::u16string_view>()(link.View());
     }
   };
-  std::map<Vrel::CStringW, CTextMsgItemUI*, LinkOrder> m_holders;
+  struct LinkEqual {
+    bool operator()(const Vrel::CStringW& a, const Vrel::CStringW& b) const {
+      return a.View() == b.View();
+    }
+  };
+  std::unordered_map<Vrel::CStringW, CTextMsgItemUI*, LinkHash, LinkEqual> m_holders;
 };
