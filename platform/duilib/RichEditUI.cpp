@@ -36,11 +36,6 @@ UINT PointerMessageOf(int type) {
 
 }  // namespace
 
-bool CRichEditUI::TCharFormat::operator==(const TCharFormat& rhs) const {
-  return mask == rhs.mask && effects == rhs.effects && color == rhs.color && back == rhs.back &&
-         underlineType == rhs.underlineType && height == rhs.height && face == rhs.face;
-}
-
 namespace {
 
 // Faces are few (the UI's fonts and a code face), so the table only grows by a handful.

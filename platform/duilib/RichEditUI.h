@@ -170,7 +170,11 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     const TParaFormat& Para() const;
     void SetPara(const TParaFormat& para);
     void ApplyPara(const PARAFORMAT2& pf);
-    bool operator==(const TCharFormat& rhs) const;
+    // Inline: format steps and the layout compare formats character by character.
+    bool operator==(const TCharFormat& rhs) const {
+      return mask == rhs.mask && effects == rhs.effects && color == rhs.color && back == rhs.back &&
+             underlineType == rhs.underlineType && height == rhs.height && face == rhs.face;
+    }
     // Sets the fields cf's mask names.
     void Apply(const CHARFORMAT2W& cf);
     // This format with the fields of over laid on it.
