@@ -143,10 +143,55 @@ void CRichEditUI::TParaFormat::Apply(const PARAFORMAT2& pf) {
   if (pf.dwMask & PFM_ALIGNMENT) alignment = pf.wAlignment;
 }
 
+namespace {
+
+// The paragraph formats characters carry, by number; number 0 is the plain format. Paragraph
+// formats in use are few (indents and bullets), so the table stays small; the map finds a
+// format's number in log time however many there are.
+// (A template: the format is the edit's own type, named only by its members.)
+template <class Para>
+struct TParaTable {
+  std::vector<Para> formats{Para{}};
+  std::map<Para, WORD> numbers{{Para{}, WORD{0}}};
+};
+
+template <class Para>
+TParaTable<Para>& ParaTable() {
+  static TParaTable<Para> table;
+  return table;
+}
+
+}  // namespace
+
+const CRichEditUI::TParaFormat& CRichEditUI::TCharFormat::Para() const {
+  const auto& table = ParaTable<TParaFormat>();
+  return paraNumber < table.formats.size() ? table.formats[paraNumber] : table.formats[0];
+}
+
+void CRichEditUI::TCharFormat::SetPara(const TParaFormat& para) {
+  auto& table = ParaTable<TParaFormat>();
+  const auto found = table.numbers.find(para);
+  if (found != table.numbers.end()) {
+    paraNumber = found->second;
+    return;
+  }
+  // A full table keeps the character's format rather than give two formats one number.
+  if (table.formats.size() > 0xFFFF) return;
+  paraNumber = static_cast<WORD>(table.formats.size());
+  table.formats.push_back(para);
+  table.numbers.emplace(para, paraNumber);
+}
+
+void CRichEditUI::TCharFormat::ApplyPara(const PARAFORMAT2& pf) {
+  TParaFormat para = Para();
+  para.Apply(pf);
+  SetPara(para);
+}
+
 CRichEditUI::TParaFormat CRichEditUI::ParaFormatAt(long cp) const {
   const std::u16string& text = m_sText.Str();
   for (size_t i = static_cast<size_t>(std::max<long>(0, cp)); i < text.size(); ++i)
-    if (RichEditIsBreak(text[i])) return m_aFormats[i].para;
+    if (RichEditIsBreak(text[i])) return m_aFormats[i].Para();
   return m_pfLast;
 }
 
@@ -166,26 +211,28 @@ bool CRichEditUI::SetParaFormat(const PARAFORMAT2& pf) {
     // From the start of the first paragraph touched to the break that ends the last one.
     size_t i = static_cast<size_t>(s);
     while (i > 0 && !RichEditIsBreak(text[i - 1])) --i;
-    // What the paragraphs had, for the step that takes the change back.
     const size_t first = i;
-    std::vector<TCharFormat> before(m_aFormats.begin() + static_cast<long>(first),
-                                    m_aFormats.end());
-    const TParaFormat lastBefore = m_pfLast;
+    // The breaks of the paragraphs touched: up to the first break at or past the selection's
+    // end, or the text's end when the last paragraph (which no break ends) is touched.
     bool last = true;
     for (; i < text.size(); ++i) {
       if (!RichEditIsBreak(text[i])) continue;
-      m_aFormats[i].para.Apply(pf);
       // "\r\n" is one break; both of its characters carry the format.
-      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-        m_aFormats[++i].para.Apply(pf);
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       if (static_cast<long>(i) >= e) {
         last = false;
         break;
       }
     }
-    if (last) m_pfLast.Apply(pf);
     const size_t touched = last ? text.size() : i + 1;
-    before.resize(touched - first);
+    // What the paragraphs had, for the step that takes the change back: only the paragraphs
+    // touched, so indenting one paragraph of a long text copies no more than it.
+    std::vector<TCharFormat> before(m_aFormats.begin() + static_cast<long>(first),
+                                    m_aFormats.begin() + static_cast<long>(touched));
+    const TParaFormat lastBefore = m_pfLast;
+    for (size_t k = first; k < touched; ++k)
+      if (RichEditIsBreak(text[k])) m_aFormats[k].ApplyPara(pf);
+    if (last) m_pfLast.Apply(pf);
     ForgetLayout();
     RecordFormatStep(static_cast<long>(first), std::move(before), last ? &lastBefore : nullptr,
                      m_iSelStart, m_iCaret);

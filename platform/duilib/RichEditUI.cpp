@@ -36,11 +36,6 @@ UINT PointerMessageOf(int type) {
 
 }  // namespace
 
-bool CRichEditUI::TCharFormat::operator==(const TCharFormat& rhs) const {
-  return mask == rhs.mask && effects == rhs.effects && color == rhs.color && back == rhs.back &&
-         underlineType == rhs.underlineType && height == rhs.height && face == rhs.face;
-}
-
 namespace {
 
 // Faces are few (the UI's fonts and a code face), so the table only grows by a handful.
@@ -367,7 +362,7 @@ CRichEditUI::TCharFormat CRichEditUI::InsertionFormat() const {
                         : TCharFormat{};
   TCharFormat typed = own.Overlaid(m_cfInsert);
   // A break typed here ends a paragraph of the same format as the one it splits.
-  typed.para = ParaFormatAt(s);
+  typed.SetPara(ParaFormatAt(s));
   return typed;
 }
 
@@ -418,7 +413,13 @@ bool CRichEditUI::SetSelectionCharFormat(CHARFORMAT2W& cf) {
     return true;
   }
   std::vector<TCharFormat> before(m_aFormats.begin() + s, m_aFormats.begin() + e);
-  for (long i = s; i < e; ++i) m_aFormats[static_cast<size_t>(i)].Apply(cf);
+  // The record read once (its face looked up once), then laid on each character.
+  TCharFormat over;
+  over.Apply(cf);
+  for (long i = s; i < e; ++i) {
+    TCharFormat& f = m_aFormats[static_cast<size_t>(i)];
+    f = f.Overlaid(over);
+  }
   LayoutEdited(s, e - s, e - s, m_nTextVersion);
   Invalidate();
   RecordFormatStep(s, std::move(before), nullptr, m_iSelStart, m_iCaret);

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "duilib/LabelUI.h"
@@ -149,6 +150,7 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     LONG offset = 0;        // twips
     WORD alignment = PFA_LEFT;
     bool operator==(const TParaFormat&) const = default;
+    auto operator<=>(const TParaFormat&) const = default;
     void Apply(const PARAFORMAT2& pf);
   };
   struct TCharFormat {
@@ -156,13 +158,23 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     DWORD effects = 0;
     COLORREF color = 0;
     COLORREF back = 0;
-    BYTE underlineType = 0;
+    LONG height = 0;  // twips; 0 until a format sets it: the control's font draws the text
     // The face's number in the process's table of faces set (FaceName); 0 until a format sets
     // one. A number, not the name, because every character carries a format.
     WORD face = 0;
-    LONG height = 0;   // twips; 0 until a format sets it: the control's font draws the text
-    TParaFormat para;  // meaningful on a paragraph's break only; not part of equality
-    bool operator==(const TCharFormat& rhs) const;
+    // The paragraph format's number in the process's table of them (Para), meaningful on a
+    // paragraph's break only and not part of equality. A number for the same reason as the
+    // face: the few paragraph formats in use would otherwise ride on every character.
+    WORD paraNumber = 0;
+    BYTE underlineType = 0;
+    const TParaFormat& Para() const;
+    void SetPara(const TParaFormat& para);
+    void ApplyPara(const PARAFORMAT2& pf);
+    // Inline: format steps and the layout compare formats character by character.
+    bool operator==(const TCharFormat& rhs) const {
+      return mask == rhs.mask && effects == rhs.effects && color == rhs.color && back == rhs.back &&
+             underlineType == rhs.underlineType && height == rhs.height && face == rhs.face;
+    }
     // Sets the fields cf's mask names.
     void Apply(const CHARFORMAT2W& cf);
     // This format with the fields of over laid on it.
@@ -396,14 +408,21 @@ class CRichEditUI : public CLabelUI, public IMessageFilterUI {
     long inText = 0;       // units of the step's content now in the text from start
     TRangeContent stored;  // what the step took out, which undoing (or redoing) puts back
     EditKind kind = EditKind::Programmatic;
-    // A format step: stored.formats are the other formats of [start, start + inText), the
+    // A format step: formatRuns are the other formats of [start, start + inText), as runs of
+    // equal ones (a count and the format: a formatted stretch is mostly one or two runs), the
     // last paragraph's other format when the step changed it, and the selection it formatted,
     // which undoing and redoing select again.
+    std::vector<std::pair<long, TCharFormat>> formatRuns;
     bool lastPara = false;
     TParaFormat otherLast;
     long selStart = 0;
     long selEnd = 0;
   };
+  // Equal formats of one paragraph format; equality of formats leaves that out.
+  static bool SameFormat(const TCharFormat& a, const TCharFormat& b);
+  // count formats from formats on as runs of same ones.
+  static std::vector<std::pair<long, TCharFormat>> FormatRuns(const TCharFormat* formats,
+                                                              long count);
   // Pushes a format step when the formats of [start, start + before.size()) (or the last
   // paragraph's, when lastBefore is given) are no longer those given; the text is unchanged.
   void RecordFormatStep(long start, std::vector<TCharFormat> before, const TParaFormat* lastBefore,

@@ -117,6 +117,43 @@ TEST_F(RichEditFormatSteps, TypingAndFormattingAreTakenBackOneAfterTheOther) {
   EXPECT_FALSE(edit.Redo()) << "the new step dropped the bold one still to be done again";
 }
 
+// A step over a stretch of mixed formats gives each character back its own: the stretch's
+// bold and plain parts, and the bullet its break carries.
+TEST_F(RichEditFormatSteps, AStepOverMixedFormatsGivesEachCharacterItsOwnBack) {
+  CRichEditUI edit;
+  edit.SetMultiLine(true);
+  edit.SetText(u"ab\r\ncd ef");
+  CHARFORMAT2W cf = {};
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_BOLD;
+  cf.dwEffects = CFE_BOLD;
+  for (long start : {0L, 7L}) {
+    edit.SetSel(start, start + 1);
+    edit.SetSelectionCharFormat(cf);
+  }
+  edit.SetSel(0, 1);
+  PARAFORMAT2 pf = {};
+  pf.cbSize = sizeof(pf);
+  pf.dwMask = PFM_NUMBERING;
+  pf.wNumbering = PFN_BULLET;
+  ASSERT_TRUE(edit.SetParaFormat(pf));
+  edit.SetSel(0, -1);
+  cf.dwMask = CFM_ITALIC;
+  cf.dwEffects = CFE_ITALIC;
+  ASSERT_TRUE(edit.SetSelectionCharFormat(cf));
+
+  ASSERT_TRUE(edit.Undo());
+  const DWORD before[] = {CFE_BOLD, 0, 0, 0, 0, 0, 0, CFE_BOLD, 0};
+  for (long cp = 0; cp < 9; ++cp) EXPECT_EQ(FormatStepEffectsAt(edit, cp), before[cp]) << cp;
+  EXPECT_EQ(FormatStepNumberingAt(edit, 1), PFN_BULLET) << "the break keeps its bullet";
+  EXPECT_EQ(FormatStepNumberingAt(edit, 5), 0);
+
+  ASSERT_TRUE(edit.Redo());
+  for (long cp = 0; cp < 9; ++cp)
+    EXPECT_EQ(FormatStepEffectsAt(edit, cp), before[cp] | CFE_ITALIC) << cp;
+  EXPECT_EQ(FormatStepNumberingAt(edit, 1), PFN_BULLET);
+}
+
 TEST_F(RichEditFormatSteps, TypedTextTakesTheFormatOfTheTextItJoins) {
   struct Row {
     const char* name;

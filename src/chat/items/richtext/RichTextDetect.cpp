@@ -1,7 +1,11 @@
 // Web addresses and phone numbers found in an edit's plain text and registered as links.
 #include "chat/items/richtext/RichText.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chat/input/ITextMsgEmojiParser.h"
 #include "chat/input/MarkdownUIRichEdit.h"
@@ -25,9 +29,54 @@ std::u16string PaddedText(CMarkdownUIRichEdit* edit) {
   return std::u16string(shown.View()) + u" ";
 }
 
-void RegisterDetected(CMarkdownUIRichEdit* edit, const std::u16string& text, int start, int end) {
+// The edit's segments as one pass of detection asks of them: whether a range touches any
+// (as IsRangeFree answers), in log time, so a card of many links and many addresses is not
+// the product of the two. Matches of one pass come in text order, so those it registers are
+// kept as the furthest end reached.
+class CFreeRanges {
+ public:
+  explicit CFreeRanges(const std::vector<RichTextSegment>& segments) {
+    std::vector<std::pair<int, int>> spans;
+    spans.reserve(segments.size());
+    for (const RichTextSegment& s : segments) spans.emplace_back(s.start, s.end);
+    std::sort(spans.begin(), spans.end());
+    int furthest = std::numeric_limits<int>::min();
+    for (const auto& [start, end] : spans) {
+      furthest = std::max(furthest, end);
+      m_starts.push_back(start);
+      m_furthestEnd.push_back(furthest);
+    }
+  }
+
+  bool IsFree(int start, int end) const {
+    // The segments starting at or before end; one of them touches the range when it reaches
+    // start.
+    const size_t n =
+        size_t(std::upper_bound(m_starts.begin(), m_starts.end(), end) - m_starts.begin());
+    if (n > 0 && m_furthestEnd[n - 1] >= start) return false;
+    for (const auto& [s, e] : m_added)
+      if (start <= e && end >= s) return false;
+    return true;
+  }
+
+  void Added(int start, int end) {
+    // Kept in text order: an added range ahead of the new one can no longer touch a later
+    // match, so only the last few are ever looked at.
+    while (!m_added.empty() && m_added.back().second < start) m_added.pop_back();
+    m_added.emplace_back(start, end);
+  }
+
+ private:
+  std::vector<int> m_starts;
+  std::vector<int> m_furthestEnd;
+  std::vector<std::pair<int, int>> m_added;
+};
+
+void RegisterDetected(CMarkdownUIRichEdit* edit, CFreeRanges& free, const std::u16string& text,
+                      int start, int end) {
   if (start < 0 || end <= start || size_t(end) > text.size()) return;
-  if (!edit->IsRangeFree(start, end)) return;
+  if (!free.IsFree(start, end)) return;
+  free.Added(start, end);
   CHARFORMAT2W cf = {};
   cf.cbSize = sizeof(cf);
   cf.dwMask = CFM_COLOR | CFM_LINK | CFM_UNDERLINETYPE;
@@ -62,6 +111,7 @@ void DetectUrls(CMarkdownUIRichEdit* edit, ITextMsgEmojiParser* parser) {
   std::vector<Vrel::CStringW> chunks;
   parser->SplitWords(AsciiLower(text), chunks);
   const std::vector<Vrel::CStringW> schemes = {u"https:/", u"http:/"};
+  CFreeRanges free(edit->GetSegments());
   int offset = 0;
   for (const Vrel::CStringW& chunk : chunks) {
     const int chunkOffset = offset;
@@ -79,7 +129,7 @@ void DetectUrls(CMarkdownUIRichEdit* edit, ITextMsgEmojiParser* parser) {
     const size_t end =
         tail == static_cast<size_t>(-1) ? text.size() : std::min(text.size(), size_t(start) + tail);
     const size_t kept = TrimLinkEnd(text, size_t(start), end);
-    RegisterDetected(edit, text, start, static_cast<int>(kept));
+    RegisterDetected(edit, free, text, start, static_cast<int>(kept));
   }
 }
 
@@ -92,7 +142,8 @@ void DetectPhoneNumbers(CMarkdownUIRichEdit* edit) {
                      (sip->HasCallingCapabilityA() || sip->HasCallingCapabilityB());
   const auto found =
       CPhoneNumberMatcher::FindEachMatch(text, withA, CPhoneNumberMatcher::Separators::DashTab);
-  for (const auto& [start, end] : found) RegisterDetected(edit, text, start, end);
+  CFreeRanges free(edit->GetSegments());
+  for (const auto& [start, end] : found) RegisterDetected(edit, free, text, start, end);
 }
 
 }  // namespace richtext
