@@ -3,7 +3,9 @@
 //
 // Styled card text: 5,000 backend pieces written into one edit (plain words, bold words, a
 // link every tenth piece, a mention every 25th, an address written in the text every 50th)
-// against 100 of the same mix. The text is
+// against 100 of the same mix. Every piece's number has five digits, so that 50 times the
+// pieces is 50 times the text (with numbers of their natural width the larger text would be
+// 63 times longer, and its cost with it). The text is
 // built once and handed to the edit whole, and each range is formatted at its own cost, so
 // the goal is at most 60 times the time of 100 pieces (50 times the work).
 //
@@ -38,7 +40,8 @@ std::vector<ns_kavo_messager::TemplateStyledSegment> CardPieces(int count) {
   std::vector<ns_kavo_messager::TemplateStyledSegment> pieces(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     ns_kavo_messager::TemplateStyledSegment& piece = pieces[size_t(i)];
-    const std::u16string n = bench_sim::Number(i);
+    std::u16string n = bench_sim::Number(i);
+    n.insert(0, n.size() < 5 ? 5 - n.size() : 0, u'0');
     piece.text =
         Vrel::CStringW(i % 50 == 20 ? u"see https://b.example/q" + n + u". " : u"word" + n + u" ");
     if (i % 3 == 1) piece.bold = 1;
