@@ -128,6 +128,8 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   void ScrollItemIntoView(DuiLib::CControlUI* control);
   bool IsAnchoredTo(DuiLib::CControlUI* control) const;
   const AnchorData& GetAnchor() const { return m_anchor; }
+  // Drops the anchor (an item whose height the user changes lets the list scroll freely).
+  void ReleaseAnchor() { m_anchor.Reset(); }
 
   // The first and last visible item; untouched outputs for an empty list.
   void GetVisibleItemRange(int& first, int& last);

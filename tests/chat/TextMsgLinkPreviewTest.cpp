@@ -341,8 +341,11 @@ TEST_F(TextMsgLinkPreviewTest, HiddenPreviewsKeepTheirCardsAndTakeNoHeight) {
   EXPECT_TRUE(button->IsVisible());
   std::pair<int, int> shown{0, 0}, hidden{0, 0};
   row->GetContentSize(shown);
+  CListUIEx* list = panel->GetMessageList();
+  ASSERT_TRUE(list->AnchorToControl(row, CListUIEx::kAnchorKeep, false, 0));
   button->Selected(true);
   Pump();
+  EXPECT_FALSE(list->GetAnchor().active);  // the button lets the list's anchor go
   EXPECT_FALSE(row->ArePreviewsShown());
   row->GetContentSize(hidden);
   EXPECT_EQ(row->GetPreviewCards().size(), 1u);

@@ -66,6 +66,8 @@ bool CTextMsgItemUI::OnNotify(void* param) {
     }
     RunContentCommand(mode);
   } else if (type == u"selectchanged" && msg->pSender == m_pHidePreviews) {
+    // The row changes height under the user's hand: whatever the list held in place lets go.
+    if (CListUIEx* list = GetOwnerList()) list->ReleaseAnchor();
     SetPreviewsShown(!m_pHidePreviews->IsSelected());
     // Showing them again brings the row into view.
     if (!m_pHidePreviews->IsSelected()) SetEnsureVisibleAfterLayout(true);
