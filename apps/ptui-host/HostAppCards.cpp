@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char16_t* kEditWindowClass = u"TKAppTemplateMessageContentEditWndClass";
 
-std::string CardText(DuiLib::CControlUI* control) {
-  return control ? pt::Utf16ToUtf8(control->GetText().GetData()) : std::string();
-}
-
 bool CardShown(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
 
 DuiLib::CControlUI* CardChild(DuiLib::CContainerUI* parent, const char16_t* name) {
@@ -64,12 +60,12 @@ void PrintCardElement(DuiLib::CContainerUI* item) {
   mark(CardShown(CardChild(item, u"container_content_value_edit_action")), "editable");
   mark(value && value->GetBkImage() && *value->GetBkImage(), "highlighted");
   mark(CardShown(CardChild(item, u"btn_show_more")), "show more");
-  std::string shown = CardText(value);
+  std::string shown = ControlText(value);
   for (char& c : shown)
     if (c == '\r' || c == '\n') c = ' ';
   if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
   std::printf("    %s \"%s\" = \"%s\"%s\n", field ? "field" : "message",
-              field ? CardText(key).c_str() : "", shown.c_str(), marks.c_str());
+              field ? ControlText(key).c_str() : "", shown.c_str(), marks.c_str());
 }
 
 }  // namespace
@@ -83,8 +79,8 @@ void PrintAppCardRows(sim::SimHost& sim, const std::u16string& sessionId) {
     const int count = sections ? sections->GetCount() : 0;
     std::printf("  card %s: header \"%s\", sub-header \"%s\", %d section%s\n",
                 pt::Utf16ToUtf8(messageId).c_str(),
-                CardText(CardChild(row, u"edit_template_message_header")).c_str(),
-                CardText(CardChild(row, u"edit_template_message_sub_header")).c_str(), count,
+                ControlText(CardChild(row, u"edit_template_message_header")).c_str(),
+                ControlText(CardChild(row, u"edit_template_message_sub_header")).c_str(), count,
                 count == 1 ? "" : "s");
     for (int i = 0; i < count; ++i)
       for (DuiLib::CContainerUI* item :
@@ -101,7 +97,7 @@ void PrintAppCardEditWindow() {
   }
   DuiLib::CControlUI* save = FindNamed(hwnd, u"btn_save");
   std::printf("app card edit window: \"%s\", Save %s\n",
-              CardText(FindNamed(hwnd, u"edit_app_content")).c_str(),
+              ControlText(FindNamed(hwnd, u"edit_app_content")).c_str(),
               save && save->IsEnabled() ? "enabled" : "disabled");
 }
 
@@ -116,7 +112,7 @@ void PrintAppCardFieldAfterEdit(sim::SimHost& sim, const std::u16string& session
         if (!CardShown(keyEdit) || keyEdit->GetText() != key.c_str()) continue;
         std::printf("app card field after the edit: \"%s\" = \"%s\"\n",
                     pt::Utf16ToUtf8(key).c_str(),
-                    CardText(CardChild(item, u"edit_content_value")).c_str());
+                    ControlText(CardChild(item, u"edit_content_value")).c_str());
         return;
       }
   }

@@ -22,10 +22,6 @@ bool Shown(HWND hwnd, const char16_t* name) {
   return control != nullptr;
 }
 
-std::string Text(DuiLib::CControlUI* control) {
-  return control ? pt::Utf16ToUtf8(control->GetText().GetData()) : std::string();
-}
-
 }  // namespace
 
 void PrintChatListSearch() {
@@ -39,7 +35,7 @@ void PrintChatListSearch() {
     std::printf("chat list search: no search box shown\n");
     return;
   }
-  const std::string text = Text(box);
+  const std::string text = ControlText(box);
   if (results && Shown(hwnd, u"win_searchlist")) {
     std::string rows;
     int count = 0;
@@ -51,7 +47,8 @@ void PrintChatListSearch() {
       auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
       DuiLib::CControlUI* name = container ? container->FindSubControl(u"lb_name") : nullptr;
       rows += (count++ ? "; " : "") + pt::Utf16ToUtf8(id) + " kind " +
-              std::to_string(rowFacts ? rowFacts->GetRowKind() : 0) + " \"" + Text(name) + "\"";
+              std::to_string(rowFacts ? rowFacts->GetRowKind() : 0) + " \"" + ControlText(name) +
+              "\"";
     }
     std::printf("chat list search \"%s\": %d results: %s\n", text.c_str(), count, rows.c_str());
   } else if (!text.empty()) {

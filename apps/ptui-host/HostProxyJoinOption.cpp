@@ -10,27 +10,19 @@
 
 namespace host {
 
-namespace {
-
-std::string PjText(DuiLib::CControlUI* control) {
-  return control ? pt::Utf16ToUtf8(std::u16string(control->GetText().GetData())) : std::string();
-}
-
-}  // namespace
-
 void PrintProxyAndJoinOptionWindows() {
   HWND proxy = FindWindowW(u"TKProxySettingWndCls", nullptr);
   if (proxy && IsWindowVisible(proxy)) {
     DuiLib::CControlUI* ok = FindNamed(proxy, u"btn_ok");
     std::printf("proxy window TKProxySettingWndCls: host \"%s\", OK %s\n",
-                PjText(FindNamed(proxy, u"lb_hostinfo")).c_str(),
+                ControlText(FindNamed(proxy, u"lb_hostinfo")).c_str(),
                 ok && ok->IsEnabled() ? "enabled" : "disabled");
   }
   HWND join = FindWindowW(u"kJoinOptionWindowClass", nullptr);
   if (join && IsWindowVisible(join)) {
     DuiLib::CControlUI* cancel = FindNamed(join, u"btn_cancel");
     std::printf("join option kJoinOptionWindowClass: title \"%s\", cancel %s\n",
-                PjText(FindNamed(join, u"lb_msg_title")).c_str(),
+                ControlText(FindNamed(join, u"lb_msg_title")).c_str(),
                 cancel && cancel->IsVisible() ? "shown" : "hidden");
   }
 }

@@ -31,9 +31,13 @@ void PassClickGuard() {
   for (int ms = 0; ms < 600; ms += 10) pt::testing::AdvanceClock(10);
 }
 
+std::string ControlText(DuiLib::CControlUI* control) {
+  return control ? pt::Utf16ToUtf8(control->GetText().View()) : std::string();
+}
+
 std::string NamedText(HWND hwnd, const char16_t* name, const char* missing) {
   DuiLib::CControlUI* control = FindNamed(hwnd, name);
-  return control ? pt::Utf16ToUtf8(control->GetText().View()) : std::string(missing);
+  return control ? ControlText(control) : std::string(missing);
 }
 
 bool NamedVisible(HWND hwnd, const char16_t* name) {

@@ -29,6 +29,8 @@ HWND ShownWindow(const char16_t* windowClass);
 // Lets the clock run past the buttons' repeat guard (600 ms, in 10 ms steps, so timers on
 // the way fire), so the next click counts as one of its own.
 void PassClickGuard();
+// The control's text in UTF-8; empty without a control.
+std::string ControlText(DuiLib::CControlUI* control);
 // The named control's text in UTF-8; `missing` when the window has no such control.
 std::string NamedText(HWND hwnd, const char16_t* name, const char* missing = "");
 // Whether the named control exists and is itself visible (its containers aside).

@@ -112,7 +112,7 @@ struct PangoTextEngine::State {
     TextMap<int> widths;
     TextMap<PangoLayout*> lineLayouts[4];  // by underline + 2 * strike-out
   };
-  // Looked up by the spec itself: a hit copies no face name.
+  // Looked up by the font description itself: a hit copies no face name.
   struct FontHash {
     using is_transparent = void;
     size_t operator()(const FontKey& key) const {
