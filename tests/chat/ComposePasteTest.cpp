@@ -16,9 +16,9 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/InputItemBase.h"
 #include "chat/input/PrepareFileForSending.h"
-#include "chat/services/SaveFileHelpers.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/SaveFileHelpers.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/RichEditUI.h"
 #include "emoji/EmojiHelper.h"
@@ -32,6 +32,7 @@
 #include "testing/Drawing.h"
 #include "testing/Desktop.h"
 #include "win32/Path.h"
+#include "win32/gdi/Image.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -406,6 +407,35 @@ TEST_F(ComposePasteTest, ALargePictureIsShrunkAndOtherFilesAreLeftAlone) {
   EXPECT_FALSE(RecompressLargeImage(PathOf("shrink/missing.jpg"), out));
   const Vrel::CStringW notPicture = WriteFile("shrink/large.jpg", kShrinkPictureMinBytes + 1);
   EXPECT_FALSE(RecompressLargeImage(notPicture, out)) << "a large file that does not load";
+}
+
+TEST_F(ComposePasteTest, RecompressionStartsAtFourMebibytesAndNeverWritesTheSource) {
+  // A small picture padded to the size: the decoder stops at its end.
+  const std::vector<uint8_t> png = pt::EncodePng(pt::Image(64, 64));
+  struct Row {
+    const char* name;
+    size_t bytes;
+    bool recompressed;
+  };
+  const Row rows[] = {
+      {"one byte under", size_t(kShrinkPictureMinBytes) - 1, false},
+      {"exactly 4 MiB", size_t(kShrinkPictureMinBytes), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string name = "recompress/" + std::to_string(row.bytes) + ".png";
+    std::filesystem::create_directories(Native("recompress"));
+    std::string bytes(png.begin(), png.end());
+    bytes.resize(row.bytes, '\0');
+    std::ofstream(Native(name), std::ios::binary) << bytes;
+    Vrel::CStringW out;
+    ASSERT_TRUE(RecompressLargeImage(PathOf(name), out));
+    EXPECT_EQ(out != PathOf(name), row.recompressed);
+    EXPECT_EQ(std::filesystem::file_size(Native(name)), row.bytes) << "the source is untouched";
+    if (row.recompressed) {
+      EXPECT_LT(std::filesystem::file_size(pt::ToNativePath(out.View())), 4096u);
+    }
+  }
 }
 
 TEST_F(ComposePasteTest, ACopyForSendingGivesUpOnceNoFreeNameIsLeft) {
