@@ -16,19 +16,6 @@ namespace {
 
 constexpr uint32_t kLargestEntry = 64 * 1024;
 
-// Every path below the root but inside the work folder's input, one a line.
-std::string Outside(const std::string& root, const std::string& out) {
-  std::string found;
-  std::error_code ignored;
-  for (auto it = std::filesystem::recursive_directory_iterator(root, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    const std::string path = it->path().string();
-    if (path == out || path.rfind(out + "/", 0) == 0) continue;
-    found += path + "\n";
-  }
-  return found;
-}
-
 bool WithinLargestEntry(const std::string& out) {
   std::error_code ignored;
   for (auto it = std::filesystem::recursive_directory_iterator(out, ignored);
@@ -50,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::create_directories(work + "/in");
   pt::fuzz::WriteFile(work + "/in/input.zip",
                       std::string(reinterpret_cast<const char*>(data), size));
-  const std::string before = Outside(root, out);
+  const std::string before = pt::fuzz::PathsOutside(root, out);
   const std::string archive = pt::Utf16ToUtf8(pt::FromNativePath(work + "/in/input.zip"));
   const std::string folder = pt::Utf16ToUtf8(pt::FromNativePath(out));
 
@@ -63,13 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     filter.flatten = flatten;
     ExtractZipToFolder({archive, folder, ""}, &filter);
     PTUI_FUZZ_CHECK(WithinLargestEntry(out), "no file beyond the largest entry");
-    const std::string outside = Outside(root, out);
+    const std::string outside = pt::fuzz::PathsOutside(root, out);
     PTUI_FUZZ_CHECK(outside == before, "nothing beside the target folder: " + outside);
   }
   fs::remove_all(out, ignored);
   fs::create_directories(out);
   ExtractZipToFolder({archive, folder, "secret"}, nullptr);
-  const std::string outside = Outside(root, out);
+  const std::string outside = pt::fuzz::PathsOutside(root, out);
   PTUI_FUZZ_CHECK(outside == before, "nothing beside the target folder: " + outside);
   fs::remove_all(work, ignored);
   pt::fuzz::EndInput();
