@@ -120,9 +120,9 @@ IWebFile* SimFileContentMgr::GetFileForMessage(const WCHAR* sessionId, const WCH
   if (!sessionId || !linkedId || !*linkedId) return nullptr;
   if (messenger_) {
     // The two values are the halves of an attachment's key.
-    const auto key = static_cast<LONGLONG>(static_cast<uint64_t>(static_cast<uint32_t>(first)) |
-                                           static_cast<uint64_t>(static_cast<uint32_t>(second))
-                                               << 32);
+    const auto key =
+        static_cast<LONGLONG>(static_cast<uint64_t>(static_cast<uint32_t>(first)) |
+                              static_cast<uint64_t>(static_cast<uint32_t>(second)) << 32);
     const std::u16string fileId = messenger_->FindAttachmentFileId(sessionId, linkedId, key);
     if (!fileId.empty()) {
       SimFileData* file = FindFile(fileId.c_str());

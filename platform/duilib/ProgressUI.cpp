@@ -75,7 +75,8 @@ void CProgressUI::PaintStatusImage(HDC hDC) {
   const int64_t covered = std::clamp<int64_t>(int64_t{m_nValue} - m_nMin, 0, range);
   if (covered == 0) return;
   RECT rc = m_rcItem;
-  if (m_bHorizontal) rc.right = static_cast<LONG>(rc.left + (int64_t{rc.right} - rc.left) * covered / range);
+  if (m_bHorizontal)
+    rc.right = static_cast<LONG>(rc.left + (int64_t{rc.right} - rc.left) * covered / range);
   else rc.top = static_cast<LONG>(rc.bottom - (int64_t{rc.bottom} - rc.top) * covered / range);
   if (rc.right <= rc.left || rc.bottom <= rc.top) return;
   if ((m_dwForeColor >> 24) != 0) CRenderEngine::DrawColor(hDC, rc, m_dwForeColor);
@@ -89,8 +90,7 @@ void CProgressUI::PaintStatusImage(HDC hDC) {
     src = info.rcSource;
   if (m_bHorizontal)
     src.right = static_cast<LONG>(src.left + (int64_t{src.right} - src.left) * covered / range);
-  else
-    src.top = static_cast<LONG>(src.bottom - (int64_t{src.bottom} - src.top) * covered / range);
+  else src.top = static_cast<LONG>(src.bottom - (int64_t{src.bottom} - src.top) * covered / range);
   if (src.right <= src.left || src.bottom <= src.top) return;
   info.rcSource = src;
   CRenderEngine::DrawImageInfo(hDC, m_pManager, rc, info);

@@ -63,9 +63,9 @@ std::u16string SimMessenger::FindAttachmentFileId(const std::u16string& sessionI
                                                   const std::u16string& secondId,
                                                   LONGLONG key) const {
   SimSession* session = FindAnySession(sessionId);
-  auto* message =
-      session ? static_cast<SimMessage*>(session->FindMessageBySecondId(secondId.c_str()))
-              : nullptr;
+  auto* message = session
+                      ? static_cast<SimMessage*>(session->FindMessageBySecondId(secondId.c_str()))
+                      : nullptr;
   const SimAttachment* attachment = message ? message->FindAttachment(key) : nullptr;
   return attachment ? attachment->fileId : std::u16string();
 }
