@@ -16,6 +16,7 @@
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "module/ResourceText.h"
+#include "sim/SimScript.h"
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/ChatFileItemTestApi.h"
@@ -335,9 +336,12 @@ TEST_F(ChatFileCardTest, TheSizeLineGivesWayOnANarrowCardOnlyDuringATransfer) {
   }
 }
 
-TEST_F(ChatFileCardTest, ContentOpensOnlyForAFileTheStoreHolds) {
+TEST_F(ChatFileCardTest, ContentOpensOnlyForAFileTheStoreHoldsWhileNothingBlocksIt) {
   EXPECT_TRUE(CardOf(u"os-recv", 50)->CanOpenContent());
   EXPECT_FALSE(CardOf(u"os-recv", 40)->CanOpenContent()) << "no file of the store";
+  // The messenger holding back others' files blocks it.
+  Host().Script().SetFileMode(2);
+  EXPECT_FALSE(CardOf(u"os-recv", 50)->CanOpenContent());
 }
 
 // The card's menu and the more button ask the view for the attachment's menu (mode 0 and
