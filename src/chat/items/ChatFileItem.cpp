@@ -280,17 +280,17 @@ void CChatFileItem::ShowSizeText(const Vrel::CStringW& text, DWORD color, bool a
 
 void CChatFileItem::UpdateTransferInfo() {
   if (!GetSessionService() || !m_pInfoLabel) return;
+  Vrel::CStringW text;
   switch (m_transferState) {
-    case kUploadReset:
-      m_pInfoLabel->SetText(module_res::Text(chat_res::kStringFileCardUploadWaiting).GetString());
-      break;
-    case kDownloadReset:
-      m_pInfoLabel->SetText(module_res::Text(chat_res::kStringFileCardDownloadWaiting).GetString());
-      break;
+    case kUploadReset: text = module_res::Text(chat_res::kStringFileCardUploadWaiting); break;
+    case kDownloadReset: text = module_res::Text(chat_res::kStringFileCardDownloadWaiting); break;
     case kFailed:
-    case kTransferFailed: m_pInfoLabel->SetText(GetFailReasonText().GetString()); break;
-    default: break;
+    case kTransferFailed: text = GetFailReasonText(); break;
+    default: return;
   }
+  m_pInfoLabel->SetText(text.GetString());
+  // An empty label of its own width would take a share of the line from the size text.
+  SetVisibleIfChanged(m_pInfoLabel, !text.IsEmpty());
 }
 
 Vrel::CStringW CChatFileItem::GetFailReasonText() const {
