@@ -471,6 +471,19 @@ TEST(PaintManagerStatics, InstanceAndResourcePaths) {
   EXPECT_EQ(CPaintManagerUI::GetResourceDll(), nullptr);
 }
 
+// The pixels of the control painted alone into a 40 x 40 bitmap.
+pt::Image PaintedPixels(CControlUI* control) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 40, 40);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  control->DoPaint(dc, RECT{0, 0, 40, 40});
+  SelectObject(dc, old);
+  pt::Image image = pt::ImageFromBitmap(bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return image;
+}
+
 TEST(FocusFrame, AFocusedTabStopDrawsItsFrameOnlyWhileKeyboardFocusShows) {
   struct Row {
     const char* name;
@@ -499,14 +512,7 @@ TEST(FocusFrame, AFocusedTabStopDrawsItsFrameOnlyWhileKeyboardFocusShows) {
     button->SetFocusPadding(RECT{2, 3, 2, 3});
     button->SetFocus();
     pm.SetNeedFocusIndicator(row.indicator);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, 40, 40);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    button->DoPaint(dc, RECT{0, 0, 40, 40});
-    SelectObject(dc, old);
-    const pt::Image image = pt::ImageFromBitmap(bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    const pt::Image image = PaintedPixels(button);
     EXPECT_EQ((image.Pixel(2, 20) & 0xFFFFFF) == 0xFF0000, row.framed) << "left edge, inset";
     EXPECT_EQ((image.Pixel(20, 3) & 0xFFFFFF) == 0xFF0000, row.framed) << "top edge, inset";
     EXPECT_NE(image.Pixel(0, 20) & 0xFFFFFF, 0xFF0000u) << "outside the inset";
@@ -534,14 +540,7 @@ TEST(ControlFocus, OutlineFocusFramesOverTheChildren) {
     element->EnableOutlineFocus(outline);
     element->SetFocus();
     pm.SetNeedFocusIndicator(true);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, 40, 40);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    element->DoPaint(dc, RECT{0, 0, 40, 40});
-    SelectObject(dc, old);
-    const pt::Image image = pt::ImageFromBitmap(bitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    const pt::Image image = PaintedPixels(element);
     EXPECT_EQ((image.Pixel(2, 20) & 0xFFFFFF) == 0xFF0000, outline) << "left edge, over the child";
     EXPECT_EQ(image.Pixel(20, 20) & 0xFFFFFF, 0x00FF00u) << "the child inside the frame";
   }
