@@ -58,6 +58,8 @@ CChatFileItem::CChatFileItem(DuiLib::CPaintManagerUI* pManager,
                              DuiLib::IDialogBuilderCallback* callback, IFileTransferItemSink* sink)
     : CMsgContainerElementBase(pManager, callback), m_pSink(sink) {
   EnableOutlineFocus();
+  // Every card is this high; its width comes with the row's layout.
+  SetFixedHeight(kCardHeight);
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutChatFileItem), u"XML", callback, pManager,
                       this))
