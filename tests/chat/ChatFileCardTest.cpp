@@ -362,4 +362,29 @@ TEST_F(ChatFileCardTest, TheCardAndItsMoreButtonAskForTheAttachmentMenu) {
   EXPECT_EQ(sink.menus, (std::vector<int>{0, 1}));
 }
 
+// In the row's container, with the window's focus: Shift+F10 opens the file's menu only
+// while the card is selected and focused, and activating it runs the card's action.
+TEST_F(ChatFileCardTest, ShiftF10OpensTheMenuOnlyWhenSelectedAndFocusedAndActivateClicks) {
+  std::unique_ptr<CChatFileItem> made = RecordedCard(u"os-recv", 50);
+  ASSERT_NE(made, nullptr);
+  CChatFileItem* card = made.get();
+  ASSERT_TRUE(Row(u"os-recv")->GetFileContainer()->Add(made.release()));
+  DuiLib::TEventUI f10;
+  f10.Type = DuiLib::UIEVENT_SYSKEY;
+  f10.chKey = VK_F10;
+  ::keybd_event(VK_SHIFT, 0, 0, 0);
+  Pump();
+  card->DoEvent(f10);
+  EXPECT_TRUE(sink.menus.empty()) << "neither selected nor focused";
+  card->Select(true);
+  ASSERT_TRUE(card->IsFocused());
+  card->DoEvent(f10);
+  ::keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+  Pump();
+  EXPECT_EQ(sink.menus, std::vector<int>{1});
+
+  EXPECT_TRUE(card->Activate());
+  EXPECT_EQ(sink.actions, (std::vector<std::pair<int64_t, int>>{{50, CChatFileItem::kOpen}}));
+}
+
 }  // namespace
