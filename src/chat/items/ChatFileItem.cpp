@@ -18,6 +18,15 @@
 #include "module/ResourceText.h"
 #include "win32/Win32.h"
 
+// What the size line adds to the size in a state: a text, after " - " or directly, and the
+// line's colour.
+struct FileCardSizeSuffix {
+  int state;
+  UINT text;
+  bool dash;
+  DWORD color;
+};
+
 namespace {
 
 constexpr int kCardHeight = 72;
@@ -45,11 +54,27 @@ void SetVisibleIfChanged(DuiLib::CControlUI* control, bool visible) {
   if (control && control->IsVisible() != visible) control->SetVisible(visible);
 }
 
-Vrel::CStringW Suffixed(const Vrel::CStringW& size, UINT text, bool dash) {
-  Vrel::CStringW line = size;
-  if (dash) line += kDash;
-  line += module_res::Text(text);
-  return line;
+// Shown while the card is not hovered (and by every new state).
+constexpr FileCardSizeSuffix kPlainSuffixes[] = {
+    {5, chat_res::kStringFileCardNotSent, true, kSizeColor},
+    {4, chat_res::kStringFileCardFailed, true, kErrorColor},
+    {11, chat_res::kStringFileCardTransferFailed, true, kErrorColor},
+};
+// Shown while hovered: what a click would do.
+constexpr FileCardSizeSuffix kHoverSuffixes[] = {
+    {0, chat_res::kStringFileCardHoverDownload, true, kSizeColor},
+    {4, chat_res::kStringFileCardHoverRetry, true, kErrorColor},
+    {11, chat_res::kStringFileCardHoverRetry, true, kErrorColor},
+    {3, chat_res::kStringFileCardHoverOpen, false, kSizeColor},
+    {10, chat_res::kStringFileCardHoverOpen, false, kSizeColor},
+    {5, chat_res::kStringFileCardHoverResend, true, kSizeColor},
+};
+
+template <size_t N>
+const FileCardSizeSuffix* FindSuffix(const FileCardSizeSuffix (&table)[N], int state) {
+  for (const FileCardSizeSuffix& suffix : table)
+    if (suffix.state == state) return &suffix;
+  return nullptr;
 }
 
 }  // namespace
@@ -252,22 +277,10 @@ void CChatFileItem::SetTransferState(int s, int r) {
   }
 
   if (m_pSizeLabel) {
-    const Vrel::CStringW size = FormatFileSize(m_size);
-    switch (s) {
-      case kNotSent:
-        ShowSizeText(Suffixed(size, chat_res::kStringFileCardNotSent, true), kSizeColor, false);
-        break;
-      case kFailed:
-        ShowSizeText(Suffixed(size, chat_res::kStringFileCardFailed, true), kErrorColor, false);
-        break;
-      case kTransferFailed:
-        ShowSizeText(Suffixed(size, chat_res::kStringFileCardTransferFailed, true), kErrorColor,
-                     false);
-        break;
-      case kOwnDone:
-      case kReceivedDone: ShowSizeText(size, kSizeColor, false); break;
-      default: ShowSizeText(size, kSizeColor, true); break;
-    }
+    // A state with a suffix, and a done one, give up the line's own width.
+    const bool plain = !ShowSizeSuffix(FindSuffix(kPlainSuffixes, s), false);
+    if (plain)
+      ShowSizeText(FormatFileSize(m_size), kSizeColor, s != kOwnDone && s != kReceivedDone);
   }
   UpdateTransferInfo();
   UpdateTipsVisibility();
@@ -278,6 +291,15 @@ void CChatFileItem::ShowSizeText(const Vrel::CStringW& text, DWORD color, bool a
   m_pSizeLabel->SetAutoWidth(autoWidth);
   if (!autoWidth) m_pSizeLabel->SetFixedWidth(0);
   m_pSizeLabel->SetText(text.GetString());
+}
+
+bool CChatFileItem::ShowSizeSuffix(const FileCardSizeSuffix* suffix, bool autoWidth) {
+  if (!suffix) return false;
+  Vrel::CStringW line = FormatFileSize(m_size);
+  if (suffix->dash) line += kDash;
+  line += module_res::Text(suffix->text);
+  ShowSizeText(line, suffix->color, autoWidth);
+  return true;
 }
 
 void CChatFileItem::UpdateTransferInfo() {
@@ -481,46 +503,16 @@ void CChatFileItem::HoverItem(bool hover) {
   const bool hovered = IsItemHovered() && !IsOwnerOfSendFailedType();
   SetVisibleIfChanged(m_pMoreButton, hovered);
   if (!m_pSizeLabel) return;
-  const Vrel::CStringW size = FormatFileSize(m_size);
   m_pSizeLabel->SetTextColor(kSizeColor);
-  m_pSizeLabel->SetText(size.GetString());
+  m_pSizeLabel->SetText(FormatFileSize(m_size).GetString());
   if (hovered) {
     if (m_pSink) m_pSink->ShowHoverOptions(m_pOwnerItem);
     if (m_pBadge) m_pBadge->SetState(m_transferState, true);
-    switch (m_transferState) {
-      case kNotOnDisk:
-        ShowSizeText(Suffixed(size, chat_res::kStringFileCardHoverDownload, true), kSizeColor,
-                     false);
-        break;
-      case kFailed:
-      case kTransferFailed:
-        ShowSizeText(Suffixed(size, chat_res::kStringFileCardHoverRetry, true), kErrorColor, false);
-        break;
-      case kOwnDone:
-      case kReceivedDone:
-        ShowSizeText(Suffixed(size, chat_res::kStringFileCardHoverOpen, false), kSizeColor, false);
-        break;
-      case kNotSent:
-        ShowSizeText(Suffixed(size, chat_res::kStringFileCardHoverResend, true), kSizeColor, false);
-        break;
-      default: break;
-    }
+    ShowSizeSuffix(FindSuffix(kHoverSuffixes, m_transferState), false);
     return;
   }
   if (m_pSink) m_pSink->HideHoverOptions(m_pOwnerItem);
-  switch (m_transferState) {
-    case kTransferFailed:
-      ShowSizeText(Suffixed(size, chat_res::kStringFileCardTransferFailed, true), kErrorColor,
-                   true);
-      break;
-    case kFailed:
-      ShowSizeText(Suffixed(size, chat_res::kStringFileCardFailed, true), kErrorColor, true);
-      break;
-    case kNotSent:
-      ShowSizeText(Suffixed(size, chat_res::kStringFileCardNotSent, true), kSizeColor, true);
-      break;
-    default: break;
-  }
+  ShowSizeSuffix(FindSuffix(kPlainSuffixes, m_transferState), true);
 }
 
 // ---- accessibility ----

@@ -19,6 +19,7 @@ namespace ns_kavo_messager {
 class IMessengerMessage;
 }
 class CFileStatusIcon;
+struct FileCardSizeSuffix;
 
 class CChatFileItem : public CMsgContainerElementBase {
  public:
@@ -79,6 +80,8 @@ class CChatFileItem : public CMsgContainerElementBase {
   void SetFileName(const WCHAR* name);
   Vrel::CStringW GetFailReasonText() const;
   void ShowSizeText(const Vrel::CStringW& text, DWORD color, bool autoWidth);
+  // The size with the suffix; false (nothing changed) without one.
+  bool ShowSizeSuffix(const FileCardSizeSuffix* suffix, bool autoWidth);
   void UpdateTipsVisibility();
   void OnBodyClick();
   void ShowFileMenu(int mode);
