@@ -104,10 +104,7 @@ bool CImageViewerUI::ReadMessageImage(tagViewerImageItem& item, LoadedImage& ima
     }
     image.fileName = LastPathComponent(image.localPath);
   } else {
-    const auto bits = static_cast<uint64_t>(item.fileIndex);
-    ScopedFileObject file(item.sessionId.GetString(), item.id.GetString(),
-                          static_cast<int>(static_cast<uint32_t>(bits)),
-                          static_cast<int>(static_cast<uint32_t>(bits >> 32)));
+    ScopedFileObject file(item.sessionId.GetString(), item.id.GetString(), item.fileIndex);
     if (file) {
       image.fileName = file.Get()->GetFileName();
       image.failed = file.Get()->GetTransferState() == kTransferFailed ? TRUE : FALSE;

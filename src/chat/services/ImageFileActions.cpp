@@ -91,10 +91,7 @@ bool AddMessageImageToStickers(const Vrel::CStringW& sessionId, const Vrel::CStr
                                int64_t fileIndex) {
   IStickerMgr* stickers = GetStickerMgr();
   if (!stickers) return false;
-  const auto bits = static_cast<uint64_t>(fileIndex);
-  ScopedFileObject file(sessionId.GetString(), messageId.GetString(),
-                        static_cast<int>(static_cast<uint32_t>(bits)),
-                        static_cast<int>(static_cast<uint32_t>(bits >> 32)));
+  ScopedFileObject file(sessionId.GetString(), messageId.GetString(), fileIndex);
   if (file && file.Get()->GetEmojiKey() && *file.Get()->GetEmojiKey())
     return stickers->AddCustomEmoji(file.Get()->GetEmojiKey());
   const Vrel::CStringW path = MessageImagePath(sessionId, messageId, file.Get());

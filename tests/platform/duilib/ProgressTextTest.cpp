@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -20,18 +21,22 @@ class Notices : public INotifyUI {
   std::vector<CDuiString> types;
 };
 
+// The bar of the markup, built as the window's root; null when it does not build.
+CProgressUI* BuildProgress(CPaintManagerUI& pm, const char16_t* markup) {
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create((u"<Window>" + std::u16string(markup) + u"</Window>").c_str(),
+                                    nullptr, nullptr, &pm);
+  if (!root) return nullptr;
+  pm.AttachDialog(root);
+  return static_cast<CProgressUI*>(root->GetInterface(u"Progress"));
+}
+
 TEST(Progress, ValueChangesNotifyAndTheForeImageIsCut) {
   CPaintManagerUI pm;
   Notices notices;
   pm.AddNotifier(&notices);
-  CDialogBuilder builder;
-  CControlUI* root = builder.Create(
-      u"<Window><Progress name=\"p\" min=\"0\" max=\"200\" value=\"50\" foreimage=\"fore\"/>"
-      u"</Window>",
-      nullptr, nullptr, &pm);
-  ASSERT_NE(root, nullptr);
-  pm.AttachDialog(root);
-  auto* progress = static_cast<CProgressUI*>(root->GetInterface(u"Progress"));
+  CProgressUI* progress = BuildProgress(
+      pm, u"<Progress name=\"p\" min=\"0\" max=\"200\" value=\"50\" foreimage=\"fore\"/>");
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(progress->GetValue(), 50);
   EXPECT_EQ(progress->GetMaxValue(), 200);
@@ -80,6 +85,38 @@ TEST(Progress, ValueChangesNotifyAndTheForeImageIsCut) {
     DeleteDC(dc);
   }
   pm.RemoveNotifier(&notices);
+}
+
+// The fore colour fills the covered share under the fore image, and alone without one.
+TEST(Progress, ForeColourFillsTheCoveredShare) {
+  CPaintManagerUI pm;
+  CProgressUI* progress =
+      BuildProgress(pm, u"<Progress name=\"p\" max=\"100\" value=\"25\" forecolor=\"#FF0E71EB\"/>");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->GetForeColor(), 0xFF0E71EBu);
+  progress->SetPos({0, 0, 200, 10});
+  auto paint = [&] {
+    HDC dc = pt::CreateRecordingDC(200, 10, 96);
+    progress->PaintStatusImage(dc);
+    auto items = pt::testing::DisplayList(dc);
+    DeleteDC(dc);
+    return items;
+  };
+  auto items = paint();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].rect.right, 50);
+  EXPECT_EQ(items[0].color, RGB(0x0E, 0x71, 0xEB));
+
+  pm.AddImage(u"fore", pt::BitmapFromImage(pt::Image(100, 10)), 100, 10, true);
+  progress->SetForeImage(u"fore");
+  progress->SetForeColor(0xFFBABACC);
+  items = paint();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].color, RGB(0xBA, 0xBA, 0xCC)) << "the colour first, under the image";
+  EXPECT_EQ(items[1].rect.right, 50);
+
+  progress->SetValue(0);
+  EXPECT_TRUE(paint().empty());
 }
 
 TEST(Text, CountsAndReadsItsLinks) {
