@@ -905,4 +905,10 @@ constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
+// ---- The code snippet row ----
+constexpr UINT kLayoutCodeSnippetItem = 11177;
+constexpr UINT kStringSnippetCodeType = 12911;
+constexpr UINT kStringSnippetMoreLines = 12913;
+constexpr UINT kStringSnippetGetEditor = 12916;
+
 }  // namespace chat_res
