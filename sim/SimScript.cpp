@@ -1159,6 +1159,16 @@ std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string c
   return messageId;
 }
 
+std::u16string SimScript::DeliverSnippet(std::u16string sessionId, std::u16string package) {
+  return host_.Messenger().DeliverSnippet(sessionId, package, true);
+}
+
+std::u16string SimScript::DeliverSnippetLater(std::u16string sessionId, std::u16string package) {
+  return host_.Messenger().DeliverSnippet(sessionId, package, false);
+}
+
+void SimScript::HoldSnippetDownloads(int hold) { host_.Messenger().HoldSnippetDownloads(hold != 0); }
+
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;
 }

@@ -601,6 +601,12 @@ class SimScript {
   // data set's card of the id ("messenger.DeliverCard"); answers its id, empty for an unknown
   // session or card.
   std::u16string DeliverCard(std::u16string sessionId, std::u16string cardId);
+  // A code snippet from the session's buddy with its package on disk
+  // ("messenger.DeliverSnippet"), or still to be fetched ("messenger.DeliverSnippetLater");
+  // "messenger.HoldSnippetDownloads" 1 makes fetches start and never end.
+  std::u16string DeliverSnippet(std::u16string sessionId, std::u16string package);
+  std::u16string DeliverSnippetLater(std::u16string sessionId, std::u16string package);
+  void HoldSnippetDownloads(int hold);
   void SetCopyToPhoneAllowed(int allowed);
   // The user profile: the local picture (empty: none), the session time limit in minutes
   // (0: none) with the time it counts from (ms since 1970), and the option bits.

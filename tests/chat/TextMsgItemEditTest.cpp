@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatUIManager.h"
 #include "LargeGroupsData.h"
 #include "MessagePanelFixture.h"
@@ -29,6 +30,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {

@@ -75,25 +75,45 @@ Vrel::CStringW ComparablePath(Vrel::CStringW path) {
   return path;
 }
 
-// True when the folder lies under the client's per-user data folder and names no step up.
-bool IsUnderUserDataFolder(const Vrel::CStringW& folder) {
-  const Vrel::CStringW root = ComparablePath(GetClientDataFolder());
+// True when the folder lies inside the root (a folder ending in "\\") and names no step up.
+bool IsInsideFolder(const Vrel::CStringW& folder, Vrel::CStringW root) {
+  if (root.IsEmpty()) return false;
+  root = ComparablePath(root);
+  if (root.Right(1) != u"\\") root += u"\\";
   const Vrel::CStringW candidate = ComparablePath(folder) + u"\\";
-  if (root.IsEmpty() || candidate.Find(u"\\..\\") >= 0 || candidate.Find(u"\\.\\") >= 0)
-    return false;
-  return candidate.GetLength() > root.GetLength() && candidate.Left(root.GetLength()) == root;
+  if (candidate.Find(u"\\..\\") >= 0 || candidate.Find(u"\\.\\") >= 0) return false;
+  return candidate.GetLength() >= root.GetLength() && candidate.Left(root.GetLength()) == root;
 }
 
-ns_kavo_messager::IMessengerMessage* FindBackendMessage(const Vrel::CStringW& sessionId,
-                                                        const Vrel::CStringW& messageId,
-                                                        ns_kavo_messager::IMessengerSession**
-                                                            sessionOut = nullptr) {
+// The package's folder is trusted when it lies under the client's per-user data folder or
+// in the messenger's own file folder of the session; anything else came from elsewhere.
+bool IsTrustedPackageFolder(const Vrel::CStringW& folder, const Vrel::CStringW& sessionId) {
+  if (IsInsideFolder(folder, GetClientDataFolder())) return true;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (!messenger || sessionId.IsEmpty()) return false;
+  std::u16string sessionFolder;
+  messenger->GetSessionFileFolder(sessionFolder, sessionId.GetString());
+  return !sessionFolder.empty() && IsInsideFolder(folder, Vrel::CStringW(sessionFolder.c_str()));
+}
+
+ns_kavo_messager::IMessengerMessage* FindBackendMessage(
+    const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+    ns_kavo_messager::IMessengerSession** sessionOut = nullptr) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger || sessionId.IsEmpty() || messageId.IsEmpty()) return nullptr;
   ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId.GetString());
   if (!session) return nullptr;
   if (sessionOut) *sessionOut = session;
   return session->GetMessageById(messageId.GetString());
+}
+
+// The lines of code the view holds, counted by paragraph: the display lines depend on the
+// view's width, which it has only after a layout.
+int64_t SourceLineCount(const DuiLib::CDuiString& text) {
+  const std::u16string_view view(text.GetData(), static_cast<size_t>(text.GetLength()));
+  int64_t lines = std::count(view.begin(), view.end(), u'\r');
+  if (!view.empty() && view.back() != u'\r') ++lines;
+  return lines;
 }
 
 bool IsSentByMyself(const CMessageItemBase& item) {
@@ -270,9 +290,11 @@ void CCodeSnippetMsgItemUI::UpdateMessage(bool download, int state) {
 }
 
 Vrel::CStringW CCodeSnippetMsgItemUI::UnpackFolder(const Vrel::CStringW& packageFolder) {
-  if (!packageFolder.IsEmpty() && IsUnderUserDataFolder(packageFolder)) return packageFolder;
+  if (!packageFolder.IsEmpty() && IsTrustedPackageFolder(packageFolder, GetSessionId()))
+    return packageFolder;
   if (m_workFolder.IsEmpty()) {
-    if (CChatDataManager* data = GetChatDataManager()) m_workFolder = data->MakeCodeSnippetWorkDir();
+    if (CChatDataManager* data = GetChatDataManager())
+      m_workFolder = data->MakeCodeSnippetWorkDir();
   }
   return m_workFolder;
 }
@@ -307,10 +329,10 @@ void CCodeSnippetMsgItemUI::ShowSnippetContent(const Vrel::CStringW& title,
     m_pLbSnippetTitle->SetText(title.GetString());
   }
   if (m_pLbViewMore) {
-    const int64_t shown = m_pEditMsg->GetLineCount();
+    const int64_t shown = SourceLineCount(m_pEditMsg->GetText());
     const int64_t total = m_properties.totalLines;
-    const bool atLimit = m_pEditMsg->GetLimitText() > 0 &&
-                         m_pEditMsg->GetTextLength() >= m_pEditMsg->GetLimitText();
+    const bool atLimit =
+        m_pEditMsg->GetLimitText() > 0 && m_pEditMsg->GetTextLength() >= m_pEditMsg->GetLimitText();
     // In 64 bits: the count comes from the sender and may be any unsigned value.
     const int64_t more = total - shown;
     const bool visible = (total > shown && total > kShownLines) || atLimit;
@@ -334,8 +356,8 @@ void CCodeSnippetMsgItemUI::FitWidths() {
         std::max<int>(fit.cx + editInset.left + editInset.right + editPad.left + editPad.right,
                       m_pLbViewMore->GetFixedWidth() + moreInset.left + moreInset.right);
     const RECT areaInset = m_pWinClickArea->GetInset();
-    clickWidth = std::max<int>(areaInset.left + areaInset.right + needed,
-                               m_pWinClickArea->GetMinWidth());
+    clickWidth =
+        std::max<int>(areaInset.left + areaInset.right + needed, m_pWinClickArea->GetMinWidth());
     m_pWinClickArea->SetMaxWidth(clickWidth);
   }
   if (m_pSnippetMain && m_pWinTitle) {
@@ -365,11 +387,11 @@ void CCodeSnippetMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
     if (m_pWinTextMsgBody && m_pWinTextMsgBody->IsVisible()) {
       if (m_pEditMsg) {
         const RECT editInset = ToPixel(m_pEditMsg->GetTextPadding());
-        const int width = std::max<int>(
-            0, (m_pEditMsg->GetPos().right - m_pEditMsg->GetPos().left) - editInset.left -
-                   editInset.right);
-        int edit = m_pEditMsg->GetFitContentSize(width > 0 ? width : kFitWidth).cy +
-                   editInset.top + editInset.bottom;
+        const int width =
+            std::max<int>(0, (m_pEditMsg->GetPos().right - m_pEditMsg->GetPos().left) -
+                                 editInset.left - editInset.right);
+        int edit = m_pEditMsg->GetFitContentSize(width > 0 ? width : kFitWidth).cy + editInset.top +
+                   editInset.bottom;
         if (m_pLbViewMore && m_pLbViewMore->IsVisible())
           edit += m_pLbViewMore->GetFixedHeight(true);
         edit = std::max(edit, ToPixel(m_pEditMsg->GetMinHeight()));
@@ -537,19 +559,18 @@ bool CCodeSnippetMsgItemUI::IsFocusInside() const {
 
 void CCodeSnippetMsgItemUI::SetThreadKeyboardEnabled(bool enabled) {
   CMessageItemWithHeaderAndAvatar::SetThreadKeyboardEnabled(enabled);
-  for (DuiLib::CControlUI* control :
-       {static_cast<DuiLib::CControlUI*>(m_pBtnHideSnippet),
-        static_cast<DuiLib::CControlUI*>(m_pLbViewMore),
-        static_cast<DuiLib::CControlUI*>(m_pBtnResendMsg),
-        static_cast<DuiLib::CControlUI*>(m_pBtnCancelMsg)})
+  for (DuiLib::CControlUI* control : {static_cast<DuiLib::CControlUI*>(m_pBtnHideSnippet),
+                                      static_cast<DuiLib::CControlUI*>(m_pLbViewMore),
+                                      static_cast<DuiLib::CControlUI*>(m_pBtnResendMsg),
+                                      static_cast<DuiLib::CControlUI*>(m_pBtnCancelMsg)})
     if (control) control->SetKeyboardEnabled(enabled);
 }
 
 void CCodeSnippetMsgItemUI::ShowContextMenu(int source) {
   IMessageContextMenuSink* sink = m_pSnippetSink;
   if (!sink || !sink->ResetContextMenu()) return;
-  sink->ShowContextMenu(GetSessionId(), GetItemId(), kRowKind, this, Vrel::CStringW(), source,
-                        this, 0, POINT{-1, -1});
+  sink->ShowContextMenu(GetSessionId(), GetItemId(), kRowKind, this, Vrel::CStringW(), source, this,
+                        0, POINT{-1, -1});
 }
 
 int CCodeSnippetMsgItemUI::GetContextMenuItemCount(int source) {
