@@ -112,6 +112,17 @@ TEST_F(CodeSnippetRowTest, UnpackedSnippetShowsItsContentAtOnceWithoutAFetch) {
   EXPECT_FALSE(SnippetApi::ViewMore(*row)->IsEnabled());
 }
 
+TEST_F(CodeSnippetRowTest, APackageNotYetUnpackedIsUnpackedOnTheFirstFill) {
+  CCodeSnippetMsgItemUI* row = Deliver(true);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->HasSnippetFiles());
+  EXPECT_TRUE(Shown(SnippetApi::Content(*row)));
+  EXPECT_EQ(std::u16string(SnippetApi::CodeType(*row)->GetText().GetData()), u"Shell");
+  EXPECT_EQ(row->GetDescription().totalLines, 12u);
+  EXPECT_EQ(std::u16string(SnippetApi::ViewMore(*row)->GetText().GetData()), u"7 more lines");
+  EXPECT_EQ(Fetches(), 0);
+}
+
 TEST_F(CodeSnippetRowTest, ViewMoreCountsTheLinesTheViewDoesNotShow) {
   struct Row {
     const char* name;

@@ -2,10 +2,13 @@
 // extension finder and the endings a package's entries may have.
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chat/input/snippet/SnippetDescription.h"
 #include "chat/input/snippet/SnippetPackage.h"
@@ -96,6 +99,78 @@ TEST(SnippetPackageTest, AnEmptySourceExtensionIsNoAllowedEnding) {
   const std::vector<Vrel::CStringW> endings = SnippetPackageEndings(Vrel::CStringW());
   ASSERT_EQ(endings.size(), 3u);
   for (const Vrel::CStringW& ending : endings) EXPECT_FALSE(ending.IsEmpty());
+}
+
+struct PackageEntry {
+  std::string name;
+  std::string bytes;
+};
+
+// A package of the entries in order; with lieAbout, the first entry's header claims 10 bytes.
+std::string PackageOf(const std::filesystem::path& path, const std::vector<PackageEntry>& entries,
+                      bool lieAbout = false) {
+  zipFile zip = zipOpen(path.string().c_str(), APPEND_STATUS_CREATE);
+  for (const PackageEntry& entry : entries) {
+    zip_fileinfo info{};
+    zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                        Z_DEFAULT_COMPRESSION);
+    zipWriteInFileInZip(zip, entry.bytes.data(), static_cast<unsigned>(entry.bytes.size()));
+    zipCloseFileInZip(zip);
+  }
+  zipClose(zip, nullptr);
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (lieAbout) {
+    const char claimed[4] = {10, 0, 0, 0};
+    bytes.replace(22, 4, claimed, 4);
+    const size_t central = bytes.find("PK\x01\x02");
+    if (central != std::string::npos) bytes.replace(central + 24, 4, claimed, 4);
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  return bytes;
+}
+
+TEST(SnippetPackageTest, ABadPackageUnpacksNothingOutsideItsFolder) {
+  const std::string big(100 * 1024, 'A');
+  struct Row {
+    const char* name;
+    std::vector<PackageEntry> entries;
+    bool lie;
+    bool unpacked;
+  };
+  const Row rows[] = {
+      {"the four parts",
+       {{"a.sh", "echo"}, {"a._properties", "{}"}, {"a._html", "h"}, {"a._rtf", "r"}},
+       false,
+       true},
+      {"five entries",
+       {{"a.sh", "1"}, {"a._properties", "2"}, {"a._html", "3"}, {"a._rtf", "4"}, {"b.sh", "5"}},
+       false,
+       false},
+      {"a name that climbs", {{"../x.sh", "up"}}, false, false},
+      {"two entries of one name", {{"a.sh", "one"}, {"A.SH", "two"}}, false, false},
+      {"another ending", {{"a.exe", "x"}}, false, false},
+      {"a lying entry size", {{"big.sh", big}}, true, false},
+  };
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "ptui-snippet-pkg";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "out");
+    PackageOf(root / "p.sh.zip", row.entries, row.lie);
+    EXPECT_EQ(UnpackSnippetPackage(pt::FromNativePath((root / "p.sh.zip").string()).c_str(),
+                                   pt::FromNativePath((root / "out").string()).c_str(), u".sh"),
+              row.unpacked);
+    int outside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+      if (entry.path().filename() != "out" && entry.path().filename() != "p.sh.zip") ++outside;
+    EXPECT_EQ(outside, 0);
+    EXPECT_FALSE(std::filesystem::exists(root / "x.sh"));
+    if (row.lie) {
+      EXPECT_FALSE(std::filesystem::exists(root / "out" / "big.sh")) << "the partial file goes";
+    }
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace snippet_parts_test
