@@ -392,14 +392,17 @@ void CCodeSnippetMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
                                  editInset.left - editInset.right);
         int edit = m_pEditMsg->GetFitContentSize(width > 0 ? width : kFitWidth).cy + editInset.top +
                    editInset.bottom;
-        if (m_pLbViewMore && m_pLbViewMore->IsVisible())
-          edit += m_pLbViewMore->GetFixedHeight(true);
         edit = std::max(edit, ToPixel(m_pEditMsg->GetMinHeight()));
         m_pEditMsg->SetFixedHeight(edit, true);
         const RECT pad = ToPixel(m_pEditMsg->GetPadding());
         const RECT areaInset =
             m_pWinClickArea ? ToPixel(m_pWinClickArea->GetInset()) : RECT{0, 0, 0, 0};
         height += edit + pad.top + pad.bottom + areaInset.top + areaInset.bottom;
+        // The label stands under the code view, inside the click area.
+        if (m_pLbViewMore && m_pLbViewMore->IsVisible()) {
+          const RECT morePad = ToPixel(m_pLbViewMore->GetPadding());
+          height += m_pLbViewMore->GetFixedHeight(true) + morePad.top + morePad.bottom;
+        }
       }
       if (m_pTextPromptDownload && m_pTextPromptDownload->IsVisible()) {
         const RECT pad = ToPixel(m_pTextPromptDownload->GetPadding());
