@@ -1167,7 +1167,9 @@ std::u16string SimScript::DeliverSnippetLater(std::u16string sessionId, std::u16
   return host_.Messenger().DeliverSnippet(sessionId, package, false);
 }
 
-void SimScript::HoldSnippetDownloads(int hold) { host_.Messenger().HoldSnippetDownloads(hold != 0); }
+void SimScript::HoldSnippetDownloads(int hold) {
+  host_.Messenger().HoldSnippetDownloads(hold != 0);
+}
 
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;

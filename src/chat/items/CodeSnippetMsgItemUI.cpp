@@ -613,12 +613,7 @@ DuiLib::CDuiString CCodeSnippetMsgItemUI::GetText() const {
 
 DuiLib::CDuiString CCodeSnippetMsgItemUI::GetAccDisplayName() const {
   Vrel::CStringW name;
-  if (IsSendFailedMessage()) {
-    name = module_res::Text(chat_res::kStringAccError);
-    name += u" ";
-    name += module_res::Text(chat_res::kStringMessageNotSent);
-    name += u".";
-  }
+  if (IsSendFailedMessage()) name = SendFailedAccPrefix();
   name += GetText().GetData();
   return DuiLib::CDuiString(name.GetString());
 }

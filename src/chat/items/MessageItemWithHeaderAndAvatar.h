@@ -252,3 +252,5 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
 
 // The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).
 void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason);
+// What a screen reader hears first of a row whose send failed: "<error> <not sent>.".
+Vrel::CStringW SendFailedAccPrefix();

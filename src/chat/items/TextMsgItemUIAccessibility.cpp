@@ -41,12 +41,7 @@ DuiLib::CDuiString CTextMsgItemUI::GetText() const {
 
 DuiLib::CDuiString CTextMsgItemUI::GetAccDisplayName() const {
   Vrel::CStringW name;
-  if (IsSendFailedMessage()) {
-    name = module_res::Text(chat_res::kStringAccError);
-    name += u" ";
-    name += module_res::Text(chat_res::kStringMessageNotSent);
-    name += u".";
-  }
+  if (IsSendFailedMessage()) name = SendFailedAccPrefix();
   name += BuildSpokenText();
   return DuiLib::CDuiString(name.GetString());
 }
