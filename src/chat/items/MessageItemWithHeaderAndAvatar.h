@@ -252,3 +252,7 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
 
 // The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).
 void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason);
+
+// The row's sender is the signed-in user (ids compared without case); false without a
+// messenger, a signed-in user or a row.
+bool IsItemSentByMyself(const CMessageItemBase* item);
