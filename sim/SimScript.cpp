@@ -1159,6 +1159,23 @@ std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string c
   return messageId;
 }
 
+std::u16string SimScript::DeliverCloudFile(std::u16string sessionId, std::u16string name,
+                                           std::u16string link) {
+  constexpr uint32_t kCloudStorageKind = 2;
+  constexpr uint32_t kCloudFileSize = 24576;
+  if (name.empty() || !host_.Messenger().FindBuddy(sessionId)) return {};
+  sim::SimMessenger::ArrivalOptions options;
+  options.type = 15;
+  ns_kavo_messager::ChatFileInfo file;
+  file.fileKind = kCloudStorageKind;
+  // The description's second text is the file's link.
+  file.localPath = std::move(link);
+  file.fileName = name;
+  file.fileValue = kCloudFileSize;
+  options.file = std::move(file);
+  return host_.Messenger().DeliverSessionMessage(sessionId, sessionId, name, std::move(options));
+}
+
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;
 }

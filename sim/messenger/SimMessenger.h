@@ -638,6 +638,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     std::u16string mentioned;
     // The message's type; 0 leaves the plain text message's.
     int type = 0;
+    // The message's file, its name and size taken from it; none for a plain message.
+    std::optional<ns_kavo_messager::ChatFileInfo> file;
   };
 
  private:

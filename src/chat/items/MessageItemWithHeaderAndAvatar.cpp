@@ -578,3 +578,14 @@ bool IsItemSentByMyself(const CMessageItemBase* item) {
   const Vrel::CStringW sender = item->GetSenderJid();
   return !sender.IsEmpty() && sender.CompareNoCase(myJid) == 0;
 }
+
+Vrel::CStringW CMessageItemWithHeaderAndAvatar::GetExternalTagAccText() const {
+  if (!m_pIconExternal || !m_pIconExternal->IsVisible()) return Vrel::CStringW();
+  CChatSessionService* service = GetChatSessionService();
+  UINT mark = chat_res::kStringAccExternal;
+  if (service && service->IsBuddyDeactivated(m_senderJid.GetString()))
+    mark = chat_res::kStringAccDeactivated;
+  else if (service && service->IsBuddyDisabled(m_senderJid.GetString()))
+    mark = chat_res::kStringAccDisabled;
+  return module_res::Text(mark);
+}

@@ -101,6 +101,9 @@ Vrel::CStringW CopyImageFileToClipboard(HWND owner, const Vrel::CStringW& path);
 bool IsExistingFile(const Vrel::CStringW& path);
 
 // ---- status and the messenger's file actions ----
+// Why a file transfer failed, by the backend's error code: the known reasons, the size
+// limit (empty without a messenger) and the code itself for any other.
+Vrel::CStringW FileTransferErrorText(int code);
 // The status notice of the file (by its web id) or, for a link message (kind 12), of its
 // link once the messenger's pending request for it ran: the text id of the notice that
 // fits (being checked, held back), 0 when none does. The notice window does not exist in
