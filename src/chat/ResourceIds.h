@@ -930,5 +930,15 @@ constexpr UINT kStringFileDownloading = 12633;
 constexpr UINT kStringFileUploading = 12634;
 constexpr UINT kStringFileUploadPaused = 12635;
 constexpr UINT kStringFileDownloadPaused = 12636;
+// ---- File status badge ----
+// The small round badge over a file's icon: one picture per transfer state, and the ring
+// that turns over the sending and receiving one.
+constexpr const WCHAR* kImageFileStatusDownload = u"file_transfer_download.svg";
+constexpr const WCHAR* kImageFileStatusBusy = u"file_transfer_normal_bg.svg";
+constexpr const WCHAR* kImageFileStatusDone = u"file_transfer_done.svg";
+constexpr const WCHAR* kImageFileStatusFailed = u"file_transfer_failed.svg";
+constexpr const WCHAR* kImageFileStatusPaused = u"file_transfer_paused.svg";
+constexpr const WCHAR* kImageFileStatusHoverArrow = u"file_transfer_hover_arrow.svg";
+constexpr const WCHAR* kImageFileStatusSpinner = u"file_transfer_spinner.png";
 
 }  // namespace chat_res
