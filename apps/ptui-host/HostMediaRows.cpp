@@ -37,8 +37,9 @@ void PrintMediaRow(const IMediaRowFacts& facts) {
 void PrintMediaRows(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
-  auto* list = panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
-                     : nullptr;
+  auto* list =
+      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
+            : nullptr;
   if (!list) return;
   std::printf("media rows of %s:\n", pt::Utf16ToUtf8(sessionId).c_str());
   const RECT view = list->GetPos();

@@ -930,6 +930,7 @@ constexpr UINT kStringFileDownloading = 12633;
 constexpr UINT kStringFileUploading = 12634;
 constexpr UINT kStringFileUploadPaused = 12635;
 constexpr UINT kStringFileDownloadPaused = 12636;
+
 // ---- File status badge ----
 // The small round badge over a file's icon: one picture per transfer state, and the ring
 // that turns over the sending and receiving one.

@@ -45,7 +45,7 @@ constexpr RECT kFileBadgePos = {36, 36, 52, 52};
 constexpr int kFileTipsMinCardWidth = 220;
 constexpr WCHAR kFileTipsSeparator[] = u" - ";
 
-bool IsShownTransfer(State state) {
+bool FtIsTransferShown(State state) {
   switch (state) {
     case State::UploadStarting:
     case State::Uploading:
@@ -57,12 +57,12 @@ bool IsShownTransfer(State state) {
   }
 }
 
-bool IsPausedTransfer(State state) {
+bool FtIsPaused(State state) {
   return state == State::UploadPaused || state == State::DownloadPaused;
 }
 
 // Pictures open by themselves once their download ends.
-bool IsImageFileName(const Vrel::CStringW& name) {
+bool FtIsImageName(const Vrel::CStringW& name) {
   Vrel::CStringW lower = name;
   lower.MakeLower();
   const int dot = lower.ReverseFind(u'.');
@@ -73,23 +73,23 @@ bool IsImageFileName(const Vrel::CStringW& name) {
   return false;
 }
 
-Vrel::CStringW SizeText(int64_t size) {
+Vrel::CStringW FtSizeText(int64_t size) {
   return FormatFileSize(static_cast<uint64_t>(std::max<int64_t>(size, 0)));
 }
 
-Vrel::CStringW WithReason(const Vrel::CStringW& size, UINT reason) {
+Vrel::CStringW FtWithReason(const Vrel::CStringW& size, UINT reason) {
   return size + kFileTipsSeparator + module_res::Text(reason);
 }
 
-bool IsFocused(const DuiLib::CControlUI* control) { return control && control->IsFocused(); }
-bool IsShown(const DuiLib::CControlUI* control) { return control && control->IsVisible(); }
+bool FtFocused(const DuiLib::CControlUI* control) { return control && control->IsFocused(); }
+bool FtShown(const DuiLib::CControlUI* control) { return control && control->IsVisible(); }
 
-void Show(DuiLib::CControlUI* control, bool visible) {
+void FtShow(DuiLib::CControlUI* control, bool visible) {
   if (control) control->SetVisible(visible);
 }
 
 template <class T>
-T* CardFind(DuiLib::CContainerUI* root, const WCHAR* name) {
+T* FtFind(DuiLib::CContainerUI* root, const WCHAR* name) {
   return root ? dynamic_cast<T*>(root->FindSubControl(name)) : nullptr;
 }
 
@@ -102,9 +102,8 @@ CFileTransferItemUI::CFileTransferItemUI(DuiLib::CPaintManagerUI* pManager,
   SetContextMenuSink(sink);
   CRowBuilderCallback builderCallback(callback);
   DuiLib::CDialogBuilder builder;
-  DuiLib::CControlUI* body =
-      builder.Create(DuiLib::STRINGorID(chat_res::kLayoutFileTransferItem), u"xml",
-                     &builderCallback, pManager);
+  DuiLib::CControlUI* body = builder.Create(DuiLib::STRINGorID(chat_res::kLayoutFileTransferItem),
+                                            u"xml", &builderCallback, pManager);
   if (!body) return;
   SetBodyControl(body);
   m_pWinMsgBody = dynamic_cast<DuiLib::CContainerUI*>(body);
@@ -119,7 +118,8 @@ CFileTransferItemUI::~CFileTransferItemUI() {
   }
   if (m_pLbTips) m_pLbTips->OnSize -= DuiLib::MakeDelegate(this, &CFileTransferItemUI::OnTipsSize);
   for (DuiLib::CButtonUI* button : {m_pBtnResumeFile, m_pBtnPauseFile, m_pBtnCancelFile})
-    if (button) button->OnNotify -= DuiLib::MakeDelegate(this, &CFileTransferItemUI::OnButtonNotify);
+    if (button)
+      button->OnNotify -= DuiLib::MakeDelegate(this, &CFileTransferItemUI::OnButtonNotify);
 }
 
 // Once, from the body the constructor built: the builder may fill the row before the list
@@ -128,15 +128,16 @@ void CFileTransferItemUI::BindCardControls() {
   if (m_cardBound || !m_pWinMsgBody) return;
   m_cardBound = true;
   DuiLib::CContainerUI* body = m_pWinMsgBody;
-  m_pWinFileTransferInfo = CardFind<DuiLib::CContainerUI>(body, u"win_filetransferinfo");
-  m_pWinFileIcon = CardFind<DuiLib::CControlUI>(body, u"win_fileicon");
-  m_pLbFileTransferName = CardFind<DuiLib::CLabelUI>(body, u"lb_filetransfername");
-  m_pLbFileTransferInfo = CardFind<DuiLib::CLabelUI>(body, u"lb_filetransferinfo");
-  m_pLbTips = CardFind<DuiLib::CLabelUI>(body, u"lb_tips");
-  m_pProgress = CardFind<DuiLib::CProgressUI>(body, u"progress");
-  m_pBtnResumeFile = CardFind<DuiLib::CButtonUI>(body, u"btn_resumefile");
-  m_pBtnPauseFile = CardFind<DuiLib::CButtonUI>(body, u"btn_pausefile");
-  m_pBtnCancelFile = CardFind<DuiLib::CButtonUI>(body, u"btn_cancelfile");
+  m_pWinFileTransferInfo = FtFind<DuiLib::CContainerUI>(body, u"win_filetransferinfo");
+  m_pWinFileIcon = FtFind<DuiLib::CControlUI>(body, u"win_fileicon");
+  m_pLbFileTransferName = FtFind<DuiLib::CLabelUI>(body, u"lb_filetransfername");
+  m_pLbFileTransferInfo = FtFind<DuiLib::CLabelUI>(body, u"lb_filetransferinfo");
+  m_pLbTips = FtFind<DuiLib::CLabelUI>(body, u"lb_tips");
+  m_pProgress = FtFind<DuiLib::CProgressUI>(body, u"progress");
+  m_pWinFileButtons = FtFind<DuiLib::CControlUI>(body, u"win_filebuttons");
+  m_pBtnResumeFile = FtFind<DuiLib::CButtonUI>(body, u"btn_resumefile");
+  m_pBtnPauseFile = FtFind<DuiLib::CButtonUI>(body, u"btn_pausefile");
+  m_pBtnCancelFile = FtFind<DuiLib::CButtonUI>(body, u"btn_cancelfile");
   if (m_pWinFileTransferInfo) {
     m_pWinFileTransferInfo->OnNotify +=
         DuiLib::MakeDelegate(this, &CFileTransferItemUI::OnCardNotify);
@@ -162,7 +163,7 @@ void CFileTransferItemUI::DoInit() {
   CMessageItemWithHeaderAndAvatar::DoInit();
   if (!first) return;
   // The card stands in for the row's one line.
-  Show(FindSubControl(u"lb_item_line"), false);
+  FtShow(FindSubControl(u"lb_item_line"), false);
   if (m_pWinFileTransferInfo && !m_pStatusIcon) {
     m_pStatusIcon = new CFileStatusIcon;
     if (m_pWinFileTransferInfo->Add(m_pStatusIcon)) {
@@ -230,9 +231,9 @@ bool CFileTransferItemUI::IsTransferAllowed() const {
 }
 
 void CFileTransferItemUI::UpdateTransferState(int stateCode, int errorCode) {
-  m_resumeFocused = IsFocused(m_pBtnResumeFile);
-  m_pauseFocused = IsFocused(m_pBtnPauseFile);
-  m_cancelFocused = IsFocused(m_pBtnCancelFile);
+  m_resumeFocused = FtFocused(m_pBtnResumeFile);
+  m_pauseFocused = FtFocused(m_pBtnPauseFile);
+  m_cancelFocused = FtFocused(m_pBtnCancelFile);
   State state = static_cast<State>(stateCode);
   m_state = state;
   m_errorCode = errorCode;
@@ -248,22 +249,23 @@ void CFileTransferItemUI::UpdateTransferState(int stateCode, int errorCode) {
   if (state == State::Downloaded && !m_hasLocalCopy) state = State::NotDownloaded;
   m_state = state;
 
-  const bool shown = IsShownTransfer(state);
-  Show(m_pBtnCancelFile, shown);
-  Show(m_pProgress, shown);
+  const bool shown = FtIsTransferShown(state);
+  FtShow(m_pBtnCancelFile, shown);
+  FtShow(m_pWinFileButtons, shown);
+  FtShow(m_pProgress, shown);
   if (m_pProgress && (state == State::UploadStarting || state == State::DownloadStarting))
     m_pProgress->SetValue(0);
-  const bool paused = IsPausedTransfer(state);
+  const bool paused = FtIsPaused(state);
   if (m_pProgress && shown)
     m_pProgress->SetForeColor(paused ? kFileProgressPaused : kFileProgressActive);
-  Show(m_pBtnPauseFile, shown && !paused && allowed);
-  Show(m_pBtnResumeFile, shown && paused && allowed);
+  FtShow(m_pBtnPauseFile, shown && !paused && allowed);
+  FtShow(m_pBtnResumeFile, shown && paused && allowed);
 
   ApplyTipsText();
 
   if (state == State::DownloadStarting || state == State::Downloading ||
       state == State::DownloadPaused) {
-    if (IsImageFileName(m_fileName)) m_openWhenDone = true;
+    if (FtIsImageName(m_fileName)) m_openWhenDone = true;
   } else if (state == State::Downloaded && m_openWhenDone && m_pSink) {
     m_openWhenDone = false;
     RequestAction(Action::Open);
@@ -283,7 +285,7 @@ void CFileTransferItemUI::ApplyTipsText(const Vrel::CStringW& text, DWORD color,
 }
 
 Vrel::CStringW CFileTransferItemUI::ExternalFileTipsText() const {
-  const Vrel::CStringW size = SizeText(m_size);
+  const Vrel::CStringW size = FtSizeText(m_size);
   if (m_serviceName.IsEmpty())
     return size + u" " + module_res::Text(chat_res::kStringFileSharedFromOutside);
   Vrel::CStringW text = module_res::Text(chat_res::kStringFileSharedFromService);
@@ -293,18 +295,19 @@ Vrel::CStringW CFileTransferItemUI::ExternalFileTipsText() const {
 }
 
 void CFileTransferItemUI::ApplyTipsText() {
-  const Vrel::CStringW size = SizeText(m_size);
+  const Vrel::CStringW size = FtSizeText(m_size);
   switch (m_state) {
     case State::Downloaded:
     case State::Uploaded: ApplyTipsText(size, kFileTipsColor, false); break;
     case State::UploadAborted:
-      ApplyTipsText(WithReason(size, chat_res::kStringFileUploadCanceled), kFileTipsColor, false);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadCanceled), kFileTipsColor, false);
       break;
     case State::UploadFailed:
-      ApplyTipsText(WithReason(size, chat_res::kStringFileUploadFailed), kFileFailedColor, false);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadFailed), kFileFailedColor, false);
       break;
     case State::DownloadFailed:
-      ApplyTipsText(WithReason(size, chat_res::kStringFileDownloadFailed), kFileFailedColor, false);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileDownloadFailed), kFileFailedColor,
+                    false);
       break;
     case State::ExternalFile: ApplyTipsText(ExternalFileTipsText(), kFileTipsColor, false); break;
     default: ApplyTipsText(size, kFileTipsColor, true); break;
@@ -329,7 +332,8 @@ void CFileTransferItemUI::UpdateStatusTexts() {
     case State::UploadFailed:
     case State::DownloadFailed:
       stateText = chat_res::kStringFileTransferRetry;
-      errorLine = true;
+      // A failure the backend gave no code for has no reason to tell.
+      errorLine = m_errorCode != 0;
       break;
     case State::UploadAborted: stateText = chat_res::kStringFileUploadResend; break;
     case State::UploadPaused: stateText = chat_res::kStringFileUploadPaused; break;
@@ -341,32 +345,32 @@ void CFileTransferItemUI::UpdateStatusTexts() {
     case State::DownloadPaused: stateText = chat_res::kStringFileDownloadPaused; break;
     default: break;
   }
-  m_statusText = SizeText(m_size);
+  m_statusText = FtSizeText(m_size);
   if (stateText) m_statusText += u" " + module_res::Text(stateText);
   // The line under the name says what is under way, or why the transfer failed; a state
   // with nothing to say clears what an earlier one said.
-  const Vrel::CStringW info = errorLine ? FileTransferErrorText(m_errorCode)
+  const Vrel::CStringW info = errorLine  ? FileTransferErrorText(m_errorCode)
                               : infoText ? module_res::Text(infoText)
                                          : Vrel::CStringW();
   m_pLbFileTransferInfo->SetShowHtml(false);
   m_pLbFileTransferInfo->SetText(info.GetString());
+  m_pLbFileTransferInfo->SetVisible(!info.IsEmpty());
   ShowFailedSendRow(IsSendFailedMessage());
 }
 
 void CFileTransferItemUI::UpdateTipsVisibility() {
   if (!m_pLbTips) return;
   bool visible = true;
-  if (IsShownTransfer(m_state) && m_pWinFileTransferInfo)
+  if (FtIsTransferShown(m_state) && m_pWinFileTransferInfo)
     visible = m_pWinFileTransferInfo->GetWidth() >= ToPixel(kFileTipsMinCardWidth);
   if (m_pLbTips->IsVisible() != visible) m_pLbTips->SetVisible(visible);
 }
 
 void CFileTransferItemUI::RestoreFocus() {
-  if (!m_pBtnResumeFile || !m_pBtnPauseFile || !m_pBtnCancelFile || !m_pWinFileTransferInfo)
-    return;
+  if (!m_pBtnResumeFile || !m_pBtnPauseFile || !m_pBtnCancelFile || !m_pWinFileTransferInfo) return;
   auto focusFirstShown = [this](std::initializer_list<DuiLib::CControlUI*> order) {
     for (DuiLib::CControlUI* control : order) {
-      if (IsShown(control)) {
+      if (FtShown(control)) {
         control->SetFocus();
         return;
       }
@@ -378,10 +382,10 @@ void CFileTransferItemUI::RestoreFocus() {
       if (m_cancelFocused) m_pWinFileTransferInfo->SetFocus();
       break;
     case Action::Pause:
-      if (m_pauseFocused && IsShown(m_pBtnResumeFile)) m_pBtnResumeFile->SetFocus();
+      if (m_pauseFocused && FtShown(m_pBtnResumeFile)) m_pBtnResumeFile->SetFocus();
       break;
     case Action::Resume:
-      if (m_resumeFocused && IsShown(m_pBtnPauseFile)) m_pBtnPauseFile->SetFocus();
+      if (m_resumeFocused && FtShown(m_pBtnPauseFile)) m_pBtnPauseFile->SetFocus();
       break;
     case Action::None:
       // A button the keyboard stood on went away with the state: the focus moves to what
@@ -436,8 +440,8 @@ void CFileTransferItemUI::DoEvent(DuiLib::TEventUI& event) {
       if (inCard && !Skarn::ButtonJustClicked()) RunPrimaryAction();
       break;
     case DuiLib::UIEVENT_KEYDOWN:
-      if ((event.chKey == VK_SPACE || event.chKey == VK_RETURN) && !IsFocused(m_pBtnResendMsg) &&
-          !IsFocused(m_pBtnCancelMsg))
+      if ((event.chKey == VK_SPACE || event.chKey == VK_RETURN) && !FtFocused(m_pBtnResendMsg) &&
+          !FtFocused(m_pBtnCancelMsg))
         RunPrimaryAction();
       break;
     default: break;
@@ -449,7 +453,7 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
   CMessageItemWithHeaderAndAvatar::HoverItem(hovered);
   if (hovered == m_cardHovered) return;
   m_cardHovered = hovered;
-  const Vrel::CStringW size = SizeText(m_size);
+  const Vrel::CStringW size = FtSizeText(m_size);
   ApplyTipsText(size, kFileTipsColor, m_pLbTips && m_pLbTips->IsAutoWidth());
   IMessageContextMenuSink* menus = GetContextMenuSink();
   if (hovered) {
@@ -458,7 +462,8 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
     if (m_pStatusIcon) m_pStatusIcon->SetState(static_cast<int>(m_state), true);
     switch (m_state) {
       case State::NotDownloaded:
-        ApplyTipsText(WithReason(size, chat_res::kStringFileNotDownloaded), kFileTipsColor, false);
+        ApplyTipsText(FtWithReason(size, chat_res::kStringFileNotDownloaded), kFileTipsColor,
+                      false);
         break;
       case State::Uploaded:
       case State::Downloaded:
@@ -467,17 +472,18 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
         break;
       case State::UploadFailed:
       case State::DownloadFailed:
-        ApplyTipsText(WithReason(size, chat_res::kStringFileTransferRetry), kFileFailedColor,
+        ApplyTipsText(FtWithReason(size, chat_res::kStringFileTransferRetry), kFileFailedColor,
                       false);
         break;
       case State::UploadAborted:
-        ApplyTipsText(WithReason(size, chat_res::kStringFileUploadResend), kFileTipsColor, false);
+        ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadResend), kFileTipsColor, false);
         break;
       case State::ExternalFile: {
         Vrel::CStringW hint = module_res::Text(chat_res::kStringFileOpenInService);
-        hint.Replace(u"@1", m_serviceName.IsEmpty()
-                                ? module_res::Text(chat_res::kStringFileStorageServiceName).GetString()
-                                : m_serviceName.GetString());
+        hint.Replace(u"@1",
+                     m_serviceName.IsEmpty()
+                         ? module_res::Text(chat_res::kStringFileStorageServiceName).GetString()
+                         : m_serviceName.GetString());
         ApplyTipsText(size + kFileTipsSeparator + hint, kFileTipsColor, false);
         UpdateTipsToolTip();
         break;
@@ -490,13 +496,14 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
   if (m_pWinFileTransferInfo) m_pWinFileTransferInfo->SetTabStop(false);
   switch (m_state) {
     case State::DownloadFailed:
-      ApplyTipsText(WithReason(size, chat_res::kStringFileDownloadFailed), kFileFailedColor, true);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileDownloadFailed), kFileFailedColor,
+                    true);
       break;
     case State::UploadFailed:
-      ApplyTipsText(WithReason(size, chat_res::kStringFileUploadFailed), kFileFailedColor, true);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadFailed), kFileFailedColor, true);
       break;
     case State::UploadAborted:
-      ApplyTipsText(WithReason(size, chat_res::kStringFileUploadCanceled), kFileTipsColor, true);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadCanceled), kFileTipsColor, true);
       break;
     case State::ExternalFile:
       if (m_pStatusIcon) m_pStatusIcon->SetState(static_cast<int>(State::ExternalFile), false);
@@ -579,23 +586,23 @@ std::u16string CFileTransferItemUI::GetMediaStateName() const {
 std::u16string CFileTransferItemUI::GetMediaShownText() const {
   Vrel::CStringW shown;
   for (const DuiLib::CLabelUI* label : {m_pLbTips, m_pLbFileTransferInfo}) {
-    if (!IsShown(label) || label->GetText().IsEmpty()) continue;
+    if (!FtShown(label) || label->GetText().IsEmpty()) continue;
     if (!shown.IsEmpty()) shown += u", ";
     shown += label->GetText().GetData();
   }
-  if (IsShown(m_pProgress)) {
+  if (FtShown(m_pProgress)) {
     Vrel::CStringW progress;
     progress.Format(u"%sprogress %d%%", shown.IsEmpty() ? u"" : u", ", m_pProgress->GetValue());
     shown += progress;
   }
-  if (IsShown(m_pStatusIcon)) shown += shown.IsEmpty() ? u"badge" : u", badge";
+  if (FtShown(m_pStatusIcon)) shown += shown.IsEmpty() ? u"badge" : u", badge";
   return std::u16string(shown.GetString());
 }
 
-bool CFileTransferItemUI::IsInfoAreaFocused() const { return IsFocused(m_pWinFileTransferInfo); }
+bool CFileTransferItemUI::IsInfoAreaFocused() const { return FtFocused(m_pWinFileTransferInfo); }
 
 bool CFileTransferItemUI::IsTransferButtonFocused() const {
-  return IsFocused(m_pBtnResumeFile) || IsFocused(m_pBtnPauseFile) || IsFocused(m_pBtnCancelFile);
+  return FtFocused(m_pBtnResumeFile) || FtFocused(m_pBtnPauseFile) || FtFocused(m_pBtnCancelFile);
 }
 
 void CFileTransferItemUI::RunContentCommand(int source) {
@@ -635,8 +642,8 @@ bool CFileTransferItemUI::CanOpenContent() const {
 }
 
 bool CFileTransferItemUI::IsFocusInside() const {
-  return CMessageItemWithHeaderAndAvatar::IsFocusInside() || IsFocused(m_pBtnResendMsg) ||
-         IsFocused(m_pBtnCancelMsg) || IsTransferButtonFocused();
+  return CMessageItemWithHeaderAndAvatar::IsFocusInside() || FtFocused(m_pBtnResendMsg) ||
+         FtFocused(m_pBtnCancelMsg) || IsTransferButtonFocused();
 }
 
 void CFileTransferItemUI::SetThreadKeyboardEnabled(bool enabled) {

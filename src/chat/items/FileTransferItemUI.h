@@ -110,6 +110,7 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   DuiLib::CLabelUI* m_pLbTips = nullptr;
   DuiLib::CProgressUI* m_pProgress = nullptr;
   CFileStatusIcon* m_pStatusIcon = nullptr;  // owned by the card
+  DuiLib::CControlUI* m_pWinFileButtons = nullptr;
   DuiLib::CButtonUI* m_pBtnResumeFile = nullptr;
   DuiLib::CButtonUI* m_pBtnPauseFile = nullptr;
   DuiLib::CButtonUI* m_pBtnCancelFile = nullptr;
