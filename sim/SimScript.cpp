@@ -1168,8 +1168,8 @@ std::u16string SimScript::DeliverCloudFile(std::u16string sessionId, std::u16str
   options.type = 15;
   ns_kavo_messager::ChatFileInfo file;
   file.fileKind = kCloudStorageKind;
-  // The description's second text is the file's link.
-  file.localPath = std::move(link);
+  // The messenger reads the file's link off the description's first text.
+  file.fileTextA = std::move(link);
   file.fileName = name;
   file.fileValue = kCloudFileSize;
   options.file = std::move(file);

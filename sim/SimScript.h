@@ -602,7 +602,7 @@ class SimScript {
   // session or card.
   std::u16string DeliverCard(std::u16string sessionId, std::u16string cardId);
   // A file kept by an outside storage service (a type-15 message whose file is of storage
-  // kind 2, 24,576 bytes, opening at the link) in a one-to-one session from its buddy
+  // kind 2, 24,576 bytes, with the link as its first text) in a one-to-one session from its buddy
   // ("messenger.DeliverCloudFile"); answers its id, empty for an unknown session.
   std::u16string DeliverCloudFile(std::u16string sessionId, std::u16string name,
                                   std::u16string link);

@@ -20,7 +20,9 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/ProgressUI.h"
 #include "duilib/UIDefine.h"
+#include "host/IKavoMessenger.h"
 #include "host/IWebFile.h"
+#include "host/IYLPTAppAPI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -32,18 +34,20 @@ namespace {
 using State = FileTransferState;
 using Action = FileTransferAction;
 
-constexpr DWORD kFileTipsColor = 0xFF747487;
-constexpr DWORD kFileFailedColor = 0xFFE02828;
-constexpr DWORD kFileProgressActive = 0xFF0E71EB;
-constexpr DWORD kFileProgressPaused = 0xFFBABACC;
+constexpr DWORD kFtTipsColor = 0xFF747487;
+constexpr DWORD kFtFailedColor = 0xFFE02828;
+constexpr DWORD kFtProgressActive = 0xFF0E71EB;
+constexpr DWORD kFtProgressPaused = 0xFFBABACC;
 // The card's widths and height, and where the badge sits over the icon (logical units).
-constexpr int kFileCardMaxWidth = 280;
-constexpr int kFileCardMinWidth = 180;
-constexpr int kFileCardHeight = 68;
-constexpr RECT kFileBadgePos = {36, 36, 52, 52};
+constexpr int kFtCardMaxWidth = 280;
+constexpr int kFtCardMinWidth = 180;
+constexpr int kFtCardHeight = 68;
+constexpr RECT kFtBadgePos = {36, 36, 52, 52};
 // Narrower cards show no size label while a transfer runs (logical units).
-constexpr int kFileTipsMinCardWidth = 220;
-constexpr WCHAR kFileTipsSeparator[] = u" - ";
+constexpr int kFtTipsMinCardWidth = 220;
+constexpr WCHAR kFtTipsSeparator[] = u" - ";
+// An outside storage service's file opens as a web page of this kind.
+constexpr int kFtLinkPageKind = 5;
 
 bool FtIsTransferShown(State state) {
   switch (state) {
@@ -78,7 +82,7 @@ Vrel::CStringW FtSizeText(int64_t size) {
 }
 
 Vrel::CStringW FtWithReason(const Vrel::CStringW& size, UINT reason) {
-  return size + kFileTipsSeparator + module_res::Text(reason);
+  return size + kFtTipsSeparator + module_res::Text(reason);
 }
 
 bool FtFocused(const DuiLib::CControlUI* control) { return control && control->IsFocused(); }
@@ -144,7 +148,7 @@ void CFileTransferItemUI::BindCardControls() {
     m_pWinFileTransferInfo->OnSize += DuiLib::MakeDelegate(this, &CFileTransferItemUI::OnCardSize);
   }
   if (m_pLbTips) {
-    m_pLbTips->SetTextColor(kFileTipsColor);
+    m_pLbTips->SetTextColor(kFtTipsColor);
     m_pLbTips->OnSize += DuiLib::MakeDelegate(this, &CFileTransferItemUI::OnTipsSize);
   }
   const std::pair<DuiLib::CButtonUI*, UINT> buttons[] = {
@@ -168,7 +172,7 @@ void CFileTransferItemUI::DoInit() {
     m_pStatusIcon = new CFileStatusIcon;
     if (m_pWinFileTransferInfo->Add(m_pStatusIcon)) {
       m_pStatusIcon->SetFloat(true);
-      m_pStatusIcon->SetFloatPos(kFileBadgePos);
+      m_pStatusIcon->SetFloatPos(kFtBadgePos);
     } else {
       delete m_pStatusIcon;
       m_pStatusIcon = nullptr;
@@ -257,7 +261,7 @@ void CFileTransferItemUI::UpdateTransferState(int stateCode, int errorCode) {
     m_pProgress->SetValue(0);
   const bool paused = FtIsPaused(state);
   if (m_pProgress && shown)
-    m_pProgress->SetForeColor(paused ? kFileProgressPaused : kFileProgressActive);
+    m_pProgress->SetForeColor(paused ? kFtProgressPaused : kFtProgressActive);
   FtShow(m_pBtnPauseFile, shown && !paused && allowed);
   FtShow(m_pBtnResumeFile, shown && paused && allowed);
 
@@ -298,19 +302,18 @@ void CFileTransferItemUI::ApplyTipsText() {
   const Vrel::CStringW size = FtSizeText(m_size);
   switch (m_state) {
     case State::Downloaded:
-    case State::Uploaded: ApplyTipsText(size, kFileTipsColor, false); break;
+    case State::Uploaded: ApplyTipsText(size, kFtTipsColor, false); break;
     case State::UploadAborted:
-      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadCanceled), kFileTipsColor, false);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadCanceled), kFtTipsColor, false);
       break;
     case State::UploadFailed:
-      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadFailed), kFileFailedColor, false);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadFailed), kFtFailedColor, false);
       break;
     case State::DownloadFailed:
-      ApplyTipsText(FtWithReason(size, chat_res::kStringFileDownloadFailed), kFileFailedColor,
-                    false);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileDownloadFailed), kFtFailedColor, false);
       break;
-    case State::ExternalFile: ApplyTipsText(ExternalFileTipsText(), kFileTipsColor, false); break;
-    default: ApplyTipsText(size, kFileTipsColor, true); break;
+    case State::ExternalFile: ApplyTipsText(ExternalFileTipsText(), kFtTipsColor, false); break;
+    default: ApplyTipsText(size, kFtTipsColor, true); break;
   }
 }
 
@@ -362,7 +365,7 @@ void CFileTransferItemUI::UpdateTipsVisibility() {
   if (!m_pLbTips) return;
   bool visible = true;
   if (FtIsTransferShown(m_state) && m_pWinFileTransferInfo)
-    visible = m_pWinFileTransferInfo->GetWidth() >= ToPixel(kFileTipsMinCardWidth);
+    visible = m_pWinFileTransferInfo->GetWidth() >= ToPixel(kFtTipsMinCardWidth);
   if (m_pLbTips->IsVisible() != visible) m_pLbTips->SetVisible(visible);
 }
 
@@ -420,10 +423,17 @@ void CFileTransferItemUI::RunPrimaryAction() {
       RequestAction(Action::Resume);
       ShowFailedSendRow(false);
       break;
-    case State::ExternalFile:
-      // Only web addresses open: whatever else the message names never reaches the shell.
-      OpenFileLink(GetSessionId(), GetMessageId(), 0, 0);
+    case State::ExternalFile: {
+      // The file's link as the messenger reads it off the description, else its second
+      // address; only web addresses open, whatever else the message names never reaches
+      // the shell.
+      ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+      Vrel::CStringW link(messenger ? messenger->GetFileLinkText(m_file).c_str() : u"");
+      if (link.IsEmpty()) link = m_file.fileTextE.c_str();
+      IYLPTAppAPI* app = GetPTAppAPI();
+      if (app && IsOpenableFileLink(link)) app->OpenWebPage(kFtLinkPageKind, link.GetString());
       break;
+    }
     default: break;
   }
 }
@@ -454,7 +464,7 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
   if (hovered == m_cardHovered) return;
   m_cardHovered = hovered;
   const Vrel::CStringW size = FtSizeText(m_size);
-  ApplyTipsText(size, kFileTipsColor, m_pLbTips && m_pLbTips->IsAutoWidth());
+  ApplyTipsText(size, kFtTipsColor, m_pLbTips && m_pLbTips->IsAutoWidth());
   IMessageContextMenuSink* menus = GetContextMenuSink();
   if (hovered) {
     if (menus) menus->ShowHoverOptions(this);
@@ -462,21 +472,20 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
     if (m_pStatusIcon) m_pStatusIcon->SetState(static_cast<int>(m_state), true);
     switch (m_state) {
       case State::NotDownloaded:
-        ApplyTipsText(FtWithReason(size, chat_res::kStringFileNotDownloaded), kFileTipsColor,
-                      false);
+        ApplyTipsText(FtWithReason(size, chat_res::kStringFileNotDownloaded), kFtTipsColor, false);
         break;
       case State::Uploaded:
       case State::Downloaded:
-        ApplyTipsText(size + module_res::Text(chat_res::kStringFileTransferCompleted),
-                      kFileTipsColor, false);
+        ApplyTipsText(size + module_res::Text(chat_res::kStringFileTransferCompleted), kFtTipsColor,
+                      false);
         break;
       case State::UploadFailed:
       case State::DownloadFailed:
-        ApplyTipsText(FtWithReason(size, chat_res::kStringFileTransferRetry), kFileFailedColor,
+        ApplyTipsText(FtWithReason(size, chat_res::kStringFileTransferRetry), kFtFailedColor,
                       false);
         break;
       case State::UploadAborted:
-        ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadResend), kFileTipsColor, false);
+        ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadResend), kFtTipsColor, false);
         break;
       case State::ExternalFile: {
         Vrel::CStringW hint = module_res::Text(chat_res::kStringFileOpenInService);
@@ -484,7 +493,7 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
                      m_serviceName.IsEmpty()
                          ? module_res::Text(chat_res::kStringFileStorageServiceName).GetString()
                          : m_serviceName.GetString());
-        ApplyTipsText(size + kFileTipsSeparator + hint, kFileTipsColor, false);
+        ApplyTipsText(size + kFtTipsSeparator + hint, kFtTipsColor, false);
         UpdateTipsToolTip();
         break;
       }
@@ -496,18 +505,17 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
   if (m_pWinFileTransferInfo) m_pWinFileTransferInfo->SetTabStop(false);
   switch (m_state) {
     case State::DownloadFailed:
-      ApplyTipsText(FtWithReason(size, chat_res::kStringFileDownloadFailed), kFileFailedColor,
-                    true);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileDownloadFailed), kFtFailedColor, true);
       break;
     case State::UploadFailed:
-      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadFailed), kFileFailedColor, true);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadFailed), kFtFailedColor, true);
       break;
     case State::UploadAborted:
-      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadCanceled), kFileTipsColor, true);
+      ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadCanceled), kFtTipsColor, true);
       break;
     case State::ExternalFile:
       if (m_pStatusIcon) m_pStatusIcon->SetState(static_cast<int>(State::ExternalFile), false);
-      ApplyTipsText(ExternalFileTipsText(), kFileTipsColor, false);
+      ApplyTipsText(ExternalFileTipsText(), kFtTipsColor, false);
       break;
     default: break;
   }
@@ -667,7 +675,11 @@ void CFileTransferItemUI::ResendMessage() {
 }
 
 void CFileTransferItemUI::GetContentSize(std::pair<int, int>& size) const {
-  size = {0, ToPixel(kFileCardHeight)};
+  if (m_pWinFileTransferInfo) {
+    m_pWinFileTransferInfo->SetMaxWidth(kFtCardMaxWidth);
+    m_pWinFileTransferInfo->SetMinWidth(kFtCardMinWidth);
+  }
+  size = {0, ToPixel(kFtCardHeight)};
 }
 
 DuiLib::CDuiString CFileTransferItemUI::GetText() const {

@@ -106,13 +106,6 @@ Vrel::CStringW FileLinkText(const Vrel::CStringW& sessionId, const Vrel::CString
   return Vrel::CStringW(!file.localPath.empty() ? file.localPath : file.fileTextE);
 }
 
-// Only web addresses are opened as a file's link: whatever else a message carries (a local
-// path, a file or script address) never reaches the shell.
-bool IsOpenableFileLink(const Vrel::CStringW& link) {
-  return link.Left(7).CompareNoCase(u"http://") == 0 ||
-         link.Left(8).CompareNoCase(u"https://") == 0;
-}
-
 bool ShareFileIntoSession(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                           int first, int second) {
   const Vrel::CStringW webId = MessageFileWebId(sessionId, messageId, first, second);
@@ -293,6 +286,11 @@ void ShowOpenWithDialogForFile(HWND owner, const Vrel::CStringW& sessionId,
     open(owner, &info);
   }
   ::FreeLibrary(shell);
+}
+
+bool IsOpenableFileLink(const Vrel::CStringW& link) {
+  return link.Left(7).CompareNoCase(u"http://") == 0 ||
+         link.Left(8).CompareNoCase(u"https://") == 0;
 }
 
 void OpenFileLink(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId, int first,

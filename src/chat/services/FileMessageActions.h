@@ -65,6 +65,9 @@ void ShowOpenWithDialogForFile(HWND owner, const Vrel::CStringW& sessionId,
 // reaches the shell.
 void OpenFileLink(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId, int first,
                   int second);
+// Only web addresses are opened as a file's link: whatever else a message carries (a local
+// path, a file or script address) never reaches the shell.
+bool IsOpenableFileLink(const Vrel::CStringW& link);
 // Opens the path with the shell through the window of the paint manager, once the current
 // message has been handled: the chat tab or the docked-out window of the session runs the
 // request and frees its copy of the path. False (nothing queued) for any other window.
