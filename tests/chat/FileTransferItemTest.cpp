@@ -313,6 +313,29 @@ TEST_F(FileTransferItemTest, PausingWithTheKeyboardMovesTheFocusToResume) {
   EXPECT_EQ(sink.actions, (std::vector<int>{2, 6}));
 }
 
+TEST_F(FileTransferItemTest, OnlyRowsInViewTurnTheirRing) {
+  std::vector<CFileTransferItemUI*> rows;
+  list->RemoveAll();
+  ChatMessageInfo record;
+  ASSERT_TRUE(Service()->GetMessageRecord(kAlex, u"ft-file", record));
+  for (int i = 0; i < 20; ++i) {
+    auto* row = new CFileTransferItemUI(&pm, nullptr, &sink);
+    ASSERT_TRUE(list->Add(row));
+    row->SetSessionId(kAlex);
+    row->SetMessage(record);
+    row->UpdateTransferState(static_cast<int>(State::Downloading), 0);
+    rows.push_back(row);
+  }
+  list->SetPos(RECT{0, 0, 600, 400});
+  pm.UpdateLayout();
+  EXPECT_TRUE(rows.front()->GetStatusIcon()->IsSpinning());
+  EXPECT_FALSE(rows.back()->GetStatusIcon()->IsSpinning()) << "far below the view";
+  list->SetScrollPos({0, list->GetScrollRange().cy});
+  pm.UpdateLayout();
+  EXPECT_TRUE(rows.back()->GetStatusIcon()->IsSpinning());
+  EXPECT_EQ(rows.back()->GetStatusIcon()->GetState(), 9);
+}
+
 class FileTransferNoResumeTest : public FileTransferItemTest {
  protected:
   void AddData(Json::Value& root) override {

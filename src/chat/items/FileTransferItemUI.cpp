@@ -248,7 +248,7 @@ void CFileTransferItemUI::UpdateTransferState(int stateCode, int errorCode) {
   if (m_file.fileKind != 0 && state != State::UploadFailed) state = State::ExternalFile;
   const bool allowed = IsTransferAllowed();
   if (!allowed && state == State::DownloadPaused) state = State::NotDownloaded;
-  m_pStatusIcon->SetState(static_cast<int>(state), false);
+  ShowBadgeState(static_cast<int>(state), false);
   // A finished download whose copy is gone downloads again (the badge still says done).
   if (state == State::Downloaded && !m_hasLocalCopy) state = State::NotDownloaded;
   m_state = state;
@@ -407,6 +407,28 @@ void CFileTransferItemUI::RestoreFocus() {
   m_cancelFocused = false;
 }
 
+void CFileTransferItemUI::ShowBadgeState(int state, bool hovered) {
+  if (!m_pStatusIcon) return;
+  m_parkedBadgeState = -1;
+  m_pStatusIcon->SetState(state, hovered);
+  if (!IsRowActive()) OnActiveChanged(false);
+}
+
+void CFileTransferItemUI::OnActiveChanged(bool active) {
+  CMessageItemWithHeaderAndAvatar::OnActiveChanged(active);
+  if (!m_pStatusIcon) return;
+  if (!active && m_pStatusIcon->IsSpinning()) {
+    // Out of view the ring stops (no state shows nothing and turns nothing); it turns again
+    // as the row comes back.
+    m_parkedBadgeState = m_pStatusIcon->GetState();
+    m_pStatusIcon->SetState(static_cast<int>(State::NoTransfer), false);
+  } else if (active && m_parkedBadgeState >= 0) {
+    const int parked = m_parkedBadgeState;
+    m_parkedBadgeState = -1;
+    m_pStatusIcon->SetState(parked, false);
+  }
+}
+
 void CFileTransferItemUI::RequestAction(Action action) {
   if (!m_pSink) return;
   m_pSink->OnFileAction(GetSessionId(), GetMessageId(), 0, static_cast<int32_t>(action));
@@ -469,7 +491,7 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
   if (hovered) {
     if (menus) menus->ShowHoverOptions(this);
     if (m_pWinFileTransferInfo) m_pWinFileTransferInfo->SetTabStop(true);
-    if (m_pStatusIcon) m_pStatusIcon->SetState(static_cast<int>(m_state), true);
+    ShowBadgeState(static_cast<int>(m_state), true);
     switch (m_state) {
       case State::NotDownloaded:
         ApplyTipsText(FtWithReason(size, chat_res::kStringFileNotDownloaded), kFtTipsColor, false);
@@ -514,7 +536,7 @@ void CFileTransferItemUI::HoverItem(bool hovered) {
       ApplyTipsText(FtWithReason(size, chat_res::kStringFileUploadCanceled), kFtTipsColor, true);
       break;
     case State::ExternalFile:
-      if (m_pStatusIcon) m_pStatusIcon->SetState(static_cast<int>(State::ExternalFile), false);
+      ShowBadgeState(static_cast<int>(State::ExternalFile), false);
       ApplyTipsText(ExternalFileTipsText(), kFtTipsColor, false);
       break;
     default: break;

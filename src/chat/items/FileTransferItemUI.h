@@ -63,6 +63,8 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   void SetThreadKeyboardEnabled(bool enabled) override;
   void ResendMessage() override;
   void GetContentSize(std::pair<int, int>& size) const override;
+  // The badge's ring turns only while the row is in its list's view.
+  void OnActiveChanged(bool active) override;
 
   // ---- IMediaRowFacts ----
   std::u16string GetMediaKind() const override { return u"file"; }
@@ -92,6 +94,8 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   // The card's click, Space or Return.
   void RunPrimaryAction();
   void RequestAction(FileTransferAction action);
+  // Shows the badge's state, parking a turning ring while the row is out of view.
+  void ShowBadgeState(int state, bool hovered);
   // Sets the size label's tooltip to its text when the text is cut.
   void UpdateTipsToolTip();
   bool IsTransferAllowed() const;
@@ -131,5 +135,6 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   bool m_pauseFocused = false;
   bool m_cancelFocused = false;
   bool m_cardHovered = false;
+  int m_parkedBadgeState = -1;  // the turning state the badge shows again in view; -1 none
   bool m_cardBound = false;
 };
