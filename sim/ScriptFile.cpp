@@ -985,6 +985,7 @@ const std::vector<Command>& Commands() {
       {"messenger.DeliverSnippet", Bind(&SimScript::DeliverSnippet)},
       {"messenger.DeliverSnippetLater", Bind(&SimScript::DeliverSnippetLater)},
       {"messenger.HoldSnippetDownloads", Bind(&SimScript::HoldSnippetDownloads)},
+      {"messenger.DeliverCloudFile", Bind(&SimScript::DeliverCloudFile)},
       {"app.SetCopyToPhoneAllowed", Bind(&SimScript::SetCopyToPhoneAllowed)},
       {"app.SetPicturePath", Bind(&SimScript::SetPicturePath)},
       {"app.SetSessionTimeLimit", Bind(&SimScript::SetSessionTimeLimit)},

@@ -85,6 +85,12 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
           d.snippetPackage = options.snippetPackage;
           d.fileOnDisk = options.snippetOnDisk;
         }
+        if (options.file) {
+          SimMessage::Details& details = message->Edit();
+          details.file.emplace(*options.file);
+          details.fileName = options.file->fileName;
+          details.fileNameValue = static_cast<int>(options.file->fileValue);
+        }
         session->Append(std::move(message));
       },
       ArrivalOps(sessionId, senderJid, messageId));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "chat/ResourceIds.h"
 #include "chat/input/RichEditUIEx.h"
@@ -29,6 +30,7 @@
 #include "module/ResourceText.h"
 #include "skarn/Clipboard.h"
 #include "vadorar/Convert.h"
+#include "win32/Utf.h"
 #include "win32/WideCrt.h"
 #include "win32/Win32.h"
 #include "win32/WinCommDlg.h"
@@ -114,14 +116,6 @@ int64_t SourceLineCount(const DuiLib::CDuiString& text) {
   int64_t lines = std::count(view.begin(), view.end(), u'\r');
   if (!view.empty() && view.back() != u'\r') ++lines;
   return lines;
-}
-
-bool IsSentByMyself(const CMessageItemBase& item) {
-  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  ns_kavo_messager::IMessengerBuddy* myself = messenger ? messenger->GetMyself() : nullptr;
-  if (!myself) return false;
-  const Vrel::CStringW sender = item.GetSenderJid();
-  return !sender.IsEmpty() && sender.CompareNoCase(myself->GetJid()) == 0;
 }
 
 }  // namespace
@@ -223,7 +217,7 @@ bool CCodeSnippetMsgItemUI::HasSnippetFiles() const {
 }
 
 bool CCodeSnippetMsgItemUI::IsBackendSendFailed() const {
-  if (!IsSentByMyself(*this)) return false;
+  if (!IsItemSentByMyself(this)) return false;
   return IsBackendMessageFailed(FindBackendMessage(GetSessionId(), GetMessageId()));
 }
 
@@ -551,7 +545,7 @@ void CCodeSnippetMsgItemUI::OnCodeEditorReady() {
 
 bool CCodeSnippetMsgItemUI::IsOwnSnippet() const {
   CChatDataManager* data = GetChatDataManager();
-  return !GetItemId().IsEmpty() && IsSentByMyself(*this) && data && data->IsCodeSnippetEnabled();
+  return !GetItemId().IsEmpty() && IsItemSentByMyself(this) && data && data->IsCodeSnippetEnabled();
 }
 
 bool CCodeSnippetMsgItemUI::IsFocusInside() const {
@@ -616,4 +610,30 @@ DuiLib::CDuiString CCodeSnippetMsgItemUI::GetAccDisplayName() const {
   if (IsSendFailedMessage()) name = SendFailedAccPrefix();
   name += GetText().GetData();
   return DuiLib::CDuiString(name.GetString());
+}
+
+LPVOID CCodeSnippetMsgItemUI::GetInterface(LPCTSTR name) {
+  if (std::u16string_view(name ? name : u"") == kMediaRowFacts)
+    return static_cast<IMediaRowFacts*>(this);
+  return CMessageItemWithHeaderAndAvatar::GetInterface(name);
+}
+
+std::u16string CCodeSnippetMsgItemUI::GetMediaStateName() const {
+  if (m_pSnippetMsg && m_pSnippetMsg->IsVisible()) return u"Content";
+  if (m_pWinLoadFail && m_pWinLoadFail->IsVisible()) return u"Failed";
+  return u"Waiting";
+}
+
+std::u16string CCodeSnippetMsgItemUI::GetMediaShownText() const {
+  std::u16string shown;
+  for (const DuiLib::CLabelUI* label : {m_pLbCodeType, m_pLbViewMore}) {
+    if (!label || !label->IsVisible() || label->GetText().IsEmpty()) continue;
+    if (!shown.empty()) shown += u", ";
+    shown += label->GetText().GetData();
+  }
+  if (m_pEditMsg && m_pSnippetMsg && m_pSnippetMsg->IsVisible()) {
+    const int64_t lines = SourceLineCount(m_pEditMsg->GetText());
+    shown += (shown.empty() ? u"" : u", ") + pt::Utf8ToUtf16(std::to_string(lines)) + u" lines";
+  }
+  return shown;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "chat/input/snippet/SnippetDescription.h"
+#include "chat/items/MediaRowFacts.h"
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "duilib/NotifyUI.h"
@@ -19,7 +20,8 @@ class COptionUI;
 }  // namespace DuiLib
 
 class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
-                              public DuiLib::IMessageFilterUI {
+                              public DuiLib::IMessageFilterUI,
+                              public IMediaRowFacts {
  public:
   // How long a fetch may take before the row shows the failed look.
   static constexpr UINT kFetchTimerId = 153;
@@ -35,6 +37,7 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   ~CCodeSnippetMsgItemUI() override;
 
   LPCTSTR GetClass() const override { return u"CodeSnippetMsgItemUI"; }
+  LPVOID GetInterface(LPCTSTR name) override;
   int GetItemType() const override { return kItemCodeSnippet; }
   // Written by the item builder after construction; null until then.
   void SetSnippetSink(ICodeSnippetMessageItemSink* sink) { m_pSnippetSink = sink; }
@@ -70,6 +73,12 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   // The row's menu through the sink: shown, or only counted.
   void ShowContextMenu(int source);
   int GetContextMenuItemCount(int source);
+
+  // ---- IMediaRowFacts: the look shown ("Content", "Waiting", "Failed") and its texts ----
+  std::u16string GetMediaKind() const override { return u"snippet"; }
+  std::u16string GetMediaName() const override { return std::u16string(m_title.GetString()); }
+  std::u16string GetMediaStateName() const override;
+  std::u16string GetMediaShownText() const override;
 
   const CodeSnippetDescription& GetDescription() const { return m_properties; }
   const Vrel::CStringW& GetBasePath() const { return m_basePath; }
