@@ -601,6 +601,17 @@ class SimScript {
   // data set's card of the id ("messenger.DeliverCard"); answers its id, empty for an unknown
   // session or card.
   std::u16string DeliverCard(std::u16string sessionId, std::u16string cardId);
+  // A code snippet from the session's buddy with its package on disk
+  // ("messenger.DeliverSnippet"), or still to be fetched ("messenger.DeliverSnippetLater");
+  // "messenger.HoldSnippetDownloads" 1 makes fetches start and never end.
+  std::u16string DeliverSnippet(std::u16string sessionId, std::u16string package);
+  std::u16string DeliverSnippetLater(std::u16string sessionId, std::u16string package);
+  void HoldSnippetDownloads(int hold);
+  // A file kept by an outside storage service (a type-15 message whose file is of storage
+  // kind 2, 24,576 bytes, with the link as its first text) in a one-to-one session from its buddy
+  // ("messenger.DeliverCloudFile"); answers its id, empty for an unknown session.
+  std::u16string DeliverCloudFile(std::u16string sessionId, std::u16string name,
+                                  std::u16string link);
   void SetCopyToPhoneAllowed(int allowed);
   // The user profile: the local picture (empty: none), the session time limit in minutes
   // (0: none) with the time it counts from (ms since 1970), and the option bits.

@@ -273,6 +273,9 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // star change of a message.
     {"messenger.DownloadMessageFile", {"IKavoMessengerUI::OnMessageSendResult"}},
     {"messenger.DownloadMessageFile.failed", {"IKavoMessengerUI::OnMessageSendResult"}},
+    {"messenger.DeliverSnippet",
+     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
+    {"messenger.DownloadSnippetPackage", {"IKavoMessengerUI::OnMessageSendResult"}},
     {"messenger.RequestFilePreview", {"IKavoMessengerUI::OnMessageSendResult"}},
     {"files.DownloadFile",
      {"IKavoMessengerUI::OnFileProgress", "IKavoMessengerUI::OnFileShareCompleted"}},

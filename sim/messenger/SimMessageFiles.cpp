@@ -93,6 +93,9 @@ bool SimMessenger::DownloadFilePreview(SimSession& session, const std::u16string
 bool SimMessenger::DownloadMessageFile(SimSession& session, const std::u16string& reference,
                                        const std::u16string& messageId) {
   SimMessage* message = session.Find(messageId);
+  if (message && !message->Read().snippetPackage.empty() &&
+      reference == message->Read().snippetPackage)
+    return DownloadSnippetPackage(session, *message);
   if (!message || !fileStore_) return false;
   // The reference ends in the file index; it is the message's own when the message makes
   // the same one for that index.
@@ -143,6 +146,51 @@ bool SimMessenger::DownloadMessageFile(SimSession& session, const std::u16string
                                 [sessionId, messageId, index, result](IKavoMessengerUI* ui) {
                                   ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(),
                                                           index, result);
+                                }}};
+  });
+  return true;
+}
+
+// ---- code snippets ----
+
+std::u16string SimMessenger::DeliverSnippet(const std::u16string& sessionId,
+                                            const std::u16string& package, bool onDisk) {
+  std::string bytes;
+  if (!IsPlainFileName(package) || !ReadDataFile(package, bytes) || !FindBuddy(sessionId))
+    return {};
+  std::u16string folder;
+  GetSessionFileFolder(folder, sessionId.c_str());
+  if (folder.empty()) return {};
+  ArrivalOptions options;
+  options.type = 13;
+  options.snippetTitle = package;
+  options.snippetPackage = folder + u"\\" + package;
+  options.snippetOnDisk = onDisk;
+  if (onDisk && !WriteDiskFile(options.snippetPackage, bytes)) return {};
+  std::u16string messageId = DeliverSessionMessage(sessionId, sessionId, package, options);
+  if (!messageId.empty()) snippetSources_[messageId] = package;
+  return messageId;
+}
+
+bool SimMessenger::DownloadSnippetPackage(SimSession& session, SimMessage& message) {
+  const auto source = snippetSources_.find(message.id);
+  if (source == snippetSources_.end()) return false;
+  if (holdSnippetDownloads_) return true;
+  const std::u16string sessionId = session.GetSessionId(), messageId = message.id;
+  const std::u16string dataFile = source->second;
+  PostReport([this, sessionId, messageId, dataFile] {
+    SimSession* s = FindAnySession(sessionId);
+    SimMessage* m = s ? s->Find(messageId) : nullptr;
+    if (!m) return std::vector<SinkOp>{};
+    std::string bytes;
+    int result = 0;
+    if (!ReadDataFile(dataFile, bytes) || !WriteDiskFile(m->Read().snippetPackage, bytes))
+      result = kDiskWriteFailed;
+    else m->Edit().fileOnDisk = true;
+    return std::vector<SinkOp>{{"IKavoMessengerUI::OnMessageSendResult",
+                                [sessionId, messageId, result](IKavoMessengerUI* ui) {
+                                  ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), 0,
+                                                          result);
                                 }}};
   });
   return true;

@@ -642,6 +642,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     std::u16string mentioned;
     // The message's type; 0 leaves the plain text message's.
     int type = 0;
+    // The message's file, its name and size taken from it; none for a plain message.
+    std::optional<ns_kavo_messager::ChatFileInfo> file;
+    // A code snippet: its title and where its package lies, and whether it is there yet.
+    std::u16string snippetTitle = {};
+    std::u16string snippetPackage = {};
+    bool snippetOnDisk = false;
   };
 
  private:
@@ -886,6 +892,23 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool DownloadFilePreview(SimSession& session, const std::u16string& messageId);
   bool DownloadMessageFile(SimSession& session, const std::u16string& reference,
                            const std::u16string& messageId);
+  // A code snippet's package fetch: the data file lands at the package's path on the next
+  // pump and the message's send result (0) is raised; while downloads are held it starts
+  // and never ends.
+  bool DownloadSnippetPackage(SimSession& session, SimMessage& message);
+
+ public:
+  // A code snippet from the session's buddy ("messenger.DeliverSnippet"): its title is the
+  // package's name, its package (a plain file of sim/data/files) lies in the session's data
+  // folder, there at once with onDisk, else fetched on request. Answers the message id,
+  // empty for an unknown session or package.
+  std::u16string DeliverSnippet(const std::u16string& sessionId, const std::u16string& package,
+                                bool onDisk);
+  void HoldSnippetDownloads(bool hold) { holdSnippetDownloads_ = hold; }
+
+ private:
+  std::map<std::u16string, std::u16string> snippetSources_;  // message id -> data file
+  bool holdSnippetDownloads_ = false;
   void FailNextMessageFileDownload(int code) { failNextMessageFileDownload_ = code; }
   bool SetMessageRestricted(const std::u16string& sessionId, const std::u16string& messageId,
                             bool restricted);

@@ -905,28 +905,46 @@ constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
-// ---- File cards of text-and-files rows ----
+// ---- The code snippet row ----
+constexpr UINT kLayoutCodeSnippetItem = 11177;
+constexpr UINT kStringSnippetCodeType = 12911;
+constexpr UINT kStringSnippetMoreLines = 12913;
+constexpr UINT kStringSnippetGetEditor = 12916;
+
+// ---- File transfers: the file transfer row and the file cards of text-and-files rows ----
+constexpr UINT kLayoutFileTransferItem = 11117;
 constexpr UINT kLayoutChatFileItem = 11224;
-// The info line while a transfer waits to start: upload, download.
-constexpr UINT kStringFileCardUploadWaiting = 2030;
-constexpr UINT kStringFileCardDownloadWaiting = 2138;
+// The status or info line while a transfer gets ready.
+constexpr UINT kStringFileUploadPreparing = 2030;
+constexpr UINT kStringFileDownloadPreparing = 2138;
 // Why a transfer failed, by reason (11, 20 to 25); other reasons get the code
 // (kStringFileSendFailedCode).
 constexpr UINT kStringFileCardReasonReadFailed = 2141;
-// The size line's suffixes: while hovered (download, retry, open, resend) and otherwise
-// (transfer failed, failed, not sent).
-constexpr UINT kStringFileCardHoverOpen = 2178;
-constexpr UINT kStringFileCardHoverDownload = 2266;
-constexpr UINT kStringFileCardHoverRetry = 2267;
-constexpr UINT kStringFileCardHoverResend = 2268;
-constexpr UINT kStringFileCardTransferFailed = 2269;
-constexpr UINT kStringFileCardFailed = 2270;
-constexpr UINT kStringFileCardNotSent = 2271;
+// What follows the size: finished (the hint to open), the outside service's share and its
+// hover hint (@1 the size, @2 or @1 the service's name), and the name used when the service
+// has none.
+constexpr UINT kStringFileTransferCompleted = 2178;
+constexpr UINT kStringFileSharedFromService = 2201;
+constexpr UINT kStringFileOpenInService = 2202;
+constexpr UINT kStringFileSharedFromOutside = 12688;
+constexpr UINT kStringFileStorageServiceName = 12689;
+// The size line's suffixes by state: not downloaded, failed (retry), canceled (resend), and
+// the failures and cancel shown while not hovered.
+constexpr UINT kStringFileDownload = 2266;
+constexpr UINT kStringFileTransferRetry = 2267;
+constexpr UINT kStringFileUploadResend = 2268;
+constexpr UINT kStringFileDownloadFailed = 2269;
+constexpr UINT kStringFileUploadFailed = 2270;
+constexpr UINT kStringFileUploadCanceled = 2271;
 // The transfer buttons' tooltips and the more button's accessible name.
-constexpr UINT kStringFileCardPause = 2272;
-constexpr UINT kStringFileCardCancel = 2273;
-constexpr UINT kStringFileCardResume = 2274;
+constexpr UINT kStringFileTransferPause = 2272;
+constexpr UINT kStringFileTransferCancel = 2273;
+constexpr UINT kStringFileTransferResume = 2274;
 constexpr UINT kStringFileCardMore = 14403;
+constexpr UINT kStringFileDownloading = 12633;
+constexpr UINT kStringFileUploading = 12634;
+constexpr UINT kStringFileUploadPaused = 12635;
+constexpr UINT kStringFileDownloadPaused = 12636;
 
 // ---- File status badge ----
 // The small round badge over a file's icon: one picture per transfer state, and the ring

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chat/input/MarkdownUIRichEdit.h"
+#include "chat/input/RichEditUIEx.h"
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/cards/AppTemplateContentUI.h"
@@ -61,6 +62,7 @@ constexpr ControlClass kClasses[] = {
     {u"ChatImageContainer", &Make<CChatImageContainerUI>},
     {u"TextLinkRichEdit", &Make<CTextLinkUIRichEdit>},
     {u"MarkdownRichEdit", &Make<CMarkdownUIRichEdit>},
+    {u"RichEditEx", &Make<CRichEditUIEx>},
     {u"AppTemplateContent", &Make<CAppTemplateContentUI>},
     {u"VerticalSideBar", &Make<Skarn::CVerticalSideBarUI>},
     {u"TextEditStyleLayout", &Make<CTextEditStyleLayoutUI>},

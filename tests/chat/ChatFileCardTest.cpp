@@ -259,12 +259,12 @@ TEST_F(ChatFileCardTest, HoverChangesTheSizeLineByState) {
   CChatFileItemTestApi api(failed);
   failed->HoverItem(true);
   EXPECT_EQ(api.SizeLabel()->GetText(),
-            (size + u" - " + module_res::Text(chat_res::kStringFileCardHoverRetry)).GetString());
+            (size + u" - " + module_res::Text(chat_res::kStringFileTransferRetry)).GetString());
   EXPECT_TRUE(api.MoreButton()->IsVisible());
   EXPECT_FALSE(api.MoreButton()->IsEnabled()) << "no attachment menu yet";
   failed->HoverItem(false);
   EXPECT_EQ(api.SizeLabel()->GetText(),
-            (size + u" - " + module_res::Text(chat_res::kStringFileCardFailed)).GetString());
+            (size + u" - " + module_res::Text(chat_res::kStringFileUploadFailed)).GetString());
   EXPECT_EQ(api.SizeLabel()->GetTextColor(), 0xFFE02828u);
   EXPECT_FALSE(api.MoreButton()->IsVisible());
 
@@ -272,7 +272,7 @@ TEST_F(ChatFileCardTest, HoverChangesTheSizeLineByState) {
   notOnDisk->HoverItem(true);
   EXPECT_EQ(
       CChatFileItemTestApi(notOnDisk).SizeLabel()->GetText(),
-      (FormatFileSize(100) + u" - " + module_res::Text(chat_res::kStringFileCardHoverDownload))
+      (FormatFileSize(100) + u" - " + module_res::Text(chat_res::kStringFileDownload))
           .GetString());
   notOnDisk->HoverItem(false);
 }

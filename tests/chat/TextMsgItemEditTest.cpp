@@ -10,6 +10,7 @@
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatUIManager.h"
 #include "LargeGroupsData.h"
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "MessagePanelFixture.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ResourceIds.h"

@@ -204,9 +204,13 @@ int ExtractCurrentZipEntry(unzFile zip, const std::string& destFolder, const std
   return UNZ_OK;
 }
 
-bool ExtractZipToFolder(ZipExtractOptions options, const ZipExtractFilter* filter) {
+unzFile OpenZipArchive(const std::string& zipPath) {
   zlib_filefunc64_def io = ZipFileFunctions();
-  unzFile zip = unzOpen2_64(options.zipPath.c_str(), &io);
+  return unzOpen2_64(zipPath.c_str(), &io);
+}
+
+bool ExtractZipToFolder(ZipExtractOptions options, const ZipExtractFilter* filter) {
+  unzFile zip = OpenZipArchive(options.zipPath);
   if (!zip) return false;
   unz_global_info64 global{};
   bool ok = unzGetGlobalInfo64(zip, &global) == UNZ_OK &&

@@ -40,6 +40,10 @@ inline constexpr int kZipJoinedPathLimit = 511;
 // was written before the failure stays.
 bool ExtractZipToFolder(ZipExtractOptions options, const ZipExtractFilter* filter);
 
+// The archive opened for reading through the module's own paths (ANSI code page), or null;
+// the caller closes it with unzClose.
+unzFile OpenZipArchive(const std::string& zipPath);
+
 // Writes the archive's current entry under the folder: 0, else a minizip error or
 // kZipEntryRefused. A name is refused when it is absolute, names a drive or a stream, has a
 // parent step (or any step of dots alone) or a device name, or once cleaned would not lie

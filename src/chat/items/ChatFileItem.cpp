@@ -56,18 +56,18 @@ void SetVisibleIfChanged(DuiLib::CControlUI* control, bool visible) {
 
 // Shown while the card is not hovered (and by every new state).
 constexpr FileCardSizeSuffix kPlainSuffixes[] = {
-    {5, chat_res::kStringFileCardNotSent, true, kSizeColor},
-    {4, chat_res::kStringFileCardFailed, true, kErrorColor},
-    {11, chat_res::kStringFileCardTransferFailed, true, kErrorColor},
+    {5, chat_res::kStringFileUploadCanceled, true, kSizeColor},
+    {4, chat_res::kStringFileUploadFailed, true, kErrorColor},
+    {11, chat_res::kStringFileDownloadFailed, true, kErrorColor},
 };
 // Shown while hovered: what a click would do.
 constexpr FileCardSizeSuffix kHoverSuffixes[] = {
-    {0, chat_res::kStringFileCardHoverDownload, true, kSizeColor},
-    {4, chat_res::kStringFileCardHoverRetry, true, kErrorColor},
-    {11, chat_res::kStringFileCardHoverRetry, true, kErrorColor},
-    {3, chat_res::kStringFileCardHoverOpen, false, kSizeColor},
-    {10, chat_res::kStringFileCardHoverOpen, false, kSizeColor},
-    {5, chat_res::kStringFileCardHoverResend, true, kSizeColor},
+    {0, chat_res::kStringFileDownload, true, kSizeColor},
+    {4, chat_res::kStringFileTransferRetry, true, kErrorColor},
+    {11, chat_res::kStringFileTransferRetry, true, kErrorColor},
+    {3, chat_res::kStringFileTransferCompleted, false, kSizeColor},
+    {10, chat_res::kStringFileTransferCompleted, false, kSizeColor},
+    {5, chat_res::kStringFileUploadResend, true, kSizeColor},
 };
 
 template <size_t N>
@@ -158,9 +158,9 @@ void CChatFileItem::DoInit() {
   const struct {
     DuiLib::CButtonUI* button;
     UINT tooltip;
-  } transferButtons[] = {{m_pPauseButton, chat_res::kStringFileCardPause},
-                         {m_pResumeButton, chat_res::kStringFileCardResume},
-                         {m_pCancelButton, chat_res::kStringFileCardCancel}};
+  } transferButtons[] = {{m_pPauseButton, chat_res::kStringFileTransferPause},
+                         {m_pResumeButton, chat_res::kStringFileTransferResume},
+                         {m_pCancelButton, chat_res::kStringFileTransferCancel}};
   for (const auto& entry : transferButtons) {
     if (!entry.button) continue;
     entry.button->OnNotify += DuiLib::MakeDelegate(this, &CChatFileItem::OnTransferButtonClick);
@@ -306,8 +306,8 @@ void CChatFileItem::UpdateTransferInfo() {
   if (!GetSessionService() || !m_pInfoLabel) return;
   Vrel::CStringW text;
   switch (m_transferState) {
-    case kUploadReset: text = module_res::Text(chat_res::kStringFileCardUploadWaiting); break;
-    case kDownloadReset: text = module_res::Text(chat_res::kStringFileCardDownloadWaiting); break;
+    case kUploadReset: text = module_res::Text(chat_res::kStringFileUploadPreparing); break;
+    case kDownloadReset: text = module_res::Text(chat_res::kStringFileDownloadPreparing); break;
     case kFailed:
     case kTransferFailed: text = GetFailReasonText(); break;
     default: return;

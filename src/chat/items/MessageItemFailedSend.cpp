@@ -152,6 +152,14 @@ void CMessageItemWithHeaderAndAvatar::NotifySessionMessagesChanged() {
   SendHub<kNotifySessionMessagesChanged>(sessionId.GetString(), 0);
 }
 
+Vrel::CStringW SendFailedAccPrefix() {
+  Vrel::CStringW prefix = module_res::Text(chat_res::kStringAccError);
+  prefix += u" ";
+  prefix += module_res::Text(chat_res::kStringMessageNotSent);
+  prefix += u".";
+  return prefix;
+}
+
 void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (fileName.IsEmpty() || !messenger) return;

@@ -194,7 +194,7 @@ CMessageItemBase* CAddMessageHandler::BuildFileItem(const ChatMessageInfo& recor
                                        m_pSink ? m_pSink->GetFileTransferItemSink() : nullptr);
   if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, false)) return nullptr;
   item->SetSendState(m_sendState);
-  item->SetFileData(record);
+  item->SetMessage(record);
   if (record.badgeFlag && service->IsRoomBuddy(record.sessionId)) item->ShowHeaderBadge(true);
   item->UpdateView();
   return item;
@@ -219,8 +219,9 @@ CMessageItemBase* CAddMessageHandler::BuildCodeSnippetItem(const ChatMessageInfo
   const bool skipDateLine = record.state == 4 || record.contentState == 4;
   if (!PlaceHeaderItem(item, record, list, fromTop, skipDateLine, false)) return nullptr;
   item->SetSendState(m_sendState);
+  item->SetMessageRecord(record);
   item->SetSnippetSink(m_pSink ? m_pSink->GetCodeSnippetMessageItemSink() : nullptr);
-  item->UpdateSnippet(record);
+  item->UpdateMessage(true, 0);
   return item;
 }
 

@@ -241,6 +241,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // The backend's answer to an edit of a card's message text or field value: to the card.
   void OnAppCardEdited(const AppCardEditResult* result, bool success);
   void OnLinkPreviewsReady(const tagStringTriple* pair);
+  // A snippet row hears how the fetch of its package ended (0: it arrived).
+  void OnSnippetFileResult(const ChatMessageInfo* record, int result);
   // A message was deleted but stays as a placeholder: its row is built again, unstarred.
   void OnMessageDeletedKept(const WCHAR* sessionId, const WCHAR* messageId);
   // A reply left its thread: the thread's row refreshes its replies.

@@ -155,6 +155,10 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyListLinkPreviewsReady:
       OnLinkPreviewsReady(HubValue1<kNotifyListLinkPreviewsReady>(value1));
       break;
+    case kNotifyListMessageResult:
+      OnSnippetFileResult(HubValue1<kNotifyListMessageResult>(value1),
+                          HubValue2<kNotifyListMessageResult>(value2));
+      break;
     case kNotifyListReactionsShown: {
       const auto [pair, hidden] = HubRead<kNotifyListReactionsShown>(value1, value2);
       OnReactionsShown(pair, hidden != 0);
@@ -300,6 +304,14 @@ void CChatMessageListHelper::OnMessageEdited(const ChatMessageInfo* record, bool
     snippet->SetEditedTime(EditedSeconds(record->auxTime));
     snippet->RefreshHeader();
   }
+}
+
+void CChatMessageListHelper::OnSnippetFileResult(const ChatMessageInfo* record, int result) {
+  if (!record || !m_pList || !TakesSession(record->sessionId)) return;
+  auto* snippet = dynamic_cast<CCodeSnippetMsgItemUI*>(FindMessageItem(record->messageId));
+  if (!snippet) return;
+  if (record->state == 4) snippet->UpdateMessage(false, 4);
+  else snippet->UpdateMessage(false, result == 0 ? 0 : 11);
 }
 
 void CChatMessageListHelper::OnRefreshMessageBody(const ChatMessageInfo* record) {
