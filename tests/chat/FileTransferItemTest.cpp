@@ -16,6 +16,7 @@
 #include "duilib/UIlib.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
+#include "sim/SimScript.h"
 #include "skarn/ClickGuard.h"
 #include "support/platform/DesktopFixture.h"
 
@@ -238,6 +239,27 @@ TEST_F(FileTransferItemTest, AnOutsideFileNeverTransfersAndOpensOnlyItsWebLink) 
   CFileTransferItemUI* script = Row(u"ft-script");
   ClickCard(script);
   EXPECT_EQ(Host().App().OpenedPages().size(), before + 1) << "a local path never opens";
+}
+
+TEST_F(FileTransferItemTest, ABuddysOutsideFileArrivesAsAnOutsideFile) {
+  const std::u16string id = Host().Script().DeliverCloudFile(
+      kAlex, u"budget.xlsx", u"https://drive.example.com/d/93ab");
+  ASSERT_FALSE(id.empty());
+  Pump();
+  ChatMessageInfo record;
+  ASSERT_TRUE(Service()->GetMessageRecord(kAlex, id.c_str(), record));
+  EXPECT_EQ(record.kind, 15u);
+  EXPECT_EQ(record.senderJid, kAlex);
+  EXPECT_EQ(record.file.fileKind, 2u);
+  EXPECT_EQ(record.fileDisplayState, 17u);
+  EXPECT_TRUE(Host().Script().DeliverCloudFile(u"nobody@sim.local", u"x", u"https://a").empty());
+
+  CFileTransferItemUI* row = Row(id.c_str());
+  EXPECT_EQ(Text(row, u"lb_filetransfername"), u"budget.xlsx");
+  EXPECT_EQ(Text(row, u"lb_tips"), u"24.00 KB - Shared from Filewell");
+  ClickCard(row);
+  ASSERT_FALSE(Host().App().OpenedPages().empty());
+  EXPECT_EQ(Host().App().OpenedPages().back().second, u"https://drive.example.com/d/93ab");
 }
 
 TEST_F(FileTransferItemTest, TheCardsClickDoesWhatTheStateOffers) {
