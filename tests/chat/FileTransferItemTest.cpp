@@ -242,8 +242,8 @@ TEST_F(FileTransferItemTest, AnOutsideFileNeverTransfersAndOpensOnlyItsWebLink) 
 }
 
 TEST_F(FileTransferItemTest, ABuddysOutsideFileArrivesAsAnOutsideFile) {
-  const std::u16string id = Host().Script().DeliverCloudFile(
-      kAlex, u"budget.xlsx", u"https://drive.example.com/d/93ab");
+  const std::u16string id =
+      Host().Script().DeliverCloudFile(kAlex, u"budget.xlsx", u"https://drive.example.com/d/93ab");
   ASSERT_FALSE(id.empty());
   Pump();
   ChatMessageInfo record;
