@@ -358,6 +358,16 @@ TEST_F(FileTransferItemTest, OnlyRowsInViewTurnTheirRing) {
   EXPECT_EQ(rows.back()->GetStatusIcon()->GetState(), 9);
 }
 
+TEST_F(FileTransferItemTest, AScreenReaderHearsSenderTimeNameAndStatus) {
+  CFileTransferItemUI* row = Row(u"ft-file");
+  row->SetSenderName(u"Alex Rivera");
+  row->UpdateTransferState(static_cast<int>(State::Downloading), 0);
+  const std::u16string text(row->GetText().GetData());
+  const std::u16string time = Text(row, u"lb_msgtime");
+  EXPECT_EQ(text, u"Alex Rivera " + time + u"  photo.JPG 2.00 KB Downloading \r\n");
+  EXPECT_EQ(std::u16string(row->GetAccDisplayName().GetData()), text) << "not failed: no prefix";
+}
+
 class FileTransferNoResumeTest : public FileTransferItemTest {
  protected:
   void AddData(Json::Value& root) override {
