@@ -14,10 +14,12 @@
 #include "chat/items/FileTransferItemUI.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
+#include "module/NotificationIds.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "skarn/ClickGuard.h"
+#include "support/module/HubRecorder.h"
 #include "support/platform/DesktopFixture.h"
 
 namespace {
@@ -366,6 +368,15 @@ TEST_F(FileTransferItemTest, AScreenReaderHearsSenderTimeNameAndStatus) {
   const std::u16string time = Text(row, u"lb_msgtime");
   EXPECT_EQ(text, u"Alex Rivera " + time + u"  photo.JPG 2.00 KB Downloading \r\n");
   EXPECT_EQ(std::u16string(row->GetAccDisplayName().GetData()), text) << "not failed: no prefix";
+}
+
+TEST_F(FileTransferItemTest, AResendRetriesTheFileAndTellsTheLists) {
+  CFileTransferItemUI* row = Row(u"ft-file");
+  row->UpdateTransferState(static_cast<int>(State::UploadFailed), 0);
+  pt::test::HubRecorder hub({kNotifyMessageResent, kNotifySessionMessagesChanged});
+  row->ResendMessage();
+  EXPECT_EQ(sink.actions, (std::vector<int>{6}));
+  EXPECT_EQ(hub.Ids(), (std::vector<UINT>{kNotifyMessageResent, kNotifySessionMessagesChanged}));
 }
 
 class FileTransferNoResumeTest : public FileTransferItemTest {
