@@ -14,9 +14,12 @@
 #include "chat/items/FileTransferItemUI.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
+#include "module/NotificationIds.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
+#include "sim/SimScript.h"
 #include "skarn/ClickGuard.h"
+#include "support/module/HubRecorder.h"
 #include "support/platform/DesktopFixture.h"
 
 namespace {
@@ -240,6 +243,27 @@ TEST_F(FileTransferItemTest, AnOutsideFileNeverTransfersAndOpensOnlyItsWebLink) 
   EXPECT_EQ(Host().App().OpenedPages().size(), before + 1) << "a local path never opens";
 }
 
+TEST_F(FileTransferItemTest, ABuddysOutsideFileArrivesAsAnOutsideFile) {
+  const std::u16string id =
+      Host().Script().DeliverCloudFile(kAlex, u"budget.xlsx", u"https://drive.example.com/d/93ab");
+  ASSERT_FALSE(id.empty());
+  Pump();
+  ChatMessageInfo record;
+  ASSERT_TRUE(Service()->GetMessageRecord(kAlex, id.c_str(), record));
+  EXPECT_EQ(record.kind, 15u);
+  EXPECT_EQ(record.senderJid, kAlex);
+  EXPECT_EQ(record.file.fileKind, 2u);
+  EXPECT_EQ(record.fileDisplayState, 17u);
+  EXPECT_TRUE(Host().Script().DeliverCloudFile(u"nobody@sim.local", u"x", u"https://a").empty());
+
+  CFileTransferItemUI* row = Row(id.c_str());
+  EXPECT_EQ(Text(row, u"lb_filetransfername"), u"budget.xlsx");
+  EXPECT_EQ(Text(row, u"lb_tips"), u"24.00 KB - Shared from Filewell");
+  ClickCard(row);
+  ASSERT_FALSE(Host().App().OpenedPages().empty());
+  EXPECT_EQ(Host().App().OpenedPages().back().second, u"https://drive.example.com/d/93ab");
+}
+
 TEST_F(FileTransferItemTest, TheCardsClickDoesWhatTheStateOffers) {
   struct Case {
     const char* name;
@@ -334,6 +358,25 @@ TEST_F(FileTransferItemTest, OnlyRowsInViewTurnTheirRing) {
   pm.UpdateLayout();
   EXPECT_TRUE(rows.back()->GetStatusIcon()->IsSpinning());
   EXPECT_EQ(rows.back()->GetStatusIcon()->GetState(), 9);
+}
+
+TEST_F(FileTransferItemTest, AScreenReaderHearsSenderTimeNameAndStatus) {
+  CFileTransferItemUI* row = Row(u"ft-file");
+  row->SetSenderName(u"Alex Rivera");
+  row->UpdateTransferState(static_cast<int>(State::Downloading), 0);
+  const std::u16string text(row->GetText().GetData());
+  const std::u16string time = Text(row, u"lb_msgtime");
+  EXPECT_EQ(text, u"Alex Rivera " + time + u"  photo.JPG 2.00 KB Downloading \r\n");
+  EXPECT_EQ(std::u16string(row->GetAccDisplayName().GetData()), text) << "not failed: no prefix";
+}
+
+TEST_F(FileTransferItemTest, AResendRetriesTheFileAndTellsTheLists) {
+  CFileTransferItemUI* row = Row(u"ft-file");
+  row->UpdateTransferState(static_cast<int>(State::UploadFailed), 0);
+  pt::test::HubRecorder hub({kNotifyMessageResent, kNotifySessionMessagesChanged});
+  row->ResendMessage();
+  EXPECT_EQ(sink.actions, (std::vector<int>{6}));
+  EXPECT_EQ(hub.Ids(), (std::vector<UINT>{kNotifyMessageResent, kNotifySessionMessagesChanged}));
 }
 
 class FileTransferNoResumeTest : public FileTransferItemTest {
