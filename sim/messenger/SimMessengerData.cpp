@@ -293,6 +293,21 @@ bool ReadStyleRanges(const MessengerDataReader& message, ns_kavo_messager::Style
           !r.Int64("value", value))
         return false;
       range.rangeValue = value;
+      // "numbers": up to five unsigned 32-bit values (an attachment's size, width, height).
+      const Json::Value& numbers = list[i]["numbers"];
+      if (!numbers.isNull()) {
+        if (!numbers.isArray() || numbers.size() > 5) {
+          error = at + ".numbers: expected at most five numbers";
+          return false;
+        }
+        for (Json::ArrayIndex n = 0; n < numbers.size(); ++n) {
+          if (!numbers[n].isUInt()) {
+            error = at + ".numbers: expected unsigned 32-bit numbers";
+            return false;
+          }
+          range.numbers[n] = numbers[n].asUInt();
+        }
+      }
       ranges.push_back(std::move(range));
     }
   }

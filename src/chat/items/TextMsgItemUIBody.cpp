@@ -206,10 +206,8 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     BuildFontStyleRanges(kinds, masks, 0);
     m_pEmojiParser->ShiftStyleRangeMap(body.text, body.spans, kinds, false);
     ResetBodyFormatting();
-    if (rich) {
-      ApplyStyleRanges(std::move(kinds));
-      OnBodyStylesApplied(body.styleRanges);
-    }
+    if (rich) ApplyStyleRanges(std::move(kinds));
+    if (IsReadable()) OnBodyStylesApplied(body.styleRanges);
   }
   m_pEdit->ClearLinks();
   m_formatterMarks = 0;
