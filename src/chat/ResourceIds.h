@@ -905,4 +905,9 @@ constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
+// ---- Picture attachments of a text-and-files row ----
+// One picture tile: its layout and the accessible name of its "more" button.
+constexpr UINT kLayoutChatImageItem = 11223;
+constexpr UINT kStringAttachmentMore = 14403;
+
 }  // namespace chat_res
