@@ -34,9 +34,7 @@ namespace {
 // size past any real picture would overflow the layout's arithmetic. 0 means "not given".
 constexpr uint32_t kMaxNaturalSide = 100000;
 
-LONG NaturalSide(uint32_t value) {
-  return static_cast<LONG>(std::min(value, kMaxNaturalSide));
-}
+LONG NaturalSide(uint32_t value) { return static_cast<LONG>(std::min(value, kMaxNaturalSide)); }
 
 constexpr DWORD kEmptyPictureColor = 0xFFFFFFFF;
 
@@ -66,6 +64,7 @@ T* FindNamed(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
 CChatImageItem::CChatImageItem(DuiLib::CPaintManagerUI* pManager,
                                DuiLib::IDialogBuilderCallback* callback, IImageAttachmentSink* sink)
     : CMsgContainerElementBase(pManager, callback), m_pSink(sink) {
+  EnableOutlineFocus();
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutChatImageItem), u"XML", callback,
                       pManager, this))
@@ -93,7 +92,8 @@ void CChatImageItem::DoInit() {
   if (m_initialised) return;
   m_pPictureBox = FindNamed<DuiLib::CContainerUI>(this, u"image_layout", u"Container");
   m_pPicture = FindNamed<CD2DImageUI>(this, u"win_imgmsg", u"D2DImage");
-  if (m_pPicture) m_pPicture->OnNotify += DuiLib::MakeDelegate(this, &CChatImageItem::OnPictureNotify);
+  if (m_pPicture)
+    m_pPicture->OnNotify += DuiLib::MakeDelegate(this, &CChatImageItem::OnPictureNotify);
   m_pMoreButton = FindSubControl(u"button_more");
   if (m_pMoreButton) {
     m_pMoreButton->OnNotify += DuiLib::MakeDelegate(this, &CChatImageItem::OnMoreNotify);
@@ -117,7 +117,8 @@ void CChatImageItem::SetPos(RECT rc, bool needInvalidate) {
   CMsgContainerElementBase::SetPos(rc, true);
   const LONG width = rc.right - rc.left;
   const LONG height = rc.bottom - rc.top;
-  for (DuiLib::CControlUI* centred : {static_cast<DuiLib::CControlUI*>(m_pWaiting), m_pLoadFailSign}) {
+  for (DuiLib::CControlUI* centred :
+       {static_cast<DuiLib::CControlUI*>(m_pWaiting), m_pLoadFailSign}) {
     if (!centred) continue;
     const LONG w = ToPixel(centred->GetFixedWidth());
     const LONG h = ToPixel(centred->GetFixedHeight());
@@ -477,8 +478,8 @@ void CChatImageItem::ApplyDisplaySize(SIZE& size) {
   size = m_pPicture->GetImageSize();
   if (size.cx == 0 || size.cy == 0) size = {m_naturalWidth, m_naturalHeight};
   for (DuiLib::CControlUI* control :
-       {static_cast<DuiLib::CControlUI*>(m_pPicture), static_cast<DuiLib::CControlUI*>(m_pPictureBox),
-        static_cast<DuiLib::CControlUI*>(this)}) {
+       {static_cast<DuiLib::CControlUI*>(m_pPicture),
+        static_cast<DuiLib::CControlUI*>(m_pPictureBox), static_cast<DuiLib::CControlUI*>(this)}) {
     control->SetFixedWidth(m_displayWidth);
     control->SetFixedHeight(m_displayHeight);
   }

@@ -117,11 +117,11 @@ class CChatImageItem : public CMsgContainerElementBase, public Vrel::CTimerProc 
   bool IsFromHere(const DuiLib::TNotifyUI& msg, DuiLib::CControlUI* control) const;
 
   IImageAttachmentSink* m_pSink;
-  DuiLib::CContainerUI* m_pPictureBox = nullptr;    // owned by the element's children
-  CD2DImageUI* m_pPicture = nullptr;                // owned by the element's children
-  DuiLib::CGifImageUI* m_pWaiting = nullptr;        // owned by the element's children
-  DuiLib::CControlUI* m_pMoreButton = nullptr;      // owned by the element's children
-  DuiLib::CControlUI* m_pLoadFailSign = nullptr;    // owned by the element's children
+  DuiLib::CContainerUI* m_pPictureBox = nullptr;  // owned by the element's children
+  CD2DImageUI* m_pPicture = nullptr;              // owned by the element's children
+  DuiLib::CGifImageUI* m_pWaiting = nullptr;      // owned by the element's children
+  DuiLib::CControlUI* m_pMoreButton = nullptr;    // owned by the element's children
+  DuiLib::CControlUI* m_pLoadFailSign = nullptr;  // owned by the element's children
   Vrel::CStringW m_fallbackPath;
   mutable Vrel::CStringW m_description;
   bool m_pictureOnHand = false;
