@@ -59,6 +59,17 @@ void SimMessenger::StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* m
   }
 }
 
+std::u16string SimMessenger::FindAttachmentFileId(const std::u16string& sessionId,
+                                                  const std::u16string& secondId,
+                                                  LONGLONG key) const {
+  SimSession* session = FindAnySession(sessionId);
+  auto* message = session
+                      ? static_cast<SimMessage*>(session->FindMessageBySecondId(secondId.c_str()))
+                      : nullptr;
+  const SimAttachment* attachment = message ? message->FindAttachment(key) : nullptr;
+  return attachment ? attachment->fileId : std::u16string();
+}
+
 bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16string& messageId,
                                            const std::u16string& target, LONGLONG key) {
   SimMessage* message = session.Find(messageId);
@@ -68,6 +79,9 @@ bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16st
     return false;
   attachment->transferState = SimAttachment::kDownloading;
   attachment->transferred = 0;
+  // The data set's percent and reason told of the state before this download.
+  attachment->percent = -1;
+  attachment->failureReason = 0;
   attachment->targetPath = target;
   const std::u16string sessionId = session.GetSessionId();
   attachmentDownloads_.insert({sessionId, messageId, key});
@@ -80,6 +94,12 @@ bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16st
     if (!a) return {};
     std::string bytes;
     const bool read = a->dataFile.empty() || ReadDataFile(a->dataFile, bytes);
+    // The messenger makes its own folder of the session's files when it first writes there.
+    const std::filesystem::path native(pt::ToNativePath(target));
+    if (native.string().rfind(pt::DataRoot() + "/sessions/", 0) == 0) {
+      std::error_code ignored;
+      std::filesystem::create_directories(native.parent_path(), ignored);
+    }
     int result = 0;
     if (read && WriteDiskFile(target, bytes)) {
       a->localPath = target;

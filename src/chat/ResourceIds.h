@@ -914,4 +914,9 @@ constexpr UINT kStringAccFileAttachments = 40292;
 constexpr UINT kStringSpokenPictureCount = 40294;
 constexpr UINT kStringSpokenFileCount = 40295;
 
+// ---- Picture attachments of a text-and-files row ----
+// One picture tile: its layout and the accessible name of its "more" button.
+constexpr UINT kLayoutChatImageItem = 11223;
+constexpr UINT kStringAttachmentMore = 14403;
+
 }  // namespace chat_res

@@ -45,13 +45,19 @@ AttachmentMap Attachments(std::initializer_list<std::pair<int, const char16_t*>>
   return map;
 }
 
-// The names the container's elements show, in order.
+// The names the container's elements show, in order; a picture tile shows its picture, so
+// it is named by the file name of its range's path.
 std::vector<std::u16string> ShownNames(DuiLib::CContainerUI* container) {
   std::vector<std::u16string> names;
   for (int i = 0; i < container->GetCount(); ++i) {
     auto* element = static_cast<DuiLib::CContainerUI*>(container->GetItemAt(i));
     DuiLib::CControlUI* label = element->FindSubControl(u"lb_attachment_name");
-    names.emplace_back(label ? label->GetText().GetData() : u"<no label>");
+    if (auto* picture = dynamic_cast<CChatImageItem*>(element)) {
+      const std::u16string& path = picture->GetStyleItem().rangeTextB;
+      names.emplace_back(path.substr(path.find_last_of(u"\\/") + 1));
+    } else {
+      names.emplace_back(label ? label->GetText().GetData() : u"<no label>");
+    }
   }
   return names;
 }

@@ -259,6 +259,7 @@ void CTextAndFileMsgItemUI::SetPos(RECT rc, bool needInvalidate) {
   }
   m_laidOutWidth = rc.right - rc.left;
   PlaceOverlays(rc, needInvalidate);
+  ArmPictureLoads();
 }
 
 void CTextAndFileMsgItemUI::PlaceOverlays(const RECT& rc, bool needInvalidate) {
