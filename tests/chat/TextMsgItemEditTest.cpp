@@ -11,6 +11,7 @@
 #include "LargeGroupsData.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "MessagePanelFixture.h"
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/items/TextMsgItemEditUI.h"

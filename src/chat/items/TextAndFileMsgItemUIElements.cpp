@@ -44,12 +44,23 @@ void CTextAndFileMsgItemUI::MarkPictureNotSent(CChatImageItem* picture) {
 }
 
 void CTextAndFileMsgItemUI::ApplyFileCardWidth(CChatFileItem* file, int width) {
+  if (file->GetCardWidth() == width && file->GetFixedWidth() == width) return;
+  file->SetCardWidth(width);
   file->SetFixedWidth(width);
+  // The card's height follows its name's lines at this width.
+  file->ApplyCardLayout();
 }
 
-bool CTextAndFileMsgItemUI::ReapplyFileCard(CChatFileItem*) { return false; }
+bool CTextAndFileMsgItemUI::ReapplyFileCard(CChatFileItem* file) {
+  const int width = file->GetFixedWidth();
+  const int height = file->GetFixedHeight();
+  file->ApplyCardLayout();
+  return file->GetFixedWidth() != width || file->GetFixedHeight() != height;
+}
 
-void CTextAndFileMsgItemUI::ShowFileState(CChatFileItem*, int) {}
+void CTextAndFileMsgItemUI::ShowFileState(CChatFileItem* file, int state) {
+  file->SetTransferState(state, 0);
+}
 
 void CTextAndFileMsgItemUI::OnActiveChanged(bool active) {
   CTextMsgItemUI::OnActiveChanged(active);

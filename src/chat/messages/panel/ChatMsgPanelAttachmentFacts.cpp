@@ -28,7 +28,7 @@ std::vector<IMessagePanelFacts::AttachmentFact> CChatMsgPanel::GetAttachmentFact
     fact.name = name ? std::u16string(name->GetText().GetData())
                      : std::u16string(file->GetStyleItem().rangeTextB);
     if (info) fact.sizeLine = info->GetText().GetData();
-    fact.state = FileDisplayStateOf(file);
+    fact.state = file->GetTransferState();
     facts.push_back(std::move(fact));
   }
   return facts;
