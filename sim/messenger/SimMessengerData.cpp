@@ -434,7 +434,7 @@ bool ReadAttachments(const MessengerDataReader& message, std::vector<SimAttachme
                     a.percent = percent;
                   }
                   if (!keys.insert(a.key).second) return r.Fail("key", "duplicate");
-                  if (a.downloaded && a.localPath.empty())
+                  if (a.downloaded && a.localPath.empty() && a.dataFile.empty())
                     return r.Fail("localPath", "a downloaded attachment is on disk");
                   if (!a.dataFile.empty() && !IsPlainFileName(a.dataFile))
                     return r.Fail("dataFile", "must be a plain file name");

@@ -44,7 +44,9 @@ void CTextAndFileMsgItemUI::MarkPictureNotSent(CChatImageItem* picture) {
 }
 
 void CTextAndFileMsgItemUI::ApplyFileCardWidth(CChatFileItem* file, int width) {
-  if (file->GetCardWidth() == width && file->GetFixedWidth() == width) return;
+  if (file->GetCardWidth() == width && file->GetFixedWidth() == width &&
+      file->GetFixedHeight() > 0)
+    return;
   file->SetCardWidth(width);
   file->SetFixedWidth(width);
   // The card's height follows its name's lines at this width.

@@ -24,11 +24,13 @@ std::vector<IMessagePanelFacts::AttachmentFact> CChatMsgPanel::GetAttachmentFact
   for (CChatFileItem* file : row->GetFileElements()) {
     AttachmentFact fact;
     const DuiLib::CControlUI* name = file->FindSubControl(u"lb_filetransfername");
-    const DuiLib::CControlUI* info = file->FindSubControl(u"lb_filetransferinfo");
+    const DuiLib::CControlUI* size = file->FindSubControl(u"lb_tips");
     fact.name = name ? std::u16string(name->GetText().GetData())
                      : std::u16string(file->GetStyleItem().rangeTextB);
-    if (info) fact.sizeLine = info->GetText().GetData();
+    if (size) fact.sizeLine = size->GetText().GetData();
     fact.state = file->GetTransferState();
+    fact.width = file->GetFixedWidth();
+    fact.height = file->GetFixedHeight();
     facts.push_back(std::move(fact));
   }
   return facts;
