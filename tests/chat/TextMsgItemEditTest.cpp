@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatUIManager.h"
 #include "LargeGroupsData.h"
 #include "account/dialogs/SimpleMessageDialog.h"
