@@ -445,8 +445,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     static std::u16string editedMessage;
     if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
-    if (name == "attachments")
-      host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
+    if (name == "attachments") host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
     host::PrintDisclaimer();

@@ -31,7 +31,7 @@ class TextAndFileMsgItemTestApi {
 
 namespace {
 
-constexpr const WCHAR* kStudio = u"open-studio@groups.sim.local";
+constexpr const WCHAR* kFilesStudio = u"open-studio@groups.sim.local";
 
 FontStyleRange Attachment(int32_t start, const char16_t* name, uint32_t size = 0) {
   FontStyleRange range;
@@ -57,7 +57,7 @@ class PathPicture : public CChatImageItem {
 class TextAndFileMsgItemTest : public pt::test::MessagePanelFixture {
  protected:
   CTextAndFileMsgItemUI* OpenRow() {
-    CChatMsgPanel* studio = Open(kStudio);
+    CChatMsgPanel* studio = Open(kFilesStudio);
     if (!studio) return nullptr;
     return dynamic_cast<CTextAndFileMsgItemUI*>(
         studio->GetListHelper().FindMessageItem(u"os-files"));

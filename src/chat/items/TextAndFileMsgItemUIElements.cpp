@@ -12,8 +12,9 @@ SIZE CTextAndFileMsgItemUI::PictureNaturalSize(CChatImageItem* picture) {
   SIZE size{0, 0};
   picture->GetPictureSize(size);
   // A loaded picture's own size, else the message's, believed only up to the limit.
-  return {attachment_layout::PictureSideFromMessage(static_cast<uint32_t>(std::max<LONG>(size.cx, 0))),
-          attachment_layout::PictureSideFromMessage(static_cast<uint32_t>(std::max<LONG>(size.cy, 0)))};
+  return {
+      attachment_layout::PictureSideFromMessage(static_cast<uint32_t>(std::max<LONG>(size.cx, 0))),
+      attachment_layout::PictureSideFromMessage(static_cast<uint32_t>(std::max<LONG>(size.cy, 0)))};
 }
 
 void CTextAndFileMsgItemUI::ApplyPictureCell(CChatImageItem* picture,
@@ -44,8 +45,7 @@ void CTextAndFileMsgItemUI::MarkPictureNotSent(CChatImageItem* picture) {
 }
 
 void CTextAndFileMsgItemUI::ApplyFileCardWidth(CChatFileItem* file, int width) {
-  if (file->GetCardWidth() == width && file->GetFixedWidth() == width &&
-      file->GetFixedHeight() > 0)
+  if (file->GetCardWidth() == width && file->GetFixedWidth() == width && file->GetFixedHeight() > 0)
     return;
   file->SetCardWidth(width);
   file->SetFixedWidth(width);
