@@ -54,6 +54,8 @@ void CTextAndFileMsgItemUI::ApplyFileCardWidth(CChatFileItem* file, int width) {
 }
 
 bool CTextAndFileMsgItemUI::ReapplyFileCard(CChatFileItem* file) {
+  // A card already at its stored width keeps its lines: nothing is measured again.
+  if (file->GetFixedWidth() == file->GetCardWidth() && file->GetFixedHeight() > 0) return false;
   const int width = file->GetFixedWidth();
   const int height = file->GetFixedHeight();
   file->ApplyCardLayout();
