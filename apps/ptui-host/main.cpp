@@ -11,6 +11,7 @@
 #include <string>
 
 #include "HostAppCards.h"
+#include "HostAttachments.h"
 #include "HostChatSearch.h"
 #include "HostDisclaimer.h"
 #include "HostFeedback.h"
@@ -445,6 +446,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     static std::u16string editedMessage;
     if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
+    if (name == "attachments") host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
     host::PrintDisclaimer();

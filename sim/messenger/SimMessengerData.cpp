@@ -305,6 +305,21 @@ bool ReadStyleRanges(const MessengerDataReader& message, ns_kavo_messager::Style
           !r.Int64("value", value) || !ReadRangeValues(r, list[i]["values"], range.numbers))
         return false;
       range.rangeValue = value;
+      // "numbers": up to five unsigned 32-bit values (an attachment's size, width, height).
+      const Json::Value& numbers = list[i]["numbers"];
+      if (!numbers.isNull()) {
+        if (!numbers.isArray() || numbers.size() > 5) {
+          error = at + ".numbers: expected at most five numbers";
+          return false;
+        }
+        for (Json::ArrayIndex n = 0; n < numbers.size(); ++n) {
+          if (!numbers[n].isUInt()) {
+            error = at + ".numbers: expected unsigned 32-bit numbers";
+            return false;
+          }
+          range.numbers[n] = numbers[n].asUInt();
+        }
+      }
       ranges.push_back(std::move(range));
     }
   }
@@ -419,7 +434,7 @@ bool ReadAttachments(const MessengerDataReader& message, std::vector<SimAttachme
                     a.percent = percent;
                   }
                   if (!keys.insert(a.key).second) return r.Fail("key", "duplicate");
-                  if (a.downloaded && a.localPath.empty())
+                  if (a.downloaded && a.localPath.empty() && a.dataFile.empty())
                     return r.Fail("localPath", "a downloaded attachment is on disk");
                   if (!a.dataFile.empty() && !IsPlainFileName(a.dataFile))
                     return r.Fail("dataFile", "must be a plain file name");

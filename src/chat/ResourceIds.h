@@ -905,6 +905,20 @@ constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
+// ---- Text-with-files row ----
+// The accessible names of its picture and file containers, and the spoken counts of its
+// pictures and files ("%d"). The ids the row's description names for them already carry the
+// member notices' texts, so these texts have ids of their own.
+constexpr UINT kStringAccPictureAttachments = 40291;
+constexpr UINT kStringAccFileAttachments = 40292;
+constexpr UINT kStringSpokenPictureCount = 40294;
+constexpr UINT kStringSpokenFileCount = 40295;
+
+// ---- Picture attachments of a text-and-files row ----
+// One picture tile: its layout and the accessible name of its "more" button.
+constexpr UINT kLayoutChatImageItem = 11223;
+constexpr UINT kStringAttachmentMore = 14403;
+
 // ---- The code snippet row ----
 constexpr UINT kLayoutCodeSnippetItem = 11177;
 constexpr UINT kStringSnippetCodeType = 12911;
@@ -936,11 +950,10 @@ constexpr UINT kStringFileUploadResend = 2268;
 constexpr UINT kStringFileDownloadFailed = 2269;
 constexpr UINT kStringFileUploadFailed = 2270;
 constexpr UINT kStringFileUploadCanceled = 2271;
-// The transfer buttons' tooltips and the more button's accessible name.
+// The transfer buttons' tooltips (the more button's name is kStringAttachmentMore).
 constexpr UINT kStringFileTransferPause = 2272;
 constexpr UINT kStringFileTransferCancel = 2273;
 constexpr UINT kStringFileTransferResume = 2274;
-constexpr UINT kStringFileCardMore = 14403;
 constexpr UINT kStringFileDownloading = 12633;
 constexpr UINT kStringFileUploading = 12634;
 constexpr UINT kStringFileUploadPaused = 12635;

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const WCHAR* kStudio = u"open-studio@groups.sim.local";
+constexpr const WCHAR* kCardStudio = u"open-studio@groups.sim.local";
 constexpr int kFileMask = 0x2000000;
 
 struct Attachment {
@@ -118,7 +118,7 @@ class ChatFileCardTest : public pt::test::MessagePanelFixture {
   void SetUp() override {
     MessagePanelFixture::SetUp();
     if (HasFatalFailure()) return;
-    panel = Open(kStudio);
+    panel = Open(kCardStudio);
     ASSERT_NE(panel, nullptr);
   }
   CTextAndFileMsgItemUI* Row(const WCHAR* id) {
@@ -141,7 +141,7 @@ class ChatFileCardTest : public pt::test::MessagePanelFixture {
     if (!shown) return nullptr;
     auto card = std::make_unique<CChatFileItem>(shown->GetManager(), nullptr, &sink);
     card->SetKind(CMsgContainerElementBase::kKindFile);
-    card->SetSessionId(kStudio);
+    card->SetSessionId(kCardStudio);
     card->SetMessageId(messageId);
     card->SetStyleItem(shown->GetStyleItem());
     card->SetOwnerItem(Row(messageId));
@@ -149,7 +149,7 @@ class ChatFileCardTest : public pt::test::MessagePanelFixture {
     return card;
   }
   sim::SimAttachment* Backend(const WCHAR* messageId, int key) {
-    ns_kavo_messager::IMessengerSession* session = Host().Messenger().GetSessionById(kStudio);
+    ns_kavo_messager::IMessengerSession* session = Host().Messenger().GetSessionById(kCardStudio);
     auto* message =
         session ? static_cast<sim::SimMessage*>(session->GetMessageById(messageId)) : nullptr;
     return message ? message->FindAttachment(key) : nullptr;

@@ -16,6 +16,7 @@
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"
 #include "skarn/NewAvatarUI.h"
+#include "duilib/PaintManagerUI.h"
 #include "support/module/HubRecorder.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"

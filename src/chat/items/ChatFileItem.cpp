@@ -151,7 +151,7 @@ void CChatFileItem::DoInit() {
   if (m_pMoreButton) {
     m_pMoreButton->OnNotify += DuiLib::MakeDelegate(this, &CChatFileItem::OnCardNotify);
     m_pMoreButton->GetAccProxyObject()->SetDisplayName(
-        module_res::Text(chat_res::kStringFileCardMore).GetString());
+        module_res::Text(chat_res::kStringAttachmentMore).GetString());
     // The file's menu comes with the list's attachment menus.
     m_pMoreButton->SetEnabled(false);
   }

@@ -52,7 +52,7 @@ T* SnippetFind(DuiLib::CControlUI* root, const WCHAR* name) {
   return container ? dynamic_cast<T*>(container->FindSubControl(name)) : nullptr;
 }
 
-bool FileExists(const Vrel::CStringW& path) {
+bool SnippetFileExists(const Vrel::CStringW& path) {
   if (path.IsEmpty()) return false;
   const DWORD attributes = GetFileAttributesW(path.GetString());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -212,8 +212,8 @@ void CCodeSnippetMsgItemUI::DoInit() {
 
 bool CCodeSnippetMsgItemUI::HasSnippetFiles() const {
   if (m_basePath.IsEmpty()) return false;
-  return FileExists(m_basePath + m_extension) && FileExists(m_basePath + u"._rtf") &&
-         FileExists(m_basePath + u"._properties");
+  return SnippetFileExists(m_basePath + m_extension) && SnippetFileExists(m_basePath + u"._rtf") &&
+         SnippetFileExists(m_basePath + u"._properties");
 }
 
 bool CCodeSnippetMsgItemUI::IsBackendSendFailed() const {
@@ -254,7 +254,7 @@ void CCodeSnippetMsgItemUI::UpdateMessage(bool download, int state) {
   const Vrel::CStringW folder = UnpackFolder(packageFolder);
   if (!folder.IsEmpty() && !m_title.IsEmpty()) m_basePath = folder + u"\\" + m_title;
 
-  if (FileExists(package)) {
+  if (SnippetFileExists(package)) {
     if (!HasSnippetFiles() && !folder.IsEmpty()) ExtractSnippetPackage(package, folder);
     if (HasSnippetFiles()) {
       if (m_pWinWaiting) m_pWinWaiting->SetVisible(false);
@@ -477,7 +477,7 @@ HWND CCodeSnippetMsgItemUI::OwnerWindow() const {
 void CCodeSnippetMsgItemUI::CopySnippetText() {
   if (!m_pEditMsg || !m_pManager || m_basePath.IsEmpty()) return;
   const Vrel::CStringW path = m_basePath + m_extension;
-  if (!FileExists(path)) return;
+  if (!SnippetFileExists(path)) return;
   FILE* file = nullptr;
   if (_wfopen_s(&file, path.GetString(), u"rb") != 0 || !file) return;
   long size = -1;
