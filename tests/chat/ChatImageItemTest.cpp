@@ -201,6 +201,17 @@ TEST_F(ChatImageItemTest, EachStateShowsItsLookAndALoadFailureKeepsAGifWaiting) 
   // Uploading is downloading for a picture that is not on hand; this one is.
   png->SetImageState(2);
   EXPECT_EQ(png->GetImageStateValue(), 2);
+
+  // Both signs stand in the middle of the tile, at their own size (halves toward zero).
+  png->SetPos({100, 200, 301, 351}, true);
+  const RECT failure = png->FindSubControl(u"ctrl_loadfail")->GetPos();
+  const RECT waiting = png->FindSubControl(u"gif_waiting")->GetPos();
+  EXPECT_EQ(failure.left, 184);
+  EXPECT_EQ(failure.top, 259);
+  EXPECT_EQ(failure.right - failure.left, 32);
+  EXPECT_EQ(waiting.left, 190);
+  EXPECT_EQ(waiting.top, 265);
+  EXPECT_EQ(waiting.bottom - waiting.top, 20);
 }
 
 TEST_F(ChatImageItemTest, TheBackendFileStateGivesThePictureState) {
