@@ -332,8 +332,10 @@ TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPe
     ASSERT_NE(tile, nullptr);
     ASSERT_FALSE(tile->IsPictureOnHand());
     const int stops = MessengerCalls("StopAttachmentDownload(");
+    const int downloads = MessengerCalls("DownloadMessageFile(");
     // A click on a picture not on hand asks the view for its download and starts the watch.
     Picture(tile)->Activate();
+    EXPECT_EQ(MessengerCalls("DownloadMessageFile("), downloads + 1);
     EXPECT_EQ(tile->GetImageStateValue(), 9);
     EXPECT_TRUE(WaitingShown(tile));
     tile->SetProgress(c.progress);
