@@ -352,6 +352,20 @@ TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPe
   }
 }
 
+TEST_F(ChatImageItemTest, AClickOnTheFailureSignAsksForThePictureAgain) {
+  CChatImageItem* tile = Tile(u"os-get-3");
+  ASSERT_NE(tile, nullptr);
+  tile->SetImageState(11);
+  tile->UpdateImageLook();
+  ASSERT_TRUE(FailureShown(tile));
+  const int downloads = MessengerCalls("DownloadMessageFile(");
+  tile->FindSubControl(u"ctrl_loadfail")->Activate();
+  EXPECT_EQ(MessengerCalls("DownloadMessageFile("), downloads + 1);
+  EXPECT_EQ(tile->GetImageStateValue(), 9);
+  EXPECT_TRUE(WaitingShown(tile));
+  EXPECT_FALSE(FailureShown(tile));
+}
+
 TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
   struct Case {
     const WCHAR* id;
