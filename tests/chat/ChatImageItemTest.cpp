@@ -366,6 +366,24 @@ TEST_F(ChatImageItemTest, AClickOnTheFailureSignAsksForThePictureAgain) {
   EXPECT_FALSE(FailureShown(tile));
 }
 
+TEST_F(ChatImageItemTest, TheMoreButtonShowsWhileHoveredUnlessTheMessageFailedToSend) {
+  CChatImageItem* tile = Tile(u"os-png");
+  ASSERT_NE(tile, nullptr);
+  DuiLib::CControlUI* more = tile->FindSubControl(u"button_more");
+  // The picture menu is not offered yet: the button shows but does nothing.
+  EXPECT_FALSE(more->IsEnabled());
+  const int type = Row(u"os-png")->GetMessageType();
+  const std::pair<int, bool> cases[] = {{type, true}, {10, false}};
+  for (const auto& [messageType, shown] : cases) {
+    SCOPED_TRACE(messageType);
+    Row(u"os-png")->SetMessageType(messageType);
+    tile->HoverItem(true);
+    EXPECT_EQ(more->IsVisible(), shown);
+    tile->HoverItem(false);
+    EXPECT_FALSE(more->IsVisible());
+  }
+}
+
 TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
   struct Case {
     const WCHAR* id;
