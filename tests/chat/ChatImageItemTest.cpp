@@ -24,7 +24,8 @@
 #include "win32/Utf.h"
 #include "win32/gdi/Image.h"
 
-namespace {
+// Named for this file alone: a batched compile puts many files' helpers side by side.
+namespace chat_image_tile_test {
 
 constexpr WCHAR kStudio[] = u"open-studio@groups.sim.local";
 constexpr char kStudioA[] = "open-studio@groups.sim.local";
@@ -462,4 +463,4 @@ TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
   EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);
 }
 
-}  // namespace
+}  // namespace chat_image_tile_test

@@ -28,7 +28,8 @@
 #include "win32/WinBase.h"
 #include "win32/WinUser.h"
 
-namespace {
+// Named for this file alone: a batched compile puts many files' helpers side by side.
+namespace chat_image_tile {
 
 // A picture's own size as a message records it: the backend's values are unsigned, and a
 // size past any real picture would overflow the layout's arithmetic. 0 means "not given".
@@ -59,7 +60,9 @@ T* FindNamed(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
   return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
 }
 
-}  // namespace
+}  // namespace chat_image_tile
+
+using namespace chat_image_tile;
 
 CChatImageItem::CChatImageItem(DuiLib::CPaintManagerUI* pManager,
                                DuiLib::IDialogBuilderCallback* callback, IImageAttachmentSink* sink)
