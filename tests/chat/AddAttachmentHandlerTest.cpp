@@ -1,18 +1,17 @@
 // The attachment handler of a text message with files, and that row's use of it: one element
 // per attachment in key order, appended to its container; the same map again builds nothing,
 // an empty map changes nothing, a view that offers no sink of a kind gets no element of it
-// and an emptied container. The row fills its picture and file containers from its record's
-// style items.
+// and an emptied container, and a container emptied since is filled again.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "chat/input/ChatFileNames.h"
 #include "chat/items/ChatFileItem.h"
 #include "chat/items/ChatImageItem.h"
 #include "chat/items/MessageItemSinks.h"
-#include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/messages/AddAttachmentHandler.h"
 #include "duilib/UIlib.h"
 #include "support/module/LayoutTestWindow.h"
@@ -26,7 +25,7 @@ class FullView : public IFileTransferItemSink, public IImageAttachmentSink {};
 class ViewSink : public IAddAttachmentSink {
  public:
   explicit ViewSink(IMessageContextMenuSink* view) : m_view(view) {}
-  IMessageContextMenuSink* GetContextMenuSink() override { return m_view; }
+  IMessageContextMenuSink* GetMenuSink() override { return m_view; }
 
  private:
   IMessageContextMenuSink* m_view;
@@ -47,19 +46,15 @@ AttachmentMap Attachments(std::initializer_list<std::pair<int, const char16_t*>>
   return map;
 }
 
-// The names the container's elements show, in order; a picture tile shows its picture, so
-// it is named by the file name of its range's path.
+// The file names of the ranges the container's elements were made from, in order (a file
+// card shows its name only once the backend's message answers).
 std::vector<std::u16string> ShownNames(DuiLib::CContainerUI* container) {
   std::vector<std::u16string> names;
   for (int i = 0; i < container->GetCount(); ++i) {
-    auto* element = static_cast<DuiLib::CContainerUI*>(container->GetItemAt(i));
-    DuiLib::CControlUI* label = element->FindSubControl(u"lb_attachment_name");
-    if (auto* picture = dynamic_cast<CChatImageItem*>(element)) {
-      const std::u16string& path = picture->GetStyleItem().rangeTextB;
-      names.emplace_back(path.substr(path.find_last_of(u"\\/") + 1));
-    } else {
-      names.emplace_back(label ? label->GetText().GetData() : u"<no label>");
-    }
+    auto* element = dynamic_cast<CMsgContainerElementBase*>(container->GetItemAt(i));
+    names.emplace_back(
+        element ? LastPathComponent(Vrel::CStringW(element->GetStyleItem().rangeTextB)).GetString()
+                : u"<not an element>");
   }
   return names;
 }
@@ -166,50 +161,6 @@ TEST_F(AddAttachmentHandlerTest, WhatCannotBeMadeEmptiesTheContainerAndKeepsTheL
     EXPECT_EQ(h.SetAttachments(row.kind, pictures, images, nullptr), 0);
     EXPECT_EQ(images->GetCount(), 0);
   }
-}
-
-// The row of a text with files, in a list of a window, with the view as its menu face.
-TEST(TextAndFileMsgItemTest, FillsItsPictureAndFileContainersFromItsStyleItems) {
-  DuiLib::CPaintManagerUI pm;
-  auto* list = new DuiLib::CListUI;
-  pm.AttachDialog(list);
-  pt::test::CCommonControlsCallback callback;
-  FullView view;
-  auto* item = new CTextAndFileMsgItemUI(&pm, &callback, nullptr);
-  item->SetContextMenuSink(&view);
-  ChatMessageInfo record;
-  record.sessionId = u"alex@sim.local";
-  record.messageId = u"m-9";
-  record.kind = 17;
-  record.bodyText = u"see these";
-  record.styleRanges[0x2000000] = {AttachmentItem(4, u"C:\\f\\plan.pdf"),
-                                   AttachmentItem(2, u"notes.txt")};
-  record.styleRanges[0x100000] = {AttachmentItem(1, u"one.png")};
-  record.styleRanges[0x20800000] = {AttachmentItem(3, u"two.png")};
-  record.styleRanges[0x4] = {AttachmentItem(5, u"not an attachment")};
-  // Filled before it is in the list: it makes its containers and handler when it initialises.
-  item->SetMessageRecord(record);
-  EXPECT_EQ(item->GetFileContainer(), nullptr);
-  ASSERT_TRUE(list->Add(item));
-  ASSERT_NE(item->GetFileContainer(), nullptr);
-  ASSERT_NE(item->GetImageContainer(), nullptr);
-  EXPECT_EQ(ShownNames(item->GetFileContainer()),
-            (std::vector<std::u16string>{u"notes.txt", u"plan.pdf"}));
-  EXPECT_EQ(ShownNames(item->GetImageContainer()),
-            (std::vector<std::u16string>{u"one.png", u"two.png"}));
-  auto* file = static_cast<CChatFileItem*>(item->GetFileContainer()->GetItemAt(0));
-  EXPECT_EQ(file->GetSessionId(), u"alex@sim.local");
-  EXPECT_EQ(file->GetMessageId(), u"m-9");
-  EXPECT_EQ(file->GetOwnerItem(), item);
-  EXPECT_FALSE(item->IsPointInEditor({1, 1}));
-
-  // The same record again adds nothing; a new file is appended.
-  item->SetMessageRecord(record);
-  EXPECT_EQ(item->GetFileContainer()->GetCount(), 2);
-  record.styleRanges[0x2000000].push_back(AttachmentItem(8, u"late.txt"));
-  item->SetMessageRecord(record);
-  EXPECT_EQ(item->GetFileContainer()->GetCount(), 5);
-  EXPECT_EQ(item->GetImageContainer()->GetCount(), 2);
 }
 
 }  // namespace

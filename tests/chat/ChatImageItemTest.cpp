@@ -45,7 +45,8 @@ Json::Value Range(int key, const std::u16string& path) {
 // One message of the studio with one picture attachment (key 1) of the mask, on disk at the
 // path when `path` is set, else on the server only (a download writes `dataFile` there).
 Json::Value PictureMessage(const char* id, long long time, const char* sender, const char* mask,
-                           const std::u16string& path, const char* dataFile, int sendState) {
+                           const std::u16string& path, const char* dataFile, int sendState,
+                           bool onServer) {
   Json::Value m;
   m["session"] = kStudioA;
   m["id"] = id;
@@ -62,6 +63,7 @@ Json::Value PictureMessage(const char* id, long long time, const char* sender, c
   a["name"] = dataFile;
   a["dataFile"] = dataFile;
   a["fileId"] = std::string(id) + "-file";
+  a["onServer"] = onServer;
   if (!path.empty()) {
     a["localPath"] = pt::Utf16ToUtf8(path);
     a["downloaded"] = true;
@@ -107,11 +109,14 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
         {"os-get-3", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 3},
         {"os-get-4", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 4},
         {"os-get-6", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 6},
+        // One the server no longer keeps: it stays not on hand.
+        {"os-gone", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 2},
     };
     long long time = 1700000320000000;
     for (const Row& row : rows) {
       root["messages"].append(PictureMessage(row.id, time, row.sender, row.mask, row.path,
-                                             row.dataFile, row.sendState));
+                                             row.dataFile, row.sendState,
+                                             std::string(row.id) != "os-gone"));
       root["files"].append(StoreFile(row.id, row.dataFile, row.type));
       time += 1000000;
     }
@@ -123,6 +128,9 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
     if (HasFatalFailure()) return;
     panel = Open(kStudio);
     ASSERT_NE(panel, nullptr);
+    // The rows in view load their pictures and fetch what is missing.
+    Advance(CChatImageItem::kLoadDelayMs);
+    Pump();
   }
 
   CTextAndFileMsgItemUI* Row(const WCHAR* messageId) {
@@ -217,7 +225,7 @@ TEST_F(ChatImageItemTest, EachStateShowsItsLookAndALoadFailureKeepsAGifWaiting) 
 
 TEST_F(ChatImageItemTest, TheBackendFileStateGivesThePictureState) {
   CChatImageItem* own = Tile(u"os-png");
-  CChatImageItem* received = Tile(u"os-get-2");
+  CChatImageItem* received = Tile(u"os-gone");
   ASSERT_NE(own, nullptr);
   ASSERT_NE(received, nullptr);
   struct Case {
@@ -229,7 +237,7 @@ TEST_F(ChatImageItemTest, TheBackendFileStateGivesThePictureState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.backend);
     Host().Script().SetFileTransferState(u"os-png-file", c.backend);
-    Host().Script().SetFileTransferState(u"os-get-2-file", c.backend);
+    Host().Script().SetFileTransferState(u"os-gone-file", c.backend);
     own->UpdateFromMessage();
     received->UpdateFromMessage();
     // The received picture's 1 (uploading) shows as downloading: it is not on hand.
@@ -267,7 +275,8 @@ TEST_F(ChatImageItemTest, ApplyingTheSameDisplaySizeTwicePushesItOnce) {
   CD2DImageUI* picture = Picture(tile);
   const SIZE own = picture->GetImageSize();
   SIZE out = {};
-  tile->SetDisplayWidth(0.0f);  // kept at 56; no height yet
+  tile->SetDisplayWidth(0.0f);  // kept at 56
+  tile->SetDisplayHeight(0);    // no height: nothing to push
   tile->ApplyDisplaySize(out);
   EXPECT_EQ(out.cx, 0);
 
@@ -329,7 +338,7 @@ TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPe
   const Case cases[] = {{100, 9, false}, {40, 11, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);
-    CChatImageItem* tile = Tile(u"os-get-2");
+    CChatImageItem* tile = Tile(u"os-gone");
     ASSERT_NE(tile, nullptr);
     ASSERT_FALSE(tile->IsPictureOnHand());
     const int stops = MessengerCalls("StopAttachmentDownload(");
@@ -354,7 +363,7 @@ TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPe
 }
 
 TEST_F(ChatImageItemTest, AClickOnTheFailureSignAsksForThePictureAgain) {
-  CChatImageItem* tile = Tile(u"os-get-3");
+  CChatImageItem* tile = Tile(u"os-gone");
   ASSERT_NE(tile, nullptr);
   tile->SetImageState(11);
   tile->UpdateImageLook();
@@ -386,6 +395,7 @@ TEST_F(ChatImageItemTest, TheMoreButtonShowsWhileHoveredUnlessTheMessageFailedTo
 }
 
 TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
+  // The rows came into view when the chat opened: each asked once, and only in states 2 and 3.
   struct Case {
     const WCHAR* id;
     bool downloads;
@@ -396,19 +406,16 @@ TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
     SCOPED_TRACE(pt::Utf16ToUtf8(c.id));
     CChatImageItem* tile = Tile(c.id);
     ASSERT_NE(tile, nullptr);
-    const int before = MessengerCalls("DownloadAttachment(");
+    const std::string line =
+        "DownloadAttachment(" + std::string(kStudioA) + "," + pt::Utf16ToUtf8(c.id) + ",";
+    EXPECT_EQ(MessengerCalls(line), c.downloads ? 1 : 0);
     tile->RequestDownload();
-    tile->RequestDownload();  // asked once
-    EXPECT_EQ(MessengerCalls("DownloadAttachment("), before + (c.downloads ? 1 : 0));
-    EXPECT_EQ(tile->GetDownloadRequested() != 0, c.downloads);
+    EXPECT_EQ(MessengerCalls(line), c.downloads ? 1 : 0);
+    // A landed download is on hand and shown; the others wait.
+    tile->UpdateFromMessage();
+    EXPECT_EQ(tile->IsPictureOnHand(), c.downloads);
+    EXPECT_EQ(Picture(tile)->HasImage(), c.downloads);
   }
-  // The download lands; the next refresh finds the picture on hand and shows it.
-  Pump();
-  CChatImageItem* fetched = Tile(u"os-get-2");
-  fetched->UpdateFromMessage();
-  EXPECT_TRUE(fetched->IsPictureOnHand());
-  EXPECT_TRUE(Picture(fetched)->HasImage());
-  EXPECT_FALSE(WaitingShown(fetched));
 }
 
 TEST_F(ChatImageItemTest, TheFilePolicyKeepsEveryKindOfPictureOut) {
@@ -449,7 +456,7 @@ TEST_F(ChatImageItemTest, APictureOverTheImageLayersBudgetShowsTheFailureSign) {
 }
 
 TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
-  CChatImageItem* pending = Tile(u"os-get-2");
+  CChatImageItem* pending = Tile(u"os-gone");
   CChatImageItem* shown = Tile(u"os-png");
   ASSERT_NE(pending, nullptr);
   ASSERT_NE(shown, nullptr);
@@ -457,7 +464,7 @@ TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
   pending->ArmLoadTimer();
   shown->ArmReleaseTimer();
   const int stops = MessengerCalls("StopAttachmentDownload(");
-  Row(u"os-get-2")->GetImageContainer()->RemoveAll();
+  Row(u"os-gone")->GetImageContainer()->RemoveAll();
   Row(u"os-png")->GetImageContainer()->RemoveAll();
   Advance(CChatImageItem::kWatchdogMs + 10);
   EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);

@@ -89,6 +89,8 @@ class CChatImageItem : public CMsgContainerElementBase, public Vrel::CTimerProc 
   void ArmReleaseTimer();
   void RequestDownload();
   bool IsOwnerInViewport() const;
+  // The picture control, for its owner row's animation and load checks.
+  CD2DImageUI* GetPictureControl() const { return m_pPicture; }
 
   // The list helper's progress event writes the percent.
   void SetProgress(int percent) { m_progress = percent; }

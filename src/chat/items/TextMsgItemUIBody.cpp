@@ -153,6 +153,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
   ReleaseLinkClaims();
   CancelPendingLinkDownloads();
   ClearPreviewCards();
+  if (!OnBodyRenderStart(messageId)) return;
   if (!m_pEdit || !m_pEmojiParser) return;
   // The arguments may be the stored record's own parts: work on the record from here.
   const tagTextMsgBodyInfo body =
@@ -206,6 +207,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     m_pEmojiParser->ShiftStyleRangeMap(body.text, body.spans, kinds, false);
     ResetBodyFormatting();
     if (rich) ApplyStyleRanges(std::move(kinds));
+    if (IsReadable()) OnBodyStylesApplied(body.styleRanges);
   }
   m_pEdit->ClearLinks();
   m_formatterMarks = 0;
@@ -215,6 +217,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     m_formatterMarks |= MarkLinks(displayed, marked, textMentions, firstRender) ? 2 : 0;
     m_formatterMarks |= MarkPhoneNumbers(displayed, marked) ? 4 : 0;
   }
+  OnBodyMarked();
 
   m_pEdit->TxSendMessage(EM_SETLANGOPTIONS, 0, langOptions, &ignored);
   FitBodyWidth();
@@ -292,9 +295,11 @@ void CTextMsgItemUI::ApplyStyleRanges(FontStyleRangeMap map) {
   const int length = m_pEdit->GetTextLength();
   FitStyleRangesInside(map, length);
   ExtendStyleRangeEnds(map, length);
+  // Only the drawn styles tie the look to the layout; attachments carried through do not.
   m_hasStyleRanges = 0;
   for (const auto& [kind, ranges] : map)
-    if (!ranges.empty()) m_hasStyleRanges = 1;
+    if (kind >= kFontStyleBold && kind <= kFontStyleBulletList && !ranges.empty())
+      m_hasStyleRanges = 1;
   for (int kind = kFontStyleBold; kind <= kFontStyleBulletList; ++kind) {
     auto found = map.find(kind);
     if (found == map.end()) continue;
