@@ -101,9 +101,6 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
       int sendState;
     };
     const Row rows[] = {
-        {"os-png", "ada.quill@sim.local", kPngMask, png, "badge.png", 4, 2},
-        {"os-jpeg", "ada.quill@sim.local", kJpegMask, jpeg, "photo.jpg", 1, 2},
-        {"os-gif", "ada.quill@sim.local", kGifMask, gif, "wave.gif", 5, 2},
         // Received pictures not downloaded yet, in each send state.
         {"os-get-2", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 2},
         {"os-get-3", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 3},
@@ -111,6 +108,10 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
         {"os-get-6", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 6},
         // One the server no longer keeps: it stays not on hand.
         {"os-gone", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 2},
+        // The newest, at the foot of the list in view: own pictures on disk.
+        {"os-png", "ada.quill@sim.local", kPngMask, png, "badge.png", 4, 2},
+        {"os-jpeg", "ada.quill@sim.local", kJpegMask, jpeg, "photo.jpg", 1, 2},
+        {"os-gif", "ada.quill@sim.local", kGifMask, gif, "wave.gif", 5, 2},
     };
     long long time = 1700000320000000;
     for (const Row& row : rows) {
@@ -395,7 +396,7 @@ TEST_F(ChatImageItemTest, TheMoreButtonShowsWhileHoveredUnlessTheMessageFailedTo
 }
 
 TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
-  // The rows came into view when the chat opened: each asked once, and only in states 2 and 3.
+  // Only messages in states 2 and 3 ask for their pictures.
   struct Case {
     const WCHAR* id;
     bool downloads;
@@ -408,13 +409,14 @@ TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
     ASSERT_NE(tile, nullptr);
     const std::string line =
         "DownloadAttachment(" + std::string(kStudioA) + "," + pt::Utf16ToUtf8(c.id) + ",";
-    EXPECT_EQ(MessengerCalls(line), c.downloads ? 1 : 0);
+    // Asked once whether its row asked already or not.
+    tile->RequestDownload();
     tile->RequestDownload();
     EXPECT_EQ(MessengerCalls(line), c.downloads ? 1 : 0);
-    // A landed download is on hand and shown; the others wait.
+    // A landed download is on hand; the others wait.
+    Pump();
     tile->UpdateFromMessage();
     EXPECT_EQ(tile->IsPictureOnHand(), c.downloads);
-    EXPECT_EQ(Picture(tile)->HasImage(), c.downloads);
   }
 }
 
@@ -468,6 +470,26 @@ TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
   Row(u"os-png")->GetImageContainer()->RemoveAll();
   Advance(CChatImageItem::kWatchdogMs + 10);
   EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);
+}
+
+}  // namespace chat_image_tile_test
+namespace chat_image_tile_test {
+
+// The studio's own message with two pictures on the server: its row fetched them when it came
+// into view, and the list's file event has the row show them once they landed.
+TEST_F(ChatImageItemTest, PicturesFetchedForARowInViewShowOnceTheyLand) {
+  CTextAndFileMsgItemUI* row = Row(u"os-files");
+  ASSERT_NE(row, nullptr);
+  DuiLib::CContainerUI* images = row->GetImageContainer();
+  ASSERT_EQ(images->GetCount(), 2);
+  EXPECT_EQ(MessengerCalls("DownloadAttachment(" + std::string(kStudioA) + ",os-files,"), 2);
+  for (int i = 0; i < images->GetCount(); ++i) {
+    auto* tile = dynamic_cast<CChatImageItem*>(images->GetItemAt(i));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->IsPictureOnHand());
+    EXPECT_FALSE(tile->GetLocalPath().IsEmpty());
+    EXPECT_TRUE(Picture(tile)->HasImage());
+  }
 }
 
 }  // namespace chat_image_tile_test
