@@ -905,4 +905,9 @@ constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
+// ---- Editing a message with its files ----
+// The attachment list's accessible name (the number the files editor would take names
+// another text here).
+constexpr UINT kStringAccEditAttachments = 14396;
+
 }  // namespace chat_res
