@@ -905,9 +905,17 @@ constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
+// ---- Text-with-files row ----
+// The accessible names of its picture and file containers, and the spoken counts of its
+// pictures and files ("%d"). The ids the row's description names for them already carry the
+// member notices' texts, so these texts have ids of their own.
+constexpr UINT kStringAccPictureAttachments = 40291;
+constexpr UINT kStringAccFileAttachments = 40292;
+constexpr UINT kStringSpokenPictureCount = 40294;
+constexpr UINT kStringSpokenFileCount = 40295;
+
 // ---- Editing a message with its files ----
-// The attachment list's accessible name (the number the files editor would take names
-// another text here).
-constexpr UINT kStringAccEditAttachments = 14396;
+// The attachment list's accessible name (an id of its own, as the row's).
+constexpr UINT kStringAccEditAttachments = 40290;
 
 }  // namespace chat_res

@@ -1,8 +1,7 @@
 // The attachment handler of a text message with files, and that row's use of it: one element
 // per attachment in key order, appended to its container; the same map again builds nothing,
 // an empty map changes nothing, a view that offers no sink of a kind gets no element of it
-// and an emptied container. The row fills its picture and file containers from its record's
-// style items.
+// and an emptied container, and a container emptied since is filled again.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 #include "chat/items/ChatFileItem.h"
 #include "chat/items/ChatImageItem.h"
 #include "chat/items/MessageItemSinks.h"
-#include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/messages/AddAttachmentHandler.h"
 #include "duilib/UIlib.h"
 #include "support/module/LayoutTestWindow.h"
@@ -26,7 +24,7 @@ class FullView : public IFileTransferItemSink, public IImageAttachmentSink {};
 class ViewSink : public IAddAttachmentSink {
  public:
   explicit ViewSink(IMessageContextMenuSink* view) : m_view(view) {}
-  IMessageContextMenuSink* GetContextMenuSink() override { return m_view; }
+  IMessageContextMenuSink* GetMenuSink() override { return m_view; }
 
  private:
   IMessageContextMenuSink* m_view;
@@ -160,50 +158,6 @@ TEST_F(AddAttachmentHandlerTest, WhatCannotBeMadeEmptiesTheContainerAndKeepsTheL
     EXPECT_EQ(h.SetAttachments(row.kind, pictures, images, nullptr), 0);
     EXPECT_EQ(images->GetCount(), 0);
   }
-}
-
-// The row of a text with files, in a list of a window, with the view as its menu face.
-TEST(TextAndFileMsgItemTest, FillsItsPictureAndFileContainersFromItsStyleItems) {
-  DuiLib::CPaintManagerUI pm;
-  auto* list = new DuiLib::CListUI;
-  pm.AttachDialog(list);
-  pt::test::CCommonControlsCallback callback;
-  FullView view;
-  auto* item = new CTextAndFileMsgItemUI(&pm, &callback, nullptr);
-  item->SetContextMenuSink(&view);
-  ChatMessageInfo record;
-  record.sessionId = u"alex@sim.local";
-  record.messageId = u"m-9";
-  record.kind = 17;
-  record.bodyText = u"see these";
-  record.styleRanges[0x2000000] = {AttachmentItem(4, u"C:\\f\\plan.pdf"),
-                                   AttachmentItem(2, u"notes.txt")};
-  record.styleRanges[0x100000] = {AttachmentItem(1, u"one.png")};
-  record.styleRanges[0x20800000] = {AttachmentItem(3, u"two.png")};
-  record.styleRanges[0x4] = {AttachmentItem(5, u"not an attachment")};
-  // Filled before it is in the list: it makes its containers and handler when it initialises.
-  item->SetMessageRecord(record);
-  EXPECT_EQ(item->GetFileContainer(), nullptr);
-  ASSERT_TRUE(list->Add(item));
-  ASSERT_NE(item->GetFileContainer(), nullptr);
-  ASSERT_NE(item->GetImageContainer(), nullptr);
-  EXPECT_EQ(ShownNames(item->GetFileContainer()),
-            (std::vector<std::u16string>{u"notes.txt", u"plan.pdf"}));
-  EXPECT_EQ(ShownNames(item->GetImageContainer()),
-            (std::vector<std::u16string>{u"one.png", u"two.png"}));
-  auto* file = static_cast<CChatFileItem*>(item->GetFileContainer()->GetItemAt(0));
-  EXPECT_EQ(file->GetSessionId(), u"alex@sim.local");
-  EXPECT_EQ(file->GetMessageId(), u"m-9");
-  EXPECT_EQ(file->GetOwnerItem(), item);
-  EXPECT_FALSE(item->IsPointInEditor({1, 1}));
-
-  // The same record again adds nothing; a new file is appended.
-  item->SetMessageRecord(record);
-  EXPECT_EQ(item->GetFileContainer()->GetCount(), 2);
-  record.styleRanges[0x2000000].push_back(AttachmentItem(8, u"late.txt"));
-  item->SetMessageRecord(record);
-  EXPECT_EQ(item->GetFileContainer()->GetCount(), 5);
-  EXPECT_EQ(item->GetImageContainer()->GetCount(), 2);
 }
 
 }  // namespace

@@ -82,10 +82,11 @@ class IImageAttachmentSink : public virtual IMessageContextMenuSink {
   ~IImageAttachmentSink() override = default;
 };
 
-// The text-with-files row's face for its attachment handler.
+// The text-with-files row's face for its attachment handler: the row's message menu face,
+// which the handler hands to the elements as their file or picture face.
 class IAddAttachmentSink {
  public:
-  virtual IMessageContextMenuSink* GetContextMenuSink() = 0;
+  virtual IMessageContextMenuSink* GetMenuSink() = 0;
 
  protected:
   virtual ~IAddAttachmentSink() = default;

@@ -102,16 +102,16 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   static void SplitMentions(const ns_kavo_messager::MentionList& mentions,
                             std::vector<Vrel::CStringW>& jids,
                             std::vector<MentionRangeInfo>& ranges);
-  void SetBodyContent(const Vrel::CStringW& messageId, const Vrel::CStringW& text,
-                      const std::vector<Vrel::CStringW>& mentionTexts,
-                      const std::vector<Vrel::CStringW>& mentionedJids,
-                      const FontStyleMaskMap& styleRanges,
-                      const std::vector<MessageSpanInfo>& spans,
-                      const std::vector<MentionRangeInfo>& mentionRanges, bool reRender,
-                      bool firstRender);
+  virtual void SetBodyContent(const Vrel::CStringW& messageId, const Vrel::CStringW& text,
+                              const std::vector<Vrel::CStringW>& mentionTexts,
+                              const std::vector<Vrel::CStringW>& mentionedJids,
+                              const FontStyleMaskMap& styleRanges,
+                              const std::vector<MessageSpanInfo>& spans,
+                              const std::vector<MentionRangeInfo>& mentionRanges, bool reRender,
+                              bool firstRender);
   // The message's time and type from the record (null: nothing); an unreadable message's
   // text becomes its notice (and loses its spans) in the record; then RefreshBodyStyle.
-  void ApplyMessageState(ChatMessageInfo* record);
+  virtual void ApplyMessageState(ChatMessageInfo* record);
   // In-place editing of the user's own message: BeginEdit puts an editor in place of the
   // bubble (true when it did); EndEdit takes it away and gives the focus back to the
   // compose box (or to the thread's reply input when the edit started from a thread).
@@ -120,9 +120,9 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   virtual bool CanEdit() const;
   // The save again after the user confirmed mentioning everybody.
   virtual void SaveEditAfterConfirm();
-  void ShowSendingAnimation(bool show);
+  virtual void ShowSendingAnimation(bool show);
   virtual void RefreshImageAttachments() {}
-  void RefreshBodyStyle();
+  virtual void RefreshBodyStyle();
 
   // ---- the list item's operations ----
   void SetOwner(DuiLib::CControlUI* owner) override;
@@ -239,8 +239,21 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   virtual void OnBodySet() {}
   // Rows whose body stands beside other parts fit it once it is drawn.
   virtual void OnBodyDrawn() {}
+  // Rows that show more than the text hook into a rendering: before the body is drawn
+  // (false stops the rendering there), once the style ranges were applied, and after the
+  // mention and link passes, before the closing steps.
+  virtual bool OnBodyRenderStart(const Vrel::CStringW& /*messageId*/) { return true; }
+  virtual void OnBodyStylesApplied(const FontStyleMaskMap& /*styleRanges*/) {}
+  virtual void OnBodyMarked() {}
   // The column of the bubble and what stands under it; null before the row's layout is built.
   DuiLib::CContainerUI* GetTextContainer() const { return m_pTextContainer; }
+  // The bubble ("win_layout_main"), the try-decrypt button and the slot beside the bubble.
+  DuiLib::CContainerUI* GetBubbleContainer() const { return m_pWinLayoutMain; }
+  DuiLib::CButtonUI* GetTryDecryptButton() const { return m_pTryDecrypt; }
+  DuiLib::CControlUI* GetLocateControl() const { return m_pLocate; }
+
+  // The handler that keeps "win_main" and "win_all" from running their own event handling.
+  bool RefuseEvent(void*) { return false; }
 
   ISessionEditInputHandler::CopyPasteDelegate* m_pCopyPaste;
 
@@ -249,7 +262,6 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
 
   bool OnNotify(void* param);
   bool OnLinkMenuKey(void* param);
-  bool RefuseEvent(void*) { return false; }
   // The visible header labels in selection order: sender name, posted in, session name,
   // time, unread mark.
   std::vector<DuiLib::CLabelUI*> HeaderLabels() const;

@@ -153,6 +153,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
   ReleaseLinkClaims();
   CancelPendingLinkDownloads();
   ClearPreviewCards();
+  if (!OnBodyRenderStart(messageId)) return;
   if (!m_pEdit || !m_pEmojiParser) return;
   // The arguments may be the stored record's own parts: work on the record from here.
   const tagTextMsgBodyInfo body =
@@ -205,7 +206,10 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     BuildFontStyleRanges(kinds, masks, 0);
     m_pEmojiParser->ShiftStyleRangeMap(body.text, body.spans, kinds, false);
     ResetBodyFormatting();
-    if (rich) ApplyStyleRanges(std::move(kinds));
+    if (rich) {
+      ApplyStyleRanges(std::move(kinds));
+      OnBodyStylesApplied(body.styleRanges);
+    }
   }
   m_pEdit->ClearLinks();
   m_formatterMarks = 0;
@@ -215,6 +219,7 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     m_formatterMarks |= MarkLinks(displayed, marked, textMentions, firstRender) ? 2 : 0;
     m_formatterMarks |= MarkPhoneNumbers(displayed, marked) ? 4 : 0;
   }
+  OnBodyMarked();
 
   m_pEdit->TxSendMessage(EM_SETLANGOPTIONS, 0, langOptions, &ignored);
   FitBodyWidth();

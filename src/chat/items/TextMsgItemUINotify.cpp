@@ -97,13 +97,14 @@ bool CTextMsgItemUI::OnLinkMenuKey(void* param) {
 
 void CTextMsgItemUI::RunContentCommand(int mode) {
   if (!m_menusEnabled || !m_pRowMenuSink || !m_pRowMenuSink->ResetContextMenu()) return;
-  m_pRowMenuSink->ShowContextMenu(GetSessionId(), GetMessageId(), 0, this, Vrel::CStringW(), mode,
-                                  this, 0, m_menuAnchor);
+  // The menu is the one of the row's own kind (a text row's, or one with files).
+  m_pRowMenuSink->ShowContextMenu(GetSessionId(), GetMessageId(), GetItemType(), this,
+                                  Vrel::CStringW(), mode, this, 0, m_menuAnchor);
 }
 
 int CTextMsgItemUI::QueryContentCommand(int value) {
   if (!m_pRowMenuSink) return 0;
-  return m_pRowMenuSink->CountContextMenuItems(GetSessionId(), GetMessageId(), 0, this,
+  return m_pRowMenuSink->CountContextMenuItems(GetSessionId(), GetMessageId(), GetItemType(), this,
                                                Vrel::CStringW(), value);
 }
 

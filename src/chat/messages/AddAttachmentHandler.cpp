@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "chat/items/ChatFileItem.h"
 #include "chat/items/ChatImageItem.h"
@@ -39,27 +41,48 @@ CAddAttachmentHandler::~CAddAttachmentHandler() = default;
 int CAddAttachmentHandler::SetAttachments(int kind, const AttachmentMap& attachments,
                                           DuiLib::CContainerUI* container,
                                           CMessageItemBase* owner) {
+  // The same map builds nothing only while the container still holds the elements made
+  // for it: a row that emptied its container gets them again.
   const auto last = m_lastLists.find(kind);
-  if (last != m_lastLists.end() && SameAttachments(last->second, attachments)) return 1;
+  if (last != m_lastLists.end() && SameAttachments(last->second, attachments) &&
+      HoldsElementsOf(kind, container))
+    return 1;
   if (!container || attachments.empty()) return 0;
-  bool answer = false;
+  std::vector<DuiLib::CControlUI*> made;
+  made.reserve(attachments.size());
   for (const auto& entry : attachments) {
-    answer = AddElement(kind, entry.second, container, owner);
-    if (!answer) {
+    DuiLib::CControlUI* element = AddElement(kind, entry.second, container, owner);
+    if (!element) {
       // Nothing of a half-built set stays, and the old map stays, so the same map builds
       // again next time.
       container->RemoveAll();
+      m_lastElements.erase(kind);
       return 0;
     }
+    made.push_back(element);
   }
   m_lastLists[kind] = attachments;
-  return answer ? 1 : 0;
+  m_lastElements[kind] = {container, std::move(made)};
+  return 1;
 }
 
-bool CAddAttachmentHandler::AddElement(int kind, const MessageStyleItem& item,
-                                       DuiLib::CContainerUI* container, CMessageItemBase* owner) {
-  if (!m_pPaintManager || !m_pBuilderCallback || !m_pSink || !container) return false;
-  IMessageContextMenuSink* view = m_pSink->GetContextMenuSink();
+bool CAddAttachmentHandler::HoldsElementsOf(int kind, DuiLib::CContainerUI* container) const {
+  const auto last = m_lastElements.find(kind);
+  if (!container || last == m_lastElements.end() || last->second.container != container)
+    return false;
+  const std::vector<DuiLib::CControlUI*>& made = last->second.elements;
+  if (container->GetCount() < static_cast<int>(made.size())) return false;
+  // Compared by address only: an element the container let go is never touched.
+  return std::all_of(made.begin(), made.end(), [container](DuiLib::CControlUI* element) {
+    return container->GetItemIndex(element) >= 0;
+  });
+}
+
+DuiLib::CControlUI* CAddAttachmentHandler::AddElement(int kind, const MessageStyleItem& item,
+                                                      DuiLib::CContainerUI* container,
+                                                      CMessageItemBase* owner) {
+  if (!m_pPaintManager || !m_pBuilderCallback || !m_pSink || !container) return nullptr;
+  IMessageContextMenuSink* view = m_pSink->GetMenuSink();
   CMsgContainerElementBase* element = nullptr;
   if (kind == CMsgContainerElementBase::kKindFile) {
     if (auto* sink = dynamic_cast<IFileTransferItemSink*>(view))
@@ -68,16 +91,16 @@ bool CAddAttachmentHandler::AddElement(int kind, const MessageStyleItem& item,
     if (auto* sink = dynamic_cast<IImageAttachmentSink*>(view))
       element = new CChatImageItem(m_pPaintManager, m_pBuilderCallback, sink);
   }
-  if (!element) return false;
+  if (!element) return nullptr;
   if (!container->Add(element)) {
     delete element;
-    return false;
+    return nullptr;
   }
   element->SetKind(kind);
   element->SetSessionId(m_sessionId);
   element->SetMessageId(m_messageId);
   element->SetStyleItem(item);
   element->SetOwnerItem(owner);
-  element->Update();
-  return true;
+  element->UpdateFromMessage();
+  return element;
 }

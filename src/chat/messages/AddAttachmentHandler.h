@@ -1,8 +1,10 @@
 #pragma once
 // Fills a text-with-files row's file and picture containers, one element per attachment,
-// and skips the work when a kind's attachments did not change since it last filled them.
+// and skips the work when a kind's attachments did not change since it last filled them and
+// the container still holds the elements it made for them.
 
 #include <map>
+#include <vector>
 
 #include "chat/services/ChatMessageInfo.h"
 #include "vadorar/StringT.h"
@@ -11,6 +13,7 @@ namespace DuiLib {
 class CPaintManagerUI;
 class IDialogBuilderCallback;
 class CContainerUI;
+class CControlUI;
 }  // namespace DuiLib
 class CMessageItemBase;
 class IAddAttachmentSink;
@@ -42,9 +45,16 @@ class CAddAttachmentHandler : public IAddAttachmentHandler {
                      CMessageItemBase* owner) override;
 
  private:
-  // Adds one element of the kind at the end of the container; the container's answer.
-  bool AddElement(int kind, const MessageStyleItem& item, DuiLib::CContainerUI* container,
-                  CMessageItemBase* owner);
+  // Adds one element of the kind at the end of the container; null when it could not.
+  DuiLib::CControlUI* AddElement(int kind, const MessageStyleItem& item,
+                                 DuiLib::CContainerUI* container, CMessageItemBase* owner);
+  // Whether the container still holds every element the last build of the kind made.
+  bool HoldsElementsOf(int kind, DuiLib::CContainerUI* container) const;
+
+  struct MadeElements {
+    DuiLib::CContainerUI* container = nullptr;
+    std::vector<DuiLib::CControlUI*> elements;  // compared by address, never dereferenced
+  };
 
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
@@ -52,4 +62,5 @@ class CAddAttachmentHandler : public IAddAttachmentHandler {
   Vrel::CStringW m_sessionId;
   Vrel::CStringW m_messageId;
   std::map<int, AttachmentMap> m_lastLists;
+  std::map<int, MadeElements> m_lastElements;
 };

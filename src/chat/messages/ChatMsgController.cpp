@@ -213,7 +213,7 @@ DuiLib::CControlUI* CChatMsgController::FindOwnMessageItem(DuiLib::CControlUI* c
   CListUIEx* list = m_pPanel ? m_pPanel->GetMessageList() : nullptr;
   if (!list) return nullptr;
   for (DuiLib::CControlUI* at = control; at && at != list; at = at->GetParent()) {
-    if (auto* text = dynamic_cast<CTextAndFileMsgItemUI*>(at); text && text->IsPointInEditor(pt))
+    if (auto* text = dynamic_cast<CTextAndFileMsgItemUI*>(at); text && text->IsPointInInput(pt))
       return text;
     auto* thread = dynamic_cast<CMessageThreadItem*>(at);
     if (!thread || thread->GetSessionId().CompareNoCase(m_strSessionId) != 0) continue;

@@ -151,7 +151,7 @@ void CMessageThreadItem::SetCommentsAnimating(bool animating) {
       comment->SetCommentsAnimating(animating);
 }
 
-bool CMessageThreadItem::IsPointInEditor(POINT) const { return false; }
+bool CMessageThreadItem::IsPointInInput(POINT) const { return false; }
 
 bool CMessageThreadItem::KeepsExpanded(int) const { return m_lastReplyable != 0; }
 

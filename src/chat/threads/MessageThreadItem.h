@@ -115,7 +115,7 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
   virtual void RefreshEditorContent();
   virtual void Expand();
   virtual void Collapse();
-  virtual bool IsPointInEditor(POINT pt) const;
+  virtual bool IsPointInInput(POINT pt) const;
   virtual bool KeepsExpanded(int hidingFlag) const;
   virtual bool IsFocusInside() const;
   virtual void SetThreadKeyboardEnabled(bool enabled);
