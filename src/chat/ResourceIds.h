@@ -918,4 +918,38 @@ constexpr UINT kStringSpokenFileCount = 40295;
 // The attachment list's accessible name (an id of its own, as the row's).
 constexpr UINT kStringAccEditAttachments = 40290;
 
+// ---- File cards of text-and-files rows ----
+constexpr UINT kLayoutChatFileItem = 11224;
+// The info line while a transfer waits to start: upload, download.
+constexpr UINT kStringFileCardUploadWaiting = 2030;
+constexpr UINT kStringFileCardDownloadWaiting = 2138;
+// Why a transfer failed, by reason (11, 20 to 25); other reasons get the code
+// (kStringFileSendFailedCode).
+constexpr UINT kStringFileCardReasonReadFailed = 2141;
+// The size line's suffixes: while hovered (download, retry, open, resend) and otherwise
+// (transfer failed, failed, not sent).
+constexpr UINT kStringFileCardHoverOpen = 2178;
+constexpr UINT kStringFileCardHoverDownload = 2266;
+constexpr UINT kStringFileCardHoverRetry = 2267;
+constexpr UINT kStringFileCardHoverResend = 2268;
+constexpr UINT kStringFileCardTransferFailed = 2269;
+constexpr UINT kStringFileCardFailed = 2270;
+constexpr UINT kStringFileCardNotSent = 2271;
+// The transfer buttons' tooltips and the more button's accessible name.
+constexpr UINT kStringFileCardPause = 2272;
+constexpr UINT kStringFileCardCancel = 2273;
+constexpr UINT kStringFileCardResume = 2274;
+constexpr UINT kStringFileCardMore = 14403;
+
+// ---- File status badge ----
+// The small round badge over a file's icon: one picture per transfer state, and the ring
+// that turns over the sending and receiving one.
+constexpr const WCHAR* kImageFileStatusDownload = u"file_transfer_download.svg";
+constexpr const WCHAR* kImageFileStatusBusy = u"file_transfer_normal_bg.svg";
+constexpr const WCHAR* kImageFileStatusDone = u"file_transfer_done.svg";
+constexpr const WCHAR* kImageFileStatusFailed = u"file_transfer_failed.svg";
+constexpr const WCHAR* kImageFileStatusPaused = u"file_transfer_paused.svg";
+constexpr const WCHAR* kImageFileStatusHoverArrow = u"file_transfer_hover_arrow.svg";
+constexpr const WCHAR* kImageFileStatusSpinner = u"file_transfer_spinner.png";
+
 }  // namespace chat_res
