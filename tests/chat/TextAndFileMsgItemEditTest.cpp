@@ -66,6 +66,19 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
     message["styleRanges"][std::to_string(kPngMask)].append(range(7, "fid-photo", photo));
     message["styleRanges"][std::to_string(kFileMask)].append(range(8, "fid-brief", brief));
     message["styleRanges"][std::to_string(kInlineOtherMask)].append(range(8, "fid-x", photo));
+    Json::Value picture;
+    picture["key"] = 7;
+    picture["name"] = "photo.png";
+    picture["localPath"] = pt::Utf16ToUtf8(photo.GetString());
+    picture["downloaded"] = true;
+    picture["fileId"] = "fid-photo";
+    Json::Value file;
+    file["key"] = 8;
+    file["name"] = "brief.pdf";
+    file["fileId"] = "fid-brief";
+    file["size"] = 120431;
+    message["attachments"].append(picture);
+    message["attachments"].append(file);
     root["messages"].append(message);
     return true;
   }
@@ -128,13 +141,14 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
   void RestoreMessage() {
     sim::SimMessage* message = Stored();
     ASSERT_NE(message, nullptr);
-    if (!original) original = message->Read().styleRanges;
-    message->Edit().styleRanges = *original;
+    if (!original) original = message->Read();
+    message->Edit().styleRanges = original->styleRanges;
+    message->Edit().attachments = original->attachments;
   }
 
   Vrel::CStringW photo;
   Vrel::CStringW brief;
-  std::optional<ns_kavo_messager::StyleRangeMap> original;
+  std::optional<sim::SimMessage::Details> original;
   size_t mark = 0;
 };
 
@@ -254,6 +268,33 @@ TEST_F(TextAndFileMsgItemEditTest, ASaveSendsOneRangePerRemainingTileAfterTheTex
     ASSERT_NE(Row(), nullptr);
     EXPECT_FALSE(Row()->IsEditing());
   }
+}
+
+TEST_F(TextAndFileMsgItemEditTest, TheBackendKeysItsAttachmentsAnewByTheSavedRanges) {
+  CTextAndFileMsgItemEditUI* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  Close(editor, photo);
+  const Vrel::CStringW added = Write("edit/notes.txt", std::vector<uint8_t>(42, 'n'));
+  editor->HandleAttachmentRequest(added);
+  editor->GetEditBox()->SetText(u"abc");
+  ASSERT_NE(editor->SaveEdit(true), 0);
+  Pump();
+  sim::SimMessage* stored = Stored();
+  ASSERT_NE(stored, nullptr);
+  const std::vector<sim::SimAttachment>& attachments = stored->Read().attachments;
+  ASSERT_EQ(attachments.size(), 2u) << "the closed picture is gone";
+  // The kept file is the backend's own, by its id, under its new place.
+  EXPECT_EQ(attachments[0].key, 3);
+  EXPECT_EQ(attachments[0].fileId, u"fid-brief");
+  EXPECT_EQ(attachments[0].fileName, u"brief.pdf");
+  EXPECT_EQ(attachments[0].size, 120431);
+  EXPECT_EQ(stored->GetAttachment(7), nullptr);
+  // The added one is a new attachment of its local file.
+  EXPECT_EQ(attachments[1].key, 4);
+  EXPECT_TRUE(attachments[1].fileId.empty());
+  EXPECT_EQ(attachments[1].localPath, std::u16string(added.GetString()));
+  EXPECT_EQ(attachments[1].fileName, u"notes.txt");
+  EXPECT_EQ(attachments[1].size, 42);
 }
 
 TEST_F(TextAndFileMsgItemEditTest, AnInlinePictureGoesUnderTheMaskOfItsExtension) {

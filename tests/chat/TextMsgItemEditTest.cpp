@@ -9,6 +9,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "LargeGroupsData.h"
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
@@ -29,6 +30,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {
