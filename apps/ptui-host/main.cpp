@@ -12,6 +12,7 @@
 
 #include "HostAppCards.h"
 #include "HostChatSearch.h"
+#include "HostEditWithFiles.h"
 #include "HostDisclaimer.h"
 #include "HostFeedback.h"
 #include "HostDockout.h"
@@ -444,6 +445,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     static std::u16string editedMessage;
     if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
+    // The user's edit of the Open Studio message with its pictures and file.
+    if (name == "edit-with-files")
+      host::PrintEditWithFiles(u"open-studio@groups.sim.local", u"os-files");
+    if (name == "after-files-edit")
+      host::PrintRowAfterFilesEdit(u"open-studio@groups.sim.local", u"os-files");
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
     host::PrintDisclaimer();
