@@ -156,6 +156,8 @@ TEST_F(TextAndFileMsgItemEditTest, TheEditorStartsWithOneTilePerAttachmentAndIts
   CTextAndFileMsgItemEditUI* editor = Editor();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(std::u16string(editor->GetEditBox()->GetText().GetData()), u"Palette");
+  // The editor takes the bubble's column whole, not the width of the text.
+  EXPECT_EQ(editor->GetWidth(), editor->GetParent()->GetParent()->GetParent()->GetWidth());
   const std::vector<CInputItemBase*> tiles = Tiles(editor);
   ASSERT_EQ(tiles.size(), 2u) << "two ranges of one start are one attachment";
   EXPECT_EQ(tiles[0]->GetKind(), kInputItemPng);

@@ -11,17 +11,6 @@
 #include "host/IMessengerMessage.h"
 #include "module/ModuleAccessors.h"
 
-namespace {
-
-// "win_main" gives way to the editor only where the editor does not stand inside it.
-bool HoldsControl(const DuiLib::CControlUI* outer, const DuiLib::CControlUI* inner) {
-  for (const DuiLib::CControlUI* at = inner; at; at = at->GetParent())
-    if (at == outer) return true;
-  return false;
-}
-
-}  // namespace
-
 bool CTextAndFileMsgItemUI::CanEdit() const {
   if (GetSecondaryMessageId().IsEmpty() || GetContentKind() != kItemTextWithFiles || !IsSentByMe())
     return false;
@@ -48,8 +37,11 @@ CTextMsgItemEditUI* CTextAndFileMsgItemUI::CreateEditor() {
 
 void CTextAndFileMsgItemUI::OnEditorShown() {
   if (m_pImageContainer) PlayImageAnimations(false);
-  if (m_pWinMain && !HoldsControl(m_pWinMain, FindSubControl(u"win_edit_msg_container")))
-    m_pWinMain->SetVisible(false);
+  // The editor's tiles stand in for the attachments, and the editor takes the bubble's column
+  // whole ("win_main" holds the editor here: it stays).
+  for (DuiLib::CContainerUI* box : {m_pImageContainer, m_pFileContainer})
+    if (box) box->SetVisible(false);
+  if (DuiLib::CContainerUI* bubble = GetBubbleContainer()) bubble->SetFixedWidth(0);
   if (m_pControlMask) m_pControlMask->SetVisible(false);
   if (m_pGifSending) m_pGifSending->SetVisible(false);
 }
@@ -73,7 +65,8 @@ bool CTextAndFileMsgItemUI::LoadEditContent(CTextMsgItemEditUI& editor) {
 }
 
 void CTextAndFileMsgItemUI::OnEditorHidden() {
-  if (m_pWinMain && !m_pWinMain->IsVisible()) m_pWinMain->SetVisible(true);
+  for (DuiLib::CContainerUI* box : {m_pImageContainer, m_pFileContainer})
+    if (box) box->SetVisible(box->GetCount() > 0);
   if (m_pImageContainer) PlayImageAnimations(true);
   // The compose box takes the focus back; a thread's reply input may take it after.
   if (CChatUIManager* chat = GetChatUIManager())
