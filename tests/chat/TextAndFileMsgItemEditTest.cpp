@@ -80,6 +80,19 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
     message["attachments"].append(picture);
     message["attachments"].append(file);
     root["messages"].append(message);
+    // The same message while it is sending, without its second id, and another's.
+    auto variant = [&](const char* id, const char* key, const Json::Value& value) {
+      Json::Value copy = message;
+      copy["id"] = id;
+      copy["linkedId"] = std::string(id) + "-l";
+      copy["attachments"] = Json::Value(Json::arrayValue);
+      if (key[0] == '-') copy.removeMember(key + 1);
+      else copy[key] = value;
+      root["messages"].append(copy);
+    };
+    variant("os-sending", "state", 1);
+    variant("os-no-second-id", "-linkedId", Json::Value());
+    variant("os-theirs", "sender", "kim@sim.local");
     return true;
   }
 
@@ -188,6 +201,33 @@ TEST_F(TextAndFileMsgItemEditTest, TheEditorStartsWithOneTilePerAttachmentAndIts
   editor->SetButtonsState(true, chat_res::kStringEditSave);
   EXPECT_TRUE(editor->GetScreenshotButton()->IsEnabled());
   EXPECT_FALSE(editor->GetUploadButton()->IsEnabled());
+}
+
+TEST_F(TextAndFileMsgItemEditTest, OnlyTheUsersOwnSentMessageWithItsSecondIdMayBeEdited) {
+  struct Case {
+    const WCHAR* message;
+    bool editable;
+  };
+  const Case cases[] = {
+      {kEdited, true},
+      {u"os-sending", false},
+      {u"os-no-second-id", false},
+      {u"os-theirs", false},
+  };
+  CChatMsgPanel* panel = Open(kStudio);
+  ASSERT_NE(panel, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(c.message));
+    auto* row =
+        dynamic_cast<CTextAndFileMsgItemUI*>(panel->GetListHelper().FindMessageItem(c.message));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->CanEdit(), c.editable);
+    EXPECT_EQ(row->BeginEdit(), c.editable);
+    EXPECT_EQ(row->IsEditing(), c.editable);
+    // An open edit is not started again.
+    EXPECT_FALSE(row->CanEdit());
+    row->EndEdit();
+  }
 }
 
 TEST_F(TextAndFileMsgItemEditTest, AFileAttachedThroughThePageBecomesAnInlineTileAndFocusesTheBox) {
