@@ -20,6 +20,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/UIlib.h"
+#include "host/IKavoMessenger.h"
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
@@ -228,6 +229,12 @@ TEST_F(TextAndFileMsgItemEditTest, OnlyTheUsersOwnSentMessageWithItsSecondIdMayB
     EXPECT_FALSE(row->CanEdit());
     row->EndEdit();
   }
+  // While the messenger holds its messages none is edited.
+  Host().Script().SetMessengerValue(ns_kavo_messager::IKavoMessenger::Value_EditBlocked, 1);
+  auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(panel->GetListHelper().FindMessageItem(kEdited));
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->CanEdit());
+  EXPECT_FALSE(row->BeginEdit());
 }
 
 TEST_F(TextAndFileMsgItemEditTest, AFileAttachedThroughThePageBecomesAnInlineTileAndFocusesTheBox) {
