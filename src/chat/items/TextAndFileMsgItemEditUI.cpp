@@ -40,9 +40,12 @@ struct AttachmentMask {
   bool inlinePicture;
 };
 constexpr AttachmentMask kEditAttachmentMasks[] = {
-    {0x100000, kInputItemJpeg, false},           {0x800000, kInputItemPng, false},
-    {0x1000000, kInputItemGif, false},           {0x2000000, kInputItemFile, false},
-    {0x20100000, kInputItemInlinePicture, true}, {0x20800000, kInputItemInlinePicture, true},
+    {attachment_mask::kJpeg, kInputItemJpeg, false},
+    {attachment_mask::kPng, kInputItemPng, false},
+    {attachment_mask::kGif, kInputItemGif, false},
+    {attachment_mask::kFile, kInputItemFile, false},
+    {attachment_mask::kInlineJpeg, kInputItemInlinePicture, true},
+    {attachment_mask::kInlinePicture, kInputItemInlinePicture, true},
 };
 
 const AttachmentMask* FindAttachmentMask(int64_t mask) {
