@@ -1339,6 +1339,10 @@ void SimScript::SetFileShareTime(std::u16string fileId, LONGLONG time) {
   host_.App().FileContent().SetShareTime(fileId, time);
 }
 
+void SimScript::SetFileTransferState(std::u16string fileId, int state) {
+  if (sim::SimFileData* file = host_.App().FileContent().Edit(fileId)) file->transferState = state;
+}
+
 bool SimScript::StageComponent(std::u16string name) { return !sim::StageComponent(name).empty(); }
 
 // The all-files row is part of the chat list: the messenger has the list reloaded.

@@ -481,6 +481,9 @@ class SimScript {
   // Every share of the file and its own time become `time` (ms since 1970)
   // ("files.SetShareTime FILE TIME").
   void SetFileShareTime(std::u16string fileId, LONGLONG time);
+  // The store file's transfer state, which a lent file answers at once (0 none, 10
+  // downloading, 11 failed, and the backend's other codes).
+  void SetFileTransferState(std::u16string fileId, int state);
   // The client's download window has unpacked a component into the per-user data folder:
   // the built code editor component "SciLexer.dll" with its signature, or a file of
   // sim/data/files ("files.StageComponent NAME"); false when nothing was staged.

@@ -10,6 +10,8 @@
 #include "duilib/LayoutMath.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/Win32Deps.h"
+#include "win32/gdi/Image.h"
+#include "win32/gdi/SvgCheck.h"
 #include "win32/GdiPlus.h"
 #include "win32/base/ThreadKept.h"
 #include "win32/gdi/Image.h"
@@ -168,6 +170,22 @@ const TImageInfo* CRenderEngine::GetImageOfName(CPaintManagerUI* manager, LPCTST
   if (!bitmap) return nullptr;
   return manager->AddImage(key.c_str(), bitmap, plain->nX, plain->nY, true);
 }
+
+TSVGImage* CRenderEngine::SVGFromData(const void* data, size_t size) {
+  if (!data || size == 0) return nullptr;
+  const std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
+  int width = 0, height = 0;
+  if (pt::CheckSvgDocument(bytes) != pt::ImageError::None || !pt::SvgSize(bytes, &width, &height) ||
+      !pt::WithinPixelBudget(width, height))
+    return nullptr;
+  auto* svg = new TSVGImage;
+  svg->bytes.assign(bytes.begin(), bytes.end());
+  svg->width = width;
+  svg->height = height;
+  return svg;
+}
+
+void CRenderEngine::SVGFree(TSVGImage* svg) { delete svg; }
 
 bool CRenderEngine::IntersectRect(RECT& out, const RECT& a, const RECT& b) {
   out.left = std::max(a.left, b.left);

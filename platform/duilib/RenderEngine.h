@@ -3,6 +3,9 @@
 // borders, image description strings, and text measured and drawn with a font of the
 // window's table.
 
+#include <cstdint>
+#include <vector>
+
 #include "duilib/DrawInfo.h"
 #include "duilib/DuiString.h"
 #include "win32/WinTypes.h"
@@ -19,8 +22,21 @@ struct TPointF {
   float y = 0;
 };
 
+// An SVG document taken from bytes: what it holds and its size in whole pixels.
+struct TSVGImage {
+  std::vector<uint8_t> bytes;
+  int width = 0;
+  int height = 0;
+};
+
 class CRenderEngine {
  public:
+  // An SVG document from bytes, held to the image layer's rules as any picture it loads:
+  // null when the document does not parse, refers to what it may not, or claims (with what
+  // it embeds) more than the pixel budget. The caller frees it with SVGFree.
+  static TSVGImage* SVGFromData(const void* data, size_t size);
+  static void SVGFree(TSVGImage* svg);
+
   static bool IntersectRect(RECT& out, const RECT& a, const RECT& b);
   // Colours are 0xAARRGGBB; an alpha of 0 draws nothing.
   static void DrawColor(HDC hDC, const RECT& rc, DWORD color);

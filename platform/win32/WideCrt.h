@@ -108,6 +108,9 @@ __time64_t _mktime64(struct tm* time);
 FILE* _wfopen(const WCHAR* filename, const WCHAR* mode);
 errno_t _wfopen_s(FILE** file, const WCHAR* filename, const WCHAR* mode);
 errno_t fopen_s(FILE** file, const char* filename, const char* mode);  // UTF-8 path
+// Positions of 64 bits, as on the platform whose long has 32.
+int _fseeki64(FILE* stream, int64_t offset, int origin);
+int64_t _ftelli64(FILE* stream);
 
 #define _S_IFMT 0xF000
 #define _S_IFDIR 0x4000

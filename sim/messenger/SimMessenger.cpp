@@ -130,6 +130,13 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
     else if (!a.dataFile.empty() && ReadDataFile(a.dataFile, bytes))
       attachment.size = static_cast<LONGLONG>(bytes.size());
     if (attachment.downloaded) attachment.transferred = attachment.size;
+    // A downloaded attachment named only by its data file is that file's copy on disk.
+    if (attachment.downloaded && attachment.localPath.empty() &&
+        (!bytes.empty() || ReadDataFile(a.dataFile, bytes))) {
+      const std::u16string folder = SimDiskFolder("files");
+      const std::u16string path = folder + LeafName(a.dataFile);
+      if (!folder.empty() && WriteDiskFile(path, bytes)) attachment.localPath = path;
+    }
     d.attachments.push_back(std::move(attachment));
   }
   std::sort(d.attachments.begin(), d.attachments.end(),

@@ -252,7 +252,19 @@ bool ReadMentions(const MessengerDataReader& message, const std::u16string& sess
                 });
 }
 
-// "styleRanges": {"<kind>": [{start, end, textA, textB, value}]}.
+bool ReadRangeValues(MessengerDataReader& r, const Json::Value& v, uint32_t (&out)[5]) {
+  if (v.isNull()) return true;
+  if (!v.isArray() || v.size() > 5) return r.Fail("values", "expected at most 5 integers");
+  for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+    if (!v[i].isUInt()) return r.Fail("values", "expected integers of at least 0");
+    out[i] = v[i].asUInt();
+  }
+  return true;
+}
+
+// "styleRanges": {"<kind>": [{start, end, textA, textB, value, values}]}; "values" are up
+// to five unsigned numbers (an attachment's third is its size, the fourth and fifth a
+// picture's width and height).
 bool ReadStyleRanges(const MessengerDataReader& message, ns_kavo_messager::StyleRangeMap& out,
                      std::string& error) {
   const Json::Value* object = nullptr;
@@ -290,9 +302,24 @@ bool ReadStyleRanges(const MessengerDataReader& message, ns_kavo_messager::Style
       long long value = 0;
       if (!r.Int("start", range.rangeStart) || !r.Int("end", range.rangeEnd) ||
           !r.Text("textA", range.rangeTextA, false) || !r.Text("textB", range.rangeTextB, false) ||
-          !r.Int64("value", value))
+          !r.Int64("value", value) || !ReadRangeValues(r, list[i]["values"], range.numbers))
         return false;
       range.rangeValue = value;
+      // "numbers": up to five unsigned 32-bit values (an attachment's size, width, height).
+      const Json::Value& numbers = list[i]["numbers"];
+      if (!numbers.isNull()) {
+        if (!numbers.isArray() || numbers.size() > 5) {
+          error = at + ".numbers: expected at most five numbers";
+          return false;
+        }
+        for (Json::ArrayIndex n = 0; n < numbers.size(); ++n) {
+          if (!numbers[n].isUInt()) {
+            error = at + ".numbers: expected unsigned 32-bit numbers";
+            return false;
+          }
+          range.numbers[n] = numbers[n].asUInt();
+        }
+      }
       ranges.push_back(std::move(range));
     }
   }
@@ -407,7 +434,7 @@ bool ReadAttachments(const MessengerDataReader& message, std::vector<SimAttachme
                     a.percent = percent;
                   }
                   if (!keys.insert(a.key).second) return r.Fail("key", "duplicate");
-                  if (a.downloaded && a.localPath.empty())
+                  if (a.downloaded && a.localPath.empty() && a.dataFile.empty())
                     return r.Fail("localPath", "a downloaded attachment is on disk");
                   if (!a.dataFile.empty() && !IsPlainFileName(a.dataFile))
                     return r.Fail("dataFile", "must be a plain file name");

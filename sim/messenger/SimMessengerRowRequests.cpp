@@ -94,6 +94,12 @@ bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16st
     if (!a) return {};
     std::string bytes;
     const bool read = a->dataFile.empty() || ReadDataFile(a->dataFile, bytes);
+    // The messenger makes its own folder of the session's files when it first writes there.
+    const std::filesystem::path native(pt::ToNativePath(target));
+    if (native.string().rfind(pt::DataRoot() + "/sessions/", 0) == 0) {
+      std::error_code ignored;
+      std::filesystem::create_directories(native.parent_path(), ignored);
+    }
     int result = 0;
     if (read && WriteDiskFile(target, bytes)) {
       a->localPath = target;

@@ -914,10 +914,14 @@ constexpr UINT kStringAccFileAttachments = 40292;
 constexpr UINT kStringSpokenPictureCount = 40294;
 constexpr UINT kStringSpokenFileCount = 40295;
 
+// ---- Picture attachments of a text-and-files row ----
+// One picture tile: its layout and the accessible name of its "more" button.
+constexpr UINT kLayoutChatImageItem = 11223;
+constexpr UINT kStringAttachmentMore = 14403;
+
 // ---- Editing a message with its files ----
 // The attachment list's accessible name (an id of its own, as the row's).
 constexpr UINT kStringAccEditAttachments = 40290;
-
 // ---- File cards of text-and-files rows ----
 constexpr UINT kLayoutChatFileItem = 11224;
 // The info line while a transfer waits to start: upload, download.

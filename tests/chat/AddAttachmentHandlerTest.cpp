@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/input/ChatFileNames.h"
 #include "chat/items/ChatFileItem.h"
 #include "chat/items/ChatImageItem.h"
 #include "chat/items/MessageItemSinks.h"
@@ -45,13 +46,15 @@ AttachmentMap Attachments(std::initializer_list<std::pair<int, const char16_t*>>
   return map;
 }
 
-// The names the container's elements show, in order.
+// The file names of the ranges the container's elements were made from, in order (a file
+// card shows its name only once the backend's message answers).
 std::vector<std::u16string> ShownNames(DuiLib::CContainerUI* container) {
   std::vector<std::u16string> names;
   for (int i = 0; i < container->GetCount(); ++i) {
-    auto* element = static_cast<DuiLib::CContainerUI*>(container->GetItemAt(i));
-    DuiLib::CControlUI* label = element->FindSubControl(u"lb_attachment_name");
-    names.emplace_back(label ? label->GetText().GetData() : u"<no label>");
+    auto* element = dynamic_cast<CMsgContainerElementBase*>(container->GetItemAt(i));
+    names.emplace_back(
+        element ? LastPathComponent(Vrel::CStringW(element->GetStyleItem().rangeTextB)).GetString()
+                : u"<not an element>");
   }
   return names;
 }

@@ -243,15 +243,16 @@ TEST_F(AddMessageHandlerTest, TheUsersOwnRowsShowTheUsersOwnAvatar) {
 
 // Attachments that no tile can show yet are named in the bubble by the message's summary;
 // a message with words shows its words.
-TEST_F(AddMessageHandlerTest, AttachmentsWithoutTilesShowTheSummaryNeverAnEmptyBubble) {
+TEST_F(AddMessageHandlerTest, AttachmentsWithoutWordsShowNoTextBubble) {
   struct Case {
     const char* name;
     const WCHAR* messageId;
+    bool visible;
     std::u16string shown;
   };
   const Case cases[] = {
-      {"a picture alone", u"a-files-only", Res(13888)},
-      {"a picture with words", u"a-files-words", u"The diagram"},
+      {"a picture alone", u"a-files-only", false, u""},
+      {"a picture with words", u"a-files-words", true, u"The diagram"},
   };
   list->SetManager(&manager, nullptr, false);
   for (const Case& c : cases) {
@@ -260,7 +261,7 @@ TEST_F(AddMessageHandlerTest, AttachmentsWithoutTilesShowTheSummaryNeverAnEmptyB
     ASSERT_NE(row, nullptr);
     DuiLib::CControlUI* body = row->FindSubControl(u"edit_msg");
     ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(body->IsVisible());
+    EXPECT_EQ(body->IsVisible(), c.visible);
     EXPECT_EQ(std::u16string(body->GetText().GetData()), c.shown);
   }
 }

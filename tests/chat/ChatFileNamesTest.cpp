@@ -107,3 +107,45 @@ TEST(SafeFileLeafTest, ANameFromOutsideStaysInsideItsFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StripDirectionMarksFromFileNameTest, EveryOverrideEmbeddingAndIsolateMarkGoes) {
+  struct Row {
+    const char* name;
+    const char16_t* input;
+    const char16_t* expected;
+  };
+  const Row rows[] = {
+      {"a right-to-left override", u"invoice\u202Efdp.exe", u"invoicefdp.exe"},
+      {"embeddings and overrides", u"a\u202Ab\u202Bc\u202Cd\u202De.txt", u"abcde.txt"},
+      {"isolates", u"\u2066a\u2067b\u2068c\u2069.png", u"abc.png"},
+      {"neighbours of the marks stay", u"a\u2029\u202F\u2065\u206A.txt",
+       u"a\u2029\u202F\u2065\u206A.txt"},
+      {"marks and an extension", u"\u202E\u2067.txt", u""},
+      {"marks alone", u"\u202A\u2066\u2069", u""},
+      {"empty", u"", u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Vrel::CStringW result(u"stale");
+    EXPECT_EQ(&StripDirectionMarksFromFileName(result, row.input), &result);
+    EXPECT_EQ(result, row.expected) << pt::Utf16ToUtf8(result.View());
+  }
+}
+
+TEST(MaskEmailAddressTest, KeepsOneOrTwoCharactersOfAValidAddress) {
+  struct Row {
+    const char16_t* address;
+    const char16_t* masked;
+  };
+  const Row rows[] = {
+      {u"ab@example.com", u"ab**@**"}, {u"abcdef@example.com", u"ab**@**"},
+      {u"a@example.com", u"a**@**"},   {u"not an address", u""},
+      {u"@example.com", u""},          {u"", u""},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(MaskEmailAddress(row.address), row.masked) << pt::Utf16ToUtf8(row.address);
+}
+
+}  // namespace

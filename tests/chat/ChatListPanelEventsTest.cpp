@@ -12,6 +12,7 @@
 #include "chat/ChatListFixture.h"
 #include "chat/IPTUIChatManager.h"
 #include "controls/ListUIEx.h"
+#include "duilib/PaintManagerUI.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"

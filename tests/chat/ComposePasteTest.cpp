@@ -18,6 +18,7 @@
 #include "chat/input/PrepareFileForSending.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/services/SaveFileHelpers.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/RichEditUI.h"
 #include "emoji/EmojiHelper.h"
@@ -31,6 +32,7 @@
 #include "testing/Drawing.h"
 #include "testing/Desktop.h"
 #include "win32/Path.h"
+#include "win32/gdi/Image.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -389,20 +391,51 @@ TEST_F(ComposePasteTest, ALargePictureIsShrunkAndOtherFilesAreLeftAlone) {
   ASSERT_GE(std::filesystem::file_size(Native("shrink/big.png")),
             uintmax_t(kShrinkPictureMinBytes));
 
+  const uintmax_t pngBytes = std::filesystem::file_size(Native("shrink/big.png"));
   Vrel::CStringW out;
-  EXPECT_TRUE(ShrinkPictureFile(big, out));
-  EXPECT_EQ(out, big);
-  EXPECT_LT(std::filesystem::file_size(Native("shrink/big.png")),
-            uintmax_t(kShrinkPictureMinBytes));
-  std::ifstream saved(Native("shrink/big.png"), std::ios::binary);
-  EXPECT_EQ(saved.get(), 0xFF) << "saved again as JPEG";
+  EXPECT_TRUE(RecompressLargeImage(big, out));
+  ASSERT_NE(out, big) << "the JPEG is a file of its own";
+  EXPECT_EQ(std::filesystem::file_size(Native("shrink/big.png")), pngBytes) << "source kept";
+  const std::string jpeg = pt::ToNativePath(out.GetString());
+  EXPECT_LT(std::filesystem::file_size(jpeg), uintmax_t(kShrinkPictureMinBytes));
+  std::ifstream saved(jpeg, std::ios::binary);
+  EXPECT_EQ(saved.get(), 0xFF) << "saved as JPEG";
 
   const Vrel::CStringW small = WriteFile("shrink/small.jpg", 100);
-  EXPECT_TRUE(ShrinkPictureFile(small, out)) << "a small file is kept as it is";
+  EXPECT_TRUE(RecompressLargeImage(small, out)) << "a small file is kept as it is";
   EXPECT_EQ(std::filesystem::file_size(Native("shrink/small.jpg")), 100u);
-  EXPECT_FALSE(ShrinkPictureFile(PathOf("shrink/missing.jpg"), out));
+  EXPECT_FALSE(RecompressLargeImage(PathOf("shrink/missing.jpg"), out));
   const Vrel::CStringW notPicture = WriteFile("shrink/large.jpg", kShrinkPictureMinBytes + 1);
-  EXPECT_FALSE(ShrinkPictureFile(notPicture, out)) << "a large file that does not load";
+  EXPECT_FALSE(RecompressLargeImage(notPicture, out)) << "a large file that does not load";
+}
+
+TEST_F(ComposePasteTest, RecompressionStartsAtFourMebibytesAndNeverWritesTheSource) {
+  // A small picture padded to the size: the decoder stops at its end.
+  const std::vector<uint8_t> png = pt::EncodePng(pt::Image(64, 64));
+  struct Row {
+    const char* name;
+    size_t bytes;
+    bool recompressed;
+  };
+  const Row rows[] = {
+      {"one byte under", size_t(kShrinkPictureMinBytes) - 1, false},
+      {"exactly 4 MiB", size_t(kShrinkPictureMinBytes), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string name = "recompress/" + std::to_string(row.bytes) + ".png";
+    std::filesystem::create_directories(Native("recompress"));
+    std::string bytes(png.begin(), png.end());
+    bytes.resize(row.bytes, '\0');
+    std::ofstream(Native(name), std::ios::binary) << bytes;
+    Vrel::CStringW out;
+    ASSERT_TRUE(RecompressLargeImage(PathOf(name), out));
+    EXPECT_EQ(out != PathOf(name), row.recompressed);
+    EXPECT_EQ(std::filesystem::file_size(Native(name)), row.bytes) << "the source is untouched";
+    if (row.recompressed) {
+      EXPECT_LT(std::filesystem::file_size(pt::ToNativePath(out.View())), 4096u);
+    }
+  }
 }
 
 TEST_F(ComposePasteTest, ACopyForSendingGivesUpOnceNoFreeNameIsLeft) {
@@ -411,14 +444,14 @@ TEST_F(ComposePasteTest, ACopyForSendingGivesUpOnceNoFreeNameIsLeft) {
   ASSERT_FALSE(folder.empty());
   const std::string native = pt::ToNativePath(folder);
   std::ofstream(native + "/busy.txt") << "x";
-  for (int n = 1; n <= kPrepareFileMaxRenames; ++n)
+  for (int n = 1; n <= kUniqueFilePathTries; ++n)
     std::ofstream(native + "/busy(" + std::to_string(n) + ").txt") << "x";
   const Vrel::CStringW source = WriteFile("busy/busy.txt", 10);
   Vrel::CStringW out;
   int reason = 0;
-  EXPECT_FALSE(PrepareFileForSending(kPasteAlex, source, 0, out, reason, true));
-  std::filesystem::remove(native + "/busy(" + std::to_string(kPrepareFileMaxRenames) + ").txt");
-  EXPECT_TRUE(PrepareFileForSending(kPasteAlex, source, 0, out, reason, true));
+  EXPECT_FALSE(CopyFileToTransferFolder(kPasteAlex, source, 0, out, reason, true));
+  std::filesystem::remove(native + "/busy(" + std::to_string(kUniqueFilePathTries) + ").txt");
+  EXPECT_TRUE(CopyFileToTransferFolder(kPasteAlex, source, 0, out, reason, true));
   EXPECT_TRUE(out.View().ends_with(u"busy(9999).txt"));
 }
 

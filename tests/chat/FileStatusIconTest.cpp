@@ -1,6 +1,7 @@
 // The file status badge: the picture of each transfer state, and the ring that turns while a
 // file goes or comes.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,38 @@ TEST_F(FileStatusIconTest, TheRingTurnsOnceASecondInHundredSteps) {
   badge->SetState(10, false);
   EXPECT_FALSE(badge->IsSpinning());
   EXPECT_DOUBLE_EQ(badge->SpinnerAngle(), 0);
+}
+
+TEST_F(FileStatusIconTest, TheRingShowsInBlueOverItsBadge) {
+  CFileStatusIcon* badge = Badge();
+  badge->SetState(9, false);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 64;
+  info.bmiHeader.biHeight = -64;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(bits, nullptr);
+  HGDIOBJ old = SelectObject(dc, section);
+  badge->DoPaint(dc, {0, 0, 64, 64});
+  int blue = 0, outside = 0;
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint32_t p = pixels[y * 64 + x];
+      const int b = p & 0xFF, r = (p >> 16) & 0xFF;
+      const bool inBadge = x >= 36 && x < 52 && y >= 36 && y < 52;
+      if (inBadge && b > r + 60) ++blue;
+      if (!inBadge && p != 0) ++outside;
+    }
+  EXPECT_GT(blue, 10) << "the ring's picture keeps its colour and alpha";
+  EXPECT_EQ(outside, 0);
+  SelectObject(dc, old);
+  DeleteObject(section);
+  DeleteDC(dc);
 }
 
 TEST_F(FileStatusIconTest, GoingFromOneBusyStateToAnotherKeepsTheTurn) {

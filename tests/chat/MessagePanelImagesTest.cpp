@@ -212,17 +212,17 @@ TEST_F(MessagePanelImagesTest, PreparingAFileCopiesItUnderAFreeNameAndRefusesToo
   const std::u16string path = pt::FromNativePath(source);
   Vrel::CStringW first, second, same;
   int reason = 0;
-  ASSERT_TRUE(PrepareFileForSending(u"alex@sim.local", path.c_str(), 0, first, reason, true));
-  ASSERT_TRUE(PrepareFileForSending(u"alex@sim.local", path.c_str(), 0, second, reason, true));
+  ASSERT_TRUE(CopyFileToTransferFolder(u"alex@sim.local", path.c_str(), 0, first, reason, true));
+  ASSERT_TRUE(CopyFileToTransferFolder(u"alex@sim.local", path.c_str(), 0, second, reason, true));
   EXPECT_TRUE(std::u16string(first.GetString()).ends_with(u"\\notes.txt") ||
               std::u16string(first.GetString()).ends_with(u"/notes.txt"));
   EXPECT_TRUE(std::u16string(second.GetString()).ends_with(u"notes(1).txt"))
       << "nothing overwritten";
-  EXPECT_TRUE(PrepareFileForSending(u"alex@sim.local", path.c_str(), 0, same, reason, false));
+  EXPECT_TRUE(CopyFileToTransferFolder(u"alex@sim.local", path.c_str(), 0, same, reason, false));
   EXPECT_EQ(same, Vrel::CStringW(path.c_str()));
   // A copy already in the session's folder is sent as it is, not copied once more.
   Vrel::CStringW again;
-  ASSERT_TRUE(PrepareFileForSending(u"alex@sim.local", first, 0, again, reason, true));
+  ASSERT_TRUE(CopyFileToTransferFolder(u"alex@sim.local", first, 0, again, reason, true));
   EXPECT_EQ(again, first);
 
   const std::string big = DataRootPath() + "/big.bin";
@@ -230,12 +230,12 @@ TEST_F(MessagePanelImagesTest, PreparingAFileCopiesItUnderAFreeNameAndRefusesToo
   std::filesystem::resize_file(big, 8388609);
   Vrel::CStringW out;
   reason = 0;
-  EXPECT_FALSE(PrepareFileForSending(u"alex@sim.local", pt::FromNativePath(big).c_str(), 0, out,
-                                     reason, true));
+  EXPECT_FALSE(CopyFileToTransferFolder(u"alex@sim.local", pt::FromNativePath(big).c_str(), 0, out,
+                                        reason, true));
   EXPECT_EQ(reason, kPrepareReasonTooLarge);
   std::filesystem::resize_file(big, 8388608);
-  EXPECT_TRUE(PrepareFileForSending(u"alex@sim.local", pt::FromNativePath(big).c_str(), 0, out,
-                                    reason, true))
+  EXPECT_TRUE(CopyFileToTransferFolder(u"alex@sim.local", pt::FromNativePath(big).c_str(), 0, out,
+                                       reason, true))
       << "exactly 8 MiB is copied";
 }
 

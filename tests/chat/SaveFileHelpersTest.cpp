@@ -171,7 +171,7 @@ TEST_F(SaveFileHelpersTest, ATakenNameGetsTheFirstFreeNumber) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Vrel::CStringW path(InRoot(row.leaf));
-    MakeUniqueFileName(path);
+    MakeUniqueFilePath(path);
     EXPECT_EQ(path, Vrel::CStringW(InRoot(row.expected)));
   }
 }
@@ -180,12 +180,12 @@ TEST_F(SaveFileHelpersTest, WhenEveryNumberIsTakenThePathIsEmpty) {
   Touch("full/a.txt");
   for (int n = 1; n <= 9999; ++n) Touch("full/a(" + std::to_string(n) + ").txt");
   Vrel::CStringW path(InRoot("full/a.txt"));
-  MakeUniqueFileName(path);
+  MakeUniqueFilePath(path);
   EXPECT_TRUE(path.IsEmpty()) << "nothing is overwritten";
 
   std::filesystem::remove(DataRootPath() + "/full/a(9999).txt");
   path = InRoot("full/a.txt");
-  MakeUniqueFileName(path);
+  MakeUniqueFilePath(path);
   EXPECT_EQ(path, Vrel::CStringW(InRoot("full/a(9999).txt"))) << "the last number is tried";
 }
 

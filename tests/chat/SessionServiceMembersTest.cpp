@@ -11,6 +11,7 @@
 
 #include <json/json.h>
 
+#include "chat/input/ChatFileNames.h"
 #include "chat/ChatTestText.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
@@ -626,9 +627,9 @@ TEST_F(SessionServiceMembersTest, NamesJoinedShortAndWithAddresses) {
   ASSERT_FALSE(more.empty());
   const Vrel::CStringW amy(u"amy@m.sim.local"), cat(u"cat@m.sim.local"), dan(u"dan@m.sim.local"),
       eve(u"eve@m.sim.local"), self(kUser);
-  const std::u16string a1 = Str(MaskEmailForDisplay(u"first@example.com"));
-  const std::u16string a2 = Str(MaskEmailForDisplay(u"second@example.org"));
-  EXPECT_EQ(a1, u"f**@**.com");
+  const std::u16string a1 = Str(MaskEmailAddress(u"first@example.com"));
+  const std::u16string a2 = Str(MaskEmailAddress(u"second@example.org"));
+  EXPECT_EQ(a1, u"fi**@**");
   const SessionIdList one{Vrel::CStringW(u"first@example.com")};
   const SessionIdList two{Vrel::CStringW(u"first@example.com"),
                           Vrel::CStringW(u"second@example.org")};

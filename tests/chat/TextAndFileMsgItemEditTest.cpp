@@ -33,13 +33,13 @@
 
 namespace {
 
-constexpr WCHAR kStudio[] = u"open-studio@groups.sim.local";
-constexpr WCHAR kEdited[] = u"os-edit";
-constexpr char kSelf[] = "ada.quill@sim.local";
-constexpr int64_t kPngMask = 0x800000;
-constexpr int64_t kFileMask = 0x2000000;
-constexpr int64_t kInlineJpegMask = 0x20100000;
-constexpr int64_t kInlineOtherMask = 0x20800000;
+constexpr WCHAR kFilesEditStudio[] = u"open-studio@groups.sim.local";
+constexpr WCHAR kFilesEditMessage[] = u"os-edit";
+constexpr char kFilesEditSelf[] = "ada.quill@sim.local";
+constexpr int64_t kFilesEditPngMask = 0x800000;
+constexpr int64_t kFilesEditFileMask = 0x2000000;
+constexpr int64_t kFilesEditInlineJpegMask = 0x20100000;
+constexpr int64_t kFilesEditInlineOtherMask = 0x20800000;
 
 class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
  protected:
@@ -49,10 +49,10 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
     photo = Write("edit/photo.png", pt::test::SolidPng(8, 6));
     brief = Write("edit/brief.pdf", std::vector<uint8_t>(300, 'x'));
     Json::Value message;
-    message["session"] = pt::Utf16ToUtf8(kStudio);
-    message["id"] = pt::Utf16ToUtf8(kEdited);
+    message["session"] = pt::Utf16ToUtf8(kFilesEditStudio);
+    message["id"] = pt::Utf16ToUtf8(kFilesEditMessage);
     message["linkedId"] = "os-edit-l";
-    message["sender"] = kSelf;
+    message["sender"] = kFilesEditSelf;
     message["kind"] = 17;
     message["body"] = "Palette";
     message["time"] = Json::Int64(1700000300000000);
@@ -64,9 +64,10 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
       r["textB"] = pt::Utf16ToUtf8(path.GetString());
       return r;
     };
-    message["styleRanges"][std::to_string(kPngMask)].append(range(7, "fid-photo", photo));
-    message["styleRanges"][std::to_string(kFileMask)].append(range(8, "fid-brief", brief));
-    message["styleRanges"][std::to_string(kInlineOtherMask)].append(range(8, "fid-x", photo));
+    message["styleRanges"][std::to_string(kFilesEditPngMask)].append(range(7, "fid-photo", photo));
+    message["styleRanges"][std::to_string(kFilesEditFileMask)].append(range(8, "fid-brief", brief));
+    message["styleRanges"][std::to_string(kFilesEditInlineOtherMask)].append(
+        range(8, "fid-x", photo));
     Json::Value picture;
     picture["key"] = 7;
     picture["name"] = "photo.png";
@@ -112,9 +113,9 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
   }
 
   CTextAndFileMsgItemUI* Row() {
-    CChatMsgPanel* panel = Open(kStudio);
+    CChatMsgPanel* panel = Open(kFilesEditStudio);
     return panel ? dynamic_cast<CTextAndFileMsgItemUI*>(
-                       panel->GetListHelper().FindMessageItem(kEdited))
+                       panel->GetListHelper().FindMessageItem(kFilesEditMessage))
                  : nullptr;
   }
   // The editor of the message, opened when it is not; the messenger's log marked.
@@ -144,8 +145,9 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
     return count;
   }
   sim::SimMessage* Stored() {
-    auto* session = dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(kStudio));
-    return session ? session->Find(kEdited) : nullptr;
+    auto* session =
+        dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(kFilesEditStudio));
+    return session ? session->Find(kFilesEditMessage) : nullptr;
   }
   const ns_kavo_messager::StyleRangeMap* StoredRanges() {
     sim::SimMessage* message = Stored();
@@ -210,12 +212,12 @@ TEST_F(TextAndFileMsgItemEditTest, OnlyTheUsersOwnSentMessageWithItsSecondIdMayB
     bool editable;
   };
   const Case cases[] = {
-      {kEdited, true},
+      {kFilesEditMessage, true},
       {u"os-sending", false},
       {u"os-no-second-id", false},
       {u"os-theirs", false},
   };
-  CChatMsgPanel* panel = Open(kStudio);
+  CChatMsgPanel* panel = Open(kFilesEditStudio);
   ASSERT_NE(panel, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(pt::Utf16ToUtf8(c.message));
@@ -231,7 +233,8 @@ TEST_F(TextAndFileMsgItemEditTest, OnlyTheUsersOwnSentMessageWithItsSecondIdMayB
   }
   // While the messenger holds its messages none is edited.
   Host().Script().SetMessengerValue(ns_kavo_messager::IKavoMessenger::Value_EditBlocked, 1);
-  auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(panel->GetListHelper().FindMessageItem(kEdited));
+  auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(
+      panel->GetListHelper().FindMessageItem(kFilesEditMessage));
   ASSERT_NE(row, nullptr);
   EXPECT_FALSE(row->CanEdit());
   EXPECT_FALSE(row->BeginEdit());
@@ -240,7 +243,7 @@ TEST_F(TextAndFileMsgItemEditTest, OnlyTheUsersOwnSentMessageWithItsSecondIdMayB
 TEST_F(TextAndFileMsgItemEditTest, AFileAttachedThroughThePageBecomesAnInlineTileAndFocusesTheBox) {
   CTextAndFileMsgItemEditUI* editor = Editor();
   ASSERT_NE(editor, nullptr);
-  Open(kStudio)->GetInput()->SetFocus();
+  Open(kFilesEditStudio)->GetInput()->SetFocus();
   ASSERT_FALSE(editor->IsEditBoxFocused());
   const Vrel::CStringW shot = Write("edit/shot.png", pt::test::SolidPng(4, 4));
   editor->HandleAttachmentRequest(shot);
@@ -280,14 +283,14 @@ TEST_F(TextAndFileMsgItemEditTest, ASaveSendsOneRangePerRemainingTileAfterTheTex
        false,
        true,
        true,
-       {{kPngMask, 0, u"fid-photo"}}},
+       {{kFilesEditPngMask, 0, u"fid-photo"}}},
       {"three characters, a picture and a file",
        u"abc",
        false,
        false,
        true,
-       {{kPngMask, 3, u"fid-photo"}, {kFileMask, 4, u"fid-brief"}}},
-      {"spaces are saved", u"  ", true, false, true, {{kFileMask, 2, u"fid-brief"}}},
+       {{kFilesEditPngMask, 3, u"fid-photo"}, {kFilesEditFileMask, 4, u"fid-brief"}}},
+      {"spaces are saved", u"  ", true, false, true, {{kFilesEditFileMask, 2, u"fid-brief"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -354,8 +357,8 @@ TEST_F(TextAndFileMsgItemEditTest, AnInlinePictureGoesUnderTheMaskOfItsExtension
     int64_t mask;
   };
   const Case cases[] = {
-      {"JPEG in capitals", "photo.jpg", "edit/shot.JPEG", kInlineJpegMask},
-      {"png", "badge.png", "edit/shot.png", kInlineOtherMask},
+      {"JPEG in capitals", "photo.jpg", "edit/shot.JPEG", kFilesEditInlineJpegMask},
+      {"png", "badge.png", "edit/shot.png", kFilesEditInlineOtherMask},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatUIManager.h"
 #include "LargeGroupsData.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "MessagePanelFixture.h"
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/items/TextMsgItemEditUI.h"

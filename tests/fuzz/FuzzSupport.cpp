@@ -86,4 +86,16 @@ void EndInput() {
   SetLastError(0);
 }
 
+std::string PathsOutside(const std::string& root, const std::string& folder) {
+  std::string out;
+  std::error_code ignored;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ignored);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    const std::string path = it->path().string();
+    if (path == folder || path.rfind(folder + "/", 0) == 0) continue;
+    out += path + "\n";
+  }
+  return out;
+}
+
 }  // namespace pt::fuzz

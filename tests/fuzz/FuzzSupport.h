@@ -23,6 +23,10 @@ std::u16string WideInput(const uint8_t* data, size_t size);
 bool WriteFile(const std::string& nativePath, std::string_view bytes);
 bool ReadFile(const std::string& nativePath, std::string* bytes);
 
+// Every path below the root but outside the folder (neither the folder nor what it holds),
+// one a line: what a target that writes into the folder must leave as it was.
+std::string PathsOutside(const std::string& root, const std::string& folder);
+
 // Prints what broke and aborts, so the fuzzer keeps the input that did it.
 [[noreturn]] void Fail(const char* file, int line, const char* check, const std::string& detail);
 

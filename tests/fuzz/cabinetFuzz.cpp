@@ -24,19 +24,6 @@ void CheckMemory(const WCHAR*, const BYTE*, uint64_t size, DWORD_PTR) {
   PTUI_FUZZ_CHECK(size <= g_claimed + 2, "memory within the claimed size");
 }
 
-// Every path below the root but outside the work folder, one a line.
-std::string Outside(const std::string& root, const std::string& work) {
-  std::string out;
-  std::error_code ignored;
-  for (auto it = std::filesystem::recursive_directory_iterator(root, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    std::string path = it->path().string();
-    if (path == work || path.rfind(work + "/", 0) == 0) continue;
-    out += path + "\n";
-  }
-  return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -46,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string work = root + "/work";
   std::error_code ignored;
   fs::remove_all(work, ignored);
-  const std::string before = Outside(root, work);
+  const std::string before = pt::fuzz::PathsOutside(root, work);
   fs::create_directories(work + "/in");
   pt::fuzz::WriteFile(work + "/in/input.cab",
                       std::string(reinterpret_cast<const char*>(data), size));
@@ -63,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "a failure records an error");
     extract.ExtractFile(archive.c_str(), u"MEMORY\\");
   }
-  std::string outside = Outside(root, work);
+  std::string outside = pt::fuzz::PathsOutside(root, work);
   PTUI_FUZZ_CHECK(outside == before, "nothing changes beside the work folder: " + outside);
   fs::remove_all(work, ignored);
   pt::fuzz::EndInput();

@@ -107,6 +107,22 @@ errno_t fopen_s(FILE** file, const char* filename, const char* mode) {
   return *file ? 0 : errno;
 }
 
+int _fseeki64(FILE* stream, int64_t offset, int origin) {
+  if (!stream) {
+    errno = EINVAL;
+    return -1;
+  }
+  return fseeko(stream, static_cast<off_t>(offset), origin);
+}
+
+int64_t _ftelli64(FILE* stream) {
+  if (!stream) {
+    errno = EINVAL;
+    return -1;
+  }
+  return static_cast<int64_t>(ftello(stream));
+}
+
 int _wstat64(const WCHAR* path, struct _stat64* buffer) {
   if (!path) {
     errno = EINVAL;

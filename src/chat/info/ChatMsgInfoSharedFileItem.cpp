@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kSharedFileRowHeight = 62;
-constexpr char kSharedFileRtlOverride[] = "\xE2\x80\xAE";
 constexpr int kSharedFileDone = 10;
 // A name wider than its box less the slack is cut at the character this far left of the
 // box's right edge and this far below its top (logical pixels), to leave room for "...".
@@ -138,7 +137,7 @@ void CChatMsgInfoSharedFileItem::SetFileData(IWebFile* file) {
   if (!file) return;
   Vrel::CStringW name;
   SetFileIcon(file);
-  SetFileName(StripSequenceFromFileName(name, file->GetFileName(), kSharedFileRtlOverride));
+  SetFileName(StripDirectionMarksFromFileName(name, file->GetFileName()));
   SetOwnerAndTime(file);
   SetFileInfoText(file->GetFileSize());
   ShowSharedChats();

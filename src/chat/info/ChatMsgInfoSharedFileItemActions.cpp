@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr char kSfaRtlOverride[] = "\xE2\x80\xAE";
 constexpr int kSfaItemHeight = 32;
 constexpr int kSfaSeparatorHeight = 9;
 // The chat page's shell requests: open the file, show it in its folder.
@@ -156,7 +155,7 @@ void CChatMsgInfoSharedFileItem::StartDownload() {
   if (!GetDownloadedPath().IsEmpty() || !GetManager() || !GetSessionService()) return;
   Vrel::CStringW name = m_fileName;
   if (ScopedFileObject file(m_fileId.GetString()); file)
-    StripSequenceFromFileName(name, file.Get()->GetFileName(), kSfaRtlOverride);
+    StripDirectionMarksFromFileName(name, file.Get()->GetFileName());
   MakeValidFileName(name, false);
   Vrel::CStringW path;
   const std::weak_ptr<char> alive = m_alive;

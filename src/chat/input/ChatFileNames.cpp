@@ -6,6 +6,7 @@
 
 #include "module/ClientConfig.h"
 #include "module/ResourceText.h"
+#include "skarn/EmailCheck.h"
 #include "win32/Utf.h"
 #include "win32/WinBase.h"
 #include "win32/WinShell.h"
@@ -46,6 +47,18 @@ Text CfnRemoveEverywhere(const Text& text,
   return kept;
 }
 
+// The cleaned name, or nothing when only its extension is left: the last component is
+// empty or starts with its last dot.
+const Vrel::CStringW& CfnKeepUnlessBare(Vrel::CStringW& result, const std::u16string& cleaned) {
+  const size_t slash = cleaned.find_last_of(u"\\/");
+  const std::u16string_view leaf = slash == std::u16string::npos
+                                       ? std::u16string_view(cleaned)
+                                       : std::u16string_view(cleaned).substr(slash + 1);
+  if (leaf.empty() || leaf.rfind(u'.') == 0) return result;
+  result = Vrel::CStringW(cleaned);
+  return result;
+}
+
 }  // namespace
 
 const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
@@ -64,14 +77,28 @@ const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WC
           ? CfnRemoveEverywhere(std::u16string(name), std::u16string_view(wideNeedle))
           : pt::Utf8ToUtf16(CfnRemoveEverywhere(pt::Utf16ToUtf8(name), needle));
 
-  // Only the extension left: the last component is empty or starts with its last dot.
-  const size_t slash = cleaned.find_last_of(u"\\/");
-  const std::u16string_view leaf = slash == std::u16string::npos
-                                       ? std::u16string_view(cleaned)
-                                       : std::u16string_view(cleaned).substr(slash + 1);
-  if (leaf.empty() || leaf.rfind(u'.') == 0) return result;
-  result = Vrel::CStringW(cleaned);
-  return result;
+  return CfnKeepUnlessBare(result, cleaned);
+}
+
+const Vrel::CStringW& StripDirectionMarksFromFileName(Vrel::CStringW& result,
+                                                      const WCHAR* fileName) {
+  result.Empty();
+  std::u16string cleaned;
+  for (const WCHAR c : pt::WideView(fileName))
+    if (!IsDirectionMark(c)) cleaned.push_back(c);
+  return CfnKeepUnlessBare(result, cleaned);
+}
+
+bool IsDirectionMark(WCHAR c) {
+  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+Vrel::CStringW MaskEmailAddress(const Vrel::CStringW& text) {
+  if (!Skarn::IsValidEmail(text.GetString())) return Vrel::CStringW();
+  const std::u16string_view address = text.View();
+  // The user part is never shown whole: one character of it when it has only one.
+  const size_t kept = address.size() > 1 && address[1] == u'@' ? 1 : 2;
+  return Vrel::CStringW(std::u16string(address.substr(0, kept)) + u"**@**");
 }
 
 Vrel::CStringW LastPathComponent(const Vrel::CStringW& path) {

@@ -11,6 +11,19 @@
 const Vrel::CStringW& StripSequenceFromFileName(Vrel::CStringW& result, const WCHAR* fileName,
                                                 const char* sequence);
 
+// A file name from the backend as it is shown: without any bidirectional override,
+// embedding or isolate mark (U+202A to U+202E, U+2066 to U+2069), so that a name cannot
+// show its extension reversed or elsewhere than at its end. Empty when nothing but the
+// extension is left. Writes `result` and answers it.
+const Vrel::CStringW& StripDirectionMarksFromFileName(Vrel::CStringW& result,
+                                                      const WCHAR* fileName);
+bool IsDirectionMark(WCHAR c);
+
+// An e-mail address as a group title built from members' addresses shows it: its first two
+// characters (the first alone when "@" is the second) and "**@**"; empty for a text that is
+// no valid address.
+Vrel::CStringW MaskEmailAddress(const Vrel::CStringW& text);
+
 // The part of a path after its last "\" or "/"; the whole text when it has none.
 Vrel::CStringW LastPathComponent(const Vrel::CStringW& path);
 // A file name another user chose, made a name inside a folder of ours: its last component,

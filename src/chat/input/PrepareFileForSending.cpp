@@ -3,19 +3,15 @@
 #include <string>
 
 #include "chat/services/MessengerFileHelpers.h"
+#include "chat/services/SaveFileHelpers.h"
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/TKImage.h"
 #include "vadorar/FileName.h"
 #include "vadorar/Guid.h"
-#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
-
-bool PfsExists(const Vrel::CStringW& path) {
-  return ::GetFileAttributesW(path.GetString()) != INVALID_FILE_ATTRIBUTES;
-}
 
 // The size of a file that opens for reading.
 bool PfsFileSize(const Vrel::CStringW& path, LONGLONG& bytes) {
@@ -29,12 +25,24 @@ bool PfsFileSize(const Vrel::CStringW& path, LONGLONG& bytes) {
   return sized != FALSE;
 }
 
+// A name of the temporary folder no file has yet, for a recompressed picture.
+Vrel::CStringW PfsTemporaryJpegPath() {
+  WCHAR folder[MAX_PATH] = {};
+  const DWORD length = ::GetTempPathW(MAX_PATH, folder);
+  if (length == 0 || length >= MAX_PATH) return Vrel::CStringW();
+  Vrel::CStringW path(folder);
+  if (!path.IsEmpty() && path[path.GetLength() - 1] != u'\\') path += u"\\";
+  path += Vrel::CmmGUID::GetStr() + Vrel::CStringW(u".jpg");
+  MakeUniqueFilePath(path);
+  return path;
+}
+
 }  // namespace
 
-bool PrepareFileForSending(const Vrel::CStringW& sessionId, const Vrel::CStringW& path, int,
-                           Vrel::CStringW& outPath, int& reason, bool copy) {
+bool CopyFileToTransferFolder(const Vrel::CStringW& sessionId, const Vrel::CStringW& path, int,
+                              Vrel::CStringW& outPath, int& error, bool copy) {
   if (IsFileBlockedByPolicy(path.GetString())) {
-    reason = kPrepareReasonPolicy;
+    error = kPrepareReasonPolicy;
     return false;
   }
   if (!copy) {
@@ -47,7 +55,7 @@ bool PrepareFileForSending(const Vrel::CStringW& sessionId, const Vrel::CStringW
   messenger->GetSessionFileFolder(folder, sessionId.GetString());
   const std::u16string source(path.GetString());
   const size_t slash = source.find_last_of(u"\\/");
-  if (folder.empty() || slash == std::u16string::npos) return false;
+  if (folder.empty() || slash == std::u16string::npos || slash + 1 == source.size()) return false;
   // A file already in the session's folder is the copy itself: a second copy would only
   // leave one more file behind.
   if (Vrel::CStringW(source.substr(0, slash).c_str()).CompareNoCase(folder.c_str()) == 0) {
@@ -55,26 +63,18 @@ bool PrepareFileForSending(const Vrel::CStringW& sessionId, const Vrel::CStringW
     return true;
   }
   std::u16string name = source.substr(slash + 1);
-  const std::u16string ext(Vrel::CFileName(Vrel::CStringW(name.c_str())).GetExt(true).GetString());
-  std::u16string stem = folder + u"\\";
+  const std::u16string stem = folder + u"\\";
   if (stem.size() + name.size() > static_cast<size_t>(kPrepareFileMaxPath)) {
-    name = std::u16string(Vrel::CmmGUID::GetStr().GetString()) + ext;
+    const Vrel::CStringW ext = Vrel::CFileName(Vrel::CStringW(name.c_str())).GetExt(true);
+    name = std::u16string(Vrel::CmmGUID::GetStr().GetString()) + ext.GetString();
   }
   Vrel::CStringW target((stem + name).c_str());
-  if (PfsExists(target)) {
-    const std::u16string nameBase = name.substr(0, name.size() - ext.size());
-    bool found = false;
-    for (int n = 1; n <= kPrepareFileMaxRenames && !found; ++n) {
-      target = Vrel::CStringW(
-          (stem + nameBase + u"(" + pt::Utf8ToUtf16(std::to_string(n)) + u")" + ext).c_str());
-      found = !PfsExists(target);
-    }
-    if (!found) return false;
-  }
+  MakeUniqueFilePath(target);
+  if (target.IsEmpty()) return false;
   LONGLONG size = 0;
   if (!PfsFileSize(path, size)) return false;
   if (size > kPrepareFileMaxBytes) {
-    reason = kPrepareReasonTooLarge;
+    error = kPrepareReasonTooLarge;
     return false;
   }
   if (!::CopyFileW(path.GetString(), target.GetString(), TRUE)) return false;
@@ -82,15 +82,25 @@ bool PrepareFileForSending(const Vrel::CStringW& sessionId, const Vrel::CStringW
   return true;
 }
 
-bool ShrinkPictureFile(const Vrel::CStringW& path, Vrel::CStringW& outPath) {
-  outPath = path;
+bool RecompressLargeImage(const Vrel::CStringW& sourcePath, Vrel::CStringW& outPath) {
+  outPath = sourcePath;
   LONGLONG size = 0;
-  if (!PfsFileSize(path, size)) return false;
+  if (!PfsFileSize(sourcePath, size)) return false;
+  if (size < kShrinkPictureMinBytes) return true;
+  const Vrel::CStringW saved = PfsTemporaryJpegPath();
+  if (saved.IsEmpty()) return false;
+  Vrel::CStringW from = sourcePath;
   for (int saves = 0; size >= kShrinkPictureMinBytes && saves < kShrinkPictureMaxSaves; ++saves) {
     Skarn::CTKImage picture;
-    if (!picture.LoadFromFile(path.GetString()) || picture.IsNull()) return false;
-    if (!picture.SaveToJpegFile(path.GetString(), kShrinkPictureQuality)) return false;
-    if (!PfsFileSize(path, size)) return false;
+    const bool done = picture.LoadFromFile(from.GetString()) && !picture.IsNull() &&
+                      picture.SaveToJpegFile(saved.GetString(), kShrinkPictureQuality) &&
+                      PfsFileSize(saved, size);
+    if (!done) {
+      ::DeleteFileW(saved.GetString());
+      return false;
+    }
+    from = saved;
   }
+  outPath = saved;
   return true;
 }

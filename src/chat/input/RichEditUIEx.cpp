@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "duilib/UIlib.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {

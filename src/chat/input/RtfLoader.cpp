@@ -6,6 +6,7 @@
 #include "chat/input/RTFReader.h"
 #include "duilib/UIlib.h"
 #include "vadorar/File.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {

@@ -423,7 +423,7 @@ Vrel::CStringW CSessionEditInputHandler::SaveBitmapForAttachment(HBITMAP bitmap)
       !picture.SaveToJpegFile(path.GetString(), kShrinkPictureQuality))
     return {};
   Vrel::CStringW shrunk;
-  return ShrinkPictureFile(path, shrunk) ? shrunk : path;
+  return RecompressLargeImage(path, shrunk) ? shrunk : path;
 }
 
 void CSessionEditInputHandler::ReapplyPastedStyles(const Vrel::CStringW& clipText,
@@ -499,5 +499,5 @@ bool CSessionEditInputHandler::PreparePictureFile(const Vrel::CStringW& sessionI
   const bool sent = ext.CompareNoCase(u".jpg") == 0 || ext.CompareNoCase(u".png") == 0 ||
                     ext.CompareNoCase(u".gif") == 0 || ext.CompareNoCase(u".jpeg") == 0;
   int reason = 0;
-  return sent && PrepareFileForSending(sessionId, path, 0, prepared, reason, true);
+  return sent && CopyFileToTransferFolder(sessionId, path, 0, prepared, reason, true);
 }

@@ -35,7 +35,9 @@ std::unique_ptr<Gdiplus::Bitmap> FsiBitmapOf(Skarn::CTKImage& picture) {
   std::unique_ptr<Gdiplus::Bitmap> bitmap;
   if (dc && section && bits) {
     HGDIOBJ old = ::SelectObject(dc, section);
-    const RECT all{0, 0, w, h};
+    // The picture draws in logical units of the DC: its pixels whole at any DPI.
+    const int dpi = std::max(1, ::GetDeviceCaps(dc, LOGPIXELSX));
+    const RECT all{0, 0, (w * 96 + dpi / 2) / dpi, (h * 96 + dpi / 2) / dpi};
     if (picture.Render(dc, all)) {
       bitmap = std::make_unique<Gdiplus::Bitmap>(w, h, w * 4, PixelFormat32bppPARGB,
                                                  static_cast<BYTE*>(bits));

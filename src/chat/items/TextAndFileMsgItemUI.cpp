@@ -43,6 +43,7 @@ constexpr RECT kTextAndFileUnderText = {4, 0, 4, 4};
 constexpr RECT kTextAndFileAlone = {4, 4, 4, 4};
 // A picture sent again may be this large.
 constexpr uint64_t kTextAndFileLargestResentPicture = 0x800000;
+constexpr uint64_t kTextAndFileMiB = 1024 * 1024;
 
 template <class T>
 std::vector<T*> TextAndFileElements(DuiLib::CContainerUI* container) {
@@ -384,8 +385,12 @@ bool CTextAndFileMsgItemUI::CheckAttachmentFile(CMsgContainerElementBase* elemen
   fclose(readable);
   const uint64_t size = static_cast<uint64_t>(status.st_size);
   if (size == 0) return fail(4);
-  const LONGLONG largest = messenger->GetMaxFileSize();
-  if (largest >= 0 && size > static_cast<uint64_t>(largest)) return fail(5);
+  // The messenger's limit is in MiB (its failure tip shows it as megabytes): compared in
+  // bytes, or every file above a few hundred bytes would be refused.
+  const LONGLONG limitMiB = messenger->GetMaxFileSize();
+  if (limitMiB >= 0 && size / kTextAndFileMiB >= static_cast<uint64_t>(limitMiB) &&
+      size > static_cast<uint64_t>(limitMiB) * kTextAndFileMiB)
+    return fail(5);
   if (IYLPTAppAPI* app = GetPTAppAPI()) {
     const Vrel::CStringW name = GetFileNameOfPath(path).GetString();
     const int dot = name.ReverseFind(u'.');

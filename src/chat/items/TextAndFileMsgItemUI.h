@@ -173,6 +173,8 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
   static void ApplyFileCardWidth(CChatFileItem* file, int width);
   static bool ReapplyFileCard(CChatFileItem* file);
   static void ShowFileState(CChatFileItem* file, int state);
+  // Pictures made by a rendering load once their row is laid out in view.
+  void ArmPictureLoads();
   // The text's own bubble width for the available width (logical), at most that width.
   int TextBubbleWidth(int width) const;
   void PlaceOverlays(const RECT& rc, bool needInvalidate);

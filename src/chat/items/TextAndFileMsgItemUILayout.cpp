@@ -4,6 +4,7 @@
 // attachments too.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/ChatFileItem.h"
@@ -249,17 +250,27 @@ void CTextAndFileMsgItemUI::SetPos(RECT rc, bool needInvalidate) {
     if (m_pImageContainer && m_pImageContainer->IsVisible()) LayoutImageAttachments(W);
     if (m_pFileContainer && m_pFileContainer->IsVisible()) LayoutFileAttachments(W);
   };
+  const auto heights = [this]() {
+    return std::pair<int, int>(m_pImageContainer ? m_pImageContainer->GetFixedHeight() : 0,
+                               m_pFileContainer ? m_pFileContainer->GetFixedHeight() : 0);
+  };
+  const std::pair<int, int> before = heights();
   const int W = available();
   arrange(W);
+  // The row's height follows its attachment areas.
+  if (heights() != before) UpdateLayout();
   CTextMsgItemUI::SetPos(rc, needInvalidate);
   // The first layout gives the main column its width only now: the attachments are
   // arranged for it at once rather than at the next layout.
   if (W <= 0 && available() > 0) {
+    const std::pair<int, int> first = heights();
     arrange(available());
+    if (heights() != first) UpdateLayout();
     CTextMsgItemUI::SetPos(rc, needInvalidate);
   }
   m_laidOutWidth = rc.right - rc.left;
   PlaceOverlays(rc, needInvalidate);
+  ArmPictureLoads();
 }
 
 void CTextAndFileMsgItemUI::PlaceOverlays(const RECT& rc, bool needInvalidate) {

@@ -206,10 +206,8 @@ void CTextMsgItemUI::SetBodyContent(const Vrel::CStringW& messageId, const Vrel:
     BuildFontStyleRanges(kinds, masks, 0);
     m_pEmojiParser->ShiftStyleRangeMap(body.text, body.spans, kinds, false);
     ResetBodyFormatting();
-    if (rich) {
-      ApplyStyleRanges(std::move(kinds));
-      OnBodyStylesApplied(body.styleRanges);
-    }
+    if (rich) ApplyStyleRanges(std::move(kinds));
+    if (IsReadable()) OnBodyStylesApplied(body.styleRanges);
   }
   m_pEdit->ClearLinks();
   m_formatterMarks = 0;
@@ -297,9 +295,11 @@ void CTextMsgItemUI::ApplyStyleRanges(FontStyleRangeMap map) {
   const int length = m_pEdit->GetTextLength();
   FitStyleRangesInside(map, length);
   ExtendStyleRangeEnds(map, length);
+  // Only the drawn styles tie the look to the layout; attachments carried through do not.
   m_hasStyleRanges = 0;
   for (const auto& [kind, ranges] : map)
-    if (!ranges.empty()) m_hasStyleRanges = 1;
+    if (kind >= kFontStyleBold && kind <= kFontStyleBulletList && !ranges.empty())
+      m_hasStyleRanges = 1;
   for (int kind = kFontStyleBold; kind <= kFontStyleBulletList; ++kind) {
     auto found = map.find(kind);
     if (found == map.end()) continue;

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr WCHAR kAfsStarredSessionId[] = u"special_session_starred_msgs";
-constexpr char kAfsRtlOverride[] = "\xE2\x80\xAE";
 // The backend's page switches a file query carries.
 constexpr int kAfsQueryPageSize = 99;
 constexpr int kAfsQueryPageFlag = 1;
@@ -283,7 +282,7 @@ void CChatAllFilesController::AddFileRowInRange(const Vrel::CStringW& fileId,
   row->SetFileData(file.Get());
   if (!highlightText.IsEmpty()) {
     Vrel::CStringW name;
-    row->SetFileName(StripSequenceFromFileName(name, file.Get()->GetFileName(), kAfsRtlOverride));
+    row->SetFileName(StripDirectionMarksFromFileName(name, file.Get()->GetFileName()));
   }
   row->SetHighlightRanges(ranges);
 }

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The UTF-8 form of U+202E, the right-to-left override mark.
-constexpr char kRightToLeftOverride[] = "\xE2\x80\xAE";
-
 bool IsSpecialKind(UINT kind) { return (kind >= 20 && kind <= 28) || kind == 82 || kind == 88; }
 
 // What decides how the file-transfer item draws a file message.
@@ -166,7 +163,7 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
       int nameValue = 0;
       message->GetFileNameInfo(name, nameValue);
       record.fileNameValue = static_cast<UINT>(nameValue);
-      StripSequenceFromFileName(record.bodyText, name.c_str(), kRightToLeftOverride);
+      StripDirectionMarksFromFileName(record.bodyText, name.c_str());
       int transfer[5] = {0, 0, 0, 0, 0};
       message->GetTransferInfo(transfer);
       record.transferValueA = static_cast<UINT>(transfer[3]);

@@ -118,15 +118,3 @@ void SplitKeywordWords(const Vrel::CStringW& keyword, std::vector<std::u16string
     start = end + 1;
   }
 }
-
-Vrel::CStringW MaskEmailForDisplay(const Vrel::CStringW& address) {
-  const std::u16string_view text = View(address);
-  if (text.empty()) return Vrel::CStringW();
-  std::u16string masked(1, text[0]);
-  const size_t at = text.find(u'@');
-  if (at == std::u16string_view::npos) return Vrel::CStringW(masked.c_str());
-  masked += u"**@**";
-  const size_t dot = text.rfind(u'.');
-  if (dot != std::u16string_view::npos && dot > at) masked += text.substr(dot);
-  return Vrel::CStringW(masked.c_str());
-}

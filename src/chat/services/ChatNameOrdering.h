@@ -44,6 +44,3 @@ void SplitKeywordWords(const Vrel::CStringW& keyword, std::vector<std::u16string
 Vrel::CStringW BuddySortName(const ns_kavo_messager::IMessengerBuddy* buddy);
 // The same name as the buddy holds it, without a copy (empty for no buddy).
 const WCHAR* BuddySortNameText(const ns_kavo_messager::IMessengerBuddy* buddy);
-// An invited address as lists show it: its first letter, "**@**" and the domain's last
-// part ("a**@**.com"); an address without "@" keeps only its first letter.
-Vrel::CStringW MaskEmailForDisplay(const Vrel::CStringW& address);

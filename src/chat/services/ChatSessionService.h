@@ -179,6 +179,8 @@ class CChatSessionService : public ISessionService {
   bool DownloadImageFile(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* path,
                          int64_t fileIndex) override;
   bool DownloadVoiceFile(const WCHAR* sessionId, const WCHAR* messageId) override;
+  void StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId, int64_t attachmentKey,
+                              int flag) override;
   bool GetMessageRecord(const WCHAR* sessionId, const WCHAR* messageId,
                         ChatMessageInfo& record) override;
   Vrel::CStringW GetMyJid() override;

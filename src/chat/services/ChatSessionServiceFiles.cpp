@@ -101,3 +101,10 @@ bool CChatSessionService::DownloadImageFile(const WCHAR* sessionId, const WCHAR*
 bool CChatSessionService::DownloadVoiceFile(const WCHAR* sessionId, const WCHAR* messageId) {
   return DownloadSessionMessageFile(GetMessenger(), sessionId, messageId, 0);
 }
+
+void CChatSessionService::StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId,
+                                                 int64_t attachmentKey, int flag) {
+  if (ns_kavo_messager::IKavoMessenger* messenger = GetMessenger())
+    messenger->StopAttachmentDownload(sessionId ? sessionId : u"", messageId ? messageId : u"",
+                                      attachmentKey, flag);
+}

@@ -2,6 +2,7 @@
 // joined into one line for headers and notices.
 
 #include "chat/ResourceIds.h"
+#include "chat/input/ChatFileNames.h"
 #include "chat/services/ChatNameOrdering.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/ContentSearchRequest.h"
@@ -106,7 +107,7 @@ void CChatSessionService::JoinNames(Vrel::CStringW& text, const SessionIdList& j
     return;
   }
   const Vrel::CStringW more = module_res::Text(chat_res::kStringMoreNames);
-  const Vrel::CStringW first = MaskEmailForDisplay(emails[0]);
+  const Vrel::CStringW first = MaskEmailAddress(emails[0]);
   auto nameOf = [this](const Vrel::CStringW& jid, int& isSelf) {
     Vrel::CStringW name;
     isSelf = 0;
@@ -123,7 +124,7 @@ void CChatSessionService::JoinNames(Vrel::CStringW& text, const SessionIdList& j
       text += u", ";
       text += first;
       text += u" & ";
-      text += MaskEmailForDisplay(emails[1]);
+      text += MaskEmailAddress(emails[1]);
     } else {
       text += u", ";
       text += first;

@@ -315,6 +315,10 @@ class ISessionService {
   virtual bool DownloadImageFile(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* path,
                                  int64_t fileIndex) = 0;
   virtual bool DownloadVoiceFile(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+  // Stops the download of the message's attachment with the 64-bit key: forwarded to the
+  // messenger unchanged; nothing without one.
+  virtual void StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId,
+                                      int64_t attachmentKey, int flag) = 0;
 
   // ---- messages waiting for a content-check decision, kept under their check's key ----
   // The decision's state; false for a key not kept.

@@ -20,8 +20,6 @@ constexpr DWORD kSaveDialogFlags =
     OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
 constexpr int kSaveFileTipKind = 2;
 constexpr int kSaveFileTipMs = 3000;
-// Numbered names tried before giving up on a free one.
-constexpr int kUniqueFileNameTries = 9999;
 
 bool IsSaveFileSeparator(WCHAR ch) { return ch == u'\\' || ch == u'/'; }
 
@@ -113,12 +111,12 @@ int ShowSaveFileAsDialog(HWND owner, Vrel::CStringW& chosenPath, Vrel::CStringW 
   return 1;
 }
 
-void MakeUniqueFileName(Vrel::CStringW& path) {
+void MakeUniqueFilePath(Vrel::CStringW& path) {
   if (!IsSaveFilePathTaken(path)) return;
   const int dot = SaveFileExtensionDot(path);
   const Vrel::CStringW base = dot < 0 ? path : path.Left(dot);
   const Vrel::CStringW extension = dot < 0 ? Vrel::CStringW() : path.Mid(dot);
-  for (int n = 1; n <= kUniqueFileNameTries; ++n) {
+  for (int n = 1; n <= kUniqueFilePathTries; ++n) {
     Vrel::CStringW candidate;
     candidate.Format(u"%s(%d)%s", base, n, extension);
     if (!IsSaveFilePathTaken(candidate)) {

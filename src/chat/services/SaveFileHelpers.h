@@ -19,7 +19,9 @@ int ShowSaveFileAsDialog(HWND owner, Vrel::CStringW& chosenPath, Vrel::CStringW 
 // into name and extension happens inside the last path component. A path that is free
 // stays as it is; when 9,999 numbered names are taken too, the path becomes empty, so the
 // caller never overwrites a file.
-void MakeUniqueFileName(Vrel::CStringW& path);
+void MakeUniqueFilePath(Vrel::CStringW& path);
+// Numbered names tried before giving up on a free one.
+inline constexpr int kUniqueFilePathTries = 9999;
 
 // Makes a name from outside one the file system takes: the characters a file name may not
 // hold, control characters among them, become "-"; trailing dots and blanks go; a name

@@ -1049,6 +1049,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int GetMarkedUnreadCount() const override;
   bool ShowMessageAtTop(const std::u16string& messageId) override;
   DuiLib::CControlUI* GetMessageRow(const std::u16string& messageId) const override;
+  std::vector<AttachmentFact> GetAttachmentFacts(const std::u16string& messageId) const override;
 
  private:
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,

@@ -102,7 +102,7 @@ void CChatMsgPanel::OnDropFiles(HDROP drop, LPARAM, bool* handled) {
     if (picture && Skarn::IsImageFileFormatSupported(path.GetString())) {
       Vrel::CStringW prepared;
       int reason = 0;
-      if (PrepareFileForSending(attachSession, path, 0, prepared, reason, true)) path = prepared;
+      if (CopyFileToTransferFolder(attachSession, path, 0, prepared, reason, true)) path = prepared;
     }
     target->AddFileItem(path, attachSession, Vrel::CStringW(), Vrel::CStringW(), 0, 0, 0, 1);
     if (++count > kDropLastAttachment) {

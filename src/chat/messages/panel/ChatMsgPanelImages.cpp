@@ -145,7 +145,7 @@ int CChatMsgPanel::SendAttachmentAsImage(const Vrel::CStringW& path, int& reason
   const int type = GetImageTypeByName(path);
   if (!Skarn::IsImageFileFormatSupported(path.GetString()) || type == 0) return 0;
   Vrel::CStringW prepared;
-  if (!PrepareFileForSending(m_strSessionId, path, 0, prepared, reason, copy)) return 0;
+  if (!CopyFileToTransferFolder(m_strSessionId, path, 0, prepared, reason, copy)) return 0;
   SendImageFile(prepared, type, 0, threadId, true);
   return 1;
 }
@@ -155,7 +155,7 @@ int CChatMsgPanel::SendImageByPath(const Vrel::CStringW& path, const Vrel::CStri
   if (type == 0) return 0;
   Vrel::CStringW prepared;
   int reason = 0;
-  if (!PrepareFileForSending(m_strSessionId, path, 0, prepared, reason, true)) return 0;
+  if (!CopyFileToTransferFolder(m_strSessionId, path, 0, prepared, reason, true)) return 0;
   return SendImageFile(prepared, type, 0, threadId, false);
 }
 

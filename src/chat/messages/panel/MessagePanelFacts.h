@@ -85,6 +85,20 @@ class IMessagePanelFacts {
   virtual bool IsPinnedBarShown() const = 0;
   virtual std::u16string GetPinnedBarText() const = 0;
 
+  // ---- attachments of a text-with-files row ----
+  // Each picture (its shown size in layout units and corner mode) and each file (its name,
+  // size line and display state) of the message's row, in their order; empty without one.
+  struct AttachmentFact {
+    bool picture = false;
+    int width = 0;
+    int height = 0;
+    int corner = 0;
+    std::u16string name;
+    std::u16string sizeLine;
+    int state = 0;
+  };
+  virtual std::vector<AttachmentFact> GetAttachmentFacts(const std::u16string& messageId) const = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };

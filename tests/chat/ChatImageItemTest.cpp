@@ -1,0 +1,420 @@
+// The picture tile of a text-and-files row, on the rows Open Studio's chat shows: its looks
+// by state, its sizes, the release of a picture whose row left the view, the download
+// watchdog, which messages it downloads for, the file policy and the image layer's budget,
+// and that nothing of it runs once it is gone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "MessagePanelFixture.h"
+#include "chat/items/ChatImageItem.h"
+#include "chat/items/TextAndFileMsgItemUI.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/threads/ChatMessageListHelper.h"
+#include "controls/D2DImageUI.h"
+#include "duilib/ContainerUI.h"
+#include "duilib/GifImageUI.h"
+#include "sim/SimDiskFiles.h"
+#include "sim/SimHost.h"
+#include "sim/SimScript.h"
+#include "sim/messenger/SimMessenger.h"
+#include "support/platform/PictureFixtures.h"
+#include "win32/Utf.h"
+#include "win32/gdi/Image.h"
+
+namespace {
+
+constexpr WCHAR kImageItemStudio[] = u"open-studio@groups.sim.local";
+constexpr char kStudioA[] = "open-studio@groups.sim.local";
+// Range masks of a PNG, a JPEG and a GIF attachment.
+constexpr const char* kPngMask = "8388608";
+constexpr const char* kJpegMask = "1048576";
+constexpr const char* kGifMask = "16777216";
+
+Json::Value Range(int key, const std::u16string& path) {
+  Json::Value range;
+  range["start"] = key;
+  range["end"] = key;
+  range["textB"] = pt::Utf16ToUtf8(path);
+  return range;
+}
+
+// One message of the studio with one picture attachment (key 1) of the mask, on disk at the
+// path when `path` is set, else on the server only (a download writes `dataFile` there).
+Json::Value PictureMessage(const char* id, long long time, const char* sender, const char* mask,
+                           const std::u16string& path, const char* dataFile, int sendState) {
+  Json::Value m;
+  m["session"] = kStudioA;
+  m["id"] = id;
+  m["linkedId"] = std::string(id) + "-l";
+  m["sender"] = sender;
+  m["kind"] = 17;
+  m["body"] = "";
+  m["time"] = Json::Int64(time);
+  m["state"] = sendState;
+  const std::u16string name = pt::Utf8ToUtf16(dataFile);
+  m["styleRanges"][mask].append(Range(1, path.empty() ? name : path));
+  Json::Value a;
+  a["key"] = 1;
+  a["name"] = dataFile;
+  a["dataFile"] = dataFile;
+  a["fileId"] = std::string(id) + "-file";
+  if (!path.empty()) {
+    a["localPath"] = pt::Utf16ToUtf8(path);
+    a["downloaded"] = true;
+  }
+  m["attachments"].append(a);
+  return m;
+}
+
+Json::Value StoreFile(const char* messageId, const char* name, int type) {
+  Json::Value f;
+  f["id"] = std::string(messageId) + "-file";
+  f["name"] = name;
+  f["type"] = type;
+  f["owner"] = "ada.quill@sim.local";
+  f["time"] = Json::Int64(1700000320000);
+  f["session"] = kStudioA;
+  f["linkedId"] = std::string(messageId) + "-l";
+  f["sessions"].append(kStudioA);
+  return f;
+}
+
+class ChatImageItemTest : public pt::test::MessagePanelFixture {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    png = sim::StageDataFile(u"badge.png", u"tile-badge.png");
+    jpeg = sim::StageDataFile(u"photo.jpg", u"tile-photo.jpg");
+    gif = sim::StageDataFile(u"wave.gif", u"tile-wave.gif");
+    struct Row {
+      const char* id;
+      const char* sender;
+      const char* mask;
+      std::u16string path;
+      const char* dataFile;
+      int type;
+      int sendState;
+    };
+    const Row rows[] = {
+        {"os-png", "ada.quill@sim.local", kPngMask, png, "badge.png", 4, 2},
+        {"os-jpeg", "ada.quill@sim.local", kJpegMask, jpeg, "photo.jpg", 1, 2},
+        {"os-gif", "ada.quill@sim.local", kGifMask, gif, "wave.gif", 5, 2},
+        // Received pictures not downloaded yet, in each send state.
+        {"os-get-2", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 2},
+        {"os-get-3", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 3},
+        {"os-get-4", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 4},
+        {"os-get-6", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 6},
+    };
+    long long time = 1700000320000000;
+    for (const Row& row : rows) {
+      root["messages"].append(PictureMessage(row.id, time, row.sender, row.mask, row.path,
+                                             row.dataFile, row.sendState));
+      root["files"].append(StoreFile(row.id, row.dataFile, row.type));
+      time += 1000000;
+    }
+    return true;
+  }
+
+  void SetUp() override {
+    MessagePanelFixture::SetUp();
+    if (HasFatalFailure()) return;
+    panel = Open(kImageItemStudio);
+    ASSERT_NE(panel, nullptr);
+  }
+
+  CTextAndFileMsgItemUI* Row(const WCHAR* messageId) {
+    return dynamic_cast<CTextAndFileMsgItemUI*>(panel->GetListHelper().FindMessageItem(messageId));
+  }
+  // The row's one picture tile.
+  CChatImageItem* Tile(const WCHAR* messageId) {
+    CTextAndFileMsgItemUI* row = Row(messageId);
+    DuiLib::CContainerUI* images = row ? row->GetImageContainer() : nullptr;
+    if (!images || images->GetCount() != 1) return nullptr;
+    return dynamic_cast<CChatImageItem*>(images->GetItemAt(0));
+  }
+  static CD2DImageUI* Picture(CChatImageItem* tile) {
+    return static_cast<CD2DImageUI*>(tile->FindSubControl(u"win_imgmsg"));
+  }
+  static bool WaitingShown(CChatImageItem* tile) {
+    auto* waiting = static_cast<DuiLib::CGifImageUI*>(tile->FindSubControl(u"gif_waiting"));
+    return waiting->IsVisible() && waiting->IsPlaying();
+  }
+  static bool FailureShown(CChatImageItem* tile) {
+    return tile->FindSubControl(u"ctrl_loadfail")->IsVisible();
+  }
+  int MessengerCalls(const std::string& prefix) {
+    const auto& lines = Host().Messenger().Calls().Lines();
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+
+  std::u16string png, jpeg, gif;
+  CChatMsgPanel* panel = nullptr;
+};
+
+TEST_F(ChatImageItemTest, OwnPicturesOnDiskShowLoadedInTheirRows) {
+  for (const WCHAR* id : {u"os-png", u"os-jpeg", u"os-gif"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(id));
+    CChatImageItem* tile = Tile(id);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->IsPictureOnHand());
+    EXPECT_TRUE(tile->IsOwnerInViewport());
+    EXPECT_TRUE(Picture(tile)->HasImage());
+    EXPECT_FALSE(WaitingShown(tile));
+    EXPECT_FALSE(FailureShown(tile));
+    EXPECT_EQ(Picture(tile)->GetBkColor(), 0u);
+  }
+  EXPECT_TRUE(Picture(Tile(u"os-gif"))->IsAnimated());
+  EXPECT_EQ(Tile(u"os-png")->GetAccDisplayName(), u"Image, tile-badge.png");
+}
+
+TEST_F(ChatImageItemTest, EachStateShowsItsLookAndALoadFailureKeepsAGifWaiting) {
+  CChatImageItem* png = Tile(u"os-png");
+  CChatImageItem* gif = Tile(u"os-gif");
+  ASSERT_NE(png, nullptr);
+  ASSERT_NE(gif, nullptr);
+  struct Case {
+    int state;
+    bool pngWaiting, pngFailure, gifWaiting, gifFailure;
+  };
+  const Case cases[] = {
+      {9, true, false, true, false},
+      {15, false, true, true, false},  // the GIF is its own loader: it keeps its look
+      {11, false, true, false, true},
+      {16, false, false, false, false},
+      {14, true, false, true, false},
+      {4, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    for (CChatImageItem* tile : {png, gif}) {
+      tile->SetImageState(c.state);
+      tile->UpdateImageLook();
+    }
+    EXPECT_EQ(WaitingShown(png), c.pngWaiting);
+    EXPECT_EQ(FailureShown(png), c.pngFailure);
+    EXPECT_EQ(WaitingShown(gif), c.gifWaiting);
+    EXPECT_EQ(FailureShown(gif), c.gifFailure);
+  }
+  // Uploading is downloading for a picture that is not on hand; this one is.
+  png->SetImageState(2);
+  EXPECT_EQ(png->GetImageStateValue(), 2);
+}
+
+TEST_F(ChatImageItemTest, TheBackendFileStateGivesThePictureState) {
+  CChatImageItem* own = Tile(u"os-png");
+  CChatImageItem* received = Tile(u"os-get-2");
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(received, nullptr);
+  struct Case {
+    int backend, own, received;
+  };
+  const Case cases[] = {{0, 4, 0},    {1, 2, 2},    {2, 4, 4},    {3, 6, 6},    {4, 3, 0},
+                        {10, 9, 9},   {11, 11, 11}, {12, 13, 13}, {13, 10, 10}, {15, 15, 15},
+                        {16, 16, 16}, {28, 1, 1},   {29, 8, 8},   {7, 18, 18}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backend);
+    Host().Script().SetFileTransferState(u"os-png-file", c.backend);
+    Host().Script().SetFileTransferState(u"os-get-2-file", c.backend);
+    own->UpdateFromMessage();
+    received->UpdateFromMessage();
+    // The received picture's 1 (uploading) shows as downloading: it is not on hand.
+    EXPECT_EQ(own->GetImageStateValue(), c.own);
+    EXPECT_EQ(received->GetImageStateValue(), c.received == 2 ? 9 : c.received);
+  }
+}
+
+TEST_F(ChatImageItemTest, DisplayWidthAndSizesFromTheMessageAreBounded) {
+  CChatImageItem* tile = Tile(u"os-png");
+  ASSERT_NE(tile, nullptr);
+  const std::pair<float, int> widths[] = {{30.5f, 56}, {120.9f, 120}, {-3.0f, 56}, {56.0f, 56}};
+  for (const auto& [given, kept] : widths) {
+    tile->SetDisplayWidth(given);
+    EXPECT_EQ(tile->GetDisplayWidth(), kept) << given;
+  }
+
+  // Values 4 and 5 are unsigned: a size past any picture is held to 100,000, 0 stays unknown.
+  MessageStyleItem range = tile->GetStyleItem();
+  range.numbers[3] = 4000000000u;
+  range.numbers[4] = 0;
+  tile->SetStyleItem(range);
+  tile->UpdateFromMessage();
+  EXPECT_EQ(tile->GetNaturalSize().cx, 100000);
+  EXPECT_EQ(tile->GetNaturalSize().cy, 0);
+  Picture(tile)->ReleaseImage();
+  SIZE size = {};
+  tile->GetPictureSize(size);
+  EXPECT_EQ(size.cx, 100000);
+}
+
+TEST_F(ChatImageItemTest, ApplyingTheSameDisplaySizeTwicePushesItOnce) {
+  CChatImageItem* tile = Tile(u"os-jpeg");
+  ASSERT_NE(tile, nullptr);
+  CD2DImageUI* picture = Picture(tile);
+  const SIZE own = picture->GetImageSize();
+  SIZE out = {};
+  tile->SetDisplayWidth(0.0f);  // kept at 56; no height yet
+  tile->ApplyDisplaySize(out);
+  EXPECT_EQ(out.cx, 0);
+
+  tile->SetDisplayWidth(200.0f);
+  tile->SetDisplayHeight(150);
+  tile->ApplyDisplaySize(out);
+  EXPECT_EQ(out.cx, own.cx);
+  EXPECT_EQ(out.cy, own.cy);
+  for (DuiLib::CControlUI* c :
+       {static_cast<DuiLib::CControlUI*>(picture), tile->FindSubControl(u"image_layout"),
+        static_cast<DuiLib::CControlUI*>(tile)}) {
+    EXPECT_EQ(c->GetFixedWidth(), 200);
+    EXPECT_EQ(c->GetFixedHeight(), 150);
+  }
+  // The second time nothing is pushed: a size changed since stays.
+  picture->SetFixedWidth(10);
+  tile->ApplyDisplaySize(out);
+  EXPECT_EQ(out.cx, 200);
+  EXPECT_EQ(out.cy, 150);
+  EXPECT_EQ(picture->GetFixedWidth(), 10);
+}
+
+TEST_F(ChatImageItemTest, APictureWhoseRowLeftTheViewGoesAfterThirtySeconds) {
+  CChatImageItem* tile = Tile(u"os-png");
+  ASSERT_NE(tile, nullptr);
+  CD2DImageUI* picture = Picture(tile);
+  ASSERT_TRUE(picture->HasImage());
+
+  // Back in view within the time: the picture stays and nothing loads again.
+  tile->OnActiveChanged(false);
+  Advance(20000);
+  tile->OnActiveChanged(true);
+  Advance(30000);
+  EXPECT_TRUE(picture->HasImage());
+
+  // Out of view for good: kept 30 seconds, then released.
+  Row(u"os-png")->SetVisible(false);
+  tile->OnActiveChanged(false);
+  Advance(29990);
+  EXPECT_TRUE(picture->HasImage());
+  Advance(20);
+  EXPECT_FALSE(picture->HasImage());
+  EXPECT_EQ(picture->GetBkColor(), 0xFFFFFFFFu);
+
+  // Shown again: the load timer brings it back.
+  Row(u"os-png")->SetVisible(true);
+  Pump();
+  tile->OnActiveChanged(true);
+  Advance(CChatImageItem::kLoadDelayMs);
+  EXPECT_TRUE(picture->HasImage());
+}
+
+TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPercent) {
+  struct Case {
+    int progress;
+    int state;
+    bool failure;
+  };
+  const Case cases[] = {{100, 9, false}, {40, 11, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    CChatImageItem* tile = Tile(u"os-get-2");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_FALSE(tile->IsPictureOnHand());
+    const int stops = MessengerCalls("StopAttachmentDownload(");
+    // A click on a picture not on hand asks the view for its download and starts the watch.
+    Picture(tile)->Activate();
+    EXPECT_EQ(tile->GetImageStateValue(), 9);
+    EXPECT_TRUE(WaitingShown(tile));
+    tile->SetProgress(c.progress);
+    Advance(CChatImageItem::kWatchdogMs - 10);
+    EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);
+    Advance(10);
+    EXPECT_EQ(tile->GetImageStateValue(), c.state);
+    EXPECT_EQ(FailureShown(tile), c.failure);
+    EXPECT_EQ(tile->GetProgress(), c.failure ? 0 : 100);
+    EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops + 1);
+    // The watchdog fires once.
+    Advance(CChatImageItem::kWatchdogMs);
+    EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops + 1);
+  }
+}
+
+TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
+  struct Case {
+    const WCHAR* id;
+    bool downloads;
+  };
+  const Case cases[] = {
+      {u"os-get-2", true}, {u"os-get-3", true}, {u"os-get-4", false}, {u"os-get-6", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(c.id));
+    CChatImageItem* tile = Tile(c.id);
+    ASSERT_NE(tile, nullptr);
+    const int before = MessengerCalls("DownloadAttachment(");
+    tile->RequestDownload();
+    tile->RequestDownload();  // asked once
+    EXPECT_EQ(MessengerCalls("DownloadAttachment("), before + (c.downloads ? 1 : 0));
+    EXPECT_EQ(tile->GetDownloadRequested() != 0, c.downloads);
+  }
+  // The download lands; the next refresh finds the picture on hand and shows it.
+  Pump();
+  CChatImageItem* fetched = Tile(u"os-get-2");
+  fetched->UpdateFromMessage();
+  EXPECT_TRUE(fetched->IsPictureOnHand());
+  EXPECT_TRUE(Picture(fetched)->HasImage());
+  EXPECT_FALSE(WaitingShown(fetched));
+}
+
+TEST_F(ChatImageItemTest, TheFilePolicyKeepsEveryKindOfPictureOut) {
+  for (const auto& [id, path] : {std::pair{u"os-png", png}, {u"os-jpeg", jpeg}, {u"os-gif", gif}}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(id));
+    CChatImageItem* tile = Tile(id);
+    ASSERT_NE(tile, nullptr);
+    Picture(tile)->ReleaseImage();
+    Host().Script().SetFileRestriction(path, true, false);
+    tile->UpdateFromMessage();
+    EXPECT_FALSE(Picture(tile)->HasImage());
+    Host().Script().SetFileRestriction(path, false, false);
+    tile->UpdateFromMessage();
+    EXPECT_TRUE(Picture(tile)->HasImage());
+  }
+}
+
+TEST_F(ChatImageItemTest, APictureOverTheImageLayersBudgetShowsTheFailureSign) {
+  // Frames that together hold more pixels than the image layer allows.
+  const uint64_t budget = pt::ImagePixelBudget();
+  pt::SetImagePixelBudget(20000);
+  for (const WCHAR* id : {u"os-gif", u"os-png"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(id));
+    CChatImageItem* tile = Tile(id);
+    ASSERT_NE(tile, nullptr);
+    const std::u16string path = tile->GetLocalPath().GetString();
+    const std::vector<uint8_t> bytes = std::u16string(id) == u"os-gif"
+                                           ? pt::test::TwoFrameGif(120, 120)
+                                           : pt::test::SolidPng(200, 200);
+    ASSERT_TRUE(sim::WriteDiskFile(path, std::string(bytes.begin(), bytes.end())));
+    Picture(tile)->ReleaseImage();
+    tile->UpdateFromMessage();
+    EXPECT_FALSE(Picture(tile)->HasImage());
+    EXPECT_TRUE(FailureShown(tile));
+    EXPECT_FALSE(WaitingShown(tile));
+  }
+  pt::SetImagePixelBudget(budget);
+}
+
+TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
+  CChatImageItem* pending = Tile(u"os-get-2");
+  CChatImageItem* shown = Tile(u"os-png");
+  ASSERT_NE(pending, nullptr);
+  ASSERT_NE(shown, nullptr);
+  Picture(pending)->Activate();  // the watchdog runs
+  pending->ArmLoadTimer();
+  shown->ArmReleaseTimer();
+  const int stops = MessengerCalls("StopAttachmentDownload(");
+  Row(u"os-get-2")->GetImageContainer()->RemoveAll();
+  Row(u"os-png")->GetImageContainer()->RemoveAll();
+  Advance(CChatImageItem::kWatchdogMs + 10);
+  EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);
+}
+
+}  // namespace
