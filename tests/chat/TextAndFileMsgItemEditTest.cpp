@@ -47,7 +47,8 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
   // range at the file's start, under a higher mask, is the same attachment.
   bool EditDataSet(Json::Value& root) override {
     photo = Write("edit/photo.png", pt::test::SolidPng(8, 6));
-    brief = Write("edit/brief.pdf", std::vector<uint8_t>(300, 'x'));
+    // The brief is on the server only.
+    brief = Vrel::CStringW(pt::FromNativePath(DataRootPath() + "/edit/brief.pdf"));
     Json::Value message;
     message["session"] = pt::Utf16ToUtf8(kFilesEditStudio);
     message["id"] = pt::Utf16ToUtf8(kFilesEditMessage);
@@ -62,6 +63,8 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
       r["end"] = start;
       r["textA"] = fileId;
       r["textB"] = pt::Utf16ToUtf8(path.GetString());
+      r["numbers"] = Json::Value(Json::arrayValue);
+      for (int n : {0, 0, 591, 0, 0}) r["numbers"].append(n);
       return r;
     };
     message["styleRanges"][std::to_string(kFilesEditPngMask)].append(range(7, "fid-photo", photo));
@@ -133,9 +136,14 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
       if (auto* tile = dynamic_cast<CInputItemBase*>(list->GetItemAt(i))) tiles.push_back(tile);
     return tiles;
   }
-  // The user closes the tile of the file at the path.
-  static void Close(CTextAndFileMsgItemEditUI* editor, const Vrel::CStringW& path) {
-    editor->GetInputBoxHelper()->OnRemoveInputItem(editor->GetAttachmentList(), path);
+  // The user closes the tile of the file with the id (a tile of the message) or the path.
+  static void Close(CTextAndFileMsgItemEditUI* editor, const Vrel::CStringW& idOrPath) {
+    for (CInputItemBase* tile : Tiles(editor))
+      if (tile->GetFileId() == idOrPath || tile->GetLocalPath() == idOrPath) {
+        const Vrel::CStringW path = tile->GetLocalPath();
+        editor->GetInputBoxHelper()->OnRemoveInputItem(editor->GetAttachmentList(), path);
+        return;
+      }
   }
   size_t Edits() {
     size_t count = 0;
@@ -298,8 +306,8 @@ TEST_F(TextAndFileMsgItemEditTest, ASaveSendsOneRangePerRemainingTileAfterTheTex
     CTextAndFileMsgItemEditUI* editor = Editor();
     ASSERT_NE(editor, nullptr);
     editor->GetEditBox()->SetText(c.text.c_str());
-    if (c.closePhoto) Close(editor, photo);
-    if (c.closeBrief) Close(editor, brief);
+    if (c.closePhoto) Close(editor, u"fid-photo");
+    if (c.closeBrief) Close(editor, u"fid-brief");
     EXPECT_EQ(editor->SaveEdit(true) != 0, c.sent);
     EXPECT_EQ(Edits(), c.sent ? 1u : 0u);
     EXPECT_FALSE(editor->IsErrorRowShown());
@@ -325,7 +333,9 @@ TEST_F(TextAndFileMsgItemEditTest, ASaveSendsOneRangePerRemainingTileAfterTheTex
 TEST_F(TextAndFileMsgItemEditTest, TheBackendKeysItsAttachmentsAnewByTheSavedRanges) {
   CTextAndFileMsgItemEditUI* editor = Editor();
   ASSERT_NE(editor, nullptr);
-  Close(editor, photo);
+  ASSERT_NE(Stored()->FindAttachment(8), nullptr);
+  const LONGLONG briefSize = Stored()->FindAttachment(8)->size;
+  Close(editor, u"fid-photo");
   const Vrel::CStringW added = Write("edit/notes.txt", std::vector<uint8_t>(42, 'n'));
   editor->HandleAttachmentRequest(added);
   editor->GetEditBox()->SetText(u"abc");
@@ -339,7 +349,11 @@ TEST_F(TextAndFileMsgItemEditTest, TheBackendKeysItsAttachmentsAnewByTheSavedRan
   EXPECT_EQ(attachments[0].key, 3);
   EXPECT_EQ(attachments[0].fileId, u"fid-brief");
   EXPECT_EQ(attachments[0].fileName, u"brief.pdf");
-  EXPECT_EQ(attachments[0].size, 120431);
+  EXPECT_EQ(attachments[0].size, briefSize);
+  // Its range keeps the size the message recorded, which the tile cannot read from disk.
+  const ns_kavo_messager::StyleRangeMap& ranges = stored->Read().styleRanges;
+  ASSERT_EQ(ranges.count(kFilesEditFileMask), 1u);
+  EXPECT_EQ(ranges.at(kFilesEditFileMask)[0].numbers[2], 591u);
   EXPECT_EQ(stored->GetAttachment(7), nullptr);
   // The added one is a new attachment of its local file.
   EXPECT_EQ(attachments[1].key, 4);
@@ -365,8 +379,8 @@ TEST_F(TextAndFileMsgItemEditTest, AnInlinePictureGoesUnderTheMaskOfItsExtension
     RestoreMessage();
     CTextAndFileMsgItemEditUI* editor = Editor();
     ASSERT_NE(editor, nullptr);
-    Close(editor, photo);
-    Close(editor, brief);
+    Close(editor, u"fid-photo");
+    Close(editor, u"fid-brief");
     editor->HandleAttachmentRequest(CopySample(c.sample, c.file));
     ASSERT_EQ(Tiles(editor).size(), 1u);
     editor->GetEditBox()->SetText(u"x");
@@ -406,8 +420,8 @@ TEST_F(TextAndFileMsgItemEditTest, BesideTheTilesTheBoxGrowsToHalfTheWindowLessT
   EXPECT_EQ(editor->GetEditBox()->GetFixedHeight(true), half);
 
   // Without the tiles the box's own limit holds.
-  Close(editor, photo);
-  Close(editor, brief);
+  Close(editor, u"fid-photo");
+  Close(editor, u"fid-brief");
   ASSERT_FALSE(list->IsVisible());
   editor->AdjustInputHeight();
   EXPECT_EQ(editor->GetEditBox()->GetFixedHeight(true), own);

@@ -152,6 +152,7 @@ void CTextAndFileMsgItemEditUI::SetEditContent(Vrel::CStringW text,
 
 void CTextAndFileMsgItemEditUI::ClearContent() {
   CTextMsgItemEditUI::ClearContent();
+  m_loadedRanges.clear();
   if (!m_pAttachmentList) return;
   m_pAttachmentList->SetVisible(false);
   m_pAttachmentList->RemoveAll();
@@ -171,6 +172,8 @@ void CTextAndFileMsgItemEditUI::LoadAttachmentItems(const FontStyleMaskMap& styl
     }
   }
   if (byStart.empty()) return;
+  for (const auto& [start, entry] : byStart)
+    if (!entry.first->rangeTextA.empty()) m_loadedRanges[entry.first->rangeTextA] = *entry.first;
   m_pAttachmentList->SetVisible(true);
   const Vrel::CStringW sessionId = OwnerSessionId();
   const Vrel::CStringW messageId = OwnerMessageId();
@@ -304,6 +307,21 @@ void CTextAndFileMsgItemEditUI::CommitSave() {
   UpdateAttachmentItems(0);
 }
 
+void CTextAndFileMsgItemEditUI::KeepRecordedSizes(FontStyleMaskMap& masks) const {
+  for (const AttachmentMask& entry : kEditAttachmentMasks) {
+    auto ranges = masks.find(entry.mask);
+    if (ranges == masks.end()) continue;
+    for (FontStyleRange& range : ranges->second) {
+      auto loaded =
+          range.rangeTextA.empty() ? m_loadedRanges.end() : m_loadedRanges.find(range.rangeTextA);
+      if (loaded == m_loadedRanges.end()) continue;
+      // Value 3 is the size in bytes, values 4 and 5 the picture's width and height.
+      for (int value = 2; value <= 4; ++value)
+        if (range.numbers[value] == 0) range.numbers[value] = loaded->second.numbers[value];
+    }
+  }
+}
+
 int CTextAndFileMsgItemEditUI::SaveEdit(bool checkMentionAll) {
   if (!m_pOwnerRow) return 0;
   // A tile whose file went or changed is taken away with its warning; nothing goes then.
@@ -321,6 +339,7 @@ int CTextAndFileMsgItemEditUI::SaveEdit(bool checkMentionAll) {
   // The message's earlier attachment ranges never go back: the tiles give them anew.
   for (const AttachmentMask& entry : kEditAttachmentMasks) masks.erase(entry.mask);
   GetInputBox().AppendAttachmentRanges(masks, length);
+  KeepRecordedSizes(masks);
   ClearFontStyleRangeMarks(masks);
   return SendEditRequest(text, spans, mentions, masks, checkMentionAll);
 }

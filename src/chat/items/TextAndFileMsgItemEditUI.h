@@ -5,6 +5,9 @@
 // range per remaining tile; the compose box's checks, warnings and ten-tile limit apply.
 // UI thread only.
 
+#include <map>
+#include <string>
+
 #include "chat/items/TextMsgItemEditUI.h"
 #include "duilib/DialogBuilderCallback.h"
 
@@ -53,6 +56,9 @@ class CTextAndFileMsgItemEditUI : public CTextMsgItemEditUI, public DuiLib::IDia
  private:
   // One tile per attachment range of the message, in the order of the ranges' starts.
   void LoadAttachmentItems(const FontStyleMaskMap& styles);
+  // A tile of a file the message already carries gives back the size and picture size the
+  // message recorded where the tile knows none (the file is not on this computer).
+  void KeepRecordedSizes(FontStyleMaskMap& masks) const;
   void UpdateUploadButtonState();
   void OnUploadFileClicked();
   void OnScreenshotClicked();
@@ -65,4 +71,6 @@ class CTextAndFileMsgItemEditUI : public CTextMsgItemEditUI, public DuiLib::IDia
   DuiLib::CControlUI* m_pScreenshotButton = nullptr;
   DuiLib::CContainerUI* m_pAttachmentList = nullptr;
   CTextAndFileMsgItemUI* m_pOwnerRow = nullptr;
+  // The message's attachment ranges as loaded, by file id.
+  std::map<std::u16string, FontStyleRange> m_loadedRanges;
 };
