@@ -105,6 +105,11 @@ bool SimMessenger::DownloadMessageFile(SimSession& session, const std::u16string
     index = index * 10 + (reference[i] - u'0');
   }
   if (message->GetFileReference(index, index, 0) != reference) return false;
+  if (message->FindAttachment(index)) {
+    std::u16string target;
+    message->GetAttachmentTargetPath(target, index);
+    return StartAttachmentDownload(session, messageId, target, index);
+  }
   SimFileData* file = fileStore_->Edit(message->Read().fileId);
   if (!file) return false;
   file->transferState = 10;

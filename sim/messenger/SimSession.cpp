@@ -34,6 +34,8 @@ std::u16string MessageFileReference(const std::u16string& sessionId,
 
 std::u16string SimMessage::GetFileReference(LONGLONG index, LONGLONG, int) const {
   if (index >= 0 && !Read().snippetPackage.empty()) return Read().snippetPackage;
+  // A picture or file attached to a text is fetched by its attachment key.
+  if (FindAttachment(index)) return MessageFileReference(sessionId, id, index);
   if (index < 0 || Read().fileId.empty()) return {};
   return MessageFileReference(sessionId, id, index);
 }

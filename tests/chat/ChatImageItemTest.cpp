@@ -24,7 +24,8 @@
 #include "win32/Utf.h"
 #include "win32/gdi/Image.h"
 
-namespace {
+// Named for this file alone: a batched compile puts many files' helpers side by side.
+namespace chat_image_tile_test {
 
 constexpr WCHAR kImageItemStudio[] = u"open-studio@groups.sim.local";
 constexpr char kStudioA[] = "open-studio@groups.sim.local";
@@ -44,7 +45,8 @@ Json::Value Range(int key, const std::u16string& path) {
 // One message of the studio with one picture attachment (key 1) of the mask, on disk at the
 // path when `path` is set, else on the server only (a download writes `dataFile` there).
 Json::Value PictureMessage(const char* id, long long time, const char* sender, const char* mask,
-                           const std::u16string& path, const char* dataFile, int sendState) {
+                           const std::u16string& path, const char* dataFile, int sendState,
+                           bool onServer) {
   Json::Value m;
   m["session"] = kStudioA;
   m["id"] = id;
@@ -61,6 +63,7 @@ Json::Value PictureMessage(const char* id, long long time, const char* sender, c
   a["name"] = dataFile;
   a["dataFile"] = dataFile;
   a["fileId"] = std::string(id) + "-file";
+  a["onServer"] = onServer;
   if (!path.empty()) {
     a["localPath"] = pt::Utf16ToUtf8(path);
     a["downloaded"] = true;
@@ -98,19 +101,23 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
       int sendState;
     };
     const Row rows[] = {
-        {"os-png", "ada.quill@sim.local", kPngMask, png, "badge.png", 4, 2},
-        {"os-jpeg", "ada.quill@sim.local", kJpegMask, jpeg, "photo.jpg", 1, 2},
-        {"os-gif", "ada.quill@sim.local", kGifMask, gif, "wave.gif", 5, 2},
         // Received pictures not downloaded yet, in each send state.
         {"os-get-2", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 2},
         {"os-get-3", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 3},
         {"os-get-4", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 4},
         {"os-get-6", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 6},
+        // One the server no longer keeps: it stays not on hand.
+        {"os-gone", "kim@sim.local", kJpegMask, u"", "photo.jpg", 1, 2},
+        // The newest, at the foot of the list in view: own pictures on disk.
+        {"os-png", "ada.quill@sim.local", kPngMask, png, "badge.png", 4, 2},
+        {"os-jpeg", "ada.quill@sim.local", kJpegMask, jpeg, "photo.jpg", 1, 2},
+        {"os-gif", "ada.quill@sim.local", kGifMask, gif, "wave.gif", 5, 2},
     };
     long long time = 1700000320000000;
     for (const Row& row : rows) {
       root["messages"].append(PictureMessage(row.id, time, row.sender, row.mask, row.path,
-                                             row.dataFile, row.sendState));
+                                             row.dataFile, row.sendState,
+                                             std::string(row.id) != "os-gone"));
       root["files"].append(StoreFile(row.id, row.dataFile, row.type));
       time += 1000000;
     }
@@ -122,6 +129,9 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
     if (HasFatalFailure()) return;
     panel = Open(kImageItemStudio);
     ASSERT_NE(panel, nullptr);
+    // The rows in view load their pictures and fetch what is missing.
+    Advance(CChatImageItem::kLoadDelayMs);
+    Pump();
   }
 
   CTextAndFileMsgItemUI* Row(const WCHAR* messageId) {
@@ -201,11 +211,22 @@ TEST_F(ChatImageItemTest, EachStateShowsItsLookAndALoadFailureKeepsAGifWaiting) 
   // Uploading is downloading for a picture that is not on hand; this one is.
   png->SetImageState(2);
   EXPECT_EQ(png->GetImageStateValue(), 2);
+
+  // Both signs stand in the middle of the tile, at their own size (halves toward zero).
+  png->SetPos({100, 200, 301, 351}, true);
+  const RECT failure = png->FindSubControl(u"ctrl_loadfail")->GetPos();
+  const RECT waiting = png->FindSubControl(u"gif_waiting")->GetPos();
+  EXPECT_EQ(failure.left, 184);
+  EXPECT_EQ(failure.top, 259);
+  EXPECT_EQ(failure.right - failure.left, 32);
+  EXPECT_EQ(waiting.left, 190);
+  EXPECT_EQ(waiting.top, 265);
+  EXPECT_EQ(waiting.bottom - waiting.top, 20);
 }
 
 TEST_F(ChatImageItemTest, TheBackendFileStateGivesThePictureState) {
   CChatImageItem* own = Tile(u"os-png");
-  CChatImageItem* received = Tile(u"os-get-2");
+  CChatImageItem* received = Tile(u"os-gone");
   ASSERT_NE(own, nullptr);
   ASSERT_NE(received, nullptr);
   struct Case {
@@ -217,7 +238,7 @@ TEST_F(ChatImageItemTest, TheBackendFileStateGivesThePictureState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.backend);
     Host().Script().SetFileTransferState(u"os-png-file", c.backend);
-    Host().Script().SetFileTransferState(u"os-get-2-file", c.backend);
+    Host().Script().SetFileTransferState(u"os-gone-file", c.backend);
     own->UpdateFromMessage();
     received->UpdateFromMessage();
     // The received picture's 1 (uploading) shows as downloading: it is not on hand.
@@ -255,7 +276,8 @@ TEST_F(ChatImageItemTest, ApplyingTheSameDisplaySizeTwicePushesItOnce) {
   CD2DImageUI* picture = Picture(tile);
   const SIZE own = picture->GetImageSize();
   SIZE out = {};
-  tile->SetDisplayWidth(0.0f);  // kept at 56; no height yet
+  tile->SetDisplayWidth(0.0f);  // kept at 56
+  tile->SetDisplayHeight(0);    // no height: nothing to push
   tile->ApplyDisplaySize(out);
   EXPECT_EQ(out.cx, 0);
 
@@ -317,12 +339,14 @@ TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPe
   const Case cases[] = {{100, 9, false}, {40, 11, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);
-    CChatImageItem* tile = Tile(u"os-get-2");
+    CChatImageItem* tile = Tile(u"os-gone");
     ASSERT_NE(tile, nullptr);
     ASSERT_FALSE(tile->IsPictureOnHand());
     const int stops = MessengerCalls("StopAttachmentDownload(");
+    const int downloads = MessengerCalls("DownloadMessageFile(");
     // A click on a picture not on hand asks the view for its download and starts the watch.
     Picture(tile)->Activate();
+    EXPECT_EQ(MessengerCalls("DownloadMessageFile("), downloads + 1);
     EXPECT_EQ(tile->GetImageStateValue(), 9);
     EXPECT_TRUE(WaitingShown(tile));
     tile->SetProgress(c.progress);
@@ -339,7 +363,40 @@ TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPe
   }
 }
 
+TEST_F(ChatImageItemTest, AClickOnTheFailureSignAsksForThePictureAgain) {
+  CChatImageItem* tile = Tile(u"os-gone");
+  ASSERT_NE(tile, nullptr);
+  tile->SetImageState(11);
+  tile->UpdateImageLook();
+  ASSERT_TRUE(FailureShown(tile));
+  const int downloads = MessengerCalls("DownloadMessageFile(");
+  tile->FindSubControl(u"ctrl_loadfail")->Activate();
+  EXPECT_EQ(MessengerCalls("DownloadMessageFile("), downloads + 1);
+  EXPECT_EQ(tile->GetImageStateValue(), 9);
+  EXPECT_TRUE(WaitingShown(tile));
+  EXPECT_FALSE(FailureShown(tile));
+}
+
+TEST_F(ChatImageItemTest, TheMoreButtonShowsWhileHoveredUnlessTheMessageFailedToSend) {
+  CChatImageItem* tile = Tile(u"os-png");
+  ASSERT_NE(tile, nullptr);
+  DuiLib::CControlUI* more = tile->FindSubControl(u"button_more");
+  // The picture menu is not offered yet: the button shows but does nothing.
+  EXPECT_FALSE(more->IsEnabled());
+  const int type = Row(u"os-png")->GetMessageType();
+  const std::pair<int, bool> cases[] = {{type, true}, {10, false}};
+  for (const auto& [messageType, shown] : cases) {
+    SCOPED_TRACE(messageType);
+    Row(u"os-png")->SetMessageType(messageType);
+    tile->HoverItem(true);
+    EXPECT_EQ(more->IsVisible(), shown);
+    tile->HoverItem(false);
+    EXPECT_FALSE(more->IsVisible());
+  }
+}
+
 TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
+  // Only messages in states 2 and 3 ask for their pictures.
   struct Case {
     const WCHAR* id;
     bool downloads;
@@ -350,19 +407,17 @@ TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
     SCOPED_TRACE(pt::Utf16ToUtf8(c.id));
     CChatImageItem* tile = Tile(c.id);
     ASSERT_NE(tile, nullptr);
-    const int before = MessengerCalls("DownloadAttachment(");
+    const std::string line =
+        "DownloadAttachment(" + std::string(kStudioA) + "," + pt::Utf16ToUtf8(c.id) + ",";
+    // Asked once whether its row asked already or not.
     tile->RequestDownload();
-    tile->RequestDownload();  // asked once
-    EXPECT_EQ(MessengerCalls("DownloadAttachment("), before + (c.downloads ? 1 : 0));
-    EXPECT_EQ(tile->GetDownloadRequested() != 0, c.downloads);
+    tile->RequestDownload();
+    EXPECT_EQ(MessengerCalls(line), c.downloads ? 1 : 0);
+    // A landed download is on hand; the others wait.
+    Pump();
+    tile->UpdateFromMessage();
+    EXPECT_EQ(tile->IsPictureOnHand(), c.downloads);
   }
-  // The download lands; the next refresh finds the picture on hand and shows it.
-  Pump();
-  CChatImageItem* fetched = Tile(u"os-get-2");
-  fetched->UpdateFromMessage();
-  EXPECT_TRUE(fetched->IsPictureOnHand());
-  EXPECT_TRUE(Picture(fetched)->HasImage());
-  EXPECT_FALSE(WaitingShown(fetched));
 }
 
 TEST_F(ChatImageItemTest, TheFilePolicyKeepsEveryKindOfPictureOut) {
@@ -403,7 +458,7 @@ TEST_F(ChatImageItemTest, APictureOverTheImageLayersBudgetShowsTheFailureSign) {
 }
 
 TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
-  CChatImageItem* pending = Tile(u"os-get-2");
+  CChatImageItem* pending = Tile(u"os-gone");
   CChatImageItem* shown = Tile(u"os-png");
   ASSERT_NE(pending, nullptr);
   ASSERT_NE(shown, nullptr);
@@ -411,10 +466,30 @@ TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
   pending->ArmLoadTimer();
   shown->ArmReleaseTimer();
   const int stops = MessengerCalls("StopAttachmentDownload(");
-  Row(u"os-get-2")->GetImageContainer()->RemoveAll();
+  Row(u"os-gone")->GetImageContainer()->RemoveAll();
   Row(u"os-png")->GetImageContainer()->RemoveAll();
   Advance(CChatImageItem::kWatchdogMs + 10);
   EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);
 }
 
-}  // namespace
+}  // namespace chat_image_tile_test
+namespace chat_image_tile_test {
+
+// The studio's own message with two pictures on the server: its row fetched them when it came
+// into view, and the list's file event has the row show them once they landed.
+TEST_F(ChatImageItemTest, PicturesFetchedForARowInViewShowOnceTheyLand) {
+  CTextAndFileMsgItemUI* row = Row(u"os-files");
+  ASSERT_NE(row, nullptr);
+  DuiLib::CContainerUI* images = row->GetImageContainer();
+  ASSERT_EQ(images->GetCount(), 2);
+  EXPECT_EQ(MessengerCalls("DownloadAttachment(" + std::string(kStudioA) + ",os-files,"), 2);
+  for (int i = 0; i < images->GetCount(); ++i) {
+    auto* tile = dynamic_cast<CChatImageItem*>(images->GetItemAt(i));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->IsPictureOnHand());
+    EXPECT_FALSE(tile->GetLocalPath().IsEmpty());
+    EXPECT_TRUE(Picture(tile)->HasImage());
+  }
+}
+
+}  // namespace chat_image_tile_test

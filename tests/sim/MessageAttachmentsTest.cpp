@@ -320,3 +320,21 @@ TEST_F(MessageAttachmentsTest, LinkServicePreviewsAndUnfurlsIntoCardMessages) {
 }
 
 }  // namespace
+
+// A picture of a text asked for by the message's file reference of its key goes where the
+// messenger keeps the session's files, its folder made on the way.
+TEST_F(MessageAttachmentsTest, TheFileReferenceOfAnAttachmentKeyDownloadsIntoTheSessionFolder) {
+  IMessengerMessage* pic = Message(u"pic");
+  const std::u16string reference = pic->GetFileReference(100, 100, 0);
+  ASSERT_FALSE(reference.empty());
+  EXPECT_TRUE(pic->GetFileReference(999, 999, 0).empty());
+  ASSERT_TRUE(Session()->DownloadMessageFile(reference.c_str(), u"pic"));
+  Pump();
+  EXPECT_EQ(sim::SinkOpsFor("session.DownloadAttachment"), sim::SimHost::SinkCalls());
+  std::u16string target;
+  pic->GetAttachmentTargetPath(target, 100);
+  EXPECT_EQ(pt::ToNativePath(target), pt::DataRoot() + "/sessions/ann@x/photo.jpg");
+  EXPECT_TRUE(pic->IsAttachmentDownloaded(100));
+  EXPECT_EQ(ReadAll(pt::FromNativePath(sim::DataSet::DataDir() + "/files/photo.jpg")),
+            ReadAll(target));
+}

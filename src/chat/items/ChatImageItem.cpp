@@ -28,7 +28,8 @@
 #include "win32/WinBase.h"
 #include "win32/WinUser.h"
 
-namespace {
+// Named for this file alone: a batched compile puts many files' helpers side by side.
+namespace chat_image_tile {
 
 // A picture's own size as a message records it: the backend's values are unsigned, and a
 // size past any real picture would overflow the layout's arithmetic. 0 means "not given".
@@ -59,7 +60,9 @@ T* FindNamed(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
   return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
 }
 
-}  // namespace
+}  // namespace chat_image_tile
+
+using namespace chat_image_tile;
 
 CChatImageItem::CChatImageItem(DuiLib::CPaintManagerUI* pManager,
                                DuiLib::IDialogBuilderCallback* callback, IImageAttachmentSink* sink)
@@ -345,9 +348,9 @@ void CChatImageItem::StartDownloadWatch() {
   UpdateImageLook();
 }
 
-void CChatImageItem::OpenInViewer() {
+void CChatImageItem::OpenInViewer(bool reloadFirst) {
   if (!m_pSink || !m_pPicture) return;
-  m_pPicture->ReloadScaled();
+  if (reloadFirst) m_pPicture->ReloadScaled();
   // The view may take the picture's page away: what the call needs is copied first.
   const Vrel::CStringW session = m_sessionId;
   const Vrel::CStringW message = m_messageId;
@@ -362,7 +365,7 @@ bool CChatImageItem::OnPictureNotify(void* param) {
     if (!m_pSink) return true;
     if (Skarn::ButtonJustClicked()) return false;
     StartDownloadWatch();
-    OpenInViewer();
+    OpenInViewer(true);
   } else if (msg->sType == DUI_MSGTYPE_MENU) {
     ShowImageMenu(0);
   }
@@ -373,12 +376,7 @@ bool CChatImageItem::OnLoadFailNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (msg && msg->sType == DUI_MSGTYPE_CLICK && IsFromHere(*msg, m_pLoadFailSign) && m_pSink) {
     StartDownloadWatch();
-    if (m_pPicture) {
-      const Vrel::CStringW session = m_sessionId;
-      const Vrel::CStringW message = m_messageId;
-      const Vrel::CStringW path = m_pPicture->GetImagePath();
-      m_pSink->OpenImageAttachment(session, message, m_attachmentKey, path, !m_pictureOnHand);
-    }
+    OpenInViewer(false);
   }
   return true;
 }
@@ -399,7 +397,7 @@ bool CChatImageItem::Activate() {
   if (m_pMoreButton && m_pMoreButton->IsFocused()) return true;
   if (m_pPicture) {
     StartDownloadWatch();
-    OpenInViewer();
+    OpenInViewer(true);
   }
   return true;
 }

@@ -112,8 +112,9 @@ class CChatImageItem : public CMsgContainerElementBase, public Vrel::CTimerProc 
   void ShowImageMenu(int mode);
   // A picture not on hand is fetched: the watchdog starts and the waiting look shows.
   void StartDownloadWatch();
-  // Hands the picture to the view, asking for its download while it is not on hand.
-  void OpenInViewer();
+  // Hands the picture to the view, asking for its download while it is not on hand; a
+  // click on the picture decodes the shown picture again first.
+  void OpenInViewer(bool reloadFirst);
   void ShowFailureSign();
   void HideWaiting();
   bool IsFromHere(const DuiLib::TNotifyUI& msg, DuiLib::CControlUI* control) const;

@@ -10,6 +10,7 @@
 
 #include "chat/items/CodeSnippetMsgItemUI.h"
 #include "chat/items/MessageItemBase.h"
+#include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/services/ChatMessageInfo.h"
@@ -120,6 +121,14 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyListMessageChanged:
       OnRefreshMessageBody(HubValue1<kNotifyListMessageChanged>(value1));
       break;
+    case kNotifyListFileStateChanged: {
+      // A picture or file of a text landed or failed: its row reads its attachments again.
+      const ChatMessageInfo* record = HubValue1<kNotifyListFileStateChanged>(value1);
+      if (!record || !AcceptsSession(record->sessionId, true)) break;
+      if (auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(FindMessageItem(record->messageId)))
+        row->RefreshAttachmentsFromBackend();
+      break;
+    }
     case kNotifyMessagePinned:
     case kNotifyMessageUnpinned:
     case kNotifyPinStateChanged: RefreshPinnedMarks(); break;
