@@ -446,8 +446,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     static std::u16string editedMessage;
     if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
-    if (name == "attachments")
-      host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
+    if (name == "attachments") host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
     // The user's edit of the Open Studio message with its pictures and file.
     if (name == "edit-with-files")
       host::PrintEditWithFiles(u"open-studio@groups.sim.local", u"os-files");
