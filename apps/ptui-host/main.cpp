@@ -13,6 +13,7 @@
 #include "HostAppCards.h"
 #include "HostAttachments.h"
 #include "HostChatSearch.h"
+#include "HostEditWithFiles.h"
 #include "HostDisclaimer.h"
 #include "HostFeedback.h"
 #include "HostDockout.h"
@@ -447,6 +448,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
     if (name == "attachments") host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
+    // The user's edit of the Open Studio message with its pictures and file.
+    if (name == "edit-with-files")
+      host::PrintEditWithFiles(u"open-studio@groups.sim.local", u"os-files");
+    if (name == "after-files-edit")
+      host::PrintRowAfterFilesEdit(u"open-studio@groups.sim.local", u"os-files");
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
     host::PrintDisclaimer();

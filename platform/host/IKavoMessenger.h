@@ -264,6 +264,8 @@ class IKavoMessenger {
     // Role names: above 0 turns thread replies off, non-zero turns reactions off.
     Value_ThreadReplySwitch,
     Value_ReactionSwitch,
+    // Nonzero: the backend holds its messages, so none may be edited now.
+    Value_EditBlocked,
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
   // Option C of the chat data manager: a query with a value, passed through.

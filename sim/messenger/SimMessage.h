@@ -385,6 +385,10 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   BOOL IsContentOpenBlocked() const override { return Read().restricted ? TRUE : FALSE; }
   SimAttachment* FindAttachment(LONGLONG key);
   const SimAttachment* FindAttachment(LONGLONG key) const;
+  // An edit's attachment ranges become the attachments, keyed by their starts: a range with
+  // a file id keeps that attachment (its transfer and store file), one without becomes a new
+  // attachment of its local path; an attachment no range names is gone.
+  void RekeyAttachments(const ns_kavo_messager::StyleRangeMap& ranges);
 
   bool GetMeetingCardInfo(ns_kavo_messager::MeetingCardInfo& card) const override {
     const auto& mine = Read().meetingCard;

@@ -2,6 +2,9 @@
 
 #include "sim/messenger/SimMessage.h"
 
+#include <algorithm>
+#include <map>
+
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
@@ -65,6 +68,44 @@ void SimMessage::GetAttachmentTransferInfo(ns_kavo_messager::AttachmentTransferI
   else if (attachment->size > 0)
     info.percent = static_cast<int>(attachment->transferred * 100 / attachment->size);
   else if (attachment->downloaded) info.percent = 100;
+}
+
+void SimMessage::RekeyAttachments(const ns_kavo_messager::StyleRangeMap& ranges) {
+  // The six masks a message carries its attachments under.
+  static constexpr int64_t kAttachmentMasks[] = {0x100000,  0x800000,   0x1000000,
+                                                 0x2000000, 0x20100000, 0x20800000};
+  std::map<int32_t, const ns_kavo_messager::StyleRange*> byStart;
+  for (int64_t mask : kAttachmentMasks) {
+    auto found = ranges.find(mask);
+    if (found == ranges.end()) continue;
+    for (const ns_kavo_messager::StyleRange& range : found->second)
+      byStart.emplace(range.rangeStart, &range);
+  }
+  if (byStart.empty() && !details_) return;
+  std::vector<SimAttachment>& held = Edit().attachments;
+  std::vector<SimAttachment> rekeyed;
+  rekeyed.reserve(byStart.size());
+  for (const auto& [start, range] : byStart) {
+    auto kept = range->rangeTextA.empty()
+                    ? held.end()
+                    : std::find_if(held.begin(), held.end(), [range](const SimAttachment& a) {
+                        return a.fileId == range->rangeTextA;
+                      });
+    SimAttachment attachment;
+    if (kept != held.end()) {
+      attachment = *kept;
+    } else {
+      attachment.localPath = range->rangeTextB;
+      const size_t slash = attachment.localPath.find_last_of(u"\\/");
+      attachment.fileName = slash == std::u16string::npos ? attachment.localPath
+                                                          : attachment.localPath.substr(slash + 1);
+      attachment.downloaded = !attachment.localPath.empty();
+      attachment.size = range->numbers[2];
+    }
+    attachment.key = start;
+    rekeyed.push_back(std::move(attachment));
+  }
+  held = std::move(rekeyed);
 }
 
 }  // namespace sim

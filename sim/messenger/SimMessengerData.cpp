@@ -659,6 +659,7 @@ const std::map<std::string, int>& ValueNames() {
       {"VoiceMessage", M::Value_VoiceMessage},
       {"JumpButtonsHidden", M::Value_JumpButtonsHidden},
       {"Copy", M::Value_Copy},
+      {"EditBlocked", M::Value_EditBlocked},
   };
   return names;
 }

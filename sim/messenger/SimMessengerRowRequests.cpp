@@ -144,6 +144,7 @@ bool SimMessenger::EditOwnMessage(SimSession& session,
         SimMessage::Details& details = m->Edit();
         details.mentions = request.mentions;
         details.styleRanges = request.styleRanges;
+        m->RekeyAttachments(request.styleRanges);
         details.spans = request.spans;
         details.auxTime = NextTime();
         s->OnMentionsChanged(*m);

@@ -919,6 +919,10 @@ constexpr UINT kStringSpokenFileCount = 40295;
 constexpr UINT kLayoutChatImageItem = 11223;
 constexpr UINT kStringAttachmentMore = 14403;
 
+// ---- Editing a message with its files ----
+// The attachment list's accessible name (an id of its own, as the row's).
+constexpr UINT kStringAccEditAttachments = 40290;
+
 // ---- The code snippet row ----
 constexpr UINT kLayoutCodeSnippetItem = 11177;
 constexpr UINT kStringSnippetCodeType = 12911;

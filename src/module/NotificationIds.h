@@ -23,7 +23,8 @@ struct CommentQueryResult;
 }  // namespace ns_kavo_messager
 
 struct ChatMessageInfo;
-struct ChatFileAttachRecord;
+struct AttachFileRequest;
+struct UploadFileRequest;
 struct tagOutlookRequestRecord;
 struct tagNoticeToastRecord;
 struct StarEventRecord;
@@ -409,7 +410,12 @@ struct HubPayload<kNotifyComposeFormatReset> : HubValues<const WCHAR*, int> {};
 // on the sender's stack.
 constexpr UINT kNotifyComposeFileAttach = 368;
 template <>
-struct HubPayload<kNotifyComposeFileAttach> : HubValues<const ChatFileAttachRecord*, int> {};
+struct HubPayload<kNotifyComposeFileAttach> : HubValues<const AttachFileRequest*, int> {};
+// The upload button of a message edited with its files asks the page for its upload sources:
+// send (record, 0), the record on the sender's stack.
+constexpr UINT kNotifyEditUploadFile = 391;
+template <>
+struct HubPayload<kNotifyEditUploadFile> : HubValues<const UploadFileRequest*, int> {};
 
 // Commands 69 to 71, by the dialog's data value 0 to 4: send (text, 0, 1 or 2 by command).
 constexpr UINT kNotifyMessageCommand0 = 392;

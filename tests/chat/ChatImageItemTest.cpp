@@ -27,7 +27,7 @@
 // Named for this file alone: a batched compile puts many files' helpers side by side.
 namespace chat_image_tile_test {
 
-constexpr WCHAR kStudio[] = u"open-studio@groups.sim.local";
+constexpr WCHAR kImageItemStudio[] = u"open-studio@groups.sim.local";
 constexpr char kStudioA[] = "open-studio@groups.sim.local";
 // Range masks of a PNG, a JPEG and a GIF attachment.
 constexpr const char* kPngMask = "8388608";
@@ -127,7 +127,7 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
   void SetUp() override {
     MessagePanelFixture::SetUp();
     if (HasFatalFailure()) return;
-    panel = Open(kStudio);
+    panel = Open(kImageItemStudio);
     ASSERT_NE(panel, nullptr);
     // The rows in view load their pictures and fetch what is missing.
     Advance(CChatImageItem::kLoadDelayMs);

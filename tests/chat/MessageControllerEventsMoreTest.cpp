@@ -11,7 +11,7 @@
 #include "chat/MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/ChatInputBoxHelper.h"
-#include "chat/messages/ChatFileAttachRecord.h"
+#include "chat/messages/AttachFileRequest.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatDataRecords.h"
 #include "duilib/RichEditUI.h"
@@ -195,7 +195,7 @@ TEST_F(MessageControllerEventsMoreTest, AFileIsAttachedOnceByThePageOfItsSession
     SCOPED_TRACE(row.name);
     const int alexBefore = alex->GetInputBoxHelper().GetAttachmentCount();
     const int boBefore = bo->GetInputBoxHelper().GetAttachmentCount();
-    ChatFileAttachRecord record;
+    AttachFileRequest record;
     record.sessionId = row.sender->GetSessionId();
     record.inputHelper = &row.sender->GetInputBoxHelper();
     record.filePath = pt::FromNativePath(native);

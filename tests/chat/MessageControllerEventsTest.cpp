@@ -11,7 +11,7 @@
 #include "chat/MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/ChatInputBoxHelper.h"
-#include "chat/messages/ChatFileAttachRecord.h"
+#include "chat/messages/AttachFileRequest.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -263,7 +263,7 @@ TEST_F(MessageControllerEventsTest, AFileAttachRecordAddsTheFileOnlyForItsOwnSes
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const int before = alex->GetInputBoxHelper().GetAttachmentCount();
-    ChatFileAttachRecord record;
+    AttachFileRequest record;
     record.sessionId = row.session;
     record.inputHelper = row.withHelper ? &alex->GetInputBoxHelper() : nullptr;
     record.filePath = path;

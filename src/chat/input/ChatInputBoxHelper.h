@@ -219,6 +219,9 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   void SyncSendStyles(FontStyleRangeMap& styles);
   // One range per attachment tile in the outgoing message's masks, and its message type.
   void AddAttachmentsToMessage(ChatMessageInfo& record);
+  // One range per tile of the shown list, numbered from `length` (the text's) in list order,
+  // under its kind's mask.
+  void AppendAttachmentRanges(FontStyleMaskMap& masks, int32_t length) const;
   // The message type a lone attachment is sent as; 0 without an attachment list.
   int GetAttachmentMessageType() const;
   // The message went out: the typing notice ends.

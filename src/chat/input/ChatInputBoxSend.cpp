@@ -153,13 +153,21 @@ void CChatInputBoxHelper::AddAttachmentsToMessage(ChatMessageInfo& record) {
   const int32_t length = record.bodyText.GetLength();
   record.kind = count == 1 && length == 0 ? static_cast<UINT>(GetAttachmentMessageType())
                                           : static_cast<UINT>(kMixedMessageType);
-  for (int i = 0; i < count; ++i) {
+  AppendAttachmentRanges(record.styleRanges, length);
+}
+
+void CChatInputBoxHelper::AppendAttachmentRanges(FontStyleMaskMap& masks, int32_t length) const {
+  if (!m_pAttachmentList || !m_pAttachmentList->IsVisible()) return;
+  // A child that is no tile, or of a kind without a mask, still takes its number.
+  for (int i = 0; i < m_pAttachmentList->GetCount(); ++i) {
     auto* item = dynamic_cast<CInputItemBase*>(m_pAttachmentList->GetItemAt(i));
     const int64_t mask = item ? AttachmentStyleKind(*item) : 0;
     if (!mask) continue;
-    // The attachments stand one after another past the end of the text.
+    // The attachments stand one after another past the end of the text; a file of a sent
+    // message keeps its id.
     FontStyleRange range;
     SetStyleRangeBounds(range, length + i, length + i);
+    range.rangeTextA = item->GetFileId().Str();
     range.rangeTextB = item->GetLocalPath().Str();
     range.numbers[2] = item->GetSize();
     const SIZE picture = item->GetImageSize();
@@ -167,7 +175,7 @@ void CChatInputBoxHelper::AddAttachmentsToMessage(ChatMessageInfo& record) {
     range.numbers[4] = static_cast<uint32_t>(picture.cy);
     range.rangeStateA = 1;
     range.rangeStateB = 0;
-    record.styleRanges[mask].push_back(std::move(range));
+    masks[mask].push_back(std::move(range));
   }
 }
 

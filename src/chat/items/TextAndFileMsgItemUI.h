@@ -134,8 +134,19 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
   IMessageContextMenuSink* GetMenuSink() override;
 
   // Edit mode
+  // The user's own sent message may be edited with its files unless the backend holds it
+  // (sending, or a failed message's file); an encrypted one as the messenger allows.
+  bool CanEdit() const override;
+  // The editor starts from the backend's attachments as they are now.
+  bool BeginEdit() override;
+  void SaveEditAfterConfirm() override;
 
  protected:
+  CTextMsgItemEditUI* CreateEditor() override;
+  // The pictures stop moving and the sending indicator hides while the editor shows.
+  void OnEditorShown() override;
+  bool LoadEditContent(CTextMsgItemEditUI& editor) override;
+  void OnEditorHidden() override;
   bool OnBodyRenderStart(const Vrel::CStringW& messageId) override;
   void OnBodyStylesApplied(const FontStyleMaskMap& styleRanges) override;
   void OnBodyMarked() override;

@@ -244,7 +244,8 @@ void CTextAndFileMsgItemUI::SetPos(RECT rc, bool needInvalidate) {
   };
   const auto arrange = [&](int W) {
     const bool containers = m_pImageContainer && m_pFileContainer;
-    if (containers && !HasAttachmentElements() && edit && bubble && W > 0)
+    // While editing the editor takes the bubble's column whole.
+    if (containers && !HasAttachmentElements() && !IsEditing() && edit && bubble && W > 0)
       bubble->SetFixedWidth(TextBubbleWidth(W));
     if (m_pImageContainer && m_pImageContainer->IsVisible()) LayoutImageAttachments(W);
     if (m_pFileContainer && m_pFileContainer->IsVisible()) LayoutFileAttachments(W);

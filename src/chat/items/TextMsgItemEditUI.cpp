@@ -10,6 +10,7 @@
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextMsgEmojiParser.h"
 #include "chat/items/MessageRowHelpers.h"
+#include "chat/items/RowBuilderCallback.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -95,7 +96,10 @@ CTextMsgItemEditUI::CTextMsgItemEditUI(DuiLib::CPaintManagerUI* manager, CTextMs
     : m_pOwner(owner), m_pEmojiParser(std::make_unique<CTextMsgEmojiParser>()) {
   if (!build) return;
   DuiLib::CDialogBuilder builder;
-  builder.Create(DuiLib::STRINGorID(chat_res::kLayoutTextMsgEdit), u"xml", nullptr, manager, this);
+  // The layout's attachment list is a module class, though this editor leaves it hidden.
+  CRowBuilderCallback callback(nullptr);
+  builder.Create(DuiLib::STRINGorID(chat_res::kLayoutTextMsgEdit), u"xml", &callback, manager,
+                 this);
 }
 
 CTextMsgItemEditUI::~CTextMsgItemEditUI() {
@@ -156,7 +160,7 @@ void CTextMsgItemEditUI::DoInit() {
   m_pErrorRow = FindSubControl(u"textmsg_edit_error");
   if (m_pErrorRow) m_pErrorRow->SetText(module_res::Text(chat_res::kStringEditFailed));
   if (m_pEditBox && m_pInputHandler) {
-    m_inputBox.Init(m_pEditBox, m_pInputHandler.get(), nullptr);
+    m_inputBox.Init(m_pEditBox, m_pInputHandler.get(), FindAttachmentList());
     m_inputBox.SetSessionId(OwnerSessionId());
     m_inputBox.SetEmojiButton(m_pEmojiButton);
     // Pasted files and pictures never leave through the compose path of an edit.
@@ -282,8 +286,7 @@ void CTextMsgItemEditUI::AdjustInputHeight() {
   if (height == 0 || m_pEditBox->GetTextLength() == 0)
     height = m_pEditBox->MeasureSampleText(u" ", kEditMeasureWidth, true).cy;
   height += ToPixel(inset.top + inset.bottom);
-  if (m_pEditBox->GetMaxHeight() > 0)
-    height = std::min(height, ToPixel(m_pEditBox->GetMaxHeight()));
+  if (const int limit = GetInputHeightLimit(); limit > 0) height = std::min(height, limit);
   if (height != m_pEditBox->GetFixedHeight(true)) {
     m_pEditBox->SetFixedHeight(height, true);
     if (m_pOwner) m_pOwner->UpdateLayout();
@@ -293,6 +296,10 @@ void CTextMsgItemEditUI::AdjustInputHeight() {
   m_pEditBox->SetVScrollPos(position - 1);
   m_pEditBox->SetVScrollPos(position);
   m_pEditBox->ScrollCaretIntoView();
+}
+
+int CTextMsgItemEditUI::GetInputHeightLimit() const {
+  return m_pEditBox && m_pEditBox->GetMaxHeight() > 0 ? ToPixel(m_pEditBox->GetMaxHeight()) : 0;
 }
 
 int CTextMsgItemEditUI::GetContentHeight() const {
@@ -434,18 +441,31 @@ int CTextMsgItemEditUI::SaveEdit(bool checkMentionAll) {
   trimmed.Trim();
   if (trimmed.IsEmpty()) return 0;
   ShiftRangesForEmoji(spans, mentions, text, 1);
-  FontStyleMaskMap masks;
-  if (m_pInputHandler) {
-    m_pInputHandler->FilterMentions(text, mentions);
-    FontStyleRangeMap styles;
-    m_pInputHandler->GetStyleRanges(styles);
-    ClampFontStyleRanges(text, styles);
-    ShiftStyleRangesForEmoji(spans, styles, text, 1);
-    ExcludeRangesFromStyleMap(styles, mentions);
-    BuildFontStyleRanges(styles, masks, 1);
-  }
+  if (m_pInputHandler) m_pInputHandler->FilterMentions(text, mentions);
+  const FontStyleMaskMap masks = CollectStyleMasks(text, spans, mentions);
   text.Replace(u"\v", u"\r");
+  return SendEditRequest(text, spans, mentions, masks, checkMentionAll);
+}
 
+FontStyleMaskMap CTextMsgItemEditUI::CollectStyleMasks(
+    const Vrel::CStringW& text, const std::vector<MessageSpanInfo>& spans,
+    const std::vector<MentionRangeInfo>& mentions) {
+  FontStyleMaskMap masks;
+  if (!m_pInputHandler) return masks;
+  FontStyleRangeMap styles;
+  m_pInputHandler->GetStyleRanges(styles);
+  ClampFontStyleRanges(text, styles);
+  ShiftStyleRangesForEmoji(spans, styles, text, 1);
+  ExcludeRangesFromStyleMap(styles, mentions);
+  BuildFontStyleRanges(styles, masks, 1);
+  return masks;
+}
+
+int CTextMsgItemEditUI::SendEditRequest(const Vrel::CStringW& text,
+                                        const std::vector<MessageSpanInfo>& spans,
+                                        const std::vector<MentionRangeInfo>& mentions,
+                                        const FontStyleMaskMap& masks, bool checkMentionAll) {
+  if (!m_pOwner) return 0;
   int result = 0;
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   const Vrel::CStringW sessionId = m_pOwner->GetSessionId();

@@ -77,6 +77,25 @@ class CTextMsgItemEditUI : public DuiLib::CVerticalLayoutUI {
   void CollectEditContent(Vrel::CStringW& text, std::vector<MessageSpanInfo>& spans,
                           std::vector<MentionRangeInfo>& mentions);
 
+ protected:
+  // The list whose tiles the compose logic keeps as the edit's attachments; none here.
+  virtual DuiLib::CContainerUI* FindAttachmentList() { return nullptr; }
+  // The tallest the edit box may grow, in pixels; 0 for no limit.
+  virtual int GetInputHeightLimit() const;
+  // The input handler's styles of `text` (text positions) as a message's style masks.
+  FontStyleMaskMap CollectStyleMasks(const Vrel::CStringW& text,
+                                     const std::vector<MessageSpanInfo>& spans,
+                                     const std::vector<MentionRangeInfo>& mentions);
+  // Hands the edit to the backend session; nonzero when it went. The error row follows the
+  // answer, except when the mention of everybody asks first (0, the row untouched).
+  int SendEditRequest(const Vrel::CStringW& text, const std::vector<MessageSpanInfo>& spans,
+                      const std::vector<MentionRangeInfo>& mentions, const FontStyleMaskMap& masks,
+                      bool checkMentionAll);
+  CChatInputBoxHelper& GetInputBox() { return m_inputBox; }
+  DuiLib::CControlUI* GetInputArea() const { return m_pInputArea; }
+  DuiLib::CControlUI* GetEmojiButton() const { return m_pEmojiButton; }
+  bool IsInitialised() const { return m_initialised != 0; }
+
  private:
   void SetTextWithEmoji(const Vrel::CStringW& text, const std::vector<EmojiRangeInfo>& records);
   void RestoreMentions(const Vrel::CStringW& editText,

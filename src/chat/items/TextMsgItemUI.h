@@ -115,11 +115,11 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // In-place editing of the user's own message: BeginEdit puts an editor in place of the
   // bubble (true when it did); EndEdit takes it away and gives the focus back to the
   // compose box (or to the thread's reply input when the edit started from a thread).
-  bool BeginEdit();
-  void EndEdit();
-  bool CanEdit() const;
+  virtual bool BeginEdit();
+  virtual void EndEdit();
+  virtual bool CanEdit() const;
   // The save again after the user confirmed mentioning everybody.
-  void SaveEditAfterConfirm();
+  virtual void SaveEditAfterConfirm();
   virtual void ShowSendingAnimation(bool show);
   virtual void RefreshImageAttachments() {}
   virtual void RefreshBodyStyle();
@@ -219,6 +219,20 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   Vrel::CStringW GetBubbleImage() const;
   // How often the body was drawn (first renderings and re-renderings).
   int GetRenderCount() const { return m_renderCount; }
+
+ protected:
+  // ---- edit mode's steps that rows with more than text extend ----
+  virtual CTextMsgItemEditUI* CreateEditor();
+  // The bubble gave way to the editor, which is not in the row yet.
+  virtual void OnEditorShown() {}
+  // The editor in the row gets the message; false stops the start there (the editor stays).
+  virtual bool LoadEditContent(CTextMsgItemEditUI& editor);
+  // The bubble is back and the editor gone, before the focus moves.
+  virtual void OnEditorHidden() {}
+  // The first body record, null before a body was set.
+  const tagTextMsgBodyInfo* GetFirstBody() const {
+    return m_bodies.empty() ? nullptr : &m_bodies[0];
+  }
 
  protected:
   // Rows that keep parts by the message's ids renew them when the body is set.

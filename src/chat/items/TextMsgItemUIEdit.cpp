@@ -24,34 +24,45 @@ bool CTextMsgItemUI::CanEdit() const {
 bool CTextMsgItemUI::BeginEdit() {
   // An encrypted message may be edited again while its editor is open; one editor is enough.
   if (!CanEdit() || m_pEditor || !m_pEditContainer || !m_pTextContainer) return false;
-  auto* editor = new CTextMsgItemEditUI(m_pPaintManager, this, 1);
+  CTextMsgItemEditUI* editor = CreateEditor();
+  if (!editor) return false;
   m_editing = 1;
   m_pEditor = editor;
   m_pTextContainer->SetVisible(false);
   m_pEditContainer->SetVisible(true);
   // The header's column holds the edit container too: it stays shown.
   if (m_pPreviewContainer) m_pPreviewContainer->SetVisible(false);
+  OnEditorShown();
   if (!m_pEditContainer->Add(editor)) {
     delete editor;
     m_pEditor = nullptr;
     m_editing = 0;
     m_pEditContainer->SetVisible(false);
     m_pTextContainer->SetVisible(true);
+    OnEditorHidden();
     return false;
   }
-  if (!m_bodies.empty()) {
-    const tagTextMsgBodyInfo& body = m_bodies.front();
-    std::vector<MentionRangeInfo> mentions = body.mentionRanges;
-    ShiftRangesForEmoji(body.spans, mentions, body.text, 0);
-    editor->SetEditContent(body.text, body.mentionTexts, body.mentionedJids, body.styleRanges,
-                           body.spans, mentions);
-  }
+  if (!LoadEditContent(*editor)) return false;
   UpdateLayout();
   if (m_pPaintManager && m_pPaintManager->GetPaintWindow())
     UpdateWindow(m_pPaintManager->GetPaintWindow());
   if (CListUIEx* list = GetOwnerList())
     list->AnchorToControl(this, CListUIEx::kAnchorIntoView, true, 0);
   editor->FocusInput();
+  return true;
+}
+
+CTextMsgItemEditUI* CTextMsgItemUI::CreateEditor() {
+  return new CTextMsgItemEditUI(m_pPaintManager, this, 1);
+}
+
+bool CTextMsgItemUI::LoadEditContent(CTextMsgItemEditUI& editor) {
+  if (m_bodies.empty()) return true;
+  const tagTextMsgBodyInfo& body = m_bodies.front();
+  std::vector<MentionRangeInfo> mentions = body.mentionRanges;
+  ShiftRangesForEmoji(body.spans, mentions, body.text, 0);
+  editor.SetEditContent(body.text, body.mentionTexts, body.mentionedJids, body.styleRanges,
+                        body.spans, mentions);
   return true;
 }
 
@@ -66,6 +77,7 @@ void CTextMsgItemUI::EndEdit() {
   if (m_pPreviewContainer && m_previewsShown && m_pPreviewContainer->GetCount() > 0)
     m_pPreviewContainer->SetVisible(true);
   m_pEditContainer->SetVisible(false);
+  OnEditorHidden();
   UpdateLayout();
   RefreshBodyStyle();
   if (m_editFromThread) {

@@ -8,7 +8,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/ChatInputBoxHelper.h"
-#include "chat/messages/ChatFileAttachRecord.h"
+#include "chat/messages/AttachFileRequest.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatSessionService.h"
@@ -198,7 +198,7 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     }
     case kNotifyComposeFileAttach: {
-      const ChatFileAttachRecord* record = HubRead<kNotifyComposeFileAttach>(value1, value2).value1;
+      const AttachFileRequest* record = HubRead<kNotifyComposeFileAttach>(value1, value2).value1;
       if (!m_pPanel || !record || !record->inputHelper ||
           !ChatMsgSameId(me, record->sessionId.GetString()))
         break;

@@ -4,8 +4,10 @@
 #include <iterator>
 #include <vector>
 
+#include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerMessageFile.h"
+#include "module/ModuleAccessors.h"
 
 namespace {
 
@@ -45,6 +47,9 @@ void CollectAttachmentRanges(const ns_kavo_messager::StyleRangeMap& masks,
 
 bool IsMessageEditBlocked(ns_kavo_messager::IMessengerMessage* message) {
   if (!message) return false;
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  if (messenger && messenger->GetChatValue(ns_kavo_messager::IKavoMessenger::Value_EditBlocked))
+    return true;
   if (message->IsSending()) return true;
   if (message->GetMessageType() != kFailedMessageType) return false;
   ns_kavo_messager::IMessengerMessageFile* file = message->GetFile(0, 0);

@@ -24,7 +24,8 @@ void SplitAttachmentRanges(AttachmentRangeMap& files, AttachmentRangeMap& pictur
 // The ranges of all six masks, keyed by start, the first range of a start kept.
 void CollectAttachmentRanges(const ns_kavo_messager::StyleRangeMap& masks,
                              AttachmentRangeMap& ranges);
-// Whether the message may not be edited now: false without a message; for a failed message
+// Whether the message may not be edited now: false without a message; true while the
+// messenger holds every message (its edit-blocked value); for a failed message
 // (type 10), while it is sending or its file record is of kind 1 or 3; else while it is
 // sending.
 bool IsMessageEditBlocked(ns_kavo_messager::IMessengerMessage* message);

@@ -7,7 +7,7 @@
 
 class CChatInputBoxHelper;
 
-struct ChatFileAttachRecord {
+struct AttachFileRequest {
   Vrel::CStringW sessionId;
   // The thread or the edited message the file goes with.
   Vrel::CStringW messageId;
