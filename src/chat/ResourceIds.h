@@ -905,4 +905,14 @@ constexpr const WCHAR* kImageAppCardContentEdit = u"input_item_edit.svg";
 // What an inline picture of card text shows until its own arrives.
 constexpr const WCHAR* kImageCardInlinePlaceholder = u"MARKDOWN_INLINE_IMAGE_PLACEHOLDER.PNG";
 
+// ---- Picture and GIF message rows ----
+constexpr UINT kLayoutImageMsgItem = 11114;
+constexpr UINT kLayoutGifMsgItem = 11160;
+// The hint that the picture's file is gone from the server, and the picture's spoken hint.
+constexpr UINT kStringImageFileMissing = 12525;
+constexpr UINT kStringImageAccHint = 13990;
+// The collapse button's fore images of a GIF row: expand, collapse.
+constexpr const WCHAR* kImageGifExtend = u"icon_chat_extend.svg";
+constexpr const WCHAR* kImageGifContract = u"icon_chat_contract.svg";
+
 }  // namespace chat_res
