@@ -1159,6 +1159,11 @@ std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string c
   return messageId;
 }
 
+std::u16string SimScript::DeliverGif(std::u16string sessionId, std::u16string gifId) {
+  if (!host_.Messenger().FindBuddy(sessionId)) return {};
+  return host_.Messenger().DeliverGif(sessionId, gifId);
+}
+
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;
 }

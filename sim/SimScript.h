@@ -601,6 +601,8 @@ class SimScript {
   // data set's card of the id ("messenger.DeliverCard"); answers its id, empty for an unknown
   // session or card.
   std::u16string DeliverCard(std::u16string sessionId, std::u16string cardId);
+  // A GIF message of the session's buddy ("messenger.DeliverGif SESSION GIF").
+  std::u16string DeliverGif(std::u16string sessionId, std::u16string gifId);
   void SetCopyToPhoneAllowed(int allowed);
   // The user profile: the local picture (empty: none), the session time limit in minutes
   // (0: none) with the time it counts from (ms since 1970), and the option bits.

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr WCHAR kImageAlex[] = u"alex@sim.local";
-using Api = ImageMsgItemTestApi;
+using ImageApi = ImageMsgItemTestApi;
 
 class ImageMsgItemTest : public pt::test::MessagePanelFixture {
  protected:
@@ -37,7 +37,7 @@ class ImageMsgItemTest : public pt::test::MessagePanelFixture {
   }
   void Click(CImageMsgItemUI& row) {
     Skarn::ForgetLastClick();
-    row.GetManager()->SendNotify(Api::Image(row), DUI_MSGTYPE_CLICK);
+    row.GetManager()->SendNotify(ImageApi::Image(row), DUI_MSGTYPE_CLICK);
   }
   // A file of the size in the data root, as the module sees it.
   Vrel::CStringW WriteFile(const std::string& name, const std::string& bytes) {
@@ -104,11 +104,11 @@ TEST_F(ImageMsgItemTest, EachDisplayStateShowsItsControls) {
     SCOPED_TRACE(c.name);
     row->SetDisplayState(c.state);
     row->UpdateMessage();
-    EXPECT_EQ(Api::Mask(*row)->IsVisible(), c.mask);
-    EXPECT_EQ(Api::LoadFail(*row)->IsVisible(), c.failed);
-    EXPECT_EQ(Api::Loading(*row)->IsVisible(), c.loading);
-    EXPECT_EQ(Api::MissingRow(*row)->IsVisible(), c.missing);
-    EXPECT_EQ(Api::Image(*row)->IsVisible(), c.image);
+    EXPECT_EQ(ImageApi::Mask(*row)->IsVisible(), c.mask);
+    EXPECT_EQ(ImageApi::LoadFail(*row)->IsVisible(), c.failed);
+    EXPECT_EQ(ImageApi::Loading(*row)->IsVisible(), c.loading);
+    EXPECT_EQ(ImageApi::MissingRow(*row)->IsVisible(), c.missing);
+    EXPECT_EQ(ImageApi::Image(*row)->IsVisible(), c.image);
   }
   EXPECT_TRUE(row->IsActionLocked()) << "a file gone from the server offers no actions";
   EXPECT_TRUE((row->SetDisplayState(ImageDisplayState::UploadFailed), row->IsSendFailedMessage()));
@@ -116,7 +116,7 @@ TEST_F(ImageMsgItemTest, EachDisplayStateShowsItsControls) {
   // Uploading becomes Downloading while the file is not on this device.
   CImageMsgItemUI* missing = Row(u"img-2");
   ASSERT_NE(missing, nullptr);
-  ASSERT_FALSE(Api::FileAvailable(*missing));
+  ASSERT_FALSE(ImageApi::FileAvailable(*missing));
   missing->SetDisplayState(ImageDisplayState::Uploading);
   EXPECT_EQ(missing->GetDisplayState(), ImageDisplayState::Downloading);
   row->SetDisplayState(ImageDisplayState::Uploading);
@@ -133,7 +133,7 @@ TEST_F(ImageMsgItemTest, AClickWithoutTheFileTimesOutAfterAMinuteAndASecondClick
   EXPECT_EQ(row->GetDisplayState(), ImageDisplayState::Downloading);
   Advance(1);
   EXPECT_EQ(row->GetDisplayState(), ImageDisplayState::DownloadFailed);
-  EXPECT_TRUE(Api::LoadFail(*row)->IsVisible());
+  EXPECT_TRUE(ImageApi::LoadFail(*row)->IsVisible());
   bool asked = false;
   const std::vector<std::string>& lines = Host().Messenger().Calls().Lines();
   for (size_t i = before; i < lines.size(); ++i)
@@ -182,7 +182,7 @@ TEST_F(ImageMsgItemTest, APictureFitsHalfTheScreenAndTheListWidthAndAZeroSideKee
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SIZE fitted = Api::Fit(*row, c.image, c.listWidth, 83 + 80);
+    const SIZE fitted = ImageApi::Fit(*row, c.image, c.listWidth, 83 + 80);
     EXPECT_EQ(fitted.cx, c.fitted.cx);
     EXPECT_EQ(fitted.cy, c.fitted.cy);
   }
@@ -191,7 +191,7 @@ TEST_F(ImageMsgItemTest, APictureFitsHalfTheScreenAndTheListWidthAndAZeroSideKee
 TEST_F(ImageMsgItemTest, ABitmapOutOfViewIsKeptThirtySecondsThenReleased) {
   CImageMsgItemUI* row = Row(u"img-1");
   ASSERT_NE(row, nullptr);
-  CChatImageUI* image = Api::Image(*row);
+  CChatImageUI* image = ImageApi::Image(*row);
   ASSERT_TRUE(image->IsPictureLoaded() || image->LoadPicture() != 0);
   ASSERT_TRUE(row->IsRowActive());
   // Hidden, the row leaves the list's view as a scroll takes it out.
@@ -245,8 +245,8 @@ TEST_F(ImageMsgItemTest, APreviewThatIsNoPictureLeavesTheFailedLook) {
   const Vrel::CStringW preview = WriteFile("preview.png", "not a picture");
   EXPECT_TRUE(row->OnFileReady(u"img-2", preview, Vrel::CStringW(), false));
   row->UpdateMessage();
-  EXPECT_FALSE(Api::Image(*row)->IsPictureLoaded());
-  EXPECT_TRUE(Api::LoadFail(*row)->IsVisible());
+  EXPECT_FALSE(ImageApi::Image(*row)->IsPictureLoaded());
+  EXPECT_TRUE(ImageApi::LoadFail(*row)->IsVisible());
   EXPECT_FALSE(row->OnFileReady(u"img-1", preview, Vrel::CStringW(), false))
       << "another message's file";
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatUIManager.h"
 #include "LargeGroupsData.h"
 #include "MessagePanelFixture.h"
@@ -27,6 +28,7 @@
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
+#include "testing/Desktop.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "win32/Win32.h"

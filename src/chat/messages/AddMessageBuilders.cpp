@@ -219,8 +219,8 @@ CMessageItemBase* CAddMessageHandler::BuildGifItem(const ChatMessageInfo& record
                                           m_pSink ? m_pSink->GetGiphyMessageItemSink() : nullptr);
   if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, false)) return nullptr;
   item->SetSendState(m_sendState);
-  item->UpdateGif(record);
-  item->UpdateView();
+  item->UpdateMessage(record.messageId, record.gifId);
+  if (record.state == 4) item->SetGifState(static_cast<int>(GifDisplayState::GifSendFailed));
   return item;
 }
 
