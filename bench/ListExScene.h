@@ -123,6 +123,59 @@ inline Scene& SceneOf(int count, int64_t* requests = nullptr) {
   return *scene;
 }
 
+// A window of the list's layout, shown at the size, whose list fills it below the layout's
+// 20 px button; the rows are the benchmark's own. Empty (no list) when it cannot be made.
+class RowsWindow {
+ public:
+  RowsWindow(int width, int height) : m_all{0, 0, width, height} {
+    hwnd = window.Create(nullptr, u"rows", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0);
+    if (!hwnd) return;
+    SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    list = dynamic_cast<CListUIEx*>(window.Manager().FindControl(u"list_ex"));
+    if (!list) return;
+    list->SetFixedHeight(height - 20);
+    if (DuiLib::CControlUI* other = window.Manager().FindControl(u"list_attrs"))
+      other->SetVisible(false);
+  }
+  ~RowsWindow() {
+    if (hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
+    pt::testing::PumpUntilIdle();
+  }
+  RowsWindow(const RowsWindow&) = delete;
+  RowsWindow& operator=(const RowsWindow&) = delete;
+
+  void Layout() {
+    window.Manager().UpdateLayout();
+    pt::testing::PumpUntilIdle();
+  }
+  // Laid out, then scrolled to the middle of the rows and laid out again.
+  void ScrollToMiddle() {
+    Layout();
+    list->SetScrollPos({0, list->GetScrollRange().cy / 2});
+    Layout();
+  }
+  // One scroll step per iteration: a line down or back up, laid out and painted.
+  void ScrollStepLoop(benchmark::State& state) {
+    HDC dc = GetDC(hwnd);
+    bool down = true;
+    for (auto _ : state) {
+      if (down) list->LineDown();
+      else list->LineUp();
+      down = !down;
+      window.Manager().UpdateLayout();
+      window.Manager().GetRoot()->DoPaint(dc, m_all);
+    }
+    ReleaseDC(hwnd, dc);
+  }
+
+  CBenchWindow window;
+  HWND hwnd = nullptr;
+  CListUIEx* list = nullptr;
+
+ private:
+  RECT m_all;
+};
+
 // Ctrl+A, Ctrl+C over everything, again and again: linear in the items.
 inline void SelectAllAndCopyLoop(benchmark::State& state, Scene& s) {
   if (!s.Ready()) return state.SkipWithError("no list");

@@ -86,24 +86,13 @@ BENCHMARK(BM_TextRowSetBodyContent)->Arg(100)->Arg(2000);
 void BM_TextRowsScrollStep(benchmark::State& state) {
   bench_sim::Client& client = RowsBenchClient();
   if (!bench_sim::Started(state, client)) return;
-  listex_bench::CBenchWindow window;
-  HWND hwnd = window.Create(nullptr, u"rows", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0);
-  if (!hwnd) return state.SkipWithError("no window");
-  SetWindowPos(hwnd, nullptr, 0, 0, kRowsBenchWidth, kRowsBenchHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  auto* list = dynamic_cast<CListUIEx*>(window.Manager().FindControl(u"list_ex"));
-  if (!list) {
-    DestroyWindow(hwnd);
-    return state.SkipWithError("no list");
-  }
-  list->SetFixedHeight(kRowsBenchHeight - 20);
-  if (DuiLib::CControlUI* other = window.Manager().FindControl(u"list_attrs"))
-    other->SetVisible(false);
+  listex_bench::RowsWindow scene(kRowsBenchWidth, kRowsBenchHeight);
+  if (!scene.list) return state.SkipWithError("no list");
   std::vector<CTextMsgItemUI*> rows;
   const int count = int(state.range(0));
   for (int i = 0; i < count; ++i) {
-    auto* row = new CTextMsgItemUI(&window.Manager(), nullptr, nullptr);
-    list->Add(row);
+    auto* row = new CTextMsgItemUI(&scene.window.Manager(), nullptr, nullptr);
+    scene.list->Add(row);
     row->SetSenderName(u"Alex Rivera");
     row->SetTimes(1700000000 + i * 60, (1700000000LL + i * 60) * 1000);
     row->SetBodyContent(u"m-" + bench_sim::Number(i),
@@ -111,29 +100,13 @@ void BM_TextRowsScrollStep(benchmark::State& state) {
                         true);
     rows.push_back(row);
   }
-  window.Manager().UpdateLayout();
-  pt::testing::PumpUntilIdle();
-  list->SetScrollPos({0, list->GetScrollRange().cy / 2});
-  window.Manager().UpdateLayout();
-  pt::testing::PumpUntilIdle();
+  scene.ScrollToMiddle();
   int before = 0;
   for (CTextMsgItemUI* row : rows) before += row->GetRenderCount();
-  HDC dc = GetDC(hwnd);
-  const RECT all{0, 0, kRowsBenchWidth, kRowsBenchHeight};
-  bool down = true;
-  for (auto _ : state) {
-    if (down) list->LineDown();
-    else list->LineUp();
-    down = !down;
-    window.Manager().UpdateLayout();
-    window.Manager().GetRoot()->DoPaint(dc, all);
-  }
-  ReleaseDC(hwnd, dc);
+  scene.ScrollStepLoop(state);
   int after = 0;
   for (CTextMsgItemUI* row : rows) after += row->GetRenderCount();
   state.counters["renders"] = after - before;
-  DestroyWindow(hwnd);
-  pt::testing::PumpUntilIdle();
 }
 BENCHMARK(BM_TextRowsScrollStep)->Arg(100)->Arg(5000);
 

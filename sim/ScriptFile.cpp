@@ -983,6 +983,7 @@ const std::vector<Command>& Commands() {
       {"app.SetMeetingCardJoinable", Bind(&SimScript::SetMeetingCardJoinable)},
       {"app.SetCardUnsupported", Bind(&SimScript::SetCardUnsupported)},
       {"messenger.DeliverCard", Bind(&SimScript::DeliverCard)},
+      {"messenger.DeliverCloudFile", Bind(&SimScript::DeliverCloudFile)},
       {"app.SetCopyToPhoneAllowed", Bind(&SimScript::SetCopyToPhoneAllowed)},
       {"app.SetPicturePath", Bind(&SimScript::SetPicturePath)},
       {"app.SetSessionTimeLimit", Bind(&SimScript::SetSessionTimeLimit)},

@@ -1,6 +1,7 @@
 #include "sim/SimFileContentMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "sim/SimDiskFiles.h"
@@ -114,9 +115,20 @@ IWebFile* SimFileContentMgr::GetFileById(const WCHAR* fileId) {
   return file ? Lend(*file) : nullptr;
 }
 
-IWebFile* SimFileContentMgr::GetFileForMessage(const WCHAR* sessionId, const WCHAR* linkedId, int,
-                                               int) {
+IWebFile* SimFileContentMgr::GetFileForMessage(const WCHAR* sessionId, const WCHAR* linkedId,
+                                               int first, int second) {
   if (!sessionId || !linkedId || !*linkedId) return nullptr;
+  if (messenger_) {
+    // The two values are the halves of an attachment's key.
+    const auto key =
+        static_cast<LONGLONG>(static_cast<uint64_t>(static_cast<uint32_t>(first)) |
+                              static_cast<uint64_t>(static_cast<uint32_t>(second)) << 32);
+    const std::u16string fileId = messenger_->FindAttachmentFileId(sessionId, linkedId, key);
+    if (!fileId.empty()) {
+      SimFileData* file = FindFile(fileId.c_str());
+      return file ? Lend(*file) : nullptr;
+    }
+  }
   for (const SimFileData& f : files_)
     if (f.session == sessionId && f.linkedId == linkedId) return Lend(f);
   return nullptr;

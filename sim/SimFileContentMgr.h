@@ -94,7 +94,9 @@ class SimFileContentMgr final : public IFileContentMgr {
   bool UnshareFile(const WCHAR* fileId, const ns_kavo_messager::IdList& sessions,
                    std::u16string& answer) override;
   IWebFile* GetFileById(const WCHAR* fileId) override;
-  // The file whose session and second id match; the two values choose nothing here.
+  // The file of the attachment whose key's low and high halves are the two values, when
+  // the message of that second id names one ("fileId"); else the file whose session and
+  // second id match.
   IWebFile* GetFileForMessage(const WCHAR* sessionId, const WCHAR* linkedId, int first,
                               int second) override;
   void ReleaseFile(IWebFile* file) override;

@@ -748,12 +748,12 @@ std::u16string SimScript::DeliverSessionMessage(std::u16string sessionId, std::u
 
 std::u16string SimScript::DeliverQuietMessage(std::u16string sessionId, std::u16string senderJid,
                                               std::u16string text) {
-  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {2, false, {}});
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {2, false, {}, 0, {}});
 }
 
 std::u16string SimScript::DeliverSkippedMessage(std::u16string sessionId, std::u16string senderJid,
                                                 std::u16string text) {
-  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {0, true, {}});
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {0, true, {}, 0, {}});
 }
 
 // ---- a new message in the open chat ----
@@ -1162,6 +1162,23 @@ std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string c
 std::u16string SimScript::DeliverGif(std::u16string sessionId, std::u16string gifId) {
   if (!host_.Messenger().FindBuddy(sessionId)) return {};
   return host_.Messenger().DeliverGif(sessionId, gifId);
+}
+
+std::u16string SimScript::DeliverCloudFile(std::u16string sessionId, std::u16string name,
+                                           std::u16string link) {
+  constexpr uint32_t kCloudStorageKind = 2;
+  constexpr uint32_t kCloudFileSize = 24576;
+  if (name.empty() || !host_.Messenger().FindBuddy(sessionId)) return {};
+  sim::SimMessenger::ArrivalOptions options;
+  options.type = 15;
+  ns_kavo_messager::ChatFileInfo file;
+  file.fileKind = kCloudStorageKind;
+  // The messenger reads the file's link off the description's first text.
+  file.fileTextA = std::move(link);
+  file.fileName = name;
+  file.fileValue = kCloudFileSize;
+  options.file = std::move(file);
+  return host_.Messenger().DeliverSessionMessage(sessionId, sessionId, name, std::move(options));
 }
 
 void SimScript::SetCopyToPhoneAllowed(int allowed) {

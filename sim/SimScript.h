@@ -603,6 +603,11 @@ class SimScript {
   std::u16string DeliverCard(std::u16string sessionId, std::u16string cardId);
   // A GIF message of the session's buddy ("messenger.DeliverGif SESSION GIF").
   std::u16string DeliverGif(std::u16string sessionId, std::u16string gifId);
+  // A file kept by an outside storage service (a type-15 message whose file is of storage
+  // kind 2, 24,576 bytes, with the link as its first text) in a one-to-one session from its buddy
+  // ("messenger.DeliverCloudFile"); answers its id, empty for an unknown session.
+  std::u16string DeliverCloudFile(std::u16string sessionId, std::u16string name,
+                                  std::u16string link);
   void SetCopyToPhoneAllowed(int allowed);
   // The user profile: the local picture (empty: none), the session time limit in minutes
   // (0: none) with the time it counts from (ms since 1970), and the option bits.

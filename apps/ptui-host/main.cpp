@@ -18,6 +18,7 @@
 #include "HostMainMenu.h"
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
+#include "HostMediaRows.h"
 #include "HostReport.h"
 #include "HostAbout.h"
 #include "HostReportProblem.h"
@@ -458,6 +459,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "chat-messages") host::PrintLinkPreviews(u"design-team@groups.sim.local");
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
+    if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");
     if (name == "card-edit") host::PrintAppCardEditWindow();
     if (name == "card-edited") host::PrintAppCardFieldAfterEdit(backend, u"alex@sim.local", u"Due");
     if (name == "thread-open" || name == "thread-reply")

@@ -355,18 +355,20 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   m_bBkHidden = ChildrenHideBackground(hDC, rcTemp);
   CControlUI::DoPaint(hDC, rcPaint);
   m_bBkHidden = false;
-  if (m_items.empty()) return;
-  // The children draw inside the container only: a row scrolled half out of a list shows
-  // only its part within the list.
-  const int saved = hDC ? ::SaveDC(hDC) : 0;
-  if (saved) ::IntersectClipRect(hDC, rcTemp.left, rcTemp.top, rcTemp.right, rcTemp.bottom);
-  for (CControlUI* c : m_items) {
-    if (!c->IsVisible()) continue;
-    RECT rcChild;
-    if (!CRenderEngine::IntersectRect(rcChild, rcTemp, c->GetPos())) continue;
-    c->DoPaint(hDC, rcTemp);
+  if (!m_items.empty()) {
+    // The children draw inside the container only: a row scrolled half out of a list shows
+    // only its part within the list.
+    const int saved = hDC ? ::SaveDC(hDC) : 0;
+    if (saved) ::IntersectClipRect(hDC, rcTemp.left, rcTemp.top, rcTemp.right, rcTemp.bottom);
+    for (CControlUI* c : m_items) {
+      if (!c->IsVisible()) continue;
+      RECT rcChild;
+      if (!CRenderEngine::IntersectRect(rcChild, rcTemp, c->GetPos())) continue;
+      c->DoPaint(hDC, rcTemp);
+    }
+    if (saved) ::RestoreDC(hDC, saved);
   }
-  if (saved) ::RestoreDC(hDC, saved);
+  if (m_bOutlineFocus) PaintFocusFrame(hDC);
 }
 
 bool CContainerUI::ChildrenHideBackground(HDC hDC, const RECT& within) const {

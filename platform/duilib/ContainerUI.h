@@ -75,6 +75,7 @@ class CContainerUI : public CControlUI, public CScalable, public IScalable, publ
   void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true) override;
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  bool PaintsChildren() const override { return true; }
   // Without an opaque fill of its own a container still hides what is beneath it where its
   // children do.
   bool PaintsOpaqueBackground() const override;

@@ -402,6 +402,7 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"focusbordercolor")) withColor([&](DWORD c) { SetFocusBorderColor(c); });
   else if (is(u"focuscolor")) withColor([&](DWORD c) { SetFocusColor(c); });
   else if (is(u"focuspadding")) withRect([&](RECT rc) { SetFocusPadding(rc); });
+  else if (is(u"outlinefocus")) EnableOutlineFocus(ParseBool(pstrValue));
   else if (is(u"highcontrast")) SetHighContrastEnabled(ParseBool(pstrValue));
   else if (is(u"bordersize")) {
     std::u16string_view v = pt::WideView(pstrValue);
@@ -542,12 +543,15 @@ void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   PaintStatusImage(hDC);
   PaintText(hDC);
   PaintBorder(hDC);
-  PaintFocusFrame(hDC);
+  // A container with outline focus draws the frame after its children, so they can't hide it.
+  if (!m_bOutlineFocus || !PaintsChildren()) PaintFocusFrame(hDC);
   OnPostPaint(this);
 }
 
 void CControlUI::PaintFocusFrame(HDC hDC) {
-  if (!m_bFocused || !m_bTabStop || !m_pManager || !m_pManager->IsFocusIndicatorOn()) return;
+  if (!m_bFocused || !(m_bTabStop || m_bOutlineFocus) || !m_pManager ||
+      !m_pManager->IsFocusIndicatorOn())
+    return;
   const DWORD focusColor = RareOrNone().focusColor;
   if ((focusColor >> 24) == 0) return;
   const RECT padding = ToPixel(RareOrNone().focusPadding);
@@ -589,6 +593,12 @@ bool CControlUI::DrawImageString(HDC hDC, const TDrawInfo& info) {
   // kept; pictures a markup text names never take this way.
   if (m_pManager && info.sResType.IsEmpty() && !info.IsEmpty()) m_pManager->PrepareDrawInfo(info);
   return CRenderEngine::DrawImageInfo(hDC, m_pManager, m_rcItem, info);
+}
+
+void CControlUI::EnableOutlineFocus(bool enable) {
+  if (m_bOutlineFocus == enable) return;
+  m_bOutlineFocus = enable;
+  if (m_bFocused) Invalidate();
 }
 
 void CControlUI::SetFocusColor(DWORD color) {

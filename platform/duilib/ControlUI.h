@@ -70,6 +70,10 @@ class CControlUI {
   void SetFocusColor(DWORD color);
   RECT GetFocusPadding() const { return RareOrNone().focusPadding; }
   void SetFocusPadding(RECT rc);
+  // Outline focus: the focus frame shows while the control has the keyboard focus even when
+  // it is no tab stop, and a container draws it over its children ("outlinefocus").
+  bool IsOutlineFocusEnabled() const { return m_bOutlineFocus; }
+  void EnableOutlineFocus(bool enable = true);
   RECT GetBorderSize() const { return RareOrNone().borderSize; }
   void SetBorderSize(RECT rc);
   void SetBorderSize(int size) { SetBorderSize(RECT{size, size, size, size}); }
@@ -191,9 +195,12 @@ class CControlUI {
   virtual void PaintStatusImage(HDC hDC);
   virtual void PaintText(HDC hDC);
   virtual void PaintBorder(HDC hDC);
-  // While the window shows keyboard focus (after a Tab), a focused tab stop draws a frame
-  // in its focus colour, inset by the focus padding.
+  // While the window shows keyboard focus (after a Tab), a focused tab stop (or a focused
+  // control with outline focus) draws a frame in its focus colour, inset by the focus
+  // padding.
   virtual void PaintFocusFrame(HDC hDC);
+  // Containers: children paint over the control after its own DoPaint.
+  virtual bool PaintsChildren() const { return false; }
   // Draws an image description inside rcItem; false when nothing could be drawn.
   virtual bool DrawImageString(HDC hDC, const TDrawInfo& info);
   // True when painting the control fills all of its rectangle with one opaque colour at
@@ -295,6 +302,7 @@ class CControlUI {
   bool m_bFocused = false;
   bool m_bFloat = false;
   bool m_bTabStop = false;
+  bool m_bOutlineFocus = false;
   bool m_bUpdateNeeded = true;
   DWORD m_dwBackColor = 0;
   DWORD m_dwBorderColor = 0;

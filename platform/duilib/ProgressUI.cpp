@@ -48,6 +48,12 @@ void CProgressUI::SetForeImage(LPCTSTR image) {
   Invalidate();
 }
 
+void CProgressUI::SetForeColor(DWORD color) {
+  if (m_dwForeColor == color) return;
+  m_dwForeColor = color;
+  Invalidate();
+}
+
 void CProgressUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   std::u16string_view name = pt::WideView(pstrName);
   auto is = [&](std::u16string_view n) { return CompareNoCase(name, n) == 0; };
@@ -56,33 +62,36 @@ void CProgressUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"max")) WithInt(pstrName, pstrValue, [&](int v) { SetMaxValue(v); });
   else if (is(u"value")) WithInt(pstrName, pstrValue, [&](int v) { SetValue(v); });
   else if (is(u"foreimage")) SetForeImage(pstrValue);
+  else if (is(u"forecolor")) WithColor(pstrName, pstrValue, [&](DWORD c) { SetForeColor(c); });
   else CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
-// The fore image is cut, not squeezed: the covered share of the control shows the same share
-// of the picture. Values outside the range show nothing or everything; an empty range nothing.
+// The fore colour fills the covered share; the fore image is cut, not squeezed: the covered
+// share of the control shows the same share of the picture. Values outside the range show
+// nothing or everything; an empty range nothing.
 void CProgressUI::PaintStatusImage(HDC hDC) {
-  if (m_diFore.IsEmpty() || !m_pManager || m_nMax <= m_nMin) return;
-  const TImageInfo* image = m_pManager->GetImage(m_diFore.sName, m_diFore.sResType);
-  if (!image || !image->hBitmap) return;
+  if (m_nMax <= m_nMin || (m_diFore.IsEmpty() && (m_dwForeColor >> 24) == 0)) return;
   const int64_t range = int64_t{m_nMax} - m_nMin;
   const int64_t covered = std::clamp<int64_t>(int64_t{m_nValue} - m_nMin, 0, range);
   if (covered == 0) return;
+  RECT rc = m_rcItem;
+  if (m_bHorizontal)
+    rc.right = static_cast<LONG>(rc.left + (int64_t{rc.right} - rc.left) * covered / range);
+  else rc.top = static_cast<LONG>(rc.bottom - (int64_t{rc.bottom} - rc.top) * covered / range);
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return;
+  if ((m_dwForeColor >> 24) != 0) CRenderEngine::DrawColor(hDC, rc, m_dwForeColor);
+  if (m_diFore.IsEmpty() || !m_pManager) return;
+  const TImageInfo* image = m_pManager->GetImage(m_diFore.sName, m_diFore.sResType);
+  if (!image || !image->hBitmap) return;
   TDrawInfo info = m_diFore;
   info.rcDest = {0, 0, 0, 0};
   RECT src = {0, 0, image->nX, image->nY};
   if (info.rcSource.right > info.rcSource.left && info.rcSource.bottom > info.rcSource.top)
     src = info.rcSource;
-  RECT rc = m_rcItem;
-  if (m_bHorizontal) {
-    rc.right = static_cast<LONG>(rc.left + (int64_t{rc.right} - rc.left) * covered / range);
+  if (m_bHorizontal)
     src.right = static_cast<LONG>(src.left + (int64_t{src.right} - src.left) * covered / range);
-  } else {
-    rc.top = static_cast<LONG>(rc.bottom - (int64_t{rc.bottom} - rc.top) * covered / range);
-    src.top = static_cast<LONG>(src.bottom - (int64_t{src.bottom} - src.top) * covered / range);
-  }
-  if (rc.right <= rc.left || rc.bottom <= rc.top || src.right <= src.left || src.bottom <= src.top)
-    return;
+  else src.top = static_cast<LONG>(src.bottom - (int64_t{src.bottom} - src.top) * covered / range);
+  if (src.right <= src.left || src.bottom <= src.top) return;
   info.rcSource = src;
   CRenderEngine::DrawImageInfo(hDC, m_pManager, rc, info);
 }

@@ -25,8 +25,11 @@ class CProgressUI : public CLabelUI {
   virtual void SetValue(int value);
   LPCTSTR GetForeImage() const { return m_diFore.sDrawString; }
   void SetForeImage(LPCTSTR image);
+  // The colour that fills the covered share of the bar (0: none), under the fore image.
+  DWORD GetForeColor() const { return m_dwForeColor; }
+  void SetForeColor(DWORD color);
 
-  // "hor", "min", "max", "value", "foreimage"; the rest is the label's.
+  // "hor", "min", "max", "value", "foreimage", "forecolor"; the rest is the label's.
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintStatusImage(HDC hDC) override;
 
@@ -36,6 +39,7 @@ class CProgressUI : public CLabelUI {
   int m_nMax = 100;
   int m_nValue = 0;
   TDrawInfo m_diFore;
+  DWORD m_dwForeColor = 0;
 };
 
 }  // namespace DuiLib

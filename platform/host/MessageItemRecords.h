@@ -37,13 +37,14 @@ struct LinkPreviewData {
   int value3 = 0;
 };
 
-// Where an attachment's transfer stands: its transfer state, the bytes moved of the whole
-// (64-bit both) and the percentage shown.
+// Where an attachment's transfer stands: the backend's transfer state, the percentage moved,
+// two further values of the backend's, and the failure reason given with the state.
 struct AttachmentTransferInfo {
-  int state = 0;
-  LONGLONG transferredBytes = 0;
-  LONGLONG totalBytes = 0;
-  int percent = 0;
+  int32_t state = 0;
+  int32_t percent = 0;
+  int32_t value3 = 0;
+  int32_t value4 = 0;
+  int32_t failureReason = 0;
 };
 
 // An edit of a code-snippet file message: the message, the new file name and content (UTF-8

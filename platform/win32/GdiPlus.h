@@ -129,6 +129,8 @@ enum Unit : int {
   UnitMillimeter = 6,
 };
 
+enum MatrixOrder : int { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
+
 enum FillMode : int { FillModeAlternate = 0, FillModeWinding = 1 };
 
 enum LineJoin : int {
@@ -608,6 +610,9 @@ class Image : public GdiplusBase {
 class Bitmap : public Image {
  public:
   Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB);
+  // Pixels in memory, 4 bytes each (B, G, R, A), rows `stride` bytes apart (negative: the
+  // memory holds the bottom row first); 32 bpp formats only. The pixels are copied.
+  Bitmap(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0);
   Bitmap(HBITMAP hbitmap, HPALETTE palette);
   static Bitmap* FromHBITMAP(HBITMAP hbitmap, HPALETTE palette);
 
@@ -644,6 +649,13 @@ class Graphics : public GdiplusBase {
   TextRenderingHint GetTextRenderingHint() const;
   REAL GetDpiX() const;
   REAL GetDpiY() const;
+
+  // The world transform: what is drawn from here on is moved, or turned by degrees clockwise
+  // about the origin, before the earlier transform (prepend) or after it (append). Text is
+  // not drawn under a transform other than the identity (NotImplemented).
+  Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
+  Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
+  Status ResetTransform();
 
   // Every pixel under the clip becomes the colour (not blended).
   Status Clear(const Color& color);

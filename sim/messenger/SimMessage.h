@@ -52,6 +52,11 @@ class SimAttachment final : public ns_kavo_messager::IMessengerAttachment {
   LONGLONG size = 0;
   int transferState = 0;
   LONGLONG transferred = 0;
+  // The file of the store it is (empty: none); a percent the data set gives (negative: from
+  // the bytes moved) and the failure reason of the state.
+  std::u16string fileId;
+  int percent = -1;
+  int failureReason = 0;
 };
 
 // A message of the simulated messenger. The plain fields every message has are members; what

@@ -60,9 +60,9 @@ void SimMessage::GetAttachmentTransferInfo(ns_kavo_messager::AttachmentTransferI
   const SimAttachment* attachment = FindAttachment(key);
   if (!attachment) return;
   info.state = attachment->transferState;
-  info.transferredBytes = attachment->transferred;
-  info.totalBytes = attachment->size;
-  if (attachment->size > 0)
+  info.failureReason = attachment->failureReason;
+  if (attachment->percent >= 0) info.percent = attachment->percent;
+  else if (attachment->size > 0)
     info.percent = static_cast<int>(attachment->transferred * 100 / attachment->size);
   else if (attachment->downloaded) info.percent = 100;
 }

@@ -121,6 +121,10 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
     attachment.onServer = a.onServer;
     attachment.dataFile = a.dataFile;
     attachment.fallbackPath = a.fallbackPicture;
+    attachment.fileId = a.fileId;
+    attachment.transferState = a.state;
+    attachment.percent = a.percent.value_or(-1);
+    attachment.failureReason = a.reason;
     std::string bytes;
     if (a.size) attachment.size = *a.size;
     else if (!a.dataFile.empty() && ReadDataFile(a.dataFile, bytes))

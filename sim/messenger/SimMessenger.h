@@ -178,6 +178,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
   // The message id of the session's message sent at the server time; empty when none.
   std::u16string FindMessageIdByServerTime(const std::u16string& sessionId, LONGLONG time) const;
+  // The store's file ("fileId") of the attachment with the key in the session's message of
+  // that second id; empty when there is none.
+  std::u16string FindAttachmentFileId(const std::u16string& sessionId,
+                                      const std::u16string& secondId, LONGLONG key) const;
 
  private:
   // Tests and the demo host script the messenger through SimScript only.
@@ -638,6 +642,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     std::u16string mentioned;
     // The message's type; 0 leaves the plain text message's.
     int type = 0;
+    // The message's file, its name and size taken from it; none for a plain message.
+    std::optional<ns_kavo_messager::ChatFileInfo> file;
   };
 
  private:

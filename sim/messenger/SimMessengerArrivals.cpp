@@ -79,6 +79,12 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
         if (!options.mentioned.empty())
           message->Edit().mentions.push_back(MentionOf(options, sessionId, text));
         if (options.type != 0) message->type = options.type;
+        if (options.file) {
+          SimMessage::Details& details = message->Edit();
+          details.file.emplace(*options.file);
+          details.fileName = options.file->fileName;
+          details.fileNameValue = static_cast<int>(options.file->fileValue);
+        }
         session->Append(std::move(message));
       },
       ArrivalOps(sessionId, senderJid, messageId));

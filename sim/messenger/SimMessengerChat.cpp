@@ -5,6 +5,9 @@
 #include "sim/messenger/SimMessenger.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "sim/UiPoster.h"
 #include "win32/Path.h"
@@ -20,6 +23,9 @@ using namespace ns_kavo_messager;
 namespace {
 
 constexpr WCHAR kContactRequestSessionId[] = u"ContactRequestSessionID";
+// A file message of the computer, and its transfer record's state once it is up.
+constexpr UINT kSimFileMessageKind = 10;
+constexpr int kSimTransferUploaded = 4;
 
 // The last part of a Windows or native path.
 std::u16string BaseName(const std::u16string& path) {
@@ -241,6 +247,16 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   if (previewCount)
     d.previewBytes.assign(reinterpret_cast<const char*>(request.pictureValues[0]), previewCount);
   if (request.file.fileKind != 0) d.file.emplace(request.file);
+  // The sim's server is this machine: a file of the computer is up as soon as it is sent.
+  // The transfer record says so, with the file's size, and the sender keeps its copy.
+  if (request.kind == kSimFileMessageKind && !request.filePath.empty()) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(pt::ToNativePath(request.filePath), error);
+    d.fileNameValue = error ? 0 : static_cast<int>(std::min<uintmax_t>(size, INT32_MAX));
+    d.transfer[0] = kSimTransferUploaded;
+    d.transfer[2] = d.fileNameValue;
+    d.localState = 1;
+  }
   if (request.mode == 2) {
     d.threadId = request.replyTarget.threadMessageId;
     d.threadReply = true;

@@ -382,7 +382,7 @@ bool ReadMeetingCard(const MessengerDataReader& message,
 }
 
 // "attachments": [{key, name, localPath, downloaded, onServer, dataFile, size,
-// fallbackPicture}].
+// fallbackPicture, fileId, state, percent, reason}].
 bool ReadAttachments(const MessengerDataReader& message, std::vector<SimAttachmentData>& out,
                      std::string& error) {
   std::set<long long> keys;
@@ -396,8 +396,16 @@ bool ReadAttachments(const MessengerDataReader& message, std::vector<SimAttachme
                       !r.Text("localPath", a.localPath, false) ||
                       !r.Bool("downloaded", a.downloaded) || !r.Bool("onServer", a.onServer) ||
                       !r.Text("dataFile", a.dataFile, false) || !r.Int64("size", size) ||
-                      !r.Text("fallbackPicture", a.fallbackPicture, false))
+                      !r.Text("fallbackPicture", a.fallbackPicture, false) ||
+                      !r.Text("fileId", a.fileId, false) || !r.Int("state", a.state) ||
+                      !r.Int("reason", a.reason))
                     return false;
+                  if (!v["percent"].isNull()) {
+                    int percent = 0;
+                    if (!r.Int("percent", percent)) return false;
+                    if (percent < 0 || percent > 100) return r.Fail("percent", "must be 0-100");
+                    a.percent = percent;
+                  }
                   if (!keys.insert(a.key).second) return r.Fail("key", "duplicate");
                   if (a.downloaded && a.localPath.empty())
                     return r.Fail("localPath", "a downloaded attachment is on disk");
@@ -410,6 +418,14 @@ bool ReadAttachments(const MessengerDataReader& message, std::vector<SimAttachme
                   out.push_back(std::move(a));
                   return true;
                 });
+}
+
+// The store lends an attachment's file by the message's second id.
+bool AttachmentFilesHaveASecondId(MessengerDataReader& r, const SimMessageData& m) {
+  for (const SimAttachmentData& a : m.attachments)
+    if (!a.fileId.empty() && m.linkedId.empty())
+      return r.Fail("linkedId", "a message whose attachment has a fileId has a linkedId");
+  return true;
 }
 
 // The chat services' keys of a message besides the plain ones.
@@ -462,7 +478,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
          ReadStyleRanges(r, m.styleRanges, error) && ReadSpans(r, m.spans, error) &&
          ReadMessageFile(r, m.file, m.fileAvailable, error) &&
          ReadMessageFiles(r, m.files, error) && ReadMeetingCard(r, m.meetingCard, error) &&
-         ReadAttachments(r, m.attachments, error);
+         ReadAttachments(r, m.attachments, error) && AttachmentFilesHaveASecondId(r, m);
 }
 
 // A command-carrying buddy's prefix and its commands, each {"first", "word", "third"}.

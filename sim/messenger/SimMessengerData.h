@@ -197,6 +197,13 @@ struct SimAttachmentData {
   std::u16string dataFile;
   std::optional<long long> size;
   std::u16string fallbackPicture;
+  // The file of the store the attachment is ("fileId"), and what GetAttachmentTransferInfo
+  // answers: the backend's transfer state, its percent (absent: from the bytes moved) and
+  // the failure reason.
+  std::u16string fileId;
+  int state = 0;
+  std::optional<int> percent;
+  int reason = 0;
 };
 
 struct SimMessageData {

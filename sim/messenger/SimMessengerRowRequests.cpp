@@ -59,6 +59,17 @@ void SimMessenger::StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* m
   }
 }
 
+std::u16string SimMessenger::FindAttachmentFileId(const std::u16string& sessionId,
+                                                  const std::u16string& secondId,
+                                                  LONGLONG key) const {
+  SimSession* session = FindAnySession(sessionId);
+  auto* message = session
+                      ? static_cast<SimMessage*>(session->FindMessageBySecondId(secondId.c_str()))
+                      : nullptr;
+  const SimAttachment* attachment = message ? message->FindAttachment(key) : nullptr;
+  return attachment ? attachment->fileId : std::u16string();
+}
+
 bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16string& messageId,
                                            const std::u16string& target, LONGLONG key) {
   SimMessage* message = session.Find(messageId);
@@ -68,6 +79,9 @@ bool SimMessenger::StartAttachmentDownload(SimSession& session, const std::u16st
     return false;
   attachment->transferState = SimAttachment::kDownloading;
   attachment->transferred = 0;
+  // The data set's percent and reason told of the state before this download.
+  attachment->percent = -1;
+  attachment->failureReason = 0;
   attachment->targetPath = target;
   const std::u16string sessionId = session.GetSessionId();
   attachmentDownloads_.insert({sessionId, messageId, key});

@@ -12,6 +12,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatFileRecords.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/FileMessageActions.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "host/AppEventRecords.h"
 #include "host/IKavoMessenger.h"
@@ -272,7 +273,6 @@ int CChatUIManager::ShowChatPageNotice(const Vrel::CStringW& text,
 }
 
 void CChatUIManager::ShowFileSendError(int, const Vrel::CStringW& detail, int code) {
-  UINT reason = 0;
   switch (code) {
     case kSendResultQuiet: return;
     case kSendResultTooLarge: {
@@ -284,16 +284,9 @@ void CChatUIManager::ShowFileSendError(int, const Vrel::CStringW& detail, int co
           0, nullptr, Vrel::CString(), false, 0, false);
       return;
     }
-    case 11: reason = chat_res::kStringFileMissing; break;
-    case 20: reason = chat_res::kStringFileSaveFailed; break;
-    case 22: reason = chat_res::kStringFileSendType; break;
-    case 23: reason = chat_res::kStringFileSendEmpty; break;
-    case 24: reason = chat_res::kStringFileSendInterrupted; break;
-    case 25: reason = chat_res::kStringFileSendNoSpace; break;
     default: break;
   }
-  Vrel::CStringW notice =
-      reason ? Text(reason) : Formatted(chat_res::kStringFileSendFailedCode, code);
+  Vrel::CStringW notice = FileTransferErrorText(code);
   notice += u" ";
   // The warning bar shows markup; the file's name is outside text.
   notice += Formatted(chat_res::kStringFileSendDetail, MarkupEscaped(detail).GetString());

@@ -915,4 +915,41 @@ constexpr UINT kStringImageAccHint = 13990;
 constexpr const WCHAR* kImageGifExtend = u"icon_chat_extend.svg";
 constexpr const WCHAR* kImageGifContract = u"icon_chat_contract.svg";
 
+// ---- The file transfer row ----
+constexpr UINT kLayoutFileTransferItem = 11117;
+// The status line while a transfer gets ready.
+constexpr UINT kStringFileUploadPreparing = 2030;
+constexpr UINT kStringFileDownloadPreparing = 2138;
+// What follows the size: finished, the outside service's share and its hover hint (@1 the
+// size, @2 or @1 the service's name), and the name used when the service has none.
+constexpr UINT kStringFileTransferCompleted = 2178;
+constexpr UINT kStringFileSharedFromService = 2201;
+constexpr UINT kStringFileOpenInService = 2202;
+constexpr UINT kStringFileSharedFromOutside = 12688;
+constexpr UINT kStringFileStorageServiceName = 12689;
+constexpr UINT kStringFileNotDownloaded = 2266;
+constexpr UINT kStringFileTransferRetry = 2267;
+constexpr UINT kStringFileUploadResend = 2268;
+constexpr UINT kStringFileDownloadFailed = 2269;
+constexpr UINT kStringFileUploadFailed = 2270;
+constexpr UINT kStringFileUploadCanceled = 2271;
+constexpr UINT kStringFileTransferPause = 2272;
+constexpr UINT kStringFileTransferCancel = 2273;
+constexpr UINT kStringFileTransferResume = 2274;
+constexpr UINT kStringFileDownloading = 12633;
+constexpr UINT kStringFileUploading = 12634;
+constexpr UINT kStringFileUploadPaused = 12635;
+constexpr UINT kStringFileDownloadPaused = 12636;
+
+// ---- File status badge ----
+// The small round badge over a file's icon: one picture per transfer state, and the ring
+// that turns over the sending and receiving one.
+constexpr const WCHAR* kImageFileStatusDownload = u"file_transfer_download.svg";
+constexpr const WCHAR* kImageFileStatusBusy = u"file_transfer_normal_bg.svg";
+constexpr const WCHAR* kImageFileStatusDone = u"file_transfer_done.svg";
+constexpr const WCHAR* kImageFileStatusFailed = u"file_transfer_failed.svg";
+constexpr const WCHAR* kImageFileStatusPaused = u"file_transfer_paused.svg";
+constexpr const WCHAR* kImageFileStatusHoverArrow = u"file_transfer_hover_arrow.svg";
+constexpr const WCHAR* kImageFileStatusSpinner = u"file_transfer_spinner.png";
+
 }  // namespace chat_res

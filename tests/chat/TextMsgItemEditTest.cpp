@@ -10,6 +10,7 @@
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatUIManager.h"
 #include "LargeGroupsData.h"
+#include "account/dialogs/SimpleMessageDialog.h"
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/SessionEditInputHandler.h"
@@ -31,6 +32,7 @@
 #include "testing/Desktop.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {

@@ -42,7 +42,12 @@ constexpr const char* kAttachmentData = R"({
      "cardLink": "https://cards.sim.local/9",
      "attachments": [{"key": 7, "name": "lost.png", "dataFile": "no-such-file.png"}]},
     {"session": "ann@x", "id": "mine", "sender": "me@x", "body": "typo", "time": 3000000,
-     "restricted": true}
+     "restricted": true},
+    {"session": "ann@x", "id": "states", "sender": "me@x", "body": "", "time": 4000000,
+     "linkedId": "states-2",
+     "attachments": [
+       {"key": 1, "name": "a.pdf", "fileId": "f-a", "state": 12, "percent": 40, "reason": 24},
+       {"key": 4294967298, "name": "b.pdf", "size": 10}]}
   ],
   "linkPreviews": [{"url": "https://docs.sim.local/a", "title": "Plan", "description": "The plan",
                     "siteTag": "Docs", "imagePath": "C:\\pics\\plan.png", "iconPath": "badge.png"}],
@@ -98,7 +103,6 @@ TEST_F(MessageAttachmentsTest, EachAttachmentAnswersFromWhatTheMessageHolds) {
     AttachmentTransferInfo info;
     pic->GetAttachmentTransferInfo(info, row.key);
     EXPECT_EQ(0, info.state);
-    EXPECT_EQ(row.total, info.totalBytes);
     EXPECT_EQ(row.percent, info.percent);
   }
   std::u16string path = u"stale";
@@ -116,6 +120,30 @@ TEST_F(MessageAttachmentsTest, EachAttachmentAnswersFromWhatTheMessageHolds) {
   EXPECT_FALSE(pic->IsContentOpenBlocked());
   EXPECT_TRUE(Message(u"mine")->IsContentOpenBlocked());
   EXPECT_EQ(u"https://cards.sim.local/9", pt::WideString(Message(u"broken")->GetCardLink()));
+}
+
+// The data set's state, percent and reason come back as given; a download starts afresh. The
+// store's file of an attachment is found by the message's second id and the 64-bit key.
+TEST_F(MessageAttachmentsTest, TransferInfoAndTheStoreFileComeFromTheDataSet) {
+  AttachmentTransferInfo info;
+  Message(u"states")->GetAttachmentTransferInfo(info, 1);
+  EXPECT_EQ(12, info.state);
+  EXPECT_EQ(40, info.percent);
+  EXPECT_EQ(24, info.failureReason);
+  Message(u"states")->GetAttachmentTransferInfo(info, 4294967298);
+  EXPECT_EQ(0, info.state);
+  EXPECT_EQ(0, info.failureReason);
+
+  EXPECT_EQ(u"f-a", Sim().FindAttachmentFileId(u"ann@x", u"states-2", 1));
+  EXPECT_EQ(u"", Sim().FindAttachmentFileId(u"ann@x", u"states-2", 4294967298));
+  EXPECT_EQ(u"", Sim().FindAttachmentFileId(u"ann@x", u"states", 1)) << "not the message id";
+
+  ASSERT_TRUE(Session()->DownloadAttachment(u"states", Target("a.pdf").c_str(), 1, 0));
+  Message(u"states")->GetAttachmentTransferInfo(info, 1);
+  EXPECT_EQ(sim::SimAttachment::kDownloading, info.state);
+  EXPECT_EQ(0, info.percent);
+  EXPECT_EQ(0, info.failureReason);
+  messenger->StopAttachmentDownload(u"ann@x", u"states", 1, 1);
 }
 
 TEST_F(MessageAttachmentsTest, ADownloadWritesTheBytesAndReportsOnTheNextPump) {
@@ -156,7 +184,6 @@ TEST_F(MessageAttachmentsTest, ADownloadWritesTheBytesAndReportsOnTheNextPump) {
   pic->GetAttachmentTransferInfo(info, 100);
   EXPECT_EQ(0, info.state);
   EXPECT_EQ(100, info.percent);
-  EXPECT_EQ(info.totalBytes, info.transferredBytes);
   const std::vector<std::string>& log = Sim().Calls().Lines();
   EXPECT_NE(std::find(log.begin(), log.end(),
                       "DownloadAttachment(ann@x,pic," + pt::Utf16ToUtf8(target) + ",100,0)"),

@@ -1,6 +1,7 @@
 #include "win32/gdi/DisplayList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -12,6 +13,39 @@ void OffsetRect(RECT& r, int dx, int dy) {
   r.right += dx;
   r.top += dy;
   r.bottom += dy;
+}
+
+Affine Affine::After(const Affine& first) const {
+  Affine m;
+  m.xx = xx * first.xx + xy * first.yx;
+  m.yx = yx * first.xx + yy * first.yx;
+  m.xy = xx * first.xy + xy * first.yy;
+  m.yy = yx * first.xy + yy * first.yy;
+  m.x0 = xx * first.x0 + xy * first.y0 + x0;
+  m.y0 = yx * first.x0 + yy * first.y0 + y0;
+  return m;
+}
+
+double Affine::AngleDegrees() const {
+  double degrees = std::atan2(yx, xx) * 180 / M_PI;
+  if (degrees < 0) degrees += 360;
+  // A turn that rounds to a whole one is none.
+  return degrees >= 360 - 1e-9 ? 0 : degrees;
+}
+
+RECT Affine::Cover(const RealRect& r) const {
+  const RealPoint corners[] = {Apply({r.x, r.y}), Apply({r.x + r.width, r.y}),
+                               Apply({r.x, r.y + r.height}),
+                               Apply({r.x + r.width, r.y + r.height})};
+  double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (const RealPoint& p : corners) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  return RECT{LONG(std::floor(left)), LONG(std::floor(top)), LONG(std::ceil(right)),
+              LONG(std::ceil(bottom))};
 }
 
 void OffsetShape(Shape& shape, double dx, double dy) {
@@ -74,6 +108,20 @@ void DisplayList::Add(DisplayItem&& item) {
 void DisplayList::AddCovered(std::vector<DisplayItem> items, int dx, int dy, const RECT* within) {
   for (DisplayItem& item : items) {
     OffsetRect(item.rect, dx, dy);
+    if (item.clip) item.clip->Offset(dx, dy);
+    item.covered = true;
+    if (item.transform) {
+      // What it drew keeps its user-space coordinates; the move is the mapping's.
+      item.transform->x0 += dx;
+      item.transform->y0 += dy;
+      if (!RectEmpty(item.reach)) OffsetRect(item.reach, dx, dy);
+      if (within && !RectEmpty(item.reach)) {
+        item.reach = IntersectRects(item.reach, *within);
+        if (RectEmpty(item.reach)) continue;
+      }
+      Add(std::move(item));
+      continue;
+    }
     if (!RectEmpty(item.reach)) {
       OffsetRect(item.reach, dx, dy);
       if (within) {
@@ -87,13 +135,11 @@ void DisplayList::AddCovered(std::vector<DisplayItem> items, int dx, int dy, con
     item.from.y += dy;
     item.to.x += dx;
     item.to.y += dy;
-    if (item.clip) item.clip->Offset(dx, dy);
     if (item.exactDest) {
       item.exactDest->x += dx;
       item.exactDest->y += dy;
     }
     OffsetShape(item.shape, dx, dy);
-    item.covered = true;
     Add(std::move(item));
   }
 }

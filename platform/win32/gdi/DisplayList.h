@@ -86,6 +86,23 @@ struct Shape {
   std::optional<ShapePattern> pattern;
 };
 
+// A mapping of user space to device pixels: x' = xx x + xy y + x0, y' = yx x + yy y + y0 (the
+// layout of a cairo matrix). Items drawn under a vector-drawing transform carry it.
+struct Affine {
+  double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+  bool operator==(const Affine&) const = default;
+  bool Identity() const { return *this == Affine{}; }
+  RealPoint Apply(RealPoint p) const {
+    return {xx * p.x + xy * p.y + x0, yx * p.x + yy * p.y + y0};
+  }
+  // This mapping applied after `first`.
+  Affine After(const Affine& first) const;
+  // The rotation it holds, in degrees in [0, 360), clockwise on the screen.
+  double AngleDegrees() const;
+  // The device pixels that cover a user-space rectangle mapped.
+  RECT Cover(const RealRect& r) const;
+};
+
 struct TextLine {
   std::u16string text;
   RECT box{};  // where the line is drawn (its advance width by the line height)
@@ -130,6 +147,10 @@ struct DisplayItem {
   // Shape: the figures and how they are painted. Text drawn by the vector interface also
   // keeps its colour with alpha here (argb) and whether it is smoothed.
   Shape shape;
+
+  // Drawn under this transform: every coordinate above but rect and reach (which are device
+  // pixels around what was painted) is in user space.
+  std::optional<Affine> transform;
 
   // Copied along with a blit whose pixels already hold it: listed, not painted again.
   bool covered = false;

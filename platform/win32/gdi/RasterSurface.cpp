@@ -527,6 +527,11 @@ bool RasterSurface::PaintKept(const DisplayItem& item, const Region* clip) {
 void RasterSurface::Paint(const DisplayItem& item, const Region* clip) {
   if (!cairo_->surface || item.kind == DisplayKind::Clip) return;
   Touch();
+  // The short ways all paint axis-aligned boxes of device pixels.
+  if (item.transform) {
+    PaintWithCairo(item, clip);
+    return;
+  }
   if (FillDirect(item, clip) || FillRounded(item, clip) || CopyDirect(item, clip) ||
       PaintKept(item, clip) || PaintTextKept(item, clip))
     return;
@@ -542,6 +547,12 @@ void RasterSurface::PaintWithCairo(const DisplayItem& item, const Region* clip) 
     cairo_scale(cr, 1, -1);
   }
   ApplyClip(cr, clip);
+  if (item.transform) {
+    const Affine& t = *item.transform;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.xx, t.yx, t.xy, t.yy, t.x0, t.y0);
+    cairo_transform(cr, &m);
+  }
   switch (item.kind) {
     case DisplayKind::FillRect:
       cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

@@ -25,8 +25,10 @@ void Surface::Record(DisplayItem&& item, const Region* clip) {
   if (RectEmpty(item.reach)) return;
   // A vector clear replaces every pixel, whatever its alpha.
   bool clear = item.kind == DisplayKind::Shape && item.shape.kind == Shape::Kind::Clear;
-  bool opaque = item.kind == DisplayKind::FillRect || clear ||
-                (item.kind == DisplayKind::Image && !item.blend && item.alpha == 255);
+  // A turned item covers less than the box around it.
+  bool opaque =
+      !item.transform && (item.kind == DisplayKind::FillRect || clear ||
+                          (item.kind == DisplayKind::Image && !item.blend && item.alpha == 255));
   if (opaque && (!clip || !clip->IsRounded())) {
     RECT hidden = IntersectRects(clear ? whole : item.rect, whole);
     if (clip) hidden = IntersectRects(hidden, clip->Bounds());

@@ -28,6 +28,13 @@ uint32_t Premultiplied(uint32_t p) {
   return (a << 24) | (down(16) << 16) | (down(8) << 8) | down(0);
 }
 
+// Premultiplied colour holds no channel above its alpha.
+uint32_t Clamped(uint32_t p) {
+  const uint32_t a = p >> 24;
+  auto channel = [&](int shift) { return std::min((p >> shift) & 0xFF, a) << shift; };
+  return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
 bool Served(PixelFormat format) {
   return format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB ||
          format == PixelFormat32bppRGB;
@@ -62,6 +69,29 @@ Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
     // No alpha channel: every pixel is opaque, black to start with.
     uint32_t* bits = data_->surface->Bits();
     std::fill_n(bits, static_cast<size_t>(width) * height, 0xFF000000u);
+  }
+}
+
+Bitmap::Bitmap(INT width, INT height, INT stride, PixelFormat format, BYTE* scan0)
+    : Bitmap(width, height, format) {
+  if (!data_->surface) return;
+  const INT rowBytes = width * 4;
+  if (!scan0 || (stride < rowBytes && -stride < rowBytes)) {
+    data_->surface.reset();
+    SetStatus(InvalidParameter);
+    return;
+  }
+  // The pixels are copied: a caller that changes the memory later must draw it again.
+  for (INT y = 0; y < height; ++y) {
+    const BYTE* row = scan0 + ptrdiff_t(y) * stride;
+    for (INT x = 0; x < width; ++x) {
+      uint32_t p = uint32_t(row[x * 4]) | uint32_t(row[x * 4 + 1]) << 8 |
+                   uint32_t(row[x * 4 + 2]) << 16 | uint32_t(row[x * 4 + 3]) << 24;
+      if (format == PixelFormat32bppRGB) p |= 0xFF000000u;
+      else if (format == PixelFormat32bppARGB) p = Premultiplied(p);
+      else p = Clamped(p);
+      At(*data_->surface, x, y) = p;
+    }
   }
 }
 

@@ -51,10 +51,21 @@ struct GraphicsData {
   CompositingQuality compositingQuality = CompositingQualityDefault;
   InterpolationMode interpolation = InterpolationModeBilinear;
   TextRenderingHint textHint = TextRenderingHintSystemDefault;
+  pt::Affine transform;
 
   pt::Surface* Target() const { return dc ? dc->Target() : surface.get(); }
   const pt::Region* Clip() const { return dc ? dc->Clip() : nullptr; }
   int Dpi() const { return dc ? dc->Dpi() : surface ? surface->Dpi() : 96; }
+  // The item drawn over the user-space bounds, under the transform in force.
+  void Submit(pt::DisplayItem&& item, const pt::RealRect& bounds, const pt::Region* clip) {
+    if (!transform.Identity()) {
+      // The rectangle becomes the device pixels around it; a picture keeps its destination.
+      if (item.kind == pt::DisplayKind::Image && !item.exactDest) item.exactDest = bounds;
+      item.transform = transform;
+      item.rect = transform.Cover(bounds);
+    }
+    Target()->Draw(std::move(item), clip);
+  }
   bool Antialias() const {
     return smoothing == SmoothingModeHighQuality || smoothing == SmoothingModeAntiAlias ||
            smoothing == SmoothingModeAntiAlias8x8;

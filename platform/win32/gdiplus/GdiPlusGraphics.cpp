@@ -97,6 +97,43 @@ Status Graphics::SetTextRenderingHint(TextRenderingHint hint) {
 }
 TextRenderingHint Graphics::GetTextRenderingHint() const { return data_->textHint; }
 
+Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) {
+  if (!Finite({dx, dy}) || (order != MatrixOrderPrepend && order != MatrixOrderAppend))
+    return SetStatus(InvalidParameter);
+  pt::Affine move;
+  move.x0 = dx;
+  move.y0 = dy;
+  data_->transform =
+      order == MatrixOrderPrepend ? data_->transform.After(move) : move.After(data_->transform);
+  return Ok;
+}
+
+Status Graphics::RotateTransform(REAL angle, MatrixOrder order) {
+  if (!Finite({angle}) || (order != MatrixOrderPrepend && order != MatrixOrderAppend))
+    return SetStatus(InvalidParameter);
+  // Whole quarter turns are exact, so a turned picture lands on whole pixels.
+  const double turns = std::fmod(double(angle), 360.0) / 90.0;
+  double c = std::cos(double(angle) * M_PI / 180), s = std::sin(double(angle) * M_PI / 180);
+  if (turns == std::floor(turns)) {
+    const int quarter = (int(turns) % 4 + 4) % 4;
+    c = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
+    s = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
+  }
+  pt::Affine turn;
+  turn.xx = c;
+  turn.yx = s;
+  turn.xy = -s;
+  turn.yy = c;
+  data_->transform =
+      order == MatrixOrderPrepend ? data_->transform.After(turn) : turn.After(data_->transform);
+  return Ok;
+}
+
+Status Graphics::ResetTransform() {
+  data_->transform = pt::Affine{};
+  return Ok;
+}
+
 REAL Graphics::GetDpiX() const { return REAL(data_->Dpi()); }
 REAL Graphics::GetDpiY() const { return REAL(data_->Dpi()); }
 
@@ -119,8 +156,14 @@ Status DrawShape(GraphicsData& g, pt::Shape shape) {
           ? RECT{0, 0, target->Width(), target->Height()}
           : CoveringRect(shape.bounds, shape.filled ? 0 : std::max(shape.penWidth, 1.0) / 2);
   item.width = shape.filled ? 0 : std::max(1, int(std::lround(shape.penWidth)));
+  const bool clearing = shape.kind == pt::Shape::Kind::Clear;
+  const double margin = shape.filled ? 0 : std::max(shape.penWidth, 1.0) / 2;
+  const pt::RealRect bounds{shape.bounds.x - margin, shape.bounds.y - margin,
+                            shape.bounds.width + 2 * margin, shape.bounds.height + 2 * margin};
   item.shape = std::move(shape);
-  target->Draw(std::move(item), g.Clip());
+  // A clear replaces every pixel, whatever the transform.
+  if (clearing) target->Draw(std::move(item), g.Clip());
+  else g.Submit(std::move(item), bounds, g.Clip());
   return Ok;
 }
 
@@ -352,7 +395,7 @@ Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height
   item.image = std::make_shared<pt::Image>(source.Snapshot(whole));
   item.blend = data_->compositing == CompositingModeSourceOver;
   item.smooth = data_->interpolation != InterpolationModeNearestNeighbor;
-  data_->Target()->Draw(std::move(item), data_->Clip());
+  data_->Submit(std::move(item), pt::RealRect{x, y, width, height}, data_->Clip());
   return Ok;
 }
 
@@ -388,7 +431,8 @@ Status Graphics::DrawImage(Image* image, const RectF& d, REAL srcX, REAL srcY, R
   item.image = std::make_shared<pt::Image>(source.Snapshot(cover));
   item.blend = data_->compositing == CompositingModeSourceOver;
   item.smooth = data_->interpolation != InterpolationModeNearestNeighbor;
-  data_->Target()->Draw(std::move(item), data_->Clip());
+  const pt::RealRect dest = *item.exactDest;
+  data_->Submit(std::move(item), dest, data_->Clip());
   return Ok;
 }
 

@@ -163,6 +163,7 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
   GraphicsData& g = *data_;
   if (!g.Target()) return SetStatus(lastStatus_ != Ok ? lastStatus_ : InvalidParameter);
   if (!string || !font || !brush || !font->IsAvailable()) return SetStatus(InvalidParameter);
+  if (!g.transform.Identity()) return SetStatus(NotImplemented);
   std::u16string_view text = TextRun(string, length);
   pt::FontSpec spec = font->Data().Spec(g.Dpi());
   StringLayout laid = LayOutString(spec, text, layout, format);

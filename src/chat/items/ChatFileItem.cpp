@@ -4,4 +4,4 @@ CChatFileItem::CChatFileItem(DuiLib::CPaintManagerUI* pManager,
                              DuiLib::IDialogBuilderCallback* callback, IFileTransferItemSink* sink)
     : CMsgContainerElementBase(pManager, callback), m_pSink(sink) {}
 CChatFileItem::~CChatFileItem() = default;
-void CChatFileItem::Update() { ShowStyleItemName(); }
+void CChatFileItem::UpdateFromMessage() { ShowStyleItemName(); }

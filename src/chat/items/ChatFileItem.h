@@ -12,7 +12,7 @@ class CChatFileItem : public CMsgContainerElementBase {
 
   LPCTSTR GetClass() const override { return u"ChatFileItem"; }
   // Shows the style item's file name.
-  void Update() override;
+  void UpdateFromMessage() override;
   // The view's face for what the element's user does.
   IFileTransferItemSink* GetSink() const { return m_pSink; }
 

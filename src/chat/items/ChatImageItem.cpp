@@ -4,4 +4,4 @@ CChatImageItem::CChatImageItem(DuiLib::CPaintManagerUI* pManager,
                                DuiLib::IDialogBuilderCallback* callback, IImageAttachmentSink* sink)
     : CMsgContainerElementBase(pManager, callback), m_pSink(sink) {}
 CChatImageItem::~CChatImageItem() = default;
-void CChatImageItem::Update() { ShowStyleItemName(); }
+void CChatImageItem::UpdateFromMessage() { ShowStyleItemName(); }

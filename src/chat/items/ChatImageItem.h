@@ -12,7 +12,7 @@ class CChatImageItem : public CMsgContainerElementBase {
   ~CChatImageItem() override;
 
   LPCTSTR GetClass() const override { return u"ChatImageItem"; }
-  void Update() override;
+  void UpdateFromMessage() override;
   // The view's face for what the element's user does.
   IImageAttachmentSink* GetSink() const { return m_pSink; }
 

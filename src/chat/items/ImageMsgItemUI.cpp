@@ -164,6 +164,29 @@ void CImageMsgItemUI::DoInit() {
   RelayoutItem();
 }
 
+LPVOID CImageMsgItemUI::GetInterface(LPCTSTR name) {
+  if (std::u16string_view(name ? name : u"") == kMediaRowFacts)
+    return static_cast<IMediaRowFacts*>(this);
+  return CMessageItemWithHeaderAndAvatar::GetInterface(name);
+}
+
+// The picture's file name, as the row's path names it.
+std::u16string CImageMsgItemUI::GetMediaName() const {
+  const Vrel::CStringW path = m_pImage ? m_pImage->GetFullImagePath() : Vrel::CStringW();
+  const std::u16string full(path.GetString());
+  const size_t slash = full.find_last_of(u"\\/");
+  return slash == std::u16string::npos ? full : full.substr(slash + 1);
+}
+
+void CImageMsgItemUI::ApplyBubble() {
+  if (m_pBubble)
+    m_pBubble->SetBkImage(IsItemSentByMyself(this)
+                              ? u"res='msg_bubble_sent_by_myself.svg' restype='TKIMGRES' "
+                                u"corner='15,15,15,15'"
+                              : u"res='msg_bubble_normal.svg' restype='TKIMGRES' "
+                                u"corner='15,15,15,15'");
+}
+
 void CImageMsgItemUI::SetSessionId(const Vrel::CStringW& id) {
   if (!id.IsEmpty()) CMessageItemWithHeaderAndAvatar::SetSessionId(id);
 }
@@ -275,6 +298,7 @@ void CImageMsgItemUI::UpdateMessage() {
       m_pImage->SetVisible(false);
       m_pGifWaiting->Stop();
       if (m_pBubble) m_pBubble->SetInset({0, 0, 0, 0});
+      ApplyBubble();
       RelayoutItem();
       break;
     case ImageDisplayState::Downloading:

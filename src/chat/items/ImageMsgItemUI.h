@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chat/items/MediaRowFacts.h"
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/services/ISessionService.h"
@@ -32,7 +33,7 @@ enum class ImageDisplayState : int {
 // The state's name ("Ready"), empty for a value without one.
 const char16_t* ImageDisplayStateName(ImageDisplayState state);
 
-class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar {
+class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar, public IMediaRowFacts {
  public:
   // The record's file state of a picture the server no longer holds.
   static constexpr UINT kContentNotAvailable = 4;
@@ -48,6 +49,7 @@ class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   ~CImageMsgItemUI() override;
 
   LPCTSTR GetClass() const override { return u"ImageMsgItemUI"; }
+  LPVOID GetInterface(LPCTSTR name) override;
   int GetItemType() const override { return kItemImage; }
   void DoInit() override;
   void DoEvent(DuiLib::TEventUI& event) override;
@@ -94,8 +96,16 @@ class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   // made smaller until it is below the limit; false when none could be made.
   bool MakeResendThumbnail(const Vrel::CStringW& path, int messageType, ResendThumbnail& record);
 
+  // ---- IMediaRowFacts ----
+  std::u16string GetMediaKind() const override { return u"image"; }
+  std::u16string GetMediaName() const override;
+  std::u16string GetMediaStateName() const override { return ImageDisplayStateName(m_state); }
+  std::u16string GetMediaShownText() const override { return {}; }
+
  private:
   friend class ImageMsgItemTestApi;
+
+  void ApplyBubble();
 
   void BindControls();
   bool Fill(const Vrel::CStringW& previewPath, const Vrel::CStringW& localPath, bool force);

@@ -12,6 +12,36 @@
 // menu and the hover options of its list. The operations answer what the list did: a view
 // that offers a face without an action refuses it.
 
+// ---- file transfer rows ----
+// The transfer states a file row shows, as the list computes them from the backend's file
+// state.
+enum class FileTransferState : int {
+  NotDownloaded = 0,
+  UploadStarting = 1,
+  Uploading = 2,
+  Uploaded = 3,
+  UploadFailed = 4,
+  UploadAborted = 5,
+  UploadPaused = 6,
+  NoTransfer = 7,
+  DownloadStarting = 8,
+  Downloading = 9,
+  Downloaded = 10,
+  DownloadFailed = 11,
+  DownloadPaused = 13,
+  ExternalFile = 17,
+};
+// What a file row asks of its list (OnFileAction's code).
+enum class FileTransferAction : int {
+  None = 0,
+  Cancel = 1,
+  Pause = 2,
+  Open = 3,
+  Download = 5,
+  // Also the retry after a failure.
+  Resume = 6,
+};
+
 class IFileTransferItemSink : public virtual IMessageContextMenuSink {
  public:
   // The user asked for a file action (cancel, pause, open, show in folder, save as,

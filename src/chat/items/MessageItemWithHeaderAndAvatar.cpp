@@ -19,6 +19,8 @@
 #include "duilib/NotifyUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
 #include "host/IMessengerMessage.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -566,4 +568,24 @@ void CMessageItemWithHeaderAndAvatar::RefreshLine() {
   } else {
     ShowLine(GetDisplayText());
   }
+}
+
+bool IsItemSentByMyself(const CMessageItemBase* item) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* self = messenger ? messenger->GetMyself() : nullptr;
+  const WCHAR* myJid = self ? self->GetJid() : nullptr;
+  if (!item || !myJid || !*myJid) return false;
+  const Vrel::CStringW sender = item->GetSenderJid();
+  return !sender.IsEmpty() && sender.CompareNoCase(myJid) == 0;
+}
+
+Vrel::CStringW CMessageItemWithHeaderAndAvatar::GetExternalTagAccText() const {
+  if (!m_pIconExternal || !m_pIconExternal->IsVisible()) return Vrel::CStringW();
+  CChatSessionService* service = GetChatSessionService();
+  UINT mark = chat_res::kStringAccExternal;
+  if (service && service->IsBuddyDeactivated(m_senderJid.GetString()))
+    mark = chat_res::kStringAccDeactivated;
+  else if (service && service->IsBuddyDisabled(m_senderJid.GetString()))
+    mark = chat_res::kStringAccDisabled;
+  return module_res::Text(mark);
 }

@@ -168,6 +168,9 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void RefreshLine();
   // The summary part of the row's line: the record's one-line summary, else its body text.
   virtual Vrel::CStringW GetLineSummary() const { return m_lineSummary; }
+  // What a screen reader hears of the external tag while it shows (the sender's account
+  // state when it is deactivated or disabled); empty while the tag is hidden.
+  Vrel::CStringW GetExternalTagAccText() const;
 
   ChatMessageInfo m_record;
 
@@ -252,3 +255,7 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
 
 // The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).
 void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason);
+
+// The row's sender is the signed-in user (ids compared without case); false without a
+// messenger, a signed-in user or a row.
+bool IsItemSentByMyself(const CMessageItemBase* item);

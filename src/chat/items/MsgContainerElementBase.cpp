@@ -1,7 +1,11 @@
 #include "chat/items/MsgContainerElementBase.h"
 
+#include "chat/services/ChatDataManager.h"
+#include "chat/services/ChatFileRecords.h"
 #include "chat/services/SaveFileHelpers.h"
 #include "duilib/LabelUI.h"
+#include "host/IWebFile.h"
+#include "module/ModuleAccessors.h"
 #include "win32/WinGdi.h"
 
 namespace {
@@ -15,6 +19,21 @@ CMsgContainerElementBase::CMsgContainerElementBase(DuiLib::CPaintManagerUI* pMan
                                                    DuiLib::IDialogBuilderCallback* callback)
     : m_pPaintManager(pManager), m_pBuilderCallback(callback) {}
 CMsgContainerElementBase::~CMsgContainerElementBase() = default;
+
+void CMsgContainerElementBase::SetStyleItem(const MessageStyleItem& item) {
+  m_range = item;
+  m_attachmentKey = static_cast<int64_t>(item.rangeStart);
+}
+
+bool CMsgContainerElementBase::CanOpenAttachmentContent() const {
+  CChatDataManager* data = GetChatDataManager();
+  if (!data || !data->IsFileContentAvailable() || data->IsFileContentBlockedByMessenger() ||
+      data->IsFileContentBlockedByApp() || m_openBlocked)
+    return false;
+  ScopedFileObject file(m_sessionId.GetString(), m_messageId.GetString(), m_attachmentKey);
+  const WCHAR* id = file ? file.Get()->GetFileIdText() : nullptr;
+  return id && *id;
+}
 
 void CMsgContainerElementBase::ShowStyleItemName() {
   if (!m_pName) {
@@ -32,6 +51,6 @@ void CMsgContainerElementBase::ShowStyleItemName() {
     label->SetFixedHeight(kAttachmentNameHeight);
     SetFixedHeight(kAttachmentNameHeight);
   }
-  const Vrel::CFileName name = GetFileNameOfPath(Vrel::CStringW(m_styleItem.rangeTextB));
+  const Vrel::CFileName name = GetFileNameOfPath(Vrel::CStringW(m_range.rangeTextB));
   m_pName->SetText(name.GetString());
 }

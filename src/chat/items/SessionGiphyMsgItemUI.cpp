@@ -130,6 +130,12 @@ void CSessionGiphyMsgItemUI::DoInit() {
   RelayoutItem();
 }
 
+LPVOID CSessionGiphyMsgItemUI::GetInterface(LPCTSTR name) {
+  if (std::u16string_view(name ? name : u"") == kMediaRowFacts)
+    return static_cast<IMediaRowFacts*>(this);
+  return CMessageItemWithHeaderAndAvatar::GetInterface(name);
+}
+
 void CSessionGiphyMsgItemUI::SetSessionId(const Vrel::CStringW& id) {
   if (!id.IsEmpty()) CMessageItemWithHeaderAndAvatar::SetSessionId(id);
 }

@@ -3,6 +3,7 @@
 // collapses the picture (it reads "Powered By GIPHY" until the GIF's size is known), and the
 // picture, which the row asks the messenger for: its record first, then its file.
 
+#include "chat/items/MediaRowFacts.h"
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 
@@ -28,7 +29,7 @@ enum class GifDisplayState : int {
 };
 const char16_t* GifDisplayStateName(GifDisplayState state);
 
-class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar {
+class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar, public IMediaRowFacts {
  public:
   // The body's height besides the picture, and the whole of it while collapsed (logical).
   static constexpr int kHeaderHeight = 46;
@@ -41,6 +42,7 @@ class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   ~CSessionGiphyMsgItemUI() override;
 
   LPCTSTR GetClass() const override { return u"SessionGiphyMsgItemUI"; }
+  LPVOID GetInterface(LPCTSTR name) override;
   int GetItemType() const override { return kItemGif; }
   void DoInit() override;
   void DoEvent(DuiLib::TEventUI& event) override;
@@ -71,6 +73,12 @@ class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   void GetContentSize(std::pair<int, int>& size) const override;
   void ResendMessage() override;
   void HoverItem(bool hovered) override;
+
+  // ---- IMediaRowFacts ----
+  std::u16string GetMediaKind() const override { return u"gif"; }
+  std::u16string GetMediaName() const override { return std::u16string(m_gifId.GetString()); }
+  std::u16string GetMediaStateName() const override { return GifDisplayStateName(m_state); }
+  std::u16string GetMediaShownText() const override { return {}; }
 
  private:
   friend class GiphyMsgItemTestApi;

@@ -12,15 +12,9 @@ Vrel::CStringW CTextMsgItemUI::BuildSpokenText() const {
   if (!m_pLbSendername || !m_pLbMsgtime || !m_pLbMarkUnread || !m_pEdit) return Vrel::CStringW();
   Vrel::CStringW spoken(m_pLbSendername->GetText().GetData());
   spoken += u" ";
-  if (m_pIconExternal && m_pIconExternal->IsVisible()) {
-    CChatSessionService* service = GetChatSessionService();
-    const Vrel::CStringW jid = GetSenderJid();
-    UINT mark = chat_res::kStringAccExternal;
-    if (service && service->IsBuddyDeactivated(jid.GetString()))
-      mark = chat_res::kStringAccDeactivated;
-    else if (service && service->IsBuddyDisabled(jid.GetString()))
-      mark = chat_res::kStringAccDisabled;
-    spoken += module_res::Text(mark);
+  const Vrel::CStringW external = GetExternalTagAccText();
+  if (!external.IsEmpty()) {
+    spoken += external;
     spoken += u" ";
   }
   if (m_pLbMarkUnread->IsVisible()) {

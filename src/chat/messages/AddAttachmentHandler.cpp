@@ -78,6 +78,6 @@ bool CAddAttachmentHandler::AddElement(int kind, const MessageStyleItem& item,
   element->SetMessageId(m_messageId);
   element->SetStyleItem(item);
   element->SetOwnerItem(owner);
-  element->Update();
+  element->UpdateFromMessage();
   return true;
 }

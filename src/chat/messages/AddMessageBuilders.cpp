@@ -206,7 +206,7 @@ CMessageItemBase* CAddMessageHandler::BuildFileItem(const ChatMessageInfo& recor
                                        m_pSink ? m_pSink->GetFileTransferItemSink() : nullptr);
   if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, false)) return nullptr;
   item->SetSendState(m_sendState);
-  item->SetFileData(record);
+  item->SetMessage(record);
   if (record.badgeFlag && service->IsRoomBuddy(record.sessionId)) item->ShowHeaderBadge(true);
   item->UpdateView();
   return item;

@@ -60,6 +60,10 @@ class CChatDataManager : public IPTUIChatDataManager,
   void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) override;
   bool IsFileSharingBlocked() override;
   bool IsFileReceiveRestricted() override;
+  bool CanPauseFileTransfer(const WCHAR* sessionId) override;
+  bool IsFileContentAvailable() override { return IsFileContentOptionOn(); }
+  bool IsFileContentBlockedByMessenger() override { return IsFileReceiveRestricted(); }
+  bool IsFileContentBlockedByApp() override { return IsFileSharingBlocked(); }
   bool IsAllFilesEnabled() override;
   bool IsMessengerStateTwo() override;
   bool IsCopyAllowed() override;

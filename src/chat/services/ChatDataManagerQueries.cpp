@@ -95,6 +95,11 @@ bool CChatDataManager::IsFileReceiveRestricted() {
   return messenger && messenger->GetFileMode() == 2;
 }
 
+bool CChatDataManager::CanPauseFileTransfer(const WCHAR* sessionId) {
+  KavoMessenger* messenger = Messenger();
+  return messenger && messenger->IsFileResumeSupported(sessionId ? sessionId : u"");
+}
+
 // ---- the messenger ----
 
 bool CChatDataManager::IsMessengerOptionA() {

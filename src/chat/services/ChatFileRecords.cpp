@@ -37,6 +37,13 @@ ScopedFileObject::ScopedFileObject(const WCHAR* sessionId, const WCHAR* messageI
     m_file = store->GetFileForMessage(sessionId, id, first, second);
 }
 
+ScopedFileObject::ScopedFileObject(const WCHAR* sessionId, const WCHAR* messageId,
+                                   int64_t attachmentKey)
+    : ScopedFileObject(
+          sessionId, messageId,
+          static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(attachmentKey))),
+          static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(attachmentKey) >> 32))) {}
+
 ScopedFileObject::~ScopedFileObject() {
   if (!m_file) return;
   // The store may have gone since the file was lent (the app module went away); then there

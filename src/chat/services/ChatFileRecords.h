@@ -3,6 +3,7 @@
 // file of the file-content store, the GIF descriptor, and the file and style-range records
 // (which the messenger's send request carries too, so they live with its records).
 
+#include <cstdint>
 #include <vector>
 
 #include "host/MessengerRecords.h"
@@ -24,6 +25,9 @@ class ScopedFileObject {
   // The file of a message: the store is asked with the message's second id when the
   // session knows the message, else with the message id itself.
   ScopedFileObject(const WCHAR* sessionId, const WCHAR* messageId, int first, int second);
+  // The file of one attachment of a message: the 64-bit attachment key as its low and high
+  // halves.
+  ScopedFileObject(const WCHAR* sessionId, const WCHAR* messageId, int64_t attachmentKey);
   ~ScopedFileObject();
   ScopedFileObject(const ScopedFileObject&) = delete;
   ScopedFileObject& operator=(const ScopedFileObject&) = delete;

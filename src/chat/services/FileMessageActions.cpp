@@ -24,6 +24,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/OsVersion.h"
+#include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "skarn/Clipboard.h"
@@ -103,13 +104,6 @@ Vrel::CStringW FileLinkText(const Vrel::CStringW& sessionId, const Vrel::CString
   if (!service || !service->GetMessageFile(file, sessionId, messageId, first, second, u""))
     return {};
   return Vrel::CStringW(!file.localPath.empty() ? file.localPath : file.fileTextE);
-}
-
-// Only web addresses are opened as a file's link: whatever else a message carries (a local
-// path, a file or script address) never reaches the shell.
-bool IsOpenableFileLink(const Vrel::CStringW& link) {
-  return link.Left(7).CompareNoCase(u"http://") == 0 ||
-         link.Left(8).CompareNoCase(u"https://") == 0;
 }
 
 bool ShareFileIntoSession(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
@@ -294,6 +288,11 @@ void ShowOpenWithDialogForFile(HWND owner, const Vrel::CStringW& sessionId,
   ::FreeLibrary(shell);
 }
 
+bool IsOpenableFileLink(const Vrel::CStringW& link) {
+  return link.Left(7).CompareNoCase(u"http://") == 0 ||
+         link.Left(8).CompareNoCase(u"https://") == 0;
+}
+
 void OpenFileLink(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId, int first,
                   int second) {
   const Vrel::CStringW link = FileLinkText(sessionId, messageId, first, second);
@@ -475,4 +474,25 @@ void RunMessageFileAction(const Vrel::CStringW& sessionId, const Vrel::CStringW&
     messenger->RunFileAction(request, u"");
     return;
   }
+}
+
+Vrel::CStringW FileTransferErrorText(int code) {
+  UINT reason = 0;
+  switch (code) {
+    case 11: reason = chat_res::kStringFileMissing; break;
+    case 20: reason = chat_res::kStringFileSaveFailed; break;
+    case 21: {
+      // The messenger states its limit in MiB already: it is the text's megabytes.
+      ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+      if (!messenger) return Vrel::CStringW();
+      return module_res::Formatted(module_res::kStringFileTooLarge, messenger->GetMaxFileSize());
+    }
+    case 22: reason = chat_res::kStringFileSendType; break;
+    case 23: reason = chat_res::kStringFileSendEmpty; break;
+    case 24: reason = chat_res::kStringFileSendInterrupted; break;
+    case 25: reason = chat_res::kStringFileSendNoSpace; break;
+    default: break;
+  }
+  return reason ? module_res::Text(reason)
+                : module_res::Formatted(chat_res::kStringFileSendFailedCode, code);
 }

@@ -65,6 +65,9 @@ void ShowOpenWithDialogForFile(HWND owner, const Vrel::CStringW& sessionId,
 // reaches the shell.
 void OpenFileLink(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId, int first,
                   int second);
+// Only web addresses are opened as a file's link: whatever else a message carries (a local
+// path, a file or script address) never reaches the shell.
+bool IsOpenableFileLink(const Vrel::CStringW& link);
 // Opens the path with the shell through the window of the paint manager, once the current
 // message has been handled: the chat tab or the docked-out window of the session runs the
 // request and frees its copy of the path. False (nothing queued) for any other window.
@@ -101,6 +104,9 @@ Vrel::CStringW CopyImageFileToClipboard(HWND owner, const Vrel::CStringW& path);
 bool IsExistingFile(const Vrel::CStringW& path);
 
 // ---- status and the messenger's file actions ----
+// Why a file transfer failed, by the backend's error code: the known reasons, the size
+// limit (empty without a messenger) and the code itself for any other.
+Vrel::CStringW FileTransferErrorText(int code);
 // The status notice of the file (by its web id) or, for a link message (kind 12), of its
 // link once the messenger's pending request for it ran: the text id of the notice that
 // fits (being checked, held back), 0 when none does. The notice window does not exist in

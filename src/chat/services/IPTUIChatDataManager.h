@@ -69,6 +69,17 @@ class IPTUIChatDataManager {
   // The messenger's state is 2 (chat is not usable now). False without a messenger.
   virtual bool IsMessengerStateTwo() = 0;
 
+  // ---- opening and transferring message attachments ----
+  // The messenger can pause and resume file transfers in the session. False without a
+  // messenger.
+  virtual bool CanPauseFileTransfer(const WCHAR* sessionId) = 0;
+  // The file-content store is offered (its option 1): attachments may be opened through it.
+  virtual bool IsFileContentAvailable() = 0;
+  // The messenger holds back the files others send (its file mode 2). False without one.
+  virtual bool IsFileContentBlockedByMessenger() = 0;
+  // The app module's file-sharing switch is on. False without the app module.
+  virtual bool IsFileContentBlockedByApp() = 0;
+
   // ---- copying from the message list ----
   // The messenger's copy setting is 1. False without a messenger.
   virtual bool IsCopyAllowed() = 0;

@@ -513,3 +513,36 @@ TEST(FocusFrame, AFocusedTabStopDrawsItsFrameOnlyWhileKeyboardFocusShows) {
     EXPECT_NE(image.Pixel(20, 20) & 0xFFFFFF, 0xFF0000u) << "inside the frame";
   }
 }
+
+// Outline focus frames a focused control that is no tab stop, and a container draws the frame
+// over the children that fill it.
+TEST(ControlFocus, OutlineFocusFramesOverTheChildren) {
+  for (bool outline : {true, false}) {
+    SCOPED_TRACE(outline ? "outline focus" : "no outline focus");
+    CPaintManagerUI pm;
+    auto* root = new CVerticalLayoutUI;
+    auto* element = new CListContainerElementUI;
+    auto* child = new CControlUI;
+    child->SetBkColor(0xFF00FF00);
+    element->Add(child);
+    root->Add(element);
+    pm.AttachDialog(root);
+    root->SetPos(RECT{0, 0, 40, 40});
+    element->SetPos(RECT{0, 0, 40, 40});
+    element->SetFocusColor(0xFFFF0000);
+    element->SetFocusPadding(RECT{2, 2, 2, 2});
+    element->EnableOutlineFocus(outline);
+    element->SetFocus();
+    pm.SetNeedFocusIndicator(true);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 40, 40);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    element->DoPaint(dc, RECT{0, 0, 40, 40});
+    SelectObject(dc, old);
+    const pt::Image image = pt::ImageFromBitmap(bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    EXPECT_EQ((image.Pixel(2, 20) & 0xFFFFFF) == 0xFF0000, outline) << "left edge, over the child";
+    EXPECT_EQ(image.Pixel(20, 20) & 0xFFFFFF, 0x00FF00u) << "the child inside the frame";
+  }
+}

@@ -82,6 +82,44 @@ TEST(Progress, ValueChangesNotifyAndTheForeImageIsCut) {
   pm.RemoveNotifier(&notices);
 }
 
+// The fore colour fills the covered share under the fore image, and alone without one.
+TEST(Progress, ForeColourFillsTheCoveredShare) {
+  CPaintManagerUI pm;
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create(
+      u"<Window><Progress name=\"p\" max=\"100\" value=\"25\" forecolor=\"#FF0E71EB\"/>"
+      u"</Window>",
+      nullptr, nullptr, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  auto* progress = static_cast<CProgressUI*>(root->GetInterface(u"Progress"));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->GetForeColor(), 0xFF0E71EBu);
+  progress->SetPos({0, 0, 200, 10});
+  auto paint = [&] {
+    HDC dc = pt::CreateRecordingDC(200, 10, 96);
+    progress->PaintStatusImage(dc);
+    auto items = pt::testing::DisplayList(dc);
+    DeleteDC(dc);
+    return items;
+  };
+  auto items = paint();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].rect.right, 50);
+  EXPECT_EQ(items[0].color, RGB(0x0E, 0x71, 0xEB));
+
+  pm.AddImage(u"fore", pt::BitmapFromImage(pt::Image(100, 10)), 100, 10, true);
+  progress->SetForeImage(u"fore");
+  progress->SetForeColor(0xFFBABACC);
+  items = paint();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].color, RGB(0xBA, 0xBA, 0xCC)) << "the colour first, under the image";
+  EXPECT_EQ(items[1].rect.right, 50);
+
+  progress->SetValue(0);
+  EXPECT_TRUE(paint().empty());
+}
+
 TEST(Text, CountsAndReadsItsLinks) {
   CTextUI text;
   text.SetText(u"one {a http://a}A{/a} two {a}b{/a}");
