@@ -73,11 +73,8 @@ std::u16string SimMessenger::DeliverGif(const std::u16string& sessionId,
   if (gifs_.find(gifId) == gifs_.end()) return {};
   ArrivalOptions options;
   options.type = 12;
-  const std::u16string messageId = DeliverSessionMessage(sessionId, sessionId, gifId, options);
-  SimSession* session = messageId.empty() ? nullptr : FindAnySession(sessionId);
-  if (SimMessage* message = session ? session->Find(messageId) : nullptr)
-    message->Edit().gifId = gifId;
-  return messageId;
+  options.gifId = gifId;
+  return DeliverSessionMessage(sessionId, sessionId, gifId, options);
 }
 
 bool SimMessenger::IsGiphyFileReady(const WCHAR* gifId, int variant) {

@@ -644,6 +644,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     int type = 0;
     // The message's file, its name and size taken from it; none for a plain message.
     std::optional<ns_kavo_messager::ChatFileInfo> file;
+    // The GIF a GIF message (type 12) names; empty: none.
+    std::u16string gifId;
   };
 
  private:

@@ -79,6 +79,7 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
         if (!options.mentioned.empty())
           message->Edit().mentions.push_back(MentionOf(options, sessionId, text));
         if (options.type != 0) message->type = options.type;
+        if (!options.gifId.empty()) message->Edit().gifId = options.gifId;
         if (options.file) {
           SimMessage::Details& details = message->Edit();
           details.file.emplace(*options.file);
