@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "chat/ResourceIds.h"
+#include "chat/items/MediaRowParts.h"
 #include "chat/items/RowBuilderCallback.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
@@ -49,21 +50,6 @@ constexpr int kTypeNotSentTipMs = 3000;
 constexpr int kKeyEnter = 13;
 constexpr int kGifMessageType = 6;
 constexpr int kContextMenuRowKind = 3;
-
-template <class T>
-T* BodyFind(DuiLib::CControlUI* body, const WCHAR* name) {
-  auto* container = dynamic_cast<DuiLib::CContainerUI*>(body);
-  if (!container) return nullptr;
-  if (name == Vrel::CStringW(body->GetName().GetData())) return dynamic_cast<T*>(body);
-  return dynamic_cast<T*>(container->FindSubControl(name));
-}
-
-// Sizes are set only when they change: each change lays the list out again.
-void SetFixedSize(DuiLib::CControlUI* control, int width, int height) {
-  if (!control) return;
-  if (control->GetFixedWidth() != width) control->SetFixedWidth(width);
-  if (control->GetFixedHeight() != height) control->SetFixedHeight(height);
-}
 
 void SetMinSize(DuiLib::CControlUI* control, int width, int height) {
   if (!control) return;
@@ -133,17 +119,17 @@ CImageMsgItemUI::~CImageMsgItemUI() {
 
 void CImageMsgItemUI::BindControls() {
   if (!m_pBody) return;
-  m_pBubble = BodyFind<DuiLib::CContainerUI>(m_pBody, u"win_msg");
-  m_pImageContainer = BodyFind<DuiLib::CContainerUI>(m_pBody, u"win_chatImageContainer");
-  m_pImageFrame = BodyFind<DuiLib::CContainerUI>(m_pBody, u"win_imageFrame");
-  m_pImage = BodyFind<CChatImageUI>(m_pBody, u"win_imgmsg");
-  m_pWaitingMask = BodyFind<DuiLib::CContainerUI>(m_pBody, u"win_waitingMask");
-  m_pGifWaiting = BodyFind<DuiLib::CGifImageUI>(m_pBody, u"gif_waiting");
-  m_pLoadFail = BodyFind<DuiLib::CContainerUI>(m_pBody, u"win_loadfail");
-  m_pCtrlLoadFail = BodyFind<DuiLib::CControlUI>(m_pBody, u"ctrl_loadfail");
-  m_pLoading = BodyFind<DuiLib::CContainerUI>(m_pBody, u"win_loading");
-  m_pMissingRow = BodyFind<DuiLib::CContainerUI>(m_pBody, u"hl_download_unexisted_file");
-  m_pMissingLabel = BodyFind<DuiLib::CLabelUI>(m_pBody, u"lb_download_unexisted_file");
+  m_pBubble = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_msg");
+  m_pImageContainer = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_chatImageContainer");
+  m_pImageFrame = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_imageFrame");
+  m_pImage = FindInMediaBody<CChatImageUI>(m_pBody, u"win_imgmsg");
+  m_pWaitingMask = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_waitingMask");
+  m_pGifWaiting = FindInMediaBody<DuiLib::CGifImageUI>(m_pBody, u"gif_waiting");
+  m_pLoadFail = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_loadfail");
+  m_pCtrlLoadFail = FindInMediaBody<DuiLib::CControlUI>(m_pBody, u"ctrl_loadfail");
+  m_pLoading = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_loading");
+  m_pMissingRow = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"hl_download_unexisted_file");
+  m_pMissingLabel = FindInMediaBody<DuiLib::CLabelUI>(m_pBody, u"lb_download_unexisted_file");
   if (m_pImageContainer)
     m_pImageContainer->OnNotify += DuiLib::MakeDelegate(this, &CImageMsgItemUI::OnContainerNotify);
   if (m_pImage) m_pImage->OnNotify += DuiLib::MakeDelegate(this, &CImageMsgItemUI::OnImageNotify);
@@ -482,21 +468,21 @@ void CImageMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
   }
   image = FitImageSize(image, listWidth, ToPixel(margin));
   int width = ToLogic(image.cx), height = ToLogic(image.cy);
-  SetFixedSize(m_pImageFrame, width, height);
+  SetMediaFixedSize(m_pImageFrame, width, height);
   if (m_state == ImageDisplayState::FileMissing && m_pImageContainer) {
     const SIZE hint = MeasureMissingFileHint(ToLogic(listWidth - ToPixel(margin)));
     const int hintWidth = ToLogic(hint.cx), hintHeight = ToLogic(hint.cy);
     SetMinSize(m_pImageContainer, hintWidth, hintHeight);
-    SetFixedSize(m_pImageContainer, hintWidth, hintHeight);
+    SetMediaFixedSize(m_pImageContainer, hintWidth, hintHeight);
     if (m_pImageFrame && m_pImageFrame->GetMinHeight() != hintHeight)
       m_pImageFrame->SetMinHeight(hintHeight);
-    SetFixedSize(m_pImageFrame, hintWidth, hintHeight);
+    SetMediaFixedSize(m_pImageFrame, hintWidth, hintHeight);
     width = height = 0;
   }
   if (m_pImageContainer) {
     width = std::max(width, m_pImageContainer->GetMinWidth());
     height = std::max(height, m_pImageContainer->GetMinHeight());
-    SetFixedSize(m_pImageContainer, width, height);
+    SetMediaFixedSize(m_pImageContainer, width, height);
   }
   size = {ToPixel(width), ToPixel(height + kImageHeightExtra)};
 }
@@ -672,12 +658,7 @@ DuiLib::CDuiString CImageMsgItemUI::GetText() const {
 
 DuiLib::CDuiString CImageMsgItemUI::GetAccDisplayName() const {
   Vrel::CStringW name;
-  if (IsSendFailedMessage()) {
-    name = module_res::Text(chat_res::kStringAccError);
-    name += u" ";
-    name += module_res::Text(chat_res::kStringMessageNotSent);
-    name += u".";
-  }
+  if (IsSendFailedMessage()) name = MediaSendFailedPrefix();
   name += GetText().GetData();
   return DuiLib::CDuiString(name.GetString());
 }

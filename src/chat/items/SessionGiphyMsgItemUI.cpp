@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chat/ResourceIds.h"
+#include "chat/items/MediaRowParts.h"
 #include "chat/items/RowBuilderCallback.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
@@ -33,20 +34,6 @@ constexpr int kGifSpinnerGap = 10;
 constexpr int kGifRowKind = 9;
 constexpr int kGifRenditions = 3;
 constexpr const WCHAR* kGifPoweredBy = u"Powered By GIPHY";
-
-template <class T>
-T* GifFind(DuiLib::CControlUI* body, const WCHAR* name) {
-  auto* container = dynamic_cast<DuiLib::CContainerUI*>(body);
-  if (!container) return nullptr;
-  if (name == Vrel::CStringW(body->GetName().GetData())) return dynamic_cast<T*>(body);
-  return dynamic_cast<T*>(container->FindSubControl(name));
-}
-
-void GifSetFixedSize(DuiLib::CControlUI* control, int width, int height) {
-  if (!control) return;
-  if (control->GetFixedWidth() != width) control->SetFixedWidth(width);
-  if (control->GetFixedHeight() != height) control->SetFixedHeight(height);
-}
 
 // Only the web's own schemes open: a GIF's page comes from outside.
 bool IsWebLink(const Vrel::CStringW& link) {
@@ -96,19 +83,19 @@ CSessionGiphyMsgItemUI::~CSessionGiphyMsgItemUI() {
 
 void CSessionGiphyMsgItemUI::BindControls() {
   if (!m_pBody) return;
-  m_pGifMain = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_main");
-  m_pHeader = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_giphy_header");
-  m_pKeyHeader = GifFind<DuiLib::CLabelUI>(m_pBody, u"txt_giphy_key_header");
-  m_pCollapse = GifFind<DuiLib::CButtonUI>(m_pBody, u"btn_giphy_collapse");
-  m_pImageContainer = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_chatImageContainer");
-  m_pImageFrame = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_imageFrame");
-  m_pImage = GifFind<CChatImageUI>(m_pBody, u"win_imgmsg");
-  m_pWaitingMask = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_waitingMask");
-  m_pLoading = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_loading");
-  m_pGifWaiting = GifFind<DuiLib::CGifImageUI>(m_pBody, u"gif_waiting");
-  m_pLoadFail = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_loadfail");
-  m_pTail = GifFind<DuiLib::CContainerUI>(m_pBody, u"win_giphy_tail");
-  m_pLogo = GifFind<DuiLib::CControlUI>(m_pBody, u"ctrl_giphy_logo");
+  m_pGifMain = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_main");
+  m_pHeader = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_giphy_header");
+  m_pKeyHeader = FindInMediaBody<DuiLib::CLabelUI>(m_pBody, u"txt_giphy_key_header");
+  m_pCollapse = FindInMediaBody<DuiLib::CButtonUI>(m_pBody, u"btn_giphy_collapse");
+  m_pImageContainer = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_chatImageContainer");
+  m_pImageFrame = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_imageFrame");
+  m_pImage = FindInMediaBody<CChatImageUI>(m_pBody, u"win_imgmsg");
+  m_pWaitingMask = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_waitingMask");
+  m_pLoading = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_loading");
+  m_pGifWaiting = FindInMediaBody<DuiLib::CGifImageUI>(m_pBody, u"gif_waiting");
+  m_pLoadFail = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_loadfail");
+  m_pTail = FindInMediaBody<DuiLib::CContainerUI>(m_pBody, u"win_giphy_tail");
+  m_pLogo = FindInMediaBody<DuiLib::CControlUI>(m_pBody, u"ctrl_giphy_logo");
   if (m_pKeyHeader) {
     m_pKeyHeader->SetVisible(false);
     m_pKeyHeader->OnNotify += DuiLib::MakeDelegate(this, &CSessionGiphyMsgItemUI::OnKeyNotify);
@@ -372,8 +359,8 @@ void CSessionGiphyMsgItemUI::GetContentSize(std::pair<int, int>& size) const {
     image.cy = static_cast<int>(image.cy * scale);
   }
   const int width = ToLogic(image.cx), height = ToLogic(image.cy);
-  GifSetFixedSize(m_pImageFrame, width, height);
-  GifSetFixedSize(m_pImageContainer, width, height);
+  SetMediaFixedSize(m_pImageFrame, width, height);
+  SetMediaFixedSize(m_pImageContainer, width, height);
   int rowWidth = image.cx;
   if (m_pGifMain && m_pHeader && m_pLogo) {
     const RECT inset = m_pHeader->GetInset();
@@ -474,12 +461,7 @@ DuiLib::CDuiString CSessionGiphyMsgItemUI::GetText() const {
 
 DuiLib::CDuiString CSessionGiphyMsgItemUI::GetAccDisplayName() const {
   Vrel::CStringW name;
-  if (IsSendFailedMessage()) {
-    name = module_res::Text(chat_res::kStringAccError);
-    name += u" ";
-    name += module_res::Text(chat_res::kStringMessageNotSent);
-    name += u".";
-  }
+  if (IsSendFailedMessage()) name = MediaSendFailedPrefix();
   name += GetText().GetData();
   return DuiLib::CDuiString(name.GetString());
 }
