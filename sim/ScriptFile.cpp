@@ -695,6 +695,7 @@ const std::vector<Command>& Commands() {
       {"messenger.DeliverSkippedMessage", Bind(&SimScript::DeliverSkippedMessage)},
       {"messenger.DeliverMention", Bind(&SimScript::DeliverMention)},
       {"messenger.DeliverThreadReply", Bind(&SimScript::DeliverThreadReply)},
+      {"messenger.DeliverGif", Bind(&SimScript::DeliverGif)},
       {"messenger.StageThreadParent", Bind(&SimScript::StageThreadParent)},
       {"threads.DeliverThreadData", Bind(&SimScript::DeliverThreadData)},
       {"threads.SetThreadLoading", Bind(&SimScript::SetThreadLoading)},

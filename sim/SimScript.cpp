@@ -748,12 +748,14 @@ std::u16string SimScript::DeliverSessionMessage(std::u16string sessionId, std::u
 
 std::u16string SimScript::DeliverQuietMessage(std::u16string sessionId, std::u16string senderJid,
                                               std::u16string text) {
-  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {2, false, {}, 0, {}});
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text,
+                                                 {2, false, {}, 0, {}, {}});
 }
 
 std::u16string SimScript::DeliverSkippedMessage(std::u16string sessionId, std::u16string senderJid,
                                                 std::u16string text) {
-  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text, {0, true, {}, 0, {}});
+  return host_.Messenger().DeliverSessionMessage(sessionId, senderJid, text,
+                                                 {0, true, {}, 0, {}, {}});
 }
 
 // ---- a new message in the open chat ----
@@ -1169,6 +1171,11 @@ std::u16string SimScript::DeliverSnippetLater(std::u16string sessionId, std::u16
 
 void SimScript::HoldSnippetDownloads(int hold) {
   host_.Messenger().HoldSnippetDownloads(hold != 0);
+}
+
+std::u16string SimScript::DeliverGif(std::u16string sessionId, std::u16string gifId) {
+  if (!host_.Messenger().FindBuddy(sessionId)) return {};
+  return host_.Messenger().DeliverGif(sessionId, gifId);
 }
 
 std::u16string SimScript::DeliverCloudFile(std::u16string sessionId, std::u16string name,

@@ -610,6 +610,8 @@ class SimScript {
   std::u16string DeliverSnippet(std::u16string sessionId, std::u16string package);
   std::u16string DeliverSnippetLater(std::u16string sessionId, std::u16string package);
   void HoldSnippetDownloads(int hold);
+  // A GIF message of the session's buddy ("messenger.DeliverGif SESSION GIF").
+  std::u16string DeliverGif(std::u16string sessionId, std::u16string gifId);
   // A file kept by an outside storage service (a type-15 message whose file is of storage
   // kind 2, 24,576 bytes, with the link as its first text) in a one-to-one session from its buddy
   // ("messenger.DeliverCloudFile"); answers its id, empty for an unknown session.

@@ -225,6 +225,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.FileTransferFailed 6", {"IKavoMessengerUI::OnFileForwarded"}},
     {"messenger.FileTransferFailed 7", {"IKavoMessengerUI::OnFileRemoved"}},
     {"messenger.GifDownloaded", {"IKavoMessengerUI::OnGiphyFileDownloaded"}},
+    {"messenger.DownloadGiphyFile", {"IKavoMessengerUI::OnGiphyFileDownloaded"}},
+    {"messenger.RequestGiphyInfo", {"IKavoMessengerUI::OnReactionChanged"}},
+    {"messenger.DeliverGif",
+     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.GifSearchResult", {"IKavoMessengerUI::OnGiphySearchResult"}},
     // The argument form of app.MeetingState: the meeting state changed.
     {"app.MeetingState N", {"IYLPTAppSink::OnAppEvent"}},

@@ -220,6 +220,18 @@ class IKavoMessenger {
   virtual bool GetGiphyInfo(const WCHAR* /*gifId*/, GiphyInfoRecord& /*record*/) { return false; }
   // Whether the file of one variant of a GIF record is on disk (role name: the GIF-file check).
   virtual bool IsGiphyFileReady(const WCHAR* /*gifId*/, int /*variant*/) { return false; }
+  // Asks the backend for the GIF record of an id (or a search key) for a message of the
+  // session; the answer reaches the UI sink later. False when nothing was asked.
+  virtual bool RequestGiphyInfo(const WCHAR* /*gifId*/, const WCHAR* /*sessionId*/,
+                                const WCHAR* /*messageId*/, const WCHAR* /*text*/) {
+    return false;
+  }
+  // Starts the download of one rendition of a GIF record; its end reaches the UI sink as
+  // OnGiphyFileDownloaded with the request id written here. False when it did not start.
+  virtual bool DownloadGiphyFile(const GiphyDownloadParam& /*request*/,
+                                 std::u16string& /*requestId*/) {
+    return false;
+  }
   // A GIF message: as SendChatMessage.
   virtual int SendGifChatMessage(const SendMessageRequest& /*request*/,
                                  SendMessageResult& /*result*/) {

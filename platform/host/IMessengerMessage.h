@@ -123,6 +123,9 @@ class IMessengerMessage {
   }
   // Whether the file of the index is on disk.
   virtual bool IsFileOnDisk(LONGLONG /*index*/) const { return false; }
+  // Nonzero when the message's file needs no request (on disk, or nothing to fetch); asked
+  // with two zeros.
+  virtual int IsFileReady(int /*first*/, int /*second*/) const { return 0; }
   // What the session's file download takes for the file of the index (role name: the file
   // reference); asked with the index, the index again and a flag.
   virtual std::u16string GetFileReference(LONGLONG /*index*/, LONGLONG /*again*/,

@@ -135,6 +135,21 @@ class IMessengerSession {
                                       int /*a*/, int /*b*/) {
     return 0;
   }
+  // Sends a failed picture again with a thumbnail the client made (bytes, their count and a
+  // flag; read during the call only).
+  virtual int ResendMessageWithThumbnail(const WCHAR* /*messageId*/, const WCHAR* /*fallbackText*/,
+                                         const BYTE* /*data*/, LONGLONG /*size*/, int /*dataFlag*/,
+                                         int /*flag*/) {
+    return 0;
+  }
+  // Sends a failed GIF message again.
+  virtual int ResendGiphyMessage(const WCHAR* /*messageId*/) { return 0; }
+  // Asks again for the file of a message whose download went silent (role name: the
+  // message-file request); the file's arrival reaches the UI sink as its file result.
+  virtual bool MessageFileRequest(const WCHAR* /*messageId*/, LONGLONG /*value*/, int /*value2*/,
+                                  int /*mode*/) {
+    return false;
+  }
   // The session's text (the draft the views keep with it), and its two texts with values.
   virtual void SetText(const WCHAR* /*text*/) {}
   virtual void SetTexts(const WCHAR* /*textA*/, const WCHAR* /*textB*/, int /*a*/, int /*b*/) {}

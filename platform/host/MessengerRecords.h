@@ -271,11 +271,31 @@ struct FileStateRecord {
   int state = 0;
 };
 
+// One rendition of a GIF record: where it is served and its size in bytes.
+struct GiphyRendition {
+  std::u16string address;
+  LONGLONG size = 0;
+};
+
 // One of the messenger's GIF records, which a GIF message names by id: the local paths of
-// its two variants (role names: variant 0 and variant 1), index by variant.
+// its two variants (variant 0 the sender's own file, variant 1 the downloaded file), index
+// by variant; the GIF's page, its three renditions and the search keys it was found by.
 struct GiphyInfoRecord {
   std::u16string gifId;
   std::u16string variantPaths[2];
+  std::u16string pageLink;
+  GiphyRendition renditions[3];
+  IdList searchKeys;
+};
+
+// What starts a GIF's download: the record's id, the search key, the session, the address
+// of the rendition to fetch and a flag.
+struct GiphyDownloadParam {
+  std::u16string gifId;
+  std::u16string searchKey;
+  std::u16string sessionId;
+  std::u16string address;
+  int flag = 1;
 };
 
 // The messenger's answer to a buddy-detail request.

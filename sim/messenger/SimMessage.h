@@ -294,6 +294,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool ShouldPlaySound() const override { return true; }
   // The message has one file: every index from 0 answers it.
   bool IsFileOnDisk(LONGLONG index) const override { return index >= 0 && Read().fileOnDisk; }
+  int IsFileReady(int, int) const override { return Read().fileOnDisk ? 1 : 0; }
   // "sim-file:<session>/<message>/<index>" for a message with a file the store holds; a code
   // snippet's package path; empty for any other.
   std::u16string GetFileReference(LONGLONG index, LONGLONG again, int flag) const override;

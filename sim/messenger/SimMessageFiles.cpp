@@ -13,9 +13,68 @@ using namespace ns_kavo_messager;
 
 bool SimMessenger::GetGiphyInfo(const WCHAR* gifId, GiphyInfoRecord& record) {
   auto found = gifId ? gifs_.find(gifId) : gifs_.end();
-  if (found == gifs_.end()) return false;
+  if (found == gifs_.end() || !found->second.known) return false;
   record = found->second.record;
   return true;
+}
+
+bool SimMessenger::RequestGiphyInfo(const WCHAR* gifId, const WCHAR* sessionId,
+                                    const WCHAR* messageId, const WCHAR* text) {
+  const std::u16string asked = pt::WideString(gifId);
+  const std::u16string session = pt::WideString(sessionId);
+  const std::u16string message = pt::WideString(messageId);
+  calls_.Add("RequestGiphyInfo", asked, session, message, pt::WideString(text));
+  // Asked by id, or again by one of the record's search keys.
+  auto found = gifs_.find(asked);
+  for (auto it = gifs_.begin(); found == gifs_.end() && it != gifs_.end(); ++it)
+    for (const std::u16string& key : it->second.record.searchKeys)
+      if (key == asked) found = it;
+  if (found == gifs_.end() || session.empty()) return false;
+  found->second.known = true;
+  const std::u16string id = found->first;
+  Post(nullptr,
+       {{"IKavoMessengerUI::OnReactionChanged", [id, session, message](IKavoMessengerUI* ui) {
+           ui->OnReactionChanged(id.c_str(), session.c_str(), message.c_str(), id.c_str());
+         }}});
+  return true;
+}
+
+bool SimMessenger::DownloadGiphyFile(const GiphyDownloadParam& request, std::u16string& requestId) {
+  calls_.Add("DownloadGiphyFile", request.gifId, request.sessionId, request.address);
+  auto found = gifs_.find(request.gifId);
+  if (found == gifs_.end() || !found->second.known || request.sessionId.empty()) return false;
+  const std::string number = std::to_string(++gifDownloads_);
+  requestId = u"gif-download-" + std::u16string(number.begin(), number.end());
+  const std::u16string gifId = request.gifId, sessionId = request.sessionId, id = requestId;
+  PostReport([this, gifId, sessionId, id] {
+    auto gif = gifs_.find(gifId);
+    int result = kDiskWriteFailed;
+    const std::u16string folder = SimDiskFolder("downloads");
+    std::string bytes;
+    if (gif != gifs_.end() && !folder.empty() && ReadDataFile(gif->second.dataFiles[1], bytes) &&
+        WriteDiskFile(folder + gif->second.dataFiles[1], bytes)) {
+      gif->second.record.variantPaths[1] = folder + gif->second.dataFiles[1];
+      gif->second.ready[1] = true;
+      result = 0;
+    }
+    GiphyDownloadAnswer answer;
+    answer.result = result;
+    answer.requestId = id;
+    answer.sessionId = sessionId;
+    return std::vector<SinkOp>{
+        {"IKavoMessengerUI::OnGiphyFileDownloaded",
+         [answer](IKavoMessengerUI* ui) { ui->OnGiphyFileDownloaded(answer); }}};
+  });
+  return true;
+}
+
+std::u16string SimMessenger::DeliverGif(const std::u16string& sessionId,
+                                        const std::u16string& gifId) {
+  if (gifs_.find(gifId) == gifs_.end()) return {};
+  ArrivalOptions options;
+  options.type = 12;
+  options.gifId = gifId;
+  return DeliverSessionMessage(sessionId, sessionId, gifId, options);
 }
 
 bool SimMessenger::IsGiphyFileReady(const WCHAR* gifId, int variant) {

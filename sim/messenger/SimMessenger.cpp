@@ -161,6 +161,13 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     GifRecord& gif = gifs_[g.id];
     gif.record.gifId = g.id;
     for (int i = 0; i < 2; ++i) gif.dataFiles[i] = g.files[i], gif.ready[i] = g.ready[i];
+    gif.record.pageLink = g.page;
+    gif.record.searchKeys = g.keys;
+    for (int i = 0; i < 3; ++i) {
+      gif.record.renditions[i].address = g.renditionAddresses[i];
+      gif.record.renditions[i].size = g.renditionSizes[i];
+    }
+    gif.known = g.known;
   }
   pendingRequests_ = data.pendingRequests;
   for (const auto& b : data.buddies) {

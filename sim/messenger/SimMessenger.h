@@ -648,6 +648,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     std::u16string snippetTitle = {};
     std::u16string snippetPackage = {};
     bool snippetOnDisk = false;
+    // The GIF a GIF message (type 12) names; empty: none.
+    std::u16string gifId = {};
   };
 
  private:
@@ -876,6 +878,17 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
  public:
   bool GetGiphyInfo(const WCHAR* gifId, ns_kavo_messager::GiphyInfoRecord& record) override;
   bool IsGiphyFileReady(const WCHAR* gifId, int variant) override;
+  // A record the messenger does not know yet ("known": false) becomes known when asked for;
+  // the answer names the message and its GIF ("RequestGiphyInfo(gif,session,message,text)").
+  // A download ("DownloadGiphyFile(gif,session,address)") copies the downloaded variant's
+  // file into the downloads folder on the next pump and raises OnGiphyFileDownloaded.
+  bool RequestGiphyInfo(const WCHAR* gifId, const WCHAR* sessionId, const WCHAR* messageId,
+                        const WCHAR* text) override;
+  bool DownloadGiphyFile(const ns_kavo_messager::GiphyDownloadParam& request,
+                         std::u16string& requestId) override;
+  // A GIF message of the session's buddy ("messenger.DeliverGif"); its id, empty for an
+  // unknown session or GIF.
+  std::u16string DeliverGif(const std::u16string& sessionId, const std::u16string& gifId);
   void StageGifFiles();
   // Links each message to its entry of the store (its on-disk mark and, when on disk, its
   // local path) and downloads messages' files into it from now on.
@@ -886,7 +899,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     ns_kavo_messager::GiphyInfoRecord record;
     std::u16string dataFiles[2];
     bool ready[2] = {};
+    bool known = true;
   };
+  int gifDownloads_ = 0;
   // A preview request of a message whose "previewFile" is set: the file lands in the
   // downloads folder as the message's file, then its file result (0) is raised.
   bool DownloadFilePreview(SimSession& session, const std::u16string& messageId);

@@ -85,6 +85,7 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
           d.snippetPackage = options.snippetPackage;
           d.fileOnDisk = options.snippetOnDisk;
         }
+        if (!options.gifId.empty()) message->Edit().gifId = options.gifId;
         if (options.file) {
           SimMessage::Details& details = message->Edit();
           details.file.emplace(*options.file);

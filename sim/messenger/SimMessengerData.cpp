@@ -1009,6 +1009,25 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              g.ready[i] = ready[i].asBool();
            }
          }
+         if (!r.Text("page", g.page, false) || !r.Texts("keys", g.keys)) return false;
+         const Json::Value& renditions = v["renditions"];
+         if (!renditions.isNull()) {
+           if (!renditions.isArray() || renditions.size() > 3)
+             return r.Fail("renditions", "expected up to three renditions");
+           for (Json::ArrayIndex i = 0; i < renditions.size(); ++i) {
+             const Json::Value& one = renditions[i];
+             if (!one.isObject() || !one["address"].isString() || !one["size"].isInt64() ||
+                 one["size"].asInt64() < 0)
+               return r.Fail(MessengerDataReader::At("renditions", i).c_str(),
+                             "expected an address and a size");
+             g.renditionAddresses[i] = pt::Utf8ToUtf16(one["address"].asString());
+             g.renditionSizes[i] = one["size"].asInt64();
+           }
+         }
+         if (v.isMember("known")) {
+           if (!v["known"].isBool()) return r.Fail("known", "expected true or false");
+           g.known = v["known"].asBool();
+         }
          if (!gifIds.insert(g.id).second) return r.Fail("id", "duplicate");
          out.gifs.push_back(std::move(g));
          return true;

@@ -281,11 +281,19 @@ struct SimMessageData {
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of
-// sim/data/files, variant 0 then 1), "ready" (which variants are on disk, two booleans)}.
+// sim/data/files, variant 0 then 1), "ready" (which variants are on disk, two booleans),
+// "page" (the GIF's page), "keys" (its search keys), "renditions" (up to three
+// {"address", "size"}), "known" (false: the messenger has no record until it is asked for
+// one; default true)}.
 struct SimGifData {
   std::u16string id;
   std::u16string files[2];
   bool ready[2] = {};
+  std::u16string page;
+  std::vector<std::u16string> keys;
+  std::u16string renditionAddresses[3];
+  long long renditionSizes[3] = {};
+  bool known = true;
 };
 
 // A row of the messenger's entry list ("messenger.listEntries").

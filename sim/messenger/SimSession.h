@@ -237,6 +237,14 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   int ResendMessage(const WCHAR* messageId, const WCHAR* fallbackText, int flag) override;
   int ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fallbackText, int a,
                               int b) override;
+  // The picture and GIF resends ("ResendMessageWithThumbnail(session,message,fallback,size,
+  // dataFlag,flag)", "ResendGiphyMessage(session,message)") land as the other resends; the
+  // message-file request ("MessageFileRequest(session,message,value,value2,mode)") fetches
+  // the message's file again as its download does.
+  int ResendMessageWithThumbnail(const WCHAR* messageId, const WCHAR* fallbackText,
+                                 const BYTE* data, LONGLONG size, int dataFlag, int flag) override;
+  int ResendGiphyMessage(const WCHAR* messageId) override;
+  bool MessageFileRequest(const WCHAR* messageId, LONGLONG value, int value2, int mode) override;
   void SetText(const WCHAR* text) override;
   void SetTexts(const WCHAR* textA, const WCHAR* textB, int a, int b) override;
   int QueryText(const WCHAR* text) override;

@@ -38,6 +38,27 @@ int SimSession::ResendMessageWithValues(const WCHAR* messageId, const WCHAR* fal
   return SimSessionResend(*this, messageId);
 }
 
+int SimSession::ResendMessageWithThumbnail(const WCHAR* messageId, const WCHAR* fallbackText,
+                                           const BYTE* data, LONGLONG size, int dataFlag,
+                                           int flag) {
+  if (log_)
+    log_->Add("ResendMessageWithThumbnail", id_, pt::WideString(messageId),
+              pt::WideString(fallbackText), data ? size : 0, dataFlag, flag);
+  return SimSessionResend(*this, messageId);
+}
+
+int SimSession::ResendGiphyMessage(const WCHAR* messageId) {
+  if (log_) log_->Add("ResendGiphyMessage", id_, pt::WideString(messageId));
+  return SimSessionResend(*this, messageId);
+}
+
+bool SimSession::MessageFileRequest(const WCHAR* messageId, LONGLONG value, int value2, int mode) {
+  if (log_) log_->Add("MessageFileRequest", id_, pt::WideString(messageId), value, value2, mode);
+  SimMessage* message = messageId ? Find(messageId) : nullptr;
+  const std::u16string reference = message ? message->GetFileReference(0, 0, 0) : u"";
+  return !reference.empty() && onFileDownload && onFileDownload(*this, reference, message->id);
+}
+
 bool SimSession::DeleteFailedLocalMessage(const WCHAR* messageId) {
   const std::u16string id = pt::WideString(messageId);
   if (log_) log_->Add("DeleteFailedLocalMessage", id_, id);

@@ -929,6 +929,16 @@ constexpr UINT kStringSnippetCodeType = 12911;
 constexpr UINT kStringSnippetMoreLines = 12913;
 constexpr UINT kStringSnippetGetEditor = 12916;
 
+// ---- Picture and GIF message rows ----
+constexpr UINT kLayoutImageMsgItem = 11114;
+constexpr UINT kLayoutGifMsgItem = 11160;
+// The hint that the picture's file is gone from the server, and the picture's spoken hint.
+constexpr UINT kStringImageFileMissing = 12525;
+constexpr UINT kStringImageAccHint = 13990;
+// The collapse button's fore images of a GIF row: expand, collapse.
+constexpr const WCHAR* kImageGifExtend = u"icon_chat_extend.svg";
+constexpr const WCHAR* kImageGifContract = u"icon_chat_contract.svg";
+
 // ---- File transfers: the file transfer row and the file cards of text-and-files rows ----
 constexpr UINT kLayoutFileTransferItem = 11117;
 constexpr UINT kLayoutChatFileItem = 11224;

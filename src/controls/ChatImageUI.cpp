@@ -53,6 +53,8 @@ CChatImageUI::~CChatImageUI() {
   } else {
     ReleaseStillBuffer();
   }
+  // Whatever it holds now, a control that goes leaves the worker's list.
+  StopGifAnimation();
   if (m_pErrorPic) m_pErrorPic->Release();
 }
 
@@ -236,6 +238,12 @@ bool CChatImageUI::IsFileBlocked(const Vrel::CStringW& path) const {
   return m_pPolicy->IsRestricted(path) && !m_pPolicy->IsSecondaryRestriction(path);
 }
 
+void CChatImageUI::SetIndicatorSize(int width, int height) {
+  m_nIndicatorWidth = width;
+  m_nIndicatorHeight = height;
+  Invalidate();
+}
+
 SIZE CChatImageUI::GetDisplaySize() const {
   if (m_nPicWidth == 0 || m_nPicHeight == 0) {
     if (!m_pErrorPic) return {0, 0};
@@ -281,7 +289,8 @@ void CChatImageUI::StopGifTimer(bool renderStill) {
 }
 
 void CChatImageUI::StartGifAnimation() {
-  if (m_nRegistered) return;
+  // Only a loaded GIF has frames to advance; the worker never holds another control.
+  if (m_nRegistered || !IsPictureLoaded() || !m_picture.IsGif()) return;
   CreateGifBuffers();
   CChatImageWorker& worker = ChatImageWorker();
   int before = 0;

@@ -55,6 +55,7 @@ class CChatImageUI : public DuiLib::CButtonUI {
   void SetFullImage(const Vrel::CStringW& path, bool loadNow);
   void SetThumbnailImage(const Vrel::CStringW& path, bool loadNow);
   void SetFullImagePath(const Vrel::CStringW& path) { m_strFullPath = path; }
+  const Vrel::CStringW& GetFullImagePath() const { return m_strFullPath; }
   // Loads what the load mode names; 1 when a picture is loaded already, else the picture's
   // load result (0 when nothing loaded).
   int LoadPicture();
@@ -63,6 +64,9 @@ class CChatImageUI : public DuiLib::CButtonUI {
   bool IsFileBlocked(const Vrel::CStringW& path) const;
   // The size message items give the control (see the rules in the source).
   SIZE GetDisplaySize() const;
+  // The error indicator's size (logical pixels) that GetDisplaySize answers without a
+  // picture; the control is invalidated.
+  void SetIndicatorSize(int width, int height);
   // The loaded picture's own size in pixels at the current scale; (0, 0) without one.
   SIZE GetImageSize() const {
     return IsPictureLoaded() ? SIZE{m_nPicWidth, m_nPicHeight} : SIZE{0, 0};

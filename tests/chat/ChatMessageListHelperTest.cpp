@@ -181,9 +181,8 @@ TEST_F(ChatMessageListHelperTest,
   // The server no longer holds img-2's picture.
   auto* locked = dynamic_cast<CImageMsgItemUI*>(helper.FindMessageItem(u"img-2"));
   ASSERT_NE(locked, nullptr);
-  ChatMessageInfo record = locked->GetMessageRecord();
-  record.contentState = CImageMsgItemUI::kContentNotAvailable;
-  locked->UpdateImage(record, false);
+  locked->SetDisplayState(ImageDisplayState::FileMissing);
+  locked->UpdateMessage();
   ASSERT_TRUE(locked->IsActionLocked());
   const Vrel::CStringW picture = PictureOnDisk();
 

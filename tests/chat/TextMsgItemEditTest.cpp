@@ -30,6 +30,7 @@
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
+#include "testing/Desktop.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "testing/Desktop.h"

@@ -60,6 +60,15 @@ Vrel::CStringW AddMsgCallIcon(UINT type) {
   return icon;
 }
 
+// The display state a picture row starts in, from its record: a failed send, a file the
+// server no longer holds, else the state the row found for its file.
+ImageDisplayState ImageRecordState(const ChatMessageInfo& record, ImageDisplayState found) {
+  if (record.state == 4) return ImageDisplayState::UploadFailed;
+  if (record.contentState == CImageMsgItemUI::kContentNotAvailable)
+    return ImageDisplayState::FileMissing;
+  return found;
+}
+
 }  // namespace
 
 bool CAddMessageHandler::PlaceHeaderItem(CMessageItemWithHeaderAndAvatar* item,
@@ -167,10 +176,13 @@ CMessageItemBase* CAddMessageHandler::BuildImageItem(const ChatMessageInfo& reco
   const bool skipDateLine = record.state == 4 || record.contentState == 4;
   if (!PlaceHeaderItem(item, record, list, fromTop, skipDateLine, false)) return nullptr;
   item->SetSendState(m_sendState);
-  item->SetImageData(record.messageId, record.file, list);
-  item->UpdateImage(record, record.state == 4 || record.state == 6);
+  item->SetContextMenuSink(m_pSink ? m_pSink->GetContextMenuSink() : nullptr);
+  // An encrypted chat's picture is resent with a thumbnail made here: its server can't.
+  item->SetMessageMode(service->IsEncryptedSession(record.sessionId.GetString()) ? 1 : 0);
+  item->InitFromMessage(record.messageId, record.bodyText, record.imagePath, false);
+  item->SetDisplayState(ImageRecordState(record, item->GetDisplayState()));
+  item->UpdateMessage();
   if (record.badgeFlag && service->IsRoomBuddy(record.sessionId)) item->ShowHeaderBadge(true);
-  item->UpdateView();
   return item;
 }
 
@@ -207,8 +219,8 @@ CMessageItemBase* CAddMessageHandler::BuildGifItem(const ChatMessageInfo& record
                                           m_pSink ? m_pSink->GetGiphyMessageItemSink() : nullptr);
   if (!PlaceHeaderItem(item, record, list, fromTop, record.state == 4, false)) return nullptr;
   item->SetSendState(m_sendState);
-  item->UpdateGif(record);
-  item->UpdateView();
+  item->UpdateMessage(record.messageId, record.gifId);
+  if (record.state == 4) item->SetGifState(static_cast<int>(GifDisplayState::GifSendFailed));
   return item;
 }
 

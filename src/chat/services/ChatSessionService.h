@@ -426,6 +426,13 @@ class CChatSessionService : public ISessionService {
                         Vrel::CStringW& answer, const WCHAR* targetId) override;
   bool IsEncryptedSession(const WCHAR* sessionId) override;
   int GetGroupKind(const WCHAR* sessionId) override;
+  // Picture and GIF messages.
+  void MessageFileRequest(const WCHAR* sessionId, const WCHAR* messageId, int64_t value, int value2,
+                          int mode) override;
+  int ResendMessageWithThumbnail(const WCHAR* sessionId, const WCHAR* messageId,
+                                 const ResendThumbnail& thumbnail, int flag) override;
+  bool RequestGiphyInfo(const GiphyInfoRequest& request, const Vrel::CStringW& retryText) override;
+  int ResendGiphyMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
 
   // ---- the content check ----
   // The backend's content policy over a text about to be sent, or over a stored message's

@@ -70,6 +70,37 @@ int CChatSessionService::ResendMessageWithValues(const WCHAR* sessionId, const W
   return session->ResendMessageWithValues(messageId ? messageId : u"", fallback.GetString(), a, b);
 }
 
+int CChatSessionService::ResendMessageWithThumbnail(const WCHAR* sessionId, const WCHAR* messageId,
+                                                    const ResendThumbnail& thumbnail, int flag) {
+  if (IsNullOrEmpty(sessionId)) return 0;
+  IMessengerSession* session = GetSession(sessionId, kChatListLookup);
+  if (!session) return 0;
+  const Vrel::CStringW fallback = ResendFallbackText();
+  return session->ResendMessageWithThumbnail(messageId ? messageId : u"", fallback.GetString(),
+                                             thumbnail.data, thumbnail.size, thumbnail.flag, flag);
+}
+
+int CChatSessionService::ResendGiphyMessage(const WCHAR* sessionId, const WCHAR* messageId) {
+  if (IsNullOrEmpty(sessionId)) return 0;
+  IMessengerSession* session = GetSession(sessionId, kChatListLookup);
+  return session ? session->ResendGiphyMessage(messageId ? messageId : u"") : 0;
+}
+
+void CChatSessionService::MessageFileRequest(const WCHAR* sessionId, const WCHAR* messageId,
+                                             int64_t value, int value2, int mode) {
+  if (IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return;
+  if (IMessengerSession* session = GetSession(sessionId, kChatListLookup))
+    session->MessageFileRequest(messageId, value, value2, mode);
+}
+
+bool CChatSessionService::RequestGiphyInfo(const GiphyInfoRequest& request,
+                                           const Vrel::CStringW& retryText) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || request.searchKey.IsEmpty()) return false;
+  return messenger->RequestGiphyInfo(request.searchKey.GetString(), request.sessionId.GetString(),
+                                     u"", retryText.GetString());
+}
+
 bool CChatSessionService::SetSessionText(const WCHAR* sessionId, const Vrel::CStringW& text) {
   if (IsNullOrEmpty(sessionId)) return false;
   IMessengerSession* session = GetSession(sessionId, kChatListLookup);

@@ -80,6 +80,18 @@ struct PendingShareSource {
 using SessionIdList = std::vector<Vrel::CStringW>;
 using MessageSpanList = std::vector<MessageSpanInfo>;
 
+// A thumbnail a picture's resend carries: its bytes, their count and a flag.
+struct ResendThumbnail {
+  const BYTE* data = nullptr;
+  int64_t size = 0;
+  int flag = 0;
+};
+// What asks the backend for a GIF's record again: the GIF's search key and its session.
+struct GiphyInfoRequest {
+  Vrel::CStringW searchKey;
+  Vrel::CStringW sessionId;
+};
+
 class ISessionService {
  public:
   virtual ~ISessionService() = default;
@@ -623,4 +635,24 @@ class ISessionService {
   // The kind of the session's group (role name); 0 without a group. Nonzero picks the
   // group's wording of the tip.
   virtual int GetGroupKind(const WCHAR* /*sessionId*/) { return 0; }
+  // ---- picture and GIF messages ----
+  // Asks the messenger again for the file of a message whose download stayed silent (the
+  // value, a second value and the mode are the messenger's); nothing comes back.
+  virtual void MessageFileRequest(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/,
+                                  int64_t /*value*/, int /*value2*/, int /*mode*/) {}
+  // Resends a failed picture together with a thumbnail the client made (the bytes are read
+  // during the call only); the backend's result, 0 without the session.
+  virtual int ResendMessageWithThumbnail(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/,
+                                         const ResendThumbnail& /*thumbnail*/, int /*flag*/) {
+    return 0;
+  }
+  // Asks the backend for a GIF's record again (its search key and session); true when asked.
+  virtual bool RequestGiphyInfo(const GiphyInfoRequest& /*request*/,
+                                const Vrel::CStringW& /*retryText*/) {
+    return false;
+  }
+  // Resends a failed GIF message; the backend's result, 0 without the session.
+  virtual int ResendGiphyMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return 0;
+  }
 };

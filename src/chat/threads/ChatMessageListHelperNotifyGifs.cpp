@@ -28,7 +28,9 @@ void CChatMessageListHelper::OnGifMessageReady(const tagStringQuad* content) {
   CSessionGiphyMsgItemUI* gif = FindGifRowWaitingFor(content->first, &content->second);
   if (!gif) return;
   gif->SetWaitingGifKey(Vrel::CStringW());
-  gif->UpdateMessage(content->third, content->fourth);
+  // An answer to a retry by search key names neither; the row keeps its own.
+  gif->UpdateMessage(content->third.IsEmpty() ? gif->GetMessageId() : content->third,
+                     content->fourth.IsEmpty() ? gif->GetGifId() : content->fourth);
 }
 
 void CChatMessageListHelper::OnGifDownloaded(const ns_kavo_messager::GiphyDownloadAnswer* answer) {
@@ -41,9 +43,7 @@ void CChatMessageListHelper::OnGifDownloaded(const ns_kavo_messager::GiphyDownlo
     gif->SetGifState(CSessionGiphyMsgItemUI::kGifFailed);
     return;
   }
-  // The answer names the GIF; its file is where the messenger keeps the GIF's rendition.
-  Vrel::CStringW path;
-  GifFilePath(gif->GetWaitingGifKey(), path);
+  // The row shows the file its GIF's record now names.
   gif->SetGifState(CSessionGiphyMsgItemUI::kGifShown);
-  gif->LoadGif(sessionId, path);
+  gif->OnGifDownloaded(sessionId, gif->GetGifId());
 }

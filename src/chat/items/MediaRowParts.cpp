@@ -1,0 +1,15 @@
+#include "chat/items/MediaRowParts.h"
+
+#include "chat/ResourceIds.h"
+#include "module/ResourceText.h"
+
+void SetMediaFixedSize(DuiLib::CControlUI* control, int width, int height) {
+  if (!control) return;
+  if (control->GetFixedWidth() != width) control->SetFixedWidth(width);
+  if (control->GetFixedHeight() != height) control->SetFixedHeight(height);
+}
+
+Vrel::CStringW MediaSendFailedPrefix() {
+  return module_res::Text(chat_res::kStringAccError) + u" " +
+         module_res::Text(chat_res::kStringMessageNotSent) + u".";
+}
