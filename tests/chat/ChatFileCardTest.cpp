@@ -272,8 +272,7 @@ TEST_F(ChatFileCardTest, HoverChangesTheSizeLineByState) {
   notOnDisk->HoverItem(true);
   EXPECT_EQ(
       CChatFileItemTestApi(notOnDisk).SizeLabel()->GetText(),
-      (FormatFileSize(100) + u" - " + module_res::Text(chat_res::kStringFileDownload))
-          .GetString());
+      (FormatFileSize(100) + u" - " + module_res::Text(chat_res::kStringFileDownload)).GetString());
   notOnDisk->HoverItem(false);
 }
 

@@ -475,17 +475,40 @@ TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
 }  // namespace chat_image_tile_test
 namespace chat_image_tile_test {
 
-// The studio's own message with two pictures on the server: its row fetched them when it came
-// into view, and the list's file event has the row show them once they landed.
-TEST_F(ChatImageItemTest, PicturesFetchedForARowInViewShowOnceTheyLand) {
-  CTextAndFileMsgItemUI* row = Row(u"os-files");
+// The user's own message with two pictures on the server only, newest of the studio so its row
+// is in view when the chat opens.
+class ChatImageItemFetchTest : public ChatImageItemTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    if (!ChatImageItemTest::EditDataSet(root)) return false;
+    Json::Value m = PictureMessage("os-fetch", 1700000400000000, "ada.quill@sim.local", kJpegMask,
+                                   u"", "photo.jpg", 2, true);
+    m["styleRanges"][kPngMask].append(Range(2, u"badge.png"));
+    Json::Value a;
+    a["key"] = 2;
+    a["name"] = "badge.png";
+    a["dataFile"] = "badge.png";
+    a["fileId"] = "os-fetch-badge";
+    a["onServer"] = true;
+    m["attachments"].append(a);
+    root["messages"].append(m);
+    root["files"].append(StoreFile("os-fetch", "photo.jpg", 1));
+    return true;
+  }
+};
+
+// Its row fetched both pictures when it came into view, and the list's file event has the row
+// show them once they landed.
+TEST_F(ChatImageItemFetchTest, PicturesFetchedForARowInViewShowOnceTheyLand) {
+  CTextAndFileMsgItemUI* row = Row(u"os-fetch");
   ASSERT_NE(row, nullptr);
   DuiLib::CContainerUI* images = row->GetImageContainer();
   ASSERT_EQ(images->GetCount(), 2);
-  EXPECT_EQ(MessengerCalls("DownloadAttachment(" + std::string(kStudioA) + ",os-files,"), 2);
+  EXPECT_EQ(MessengerCalls("DownloadAttachment(" + std::string(kStudioA) + ",os-fetch,"), 2);
   for (int i = 0; i < images->GetCount(); ++i) {
     auto* tile = dynamic_cast<CChatImageItem*>(images->GetItemAt(i));
     ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->IsOwnerInViewport());
     EXPECT_TRUE(tile->IsPictureOnHand());
     EXPECT_FALSE(tile->GetLocalPath().IsEmpty());
     EXPECT_TRUE(Picture(tile)->HasImage());

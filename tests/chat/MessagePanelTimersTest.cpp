@@ -126,6 +126,13 @@ TEST_F(MessagePanelTimersTest, ATimedButtonShowsOnce200MsAfterItsLastStart) {
   // Without the new-messages separator: where it lies refreshes the tip, which would hide
   // the count of marks the session does not hold.
   panel->RemoveNewMessageHint();
+  // Off the list's foot for the same reason: a shown button's strip takes the list's room, and
+  // a list at its foot keeps it by scrolling, whose at-the-foot news refreshes the tip too.
+  CListUIEx* list = panel->GetMessageList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->GetScrollRange().cy, 1);
+  list->SetScrollPos({0, list->GetScrollRange().cy / 2});
+  Pump();
   struct Row {
     const char* name;
     const WCHAR* button;
