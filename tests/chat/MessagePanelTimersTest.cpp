@@ -73,17 +73,6 @@ class MessagePanelTimersTest : public pt::test::MessagePanelFixture {
  protected:
   // An encrypted one-to-one chat and an encrypted group whose kind words the tip as a group's.
   bool EditDataSet(Json::Value& root) override {
-    // Without alex's pictures: a row that grows when its picture loads moves the list, and a
-    // move at its bottom refreshes the tips these tests time.
-    Json::Value kept(Json::arrayValue);
-    for (const Json::Value& message : root["messages"]) {
-      const int kind = message["kind"].asInt();
-      if (message["session"].asString() == "alex@sim.local" &&
-          (kind == 1 || kind == 5 || kind == 6))
-        continue;
-      kept.append(message);
-    }
-    root["messages"] = kept;
     Json::Value buddy;
     buddy["jid"] = pt::Utf16ToUtf8(kTimersCipher);
     buddy["name"] = "Cy Pher";
