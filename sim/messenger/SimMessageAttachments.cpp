@@ -85,7 +85,9 @@ void SimMessage::RekeyAttachments(const ns_kavo_messager::StyleRangeMap& ranges)
   std::vector<SimAttachment>& held = Edit().attachments;
   std::vector<SimAttachment> rekeyed;
   rekeyed.reserve(byStart.size());
-  for (const auto& [start, range] : byStart) {
+  for (const auto& entry : byStart) {
+    const int32_t start = entry.first;
+    const ns_kavo_messager::StyleRange* range = entry.second;
     auto kept = range->rangeTextA.empty()
                     ? held.end()
                     : std::find_if(held.begin(), held.end(), [range](const SimAttachment& a) {
