@@ -1,6 +1,7 @@
 #include "controls/ChatImageUI.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "controls/ChatImageWorker.h"
@@ -37,7 +38,11 @@ RECT LogicalRect(HDC hdc, const RECT& rc) {
 }  // namespace
 
 CChatImageWorker& ChatImageWorker() {
-  static CChatImageWorker* worker = new CChatImageWorker();  // lives as long as the process
+  // Lives as long as the process (the worker thread may still read it while statics go), in
+  // static storage rather than on the heap: once the module is unloaded, a heap block whose
+  // only pointer lived in the module would count as lost.
+  alignas(CChatImageWorker) static unsigned char storage[sizeof(CChatImageWorker)];
+  static CChatImageWorker* worker = new (storage) CChatImageWorker();
   return *worker;
 }
 
