@@ -60,9 +60,11 @@ void PrintRowAfterFilesEdit(const std::u16string& sessionId, const std::u16strin
     return;
   }
   DuiLib::CControlUI* editor = row->FindSubControl(u"textmsg_edit_input");
-  std::printf("message panel %s after the edit: %s \"%s\", %d pictures, %d files%s\n",
-              session.c_str(), pt::Utf16ToUtf8(messageId).c_str(), TextOf(body).c_str(),
-              ShownChildren(row, u"win_image_container"), ShownChildren(row, u"win_file_container"),
+  const int pictures = ShownChildren(row, u"win_image_container");
+  const int files = ShownChildren(row, u"win_file_container");
+  std::printf("message panel %s after the edit: %s \"%s\", %d %s, %d %s%s\n", session.c_str(),
+              pt::Utf16ToUtf8(messageId).c_str(), TextOf(body).c_str(), pictures,
+              pictures == 1 ? "picture" : "pictures", files, files == 1 ? "file" : "files",
               editor && editor->IsVisible() ? ", still editing" : "");
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,12 @@ TEST_F(InputItemsTest, APictureShrinksIntoTheTileAndTheMaskGoesOnItOrBehindIt) {
     EXPECT_EQ(picture->GetFixedHeight(), row.shown.cy);
     EXPECT_EQ(item->GetFixedWidth(), row.tileWidth);
     EXPECT_EQ(item->GetFixedHeight(), 72);
+    // However small, the picture stands in the middle of its tile.
+    owner_->Layout();
+    const RECT shown = picture->GetPos();
+    const RECT tile = CInputItemsTestApi::ImageLayout(item)->GetPos();
+    EXPECT_LE(std::abs((shown.left + shown.right) - (tile.left + tile.right)), 1);
+    EXPECT_LE(std::abs((shown.top + shown.bottom) - (tile.top + tile.bottom)), 1);
     const std::u16string mask = u"res='image_mask.svg' restype='TKIMGRES' corner='12,12,12,12' ";
     EXPECT_EQ(std::u16string(picture->GetForeImage()) == mask, row.maskOnPicture);
     EXPECT_EQ(std::u16string(CInputItemsTestApi::ImageLayout(item)->GetBkImage()) == mask,

@@ -189,6 +189,7 @@ TEST_F(TextAndFileMsgItemEditTest, TheEditorStartsWithOneTilePerAttachmentAndIts
   EXPECT_EQ(tiles[0]->GetFileIndex(), 7);
   EXPECT_EQ(tiles[1]->GetKind(), kInputItemFile) << "the lower mask's range wins";
   EXPECT_EQ(std::u16string(tiles[1]->GetFileId().GetString()), u"fid-brief");
+  EXPECT_EQ(tiles[1]->GetSize(), 591u) << "a file not on disk shows the size its range records";
   EXPECT_TRUE(editor->GetAttachmentList()->IsVisible());
   // The upload sources are not offered yet; a screen capture is.
   ASSERT_NE(editor->GetUploadButton(), nullptr);

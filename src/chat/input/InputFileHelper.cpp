@@ -1,6 +1,9 @@
 #include "chat/input/InputFileHelper.h"
 
+#include <string>
+
 #include "chat/input/InputItemBase.h"
+#include "chat/services/AttachmentRanges.h"
 #include "chat/services/FileTypeIcons.h"
 #include "host/IFileContentMgr.h"
 #include "host/IKavoMessenger.h"
@@ -20,12 +23,23 @@ UINT CInputFileHelper::QueryMessageFile(CInputItemBase* item) {
       messenger->GetSessionByIdAlt(item->GetSessionId().GetString());
   ns_kavo_messager::IMessengerMessage* message =
       session ? session->GetMessageById(item->GetMessageId().GetString()) : nullptr;
-  ns_kavo_messager::IMessengerMessageFile* file =
-      message ? message->GetFile(item->GetFileIndex(), 0) : nullptr;
-  if (!file) return 0;
-  ns_kavo_messager::ChatFileInfo description;
-  file->GetDescription(description);
-  return description.fileValue;
+  if (!message) return 0;
+  if (ns_kavo_messager::IMessengerMessageFile* file = message->GetFile(item->GetFileIndex(), 0)) {
+    ns_kavo_messager::ChatFileInfo description;
+    file->GetDescription(description);
+    if (description.fileValue != 0) return description.fileValue;
+  }
+  // A file this device never fetched has no file record of its own: the size the message's
+  // attachment range records for it stands in.
+  ns_kavo_messager::StyleRangeMap ranges;
+  message->GetStyleRanges(ranges);
+  const std::u16string fileId(item->GetFileId().GetString());
+  for (const auto& [mask, list] : ranges) {
+    if (!IsAttachmentMask(mask)) continue;
+    for (const ns_kavo_messager::StyleRange& range : list)
+      if (!fileId.empty() && range.rangeTextA == fileId) return range.numbers[2];
+  }
+  return 0;
 }
 
 Vrel::CStringW& CInputFileHelper::QueryFileText(Vrel::CStringW& text, CInputItemBase* item) {

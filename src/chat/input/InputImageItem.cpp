@@ -163,6 +163,10 @@ void CInputImageItem::UpdateLayout() {
   }
   m_pImage->SetFixedWidth(size.cx);
   m_pImage->SetFixedHeight(size.cy);
+  // A picture smaller than its tile stands in the tile's middle, not in its corner.
+  const LONG left = std::max<LONG>(0, (width - size.cx) / 2);
+  const LONG top = std::max<LONG>(0, (kPictureHeight - size.cy) / 2);
+  m_pImage->SetPadding(RECT{left, top, 0, 0});
   m_pImageLayout->SetFixedWidth(width);
   SetFixedWidth(width);
   NeedUpdate();

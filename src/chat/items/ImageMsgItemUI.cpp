@@ -145,6 +145,7 @@ void CImageMsgItemUI::DoInit() {
   const bool first = !IsInitialised();
   CMessageItemWithHeaderAndAvatar::DoInit();
   if (!first) return;
+  FloatSendingParts(m_pGifSending, m_pControlMask);
   // The picture stands in for the row's one line.
   if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
   RelayoutItem();

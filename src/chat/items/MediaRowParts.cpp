@@ -9,6 +9,11 @@ void SetMediaFixedSize(DuiLib::CControlUI* control, int width, int height) {
   if (control->GetFixedHeight() != height) control->SetFixedHeight(height);
 }
 
+void FloatSendingParts(DuiLib::CControlUI* spinner, DuiLib::CControlUI* mask) {
+  for (DuiLib::CControlUI* part : {spinner, mask})
+    if (part && !part->IsFloat()) part->SetFloat(true);
+}
+
 Vrel::CStringW MediaSendFailedPrefix() {
   return module_res::Text(chat_res::kStringAccError) + u" " +
          module_res::Text(chat_res::kStringMessageNotSent) + u".";

@@ -14,6 +14,9 @@ T* FindInMediaBody(DuiLib::CControlUI* body, const WCHAR* name) {
   return dynamic_cast<T*>(container->FindSubControl(name));
 }
 
+// The sending spinner and mask that a row places itself over its body: left in the column's
+// flow they would take part of the body's height and cut the picture off.
+void FloatSendingParts(DuiLib::CControlUI* spinner, DuiLib::CControlUI* mask);
 // Sizes are set only when they change: each change lays the list out again.
 void SetMediaFixedSize(DuiLib::CControlUI* control, int width, int height);
 // "Error: Not sent." and a space, for the spoken name of a message whose send failed.

@@ -113,6 +113,7 @@ void CSessionGiphyMsgItemUI::DoInit() {
   const bool first = !IsInitialised();
   CMessageItemWithHeaderAndAvatar::DoInit();
   if (!first) return;
+  FloatSendingParts(m_pGifSending, nullptr);
   if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
   RelayoutItem();
 }
