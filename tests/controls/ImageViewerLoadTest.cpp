@@ -143,7 +143,7 @@ TEST_F(ImageViewerLoadTest, MessageImagesShowTheirSenderNameTimeAndButtons) {
   const Row rows[] = {
       {kAlex, u"img-1", "Alex Rivera", "photo.jpg", 1699990000, true, false, true, true},
       {kAlex, u"img-3", "Alex Rivera", "wave.gif", 1699990120, true, true, true, true},
-      {kTeam, u"img-6", "Bo Chen", "wave.gif", 1699990300, true, true, false, true},
+      {kTeam, u"img-6", "Bo Chen", "wave-anim.gif", 1699990300, true, true, false, true},
       {kTeam, u"img-8", "Bo Chen", "sketch.png", 1699990420, true, false, true, true},
       {kTeam, u"img-7", "Kim Okafor", "whiteboard.jpg", 1699990360, true, false, false, false},
   };
