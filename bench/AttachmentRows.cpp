@@ -126,3 +126,6 @@ void BM_AttachmentRowMouseMoves(benchmark::State& state) {
 BENCHMARK(BM_AttachmentRowMouseMoves)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The module stops before the statics it started are destroyed.
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }
