@@ -8,7 +8,7 @@
 // after the steps.
 //
 // The mix: file rows in each look the list shows most (downloading, done, an outside
-// storage service's file, failed). Other media kinds join MediaBenchRow.
+// storage service's file, failed), pictures and snippets waiting for their files, and GIFs.
 //
 // Unpacking a received code-snippet package: four entries of 3 MiB should cost no more than
 // 14 times four of 256 KiB (12 times the bytes), so the cost follows the inflated bytes.
@@ -24,8 +24,11 @@
 #include "ListExScene.h"
 #include "SimBenchClient.h"
 #include "chat/input/snippet/SnippetPackage.h"
+#include "chat/items/CodeSnippetMsgItemUI.h"
 #include "chat/items/FileStatusIcon.h"
 #include "chat/items/FileTransferItemUI.h"
+#include "chat/items/ImageMsgItemUI.h"
+#include "chat/items/SessionGiphyMsgItemUI.h"
 #include "support/platform/DataRootFixture.h"
 #include "win32/Path.h"
 
@@ -36,17 +39,32 @@ constexpr int kMediaBenchHeight = 720;
 
 bench_sim::Client& MediaBenchClient() { return bench_sim::ClientWithSessions(1, 1); }
 
+// The record every row of the mix starts from: its ids and sender, and the header's fields.
+ChatMessageInfo MediaBenchRecord(int i, int kind) {
+  ChatMessageInfo record;
+  record.sessionId = bench_sim::BulkJid(0).c_str();
+  record.messageId = (u"media-" + bench_sim::Number(i)).c_str();
+  record.senderJid = bench_sim::BulkJid(1).c_str();
+  record.kind = kind;
+  return record;
+}
+
+template <typename Row>
+Row* MediaBenchPlace(Row* row, CListUIEx& list, const ChatMessageInfo& record, int i) {
+  list.Add(row);
+  row->SetSessionId(record.sessionId);
+  row->SetSenderName(u"Alex Rivera");
+  row->SetTimes(1700000000 + i * 60, (1700000000LL + i * 60) * 1000);
+  return row;
+}
+
 // ---- file rows ----
 CMessageItemBase* MediaBenchFileRow(DuiLib::CPaintManagerUI& pm, CListUIEx& list, int i) {
   constexpr FileTransferState kLooks[] = {
       FileTransferState::Downloading, FileTransferState::Downloaded,
       FileTransferState::ExternalFile, FileTransferState::DownloadFailed};
   const FileTransferState look = kLooks[(i / 4) % 4];
-  ChatMessageInfo record;
-  record.sessionId = bench_sim::BulkJid(0).c_str();
-  record.messageId = (u"media-" + bench_sim::Number(i)).c_str();
-  record.senderJid = bench_sim::BulkJid(1).c_str();
-  record.kind = 10;
+  ChatMessageInfo record = MediaBenchRecord(i, 10);
   record.bodyText = (u"report-" + bench_sim::Number(i) + u".pdf").c_str();
   record.fileNameValue = 1000u + static_cast<UINT>(i) * 37u;
   record.localState = 1;
@@ -58,18 +76,47 @@ CMessageItemBase* MediaBenchFileRow(DuiLib::CPaintManagerUI& pm, CListUIEx& list
     record.file.fileValue = 24576;
   }
   record.fileDisplayState = static_cast<UINT>(look);
-  auto* row = new CFileTransferItemUI(&pm, nullptr, nullptr);
-  list.Add(row);
-  row->SetSessionId(record.sessionId);
-  row->SetSenderName(u"Alex Rivera");
-  row->SetTimes(1700000000 + i * 60, (1700000000LL + i * 60) * 1000);
+  auto* row = MediaBenchPlace(new CFileTransferItemUI(&pm, nullptr, nullptr), list, record, i);
   row->SetMessage(record);
   return row;
 }
 
-// One media row of the mix, by its place in the list.
+// ---- picture, GIF and code snippet rows ----
+// A picture whose file is not on hand yet: the row waits under its mask.
+CMessageItemBase* MediaBenchImageRow(DuiLib::CPaintManagerUI& pm, CListUIEx& list, int i) {
+  const ChatMessageInfo record = MediaBenchRecord(i, 1);
+  auto* row = MediaBenchPlace(new CImageMsgItemUI(&pm, nullptr, nullptr), list, record, i);
+  row->InitFromMessage(record.messageId, u"", u"", false);
+  row->UpdateMessage();
+  return row;
+}
+
+CMessageItemBase* MediaBenchGifRow(DuiLib::CPaintManagerUI& pm, CListUIEx& list, int i) {
+  const ChatMessageInfo record = MediaBenchRecord(i, 12);
+  auto* row = MediaBenchPlace(new CSessionGiphyMsgItemUI(&pm, nullptr, nullptr), list, record, i);
+  row->UpdateMessage(record.messageId, u"gif-bench");
+  return row;
+}
+
+// A snippet whose package is still to come: the row shows its waiting look.
+CMessageItemBase* MediaBenchSnippetRow(DuiLib::CPaintManagerUI& pm, CListUIEx& list, int i) {
+  ChatMessageInfo record = MediaBenchRecord(i, 13);
+  record.bodyText = (u"script-" + bench_sim::Number(i)).c_str();
+  auto* row = MediaBenchPlace(new CCodeSnippetMsgItemUI(&pm, nullptr), list, record, i);
+  row->SetMessageRecord(record);
+  row->UpdateMessage(false, 0);
+  return row;
+}
+
+// One media row of the mix, by its place in the list: files, pictures, GIFs and snippets in
+// turn.
 CMessageItemBase* MediaBenchRow(DuiLib::CPaintManagerUI& pm, CListUIEx& list, int i) {
-  return MediaBenchFileRow(pm, list, i);
+  switch (i % 4) {
+    case 1: return MediaBenchImageRow(pm, list, i);
+    case 2: return MediaBenchGifRow(pm, list, i);
+    case 3: return MediaBenchSnippetRow(pm, list, i);
+    default: return MediaBenchFileRow(pm, list, i);
+  }
 }
 
 int TurningRings(const std::vector<CMessageItemBase*>& rows) {
