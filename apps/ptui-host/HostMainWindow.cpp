@@ -447,6 +447,8 @@ DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
   return FindShownMessagePanel(&sessionId, facts);
 }
 
+DuiLib::CListUI* MessageListOf(DuiLib::CContainerUI* panel);
+
 void PrintShownPanelMeetState() {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = AnyShownMessagePanel(&facts);
@@ -539,9 +541,7 @@ std::optional<std::vector<std::string>> ShownRowsFrom(const std::u16string& sess
                                                       const std::u16string& topMessageId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
-  auto* list =
-      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
-            : nullptr;
+  DuiLib::CListUI* list = MessageListOf(panel);
   if (!list) return std::nullopt;
   facts->ShowMessageAtTop(topMessageId);
   pt::testing::PumpUntilIdle();
@@ -596,9 +596,7 @@ void PrintRowAfterEdit(const std::u16string& sessionId, const std::u16string& me
 bool PrintLinkPreviews(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
-  auto* list =
-      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
-            : nullptr;
+  DuiLib::CListUI* list = MessageListOf(panel);
   if (!list) return false;
   std::string entries;
   for (int i = 0; i < list->GetCount(); ++i) {

@@ -13,6 +13,7 @@ namespace host {
 
 DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
                                         IMessagePanelFacts** facts);
+DuiLib::CListUI* MessageListOf(DuiLib::CContainerUI* panel);
 
 namespace {
 
@@ -37,9 +38,7 @@ void PrintMediaRow(const IMediaRowFacts& facts) {
 void PrintMediaRows(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
-  auto* list =
-      panel ? dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"))
-            : nullptr;
+  DuiLib::CListUI* list = MessageListOf(panel);
   if (!list) return;
   std::printf("media rows of %s:\n", pt::Utf16ToUtf8(sessionId).c_str());
   const RECT view = list->GetPos();
