@@ -382,7 +382,10 @@ TEST_F(SnippetExportEditorTest, InvalidUtf8InTheEditorIsAQuestionMark) {
   SetText(edit, "a\x80\xC3(\xF4\x90\x80\x80\xE9\x80\x80\x80\x80\x80z");
   std::string out;
   ASSERT_TRUE(ExportSnippetRtf(edit, out));
-  EXPECT_NE(out.find("a\\u63?\\u63?(\\u63?\\u63?z}"), std::string::npos) << out;
+  // The editor steps over an invalid sequence a byte at a time; E9 80 80 is U+9000.
+  EXPECT_NE(out.find("a\\u63?\\u63?(\\u63?\\u63?\\u63?\\u63?\\u-28672?\\u63?\\u63?\\u63?z}"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace
