@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chat/input/snippet/ClientDataFolder.h"
@@ -49,6 +50,10 @@ TEST(PropSetFileText, LinesJoinCommentsSectionsAndConditions) {
       {"also over CR LF", "a=one\\\r\ntwo\r\nb=3", {}, "a", "onetwo"},
       {"a doubled line end after it ends the line", "a=one\\\n\ntwo=2\n", {}, "a", "one"},
       {"so the next line is a key of its own", "a=one\\\n\ntwo=2\n", {}, "two", "2"},
+      {"as does a doubled CR", "a=one\\\r\rtwo=2\r", {}, "a", "one"},
+      {"and CR LF before another line end", "a=one\\\r\n\ntwo=2\n", {}, "a", "one"},
+      {"LF then CR is no empty line: it joins", "a=one\\\n\rtwo\n", {}, "a", "onetwo"},
+      {"a backslash elsewhere stays", "a=C:\\x\\y\n", {}, "a", "C:\\x\\y"},
       {"blanks before the key and the equals sign", " \t key \t= value \n", {}, "key", " value "},
       {"a line without an equals sign is 1", "flag\n", {}, "flag", "1"},
       {"a later line replaces an earlier one", "a=1\na=2\n", {}, "a", "2"},
@@ -198,6 +203,99 @@ TEST_F(PropSetFileTest, BrokenAndOversizedPropertiesGiveDefaults) {
     doubling.Set(("v" + std::to_string(i)).c_str(), (ref + ref).c_str());
   }
   EXPECT_LE(doubling.GetExpanded("v8").size(), kPropSetMaxExpanded);
+}
+
+TEST(PropSetFileText, ScaledNumbersAndSizesEndAtThe32BitRange) {
+  PropSetFile props = ReadProps(
+      "ScaleFactor=1000\nbig=$(scale 2147483647)\nlow=$(scale -2147483648)\nten=$(scale 1)\n"
+      "n=99999999999999999999\n");
+  EXPECT_EQ(props.GetExpanded("big"), "2147483647");
+  EXPECT_EQ(props.GetExpanded("low"), "-2147483648");
+  EXPECT_EQ(props.GetExpanded("ten"), "10");
+  EXPECT_EQ(props.GetNumber("big", 0), 2147483647);
+  EXPECT_EQ(props.GetNumber("n", 0), 2147483647);
+
+  struct Row {
+    const char* definition;
+    float fractionalSize;
+    int size;
+  } rows[] = {{"size:1e40", 2147483648.0f, 2147483647},
+              {"size:-1e40", -2147483648.0f, -2147483647 - 1},
+              {"size:inf", 2147483648.0f, 2147483647},
+              {"size:nan", 0.0f, 0},
+              {"size:large", 0.0f, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.definition);
+    const StyleSpec style(row.definition);
+    EXPECT_EQ(style.fractionalSize, row.fractionalSize);
+    EXPECT_EQ(style.size, row.size);
+    EXPECT_EQ(style.specified, kStyleSpecSize);
+  }
+}
+
+TEST(PropSetFileText, AChainOfReferencesEndsWhereItsBudgetDoes) {
+  // k0 refers to k1 and so on; the last key holds the text. A chain of 200 references fits
+  // in the 200 replacements; a longer one keeps the reference its budget did not reach.
+  for (int depth : {201, 202, 2000}) {
+    SCOPED_TRACE(depth);
+    PropSetFile props;
+    for (int i = 0; i + 1 < depth; ++i)
+      props.Set(("k" + std::to_string(i)).c_str(), ("$(k" + std::to_string(i + 1) + ")").c_str());
+    props.Set(("k" + std::to_string(depth - 1)).c_str(), "end");
+    EXPECT_EQ(props.GetExpanded("k0"), depth == 201 ? "end" : "$(k201)");
+    EXPECT_EQ(props.GetNumber("k0", 5), 0) << "what is left is no number";
+  }
+}
+
+TEST(SnippetText, ColoursReadOnlyTheCharactersTheTextHas) {
+  struct Row {
+    const char* text;
+    COLORREF colour;
+  } rows[] = {
+      {"#ff0000", 0x0000FF},
+      {"#0000FF", 0xFF0000},
+      {"#FFDADA;", 0xDADAFF},
+      {"#1", 0x000010},
+      {"#12345", 0x503412},
+      {"#GGHHII", 0},
+      {"#1G2H3I", 0x302010},
+      {"#", 0},
+      {"", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(ParseColour(row.text), row.colour);
+  }
+  EXPECT_EQ(ParseColour(nullptr), 0u);
+  // A view that ends before the text's zero is not read past its end either.
+  EXPECT_EQ(HexByte(std::string_view("#ABCDEF", 4), 3), 0xC0);
+  EXPECT_EQ(HexByte("#AB", 7), 0);
+  EXPECT_EQ(EscapeForShell("a \"b\";\\x|y"), "a\\ \\\"b\\\"\\;\\\\x\\|y");
+  const std::string special = " !\"$&'(),:;<=>[\\]^`{|}";
+  ASSERT_EQ(special.size(), 22u);
+  EXPECT_EQ(EscapeForShell(special + "az09_-.").size(), 2 * special.size() + 7);
+}
+
+TEST_F(PropSetFileTest, AFileAbove16MiBIsRefusedBeforeItIsRead) {
+  struct Row {
+    const char* name;
+    size_t size;
+    bool read;
+  } rows[] = {{"16 MiB", 16u << 20, true}, {"17 MiB", 17u << 20, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string text = "first=1\n";
+    text.resize(row.size, '#');
+    PropSetFile props;
+    props.Set("kept", "1");
+    EXPECT_EQ(props.ReadFile(Write("big.properties", text).c_str(), {}), row.read);
+    EXPECT_EQ(props.Get("first"), row.read ? "1" : "");
+    EXPECT_EQ(props.Get("kept"), "1");
+  }
+  EXPECT_FALSE(PropSetFile().ReadFile(nullptr, {}));
+  EXPECT_EQ(GetFileSize64(INVALID_HANDLE_VALUE), 0u);
+  char byte = 0;
+  EXPECT_EQ(ReadFileBytes(INVALID_HANDLE_VALUE, &byte, 1), 0u);
 }
 
 TEST_F(PropSetFileTest, TheStagedPropertyFileDefinesTheThreeLanguages) {

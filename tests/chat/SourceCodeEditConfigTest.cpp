@@ -160,7 +160,9 @@ TEST_F(SourceCodeEditConfigTest, StylesComeFromTheSharedAndTheLanguagesDefinitio
   Configure({{"style.*.40", "fore:#0A0B0C,italics"},
              {"style.*.255", "underlined"},
              {"style.*.256", "fore:#010203"},
-             {"style.cpp.40", "back:#FFEEDD"}},
+             {"style.cpp.40", "back:#FFEEDD"},
+             {"style.cpp.41", "size:1e40"},
+             {"style.cpp.42", "size:-1e40"}},
             u".cpp");
   const int defaultStyleBefore = StyleCalls(SCI_STYLESETCHARACTERSET, STYLE_DEFAULT);
   const int lastBefore = StyleCalls(SCI_STYLESETCHARACTERSET, 256);
@@ -176,6 +178,8 @@ TEST_F(SourceCodeEditConfigTest, StylesComeFromTheSharedAndTheLanguagesDefinitio
   EXPECT_EQ(Setting(SCI_STYLESETITALIC, 40), 1);
   EXPECT_EQ(Setting(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT), 1000);
   EXPECT_EQ(Setting(SCI_STYLESETSIZEFRACTIONAL, 7), 1000) << "every style takes the default's";
+  EXPECT_EQ(Setting(SCI_STYLESETSIZEFRACTIONAL, 41), 2147483647) << "a huge size ends at the edge";
+  EXPECT_EQ(Setting(SCI_STYLESETSIZEFRACTIONAL, 42), -2147483647 - 1);
 
   // The exporters' records: the shared definition overlaid with the language's.
   const StyleSpec keyword = edit->GetStyleDefinition(5);

@@ -1,5 +1,7 @@
 #include "chat/input/snippet/PropSetFile.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -32,18 +34,6 @@ bool PropPatternMatches(const std::string& pattern, const std::string& fileName)
   return pattern.back() == '*' && PropEqualNoCase(pattern.data(), fileName.data(), n - 1);
 }
 
-// A backslash before each character a shell treats specially.
-std::string EscapeForShell(const std::string& text) {
-  static const char kSpecial[] = " !\"$&'(),:;<=>[\\]^`{|}";
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (char c : text) {
-    if (std::strchr(kSpecial, c) && c != '\0') escaped.push_back('\\');
-    escaped.push_back(c);
-  }
-  return escaped;
-}
-
 // The next line of a property text, joined over backslashed line ends; `tooLong` when it
 // had more than kPropSetMaxLine bytes, of which only the first are kept. A doubled line end
 // after a backslash ends the line instead of joining it.
@@ -59,8 +49,12 @@ void ReadJoinedLine(const char*& at, const char* end, std::string& line, bool& t
       return;
     }
     if (c == '\\' && at < end && (*at == '\r' || *at == '\n')) {
-      const char* next = at + (*at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1);
-      continuation = !(next < end && (*next == '\r' || *next == '\n'));
+      // CR CR, LF LF, or CR LF and another line end: an empty line follows, which the
+      // backslash does not join over.
+      const bool pair = *at == '\r' && at + 1 < end && at[1] == '\n';
+      const bool doubled =
+          pair ? at + 2 < end && (at[2] == '\r' || at[2] == '\n') : at + 1 < end && at[1] == *at;
+      continuation = !doubled;
       continue;
     }
     continuation = false;
@@ -133,7 +127,9 @@ std::string PropSetFile::ResolveVariable(const std::string& text) const {
   if (PropStartsWith(text, "scale ")) {
     const int factor = GetNumber("ScaleFactor", 100);
     if (factor == 100) return text.substr(6);
-    return std::to_string(static_cast<long long>(TextToInt(text.c_str() + 6)) * factor / 100);
+    // Both numbers are 32-bit; their product is not, and the scaled size ends at the range.
+    const long long scaled = static_cast<long long>(TextToInt(text.c_str() + 6)) * factor / 100;
+    return IntToText(static_cast<int>(std::clamp<long long>(scaled, INT_MIN, INT_MAX)));
   }
   return {};
 }
@@ -251,21 +247,20 @@ void PropSetFile::ReadText(const char* bytes, size_t length, const ModuleFilter&
 }
 
 bool PropSetFile::ReadFile(const WCHAR* path, const ModuleFilter& filter) {
+  if (!path) return false;
   HANDLE file = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size{};
-  const bool sized = ::GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
-                     static_cast<unsigned long long>(size.QuadPart) <= kPropSetMaxFile;
+  const unsigned long long size = GetFileSize64(file);
   std::vector<char> buffer;
   DWORD read = 0;
-  bool ok = false;
-  if (sized) {
-    buffer.resize(size_t(size.QuadPart) + 1);
-    ok = ::ReadFile(file, buffer.data(), DWORD(size.QuadPart), &read, nullptr) && read > 0;
+  // No property file comes near the limit; a bigger one is refused before it is read.
+  if (size > 0 && size <= kPropSetMaxFile) {
+    buffer.resize(size_t(size) + 1);
+    read = ReadFileBytes(file, buffer.data(), DWORD(size));
   }
   ::CloseHandle(file);
-  if (!ok) return false;
+  if (read == 0) return false;
   const char* bytes = buffer.data();
   size_t length = read;
   if (length >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
@@ -274,4 +269,16 @@ bool PropSetFile::ReadFile(const WCHAR* path, const ModuleFilter& filter) {
   }
   ReadText(bytes, length, filter);
   return true;
+}
+
+DWORD ReadFileBytes(HANDLE file, void* buffer, DWORD count) {
+  if (count == 0 || !buffer) return 0;
+  DWORD read = 0;
+  return ::ReadFile(file, buffer, count, &read, nullptr) ? read : 0;
+}
+
+unsigned long long GetFileSize64(HANDLE file) {
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file, &size) || size.QuadPart < 0) return 0;
+  return static_cast<unsigned long long>(size.QuadPart);
 }

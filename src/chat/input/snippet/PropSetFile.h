@@ -18,7 +18,7 @@
 #include "win32/WinTypes.h"
 
 constexpr size_t kPropSetMaxLine = 256 * 1024;
-constexpr size_t kPropSetMaxFile = 64 * 1024 * 1024;
+constexpr size_t kPropSetMaxFile = 16 * 1024 * 1024;
 constexpr size_t kPropSetMaxExpanded = 1024 * 1024;
 
 // Which module sections of a file apply: with includes, only those named; else all but the
@@ -80,3 +80,9 @@ class PropSetFile {
   std::map<std::string, std::string> m_entries;
   PropSetFile* m_parent = nullptr;
 };
+
+// One read of `count` bytes from an open file: the bytes read, 0 for a count of 0 or a
+// failed read.
+DWORD ReadFileBytes(HANDLE file, void* buffer, DWORD count);
+// The open file's size in bytes; 0 when it cannot be had.
+unsigned long long GetFileSize64(HANDLE file);

@@ -31,6 +31,32 @@ int TextToInt(const char* text) {
   return static_cast<int>(value);
 }
 
+int HexByte(std::string_view text, size_t position) {
+  auto digit = [&](size_t at) {
+    const int value = at < text.size() ? SnippetHexDigit(text[at]) : -1;
+    return value < 0 ? 0 : value;
+  };
+  return digit(position) * 16 + digit(position + 1);
+}
+
+COLORREF ParseColour(const char* text) {
+  if (!text || !*text) return 0;
+  const std::string_view colour(text);
+  return COLORREF(HexByte(colour, 1)) | COLORREF(HexByte(colour, 3)) << 8 |
+         COLORREF(HexByte(colour, 5)) << 16;
+}
+
+std::string EscapeForShell(std::string_view text) {
+  static constexpr std::string_view kSpecial = " !\"$&'(),:;<=>[\\]^`{|}";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    if (kSpecial.find(c) != std::string_view::npos) escaped.push_back('\\');
+    escaped.push_back(c);
+  }
+  return escaped;
+}
+
 std::string IntToText(int value) {
   char text[16];
   std::snprintf(text, sizeof(text), "%0d", value);

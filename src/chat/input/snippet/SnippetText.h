@@ -4,6 +4,7 @@
 // decimal text of a number. Property files are data from outside the module, so every
 // reader here answers a value for any text.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@
 int TextToInt(const char* text);
 // "%0d" of the value.
 std::string IntToText(int value);
+// The value of the two hexadecimal digits at `position` and the one after it. A character
+// that is no digit, or that the text does not have, counts 0: a short text is never read
+// past its end.
+int HexByte(std::string_view text, size_t position);
+// A Windows colour value (red in bits 0-7, green 8-15, blue 16-23) of a "#RRGGBB" text, by
+// the digit pairs at positions 1, 3 and 5 (HexByte); 0 for a null or empty text.
+COLORREF ParseColour(const char* text);
+// The text with a backslash before each character a shell treats specially.
+std::string EscapeForShell(std::string_view text);
 // A Windows colour value (red in bits 0-7, green 8-15, blue 16-23) of a leading character
 // followed by six hexadecimal digits (two each for red, green and blue; what follows them
 // is not read). `fallback` for a null or empty text, a shorter one, or one with a

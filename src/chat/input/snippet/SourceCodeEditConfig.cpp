@@ -2,6 +2,7 @@
 // line-number margin, the style records of the exporters, and the automatic indentation
 // that runs while the user types.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -313,7 +314,11 @@ void CSourceCodeEdit::ApplyStyleDefinition(int style, const StyleSpec& spec) {
   if (specified & kStyleSpecFore) Send(SCI_STYLESETFORE, s, ColourFromText(spec.fore.c_str(), 0));
   if (specified & kStyleSpecBack) Send(SCI_STYLESETBACK, s, ColourFromText(spec.back.c_str(), 0));
   if (specified & kStyleSpecSize) {
-    const int hundredths = static_cast<int>(spec.fractionalSize * 100.0f);
+    // A size from the file may lie near the 32-bit edge; its hundredths end there too.
+    const float scaled = spec.fractionalSize * 100.0f;
+    const int hundredths = scaled >= 2147483648.0f    ? INT_MAX
+                           : scaled <= -2147483648.0f ? INT_MIN
+                                                      : static_cast<int>(scaled);
     Send(SCI_STYLESETSIZEFRACTIONAL, s, GetManager() ? ToPixel(hundredths) : hundredths);
   }
   if (specified & kStyleSpecEolFilled) Send(SCI_STYLESETEOLFILLED, s, spec.eolFilled ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "chat/input/snippet/StyleSpec.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -9,11 +10,19 @@
 
 namespace {
 
-// The truncated points of a size; sizes no editor could show end at the 32-bit range.
+// A size as the runtime library reads it, kept within the 32-bit range so that neither the
+// fractional size nor its whole points overflow; a text that is no number reads 0.
+float StyleSizeFromText(const char* text) {
+  const double points = std::atof(text);
+  if (std::isnan(points)) return 0.0f;
+  return static_cast<float>(std::clamp(points, double(INT_MIN), double(INT_MAX)));
+}
+
+// The whole points of a fractional size, truncated toward 0; INT_MAX as a float is 2^31,
+// just past the range, and answers INT_MAX.
 int StyleSizeToInt(float points) {
-  if (std::isnan(points)) return 0;
-  if (points >= 2147483520.0f) return 2147483520;
-  if (points <= -2147483520.0f) return -2147483520;
+  if (points >= 2147483648.0f) return INT_MAX;
+  if (points <= -2147483648.0f) return INT_MIN;
   return static_cast<int>(points);
 }
 
@@ -49,7 +58,7 @@ bool StyleSpec::Parse(const char* definition) {
       (name == "fore" ? fore : back) = value;
       specified |= name == "fore" ? kStyleSpecFore : kStyleSpecBack;
     } else if (name == "size" && hasValue) {
-      fractionalSize = static_cast<float>(std::atof(value.c_str()));
+      fractionalSize = StyleSizeFromText(value.c_str());
       size = StyleSizeToInt(fractionalSize);
       specified |= kStyleSpecSize;
     } else if (name == "eolfilled" || name == "noteolfilled") {

@@ -1,9 +1,11 @@
 // A property file of the code editor: read with a module filter, then every key the text
-// names is expanded plainly and by file name, read as a number, a colour and a style.
-// Expansions never grow past the limit, nothing reads past a text, and a second reading of
-// the same text into a copy answers the same values.
+// names is expanded plainly and by file name, read as a number, a colour and a style. The
+// whole input is also one style definition and one colour text. Expansions never grow past
+// the limit, nothing reads past a text, and a second reading of the same text into a copy
+// answers the same values.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,6 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   props.SetParent(&parent);
   props.ReadText(text.data(), text.size(), filter);
   PropSetFile copy = props;
+
+  // The input's first line as a style definition, and its start as a colour text.
+  const std::string firstLine = text.substr(0, std::min(text.find('\n'), size_t(4096)));
+  StyleSpec whole;
+  PTUI_FUZZ_CHECK(whole.Parse(firstLine.c_str()) == (firstLine.c_str()[0] != '\0'),
+                  "only an empty definition is refused");
+  PTUI_FUZZ_CHECK((whole.specified & ~0x7FF) == 0, "a style bit outside the record");
+  PTUI_FUZZ_CHECK(
+      !std::isnan(whole.fractionalSize) && std::fabs(whole.fractionalSize) <= 2147483648.0f,
+      "a size outside the 32-bit range");
+  const COLORREF colour = ParseColour(firstLine.c_str());
+  PTUI_FUZZ_CHECK((colour & 0xFF000000u) == 0, "a colour past its three bytes");
+  PTUI_FUZZ_CHECK(HexByte(firstLine, firstLine.size()) == 0, "a pair past the end counts 0");
 
   for (const std::string& key : PropFuzzKeys(text)) {
     const std::string value = props.Get(key.c_str());
