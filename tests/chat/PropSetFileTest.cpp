@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "chat/input/snippet/ClientDataFolder.h"
@@ -267,9 +266,8 @@ TEST(SnippetText, ColoursReadOnlyTheCharactersTheTextHas) {
     EXPECT_EQ(ParseColour(row.text), row.colour);
   }
   EXPECT_EQ(ParseColour(nullptr), 0u);
-  // A view that ends before the text's zero is not read past its end either.
-  EXPECT_EQ(HexByte(std::string_view("#ABCDEF", 4), 3), 0xC0);
-  EXPECT_EQ(HexByte("#AB", 7), 0);
+  EXPECT_EQ(HexByte("C"), 0xC0) << "a missing digit counts 0";
+  EXPECT_EQ(HexByte(""), 0);
   EXPECT_EQ(EscapeForShell("a \"b\";\\x|y"), "a\\ \\\"b\\\"\\;\\\\x\\|y");
   const std::string special = " !\"$&'(),:;<=>[\\]^`{|}";
   ASSERT_EQ(special.size(), 22u);

@@ -382,7 +382,8 @@ TEST_F(SnippetExportEditorTest, InvalidUtf8InTheEditorIsAQuestionMark) {
   SetText(edit, "a\x80\xC3(\xF4\x90\x80\x80\xE9\x80\x80\x80\x80\x80z");
   std::string out;
   ASSERT_TRUE(ExportSnippetRtf(edit, out));
-  // The editor steps over an invalid sequence a byte at a time; E9 80 80 is U+9000.
+  // The editor steps over a byte that starts no whole character (a code point past
+  // U+10FFFF starts none) one byte at a time; the three-byte character after them stays.
   EXPECT_NE(out.find("a\\u63?\\u63?(\\u63?\\u63?\\u63?\\u63?\\u-28672?\\u63?\\u63?\\u63?z}"),
             std::string::npos)
       << out;

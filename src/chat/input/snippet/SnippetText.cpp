@@ -31,19 +31,16 @@ int TextToInt(const char* text) {
   return static_cast<int>(value);
 }
 
-int HexByte(std::string_view text, size_t position) {
-  auto digit = [&](size_t at) {
-    const int value = at < text.size() ? SnippetHexDigit(text[at]) : -1;
-    return value < 0 ? 0 : value;
-  };
-  return digit(position) * 16 + digit(position + 1);
-}
-
 COLORREF ParseColour(const char* text) {
   if (!text || !*text) return 0;
-  const std::string_view colour(text);
-  return COLORREF(HexByte(colour, 1)) | COLORREF(HexByte(colour, 3)) << 8 |
-         COLORREF(HexByte(colour, 5)) << 16;
+  COLORREF colour = 0;
+  const char* pair = text + 1;
+  for (int shift = 0; shift < 24; shift += 8) {
+    colour |= COLORREF(HexByte(pair)) << shift;
+    // On to the next pair, stopping at the terminating zero.
+    for (int step = 0; step < 2 && *pair; ++step) ++pair;
+  }
+  return colour;
 }
 
 std::string EscapeForShell(std::string_view text) {

@@ -16,12 +16,9 @@
 int TextToInt(const char* text);
 // "%0d" of the value.
 std::string IntToText(int value);
-// The value of the two hexadecimal digits at `position` and the one after it. A character
-// that is no digit, or that the text does not have, counts 0: a short text is never read
-// past its end.
-int HexByte(std::string_view text, size_t position);
 // A Windows colour value (red in bits 0-7, green 8-15, blue 16-23) of a "#RRGGBB" text, by
-// the digit pairs at positions 1, 3 and 5 (HexByte); 0 for a null or empty text.
+// the digit pairs at positions 1, 3 and 5 (HexByte); a pair the text is too short for counts
+// 0, and the text is never read past its end. 0 for a null or empty text.
 COLORREF ParseColour(const char* text);
 // The text with a backslash before each character a shell treats specially.
 std::string EscapeForShell(std::string_view text);
