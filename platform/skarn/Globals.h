@@ -23,4 +23,7 @@ extern std::u16string g_strDefaultFont_Tahoma;
 extern std::u16string g_strAll;
 extern std::u16string g_strAtAll;
 
+// The name of a document that has none of its own ("Untitled").
+extern std::u16string g_strUntitled;
+
 }  // namespace Skarn
