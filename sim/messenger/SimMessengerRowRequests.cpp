@@ -13,6 +13,7 @@
 #include "vadorar/FileSystem.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "win32/WinBase.h"
 
 namespace sim {
 

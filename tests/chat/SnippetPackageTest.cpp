@@ -20,6 +20,9 @@
 #include "chat/input/snippet/SnippetDescription.h"
 #include "chat/services/ChatDataManager.h"
 #include "module/ModuleAccessors.h"
+#include "win32/Path.h"
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
 
 namespace {
 
