@@ -37,6 +37,11 @@ bool SimMessenger::DownloadFileByUrl(const WCHAR* address, const WCHAR* target, 
   const std::u16string to = target ? target : u"";
   calls_.Add("DownloadFileByUrl", url, to, kind, flagA, flagB);
   auto entry = downloadTable_.find(url);
+  if (entry == downloadTable_.end()) {
+    // A build product is served whatever query follows its address.
+    entry = downloadTable_.find(url.substr(0, url.find(u'?')));
+    if (entry != downloadTable_.end() && entry->second.built.empty()) entry = downloadTable_.end();
+  }
   if (!IsWebAddress(url) || to.empty() || entry == downloadTable_.end()) return false;
   RunningDownload download;
   download.address = url;

@@ -158,13 +158,13 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
 SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;
-  // The code editor's package, at the address the app module gives for its component.
-  if (const std::u16string address = CodeEditorPackageAddress();
-      !address.empty() && !downloadTable_.count(address)) {
+  // The code editor's package, at the address the app module gives for its component (the
+  // server reads no query, so a wrong checksum there still fetches the package).
+  if (!downloadTable_.count(kCodeEditorPackageAddress)) {
     SimDownloadData package;
-    package.address = address;
+    package.address = kCodeEditorPackageAddress;
     package.built = kCodeEditorPackage;
-    downloadTable_[address] = package;
+    downloadTable_[package.address] = package;
   }
   devices_ = data.devices;
   for (const SimGifData& g : data.gifs) {

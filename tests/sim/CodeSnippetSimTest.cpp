@@ -121,9 +121,18 @@ TEST_F(CodeSnippetSimTest, TheComponentAddressCarriesThePackagesChecksumAndServe
   EXPECT_EQ(sink.seen.back(), "finished 0");
   EXPECT_EQ(Bytes(pt::ToNativePath(target)), package);
 
-  // Without the checksum the address is no address of the server.
-  EXPECT_FALSE(host_->Messenger().DownloadFileByUrl(sim::kCodeEditorPackageAddress, target.c_str(),
-                                                    1, downloadId, 0, 0));
+  // The server reads no query: an address with another checksum fetches the same package
+  // (the client's check refuses it), and another query of another file is no address.
+  sink.seen.clear();
+  ASSERT_TRUE(host_->Messenger().DownloadFileByUrl(
+      u"https://files.example.com/CodeSnippet.zip?checkSum=0123", target.c_str(), 1, downloadId, 0,
+      0));
+  Pump();
+  EXPECT_EQ(sink.seen.back(), "finished 0");
+  EXPECT_EQ(Bytes(pt::ToNativePath(target)), package);
+  EXPECT_FALSE(host_->Messenger().DownloadFileByUrl(
+      u"https://files.example.com/emoji-pack.zip?checkSum=0123", target.c_str(), 1, downloadId, 0,
+      0));
 }
 
 constexpr const char* kEditData = R"({
