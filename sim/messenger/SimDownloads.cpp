@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sim/SimComponents.h"
 #include "sim/SimDiskFiles.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
@@ -36,6 +37,11 @@ bool SimMessenger::DownloadFileByUrl(const WCHAR* address, const WCHAR* target, 
   const std::u16string to = target ? target : u"";
   calls_.Add("DownloadFileByUrl", url, to, kind, flagA, flagB);
   auto entry = downloadTable_.find(url);
+  if (entry == downloadTable_.end()) {
+    // A build product is served whatever query follows its address.
+    entry = downloadTable_.find(url.substr(0, url.find(u'?')));
+    if (entry != downloadTable_.end() && entry->second.built.empty()) entry = downloadTable_.end();
+  }
   if (!IsWebAddress(url) || to.empty() || entry == downloadTable_.end()) return false;
   RunningDownload download;
   download.address = url;
@@ -48,6 +54,10 @@ bool SimMessenger::DownloadFileByUrl(const WCHAR* address, const WCHAR* target, 
   }
   if (!entry->second.file.empty() && !ReadDataFile(entry->second.file, download.bytes)) {
     OutputDebugStringA("sim: a download's data file is missing\n");
+    return false;
+  }
+  if (!entry->second.built.empty() && !ReadBuiltProduct(entry->second.built, download.bytes)) {
+    OutputDebugStringA("sim: a download's build product is missing\n");
     return false;
   }
   requestId = std::u16string(pt::Utf8ToUtf16(std::to_string(++downloadCounter_)));
