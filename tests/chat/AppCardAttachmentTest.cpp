@@ -366,6 +366,8 @@ TEST_F(AppCardAttachmentTest, FootersShowTextAndTimeStyledOrPlainWithTheirIcon) 
     EXPECT_EQ(CardStr(spoken), rows[i].text + u".\r\n");
   }
   EXPECT_TRUE(CardItemsOf<CAppTemplateFooterItem>(sections[7]).empty()) << "no footer, no item";
+  EXPECT_EQ(CardStr(sections[0]->GetCopyText()), u"a\r\ntext 03/05/2021 02:07 PM")
+      << "the copy text ends with the footer's text and time";
 
   // The icon arrived: the footer is as tall as the taller of its text and its padded icon.
   CAppTemplateFooterItem* withIcon = CardItemsOf<CAppTemplateFooterItem>(sections[6])[0];
