@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "MessagePanelFixture.h"
+#include "AppCardFixture.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateAttachmentItem.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-constexpr WCHAR kFilesChat[] = u"alex@sim.local";
 // 2021-03-05 13:07 UTC: 02:07 PM in the fixture's Central European zone.
 constexpr long long kWinterTime = 1614949620000;
 // 2021-07-05 12:07 UTC: 02:07 PM there in summer time.
@@ -86,32 +84,14 @@ DuiLib::CLabelUI* TileLabel(DuiLib::CContainerUI* item, const WCHAR* name) {
   return dynamic_cast<DuiLib::CLabelUI*>(item->FindSubControl(name));
 }
 
-class AppCardAttachmentTest : public pt::test::MessagePanelFixture {
+class AppCardAttachmentTest : public pt::test::AppCardFixture {
  protected:
-  bool EditDataSet(Json::Value& root) override {
-    Json::Value cards;
-    std::istringstream in(kFileCards);
-    std::string errors;
-    if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &cards, &errors)) return false;
-    for (const std::string& id : cards.getMemberNames()) root["cards"][id] = cards[id];
-    return true;
-  }
-  void SetUp() override {
-    MessagePanelFixture::SetUp();
-    if (HasFatalFailure()) return;
-    panel = Open(kFilesChat);
-    ASSERT_NE(panel, nullptr);
-  }
-  // The card row the buddy just sent, its downloads run; null when the list shows none.
-  CAppTemplateMsgItemUI* Deliver(const WCHAR* cardId) {
-    const std::u16string messageId = Host().Script().DeliverCard(kFilesChat, cardId);
-    EXPECT_FALSE(messageId.empty()) << "the sim delivers the card";
-    for (int i = 0; i < 20; ++i) Pump();
-    return dynamic_cast<CAppTemplateMsgItemUI*>(
-        panel->GetListHelper().FindMessageItem(messageId.c_str()));
-  }
+  AppCardAttachmentTest() : AppCardFixture(kFileCards) {}
+  // The downloads of the card's pictures run in a few pumps.
+  static constexpr int kDownloadPumps = 20;
+
   CAppTemplateSubBody* FirstSection(const WCHAR* cardId) {
-    CAppTemplateMsgItemUI* card = Deliver(cardId);
+    CAppTemplateMsgItemUI* card = Deliver(cardId, kDownloadPumps);
     if (!card) return nullptr;
     const auto sections = AppCardTestApi(card).Sections();
     return sections.empty() ? nullptr : sections[0];
@@ -120,8 +100,6 @@ class AppCardAttachmentTest : public pt::test::MessagePanelFixture {
     Skarn::ForgetLastClick();
     control->GetManager()->SendNotify(control, DUI_MSGTYPE_CLICK);
   }
-
-  CChatMsgPanel* panel = nullptr;
 };
 
 TEST_F(AppCardAttachmentTest, RunsOfAttachmentsStandUnderHeadersThatCountThem) {
@@ -333,7 +311,7 @@ TEST(AppCardFooterTime, IsThePlainLocalTimeOfTheInstant) {
 }
 
 TEST_F(AppCardAttachmentTest, FootersShowTextAndTimeStyledOrPlainWithTheirIcon) {
-  CAppTemplateMsgItemUI* card = Deliver(u"footers");
+  CAppTemplateMsgItemUI* card = Deliver(u"footers", kDownloadPumps);
   ASSERT_NE(card, nullptr);
   const auto sections = AppCardTestApi(card).Sections();
   ASSERT_EQ(sections.size(), 8u);

@@ -132,22 +132,12 @@ void CAppTemplateFooterItem::OnIconDownloaded(void* context, const WCHAR* localP
 }
 
 void CAppTemplateFooterItem::RequestInlineImages() {
-  CDownloadFileByUrlMgr* downloads = CardUrlDownloads();
-  if (!downloads) return;
-  for (const RichTextSegment& segment : m_segments) {
-    const Vrel::CStringW url(segment.link.View());
-    if (url.IsEmpty() || m_pendingImages.count(url)) continue;
-    Vrel::CStringW requestId;
-    const Vrel::CStringW path =
-        downloads->RequestDownload(url, &CAppTemplateFooterItem::OnImageDownloaded, this, requestId,
-                                   0, FALSE, Vrel::CStringW(), 0);
-    if (!path.IsEmpty()) {
-      richtext::InsertInlineImage(m_pEditInfo, segment.start, segment.end, false, path);
-      NeedUpdate();
-    } else if (!requestId.IsEmpty()) {
-      m_pendingImages[url] = requestId;
-    }
-  }
+  RequestCardInlineImages(m_segments, m_pendingImages, &CAppTemplateFooterItem::OnImageDownloaded,
+                          this, [this](const RichTextSegment& segment, const Vrel::CStringW& path) {
+                            richtext::InsertInlineImage(m_pEditInfo, segment.start, segment.end,
+                                                        false, path);
+                            NeedUpdate();
+                          });
 }
 
 void CAppTemplateFooterItem::InsertImageFor(const Vrel::CStringW& url, const Vrel::CStringW& path) {
