@@ -23,6 +23,8 @@
 #include "sim/SimScript.h"
 #include "skarn/ClickGuard.h"
 #include "support/module/AppCardTestApi.h"
+#include "testing/Accessibility.h"
+#include "testing/Desktop.h"
 #include "testing/Shell.h"
 
 namespace {
@@ -143,6 +145,8 @@ TEST_F(AppCardAttachmentTest, FoldingHidesOnlyItsOwnRunAndTellsTheState) {
     for (int i = 0; i < column->GetCount(); ++i) shown.push_back(column->GetItemAt(i)->IsVisible());
     return shown;
   };
+  pt::testing::SetScreenReaderRunning(true);
+  pt::testing::ClearAccAnnouncements();
   Click(button);
   EXPECT_TRUE(headers[0]->IsCollapsed());
   EXPECT_EQ(visibility(), (std::vector<bool>{true, false, false, false, true, true, true, true}));
@@ -151,6 +155,10 @@ TEST_F(AppCardAttachmentTest, FoldingHidesOnlyItsOwnRunAndTellsTheState) {
   EXPECT_FALSE(headers[0]->IsCollapsed());
   EXPECT_EQ(visibility(), std::vector<bool>(8, true));
   EXPECT_EQ(CardStr(button->GetAccProxyObject()->GetSuffixName()), u"Expanded");
+  std::vector<std::u16string> heard;
+  for (const auto& said : pt::testing::AccAnnouncements()) heard.push_back(said.text);
+  EXPECT_EQ(heard, (std::vector<std::u16string>{u"Collapsed", u"Expanded"}));
+  pt::testing::SetScreenReaderRunning(false);
   // A click that repeats one just taken folds nothing.
   Click(button);
   button->GetManager()->SendNotify(button, DUI_MSGTYPE_CLICK);
