@@ -17,8 +17,8 @@ class IMessageTemplateText;
 }  // namespace ns_kavo_messager
 
 // The preview box's size, in pixels of the picture file.
-constexpr int kAttachmentPreviewWidth = 278;
-constexpr int kAttachmentPreviewHeight = 162;
+inline constexpr int kAttachmentPreviewWidth = 278;
+inline constexpr int kAttachmentPreviewHeight = 162;
 
 // The part of a width x height picture the preview shows (source) and where in the preview
 // box it goes (dest): a large picture covers the box, cut to its centre; one smaller than the
