@@ -296,6 +296,17 @@ TEST_F(AppCardAttachmentTest, HoverShowsTheDownloadLookAndAClickOpensTheLinkAsAL
   Vrel::CStringW spoken;
   tile->GetAccessibleText(spoken);
   EXPECT_EQ(CardStr(spoken), u"report.pdf 12 KB .\r\n");
+  // A click anywhere on the tile opens the link too.
+  DuiLib::CControlUI* name = tile->FindSubControl(u"txt_file_name");
+  const RECT at = name->GetPos();
+  HWND hwnd = tile->GetManager()->GetPaintWindow();
+  Skarn::ForgetLastClick();
+  pt::testing::MoveMouse(hwnd, (at.left + at.right) / 2, (at.top + at.bottom) / 2);
+  pt::testing::Click(hwnd, (at.left + at.right) / 2, (at.top + at.bottom) / 2);
+  for (int i = 0; i < 3; ++i) Pump();
+  ASSERT_EQ(pt::testing::ShellLaunches().size(), before + 2);
+  EXPECT_EQ(pt::testing::ShellLaunches().back().file, u"https://files.example.com/report.pdf");
+  EXPECT_TRUE(download->IsVisible()) << "the pointer rests over the tile";
 }
 
 TEST(AppCardFooterTime, IsThePlainLocalTimeOfTheInstant) {
