@@ -7,6 +7,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/items/cards/AppTemplateContentUI.h"
+#include "chat/items/cards/CardShellRequests.h"
 #include "chat/items/cards/ScrollCardControlIntoView.h"
 #include "chat/items/richtext/RichText.h"
 #include "chat/services/ChatDataManager.h"
@@ -25,9 +26,8 @@
 
 namespace {
 
-constexpr const WCHAR* kAttachmentShellExecute = u"asyncop_shellexecute";
-// "asyncop_shellexecute" opens its text as a link with this mode: an attachment's target is
-// an address, never a local file.
+// The shell request opens its text as a link with this mode: an attachment's target is an
+// address, never a local file.
 constexpr LPARAM kAttachmentOpenAsLink = 2;
 // The chat data manager's kind for an icon chosen by the file name's extension.
 constexpr int kIconByExtension = 100;
@@ -433,12 +433,8 @@ void CAppTemplateAttachmentItem::SetHoverLook(bool on) {
 }
 
 void CAppTemplateAttachmentItem::Open() {
-  if (!m_pManager || m_strLink.IsEmpty()) return;
-  // Sent from the tile, so the panel that shows it hands it to its page; the receiver takes
-  // the string over.
-  auto* link = new Vrel::CStringW(m_strLink);
-  m_pManager->SendNotify(this, kAttachmentShellExecute, reinterpret_cast<WPARAM>(link),
-                         kAttachmentOpenAsLink, true);
+  if (m_strLink.IsEmpty()) return;
+  SendCardShellRequest(m_pManager, m_strLink, kAttachmentOpenAsLink);
 }
 
 void CAppTemplateAttachmentItem::DoEvent(DuiLib::TEventUI& event) {
