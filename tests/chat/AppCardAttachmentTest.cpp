@@ -266,6 +266,13 @@ TEST_F(AppCardAttachmentTest, DownloadedPreviewsShowAndFailuresLeaveTheTileRound
     EXPECT_FALSE(tile->IsPreviewShown());
     EXPECT_EQ(back(tile).find(u"corner='0,0,12,12'"), std::u16string::npos);
   }
+  // A second card of the same picture finds it downloaded already.
+  CAppTemplateMsgItemUI* again = Deliver(u"previews");
+  ASSERT_NE(again, nullptr);
+  ASSERT_FALSE(AppCardTestApi(again).Sections().empty());
+  EXPECT_TRUE(CardItemsOf<CAppTemplateAttachmentItem>(AppCardTestApi(again).Sections()[0])
+                  .at(0)
+                  ->IsPreviewShown());
 }
 
 TEST_F(AppCardAttachmentTest, HoverShowsTheDownloadLookAndAClickOpensTheLinkAsALink) {
