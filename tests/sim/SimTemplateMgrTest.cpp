@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "host/IMessageTemplate.h"
+#include "host/IMessageTemplateAttachments.h"
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateField.h"
 #include "host/IMessageTemplateFields.h"
+#include "host/IMessageTemplateFileInfo.h"
 #include "host/IMessageTemplateHead.h"
 #include "host/IMessageTemplateMessage.h"
+#include "host/IMessageTemplateStyle.h"
 #include "host/IMessageTemplateSubBody.h"
+#include "host/IMessageTemplateText.h"
+#include "host/TemplateStyledSegment.h"
 #include "sim/SimTemplateMgr.h"
 
 namespace {
@@ -83,6 +88,52 @@ TEST(SimTemplateMgr, ACardMessageReadsItsOwnCopyOfTheCard) {
   EXPECT_EQ(value, u"in a section");
 }
 
+TEST(SimTemplateMgr, AttachmentsAndFootersAnswerWhatTheDataGives) {
+  sim::SimTemplateMgr mgr;
+  mgr.SetCards(ReadCards(R"({"cards": {"a": {"body": [{"elements": [
+      {"type": 4, "file": {"title": {"text": "notes", "style": {"italic": true}}},
+       "extension": "pdf", "size": 12288, "link": "https://l", "preview": "https://p"},
+      {"type": 4}],
+    "footer": {"text": "t", "icon": "https://i", "time": 5, "segments": [{"text": "s"}]}}]}}})"));
+  ASSERT_TRUE(mgr.AttachCard(u"s", u"m", u"a"));
+  std::vector<IMessageTemplateBase*> sections;
+  ASSERT_TRUE(mgr.GetTemplateMessage(u"s", u"m")->GetBody()->GetElements(sections));
+  auto* section = dynamic_cast<IMessageTemplateSubBody*>(sections.at(0));
+  ASSERT_NE(section, nullptr);
+  std::vector<TemplateStyledSegment> pieces;
+  ASSERT_TRUE(section->GetFooterStyledSegments(pieces));
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(std::u16string(pieces[0].text.View()), u"s");
+  std::vector<IMessageTemplateBase*> elements;
+  section->GetElements(elements);
+  ASSERT_EQ(elements.size(), 2u);
+  auto* full = dynamic_cast<IMessageTemplateAttachments*>(elements[0]);
+  auto* bare = dynamic_cast<IMessageTemplateAttachments*>(elements[1]);
+  ASSERT_NE(full, nullptr);
+  ASSERT_NE(bare, nullptr);
+  ASSERT_NE(full->GetFileInfo(), nullptr);
+  IMessageTemplateText* title = full->GetFileInfo()->GetTitle();
+  ASSERT_NE(title, nullptr);
+  std::u16string text;
+  ASSERT_TRUE(title->GetText(text));
+  EXPECT_EQ(text, u"notes");
+  int italic = 0;
+  ASSERT_NE(title->GetStyle(), nullptr);
+  title->GetStyle()->GetItalic(italic);
+  EXPECT_EQ(italic, 1);
+  EXPECT_EQ(full->GetFileInfo()->GetDescription(), nullptr);
+  ULONGLONG size = 0;
+  EXPECT_TRUE(full->GetFileSize(size));
+  EXPECT_EQ(size, 12288u);
+  ASSERT_TRUE(full->GetPreviewUrl(text));
+  EXPECT_EQ(text, u"https://p");
+  // What the data leaves out cannot be read.
+  EXPECT_EQ(bare->GetFileInfo(), nullptr);
+  EXPECT_FALSE(bare->GetFileSize(size));
+  EXPECT_FALSE(bare->GetPreviewUrl(text));
+  EXPECT_FALSE(bare->GetLinkUrl(text));
+}
+
 TEST(SimTemplateMgr, EditsAreRefusedWithoutAnswersAndLogged) {
   sim::SimTemplateMgr mgr;
   mgr.SetCards(ReadCards(kCards));
@@ -106,6 +157,13 @@ TEST(SimTemplateMgr, BadCardsAreRefusedWithTheirPlace) {
        "cards.c.body[0].type"},
       {"fields that are no list", R"({"cards": {"c": {"body": [{"type": 3, "fields": 1}]}}})",
        "cards.c.body[0].fields"},
+      {"a file that is no object", R"({"cards": {"c": {"body": [{"type": 4, "file": 1}]}}})",
+       "cards.c.body[0].file"},
+      {"a size that is no number", R"({"cards": {"c": {"body": [{"type": 4, "size": "1"}]}}})",
+       "cards.c.body[0].size"},
+      {"footer pieces that are no list",
+       R"({"cards": {"c": {"body": [{"elements": [], "footer": {"segments": 1}}]}}})",
+       "cards.c.body[0].footer.segments"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -99,6 +99,15 @@ TEST(HtmlParse, TagsAndWhatIsLeftAsText) {
       {"closer with arguments", u"{b}x{/b y}", "[x{/b y}]|b", {}},
       {"empty braces", u"{}<>{/}", "[{}<>{/}]", {}},
       {"name run into letters", u"{bold}x", "[{bold}x]", {}},
+      // An app card's file names: font, italic and colour together; a colour that is no
+      // colour, a colour closer alone and escaped tags all show as written.
+      {"font, italic and colour nest",
+       u"{f 3}{i}{c #232333}x{/c}{/i}{/f}y",
+       "[x]|if3c232333 [y]",
+       {}},
+      {"colour with a letter that is no digit", u"{c #12345G}x{/c}", "[{c #12345G}x{/c}]", {}},
+      {"colour closer alone", u"{/c}x", "[{/c}x]", {}},
+      {"escaped tags", EscapeHtml(u"{i}x{a y}"), "[{i}x{a y}]", {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

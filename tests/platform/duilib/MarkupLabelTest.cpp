@@ -307,3 +307,51 @@ TEST(MarkupLabelSize, AutoSizedLabelsFitTheirMarkupAndAgreeWithCalculateControlS
   EXPECT_EQ(wide->GetAccRole(), ROLE_SYSTEM_STATICTEXT);
   pt::testing::UseFixedMetrics(false);
 }
+
+// A card's file name and description: the font of the window's table, italic and colour of
+// the markup are what is painted; a colour that is no colour and a stray closer paint as text.
+TEST(MarkupLabelLook, FontItalicAndColourOfTheMarkupArePainted) {
+  pt::testing::UseFixedMetrics(true);
+  CPaintManagerUI pm;
+  pm.AddFont(0, u"Segoe UI", 12, false);
+  pm.AddFont(3, u"Segoe UI", 14, true);
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create(
+      u"<Window><VerticalLayout><Label name=\"lb\" font=\"0\" showhtml=\"true\" height=\"40\" "
+      u"textcolor=\"#FF000000\"/></VerticalLayout></Window>",
+      nullptr, nullptr, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  root->SetPos({0, 0, 400, 40});
+  auto* label = static_cast<CLabelUI*>(pm.FindControl(u"lb"));
+  struct Painted {
+    std::u16string text;
+    COLORREF color;
+    bool italic;
+    int weight;
+  };
+  auto paint = [&](const char16_t* markup) {
+    label->SetText(markup);
+    HDC dc = pt::CreateRecordingDC(400, 40, 96);
+    label->DoPaint(dc, label->GetPos());
+    std::vector<Painted> out;
+    for (const auto& item : pt::testing::TextItems(dc))
+      out.push_back({item.text, item.color, item.font.italic, item.font.weight});
+    DeleteDC(dc);
+    return out;
+  };
+  const auto styled = paint(u"{f 3}{i}{c #232333}name{/c}{/i}{/f} {c #747487}desc{/c}");
+  ASSERT_EQ(styled.size(), 3u);
+  EXPECT_EQ(styled[0].text, u"name");
+  EXPECT_EQ(styled[0].color, RGB(0x23, 0x23, 0x33));
+  EXPECT_TRUE(styled[0].italic);
+  EXPECT_EQ(styled[0].weight, FW_BOLD) << "font 3 of the table";
+  EXPECT_EQ(styled[2].text, u"desc");
+  EXPECT_EQ(styled[2].color, RGB(0x74, 0x74, 0x87));
+  EXPECT_FALSE(styled[2].italic);
+  const auto literal = paint(u"{c #12345G}x{/c}");
+  ASSERT_EQ(literal.size(), 1u);
+  EXPECT_EQ(literal[0].text, u"{c #12345G}x{/c}");
+  EXPECT_EQ(literal[0].color, RGB(0, 0, 0)) << "the label's own colour";
+  pt::testing::UseFixedMetrics(false);
+}

@@ -7,6 +7,7 @@
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateMsgParser.h"
+#include "chat/items/cards/CardUrlDownloads.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "controls/DebugLine.h"
 #include "host/IMessageTemplateField.h"
@@ -316,22 +317,12 @@ SIZE CAppTemplateContentItem::EstimateSize(SIZE available) {
 }
 
 void CAppTemplateContentItem::RequestInlineImages() {
-  CDownloadFileByUrlMgr* downloads = UrlDownloads();
-  if (!downloads) return;
-  for (const RichTextSegment& segment : m_segments) {
-    const Vrel::CStringW url(segment.link.View());
-    if (url.IsEmpty() || m_pendingImages.count(url)) continue;
-    Vrel::CStringW requestId;
-    const Vrel::CStringW path =
-        downloads->RequestDownload(url, &CAppTemplateContentItem::OnImageDownloaded, this,
-                                   requestId, 0, FALSE, Vrel::CStringW(), 0);
-    if (!path.IsEmpty()) {
-      richtext::InsertInlineImage(m_pValueEdit, segment.start, segment.end, m_bShort, path);
-      RelayoutInParent();
-    } else if (!requestId.IsEmpty()) {
-      m_pendingImages[url] = requestId;
-    }
-  }
+  RequestCardInlineImages(m_segments, m_pendingImages, &CAppTemplateContentItem::OnImageDownloaded,
+                          this, [this](const RichTextSegment& segment, const Vrel::CStringW& path) {
+                            richtext::InsertInlineImage(m_pValueEdit, segment.start, segment.end,
+                                                        m_bShort, path);
+                            RelayoutInParent();
+                          });
 }
 
 void CAppTemplateContentItem::InsertImageFor(const Vrel::CStringW& url,
