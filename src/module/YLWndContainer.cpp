@@ -113,6 +113,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
       {"app card edit window", 4, 4,
        [](CYLWndContainer* c) { c->DestroyAppTemplateContentEditWnd(); }},
+      {"code snippet edit window", 4, 4,
+       [](CYLWndContainer* c) { c->DestroyCodeSnippetEditWnd(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
       {"feedback window and meeting-quality survey", 6, 0,

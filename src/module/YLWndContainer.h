@@ -17,6 +17,8 @@
 
 class CFTEWindowEx;
 class CAppTemplateMessageContentEditWnd;
+class CCodeSnippetEditWnd;
+class IDelayedSendReceiver;
 class CJoinMeetingFailedDlg;
 class IUpdateWnd;
 class CUpdateWndEx;
@@ -574,4 +576,22 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   void DestroyAppTemplateContentEditWnd();
   CAppTemplateMessageContentEditWnd* m_pAppTemplateContentEditWnd = nullptr;
+
+  // ---- the code snippet edit window: each showing replaces the previous one ----
+ public:
+  // Only when the session service lets the user send to the session. Mode 1 writes a new
+  // snippet for the session (and thread), mode 0 changes the sent snippet message, whose
+  // source file and title go into the window and whose description file selects its
+  // language. Without a page of the session the window stays created and hidden, unless the
+  // session is "delay_send_session_id", whose package goes to the receiver.
+  void ShowCodeSnippetEditWnd(HWND owner, int mode, const Vrel::CStringW& sessionId,
+                              const Vrel::CStringW& threadId, const Vrel::CStringW& messageId,
+                              const Vrel::CStringW& title, const Vrel::CStringW& sourceFile,
+                              const Vrel::CStringW& descriptionFile,
+                              IDelayedSendReceiver* receiver);
+  CCodeSnippetEditWnd* GetCodeSnippetEditWnd() const { return m_pCodeSnippetEditWnd; }
+
+ private:
+  void DestroyCodeSnippetEditWnd();
+  CCodeSnippetEditWnd* m_pCodeSnippetEditWnd = nullptr;
 };

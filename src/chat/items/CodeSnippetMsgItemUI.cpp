@@ -9,6 +9,7 @@
 #include "chat/input/RichEditUIEx.h"
 #include "chat/input/RtfLoader.h"
 #include "chat/input/snippet/ClientDataFolder.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/SnippetPackage.h"
 #include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/items/RowBuilderCallback.h"
@@ -28,6 +29,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
+#include "module/YLWndContainer.h"
 #include "skarn/Clipboard.h"
 #include "vadorar/Convert.h"
 #include "win32/Utf.h"
@@ -472,6 +474,15 @@ void CCodeSnippetMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
 
 HWND CCodeSnippetMsgItemUI::OwnerWindow() const {
   return m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+}
+
+bool CCodeSnippetMsgItemUI::OpenSnippet() {
+  if (GetSourceCodeEditMgr().EnsureLoaded()) {
+    CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
+        OwnerWindow(), CCodeSnippetEditWnd::kModeChange, GetSessionId(), Vrel::CStringW(),
+        GetMessageId(), m_title, m_basePath + m_extension, m_basePath + u"._properties", nullptr);
+  }
+  return true;
 }
 
 void CCodeSnippetMsgItemUI::CopySnippetText() {

@@ -53,6 +53,9 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   bool IsOwnSnippet() const;
   // The code editor component became available: its download link goes.
   void OnCodeEditorReady();
+  // Opens the snippet to change it in the edit window (with its source and description
+  // files) when the code editor loads. Answers true.
+  bool OpenSnippet();
   // Source, RTF and description files are all beside each other.
   bool HasSnippetFiles() const;
 

@@ -250,12 +250,13 @@ void CChatMsgPanel::UpdateSessionControls() {
   if (service->IsToolbarlessBuddy(id)) HideComposeTools();
   m_pBtnRecordVoice->SetVisible(data->IsVoiceMessagePolicyOn() && data->IsVoiceMessageEnabled());
   // A tool is enabled once its click has work to do: the voice recording, the upload menu and
-  // the capture options have; the screen capture, the code-snippet editor and the emoji
-  // picker each come with their own handling. Until then they show as the layout has them,
-  // disabled.
+  // the capture options have; the screen capture and the emoji picker each come with their
+  // own handling. Until then they show as the layout has them, disabled. The code snippet
+  // tool writes for a chat that has an id, so the new-chat page keeps it disabled.
   m_pBtnUpload->SetEnabled(true);
   m_pBtnScreenShotOption->SetEnabled(true);
   m_pBtnSendEmoji->SetEnabled(false);
+  m_pBtnCodeSnippet->SetEnabled(!IsNewChatMode());
 }
 
 bool CChatMsgPanel::SetMeetingState(int state, int64_t value) {
