@@ -415,6 +415,8 @@ bool CCodeSnippetEditWnd::RequestEdit(const Vrel::CStringW& path) {
 void CCodeSnippetEditWnd::OnEditResult(const WCHAR* requestId, int code) {
   if (!requestId || m_editRequestId.IsEmpty() || m_editRequestId.CompareNoCase(requestId) != 0)
     return;
+  // One result settles the request: a later answer for the same id finds nothing to do.
+  m_editRequestId.Empty();
   UnlockInput();
   UpdateCreateButton();
   if (code == kEditRefused) {
