@@ -92,7 +92,7 @@ bool IsInsideFolder(const Vrel::CStringW& folder, Vrel::CStringW root) {
 // The package's folder is trusted when it lies under the client's per-user data folder or
 // in the messenger's own file folder of the session; anything else came from elsewhere.
 bool IsTrustedPackageFolder(const Vrel::CStringW& folder, const Vrel::CStringW& sessionId) {
-  if (IsInsideFolder(folder, GetClientDataFolder())) return true;
+  if (IsInsideFolder(folder, GetUserDataDir())) return true;
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger || sessionId.IsEmpty()) return false;
   std::u16string sessionFolder;
