@@ -59,7 +59,7 @@ class CodeSnippetEditWndTest : public pt::test::MessagePanelFixture {
     MessagePanelFixture::SetUp();
     if (HasFatalFailure()) return;
     DestroySourceCodeEditMgr();
-    const fs::path folder = pt::test::ToNativePath(GetUserDataDir().GetString());
+    const fs::path folder = pt::ToNativePath(GetUserDataDir().GetString());
     fs::create_directories(folder);
     const fs::path built = fs::path(pt::test::BinDir()) / "SciLexer.dll";
     fs::copy_file(built, folder / "SciLexer.dll", fs::copy_options::overwrite_existing);
@@ -77,6 +77,8 @@ class CodeSnippetEditWndTest : public pt::test::MessagePanelFixture {
     ::CreateDirectoryW(scratch.GetString(), nullptr);
   }
   void TearDown() override {
+    // The editor's window goes before the component that runs it is unloaded.
+    if (CCodeSnippetEditWnd* window = Current()) ::DestroyWindow(window->GetHWND());
     DestroySourceCodeEditMgr();
     MessagePanelFixture::TearDown();
   }
@@ -132,6 +134,11 @@ class CodeSnippetEditWndTest : public pt::test::MessagePanelFixture {
     return dynamic_cast<CCodeSnippetMsgItemUI*>(
         panel->GetListHelper().FindMessageItem(messageId.c_str()));
   }
+  std::string AllCalls() {
+    std::string all;
+    for (const std::string& line : Host().Messenger().Calls().Lines()) all += line + "\n";
+    return all;
+  }
   int MessengerCalls(const std::string& prefix) {
     int count = 0;
     for (const std::string& line : Host().Messenger().Calls().Lines())
@@ -157,7 +164,8 @@ TEST_F(CodeSnippetEditWndTest, OpensModallyWithTheLanguagesAndTheirExtensions) {
   for (int i = 0; i < list->GetCount(); ++i) {
     DuiLib::CControlUI* entry = list->GetItemAt(i);
     ASSERT_NE(entry->GetInterface(u"CodeSnippetComboElement"), nullptr);
-    EXPECT_EQ(Str(entry->GetUserData()).rfind(u".", 0), 0u) << Str(entry->GetText());
+    EXPECT_EQ(Str(entry->GetUserData()).rfind(u".", 0), 0u)
+        << pt::Utf16ToUtf8(Str(entry->GetText()));
   }
   EXPECT_EQ(Str(list->GetItemAt(0)->GetUserData()), std::u16string(Api::Editor(*window)->GetCodeType().GetString()));
   EXPECT_EQ(Str(Api::CreateButton(*window)->GetText()),
@@ -293,7 +301,7 @@ TEST_F(CodeSnippetEditWndTest, CreateSendsThePackageToTheChatAndCloses) {
     if (line.rfind("SendChatMessage(alex@sim.local,13,", 0) == 0 &&
         line.find("deploy.py.zip") != std::string::npos)
       sent = true;
-  EXPECT_TRUE(sent) << Host().Messenger().Calls().Text();
+  EXPECT_TRUE(sent) << AllCalls();
   EXPECT_EQ(Setting(u"last.tmp.path"), u"") << "a sent snippet leaves no draft";
 }
 
@@ -339,7 +347,7 @@ TEST_F(CodeSnippetEditWndTest, ChangingASentSnippetAsksTheMessengerAndClosesOnSu
   EXPECT_EQ(MessengerCalls("EditFileMessage(alex@sim.local," + pt::Utf16ToUtf8(messageId) +
                            ",launch.sh.zip"),
             1)
-      << Host().Messenger().Calls().Text();
+      << AllCalls();
   Pump();
   EXPECT_EQ(Current(), nullptr) << "the messenger answered 0";
 }

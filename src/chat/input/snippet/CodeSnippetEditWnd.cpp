@@ -21,6 +21,7 @@
 #include "controls/DialogParts.h"
 #include "duilib/UIlib.h"
 #include "host/IKavoMessenger.h"
+#include "host/IWebFile.h"
 #include "host/MessageItemRecords.h"
 #include "module/HubPayload.h"
 #include "module/ModuleAccessors.h"
@@ -34,57 +35,56 @@
 
 namespace {
 
-constexpr WCHAR kSection[] = u"code.snippet";
-constexpr WCHAR kKeyWrap[] = u"edit.wrap";
-constexpr WCHAR kKeyLastType[] = u"last.code.type";
-constexpr WCHAR kKeyLastDraft[] = u"last.tmp.path";
-constexpr WCHAR kDraftEnding[] = u".codesnippettmp";
+constexpr WCHAR kEditSection[] = u"code.snippet";
+constexpr WCHAR kEditKeyWrap[] = u"edit.wrap";
+constexpr WCHAR kEditKeyLastType[] = u"last.code.type";
+constexpr WCHAR kEditKeyLastDraft[] = u"last.tmp.path";
 // The title box's user data while its title came from a file and may be replaced by the next.
-constexpr WCHAR kReplaceable[] = u"Replaceable";
-constexpr DWORD kTypeOkColour = 0xFF333333;
-constexpr DWORD kTypeMissingColour = 0xFFFF0000;
+constexpr WCHAR kEditReplaceable[] = u"Replaceable";
+constexpr DWORD kEditTypeOkColour = 0xFF333333;
+constexpr DWORD kEditTypeMissingColour = 0xFFFF0000;
 // Change results the messenger reports besides failures.
-constexpr int kEditDone = 0;
-constexpr int kEditRefused = 491;
+constexpr int kEditResultDone = 0;
+constexpr int kEditResultRefused = 491;
 // The longest path a drop or a setting is read with.
-constexpr DWORD kLongPath = 32768;
+constexpr DWORD kEditLongPath = 32768;
 
-bool IsTitleChar(WCHAR ch) {
+bool IsSnippetTitleChar(WCHAR ch) {
   if (ch < 32 || ch > 126) return false;
   for (WCHAR refused : std::u16string_view(u"\\/:*?\"<>|"))
     if (ch == refused) return false;
   return true;
 }
 
-Vrel::CStringW ConfigPath() {
+Vrel::CStringW EditConfigPath() {
   CChatDataManager* data = GetChatDataManager();
   return data ? data->GetUserClientConfigPath() : Vrel::CStringW();
 }
 
-Vrel::CStringW ReadSetting(const Vrel::CStringW& config, const WCHAR* key) {
-  std::u16string buffer(kLongPath, u'\0');
-  const DWORD length = ::GetPrivateProfileStringW(kSection, key, u"", buffer.data(), kLongPath,
+Vrel::CStringW ReadEditSetting(const Vrel::CStringW& config, const WCHAR* key) {
+  std::u16string buffer(kEditLongPath, u'\0');
+  const DWORD length = ::GetPrivateProfileStringW(kEditSection, key, u"", buffer.data(), kEditLongPath,
                                                   config.GetString());
   buffer.resize(length);
   return Vrel::CStringW(buffer.c_str());
 }
 
-void WriteSetting(const Vrel::CStringW& config, const WCHAR* key, const WCHAR* value) {
-  ::WritePrivateProfileStringW(kSection, key, value, config.GetString());
+void WriteEditSetting(const Vrel::CStringW& config, const WCHAR* key, const WCHAR* value) {
+  ::WritePrivateProfileStringW(kEditSection, key, value, config.GetString());
 }
 
 // The file name of a path, and that name without its last extension.
-Vrel::CStringW FileNameOf(const Vrel::CStringW& path) {
+Vrel::CStringW SnippetFileNameOf(const Vrel::CStringW& path) {
   const int slash = std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/'));
   return path.Mid(slash + 1);
 }
 
-Vrel::CStringW WithoutExtension(const Vrel::CStringW& name) {
+Vrel::CStringW SnippetWithoutExtension(const Vrel::CStringW& name) {
   const int dot = name.ReverseFind(u'.');
   return dot < 0 ? name : name.Left(dot);
 }
 
-Vrel::CStringW ExtensionOf(const Vrel::CStringW& name) {
+Vrel::CStringW SnippetExtensionOf(const Vrel::CStringW& name) {
   const int dot = name.ReverseFind(u'.');
   return dot < 0 ? Vrel::CStringW() : name.Mid(dot);
 }
@@ -208,14 +208,14 @@ Vrel::CStringW CCodeSnippetEditWnd::TitleText() const {
 }
 
 bool CCodeSnippetEditWnd::IsTitleReplaceable() const {
-  return m_titleBox && std::u16string_view(m_titleBox->GetUserData().GetData()) == kReplaceable;
+  return m_titleBox && std::u16string_view(m_titleBox->GetUserData().GetData()) == kEditReplaceable;
 }
 
 void CCodeSnippetEditWnd::SetTitle(const Vrel::CStringW& title, bool replaceable) {
   if (!m_titleBox) return;
   m_titleBox->SetText(title.GetString());
   // Setting the text reports a change, which clears the mark: it is set after.
-  m_titleBox->SetUserData(replaceable ? kReplaceable : u"");
+  m_titleBox->SetUserData(replaceable ? kEditReplaceable : u"");
 }
 
 void CCodeSnippetEditWnd::LoadSource(const Vrel::CStringW& sourcePath,
@@ -233,43 +233,43 @@ void CCodeSnippetEditWnd::LoadDescription(const Vrel::CStringW& descriptionPath)
 // ---- settings ----
 
 void CCodeSnippetEditWnd::LoadSettings() {
-  const Vrel::CStringW config = ConfigPath();
+  const Vrel::CStringW config = EditConfigPath();
   if (config.IsEmpty()) return;
   if (m_wrapCheck)
-    m_wrapCheck->SetCheck(::GetPrivateProfileIntW(kSection, kKeyWrap, 1, config.GetString()) != 0);
+    m_wrapCheck->SetCheck(::GetPrivateProfileIntW(kEditSection, kEditKeyWrap, 1, config.GetString()) != 0);
   if (m_mode != kModeNew) return;
-  SelectCodeType(ReadSetting(config, kKeyLastType));
-  const Vrel::CStringW draft = ReadSetting(config, kKeyLastDraft);
+  SelectCodeType(ReadEditSetting(config, kEditKeyLastType));
+  const Vrel::CStringW draft = ReadEditSetting(config, kEditKeyLastDraft);
   if (draft.IsEmpty()) return;
   // The stored path is read and deleted only when it is one of the user's drafts; anything
   // else someone wrote there is dropped unread.
   if (!IsSnippetDraftPath(draft)) {
-    WriteSetting(config, kKeyLastDraft, u"");
+    WriteEditSetting(config, kEditKeyLastDraft, u"");
     return;
   }
   if (!m_editor || !m_titleBox) return;
   LoadEditorText(*m_editor, draft.GetString());
   // "T.cpp.codesnippettmp": the title "T" and the language ".cpp".
-  const Vrel::CStringW source = WithoutExtension(FileNameOf(draft));
-  const Vrel::CStringW extension = ExtensionOf(source);
+  const Vrel::CStringW source = SnippetWithoutExtension(SnippetFileNameOf(draft));
+  const Vrel::CStringW extension = SnippetExtensionOf(source);
   if (!extension.IsEmpty()) m_editor->SetCodeType(extension.GetString());
-  SetTitle(WithoutExtension(source), true);
+  SetTitle(SnippetWithoutExtension(source), true);
   SafeDeleteFile(draft.GetString());
-  WriteSetting(config, kKeyLastDraft, u"");
+  WriteEditSetting(config, kEditKeyLastDraft, u"");
 }
 
 void CCodeSnippetEditWnd::SaveSettings() {
-  const Vrel::CStringW config = ConfigPath();
+  const Vrel::CStringW config = EditConfigPath();
   if (config.IsEmpty()) return;
-  if (m_wrapCheck) WriteSetting(config, kKeyWrap, m_wrapCheck->GetCheck() ? u"1" : u"0");
+  if (m_wrapCheck) WriteEditSetting(config, kEditKeyWrap, m_wrapCheck->GetCheck() ? u"1" : u"0");
   if (m_mode != kModeNew) return;
   const Vrel::CStringW language = SelectedLanguageName();
-  if (!language.IsEmpty()) WriteSetting(config, kKeyLastType, language.GetString());
+  if (!language.IsEmpty()) WriteEditSetting(config, kEditKeyLastType, language.GetString());
   const bool hasText = (m_editor && m_editor->GetLength() > 0) || !TitleText().IsEmpty();
   if (!hasText || !m_editor) return;
   const Vrel::CStringW draft = MakeSnippetDraftPath(TitleText(), m_editor->GetCodeType());
   if (draft.IsEmpty() || !SaveEditorText(m_editor, draft.GetString())) return;
-  WriteSetting(config, kKeyLastDraft, draft.GetString());
+  WriteEditSetting(config, kEditKeyLastDraft, draft.GetString());
 }
 
 // ---- state of the input ----
@@ -289,7 +289,7 @@ void CCodeSnippetEditWnd::MarkSaved() {
 void CCodeSnippetEditWnd::UpdateCreateButton() {
   if (!m_editor || !m_createButton || !m_typeList || !m_titleBox) return;
   const bool typeOk = m_typeList->GetCurSel() >= 0;
-  m_typeList->GetEditUI()->SetTextColor(typeOk ? kTypeOkColour : kTypeMissingColour);
+  m_typeList->GetEditUI()->SetTextColor(typeOk ? kEditTypeOkColour : kEditTypeMissingColour);
   bool enabled = m_editor->GetLength() > 0 && !m_busy && typeOk;
   if (m_mode != kModeNew) enabled = enabled && IsModified();
   m_createButton->SetEnabled(enabled);
@@ -419,9 +419,9 @@ void CCodeSnippetEditWnd::OnEditResult(const WCHAR* requestId, int code) {
   m_editRequestId.Empty();
   UnlockInput();
   UpdateCreateButton();
-  if (code == kEditRefused) {
+  if (code == kEditResultRefused) {
     ShowError(module_res::Text(chat_res::kStringSnippetEditRefused));
-  } else if (code == kEditDone) {
+  } else if (code == kEditResultDone) {
     ClearContent();
     ResetError();
     PostClose();
@@ -453,7 +453,7 @@ void CCodeSnippetEditWnd::OnTitleChanged() {
   std::u16string title(m_titleBox->GetText().GetData());
   bool replaced = false;
   for (char16_t& ch : title) {
-    if (!IsTitleChar(ch)) {
+    if (!IsSnippetTitleChar(ch)) {
       ch = u' ';
       replaced = true;
     }
@@ -525,14 +525,14 @@ bool CCodeSnippetEditWnd::OnClose() {
 
 void CCodeSnippetEditWnd::OnDropFiles(HDROP drop) {
   if (!m_editor) return;
-  std::u16string path(kLongPath, u'\0');
-  const UINT length = ::DragQueryFileW(drop, 0, path.data(), kLongPath);
+  std::u16string path(kEditLongPath, u'\0');
+  const UINT length = ::DragQueryFileW(drop, 0, path.data(), kEditLongPath);
   path.resize(length);
   if (!path.empty()) {
     const Vrel::CStringW file(path.c_str());
-    const Vrel::CStringW name = FileNameOf(file);
-    m_editor->SetCodeType(ExtensionOf(name).GetString());
-    if (TitleText().IsEmpty() || IsTitleReplaceable()) SetTitle(WithoutExtension(name), true);
+    const Vrel::CStringW name = SnippetFileNameOf(file);
+    m_editor->SetCodeType(SnippetExtensionOf(name).GetString());
+    if (TitleText().IsEmpty() || IsTitleReplaceable()) SetTitle(SnippetWithoutExtension(name), true);
     LoadEditorText(*m_editor, file.GetString());
   }
   ::DragFinish(drop);

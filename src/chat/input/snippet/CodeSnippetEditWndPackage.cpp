@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr WCHAR kOriginTag[] = u"From=Win";
+constexpr WCHAR kEditWindowOriginTag[] = u"From=Win";
 
 }  // namespace
 
@@ -35,7 +35,7 @@ bool CCodeSnippetEditWnd::BuildPackage(Vrel::CStringW& packagePath) {
   const bool htmlOk = ExportSnippetHtml(m_editor, paths.html.GetString());
   const bool textOk = SaveEditorText(m_editor, paths.source.GetString());
   CodeSnippetDescription description;
-  description.description = kOriginTag;
+  description.description = kEditWindowOriginTag;
   description.type = SelectedLanguageName();
   description.totalLines = static_cast<uint32_t>(m_editor->Send(SCI_GETLINECOUNT));
   const bool descriptionOk = WriteSnippetDescription(paths.properties.GetString(), description);
