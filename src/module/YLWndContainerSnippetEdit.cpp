@@ -26,13 +26,10 @@ void CYLWndContainer::DestroyCodeSnippetEditWnd() {
   delete window;
 }
 
-void CYLWndContainer::ShowCodeSnippetEditWnd(HWND owner, int mode, const Vrel::CStringW& sessionId,
-                                             const Vrel::CStringW& threadId,
-                                             const Vrel::CStringW& messageId,
-                                             const Vrel::CStringW& title,
-                                             const Vrel::CStringW& sourceFile,
-                                             const Vrel::CStringW& descriptionFile,
-                                             IDelayedSendReceiver* receiver) {
+void CYLWndContainer::ShowCodeSnippetEditWnd(
+    HWND owner, int mode, const Vrel::CStringW& sessionId, const Vrel::CStringW& threadId,
+    const Vrel::CStringW& messageId, const Vrel::CStringW& title, const Vrel::CStringW& sourceFile,
+    const Vrel::CStringW& descriptionFile, IDelayedSendReceiver* receiver) {
   ISessionService* service = GetSessionService();
   if (!service || !service->CheckSendAllowedOrAlert(sessionId.GetString())) return;
   // A fresh object for every window: nothing of an earlier snippet (its package, its pending

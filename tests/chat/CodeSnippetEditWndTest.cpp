@@ -131,6 +131,8 @@ class CodeSnippetEditWndTest : public pt::test::MessagePanelFixture {
   CCodeSnippetMsgItemUI* SentSnippet() {
     messageId = Host().Script().DeliverSnippet(kChat, u"launch.sh.zip");
     Pump();
+    // The store's file of the message, which a change replaces.
+    EXPECT_TRUE(Host().Script().StoreSnippetFile(kChat, messageId, u"snippet-file-1"));
     return dynamic_cast<CCodeSnippetMsgItemUI*>(
         panel->GetListHelper().FindMessageItem(messageId.c_str()));
   }
@@ -167,7 +169,8 @@ TEST_F(CodeSnippetEditWndTest, OpensModallyWithTheLanguagesAndTheirExtensions) {
     EXPECT_EQ(Str(entry->GetUserData()).rfind(u".", 0), 0u)
         << pt::Utf16ToUtf8(Str(entry->GetText()));
   }
-  EXPECT_EQ(Str(list->GetItemAt(0)->GetUserData()), std::u16string(Api::Editor(*window)->GetCodeType().GetString()));
+  EXPECT_EQ(Str(list->GetItemAt(0)->GetUserData()),
+            std::u16string(Api::Editor(*window)->GetCodeType().GetString()));
   EXPECT_EQ(Str(Api::CreateButton(*window)->GetText()),
             std::u16string(module_res::Text(chat_res::kStringSnippetEditCreate).GetString()));
   EXPECT_FALSE(CreateEnabled(window)) << "nothing written yet";
@@ -223,8 +226,9 @@ TEST_F(CodeSnippetEditWndTest, CreateNeedsTextAndALanguageWhateverTheTitle) {
     const char16_t* title;
     bool enabled;
   } cases[] = {
-      {"", true, u"", false},         {"", true, u"named", false}, {"x = 1\n", false, u"", false},
-      {"x = 1\n", false, u"named", false}, {"x = 1\n", true, u"", true},
+      {"", true, u"", false},         {"", true, u"named", false},
+      {"x = 1\n", false, u"", false}, {"x = 1\n", false, u"named", false},
+      {"x = 1\n", true, u"", true},
   };
   for (const auto& c : cases) {
     Api::TypeList(*window)->SelectItem(c.language ? 0 : -1);
@@ -392,9 +396,9 @@ TEST_F(CodeSnippetEditWndTest, TheChatsClosingClosesTheWindow) {
 }
 
 TEST_F(CodeSnippetEditWndTest, AChatWithoutAPageKeepsTheWindowHidden) {
-  CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
-      main, CCodeSnippetEditWnd::kModeNew, u"nobody-open@sim.local", u"", u"", u"", u"", u"",
-      nullptr);
+  CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(main, CCodeSnippetEditWnd::kModeNew,
+                                                         u"nobody-open@sim.local", u"", u"", u"",
+                                                         u"", u"", nullptr);
   Pump();
   CCodeSnippetEditWnd* window = Current();
   ASSERT_NE(window, nullptr) << "created";

@@ -63,8 +63,8 @@ Vrel::CStringW EditConfigPath() {
 
 Vrel::CStringW ReadEditSetting(const Vrel::CStringW& config, const WCHAR* key) {
   std::u16string buffer(kEditLongPath, u'\0');
-  const DWORD length = ::GetPrivateProfileStringW(kEditSection, key, u"", buffer.data(), kEditLongPath,
-                                                  config.GetString());
+  const DWORD length = ::GetPrivateProfileStringW(kEditSection, key, u"", buffer.data(),
+                                                  kEditLongPath, config.GetString());
   buffer.resize(length);
   return Vrel::CStringW(buffer.c_str());
 }
@@ -97,7 +97,9 @@ CCodeSnippetEditWnd::CCodeSnippetEditWnd() {
   hub->AddHandler(kNotifyFileMessageEditResult, this);
 }
 
-CCodeSnippetEditWnd::~CCodeSnippetEditWnd() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+CCodeSnippetEditWnd::~CCodeSnippetEditWnd() {
+  CNotificationCenter::GetInstance()->RemoveHandler(this);
+}
 
 LPCTSTR CCodeSnippetEditWnd::GetWindowClassName() const { return u"TKCodeSnippetEdit"; }
 
@@ -236,7 +238,8 @@ void CCodeSnippetEditWnd::LoadSettings() {
   const Vrel::CStringW config = EditConfigPath();
   if (config.IsEmpty()) return;
   if (m_wrapCheck)
-    m_wrapCheck->SetCheck(::GetPrivateProfileIntW(kEditSection, kEditKeyWrap, 1, config.GetString()) != 0);
+    m_wrapCheck->SetCheck(
+        ::GetPrivateProfileIntW(kEditSection, kEditKeyWrap, 1, config.GetString()) != 0);
   if (m_mode != kModeNew) return;
   SelectCodeType(ReadEditSetting(config, kEditKeyLastType));
   const Vrel::CStringW draft = ReadEditSetting(config, kEditKeyLastDraft);
@@ -338,8 +341,9 @@ void CCodeSnippetEditWnd::ShowSendFailed() {
 void CCodeSnippetEditWnd::ResetError() {
   HideError();
   if (m_createButton)
-    m_createButton->SetText(module_res::Text(m_mode == kModeNew ? chat_res::kStringSnippetEditCreate
-                                                                : chat_res::kStringSnippetEditSave));
+    m_createButton->SetText(module_res::Text(m_mode == kModeNew
+                                                 ? chat_res::kStringSnippetEditCreate
+                                                 : chat_res::kStringSnippetEditSave));
 }
 
 // ---- sending and changing ----
@@ -532,7 +536,8 @@ void CCodeSnippetEditWnd::OnDropFiles(HDROP drop) {
     const Vrel::CStringW file(path.c_str());
     const Vrel::CStringW name = SnippetFileNameOf(file);
     m_editor->SetCodeType(SnippetExtensionOf(name).GetString());
-    if (TitleText().IsEmpty() || IsTitleReplaceable()) SetTitle(SnippetWithoutExtension(name), true);
+    if (TitleText().IsEmpty() || IsTitleReplaceable())
+      SetTitle(SnippetWithoutExtension(name), true);
     LoadEditorText(*m_editor, file.GetString());
   }
   ::DragFinish(drop);
