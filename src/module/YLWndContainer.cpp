@@ -113,6 +113,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
       {"app card edit window", 4, 4,
        [](CYLWndContainer* c) { c->DestroyAppTemplateContentEditWnd(); }},
+      {"code snippet preview and download windows", 4, 4,
+       [](CYLWndContainer* c) { c->DestroyCodeSnippetWindows(); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
       {"feedback window and meeting-quality survey", 6, 0,

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kFailureTipTimeoutMs = 10000;
-constexpr int kFailureTipKind = 2;
+constexpr int kFailedSendTipKind = 2;
 constexpr LONGLONG kFailureTipMaxFileSizeReason = 5;
 // The resend of a failed text hands the check dialog this origin.
 constexpr int kResendContentCheckOrigin = 1;
@@ -181,6 +181,6 @@ void ShowSendFailureTip(const Vrel::CStringW& fileName, int reason) {
   }
   const int scale = GetMainFrameScaleFactor();
   CNewTipXWndMgr::GetInstance()->ShowTip(
-      text, GetMainFrameHwnd(), scale > 0 ? static_cast<UINT>(scale) : 100, kFailureTipKind,
+      text, GetMainFrameHwnd(), scale > 0 ? static_cast<UINT>(scale) : 100, kFailedSendTipKind,
       kFailureTipTimeoutMs, Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0, false);
 }
