@@ -23,4 +23,8 @@ extern std::u16string g_strDefaultFont_Tahoma;
 extern std::u16string g_strAll;
 extern std::u16string g_strAtAll;
 
+// What names a thing the user left without a title ("Untitled"); it also serves as a file
+// name, so it holds no character a file name may not.
+extern std::u16string g_strUntitled;
+
 }  // namespace Skarn

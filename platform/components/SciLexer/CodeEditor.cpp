@@ -108,15 +108,12 @@ bool CodeEditor::Insert(size_t pos, std::string text) {
     if (text.empty()) return false;
     pos = std::min(pos, text_.size());
   }
+  const size_t linesBefore = lineStarts_.size();
   text_.insert(pos, text);
   styles_.insert(styles_.begin() + static_cast<std::ptrdiff_t>(pos), text.size(), 0);
-  size_t line = static_cast<size_t>(LineFromPosition(pos));
-  std::vector<size_t> added;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n') added.push_back(pos + i + 1);
-  for (size_t i = line + 1; i < lineStarts_.size(); ++i) lineStarts_[i] += text.size();
-  lineStarts_.insert(lineStarts_.begin() + static_cast<std::ptrdiff_t>(line) + 1, added.begin(),
-                     added.end());
+  UpdateLineStarts(pos, 0, text.size());
+  const sptr_t linesAdded =
+      static_cast<sptr_t>(lineStarts_.size()) - static_cast<sptr_t>(linesBefore);
   if (caret_ > pos) caret_ += text.size();
   if (anchor_ > pos) anchor_ += text.size();
   if (targetStart_ > pos) targetStart_ += text.size();
@@ -125,12 +122,8 @@ bool CodeEditor::Insert(size_t pos, std::string text) {
   savePoint_ = false;
   ColouriseLines(pos, pos + text.size());
   NotifyModified(SC_MOD_INSERTTEXT | SC_PERFORMED_USER, pos, text_.data() + pos, text.size(),
-                 static_cast<sptr_t>(added.size()));
-  if (wasSaved) {
-    SCNotification scn = {};
-    scn.nmhdr.code = SCN_SAVEPOINTLEFT;
-    Notify(&scn);
-  }
+                 linesAdded);
+  if (wasSaved) NotifySavePoint(false);
   return true;
 }
 
@@ -138,16 +131,13 @@ void CodeEditor::Delete(size_t pos, size_t length) {
   if (readOnly_ || pos >= text_.size() || length == 0) return;
   length = std::min(length, text_.size() - pos);
   std::string removed = text_.substr(pos, length);
+  const size_t linesBefore = lineStarts_.size();
   text_.erase(pos, length);
   styles_.erase(styles_.begin() + static_cast<std::ptrdiff_t>(pos),
                 styles_.begin() + static_cast<std::ptrdiff_t>(pos + length));
-  size_t firstAfter = static_cast<size_t>(
-      std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos) - lineStarts_.begin());
-  size_t lastRemoved = static_cast<size_t>(
-      std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos + length) - lineStarts_.begin());
-  lineStarts_.erase(lineStarts_.begin() + static_cast<std::ptrdiff_t>(firstAfter),
-                    lineStarts_.begin() + static_cast<std::ptrdiff_t>(lastRemoved));
-  for (size_t i = firstAfter; i < lineStarts_.size(); ++i) lineStarts_[i] -= length;
+  UpdateLineStarts(pos, length, 0);
+  const sptr_t linesAdded =
+      static_cast<sptr_t>(lineStarts_.size()) - static_cast<sptr_t>(linesBefore);
   auto shift = [&](size_t& p) {
     if (p >= pos + length) p -= length;
     else if (p > pos) p = pos;
@@ -156,10 +146,94 @@ void CodeEditor::Delete(size_t pos, size_t length) {
   shift(anchor_);
   shift(targetStart_);
   shift(targetEnd_);
+  const bool wasSaved = savePoint_;
   savePoint_ = false;
   ColouriseLines(pos, pos);
   NotifyModified(SC_MOD_DELETETEXT | SC_PERFORMED_USER, pos, removed.data(), removed.size(),
-                 -static_cast<sptr_t>(lastRemoved - firstAfter));
+                 linesAdded);
+  if (wasSaved) NotifySavePoint(false);
+}
+
+void CodeEditor::NotifySavePoint(bool reached) {
+  SCNotification scn = {};
+  scn.nmhdr.code = reached ? SCN_SAVEPOINTREACHED : SCN_SAVEPOINTLEFT;
+  Notify(&scn);
+}
+
+bool CodeEditor::IsLineStart(size_t pos) const {
+  if (pos == 0) return true;
+  const char before = text_[pos - 1];
+  // CR LF is one line end, a CR or LF alone is one too.
+  return before == '\n' || (before == '\r' && (pos == text_.size() || text_[pos] != '\n'));
+}
+
+void CodeEditor::UpdateLineStarts(size_t pos, size_t removed, size_t added) {
+  // A line start depends on the bytes on both sides of it, so every start from the edit's
+  // first byte to just past its new bytes is found again: an edit may join or split a CR LF
+  // pair next to it. Those after move with the text.
+  const size_t from = std::max<size_t>(pos, 1);
+  auto first = std::lower_bound(lineStarts_.begin(), lineStarts_.end(), from);
+  auto last = std::upper_bound(first, lineStarts_.end(), pos + removed);
+  for (auto it = last; it != lineStarts_.end(); ++it) *it = *it - removed + added;
+  std::vector<size_t> found;
+  for (size_t p = from; p <= pos + added && p <= text_.size(); ++p)
+    if (IsLineStart(p)) found.push_back(p);
+  auto at = lineStarts_.erase(first, last);
+  lineStarts_.insert(at, found.begin(), found.end());
+}
+
+size_t CodeEditor::Utf8Width(size_t at) const {
+  if (at >= text_.size()) return 0;
+  const auto lead = static_cast<unsigned char>(text_[at]);
+  if (lead < 0x80) return 1;
+  const size_t width = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+  if (width == 0 || at + width > text_.size()) return 0;
+  // The second byte's range also rules out long forms, surrogates and code points past
+  // U+10FFFF.
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead == 0xE0) low = 0xA0;
+  else if (lead == 0xED) high = 0x9F;
+  else if (lead == 0xF0) low = 0x90;
+  else if (lead == 0xF4) high = 0x8F;
+  const auto second = static_cast<unsigned char>(text_[at + 1]);
+  if (second < low || second > high) return 0;
+  for (size_t i = 2; i < width; ++i)
+    if ((static_cast<unsigned char>(text_[at + i]) & 0xC0) != 0x80) return 0;
+  return width;
+}
+
+size_t CodeEditor::CharacterStart(size_t at) const {
+  auto byte = [this](size_t i) { return static_cast<unsigned char>(text_[i]); };
+  if (codePage_ != SC_CP_UTF8 || at >= text_.size() || (byte(at) & 0xC0) != 0x80) return at;
+  for (size_t back = 1; back <= 3 && back <= at; ++back) {
+    const size_t start = at - back;
+    if (Utf8Width(start) > back) return start;
+    if ((byte(start) & 0xC0) != 0x80) break;
+  }
+  return at;
+}
+
+sptr_t CodeEditor::PositionAfter(sptr_t pos) const {
+  size_t at = Clamp(pos);
+  if (at >= text_.size()) return static_cast<sptr_t>(text_.size());
+  if (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n') return at + 2;
+  if (codePage_ != SC_CP_UTF8) return static_cast<sptr_t>(at + 1);
+  // Inside a character: its end. A byte that starts no whole character is one step.
+  const size_t start = CharacterStart(at);
+  if (start < at) return static_cast<sptr_t>(start + Utf8Width(start));
+  return static_cast<sptr_t>(at + std::max<size_t>(Utf8Width(at), 1));
+}
+
+sptr_t CodeEditor::PositionBefore(sptr_t pos) const {
+  const size_t at = Clamp(pos);
+  if (at == 0) return 0;
+  // Inside a character: its start.
+  if (const size_t inside = CharacterStart(at); inside < at) return static_cast<sptr_t>(inside);
+  if (at >= 2 && text_[at - 1] == '\n' && text_[at - 2] == '\r') return at - 2;
+  return static_cast<sptr_t>(CharacterStart(at - 1));
 }
 
 bool CodeEditor::ReplaceSelection(const std::string& text) {
@@ -225,6 +299,11 @@ sptr_t CodeEditor::CopyOut(const std::string& bytes, char* out) const {
     std::memcpy(out, bytes.data(), bytes.size());
     out[bytes.size()] = 0;
   }
+  return static_cast<sptr_t>(bytes.size());
+}
+
+sptr_t CodeEditor::CopyBytes(const std::string& bytes, char* out) const {
+  if (out) std::memcpy(out, bytes.data(), bytes.size());
   return static_cast<sptr_t>(bytes.size());
 }
 

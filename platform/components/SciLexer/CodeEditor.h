@@ -49,6 +49,19 @@ class CodeEditor {
   // False when nothing was inserted (the selection may still have gone).
   bool ReplaceSelection(const std::string& text);
   void Notify(SCNotification* scn);
+  void NotifySavePoint(bool reached);
+  // Line starts follow CR LF, a CR alone and an LF alone. After the old bytes
+  // [pos, pos + removed) became `added` new ones.
+  bool IsLineStart(size_t pos) const;
+  void UpdateLineStarts(size_t pos, size_t removed, size_t added);
+  // The bytes of the whole UTF-8 character at `at`; 0 for a byte that starts none (a
+  // continuation byte, a broken or cut sequence).
+  size_t Utf8Width(size_t at) const;
+  // The start of the character that `at` lies inside; `at` itself when it starts one (or
+  // starts no whole character, or the code page is not UTF-8).
+  size_t CharacterStart(size_t at) const;
+  sptr_t PositionAfter(sptr_t pos) const;
+  sptr_t PositionBefore(sptr_t pos) const;
   void NotifyModified(int type, size_t pos, const char* text, size_t length, sptr_t lines);
   void ColouriseLines(size_t start, size_t end);
   void SetMagnification(int magnification);
@@ -58,7 +71,10 @@ class CodeEditor {
   size_t Clamp(sptr_t pos) const;
   int LineIndentation(sptr_t line) const;
   void SetLineIndentation(sptr_t line, int indentation);
+  // The bytes and a terminating zero into `out` (when given); the byte count.
   sptr_t CopyOut(const std::string& bytes, char* out) const;
+  // The bytes alone, without a zero after them.
+  sptr_t CopyBytes(const std::string& bytes, char* out) const;
   sptr_t TextWidth(int style, const char* text) const;
   sptr_t StyleMessage(unsigned int message, uptr_t wParam, sptr_t lParam);
 

@@ -141,10 +141,10 @@ sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
       return CopyOut(text_.substr(0, n), out);
     }
     case SCI_SETTEXT: {
-      if (readOnly_) return 0;
+      if (readOnly_ || !in) return 0;
       Delete(0, text_.size());
       caret_ = anchor_ = 0;
-      if (in) Insert(0, in);
+      Insert(0, in);
       caret_ = anchor_ = 0;
       return 0;
     }
@@ -190,7 +190,10 @@ sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
       styleAt_ = end;
       return 0;
     }
-    case SCI_SETSAVEPOINT: savePoint_ = true; return 0;
+    case SCI_SETSAVEPOINT:
+      savePoint_ = true;
+      NotifySavePoint(true);
+      return 0;
     case SCI_GETMODIFY: return savePoint_ ? 0 : 1;
     case SCI_SETREADONLY: readOnly_ = wParam != 0; return 0;
     case SCI_GETREADONLY: return readOnly_ ? 1 : 0;
@@ -222,22 +225,8 @@ sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
       if (out) std::memcpy(out, bytes.data(), bytes.size());  // not terminated
       return static_cast<sptr_t>(bytes.size());
     }
-    case SCI_POSITIONAFTER: {
-      size_t at = Clamp(static_cast<sptr_t>(wParam));
-      if (at >= text_.size()) return static_cast<sptr_t>(text_.size());
-      if (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n') return at + 2;
-      ++at;
-      while (at < text_.size() && (static_cast<unsigned char>(text_[at]) & 0xC0) == 0x80) ++at;
-      return static_cast<sptr_t>(at);
-    }
-    case SCI_POSITIONBEFORE: {
-      size_t at = Clamp(static_cast<sptr_t>(wParam));
-      if (at == 0) return 0;
-      if (at >= 2 && text_[at - 1] == '\n' && text_[at - 2] == '\r') return at - 2;
-      --at;
-      while (at > 0 && (static_cast<unsigned char>(text_[at]) & 0xC0) == 0x80) --at;
-      return static_cast<sptr_t>(at);
-    }
+    case SCI_POSITIONAFTER: return PositionAfter(static_cast<sptr_t>(wParam));
+    case SCI_POSITIONBEFORE: return PositionBefore(static_cast<sptr_t>(wParam));
     case SCI_GETCURRENTPOS: return static_cast<sptr_t>(caret_);
     case SCI_GETANCHOR: return static_cast<sptr_t>(anchor_);
     case SCI_SETCURRENTPOS: caret_ = Clamp(static_cast<sptr_t>(wParam)); return 0;
@@ -265,8 +254,9 @@ sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
       return 0;
     case SCI_GETTARGETTEXT:
     case SCI_TARGETASUTF8: {
+      // Exactly the target's bytes: the caller's buffer may have no room for a zero.
       size_t start = std::min(targetStart_, targetEnd_);
-      return CopyOut(text_.substr(start, std::max(targetStart_, targetEnd_) - start), out);
+      return CopyBytes(text_.substr(start, std::max(targetStart_, targetEnd_) - start), out);
     }
     case SCI_REPLACETARGET: {
       if (readOnly_ || !in) return -1;

@@ -125,6 +125,112 @@ TEST_F(SciLexerTest, DirectCallsAndMessagesShareOneTextModel) {
   EXPECT_EQ(Call(SCI_GETMODIFY), 0);
 }
 
+TEST_F(SciLexerTest, LinesEndAtCrLfAtALoneCrAndAtALoneLf) {
+  CallText(SCI_SETTEXT, 0, "a\rb\nc\r\nd");
+  EXPECT_EQ(Call(SCI_GETLINECOUNT), 4);
+  EXPECT_EQ(Call(SCI_POSITIONFROMLINE, 1), 2);
+  EXPECT_EQ(Call(SCI_GETLINEENDPOSITION, 0), 1);
+  // Each row edits the text the row before left.
+  struct Row {
+    const char* name;
+    unsigned int message;
+    uptr_t at;
+    const char* bytes;  // inserted; null: one byte deleted at `at`
+    sptr_t lines;
+    sptr_t secondLineStart;
+  } rows[] = {
+      {"an LF after the lone CR makes a pair", SCI_INSERTTEXT, 2, "\n", 4, 3},
+      {"a byte inside the pair splits it again", SCI_INSERTTEXT, 2, "x", 5, 2},
+      {"taking it away joins them", SCI_CLEAR, 2, nullptr, 4, 3},
+      {"taking the LF leaves a lone CR", SCI_CLEAR, 2, nullptr, 4, 2},
+      {"a CR at the end starts an empty last line", SCI_INSERTTEXT, 8, "\r", 5, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.bytes) {
+      CallText(SCI_INSERTTEXT, row.at, row.bytes);
+    } else {
+      Call(SCI_SETSEL, row.at, static_cast<sptr_t>(row.at) + 1);
+      Call(SCI_CLEAR);
+    }
+    EXPECT_EQ(Call(SCI_GETLINECOUNT), row.lines);
+    EXPECT_EQ(Call(SCI_POSITIONFROMLINE, 1), row.secondLineStart);
+  }
+  EXPECT_EQ(Text(), "a\rb\nc\r\nd\r");
+  EXPECT_EQ(Call(SCI_POSITIONFROMLINE, 4), 9);
+}
+
+TEST_F(SciLexerTest, StepsOverWholeCharactersAndOneByteOfABrokenOne) {
+  struct Row {
+    const char* name;
+    std::string text;
+    uptr_t from;
+    sptr_t after;
+    sptr_t before;  // from the position `after` answered
+  } rows[] = {
+      {"two bytes", "\xC3\xA9x", 0, 2, 0},
+      {"three bytes", "\xE2\x82\xACx", 0, 3, 0},
+      {"four bytes", "\xF0\x9F\x98\x80x", 0, 4, 0},
+      {"from inside a character to its end", "\xF0\x9F\x98\x80x", 2, 4, 0},
+      {"a CR LF pair", "\r\nx", 0, 2, 0},
+      {"a lead byte cut off by the end", "x\xE2\x82", 1, 2, 1},
+      {"a lead byte before a plain one", "\xE2\x82x", 0, 1, 0},
+      {"a lone continuation byte", "\x80\x80x", 0, 1, 0},
+      {"a long form", "\xC0\x80x", 0, 1, 0},
+      {"a surrogate", "\xED\xA0\x80x", 0, 1, 0},
+      {"past U+10FFFF", "\xF4\x90\x80\x80x", 0, 1, 0},
+      {"a byte that is never a lead", "\xFFx", 0, 1, 0},
+      {"the end", "ab", 2, 2, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CallText(SCI_SETTEXT, 0, row.text.c_str());
+    EXPECT_EQ(Call(SCI_POSITIONAFTER, row.from), row.after);
+    EXPECT_EQ(Call(SCI_POSITIONBEFORE, static_cast<uptr_t>(row.after)), row.before);
+  }
+  // Without UTF-8 every byte is a character.
+  CallText(SCI_SETTEXT, 0, "\xC3\xA9x");
+  Call(SCI_SETCODEPAGE, 0);
+  EXPECT_EQ(Call(SCI_POSITIONAFTER, 0), 1);
+}
+
+TEST_F(SciLexerTest, TextTargetStylesAndTheSavePointAsTheExportersReadThem) {
+  CallText(SCI_SETTEXT, 0, "k \xF0\x9F\x98\x80;");
+  EXPECT_EQ(Call(SCI_GETTEXTLENGTH), 7);
+  char cut[4] = {'x', 'x', 'x', 'x'};
+  EXPECT_EQ(Call(SCI_GETTEXT, sizeof(cut), reinterpret_cast<sptr_t>(cut)), 3);
+  EXPECT_STREQ(cut, "k \xF0") << "cut to the buffer, with its zero";
+
+  // A target is copied as its bytes alone: a buffer of exactly their size is enough.
+  Call(SCI_SETTARGETRANGE, 2, static_cast<sptr_t>(Call(SCI_POSITIONAFTER, 2)));
+  char character[5] = {'x', 'x', 'x', 'x', 'x'};
+  EXPECT_EQ(Call(SCI_TARGETASUTF8, 0, reinterpret_cast<sptr_t>(character)), 4);
+  EXPECT_EQ(std::string(character, 5), "\xF0\x9F\x98\x80x");
+  EXPECT_EQ(Call(SCI_TARGETASUTF8), 4) << "the size without a buffer";
+  Call(SCI_SETTARGETRANGE, 0, 1);
+  EXPECT_EQ(Call(SCI_GETTARGETTEXT, 0, reinterpret_cast<sptr_t>(character)), 1);
+  EXPECT_EQ(character[1], '\x9F');
+
+  Call(SCI_STARTSTYLING, 0);
+  Call(SCI_SETSTYLING, 1, 200);
+  EXPECT_EQ(Call(SCI_GETSTYLEAT, 0), 200) << "a style number above 127 stays positive";
+  EXPECT_EQ(Call(SCI_GETSTYLEAT, 7), 0) << "past the end";
+  EXPECT_EQ(Call(SCI_ANNOTATIONCLEARALL), 0);
+  Call(SCI_SETTEXT, 0, 0);
+  EXPECT_EQ(Call(SCI_GETLENGTH), 7) << "no text: nothing changes";
+
+  heard_.clear();
+  Call(SCI_SETSAVEPOINT);
+  EXPECT_EQ(Call(SCI_GETMODIFY), 0);
+  Call(SCI_SETSEL, 0, 1);
+  Call(SCI_CLEAR);
+  EXPECT_EQ(Call(SCI_GETMODIFY), 1);
+  std::vector<UINT> codes;
+  for (const Heard& heard : heard_) codes.push_back(heard.code);
+  EXPECT_EQ(codes, (std::vector<UINT>{SCN_SAVEPOINTREACHED, SCN_MODIFIED, SCN_SAVEPOINTLEFT}))
+      << "a deletion leaves the save point as an insertion does";
+}
+
 TEST_F(SciLexerTest, AFailedCallLeavesItsStatusUntilCleared) {
   ASSERT_TRUE(pt::testing::FailNextCodeEditorCall(editor_, SCI_SETTEXT, SC_STATUS_FAILURE));
   CallText(SCI_SETTEXT, 0, "lost");

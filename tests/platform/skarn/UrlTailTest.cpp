@@ -43,4 +43,12 @@ TEST(UrlTail, TheWordForEveryoneIsSet) {
   EXPECT_EQ(Skarn::g_strAtAll, u"@all");
 }
 
+TEST(UrlTail, TheUntitledTextCanNameAFile) {
+  ASSERT_FALSE(Skarn::g_strUntitled.empty());
+  for (char16_t c : Skarn::g_strUntitled) {
+    EXPECT_TRUE(c >= 32 && c <= 126) << int(c);
+    EXPECT_EQ(std::u16string(u"\\/:*?\"<>|").find(c), std::u16string::npos) << int(c);
+  }
+}
+
 }  // namespace

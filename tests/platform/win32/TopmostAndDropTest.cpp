@@ -182,5 +182,21 @@ TEST_F(TopmostAndDropTest, ABuiltDropReadsBackAndALongPathIsMeasuredBeforeItIsRe
   DragFinish(outside);
 }
 
+TEST_F(TopmostAndDropTest, TheLongestPathFillsABufferOf32768Units) {
+  // A drop of a path as long as paths get (32,767 units) reads whole into the largest
+  // buffer a drop handler keeps; one unit less cuts it.
+  const std::u16string longest = u"\\\\?\\C:\\" + std::u16string(32767 - 7, u'b');
+  ASSERT_EQ(longest.size(), 32767u);
+  HDROP drop = MakeDropFiles({longest}, POINT{1, 1});
+  ASSERT_NE(drop, nullptr);
+  std::vector<WCHAR> buffer(32768, u'x');
+  EXPECT_EQ(DragQueryFileW(drop, 0, nullptr, 0), 32767u);
+  EXPECT_EQ(DragQueryFileW(drop, 0, buffer.data(), 32768), 32767u);
+  EXPECT_EQ(std::u16string(buffer.data()), longest);
+  EXPECT_EQ(DragQueryFileW(drop, 0, buffer.data(), 32767), 32766u);
+  EXPECT_EQ(buffer[32766], u'\0');
+  DragFinish(drop);
+}
+
 }  // namespace
 }  // namespace pt::testing
