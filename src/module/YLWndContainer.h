@@ -18,6 +18,7 @@
 class CFTEWindowEx;
 class CAppTemplateMessageContentEditWnd;
 class CCodeSnippetPreviewWnd;
+class IDelayedSendReceiver;
 class CCodeSnippetDownloadWnd;
 class CJoinMeetingFailedDlg;
 class IUpdateWnd;
@@ -578,6 +579,13 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CAppTemplateMessageContentEditWnd* m_pAppTemplateContentEditWnd = nullptr;
   // ---- the code snippet preview and download windows ----
  public:
+  // The snippet edit window (mode 1 new, 0 change a sent snippet), as the edit window's own
+  // block of the container gives it.
+  void ShowCodeSnippetEditWnd(HWND owner, int mode, const Vrel::CStringW& sessionId,
+                              const Vrel::CStringW& threadId, const Vrel::CStringW& messageId,
+                              const Vrel::CStringW& title, const Vrel::CStringW& sourceFile,
+                              const Vrel::CStringW& descriptionFile,
+                              IDelayedSendReceiver* receiver);
   // The received snippet's source file read-only, titled with its file name: a new window
   // for each showing, not modal, centred on the owner and raised. The session id, when
   // given, lets the window close with its chat.

@@ -5,6 +5,7 @@
 #include "chat/input/snippet/CodeSnippetPreviewWnd.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
+#include "skarn/Globals.h"
 #include "skarn/Skarn.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
@@ -53,7 +54,7 @@ void CYLWndContainer::ShowCodeSnippetPreviewWnd(HWND owner, const Vrel::CStringW
                              kSnippetResizable, 0, 0, 0, 0, 0);
   if (!hwnd) return;
   Vrel::CStringW title = SnippetFileName(path);
-  if (title.IsEmpty()) title = Skarn::g_strUntitled;
+  if (title.IsEmpty()) title = Skarn::g_strUntitled.c_str();
   window->SetTitle(title);
   window->ShowFile(path);
   if (!sessionId.IsEmpty()) window->SetSessionId(sessionId);

@@ -443,11 +443,10 @@ bool CCodeSnippetMsgItemUI::OnNotify(void* param) {
     return true;
   }
   if (msg->sType == DUI_MSGTYPE_LINK && msg->pSender == m_pTextPromptDownload) {
-    if (GetSourceCodeEditMgr().EnsureLoaded())
-      OnCodeEditorReady();
+    if (GetSourceCodeEditMgr().EnsureLoaded()) OnCodeEditorReady();
     else
-      CYLWndContainer::GetInstance()->ShowCodeSnippetDownloadWnd(OwnerWindow(), GetSessionId(),
-                                                                 Vrel::CStringW(), Vrel::CStringW());
+      CYLWndContainer::GetInstance()->ShowCodeSnippetDownloadWnd(
+          OwnerWindow(), GetSessionId(), Vrel::CStringW(), Vrel::CStringW());
     return true;
   }
   if (msg->sType == u"timer" && msg->pSender == this && msg->wParam == kFetchTimerId) {

@@ -114,7 +114,9 @@ void CCodeSnippetDownloadWnd::InitControls() {
   FitHeight();
 }
 
-bool CCodeSnippetDownloadWnd::IsErrorShown() const { return m_pErrorRow && m_pErrorRow->IsVisible(); }
+bool CCodeSnippetDownloadWnd::IsErrorShown() const {
+  return m_pErrorRow && m_pErrorRow->IsVisible();
+}
 
 void CCodeSnippetDownloadWnd::ShowErrorState() {
   if (m_pProgressBar) m_pProgressBar->SetVisible(false);
@@ -200,9 +202,8 @@ void CCodeSnippetDownloadWnd::StartDownload(const Vrel::CStringW& address) {
   }
   Vrel::CStringW requestId;
   // A fresh download every time: an earlier archive was deleted once it was used or refused.
-  const Vrel::CStringW local =
-      downloads->RequestDownload(address, &CCodeSnippetDownloadWnd::OnProgress, this, requestId,
-                                 0, TRUE, destination, 0);
+  const Vrel::CStringW local = downloads->RequestDownload(
+      address, &CCodeSnippetDownloadWnd::OnProgress, this, requestId, 0, TRUE, destination, 0);
   if (requestId.IsEmpty()) {
     OnDownloadDone(local, address, local.IsEmpty() ? -1 : 0);
     return;
@@ -212,8 +213,8 @@ void CCodeSnippetDownloadWnd::StartDownload(const Vrel::CStringW& address) {
 }
 
 void CCodeSnippetDownloadWnd::OnProgress(void* context, const WCHAR* localPath,
-                                         const UrlDownloadProgress& progress,
-                                         const WCHAR* address, const WCHAR* requestId) {
+                                         const UrlDownloadProgress& progress, const WCHAR* address,
+                                         const WCHAR* requestId) {
   auto* self = static_cast<CCodeSnippetDownloadWnd*>(context);
   if (!self || !requestId || self->m_downloadRequestId.CompareNoCase(requestId) != 0) return;
   if (progress.finished) {
@@ -233,7 +234,8 @@ void CCodeSnippetDownloadWnd::OnDownloadDone(const Vrel::CStringW& localFile,
     return;
   }
   if (m_checksumThread) return;
-  m_validateRequest = std::make_unique<FileValidateRequest>(localFile, ExtractCheckSumFromUrl(address));
+  m_validateRequest =
+      std::make_unique<FileValidateRequest>(localFile, ExtractCheckSumFromUrl(address));
   m_checksumThread = std::make_unique<CFileValidateCheckSumThread>(this);
   ++m_generation;
   m_checksumThread->Start(m_validateRequest.get());
@@ -243,8 +245,8 @@ void CCodeSnippetDownloadWnd::OnCheckSumDoneOnWorkerThread(FileValidateRequest* 
   if (!request) return;
   const uint32_t generation = m_generation;
   std::weak_ptr<char> alive = m_alive;
-  CMethodInvokeManager::GetInstance()->PostInvoke(new CAliveTask(
-      alive, [this, generation] { OnValidationResult(generation); }));
+  CMethodInvokeManager::GetInstance()->PostInvoke(
+      new CAliveTask(alive, [this, generation] { OnValidationResult(generation); }));
 }
 
 void CCodeSnippetDownloadWnd::OnValidationResult(uint32_t generation) {
@@ -295,15 +297,16 @@ void CCodeSnippetDownloadWnd::ContinueAfterInstall() {
   if (!parent || sessionId.IsEmpty()) return;
   if (messageId.IsEmpty()) {
     CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
-        parent, kSnippetNewMode, sessionId, threadId, Vrel::CStringW(),
-        Vrel::CStringW(), Vrel::CStringW(), Vrel::CStringW(), nullptr);
+        parent, kSnippetNewMode, sessionId, threadId, Vrel::CStringW(), Vrel::CStringW(),
+        Vrel::CStringW(), Vrel::CStringW(), nullptr);
     return;
   }
   IPTUIChatManager* chats = GetPTUIChatManager();
   if (!chats || chats->GetCurrentSessionId().CompareNoCase(sessionId) != 0) return;
   ISessionHost* host = chats->GetCurrentSessionHost();
-  auto* row = host ? dynamic_cast<CCodeSnippetMsgItemUI*>(host->FindMessageItem(messageId.GetString()))
-                   : nullptr;
+  auto* row =
+      host ? dynamic_cast<CCodeSnippetMsgItemUI*>(host->FindMessageItem(messageId.GetString()))
+           : nullptr;
   if (row) row->OpenSnippet();
 }
 

@@ -55,8 +55,8 @@ class CCodeSnippetDownloadWnd : public Skarn::CKUIWindowBaseImpl,
 
   // What follows a successful installation; stored by the window container on every
   // opening. No parent window: nothing follows. No message id: a new snippet.
-  void SetTarget(HWND parentWindow, const Vrel::CStringW& sessionId,
-                 const Vrel::CStringW& threadId, const Vrel::CStringW& messageId);
+  void SetTarget(HWND parentWindow, const Vrel::CStringW& sessionId, const Vrel::CStringW& threadId,
+                 const Vrel::CStringW& messageId);
 
   // Starts the download of the archive, only while none runs and no check runs.
   void StartDownload(const Vrel::CStringW& address);

@@ -38,10 +38,10 @@ Vrel::CStringW PreviewPartPath(const Vrel::CStringW& path, const WCHAR* part) {
   const std::u16string_view text = path.View();
   const size_t leaf = text.find_last_of(u"\\/");
   const size_t dot = text.rfind(u'.');
-  const size_t end = dot != std::u16string_view::npos &&
-                             (leaf == std::u16string_view::npos || dot > leaf)
-                         ? dot
-                         : text.size();
+  const size_t end =
+      dot != std::u16string_view::npos && (leaf == std::u16string_view::npos || dot > leaf)
+          ? dot
+          : text.size();
   return Vrel::CStringW(std::u16string(text.substr(0, end)).c_str()) + part;
 }
 
@@ -167,8 +167,7 @@ void CCodeSnippetPreviewWnd::OnDefaultCancel() { PostClose(); }
 void CCodeSnippetPreviewWnd::OnNotify(UINT id, WPARAM value1, LPARAM) {
   if (id != kNotifySnippetSessionClosed) return;
   const auto [sessionId, unused] = HubRead<kNotifySnippetSessionClosed>(value1, 0);
-  if (sessionId && !m_sessionId.IsEmpty() && m_sessionId.CompareNoCase(sessionId) == 0)
-    PostClose();
+  if (sessionId && !m_sessionId.IsEmpty() && m_sessionId.CompareNoCase(sessionId) == 0) PostClose();
 }
 
 void CCodeSnippetPreviewWnd::PostClose() {

@@ -20,6 +20,5 @@ void CChatMsgPanel::OnCodeSnippetClick() {
                                     Vrel::CStringW(), Vrel::CStringW(), Vrel::CStringW(),
                                     Vrel::CStringW(), nullptr);
   else
-    windows->ShowCodeSnippetDownloadWnd(owner, m_strSessionId, Vrel::CStringW(),
-                                        Vrel::CStringW());
+    windows->ShowCodeSnippetDownloadWnd(owner, m_strSessionId, Vrel::CStringW(), Vrel::CStringW());
 }
