@@ -21,6 +21,7 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostMediaRows.h"
+#include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
 #include "HostReportProblem.h"
@@ -468,6 +469,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
     if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");
+    if (name == "snippet-download" || name == "snippet-preview") host::PrintCodeSnippetWindows();
     if (name == "card-edit") host::PrintAppCardEditWindow();
     if (name == "card-edited") host::PrintAppCardFieldAfterEdit(backend, u"alex@sim.local", u"Due");
     if (name == "thread-open" || name == "thread-reply")

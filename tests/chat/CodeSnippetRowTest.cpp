@@ -281,4 +281,18 @@ TEST_F(CodeSnippetRowOffersTest, WithoutTheEditorTheRowOpensTheDownloadWindow) {
   EXPECT_EQ(download->GetParentWindow(), panel->GetManager()->GetPaintWindow());
 }
 
+TEST_F(CodeSnippetRowOffersTest, TheComposeButtonOffersTheDownloadForItsChat) {
+  DuiLib::CControlUI* button = panel->FindSubControl(u"btn_code_snippet");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsVisible());
+  ASSERT_TRUE(button->IsEnabled());
+  button->GetManager()->SendNotify(button, DUI_MSGTYPE_CLICK);
+  Pump();
+  CCodeSnippetDownloadWnd* download = CYLWndContainer::GetInstance()->GetCodeSnippetDownloadWnd();
+  ASSERT_NE(download, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
+  EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
+  EXPECT_TRUE(download->GetMessageId().IsEmpty());
+}
+
 }  // namespace code_snippet_row_test
