@@ -600,7 +600,6 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CCodeSnippetDownloadWnd* GetCodeSnippetDownloadWnd() const { return m_pCodeSnippetDownloadWnd; }
 
  private:
-  void DestroyCodeSnippetWindows();
   CCodeSnippetPreviewWnd* m_pCodeSnippetPreviewWnd = nullptr;
   CCodeSnippetDownloadWnd* m_pCodeSnippetDownloadWnd = nullptr;
 };

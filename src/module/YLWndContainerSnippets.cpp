@@ -17,15 +17,6 @@ constexpr DWORD kSnippetTopLevel = 0x06C80000;
 // The same, resizable, with a maximise box.
 constexpr DWORD kSnippetResizable = 0x06CD0000;
 
-template <class Window>
-void DestroySnippetWindow(Window*& window) {
-  Window* doomed = window;
-  window = nullptr;
-  if (!doomed) return;
-  if (HWND hwnd = doomed->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-  delete doomed;
-}
-
 HWND SnippetOwner(HWND owner) { return owner && ::IsWindow(owner) ? owner : nullptr; }
 
 // The file name of a path, "" for a path that ends in a separator.
@@ -37,11 +28,6 @@ Vrel::CStringW SnippetFileName(const Vrel::CStringW& path) {
 }
 
 }  // namespace
-
-void CYLWndContainer::DestroyCodeSnippetWindows() {
-  DestroySnippetWindow(m_pCodeSnippetPreviewWnd);
-  DestroySnippetWindow(m_pCodeSnippetDownloadWnd);
-}
 
 void CYLWndContainer::ShowCodeSnippetPreviewWnd(HWND owner, const Vrel::CStringW& path,
                                                 const Vrel::CStringW& /*value*/,
