@@ -31,8 +31,7 @@ constexpr int kClientDataFolder = 5;
 constexpr UINT kNewSnippetTitle = 12908;
 
 HWND FindEditorWindow(HWND parent) {
-  for (HWND child = ::GetWindow(parent, GW_CHILD); child;
-       child = ::GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     WCHAR name[64] = {};
     ::GetClassNameW(child, name, 64);
     if (std::u16string_view(name) == kSnippetEditorClass) return child;
@@ -68,10 +67,10 @@ void PrintSnippetEditWindow() {
   // The heading tells the two modes apart.
   const bool creating =
       NamedText(hwnd, u"window_title") == pt::Utf16ToUtf8(Skarn::LoadResStringEx(kNewSnippetTitle));
-  std::printf("code snippet edit window: %s, title \"%s\", language \"%s\", %lld lines, create %s\n",
-              creating ? "new" : "change", NamedText(hwnd, u"edit_title").c_str(),
-              NamedText(hwnd, u"combo_codetype").c_str(), lines,
-              NamedEnabled(hwnd, u"btn_create"));
+  std::printf(
+      "code snippet edit window: %s, title \"%s\", language \"%s\", %lld lines, create %s\n",
+      creating ? "new" : "change", NamedText(hwnd, u"edit_title").c_str(),
+      NamedText(hwnd, u"combo_codetype").c_str(), lines, NamedEnabled(hwnd, u"btn_create"));
 }
 
 void PrintSentSnippetPackage(sim::SimHost& sim) {

@@ -21,6 +21,7 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostMediaRows.h"
+#include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
 #include "HostReportProblem.h"
@@ -472,6 +473,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // The code snippet edit window, empty and filled, and the package its send built.
     if (name == "snippet-edit" || name == "snippet-filled") host::PrintSnippetEditWindow();
     if (name == "snippet-sent") host::PrintSentSnippetPackage(backend);
+    if (name == "snippet-download" || name == "snippet-preview") host::PrintCodeSnippetWindows();
     if (name == "card-edit") host::PrintAppCardEditWindow();
     if (name == "card-edited") host::PrintAppCardFieldAfterEdit(backend, u"alex@sim.local", u"Due");
     if (name == "thread-open" || name == "thread-reply")

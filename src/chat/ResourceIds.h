@@ -999,4 +999,17 @@ constexpr UINT kStringSnippetEditFailed = 12537;
 constexpr UINT kStringSnippetEditRetry = 2035;
 constexpr UINT kStringSnippetEditRefused = 12690;
 
+// ---- The code snippet preview and download windows ----
+constexpr UINT kLayoutCodeSnippetPreview = 11176;
+constexpr UINT kLayoutCodeSnippetDownload = 11178;
+constexpr UINT kStringSnippetWindowCaption = 2032;
+constexpr UINT kStringSnippetDownloadTitle = 12914;
+constexpr UINT kStringSnippetDownloadTip = 12915;
+constexpr UINT kStringSnippetDownloadCancel = 2024;
+constexpr UINT kStringSnippetDownload = 2131;
+constexpr UINT kStringSnippetDownloadRetry = 2035;
+constexpr UINT kStringSnippetDownloadFailed = 12538;
+constexpr UINT kStringSnippetWrap = 12917;
+constexpr UINT kStringSnippetDone = 2105;
+
 }  // namespace chat_res

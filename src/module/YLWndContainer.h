@@ -19,6 +19,8 @@ class CFTEWindowEx;
 class CAppTemplateMessageContentEditWnd;
 class CCodeSnippetEditWnd;
 class IDelayedSendReceiver;
+class CCodeSnippetPreviewWnd;
+class CCodeSnippetDownloadWnd;
 class CJoinMeetingFailedDlg;
 class IUpdateWnd;
 class CUpdateWndEx;
@@ -594,4 +596,23 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   void DestroyCodeSnippetEditWnd();
   CCodeSnippetEditWnd* m_pCodeSnippetEditWnd = nullptr;
+
+  // ---- the code snippet preview and download windows ----
+ public:
+  // The received snippet's source file read-only, titled with its file name: a new window
+  // for each showing, not modal, centred on the owner and raised. The session id, when
+  // given, lets the window close with its chat.
+  void ShowCodeSnippetPreviewWnd(HWND owner, const Vrel::CStringW& path,
+                                 const Vrel::CStringW& value, const Vrel::CStringW& sessionId);
+  // The download of the code editor component, then what follows it: a new snippet in the
+  // session (and thread), or the snippet message to open. One window object, kept; every
+  // showing stores the owner and the three values, centres it and raises it.
+  void ShowCodeSnippetDownloadWnd(HWND owner, const Vrel::CStringW& sessionId,
+                                  const Vrel::CStringW& threadId, const Vrel::CStringW& messageId);
+  CCodeSnippetPreviewWnd* GetCodeSnippetPreviewWnd() const { return m_pCodeSnippetPreviewWnd; }
+  CCodeSnippetDownloadWnd* GetCodeSnippetDownloadWnd() const { return m_pCodeSnippetDownloadWnd; }
+
+ private:
+  CCodeSnippetPreviewWnd* m_pCodeSnippetPreviewWnd = nullptr;
+  CCodeSnippetDownloadWnd* m_pCodeSnippetDownloadWnd = nullptr;
 };
