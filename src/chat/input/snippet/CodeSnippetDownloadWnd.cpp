@@ -65,7 +65,7 @@ LPCTSTR CCodeSnippetDownloadWnd::GetWindowClassName() const { return u"TKCodeSni
 UINT CCodeSnippetDownloadWnd::GetSkinRes() { return chat_res::kLayoutCodeSnippetDownload; }
 
 Vrel::CStringW CCodeSnippetDownloadWnd::ArchivePath() {
-  const Vrel::CStringW folder = GetClientDataFolder();
+  const Vrel::CStringW folder = GetUserDataDir();
   return folder.IsEmpty() ? Vrel::CStringW() : folder + kArchiveName;
 }
 
@@ -269,7 +269,7 @@ void CCodeSnippetDownloadWnd::OnValidationResult(uint32_t generation) {
 }
 
 bool CCodeSnippetDownloadWnd::Install(const Vrel::CStringW& archive) {
-  const Vrel::CStringW folder = GetClientDataFolder();
+  const Vrel::CStringW folder = GetUserDataDir();
   const ZipExtractFilter filter = ComponentFilter();
   const bool unpacked =
       !folder.IsEmpty() &&
