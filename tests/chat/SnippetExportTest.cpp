@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,6 +31,11 @@ class SnippetExportTest : public FreshDataRoot {
  protected:
   std::filesystem::path File(const char* name) const {
     return std::filesystem::path(DataRootPath()) / name;
+  }
+  // The editor's properties replaced by those of a property text.
+  void UseProperties(const char* text) {
+    editor.properties = PropSetFile();
+    editor.properties.ReadText(text, std::strlen(text), ModuleFilter());
   }
   std::string Html() {
     const std::filesystem::path path = File("snippet._html");
@@ -101,8 +107,7 @@ TEST_F(SnippetExportTest, HtmlBlanksTabsAndMarkup) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    editor.properties = PropSetFile();
-    editor.properties.ReadText(row.properties, std::strlen(row.properties), ModuleFilter());
+    UseProperties(row.properties);
     editor.SetText(row.text);
     EXPECT_EQ(HtmlBody(), row.body);
   }
@@ -209,8 +214,7 @@ TEST_F(SnippetExportTest, RtfTextRows) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    editor.properties = PropSetFile();
-    editor.properties.ReadText(row.properties, std::strlen(row.properties), ModuleFilter());
+    UseProperties(row.properties);
     editor.SetText(row.text);
     EXPECT_EQ(RtfBody(), row.body);
   }
@@ -302,8 +306,7 @@ TEST_F(SnippetExportTest, RtfOptionsForFontAndSize) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    editor.properties = PropSetFile();
-    editor.properties.ReadText(row.properties, std::strlen(row.properties), ModuleFilter());
+    UseProperties(row.properties);
     editor.definitions.clear();
     editor.Define(STYLE_DEFAULT, row.defaultStyle);
     editor.SetText("");
@@ -326,6 +329,9 @@ TEST_F(SnippetExportTest, RtfEndsAtTheGivenPosition) {
   std::string out;
   EXPECT_TRUE(ExportSnippetRtf(&editor, out, 3));
   EXPECT_EQ(out.substr(out.size() - 5), " abc}");
+  out.clear();
+  EXPECT_TRUE(ExportSnippetRtf(&editor, out, 1 << 30));
+  EXPECT_EQ(out.substr(out.size() - 8), " abcdef}");
   EXPECT_FALSE(ExportSnippetRtf(nullptr, out));
 }
 
@@ -376,7 +382,10 @@ TEST_F(SnippetExportEditorTest, InvalidUtf8InTheEditorIsAQuestionMark) {
   SetText(edit, "a\x80\xC3(\xF4\x90\x80\x80\xE9\x80\x80\x80\x80\x80z");
   std::string out;
   ASSERT_TRUE(ExportSnippetRtf(edit, out));
-  EXPECT_NE(out.find("a\\u63?\\u63?(\\u63?\\u63?z}"), std::string::npos) << out;
+  // The editor steps over an invalid sequence a byte at a time; E9 80 80 is U+9000.
+  EXPECT_NE(out.find("a\\u63?\\u63?(\\u63?\\u63?\\u63?\\u63?\\u-28672?\\u63?\\u63?\\u63?z}"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // An editor controller over a text in memory whose styles the test sets byte by byte, for
 // code that walks the editor's text and styles (the exporters). It answers the messages
-// those readers send as the editor component does, positions after a character skipping
-// UTF-8 continuation bytes (however many follow), and records which style definitions were
+// those readers send as the editor component does, except that the position after a
+// character skips every UTF-8 continuation byte that follows (however many: a step longer
+// than any character, which the component never takes), and records which style definitions were
 // asked for and how often the text was fetched.
 
 #include <algorithm>
@@ -63,8 +64,8 @@ class FakeSourceEditor : public ISourceEditController {
     const size_t length = targetEnd > targetStart ? targetEnd - targetStart : 0;
     if (pointer) {
       if (message == SCI_GETTARGETTEXT) ++fetches;
+      // Exactly the target's bytes, without a terminating zero, as the component copies.
       std::memcpy(pointer, text.data() + targetStart, length);
-      static_cast<char*>(pointer)[length] = 0;
     }
     return static_cast<sptr_t>(length);
   }

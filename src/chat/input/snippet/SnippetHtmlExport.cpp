@@ -45,13 +45,16 @@ std::string SpanStart(const StyleSpec& style, const StyleSpec& defaults) {
 
 class HtmlWriter {
  public:
-  HtmlWriter(ISourceEditController& editor, const HtmlOptions& options,
+  HtmlWriter(FILE* file, ISourceEditController& editor, const HtmlOptions& options,
              const std::bitset<kSnippetStyleCount>& used,
              const std::array<std::string, kSnippetStyleCount>& spans)
-      : m_reader(editor), m_options(options), m_used(used), m_spans(spans) {}
+      : m_file(file), m_reader(editor), m_options(options), m_used(used), m_spans(spans) {}
 
-  // The spans, text and line ends; a span still open at the end is closed.
+  // The spans, text and line ends; a span still open at the end is closed. What is written
+  // goes to the file in pieces of about 64 KiB, so a large text needs no copy of its page.
   void WriteText(Sci_Position length, std::string& out);
+  // False once a piece could not be written whole.
+  bool Written() const { return m_written; }
 
  private:
   void OpenSpan(int style, std::string& out) {
@@ -64,6 +67,15 @@ class HtmlWriter {
     m_inSpan = false;
   }
 
+  void WritePiece(std::string& out) {
+    if (out.size() < kPieceSize) return;
+    m_written = std::fwrite(out.data(), 1, out.size(), m_file) == out.size() && m_written;
+    out.clear();
+  }
+
+  static constexpr size_t kPieceSize = 64 * 1024;
+  FILE* m_file;
+  bool m_written = true;
   DocumentReader m_reader;
   const HtmlOptions& m_options;
   const std::bitset<kSnippetStyleCount>& m_used;
@@ -128,6 +140,7 @@ void HtmlWriter::WriteText(Sci_Position length, std::string& out) {
       else out += ch;
       ++column;
     }
+    WritePiece(out);
   }
   CloseSpan(out);
 }
@@ -200,9 +213,10 @@ bool ExportSnippetHtml(ISourceEditController* editor, const WCHAR* path) {
   if (defaults.back.empty()) out += "<body>\n";
   else out += "<body bgcolor=\"" + HexColourOr(defaults.back, kWhite) + "\">\n";
 
-  HtmlWriter writer(*editor, options, used, spans);
+  HtmlWriter writer(file, *editor, options, used, spans);
   writer.WriteText(length, out);
   if (options.wysiwyg) out += "<br />";
   out += "\n</body>\n</html>\n";
-  return FinishSnippetExportFile(file, out);
+  const bool finished = FinishSnippetExportFile(file, out);
+  return finished && writer.Written();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 #include "chat/input/snippet/EditorText.h"
 #include "chat/input/snippet/PropSetFile.h"
@@ -119,6 +120,28 @@ void AppendUnicodeUnit(std::string& out, long unit) {
   out += "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(unit))) + "?";
 }
 
+// The control word of the text that starts at `at` (at a backslash), up to the next one.
+std::string_view RtfWordAt(const std::string& text, size_t at) {
+  if (at >= text.size()) return {};
+  const size_t end = text.find('\\', at + 1);
+  return std::string_view(text).substr(at, end == std::string::npos ? end : end - at);
+}
+
+// RtfStyleChange appended in place: it runs at every style change of the text.
+void AppendRtfStyleChange(std::string& out, const std::string& last, const std::string& next) {
+  const size_t before = out.size();
+  size_t lastAt = last.find('\\');
+  for (size_t nextAt = next.find('\\'); nextAt < next.size();) {
+    const std::string_view word = RtfWordAt(next, nextAt);
+    const std::string_view old =
+        lastAt < last.size() ? RtfWordAt(last, lastAt) : std::string_view();
+    if (word != old) out += word;
+    nextAt += word.size();
+    lastAt = lastAt < last.size() ? lastAt + old.size() : last.size();
+  }
+  if (out.size() != before) out += ' ';
+}
+
 class RtfWriter {
  public:
   RtfWriter(ISourceEditController& editor, const RtfOptions& options, bool utf8,
@@ -130,16 +153,29 @@ class RtfWriter {
  private:
   // The character starting at `at` as "\uN?" units; answers the position after it.
   Sci_Position WriteCharacter(Sci_Position at, std::string& out);
+  // The words that change style `from` (-1: the plain style the text starts in) into `to`,
+  // made once per pair: a text changes style every few bytes, between few pairs.
+  const std::string& ChangeText(int from, int to);
 
   ISourceEditController& m_editor;
   DocumentReader m_reader;
   const RtfOptions& m_options;
   const bool m_utf8;
   const std::array<std::string, kSnippetStyleCount>& m_styles;
+  const std::string m_plain = PlainStyle(m_options.halfPoints);
+  std::unordered_map<int, std::string> m_changes;
 };
 
+const std::string& RtfWriter::ChangeText(int from, int to) {
+  const auto [found, added] = m_changes.try_emplace((from + 1) * (kSnippetStyleCount + 1) + to);
+  if (added) {
+    const std::string& last = from < 0 ? m_plain : m_styles[static_cast<size_t>(from)];
+    AppendRtfStyleChange(found->second, last, m_styles[static_cast<size_t>(to)]);
+  }
+  return found->second;
+}
+
 void RtfWriter::WriteText(Sci_Position end, std::string& out) {
-  std::string last = PlainStyle(m_options.halfPoints);
   int current = -1;
   Sci_Position column = 0;
   bool prevCR = false;
@@ -150,9 +186,7 @@ void RtfWriter::WriteText(Sci_Position end, std::string& out) {
     const bool joinedLF = ch == '\n' && prevCR;
     if (column == 0 && !joinedLF) out += "\\ql ";
     if (style != current) {
-      const std::string& next = m_styles[static_cast<size_t>(style)];
-      out += RtfStyleChange(last, next);
-      last = next;
+      out += ChangeText(current, style);
       current = style;
     }
     bool lineEnd = false;
@@ -215,28 +249,16 @@ size_t IndexOfNoCase(const std::vector<std::string>& list, const std::string& te
 }
 
 std::string RtfStyleChange(const std::string& last, const std::string& next) {
-  auto words = [](const std::string& text) {
-    std::vector<std::string_view> out;
-    size_t begin = text.find('\\');
-    while (begin != std::string::npos) {
-      const size_t end = text.find('\\', begin + 1);
-      out.emplace_back(text.data() + begin, (end == std::string::npos ? text.size() : end) - begin);
-      begin = end;
-    }
-    return out;
-  };
-  const std::vector<std::string_view> before = words(last);
-  const std::vector<std::string_view> after = words(next);
   std::string change;
-  for (size_t i = 0; i < after.size(); ++i)
-    if (i >= before.size() || before[i] != after[i]) change += after[i];
-  if (!change.empty()) change += ' ';
+  AppendRtfStyleChange(change, last, next);
   return change;
 }
 
 bool ExportSnippetRtf(ISourceEditController* editor, std::string& out, Sci_Position end) {
   if (!editor) return false;
-  if (end < 0) end = editor->GetLength();
+  // Past the text every position reads as a blank: an end beyond it would only add blanks.
+  const Sci_Position length = editor->GetLength();
+  if (end < 0 || end > length) end = length;
   editor->Send(SCI_ANNOTATIONCLEARALL, 0, 0);
   editor->Send(SCI_COLOURISE, 0, -1);
 
@@ -288,6 +310,8 @@ bool ExportSnippetRtf(ISourceEditController* editor, std::string& out, Sci_Posit
   }
   out += "}\n\\f0\\fs" + size + "\\cf0 ";
 
+  // Most text is written as it is, with a few words at each change of style.
+  out.reserve(out.size() + 2 * static_cast<size_t>(end));
   RtfWriter writer(*editor, options, utf8, styles);
   writer.WriteText(end, out);
   out += "}";

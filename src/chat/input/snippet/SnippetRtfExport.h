@@ -18,8 +18,8 @@
 #include "chat/input/snippet/ISourceEditController.h"
 #include "win32/WinTypes.h"
 
-// Renders the text up to `end` (below 0: the whole text) into `out`; false only for a null
-// editor. The editor's annotations are removed and its whole text styled first.
+// Renders the text up to `end` (below 0 or past the text: the whole text) into `out`; false
+// only for a null editor. The editor's annotations are removed and its whole text styled first.
 bool ExportSnippetRtf(ISourceEditController* editor, std::string& out, Sci_Position end = -1);
 
 // Renders into memory and writes it in one piece to the file (opened first, by its narrow
