@@ -1,7 +1,12 @@
 #include "sim/SimComponents.h"
 
+#include <openssl/evp.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "sim/SimDiskFiles.h"
 #include "vadorar/FileName.h"
@@ -26,6 +31,43 @@ bool ReadNativeFile(const std::string& path, std::string& bytes) {
 }
 
 }  // namespace
+
+bool ReadBuiltProduct(std::u16string_view name, std::string& bytes) {
+  bytes.clear();
+  if (!IsPlainFileName(name)) return false;
+  return ReadNativeFile(BuiltProductsFolder() + "/" + pt::Utf16ToUtf8(name), bytes);
+}
+
+std::u16string CodeEditorPackageAddress() {
+  // Every host asks; the digest is made again only when the build wrote the package anew.
+  static std::mutex guard;
+  static std::filesystem::file_time_type madeAt;
+  static std::uintmax_t madeSize = 0;
+  static std::u16string made;
+  const std::string path = BuiltProductsFolder() + "/" + pt::Utf16ToUtf8(kCodeEditorPackage);
+  std::error_code failed;
+  const auto at = std::filesystem::last_write_time(path, failed);
+  const std::uintmax_t size = failed ? 0 : std::filesystem::file_size(path, failed);
+  if (failed) return {};
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!made.empty() && at == madeAt && size == madeSize) return made;
+  std::string bytes;
+  if (!ReadNativeFile(path, bytes)) return {};
+  unsigned char digest[EVP_MAX_MD_SIZE] = {};
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return {};
+  static const char kDigits[] = "0123456789abcdef";
+  std::u16string address = kCodeEditorPackageAddress;
+  address += u"?checkSum=";
+  for (unsigned int i = 0; i < length; ++i) {
+    address += static_cast<char16_t>(kDigits[digest[i] >> 4]);
+    address += static_cast<char16_t>(kDigits[digest[i] & 0x0F]);
+  }
+  madeAt = at;
+  madeSize = size;
+  made = address;
+  return address;
+}
 
 std::u16string ClientDataFolder() {
   Vrel::CStringW folder = Vrel::CFileName::GetSpecialDirectory(kClientDataFolderId, true);

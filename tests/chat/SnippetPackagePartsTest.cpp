@@ -14,6 +14,7 @@
 #include "chat/input/snippet/SnippetPackage.h"
 #include "chat/threads/FileExtension.h"
 #include "win32/Path.h"
+#include "win32/Utf.h"
 
 namespace snippet_parts_test {
 

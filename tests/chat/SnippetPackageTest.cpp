@@ -20,6 +20,9 @@
 #include "chat/input/snippet/SnippetDescription.h"
 #include "chat/services/ChatDataManager.h"
 #include "module/ModuleAccessors.h"
+#include "win32/Path.h"
+#include "win32/Utf.h"
+#include "win32/WinCore.h"
 
 namespace {
 
@@ -146,6 +149,11 @@ TEST_F(SnippetPackageBuildTest, AFailedPartFailsTheBuildButTheOthersAreStillAdde
   SetText(edit, "x");
   EXPECT_FALSE(SaveEditorText(edit, folder));
   EXPECT_FALSE(WriteSnippetDescription(folder, CodeSnippetDescription{}));
+  // An empty text is an empty file.
+  SetText(edit, "");
+  EXPECT_TRUE(SaveEditorText(edit, other.source));
+  EXPECT_TRUE(fs::exists(Native(other.source)));
+  EXPECT_EQ(Bytes(Native(other.source)), "");
 }
 
 TEST_F(SnippetPackageBuildTest, ARebuildRemovesOnlyTheOldWorkFolder) {

@@ -10,10 +10,11 @@ bool SaveEditorText(ISourceEditController* editor, const WCHAR* path) {
   if (!editor || !path) return false;
   const sptr_t length = editor->GetLength();
   if (length < 0) return false;
-  std::unique_ptr<char[]> text(new (std::nothrow) char[static_cast<size_t>(length) + 1]);
+  std::unique_ptr<char[]> text(new (std::nothrow) char[static_cast<size_t>(length) + 1]());
   if (!text) return false;
-  text[0] = 0;
-  editor->SendPointer(SCI_GETTEXT, static_cast<uptr_t>(length) + 1, text.get());
+  // A fetch that answers another count (a failure status of the component) is no text.
+  if (editor->SendPointer(SCI_GETTEXT, static_cast<uptr_t>(length) + 1, text.get()) != length)
+    return false;
   FILE* file = nullptr;
   if (_wfopen_s(&file, path, u"wb+") != 0 || !file) return false;
   const size_t written = fwrite(text.get(), 1, static_cast<size_t>(length), file);
