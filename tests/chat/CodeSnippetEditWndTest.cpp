@@ -16,6 +16,7 @@
 #include "chat/input/snippet/SourceCodeEdit.h"
 #include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/items/CodeSnippetMsgItemUI.h"
+#include "chat/messages/IDelayedSendReceiver.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/threads/ChatMessageListHelper.h"
@@ -404,6 +405,31 @@ TEST_F(CodeSnippetEditWndTest, AChatWithoutAPageKeepsTheWindowHidden) {
   ASSERT_NE(window, nullptr) << "created";
   EXPECT_FALSE(::IsWindowVisible(window->GetHWND()));
   EXPECT_TRUE(::IsWindowEnabled(main));
+}
+
+// What a new chat's page would do with a package: here, only keep its path.
+class KeptPackages : public IDelayedSendReceiver {
+ public:
+  void AddCodeSnippet(Vrel::CStringW packagePath) override { paths.push_back(packagePath); }
+  std::vector<Vrel::CStringW> paths;
+};
+
+TEST_F(CodeSnippetEditWndTest, ANewChatsWindowShowsAndHandsItsPackageToTheReceiver) {
+  KeptPackages receiver;
+  CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(main, CCodeSnippetEditWnd::kModeNew,
+                                                         CCodeSnippetEditWnd::kDelaySendSessionId,
+                                                         u"", u"", u"", u"", u"", &receiver);
+  Pump();
+  CCodeSnippetEditWnd* window = Current();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(window->GetHWND())) << "shown without a page";
+  Drop(window, Stage(u"deploy.py", "print(1)\n"));
+  Api::ClickCreate(*window);
+  Pump();
+  EXPECT_EQ(Current(), nullptr);
+  ASSERT_EQ(receiver.paths.size(), 1u);
+  EXPECT_TRUE(std::u16string(receiver.paths[0].GetString()).ends_with(u"\\deploy.py.zip"));
+  EXPECT_EQ(MessengerCalls("SendChatMessage("), 0) << "nothing is sent yet";
 }
 
 TEST_F(CodeSnippetEditWndTest, ThePanelsSnippetToolOpensTheWindowForItsChat) {
