@@ -21,12 +21,14 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostMediaRows.h"
+#include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
 #include "HostReportProblem.h"
 #include "HostLeaveMessage.h"
 #include "HostProxyJoinOption.h"
 #include "HostSignIn.h"
+#include "HostSnippetEdit.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
 #include "duilib/UIlib.h"
@@ -468,6 +470,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
     if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");
+    // The code snippet edit window, empty and filled, and the package its send built.
+    if (name == "snippet-edit" || name == "snippet-filled") host::PrintSnippetEditWindow();
+    if (name == "snippet-sent") host::PrintSentSnippetPackage(backend);
+    if (name == "snippet-download" || name == "snippet-preview") host::PrintCodeSnippetWindows();
     if (name == "card-edit") host::PrintAppCardEditWindow();
     if (name == "card-edited") host::PrintAppCardFieldAfterEdit(backend, u"alex@sim.local", u"Due");
     if (name == "thread-open" || name == "thread-reply")

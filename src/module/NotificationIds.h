@@ -1326,3 +1326,9 @@ struct HubPayload<kNotifyCreateCustomGroup> : HubValues<const WCHAR*, const WCHA
 constexpr UINT kNotifyCustomGroupJoined = 371;
 template <>
 struct HubPayload<kNotifyCustomGroupJoined> : HubValues<const WCHAR*, int> {};
+
+// ---- The code snippet preview and download windows ----
+// The snippet windows of a chat close: send (session id, 0).
+constexpr UINT kNotifySnippetSessionClosed = 243;
+template <>
+struct HubPayload<kNotifySnippetSessionClosed> : HubValues<const WCHAR*, int> {};

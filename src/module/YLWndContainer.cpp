@@ -1,6 +1,8 @@
 #include "module/YLWndContainer.h"
 
 #include "account/signin/FTEWindowEx.h"
+#include "chat/input/snippet/CodeSnippetDownloadWnd.h"
+#include "chat/input/snippet/CodeSnippetPreviewWnd.h"
 #include "account/dialogs/CaptchaCheckWnd.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
@@ -113,6 +115,12 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
       {"app card edit window", 4, 4,
        [](CYLWndContainer* c) { c->DestroyAppTemplateContentEditWnd(); }},
+      {"code snippet edit window", 4, 4,
+       [](CYLWndContainer* c) { c->DestroyCodeSnippetEditWnd(); }},
+      {"code snippet preview window", 4, 4,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pCodeSnippetPreviewWnd); }},
+      {"code snippet download window", 4, 4,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pCodeSnippetDownloadWnd); }},
       {"sign-in window", 5, 0, [](CYLWndContainer* c) { c->DestroySignInWindow(); }},
       {"connecting window", 6, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pConnectingWnd); }},
       {"feedback window and meeting-quality survey", 6, 0,

@@ -9,6 +9,9 @@
 
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/snippet/CodeSnippetDownloadWnd.h"
+#include "chat/input/snippet/CodeSnippetPreviewWnd.h"
+#include "module/YLWndContainer.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "duilib/UIlib.h"
 #include "host/IKavoMessenger.h"
@@ -107,9 +110,18 @@ TEST_F(CodeSnippetRowTest, UnpackedSnippetShowsItsContentAtOnceWithoutAFetch) {
   EXPECT_EQ(std::u16string(SnippetApi::CodeType(*row)->GetText().GetData()), u"Shell");
   EXPECT_EQ(row->GetExtension(), Vrel::CStringW(u".sh"));
   EXPECT_EQ(Fetches(), 0);
-  EXPECT_FALSE(Shown(SnippetApi::DownloadLink(*row))) << "its window is not there yet";
-  // Until the preview window exists the label only counts.
-  EXPECT_FALSE(SnippetApi::ViewMore(*row)->IsEnabled());
+  // The view-more label opens the whole snippet in the preview window, titled by its file.
+  DuiLib::CControlUI* more = SnippetApi::ViewMore(*row);
+  ASSERT_TRUE(Shown(more));
+  more->GetManager()->SendNotify(more, DUI_MSGTYPE_CLICK);
+  Pump();
+  CCodeSnippetPreviewWnd* preview = CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(preview->GetHWND()));
+  EXPECT_EQ(preview->GetSessionId(), Vrel::CStringW(kChat));
+  EXPECT_EQ(
+      std::u16string(preview->GetPaintManager()->FindControl(u"window_title")->GetText().GetData()),
+      u"launch.sh");
 }
 
 TEST_F(CodeSnippetRowTest, APackageNotYetUnpackedIsUnpackedOnTheFirstFill) {
@@ -236,6 +248,51 @@ TEST_F(CodeSnippetRowTest, TheRowHasKindTwelveAndNamesItselfForScreenReaders) {
   const std::u16string spoken(row->GetText().GetData());
   EXPECT_NE(spoken.find(u"code snippet"), std::u16string::npos) << pt::Utf16ToUtf8(spoken);
   EXPECT_FALSE(row->IsSendFailedMessage());
+}
+
+// Snippets are on for the user; the code editor component is not installed.
+class CodeSnippetRowOffersTest : public CodeSnippetRowTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    root["messenger"]["values"]["CodeSnippet"] = 1;
+    return true;
+  }
+};
+
+TEST_F(CodeSnippetRowOffersTest, WithoutTheEditorTheRowOpensTheDownloadWindow) {
+  CCodeSnippetMsgItemUI* row = Deliver(true);
+  ASSERT_NE(row, nullptr);
+  DuiLib::CControlUI* link = SnippetApi::DownloadLink(*row);
+  ASSERT_TRUE(Shown(link));
+  CYLWndContainer* windows = CYLWndContainer::GetInstance();
+  // The link offers the component for the chat; opening the snippet names the message too,
+  // so that the download window can open it once the component is there.
+  link->GetManager()->SendNotify(link, DUI_MSGTYPE_LINK);
+  Pump();
+  CCodeSnippetDownloadWnd* download = windows->GetCodeSnippetDownloadWnd();
+  ASSERT_NE(download, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
+  EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
+  EXPECT_TRUE(download->GetMessageId().IsEmpty());
+  EXPECT_TRUE(row->OpenSnippet());
+  Pump();
+  EXPECT_EQ(windows->GetCodeSnippetDownloadWnd(), download);
+  EXPECT_EQ(download->GetMessageId(), Vrel::CStringW(messageId.c_str()));
+  EXPECT_EQ(download->GetParentWindow(), panel->GetManager()->GetPaintWindow());
+}
+
+TEST_F(CodeSnippetRowOffersTest, TheComposeButtonOffersTheDownloadForItsChat) {
+  DuiLib::CControlUI* button = panel->FindSubControl(u"btn_code_snippet");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsVisible());
+  ASSERT_TRUE(button->IsEnabled());
+  button->GetManager()->SendNotify(button, DUI_MSGTYPE_CLICK);
+  Pump();
+  CCodeSnippetDownloadWnd* download = CYLWndContainer::GetInstance()->GetCodeSnippetDownloadWnd();
+  ASSERT_NE(download, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
+  EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
+  EXPECT_TRUE(download->GetMessageId().IsEmpty());
 }
 
 }  // namespace code_snippet_row_test

@@ -186,7 +186,7 @@ TEST_F(SourceCodeEditTest, TheLanguageNameComesFromTheNameAndLanguageFamilies) {
   const Row rows[] = {
       {u".cpp", u"C++"}, {u".h", u"C++"},
       {u".go", u"Go"},   {u".rs", u"Text"},  // a name without a language
-      {u".py", u"Text"},                     // no name
+      {u".zz", u"Text"},                     // no name
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(pt::Utf16ToUtf8(row.codeType));

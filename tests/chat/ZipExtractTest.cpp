@@ -282,3 +282,37 @@ TEST_F(ZipExtractTest, AWrittenEntryTakesItsTimeFromTheArchive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZipExtractTest, NamedEntriesOnlyAndNothingWrittenWhenOneIsNot) {
+  ZipExtractFilter filter;
+  filter.largestCount = 3;
+  filter.allowedNames = {"a.dll", "a.dll.p7s"};
+  struct Case {
+    const char* what;
+    std::vector<ZipEntry> entries;
+    bool extracted;
+  };
+  const std::vector<Case> cases = {
+      {"the named files", {{"a.dll", "x"}, {"a.dll.p7s", "y"}}, true},
+      {"one more after them", {{"a.dll", "x"}, {"b.txt", "z"}}, false},
+      {"a named file in a folder", {{"d/a.dll", "x"}}, false},
+      {"another case", {{"A.dll", "x"}}, false},
+      {"a parent step", {{"../a.dll", "x"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Native("out"));
+    fs::create_directories(Native("out"));
+    EXPECT_EQ(Extract(WriteZip(std::string("zips/") + c.what + ".zip", c.entries), &filter),
+              c.extracted);
+    if (c.extracted) {
+      EXPECT_EQ(Written(), (std::vector<std::string>{"out/a.dll", "out/a.dll.p7s"}));
+    } else {
+      EXPECT_EQ(Written(), std::vector<std::string>{});
+    }
+  }
+}
+
+}  // namespace

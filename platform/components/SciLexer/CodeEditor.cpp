@@ -327,6 +327,51 @@ sptr_t CodeEditor::TextWidth(int style, const char* text) const {
   return extent.cx;
 }
 
+void CodeEditor::Paint(HDC dc, const RECT& client) const {
+  auto setting = [this](unsigned int message, int style, sptr_t fallback) {
+    sptr_t value = fallback;
+    if (!RecordedSetting(message, static_cast<uptr_t>(style), &value))
+      RecordedSetting(message, STYLE_DEFAULT, &value);
+    return value;
+  };
+  const COLORREF back = static_cast<COLORREF>(setting(SCI_STYLESETBACK, STYLE_DEFAULT, 0xFFFFFF));
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(dc, &client, brush);
+  DeleteObject(brush);
+  SetBkMode(dc, TRANSPARENT);
+  const int size = static_cast<int>(setting(SCI_STYLESETSIZE, STYLE_DEFAULT, 10));
+  const int lineHeight = ((size + magnification_) * 96 + 36) / 72 + 4;
+  const int left = 8;
+  for (size_t line = 0; line < lineStarts_.size(); ++line) {
+    const int top = static_cast<int>(line) * lineHeight + 2;
+    if (top > client.bottom) break;
+    const size_t end = LineEnd(static_cast<sptr_t>(line));
+    int x = left;
+    for (size_t at = LineStart(static_cast<sptr_t>(line)); at < end;) {
+      const int style = at < styles_.size() ? styles_[at] : 0;
+      size_t run = at + 1;
+      while (run < end && (run < styles_.size() ? styles_[run] : 0) == style) ++run;
+      std::string bytes = text_.substr(at, run - at);
+      for (char& ch : bytes)
+        if (ch == '\t') ch = ' ';
+      const std::u16string wide = pt::Utf8ToUtf16(bytes);
+      sptr_t bold = 0;
+      RecordedSetting(SCI_STYLESETBOLD, static_cast<uptr_t>(style), &bold);
+      HFONT font = CreateFontW(-(lineHeight - 4), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                               FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, u"Consolas");
+      HGDIOBJ old = SelectObject(dc, font);
+      SetTextColor(dc, static_cast<COLORREF>(setting(SCI_STYLESETFORE, style, 0)));
+      TextOutW(dc, x, top, wide.c_str(), static_cast<int>(wide.size()));
+      SIZE extent = {};
+      GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+      x += extent.cx;
+      SelectObject(dc, old);
+      DeleteObject(font);
+      at = run;
+    }
+  }
+}
+
 void CodeEditor::SetMagnification(int magnification) {
   magnification = std::clamp(magnification, -10, 20);
   if (magnification == magnification_) return;

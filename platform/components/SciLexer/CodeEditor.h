@@ -27,6 +27,9 @@ class CodeEditor {
   bool CopySelection();
   void DeleteBack();
   void MagnifyBy(int step);
+  // Draws the lines in view, each run of one style in that style's font and colours, over
+  // the default style's background.
+  void Paint(HDC dc, const RECT& client) const;
 
   // The last values given to a recorded setting: for indexed settings (a style, a margin)
   // by the index in wParam; false when never set.

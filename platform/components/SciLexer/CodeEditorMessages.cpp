@@ -107,6 +107,9 @@ sptr_t CodeEditor::StyleMessage(unsigned int message, uptr_t wParam, sptr_t lPar
 }
 
 sptr_t CodeEditor::Message(unsigned int message, uptr_t wParam, sptr_t lParam) {
+  // Any message may change what shows (by the window or the direct function): the window
+  // paints anew on its next turn.
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
   if (failMessage_ != 0 && message == failMessage_) {
     failMessage_ = 0;
     status_ = failStatus_;

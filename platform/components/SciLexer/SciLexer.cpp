@@ -37,7 +37,17 @@ LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   if (message == SCI_GETDIRECTFUNCTION) return reinterpret_cast<LRESULT>(&DirectFunction);
   if (message >= 2000 && message < 5000) return editor->Message(message, wParam, lParam);
   switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint = {};
+      HDC dc = BeginPaint(hwnd, &paint);
+      RECT client = {};
+      GetClientRect(hwnd, &client);
+      if (dc) editor->Paint(dc, client);
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
     case WM_CHAR:
+      InvalidateRect(hwnd, nullptr, FALSE);
       // Control characters other than tab and line ends are commands, not text.
       if (wParam >= 0x20 || wParam == '\t' || wParam == '\r') {
         editor->TypeCharacter(static_cast<char32_t>(wParam));

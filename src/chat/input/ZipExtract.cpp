@@ -1,5 +1,6 @@
 #include "chat/input/ZipExtract.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -105,6 +106,27 @@ bool ZipExtensionAllowed(const std::string& name, const ZipExtractFilter& filter
   return false;
 }
 
+bool ZipNameAllowed(const std::string& name, const ZipExtractFilter& filter) {
+  if (filter.allowedNames.empty()) return true;
+  return std::find(filter.allowedNames.begin(), filter.allowedNames.end(), name) !=
+         filter.allowedNames.end();
+}
+
+// Every entry's name is one the filter names; false too when a name cannot be read whole.
+bool ZipAllNamesAllowed(unzFile zip, const ZipExtractFilter& filter) {
+  int moved = unzGoToFirstFile(zip);
+  for (; moved == UNZ_OK; moved = unzGoToNextFile(zip)) {
+    unz_file_info64 info{};
+    char rawName[kZipEntryNameBuffer] = {};
+    if (unzGetCurrentFileInfo64(zip, &info, rawName, sizeof rawName, nullptr, 0, nullptr, 0) !=
+            UNZ_OK ||
+        info.size_filename >= sizeof rawName ||
+        !ZipNameAllowed(std::string(rawName, info.size_filename), filter))
+      return false;
+  }
+  return moved == UNZ_END_OF_LIST_OF_FILE;
+}
+
 // Copies the open entry into the file: 0, a read error, -1 for a short write, or a refusal
 // once more bytes come than the filter allows or than the header claimed.
 int ZipCopyEntry(unzFile zip, FILE* out, const unz_file_info64& info,
@@ -155,6 +177,7 @@ int ExtractCurrentZipEntry(unzFile zip, const std::string& destFolder, const std
   if (filter && filter->largestEntry && info.uncompressed_size > filter->largestEntry)
     return kZipEntryRefused;
   if (filter && !ZipExtensionAllowed(name, *filter)) return kZipEntryRefused;
+  if (filter && !ZipNameAllowed(name, *filter)) return kZipEntryRefused;
 
   Vrel::CStringW folder = ZipWide(destFolder);
   if (folder.IsEmpty()) return kZipEntryRefused;
@@ -204,6 +227,17 @@ int ExtractCurrentZipEntry(unzFile zip, const std::string& destFolder, const std
   return UNZ_OK;
 }
 
+std::string ZipAnsiPath(const Vrel::CStringW& path) {
+  if (path.IsEmpty()) return {};
+  const int length = ::WideCharToMultiByte(CP_ACP, 0, path.GetString(), path.GetLength(), nullptr,
+                                           0, nullptr, nullptr);
+  if (length <= 0) return {};
+  std::string narrow(static_cast<size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, path.GetString(), path.GetLength(), narrow.data(), length,
+                        nullptr, nullptr);
+  return narrow;
+}
+
 unzFile OpenZipArchive(const std::string& zipPath) {
   zlib_filefunc64_def io = ZipFileFunctions();
   return unzOpen2_64(zipPath.c_str(), &io);
@@ -215,6 +249,8 @@ bool ExtractZipToFolder(ZipExtractOptions options, const ZipExtractFilter* filte
   unz_global_info64 global{};
   bool ok = unzGetGlobalInfo64(zip, &global) == UNZ_OK &&
             !(filter && global.number_entry > filter->largestCount);
+  if (ok && filter && !filter->allowedNames.empty() && global.number_entry > 0)
+    ok = ZipAllNamesAllowed(zip, *filter);
   if (ok && global.number_entry > 0) {
     int moved = unzGoToFirstFile(zip);
     while (moved == UNZ_OK && ok) {

@@ -27,6 +27,10 @@ struct ZipExtractFilter {
   // When not empty, only entries whose extension (from the last ".", dot included) is one
   // of these, compared exactly, are extracted; any other fails the extraction.
   std::vector<std::string> allowedExtensions;
+  // When not empty, only entries whose whole name is one of these, compared exactly (so
+  // only at the archive's top level), are extracted; the archive is checked whole before
+  // anything is written, so one refused entry leaves nothing behind.
+  std::vector<std::string> allowedNames;
 };
 
 // What the module's own refusals answer (minizip's UNZ_INTERNALERROR).
@@ -34,6 +38,9 @@ inline constexpr int kZipEntryRefused = -104;
 // Entry names longer than this many bytes are refused; joined paths longer than 511.
 inline constexpr int kZipEntryNameBuffer = 512;
 inline constexpr int kZipJoinedPathLimit = 511;
+
+// A module path in the ANSI code page, as the options take it; empty for an empty path.
+std::string ZipAnsiPath(const Vrel::CStringW& path);
 
 // True when every entry was written. False when the archive does not open, holds more
 // entries than the filter's count or an entry that is refused or cannot be written; what

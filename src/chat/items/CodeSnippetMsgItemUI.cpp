@@ -28,6 +28,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
+#include "module/YLWndContainer.h"
 #include "skarn/Clipboard.h"
 #include "vadorar/Convert.h"
 #include "win32/Utf.h"
@@ -196,16 +197,13 @@ void CCodeSnippetMsgItemUI::DoInit() {
     m_pCtrlLoadFail->OnEvent += DuiLib::MakeDelegate(this, &CCodeSnippetMsgItemUI::OnLoadFailEvent);
   if (m_pTextPromptDownload) {
     m_pTextPromptDownload->SetText(module_res::Text(chat_res::kStringSnippetGetEditor).GetString());
-    // The download window that the link opens is not built yet: the link stays hidden.
-    m_pTextPromptDownload->SetVisible(false);
+    CChatDataManager* data = GetChatDataManager();
+    m_pTextPromptDownload->SetVisible(!GetSourceCodeEditMgr().EnsureLoaded() && data &&
+                                      data->IsCodeSnippetEnabled());
   }
   if (m_pEditMsg) {
     m_pEditMsg->OnEvent += DuiLib::MakeDelegate(this, &CCodeSnippetMsgItemUI::OnEditEvent);
     m_pEditMsg->SetMessageFilterHook(this);
-  }
-  if (m_pLbViewMore) {
-    // The preview window it opens is not built yet: the label counts the lines only.
-    m_pLbViewMore->SetEnabled(false);
   }
   SetInitialised();
 }
@@ -438,6 +436,19 @@ bool CCodeSnippetMsgItemUI::OnNotify(void* param) {
     if (shown) EnsureVisibleAfterLayout(before);
     return true;
   }
+  if (msg->sType == DUI_MSGTYPE_CLICK && msg->pSender == m_pLbViewMore && m_pManager) {
+    const Vrel::CStringW source = m_basePath + m_extension;
+    CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(OwnerWindow(), source, source,
+                                                              GetSessionId());
+    return true;
+  }
+  if (msg->sType == DUI_MSGTYPE_LINK && msg->pSender == m_pTextPromptDownload) {
+    if (GetSourceCodeEditMgr().EnsureLoaded()) OnCodeEditorReady();
+    else
+      CYLWndContainer::GetInstance()->ShowCodeSnippetDownloadWnd(
+          OwnerWindow(), GetSessionId(), Vrel::CStringW(), Vrel::CStringW());
+    return true;
+  }
   if (msg->sType == u"timer" && msg->pSender == this && msg->wParam == kFetchTimerId) {
     if (GetKavoMessenger()) UpdateMessage(false, 11);
     return true;
@@ -468,6 +479,21 @@ void CCodeSnippetMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
   CMessageItemWithHeaderAndAvatar::DoEvent(event);
   if (event.Type == DuiLib::UIEVENT_TIMER && GetSessionService() && m_pManager)
     m_pManager->SendNotify(this, u"timer", event.wParam, event.lParam);
+}
+
+bool CCodeSnippetMsgItemUI::OpenSnippet() {
+  CYLWndContainer* windows = CYLWndContainer::GetInstance();
+  if (GetSourceCodeEditMgr().EnsureLoaded()) {
+    // A sent snippet opens in the edit window's change mode, with its source and description.
+    windows->ShowCodeSnippetEditWnd(OwnerWindow(), 0, GetSessionId(), Vrel::CStringW(),
+                                    GetMessageId(), m_title, m_basePath + m_extension,
+                                    m_basePath + u"._properties", nullptr);
+  } else {
+    // The download window opens the snippet once the component has arrived.
+    windows->ShowCodeSnippetDownloadWnd(OwnerWindow(), GetSessionId(), Vrel::CStringW(),
+                                        GetMessageId());
+  }
+  return true;
 }
 
 HWND CCodeSnippetMsgItemUI::OwnerWindow() const {

@@ -46,6 +46,9 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   // Fills or refreshes the row: the state is a file transfer state (4: the send failed,
   // 11: fetching the package failed); with download a missing package is fetched.
   void UpdateMessage(bool download, int state);
+  // Opens the snippet: in the edit window (change mode) when the code editor component
+  // loads, else in the component's download window, which opens it once installed.
+  bool OpenSnippet();
   // The list helper's copy and save-as commands; failures are silent.
   void CopySnippetText();
   void SaveSnippetAs();

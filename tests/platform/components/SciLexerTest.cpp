@@ -2,6 +2,7 @@
 // simple lexer, recorded view settings and the version record its file carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "support/platform/DataRootFixture.h"
 #include "testing/CodeEditor.h"
 #include "testing/ComponentVersion.h"
+#include "testing/Drawing.h"
 #include "win32/Path.h"
 #include "win32/Scintilla.h"
 #include "win32/Win32.h"
@@ -480,3 +482,31 @@ TEST_F(ComponentVersionTest, FilesWithoutARecordAnswerNone) {
 }
 
 }  // namespace
+
+TEST_F(SciLexerTest, PaintsEachLineInItsStylesColoursOverTheDefaultBackground) {
+  using pt::DisplayItem;
+  using pt::DisplayKind;
+  Call(SCI_STYLESETBACK, STYLE_DEFAULT, RGB(250, 250, 250));
+  Call(SCI_STYLESETFORE, STYLE_DEFAULT, RGB(20, 20, 20));
+  Call(SCI_STYLESETFORE, 5, RGB(200, 0, 0));
+  CallText(SCI_SETTEXT, 0, "def f():\n\treturn 1");
+  Call(SCI_STARTSTYLING, 0);
+  Call(SCI_SETSTYLING, 3, 5);  // "def" in style 5, the rest in style 0
+  ShowWindow(parent_, SW_SHOW);
+  ShowWindow(editor_, SW_SHOW);
+  UpdateWindow(editor_);
+  HDC dc = GetDC(editor_);
+  const std::vector<DisplayItem> items = pt::testing::DisplayList(dc);
+  ReleaseDC(editor_, dc);
+  const auto fill = std::find_if(items.begin(), items.end(), [](const DisplayItem& item) {
+    return item.kind == DisplayKind::FillRect;
+  });
+  ASSERT_NE(fill, items.end());
+  EXPECT_EQ(fill->color, RGB(250, 250, 250));
+  std::vector<std::pair<std::u16string, COLORREF>> runs;
+  for (const DisplayItem& item : items)
+    if (item.kind == DisplayKind::Text) runs.emplace_back(item.text, item.color);
+  const std::vector<std::pair<std::u16string, COLORREF>> expected = {
+      {u"def", RGB(200, 0, 0)}, {u" f():", RGB(20, 20, 20)}, {u" return 1", RGB(20, 20, 20)}};
+  EXPECT_EQ(runs, expected) << "a tab shows as a blank";
+}

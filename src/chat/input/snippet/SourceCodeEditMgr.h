@@ -19,6 +19,8 @@ class CSourceCodeEditMgr {
   bool EnsureLoaded();
   // The address the backend answered; empty while unknown, when a request of it starts.
   const Vrel::CStringW& GetDownloadAddress();
+  // A request of the address went to the backend and its answer has not come yet.
+  bool HasPendingAddressRequest() const { return !m_pendingRequestId.IsEmpty(); }
 
   // The backend's answer to a download-address request; false (and nothing changes) when it
   // is not the answer to the pending request.

@@ -103,6 +103,8 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
     const bool roomLeft =
         m_pFilesContainer && m_pFilesContainer->GetCount() < CChatInputBoxHelper::kMaxAttachments;
     ShowUploadMenu(m_pBtnUpload, Vrel::CStringW(), false, roomLeft);
+  } else if (msg.pSender == m_pBtnCodeSnippet) {
+    OnCodeSnippetClick();
   } else if (msg.pSender == m_pBtnMeet) {
     OnMeetButtonClick();
   } else if (msg.pSender == m_pBtnMeetOption) {

@@ -250,10 +250,11 @@ void CChatMsgPanel::UpdateSessionControls() {
   if (service->IsToolbarlessBuddy(id)) HideComposeTools();
   m_pBtnRecordVoice->SetVisible(data->IsVoiceMessagePolicyOn() && data->IsVoiceMessageEnabled());
   // A tool is enabled once its click has work to do: the voice recording, the upload menu and
-  // the capture options have; the screen capture, the code-snippet editor and the emoji
-  // picker each come with their own handling. Until then they show as the layout has them,
-  // disabled.
+  // the capture options have; the screen capture and the emoji picker each come with their
+  // own handling. Until then they show as the layout has them, disabled.
   m_pBtnUpload->SetEnabled(true);
+  // A snippet of the new-chat page would wait for that page's send, which takes none yet.
+  m_pBtnCodeSnippet->SetEnabled(!IsNewChatMode());
   m_pBtnScreenShotOption->SetEnabled(true);
   m_pBtnSendEmoji->SetEnabled(false);
 }
