@@ -110,7 +110,7 @@ class CodeEditBench : public DuiLib::CWindowWnd {
  public:
   CodeEditBench() {
     namespace fs = std::filesystem;
-    const fs::path folder = pt::ToNativePath(GetClientDataFolder().GetString());
+    const fs::path folder = pt::ToNativePath(GetUserDataDir().GetString());
     const fs::path built = fs::path(pt::test::BinDir()) / "SciLexer.dll";
     std::error_code error;
     fs::create_directories(folder, error);

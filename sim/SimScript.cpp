@@ -1173,6 +1173,20 @@ void SimScript::HoldSnippetDownloads(int hold) {
   host_.Messenger().HoldSnippetDownloads(hold != 0);
 }
 
+bool SimScript::StoreSnippetFile(std::u16string sessionId, std::u16string messageId,
+                                 std::u16string fileId) {
+  SimMessage* message = host_.Messenger().FindMessageOrComment(sessionId, messageId);
+  if (!message || fileId.empty()) return false;
+  // The store finds a message's file by the message's second id.
+  if (message->Read().linkedId.empty()) message->Edit().linkedId = messageId + u"-l";
+  SimFileData file;
+  file.id = fileId;
+  file.name = message->Read().snippetTitle;
+  file.session = sessionId;
+  file.linkedId = message->Read().linkedId;
+  return host_.App().FileContent().AddFiles({file});
+}
+
 std::u16string SimScript::DeliverGif(std::u16string sessionId, std::u16string gifId) {
   if (!host_.Messenger().FindBuddy(sessionId)) return {};
   return host_.Messenger().DeliverGif(sessionId, gifId);

@@ -610,6 +610,10 @@ class SimScript {
   std::u16string DeliverSnippet(std::u16string sessionId, std::u16string package);
   std::u16string DeliverSnippetLater(std::u16string sessionId, std::u16string package);
   void HoldSnippetDownloads(int hold);
+  // The file store's object of a delivered snippet message, under the given file id, as the
+  // backend keeps one for every file message a change may replace; false for an unknown
+  // message.
+  bool StoreSnippetFile(std::u16string sessionId, std::u16string messageId, std::u16string fileId);
   // A GIF message of the session's buddy ("messenger.DeliverGif SESSION GIF").
   std::u16string DeliverGif(std::u16string sessionId, std::u16string gifId);
   // A file kept by an outside storage service (a type-15 message whose file is of storage

@@ -595,9 +595,12 @@ class IKavoMessenger {
   // The slash command the user ran last (app id, command line, description); nonzero when
   // one is known.
   virtual BOOL GetLastUsedSlashCommand(tagStringTriple& /*command*/) { return FALSE; }
-  // Edits a code-snippet file message; nonzero when accepted. The result arrives as the
-  // sink's file-message edit result with the request.
-  virtual BOOL EditFileMessage(const SnippetEditRequest& /*request*/) { return FALSE; }
+  // Edits a code-snippet file message; nonzero when accepted, with the request's id in the out
+  // text. The result arrives as the sink's file-message edit result with that id.
+  virtual BOOL EditFileMessage(const SnippetEditRequest& /*request*/, std::u16string& requestId) {
+    requestId.clear();
+    return FALSE;
+  }
   // Nonzero when the link is unfurled as card messages.
   virtual BOOL IsCardLink(const WCHAR* /*link*/) { return FALSE; }
   // Nonzero when an own encrypted message may be edited.

@@ -308,8 +308,8 @@ class IKavoMessengerUI {
     return 0;
   }                                                                                        // 139
   virtual int OnFileTransferCompleted(const FileTransferResult& /*result*/) { return 0; }  // 140
-  virtual int OnFileMessageEditResult(INT_PTR /*value*/, INT_PTR /*unused2*/, INT_PTR /*result*/,
-                                      INT_PTR /*unused4*/, INT_PTR /*unused5*/,
+  virtual int OnFileMessageEditResult(const WCHAR* /*requestId*/, INT_PTR /*unused2*/,
+                                      INT_PTR /*result*/, INT_PTR /*unused4*/, INT_PTR /*unused5*/,
                                       const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/,
                                       LONGLONG /*serverTime*/) {
     return 0;

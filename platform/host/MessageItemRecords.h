@@ -47,14 +47,17 @@ struct AttachmentTransferInfo {
   int32_t failureReason = 0;
 };
 
-// An edit of a code-snippet file message: the message, the new file name and content (UTF-8
-// as the file holds it) and the request id the result notification carries.
+// An edit of a code-snippet file message: the message it replaces the file of, then what the
+// backend is asked to do: the request kind (2 replaces the file), its flags, the new package
+// on disk, the id of the message's current file and the new file's name.
 struct SnippetEditRequest {
   std::u16string sessionId;
   std::u16string messageId;
+  int kind = 0;
+  int flags = 0;
+  std::u16string localPath;
+  std::u16string fileId;
   std::u16string fileName;
-  std::string content;
-  std::u16string requestId;
 };
 
 // An in-place edit of a sent message: its new text with the mentions and style ranges.

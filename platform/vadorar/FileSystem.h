@@ -1,5 +1,5 @@
 #pragma once
-// The common library's C face for files: whole-file reads.
+// The common library's C face for files: whole-file reads and folder removal.
 
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
@@ -8,3 +8,9 @@
 // success, 0 with bytes emptied when the path is empty, names no file (a folder is none) or
 // cannot be read.
 int vrel_fs_read(const WCHAR* path, Vrel::CStringA& bytes);
+
+// Removes the folder named by its Windows path with everything in it; 1 when it is gone, 0
+// when the path is empty, names no folder (a file, a link to a folder or nothing), names a
+// drive, share or mapped root, or something in it could not be removed (what could be is
+// gone). Links inside the folder are removed as links: nothing outside it is touched.
+int vrel_fs_rmdirs(const WCHAR* path);

@@ -113,7 +113,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                     std::u16string& requestId) override;
   // Accepted for a message the messenger holds; the result (0) reaches the sink on the next
   // pump ("messenger.EditFileMessage").
-  BOOL EditFileMessage(const ns_kavo_messager::SnippetEditRequest& request) override;
+  BOOL EditFileMessage(const ns_kavo_messager::SnippetEditRequest& request,
+                       std::u16string& requestId) override;
   // Every text gets the policy the script set last (SetContentPolicy; none: code 0).
   int CheckContentPolicy(const WCHAR* sessionId, const WCHAR* text,
                          ns_kavo_messager::ContentPolicyResult& result) override;

@@ -273,11 +273,15 @@ BOOL SimMessenger::SendHttpPost(const WCHAR* url,
   return TRUE;
 }
 
-BOOL SimMessenger::EditFileMessage(const ns_kavo_messager::SnippetEditRequest& request) {
+BOOL SimMessenger::EditFileMessage(const ns_kavo_messager::SnippetEditRequest& request,
+                                   std::u16string& requestId) {
   calls_.Add("EditFileMessage", request.sessionId, request.messageId, request.fileName);
+  requestId.clear();
   SimSession* session = FindAnySession(request.sessionId);
   SimMessage* message = session ? session->Find(request.messageId) : nullptr;
   if (!message) return FALSE;
+  requestId = pt::Utf8ToUtf16("sim-edit-" + std::to_string(++requestCounter_));
+  const std::u16string id = requestId;
   const std::u16string sessionId = request.sessionId;
   const std::u16string messageId = request.messageId;
   const std::u16string fileName = request.fileName;
@@ -289,8 +293,8 @@ BOOL SimMessenger::EditFileMessage(const ns_kavo_messager::SnippetEditRequest& r
           if (!fileName.empty()) m->Edit().fileName = fileName;
       },
       {{"IKavoMessengerUI::OnFileMessageEditResult",
-        [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
-          ui->OnFileMessageEditResult(0, 0, 0, 0, 0, sessionId.c_str(), messageId.c_str(),
+        [id, sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
+          ui->OnFileMessageEditResult(id.c_str(), 0, 0, 0, 0, sessionId.c_str(), messageId.c_str(),
                                       serverTime);
         }}});
   return TRUE;

@@ -984,6 +984,21 @@ constexpr const WCHAR* kImageFileStatusPaused = u"file_transfer_paused.svg";
 constexpr const WCHAR* kImageFileStatusHoverArrow = u"file_transfer_hover_arrow.svg";
 constexpr const WCHAR* kImageFileStatusSpinner = u"file_transfer_spinner.png";
 
+// ---- The code snippet edit window ----
+constexpr UINT kLayoutCodeSnippetEdit = 11175;
+constexpr UINT kStringSnippetEditCaption = 2032;
+constexpr UINT kStringSnippetEditNewTitle = 12908;
+constexpr UINT kStringSnippetEditChangeTitle = 12920;
+constexpr UINT kStringSnippetEditCreate = 12912;
+constexpr UINT kStringSnippetEditSave = 2124;
+constexpr UINT kStringSnippetEditCancel = 2024;
+constexpr UINT kStringSnippetEditTitlePrompt = 12910;
+constexpr UINT kStringSnippetEditWrap = 12917;
+constexpr UINT kStringSnippetEditTooLong = 12919;
+constexpr UINT kStringSnippetEditFailed = 12537;
+constexpr UINT kStringSnippetEditRetry = 2035;
+constexpr UINT kStringSnippetEditRefused = 12690;
+
 // ---- The code snippet preview and download windows ----
 constexpr UINT kLayoutCodeSnippetPreview = 11176;
 constexpr UINT kLayoutCodeSnippetDownload = 11178;

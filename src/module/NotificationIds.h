@@ -706,9 +706,9 @@ struct HubPayload<kNotifyFileEvent> : HubValues<int, const tagFileEventInfo*> {}
 constexpr UINT kNotifyFileStatus = 178;  // send (request id, tagFileStatusRecord*)
 template <>
 struct HubPayload<kNotifyFileStatus> : HubValues<INT_PTR, const tagFileStatusRecord*> {};
-constexpr UINT kNotifyFileMessageEditResult = 181;  // send (value, result)
+constexpr UINT kNotifyFileMessageEditResult = 181;  // send (request id, result)
 template <>
-struct HubPayload<kNotifyFileMessageEditResult> : HubValues<INT_PTR, int> {};
+struct HubPayload<kNotifyFileMessageEditResult> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifyBuddiesInfoUpdated = 197;  // send (IdList*, 0)
 template <>
 struct HubPayload<kNotifyBuddiesInfoUpdated> : HubValues<const ns_kavo_messager::IdList*, int> {};

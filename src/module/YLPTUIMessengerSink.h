@@ -174,8 +174,9 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   int OnFileInfoRemoved(const WCHAR* fileId) override;                                       // 138
   int OnMessageDeleted(const WCHAR* sessionId, const WCHAR* messageId) override;             // 139
   int OnFileTransferCompleted(const ns_kavo_messager::FileTransferResult& result) override;  // 140
-  int OnFileMessageEditResult(INT_PTR value, INT_PTR unused2, INT_PTR result, INT_PTR unused4,
-                              INT_PTR unused5, const WCHAR* sessionId, const WCHAR* messageId,
+  int OnFileMessageEditResult(const WCHAR* requestId, INT_PTR unused2, INT_PTR result,
+                              INT_PTR unused4, INT_PTR unused5, const WCHAR* sessionId,
+                              const WCHAR* messageId,
                               LONGLONG serverTime) override;  // 141
   int OnChatListInvalidated() override;                       // 149
 

@@ -451,10 +451,10 @@ int CYLPTUIMessengerSink::OnFileTransferCompleted(const FileTransferResult& resu
   return 0;
 }
 
-int CYLPTUIMessengerSink::OnFileMessageEditResult(INT_PTR value, INT_PTR, INT_PTR result, INT_PTR,
-                                                  INT_PTR, const WCHAR* sessionId,
+int CYLPTUIMessengerSink::OnFileMessageEditResult(const WCHAR* requestId, INT_PTR, INT_PTR result,
+                                                  INT_PTR, INT_PTR, const WCHAR* sessionId,
                                                   const WCHAR* messageId, LONGLONG serverTime) {
-  SendHub<kNotifyFileMessageEditResult>(value, result);
+  SendHub<kNotifyFileMessageEditResult>(requestId, static_cast<int>(result));
   const tagStringTriple triple = MakeTriple(sessionId, messageId, serverTime);
   SendHub<kNotifyMessageEditResult>(result, &triple);
   return 0;

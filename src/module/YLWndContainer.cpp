@@ -115,6 +115,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"modify dialog", 4, 4, [](CYLWndContainer* c) { c->DestroyModifyDialog(); }},
       {"app card edit window", 4, 4,
        [](CYLWndContainer* c) { c->DestroyAppTemplateContentEditWnd(); }},
+      {"code snippet edit window", 4, 4,
+       [](CYLWndContainer* c) { c->DestroyCodeSnippetEditWnd(); }},
       {"code snippet preview window", 4, 4,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pCodeSnippetPreviewWnd); }},
       {"code snippet download window", 4, 4,

@@ -17,8 +17,9 @@
 
 class CFTEWindowEx;
 class CAppTemplateMessageContentEditWnd;
-class CCodeSnippetPreviewWnd;
+class CCodeSnippetEditWnd;
 class IDelayedSendReceiver;
+class CCodeSnippetPreviewWnd;
 class CCodeSnippetDownloadWnd;
 class CJoinMeetingFailedDlg;
 class IUpdateWnd;
@@ -577,15 +578,27 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   void DestroyAppTemplateContentEditWnd();
   CAppTemplateMessageContentEditWnd* m_pAppTemplateContentEditWnd = nullptr;
-  // ---- the code snippet preview and download windows ----
+
+  // ---- the code snippet edit window: each showing replaces the previous one ----
  public:
-  // The snippet edit window (mode 1 new, 0 change a sent snippet), as the edit window's own
-  // block of the container gives it.
+  // Only when the session service lets the user send to the session. Mode 1 writes a new
+  // snippet for the session (and thread), mode 0 changes the sent snippet message, whose
+  // source file and title go into the window and whose description file selects its
+  // language. Without a page of the session the window stays created and hidden, unless the
+  // session is "delay_send_session_id", whose package goes to the receiver.
   void ShowCodeSnippetEditWnd(HWND owner, int mode, const Vrel::CStringW& sessionId,
                               const Vrel::CStringW& threadId, const Vrel::CStringW& messageId,
                               const Vrel::CStringW& title, const Vrel::CStringW& sourceFile,
                               const Vrel::CStringW& descriptionFile,
                               IDelayedSendReceiver* receiver);
+  CCodeSnippetEditWnd* GetCodeSnippetEditWnd() const { return m_pCodeSnippetEditWnd; }
+
+ private:
+  void DestroyCodeSnippetEditWnd();
+  CCodeSnippetEditWnd* m_pCodeSnippetEditWnd = nullptr;
+
+  // ---- the code snippet preview and download windows ----
+ public:
   // The received snippet's source file read-only, titled with its file name: a new window
   // for each showing, not modal, centred on the owner and raised. The session id, when
   // given, lets the window close with its chat.

@@ -202,7 +202,7 @@ TEST_F(PropSetFileTest, BrokenAndOversizedPropertiesGiveDefaults) {
 
 TEST_F(PropSetFileTest, TheStagedPropertyFileDefinesTheThreeLanguages) {
   // Where the download window unpacks the property file, the editor reads it.
-  const Vrel::CStringW folder = GetClientDataFolder();
+  const Vrel::CStringW folder = GetUserDataDir();
   ASSERT_FALSE(folder.IsEmpty());
   ASSERT_EQ(folder.Right(1), u"\\");
   std::ifstream in(pt::test::SourceDir() + "/sim/data/files/Embedded.properties", std::ios::binary);

@@ -32,6 +32,9 @@ TEST(SnippetDescriptionTest, MembersAreTakenOnlyWithTheirKinds) {
       {"negative count", R"({"total_lines":-3,"type":"C"})", true, u"C", 7},
       {"count past 32 bits", R"({"total_lines":1099511627776})", true, u"keep", 7},
       {"count as text", R"({"total_lines":"40"})", true, u"keep", 7},
+      {"count as a word", R"({"total_lines":"x","type":"Go"})", true, u"Go", 7},
+      {"count missing", R"({"description":"From=Win","type":"Go"})", true, u"Go", 7},
+      {"count of minus one", R"({"total_lines":-1})", true, u"keep", 7},
       {"type not a string", R"({"type":5,"total_lines":4294967295})", true, u"keep", 4294967295u},
       {"type with a NUL", R"({"type":"a\u0000b"})", true, u"keep", 7},
       {"an array", "[1,2]", true, u"keep", 7},
@@ -47,6 +50,23 @@ TEST(SnippetDescriptionTest, MembersAreTakenOnlyWithTheirKinds) {
     EXPECT_EQ(description.type, Vrel::CStringW(row.type));
     EXPECT_EQ(description.totalLines, row.lines);
   }
+}
+
+TEST(SnippetDescriptionTest, TheCompactFormReadsBackAsItWasWritten) {
+  CodeSnippetDescription written;
+  written.description = u"From=Win";
+  written.type = u"C\u00e9 \"quoted\" \\ \U0001F600";
+  written.totalLines = 4294967295u;
+  const std::string text = RenderSnippetDescription(written);
+  EXPECT_EQ(text.rfind("{\"description\":\"From=Win\",\"total_lines\":4294967295,\"type\":", 0),
+            0u);
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(text.find('\n'), text.size() - 1);
+  CodeSnippetDescription read;
+  EXPECT_TRUE(ParseSnippetDescription(text.data(), text.size(), read));
+  EXPECT_EQ(read.description, written.description);
+  EXPECT_EQ(read.type, written.type);
+  EXPECT_EQ(read.totalLines, written.totalLines);
 }
 
 TEST(SnippetDescriptionTest, TheFileIsReadReadOnlyAndAHugeOneIsRefused) {

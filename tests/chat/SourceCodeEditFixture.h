@@ -33,7 +33,7 @@ class SourceCodeEditFixture : public ModuleFixture, public DuiLib::INotifyUI {
     Host().Script().SignIn(0);
     Pump();
     DestroySourceCodeEditMgr();
-    folderA = ToNativePath(GetClientDataFolder().GetString());
+    folderA = ToNativePath(GetUserDataDir().GetString());
     std::filesystem::create_directories(folderA);
     if (StagesComponent()) {
       const std::filesystem::path built = std::filesystem::path(BinDir()) / "SciLexer.dll";

@@ -247,14 +247,17 @@ TEST_F(SourceCodeEditTest, HidingTakesTheEditorWindowAwayAndFocusGoesToIt) {
   EXPECT_TRUE(edit->IsMsgFocusControlWant(nullptr));
 }
 
-TEST_F(SourceCodeEditTest, LoadFileSetsTheTextOfAFileOpenForUpdate) {
+TEST_F(SourceCodeEditTest, LoadFileSetsTheTextOfAFileEvenAReadOnlyOne) {
   CSourceCodeEdit* edit = AddEditor();
   const std::filesystem::path file = folderA / "draft._txt";
   std::ofstream(file, std::ios::binary) << "int main() {}\n";
+  // A file the user may only read (a dropped one) loads all the same.
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
   edit->LoadFile(pt::FromNativePath(file.string()).c_str());
   EXPECT_EQ(Text(edit), "int main() {}\n");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 
-  // What cannot be opened for update leaves the text as it was.
+  // What cannot be opened leaves the text as it was.
   SetText(edit, "kept");
   for (const std::filesystem::path& path : {folderA, folderA / "missing"}) {
     SCOPED_TRACE(path.string());

@@ -84,7 +84,7 @@ const std::map<UINT, IdShape>& Shapes() {
       {152, {I, Triple}},   {153, {I, I}},        {156, {I, IntRec}}, {158, {I, MsgState}},
       {159, {I, MsgState}}, {160, {I, MsgState}}, {161, {I, I}},      {162, {I, IntRec}},
       {163, {I, IntRec}},   {164, {S, List}},     {166, {I, I}},      {167, {I, I}},
-      {177, {I, FileEv}},   {178, {I, FileStat}}, {181, {I, I}},      {197, {P, I}},
+      {177, {I, FileEv}},   {178, {I, FileStat}}, {181, {S, I}},      {197, {P, I}},
       {198, {S, I}},        {199, {P, I}},        {200, {P, I}},      {202, {P, I}},
       {203, {S, I}},        {204, {S, P}},        {206, {I, I}},      {207, {S, I}},
       {208, {Set, I}},      {210, {I, I}},        {211, {S, I}},      {213, {S, Pair}},
@@ -576,8 +576,10 @@ std::vector<SinkRow> TableRows() {
        [](TestSink& s) { s.OnMessageDeleted(u"s1", u"m1"); },
        {{152, kSent, "0", "t:s1|m1||0|0"}, {43, kSent, "s1", "0"}}},
       {"141 file edit",
-       [](TestSink& s) { s.OnFileMessageEditResult(1, 0, 3, 0, 0, u"s1", u"m1", 0x200000001LL); },
-       {{181, kSent, "1", "3"}, {150, kSent, "3", "t:s1|m1||1|2"}}},
+       [](TestSink& s) {
+         s.OnFileMessageEditResult(u"r1", 0, 3, 0, 0, u"s1", u"m1", 0x200000001LL);
+       },
+       {{181, kSent, "r1", "3"}, {150, kSent, "3", "t:s1|m1||1|2"}}},
       {"149 invalidated",
        [](TestSink& s) { s.OnChatListInvalidated(); },
        {{142, kPosted, "0", "0"}}},

@@ -168,10 +168,13 @@ TEST_F(MessageRowAnswersTest, SnippetEditIsAnsweredOnTheNextPump) {
   ns_kavo_messager::SnippetEditRequest request;
   request.sessionId = u"ann@x";
   request.messageId = u"nope";
-  EXPECT_FALSE(messenger->EditFileMessage(request));
+  std::u16string requestId = u"stale";
+  EXPECT_FALSE(messenger->EditFileMessage(request, requestId));
+  EXPECT_TRUE(requestId.empty());
   request.messageId = u"rich";
   request.fileName = u"run.sh";
-  ASSERT_TRUE(messenger->EditFileMessage(request));
+  ASSERT_TRUE(messenger->EditFileMessage(request, requestId));
+  EXPECT_FALSE(requestId.empty());
   EXPECT_TRUE(sim::SimHost::SinkCalls().empty());
   Pump();
   EXPECT_EQ(sim::SinkOpsFor("messenger.EditFileMessage"), sim::SimHost::SinkCalls());

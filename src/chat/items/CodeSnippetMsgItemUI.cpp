@@ -9,6 +9,7 @@
 #include "chat/input/RichEditUIEx.h"
 #include "chat/input/RtfLoader.h"
 #include "chat/input/snippet/ClientDataFolder.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/SnippetPackage.h"
 #include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/items/RowBuilderCallback.h"
@@ -91,7 +92,7 @@ bool IsInsideFolder(const Vrel::CStringW& folder, Vrel::CStringW root) {
 // The package's folder is trusted when it lies under the client's per-user data folder or
 // in the messenger's own file folder of the session; anything else came from elsewhere.
 bool IsTrustedPackageFolder(const Vrel::CStringW& folder, const Vrel::CStringW& sessionId) {
-  if (IsInsideFolder(folder, GetClientDataFolder())) return true;
+  if (IsInsideFolder(folder, GetUserDataDir())) return true;
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!messenger || sessionId.IsEmpty()) return false;
   std::u16string sessionFolder;
@@ -481,23 +482,21 @@ void CCodeSnippetMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
     m_pManager->SendNotify(this, u"timer", event.wParam, event.lParam);
 }
 
-bool CCodeSnippetMsgItemUI::OpenSnippet() {
-  CYLWndContainer* windows = CYLWndContainer::GetInstance();
-  if (GetSourceCodeEditMgr().EnsureLoaded()) {
-    // A sent snippet opens in the edit window's change mode, with its source and description.
-    windows->ShowCodeSnippetEditWnd(OwnerWindow(), 0, GetSessionId(), Vrel::CStringW(),
-                                    GetMessageId(), m_title, m_basePath + m_extension,
-                                    m_basePath + u"._properties", nullptr);
-  } else {
-    // The download window opens the snippet once the component has arrived.
-    windows->ShowCodeSnippetDownloadWnd(OwnerWindow(), GetSessionId(), Vrel::CStringW(),
-                                        GetMessageId());
-  }
-  return true;
-}
-
 HWND CCodeSnippetMsgItemUI::OwnerWindow() const {
   return m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+}
+
+bool CCodeSnippetMsgItemUI::OpenSnippet() {
+  if (GetSourceCodeEditMgr().EnsureLoaded()) {
+    CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
+        OwnerWindow(), CCodeSnippetEditWnd::kModeChange, GetSessionId(), Vrel::CStringW(),
+        GetMessageId(), m_title, m_basePath + m_extension, m_basePath + u"._properties", nullptr);
+  } else {
+    // The download window opens the snippet once the component has arrived.
+    CYLWndContainer::GetInstance()->ShowCodeSnippetDownloadWnd(OwnerWindow(), GetSessionId(),
+                                                               Vrel::CStringW(), GetMessageId());
+  }
+  return true;
 }
 
 void CCodeSnippetMsgItemUI::CopySnippetText() {

@@ -104,6 +104,10 @@ class CChatDataManager : public IPTUIChatDataManager,
   // Creates "<client data folder>\<JID>\CodeSnippet\<new GUID>" and answers it; empty
   // where GetUserClientConfigPath is, or when the folder could not be made.
   Vrel::CStringW MakeCodeSnippetWorkDir();
+  // "<client data folder>\<JID>" and "<client data folder>\<JID>\CodeSnippet", the folders
+  // of the user's snippet drafts and work folders (neither created); empty as above.
+  Vrel::CStringW GetSignedInUserFolder();
+  Vrel::CStringW GetCodeSnippetFolder();
 
   BOOL SaveLastSession(const WCHAR* sessionId);
   // At most 260 characters; empty when none is stored, and empty too for a longer text:

@@ -78,11 +78,19 @@ Vrel::CStringW CChatDataManager::GetUserClientConfigPath() {
   return folder;
 }
 
-Vrel::CStringW CChatDataManager::MakeCodeSnippetWorkDir() {
-  Vrel::CStringW folder = UserFolder(true);
+Vrel::CStringW CChatDataManager::GetSignedInUserFolder() { return UserFolder(false); }
+
+Vrel::CStringW CChatDataManager::GetCodeSnippetFolder() {
+  Vrel::CStringW folder = UserFolder(false);
   if (folder.IsEmpty()) return folder;
   folder += u'\\';
   folder += kCodeSnippetFolder;
+  return folder;
+}
+
+Vrel::CStringW CChatDataManager::MakeCodeSnippetWorkDir() {
+  if (UserFolder(true).IsEmpty()) return Vrel::CStringW();
+  Vrel::CStringW folder = GetCodeSnippetFolder();
   CreateDirectoryW(folder, nullptr);
   folder += u'\\';
   folder += Vrel::CmmGUID::GetStr();

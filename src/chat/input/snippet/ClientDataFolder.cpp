@@ -8,7 +8,7 @@ constexpr int kClientDataFolderId = 5;
 
 }  // namespace
 
-Vrel::CStringW GetClientDataFolder() {
+Vrel::CStringW GetUserDataDir() {
   Vrel::CStringW folder = Vrel::CFileName::GetSpecialDirectory(kClientDataFolderId, false);
   if (!folder.IsEmpty()) folder += u"\\";
   return folder;

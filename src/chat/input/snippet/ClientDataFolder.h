@@ -5,4 +5,4 @@
 #include "vadorar/StringT.h"
 
 // Empty when the folder is unknown, so that no caller builds a path from the root.
-Vrel::CStringW GetClientDataFolder();
+Vrel::CStringW GetUserDataDir();

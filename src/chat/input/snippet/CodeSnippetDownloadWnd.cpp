@@ -8,6 +8,7 @@
 #include "chat/input/ChatFileNames.h"
 #include "chat/input/ZipExtract.h"
 #include "chat/input/snippet/ClientDataFolder.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/items/CodeSnippetMsgItemUI.h"
 #include "chat/messages/ISessionHost.h"
@@ -34,7 +35,6 @@ constexpr const char* kComponentSignature = "SciLexer.dll.p7s";
 constexpr const char* kComponentProperties = "Embedded.properties";
 // A component file of more than this is no component (64 MiB).
 constexpr uint32_t kComponentLargestEntry = 64u << 20;
-constexpr int kSnippetNewMode = 1;
 
 CDownloadFileByUrlMgr* UrlDownloads() {
   CChatFileTransferManager* transfers = GetChatFileTransferManager();
@@ -65,7 +65,7 @@ LPCTSTR CCodeSnippetDownloadWnd::GetWindowClassName() const { return u"TKCodeSni
 UINT CCodeSnippetDownloadWnd::GetSkinRes() { return chat_res::kLayoutCodeSnippetDownload; }
 
 Vrel::CStringW CCodeSnippetDownloadWnd::ArchivePath() {
-  const Vrel::CStringW folder = GetClientDataFolder();
+  const Vrel::CStringW folder = GetUserDataDir();
   return folder.IsEmpty() ? Vrel::CStringW() : folder + kArchiveName;
 }
 
@@ -269,7 +269,7 @@ void CCodeSnippetDownloadWnd::OnValidationResult(uint32_t generation) {
 }
 
 bool CCodeSnippetDownloadWnd::Install(const Vrel::CStringW& archive) {
-  const Vrel::CStringW folder = GetClientDataFolder();
+  const Vrel::CStringW folder = GetUserDataDir();
   const ZipExtractFilter filter = ComponentFilter();
   const bool unpacked =
       !folder.IsEmpty() &&
@@ -297,8 +297,8 @@ void CCodeSnippetDownloadWnd::ContinueAfterInstall() {
   if (!parent || sessionId.IsEmpty()) return;
   if (messageId.IsEmpty()) {
     CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
-        parent, kSnippetNewMode, sessionId, threadId, Vrel::CStringW(), Vrel::CStringW(),
-        Vrel::CStringW(), Vrel::CStringW(), nullptr);
+        parent, CCodeSnippetEditWnd::kModeNew, sessionId, threadId, Vrel::CStringW(),
+        Vrel::CStringW(), Vrel::CStringW(), Vrel::CStringW(), nullptr);
     return;
   }
   IPTUIChatManager* chats = GetPTUIChatManager();

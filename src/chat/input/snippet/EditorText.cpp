@@ -6,10 +6,26 @@
 
 #include "win32/WideCrt.h"
 
+bool SaveEditorText(ISourceEditController* editor, const WCHAR* path) {
+  if (!editor || !path) return false;
+  const sptr_t length = editor->GetLength();
+  if (length < 0) return false;
+  std::unique_ptr<char[]> text(new (std::nothrow) char[static_cast<size_t>(length) + 1]);
+  if (!text) return false;
+  text[0] = 0;
+  editor->SendPointer(SCI_GETTEXT, static_cast<uptr_t>(length) + 1, text.get());
+  FILE* file = nullptr;
+  if (_wfopen_s(&file, path, u"wb+") != 0 || !file) return false;
+  const size_t written = fwrite(text.get(), 1, static_cast<size_t>(length), file);
+  const bool closed = fclose(file) == 0;
+  return written == static_cast<size_t>(length) && closed;
+}
+
 bool LoadEditorText(ISourceEditController& editor, const WCHAR* path) {
   if (!path) return false;
   FILE* file = nullptr;
-  if (_wfopen_s(&file, path, u"rb+") != 0 || !file) return false;
+  // Read-only: a file the user may only read (a dropped one, a draft) loads all the same.
+  if (_wfopen_s(&file, path, u"rb") != 0 || !file) return false;
   bool ok = false;
   long size = -1;
   if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);

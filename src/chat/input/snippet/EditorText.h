@@ -1,14 +1,18 @@
 #pragma once
-// Reading and loading the code editor's text through its controller: a file loaded whole as
-// the editor text, and a windowed reader of the text and its styles for the code that walks
-// it position by position (the exporters, the automatic indentation).
+// Reading and loading the code editor's text through its controller: a file saved from or loaded
+// whole as the editor text, and a windowed reader of the text and its styles for the code that
+// walks it position by position (the exporters, the automatic indentation).
 
 #include "chat/input/snippet/ISourceEditController.h"
 #include "win32/WinTypes.h"
 
-// True only when the whole file was read (opened for update, so a read-only file fails and
-// the editor keeps its text), set as the editor text and closed. The editor takes a
-// zero-terminated text, so a file loads up to its first zero byte.
+// Writes the editor's whole text, byte for byte, to the file (replacing it). True only when
+// every byte was written and the file closed; false without an editor.
+bool SaveEditorText(ISourceEditController* editor, const WCHAR* path);
+
+// True only when the whole file was read (opened read-only), set as the editor text and
+// closed; a file that cannot be opened leaves the editor's text as it was. The editor takes
+// a zero-terminated text, so a file loads up to its first zero byte.
 bool LoadEditorText(ISourceEditController& editor, const WCHAR* path);
 
 // Keeps a window of 4000 bytes of the text around the last position asked, so walking the

@@ -1,10 +1,13 @@
 #include "chat/input/snippet/SnippetDescription.h"
 
 #include <cstdio>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "module/JsonText.h"
+#include "win32/Utf.h"
 #include "win32/WideCrt.h"
 
 namespace {
@@ -46,4 +49,28 @@ bool ReadSnippetDescription(const WCHAR* path, CodeSnippetDescription& descripti
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return false;
   return ParseSnippetDescription(bytes.data(), bytes.size(), description);
+}
+
+std::string RenderSnippetDescription(const CodeSnippetDescription& description) {
+  Json::Value root(Json::objectValue);
+  root["description"] = pt::Utf16ToUtf8(description.description.View());
+  root["type"] = pt::Utf16ToUtf8(description.type.View());
+  root["total_lines"] = Json::Value(static_cast<Json::UInt>(description.totalLines));
+  // The compact form: no blanks, members in key order, one line feed at the end.
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  std::ostringstream out;
+  const std::unique_ptr<Json::StreamWriter> writer(builder.newStreamWriter());
+  writer->write(root, &out);
+  out << '\n';
+  return out.str();
+}
+
+bool WriteSnippetDescription(const WCHAR* path, const CodeSnippetDescription& description) {
+  const std::string text = RenderSnippetDescription(description);
+  FILE* file = nullptr;
+  if (!path || _wfopen_s(&file, path, u"wb+") != 0 || !file) return false;
+  const bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+  const bool closed = fclose(file) == 0;
+  return written && closed;
 }

@@ -4,9 +4,13 @@
 // sender, so every member is taken only when it has the expected kind.
 
 #include <cstdint>
+#include <string>
 
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
+
+// The origin tag this client writes as the description.
+inline constexpr WCHAR kSnippetOriginTag[] = u"From=Win";
 
 struct CodeSnippetDescription {
   Vrel::CStringW description;
@@ -21,3 +25,11 @@ bool ReadSnippetDescription(const WCHAR* path, CodeSnippetDescription& descripti
 
 // The same for text already in memory (the fuzz target reads through it).
 bool ParseSnippetDescription(const char* data, size_t size, CodeSnippetDescription& description);
+
+// The record as the file holds it: {"description":...,"total_lines":...,"type":...} and one
+// line feed, texts in UTF-8.
+std::string RenderSnippetDescription(const CodeSnippetDescription& description);
+
+// Writes the rendered record to the file (replacing it); true when every byte was written
+// and the file closed.
+bool WriteSnippetDescription(const WCHAR* path, const CodeSnippetDescription& description);

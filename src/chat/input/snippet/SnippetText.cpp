@@ -50,3 +50,21 @@ COLORREF ColourFromText(const char* text, COLORREF fallback) {
   const COLORREF blue = COLORREF(digits[4] * 16 + digits[5]);
   return red | green << 8 | blue << 16;
 }
+
+int HexByte(const char* text) {
+  if (!text) return 0;
+  const int high = SnippetHexDigit(text[0]);
+  const int low = text[0] ? SnippetHexDigit(text[1]) : -1;
+  return (high < 0 ? 0 : high) * 16 + (low < 0 ? 0 : low);
+}
+
+bool IsHexColour(std::string_view text) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  for (size_t i = 1; i < text.size(); ++i)
+    if (SnippetHexDigit(text[i]) < 0) return false;
+  return true;
+}
+
+std::string HexColourOr(const std::string& colour, const std::string& fallback) {
+  return IsHexColour(colour) ? colour : fallback;
+}

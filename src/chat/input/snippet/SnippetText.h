@@ -5,6 +5,7 @@
 // reader here answers a value for any text.
 
 #include <string>
+#include <string_view>
 
 #include "win32/WinTypes.h"
 
@@ -19,3 +20,13 @@ std::string IntToText(int value);
 // is not read). `fallback` for a null or empty text, a shorter one, or one with a
 // non-digit among the six.
 COLORREF ColourFromText(const char* text, COLORREF fallback = 0);
+
+// The value of the two hexadecimal digits at the start of the text (0-9, A-F, a-f); any
+// other character counts 0, and the text's terminating zero is never passed, so a short
+// text counts 0 for what it lacks.
+int HexByte(const char* text);
+// True for "#" followed by exactly six hexadecimal digits: the only colour form the
+// exporters write.
+bool IsHexColour(std::string_view text);
+// The colour when it is of that form, else the fallback.
+std::string HexColourOr(const std::string& colour, const std::string& fallback);

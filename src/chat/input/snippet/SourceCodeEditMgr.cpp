@@ -63,7 +63,7 @@ bool CSourceCodeEditMgr::EnsureLoaded() {
 // Only a file that the configured publisher signed is loaded, in either folder: folder A is
 // writable by the user, so anything else placed there must never run in the client.
 bool CSourceCodeEditMgr::LoadLibraryFromFolders() {
-  const Vrel::CStringW folders[] = {GetClientDataFolder(), SharedProgramFolder()};
+  const Vrel::CStringW folders[] = {GetUserDataDir(), SharedProgramFolder()};
   for (const Vrel::CStringW& folder : folders) {
     if (folder.IsEmpty()) continue;
     Vrel::CStringW path = folder;
@@ -105,8 +105,7 @@ bool CSourceCodeEditMgr::AcceptLibraryVersion() {
 }
 
 Vrel::CStringW CSourceCodeEditMgr::FindPropertyFile() {
-  const Vrel::CStringW folders[] = {GetClientDataFolder(), SharedProgramFolder(),
-                                    ExecutableFolder()};
+  const Vrel::CStringW folders[] = {GetUserDataDir(), SharedProgramFolder(), ExecutableFolder()};
   for (const Vrel::CStringW& folder : folders) {
     if (folder.IsEmpty()) continue;
     Vrel::CStringW path = folder;

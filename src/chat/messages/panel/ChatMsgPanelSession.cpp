@@ -251,12 +251,12 @@ void CChatMsgPanel::UpdateSessionControls() {
   m_pBtnRecordVoice->SetVisible(data->IsVoiceMessagePolicyOn() && data->IsVoiceMessageEnabled());
   // A tool is enabled once its click has work to do: the voice recording, the upload menu and
   // the capture options have; the screen capture and the emoji picker each come with their
-  // own handling. Until then they show as the layout has them, disabled.
+  // own handling. Until then they show as the layout has them, disabled. The code snippet
+  // tool writes for a chat that has an id, so the new-chat page keeps it disabled.
   m_pBtnUpload->SetEnabled(true);
-  // A snippet of the new-chat page would wait for that page's send, which takes none yet.
-  m_pBtnCodeSnippet->SetEnabled(!IsNewChatMode());
   m_pBtnScreenShotOption->SetEnabled(true);
   m_pBtnSendEmoji->SetEnabled(false);
+  m_pBtnCodeSnippet->SetEnabled(!IsNewChatMode());
 }
 
 bool CChatMsgPanel::SetMeetingState(int state, int64_t value) {
