@@ -16,6 +16,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/input/RichEditUIEx.h"
 #include "chat/input/snippet/CodeSnippetDownloadWnd.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/CodeSnippetPreviewWnd.h"
 #include "chat/services/ChatDataManager.h"
 #include "duilib/ProgressUI.h"
@@ -226,6 +227,15 @@ TEST_F(CodeSnippetWindowsTest, ACheckedArchiveInstallsTheComponentAndClosesTheWi
   EXPECT_TRUE(wnd->GetMessageId().IsEmpty());
   EXPECT_EQ(FindWindowOfClass(u"TKCodeSnippetEdit"), nullptr);
   EXPECT_FALSE(::IsWindow(Hwnd(wnd)));
+}
+
+TEST_F(CodeSnippetWindowsTest, AfterTheInstallationANewSnippetIsWrittenForTheChat) {
+  CCodeSnippetDownloadWnd* wnd = OpenDownload(u"alex@sim.local", u"");
+  ASSERT_EQ(Windows()->GetCodeSnippetEditWnd(), nullptr);
+  FinishDownload(wnd, PlaceArchive({}));
+  ASSERT_NE(Windows()->GetCodeSnippetEditWnd(), nullptr);
+  EXPECT_TRUE(::IsWindow(Windows()->GetCodeSnippetEditWnd()->GetHWND()));
+  EXPECT_TRUE(wnd->GetSessionId().IsEmpty());
 }
 
 TEST_F(CodeSnippetWindowsTest, AnArchiveWithAnythingButTheComponentInstallsNothing) {
