@@ -1,6 +1,7 @@
 #include "sim/SimAppModule.h"
 
 #include <cstring>
+#include <map>
 #include <string_view>
 
 #include "host/AppEventRecords.h"
@@ -8,6 +9,7 @@
 #include "host/ConferenceMessageRecord.h"
 #include "host/IVrelMessageQueueService.h"
 #include "sim/DataSet.h"
+#include "sim/SimComponents.h"
 #include "sim/SimDiskFiles.h"
 #include "sim/SimHost.h"
 #include "sim/UiPoster.h"
@@ -68,8 +70,15 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   for (const std::string& provider : data.User().linkedAccounts) linkedProviders_.insert(provider);
   captchas_ = data.App().captchas;
   captchaAfterFailures_ = data.App().captchaAfterFailures;
+  // The code editor's package is served where the build packed it, unless the data set
+  // names another address.
+  std::map<int, std::u16string> componentUrls = data.App().componentUrls;
+  if (!componentUrls.count(kCodeEditorComponentKind)) {
+    const std::u16string address = CodeEditorPackageAddress();
+    if (!address.empty()) componentUrls[kCodeEditorComponentKind] = address;
+  }
   utility_ = std::make_unique<SimAppUtility>(
-      data.App().environment, data.App().componentUrls,
+      data.App().environment, componentUrls,
       [this](int kind, std::u16string address, std::u16string requestId, int result) {
         PostToSink("IYLPTAppSink::OnDownloadFinished",
                    [this, kind, address, requestId, result](IYLPTAppSink* sink) {

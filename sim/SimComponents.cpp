@@ -1,5 +1,7 @@
 #include "sim/SimComponents.h"
 
+#include <openssl/evp.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -26,6 +28,28 @@ bool ReadNativeFile(const std::string& path, std::string& bytes) {
 }
 
 }  // namespace
+
+bool ReadBuiltProduct(std::u16string_view name, std::string& bytes) {
+  bytes.clear();
+  if (!IsPlainFileName(name)) return false;
+  return ReadNativeFile(BuiltProductsFolder() + "/" + pt::Utf16ToUtf8(name), bytes);
+}
+
+std::u16string CodeEditorPackageAddress() {
+  std::string bytes;
+  if (!ReadBuiltProduct(kCodeEditorPackage, bytes)) return {};
+  unsigned char digest[EVP_MAX_MD_SIZE] = {};
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return {};
+  static const char kDigits[] = "0123456789abcdef";
+  std::u16string address = kCodeEditorPackageAddress;
+  address += u"?checkSum=";
+  for (unsigned int i = 0; i < length; ++i) {
+    address += static_cast<char16_t>(kDigits[digest[i] >> 4]);
+    address += static_cast<char16_t>(kDigits[digest[i] & 0x0F]);
+  }
+  return address;
+}
 
 std::u16string ClientDataFolder() {
   Vrel::CStringW folder = Vrel::CFileName::GetSpecialDirectory(kClientDataFolderId, true);

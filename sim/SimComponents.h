@@ -11,6 +11,13 @@ namespace sim {
 
 // The name of the code editor component the build writes beside the programs.
 inline constexpr char16_t kCodeEditorComponent[] = u"SciLexer.dll";
+// The component's download package the build packs beside it (the component, its signature
+// and the property file), the component kind the client asks its address for, and where the
+// simulated server keeps it.
+inline constexpr char16_t kCodeEditorPackage[] = u"CodeSnippet.zip";
+inline constexpr int kCodeEditorComponentKind = 5;
+inline constexpr char16_t kCodeEditorPackageAddress[] =
+    u"https://files.example.com/CodeSnippet.zip";
 
 // The client's per-user data folder (created when missing) with a trailing backslash; empty
 // when it is unknown.
@@ -21,5 +28,12 @@ std::u16string ClientDataFolder();
 // name from sim/data/files. Answers the copy's Windows path; empty when the name is not a
 // plain file name, the source is missing or a copy cannot be written.
 std::u16string StageComponent(std::u16string_view name);
+
+// The bytes of a plain-named product of the build; false when it is missing.
+bool ReadBuiltProduct(std::u16string_view name, std::string& bytes);
+
+// kCodeEditorPackageAddress with "?checkSum=" and the package's MD5 (lower-case hex), as the
+// server hands the component's address out; empty when the build wrote no package.
+std::u16string CodeEditorPackageAddress();
 
 }  // namespace sim

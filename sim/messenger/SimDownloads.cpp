@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sim/SimComponents.h"
 #include "sim/SimDiskFiles.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
@@ -48,6 +49,10 @@ bool SimMessenger::DownloadFileByUrl(const WCHAR* address, const WCHAR* target, 
   }
   if (!entry->second.file.empty() && !ReadDataFile(entry->second.file, download.bytes)) {
     OutputDebugStringA("sim: a download's data file is missing\n");
+    return false;
+  }
+  if (!entry->second.built.empty() && !ReadBuiltProduct(entry->second.built, download.bytes)) {
+    OutputDebugStringA("sim: a download's build product is missing\n");
     return false;
   }
   requestId = std::u16string(pt::Utf8ToUtf16(std::to_string(++downloadCounter_)));

@@ -153,6 +153,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     // A code snippet's title and where its package file lies (its content file beside it).
     std::u16string snippetTitle;
     std::u16string snippetPackage;
+    // What an edit of its file reports (the data set's "editResult").
+    int editResult = 0;
     // Protected content: its flag, its state and what a retry of it answers (0: readable
     // from then on, the state becoming 2).
     int protectionFlag = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/SimComponents.h"
 #include "sim/SimDiskFiles.h"
 #include "sim/UiPoster.h"
 #include "vadorar/StringT.h"
@@ -145,6 +146,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.previewFile = m.previewFile;
   d.snippetTitle = m.snippetTitle;
   if (!m.snippetTitle.empty()) StageSnippet(m, d);
+  d.editResult = m.editResult;
   d.protectionFlag = m.protection[0];
   d.protectedState = m.protection[1];
   d.retryContent = m.retryContent;
@@ -156,6 +158,14 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
 SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;
+  // The code editor's package, at the address the app module gives for its component.
+  if (const std::u16string address = CodeEditorPackageAddress();
+      !address.empty() && !downloadTable_.count(address)) {
+    SimDownloadData package;
+    package.address = address;
+    package.built = kCodeEditorPackage;
+    downloadTable_[address] = package;
+  }
   devices_ = data.devices;
   for (const SimGifData& g : data.gifs) {
     GifRecord& gif = gifs_[g.id];

@@ -55,6 +55,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IMessengerBuddy* GetBuddyWithJid(const WCHAR* jid, int flag,
                                                      int includeNonContacts) override;
   ns_kavo_messager::IMessengerSession* GetSessionById(const WCHAR* sessionId) override;
+  // A code snippet (kind 13) keeps a copy of its package as the message's own, titled by the
+  // package's name ("messenger.SendChatMessage.snippet").
   int SendChatMessage(const ns_kavo_messager::SendMessageRequest& request,
                       ns_kavo_messager::SendMessageResult& result) override;
   bool RefreshBuddyInfo(const WCHAR* jid, int force) override;
@@ -111,8 +113,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   BOOL SendHttpGet(const WCHAR* url, std::u16string& requestId) override;
   BOOL SendHttpPost(const WCHAR* url, const std::map<std::u16string, std::u16string>& values,
                     std::u16string& requestId) override;
-  // Accepted for a message the messenger holds; the result (0) reaches the sink on the next
-  // pump ("messenger.EditFileMessage").
+  // Accepted for a message the messenger holds (and a new package that can be read), with a
+  // request id of its own; the result (0, or the message's "editResult" such as 491) reaches
+  // the sink with that id on the next pump ("messenger.EditFileMessage"). Done, the message's
+  // file name is the new one and a snippet holds the new package under it.
   BOOL EditFileMessage(const ns_kavo_messager::SnippetEditRequest& request,
                        std::u16string& requestId) override;
   // Every text gets the policy the script set last (SetContentPolicy; none: code 0).
@@ -603,6 +607,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // Both sends: checks at once, then the message lands and its outcome is posted.
   int Send(const char* op, const ns_kavo_messager::SendMessageRequest& request,
            ns_kavo_messager::SendMessageResult& result);
+  // A sent or changed code snippet's package (the bytes of its file) kept as the message's
+  // own, under its name (a plain one: title, extension, ".zip") in a folder of the message in
+  // the session's file folder; the message's title is that name. False when it cannot be kept.
+  bool KeepSnippetPackage(const std::u16string& sessionId, const std::u16string& messageId,
+                          const std::u16string& name, const std::string& bytes,
+                          SimMessage::Details& details);
   // The script's bulk: `count` one-to-one sessions with new buddies "bulk-N@sim.local",
   // each with `messagesPerSession` read messages, and `count` read messages added to one
   // session. No sink hears of them.

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "sim/SimDiskFiles.h"
 #include "sim/UiPoster.h"
+#include "vadorar/FileSystem.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/WideCrt.h"
@@ -26,6 +28,8 @@ constexpr WCHAR kContactRequestSessionId[] = u"ContactRequestSessionID";
 // A file message of the computer, and its transfer record's state once it is up.
 constexpr UINT kSimFileMessageKind = 10;
 constexpr int kSimTransferUploaded = 4;
+// A code snippet: its file is the snippet's package.
+constexpr UINT kSimSnippetMessageKind = 13;
 
 // The last part of a Windows or native path.
 std::u16string BaseName(const std::u16string& path) {
@@ -225,6 +229,14 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
       return SendChat_Empty;
     }
   }
+  // A code snippet travels as its package: the server keeps a copy, so the message holds the
+  // package whatever the sender does with its own.
+  const bool snippet = request.kind == kSimSnippetMessageKind && !request.filePath.empty();
+  Vrel::CStringA package;
+  if (snippet && !vrel_fs_read(request.filePath.c_str(), package)) {
+    OutputDebugStringA("sim: send refused, its snippet package cannot be read\n");
+    return SendChat_Empty;
+  }
   Promote(request.sessionId);
 
   auto owned = std::make_unique<SimMessage>();
@@ -261,6 +273,11 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
     d.threadId = request.replyTarget.threadMessageId;
     d.threadReply = true;
   }
+  if (snippet && !KeepSnippetPackage(request.sessionId, owned->id, LeafName(request.filePath),
+                                     package.Str(), d)) {
+    OutputDebugStringA("sim: send refused, its snippet package cannot be kept\n");
+    return SendChat_Empty;
+  }
   // The message's second id, its own as every message's is: edits and reports name it so.
   d.linkedId = owned->id + u"-l";
   SimMessage& message = session->Append(std::move(owned));
@@ -283,19 +300,44 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
           }}});
     return SendChat_Accepted;
   }
+  std::vector<SinkOp> ops = {
+      {"IKavoMessengerUI::OnMessageSendResult",
+       [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
+         ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), serverTime, 0);
+       }},
+      {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
+         ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
+       }}};
+  // A file that is up changes the session's latest message, as an arrival does.
+  if (snippet)
+    ops.push_back({"IKavoMessengerUI::OnSessionUpdated",
+                   [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }});
   Post(
       [this, sessionId, messageId] {
         if (SimSession* s = FindAnySession(sessionId))
           if (SimMessage* m = s->Find(messageId)) m->SetSendState(MessageSend_Sent);
       },
-      {{"IKavoMessengerUI::OnMessageSendResult",
-        [sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
-          ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), serverTime, 0);
-        }},
-       {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
-          ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
-        }}});
+      std::move(ops));
   return SendChat_Accepted;
+}
+
+bool SimMessenger::KeepSnippetPackage(const std::u16string& sessionId,
+                                      const std::u16string& messageId, const std::u16string& leaf,
+                                      const std::string& bytes, SimMessage::Details& details) {
+  // The package keeps its name (title, extension and ".zip") in a folder of its message
+  // inside the session's file folder, where the snippet row unpacks it.
+  std::u16string folder;
+  GetSessionFileFolder(folder, sessionId.c_str());
+  if (leaf.empty() || folder.empty() || !IsPlainFileName(messageId)) return false;
+  folder += u"\\" + messageId;
+  std::error_code failed;
+  std::filesystem::create_directories(pt::ToNativePath(folder), failed);
+  const std::u16string kept = folder + u"\\" + leaf;
+  if (failed || !WriteDiskFile(kept, bytes)) return false;
+  details.snippetTitle = leaf;
+  details.snippetPackage = kept;
+  details.fileOnDisk = true;
+  return true;
 }
 
 // ---- files ----

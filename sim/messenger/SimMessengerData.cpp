@@ -481,7 +481,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
       !r.Text("voiceFile", m.voiceFile, false) || !r.Text("previewFile", m.previewFile, false) ||
       !r.Text("snippetTitle", m.snippetTitle, false) ||
-      !r.Ints("protection", m.protection, 2, true) || !r.Int("retryContent", m.retryContent))
+      !r.Ints("protection", m.protection, 2, true) || !r.Int("retryContent", m.retryContent) ||
+      !r.Int("editResult", m.editResult))
     return false;
   if (!m.previewFile.empty() && !IsPlainFileName(m.previewFile))
     return r.Fail("previewFile", "must be a plain file name");

@@ -278,6 +278,8 @@ struct SimMessageData {
   // "protection": [flag, state] of protected content; "retryContent": what a retry answers.
   int protection[2] = {};
   int retryContent = 1;
+  // "editResult": the result an edit of its file reports (0 done, 491 refused, others failed).
+  int editResult = 0;
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of
@@ -365,6 +367,9 @@ struct SimDownloadData {
   std::u16string file;  // a plain file name in sim/data/files
   int failure = 0;      // the finish's result instead of a file
   bool abort = false;   // the download is aborted instead
+  // A product of the build served instead (the code editor's package); never from the data
+  // set, whose files are those of sim/data/files.
+  std::u16string built;
 };
 
 // Pinned and starred messages and the marks pinning and the message actions test ("pins"):

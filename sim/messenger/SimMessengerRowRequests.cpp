@@ -10,6 +10,7 @@
 
 #include "sim/SimDiskFiles.h"
 #include "sim/UiPoster.h"
+#include "vadorar/FileSystem.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 
@@ -280,22 +281,38 @@ BOOL SimMessenger::EditFileMessage(const ns_kavo_messager::SnippetEditRequest& r
   SimSession* session = FindAnySession(request.sessionId);
   SimMessage* message = session ? session->Find(request.messageId) : nullptr;
   if (!message) return FALSE;
+  // A new package is read now, as the backend takes it; one that cannot be read is refused.
+  Vrel::CStringA package;
+  if (!request.localPath.empty() && !vrel_fs_read(request.localPath.c_str(), package)) return FALSE;
   requestId = pt::Utf8ToUtf16("sim-edit-" + std::to_string(++requestCounter_));
   const std::u16string id = requestId;
   const std::u16string sessionId = request.sessionId;
   const std::u16string messageId = request.messageId;
   const std::u16string fileName = request.fileName;
+  const std::u16string localPath = request.localPath;
+  const std::string bytes = package.Str();
   const LONGLONG serverTime = message->serverTime;
+  const int result = message->Read().editResult;
   Post(
-      [this, sessionId, messageId, fileName] {
+      [this, sessionId, messageId, fileName, localPath, bytes, result] {
         SimSession* s = FindAnySession(sessionId);
-        if (SimMessage* m = s ? s->Find(messageId) : nullptr)
-          if (!fileName.empty()) m->Edit().fileName = fileName;
+        SimMessage* m = s ? s->Find(messageId) : nullptr;
+        if (!m || result != 0) return;
+        SimMessage::Details& d = m->Edit();
+        if (!fileName.empty()) d.fileName = fileName;
+        // A changed snippet holds its new package from now on, under the new name.
+        if (!localPath.empty() && !d.snippetTitle.empty()) {
+          const std::u16string old = d.snippetPackage;
+          const std::u16string name = LeafName(fileName.empty() ? localPath : fileName);
+          if (KeepSnippetPackage(sessionId, messageId, name, bytes, d) && !old.empty() &&
+              old != d.snippetPackage)
+            DeleteFileW(old.c_str());
+        }
       },
       {{"IKavoMessengerUI::OnFileMessageEditResult",
-        [id, sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
-          ui->OnFileMessageEditResult(id.c_str(), 0, 0, 0, 0, sessionId.c_str(), messageId.c_str(),
-                                      serverTime);
+        [id, result, sessionId, messageId, serverTime](IKavoMessengerUI* ui) {
+          ui->OnFileMessageEditResult(id.c_str(), 0, result, 0, 0, sessionId.c_str(),
+                                      messageId.c_str(), serverTime);
         }}});
   return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "host/IMessengerSession.h"
 #include "host/IRichTextBuilder.h"
 #include "sim/SinkTable.h"
+#include "vadorar/FileSystem.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "support/platform/BuildPaths.h"
@@ -114,7 +115,20 @@ TEST_F(ChatSendTest, EveryKindLandsAsTheUsersOwnWithWhatWasSent) {
          r.kind = 13;
          r.filePath = file;
        },
-       [](IMessengerMessage& m) { EXPECT_EQ(m.GetMessageType(), 13); }},
+       [&](IMessengerMessage& m) {
+         EXPECT_EQ(m.GetMessageType(), 13);
+         // Titled by the package's name, holding a copy of its own in the session's folder.
+         EXPECT_EQ(std::u16string(m.GetCodeSnippetTitle()), u"picture.gif");
+         EXPECT_EQ(m.IsFileReady(0, 0), 1);
+         const std::u16string kept = m.GetFileReference(0, 0, 0);
+         EXPECT_NE(kept, file);
+         EXPECT_EQ(kept.substr(kept.size() - std::u16string(u"\\picture.gif").size()),
+                   u"\\picture.gif");
+         Vrel::CStringA sent, held;
+         EXPECT_TRUE(vrel_fs_read(file.c_str(), sent));
+         EXPECT_TRUE(vrel_fs_read(kept.c_str(), held));
+         EXPECT_EQ(held.Str(), sent.Str());
+       }},
       {"file of an outside storage service", false,
        [&](SendMessageRequest& r) {
          r.kind = 15;
@@ -188,8 +202,11 @@ TEST_F(ChatSendTest, EveryKindLandsAsTheUsersOwnWithWhatWasSent) {
     EXPECT_TRUE(sim.LastRequestSpans().empty());
 
     Pump();
-    EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsForAll({"messenger.SendChatMessage.sent",
-                                                             "messenger.SendChatMessage.sent"}));
+    // A snippet's package is up: the session's latest message changed, as on an arrival.
+    EXPECT_EQ(sim::SimHost::SinkCalls(),
+              sim::SinkOpsForAll({request.kind == 13 ? "messenger.SendChatMessage.snippet"
+                                                     : "messenger.SendChatMessage.sent",
+                                  "messenger.SendChatMessage.sent"}));
     EXPECT_EQ(message->GetSendState(), MessageSend_Sent);
   }
   EXPECT_EQ(host_->Messenger().Requests().size(), 2 * std::size(rows));
