@@ -202,11 +202,13 @@ TEST_F(CodeSnippetWindowsTest, AFailedDownloadOrChecksumShowsTheErrorAndTheNextC
   EXPECT_EQ(after.left, before.left);
 
   // Again, now from the known address: the bytes arrive but their checksum is wrong.
+  Advance(700);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(wnd), u"btn_download"));
-  for (int i = 0; i < 100 && !wnd->GetDownloadRequestId().IsEmpty(); ++i) Pump();
-  ASSERT_TRUE(wnd->IsChecking());
-  ASSERT_TRUE(CodeSnippetDownloadWndTestApi::WaitForDigest(*wnd));
-  Pump();
+  // The click's pump may carry the download through to its end.
+  for (int i = 0; i < 100 && (wnd->IsChecking() || !wnd->GetDownloadRequestId().IsEmpty()); ++i) {
+    ASSERT_TRUE(CodeSnippetDownloadWndTestApi::WaitForDigest(*wnd));
+    Advance(50);
+  }
   EXPECT_EQ(CallsNamed("DownloadFileByUrl"), 2);
   ExpectErrorState(wnd);
   EXPECT_FALSE(fs::exists(folderA / "CodeSnippet.zip"));
