@@ -55,9 +55,10 @@ CCodeSnippetDownloadWnd::CCodeSnippetDownloadWnd() {
 
 CCodeSnippetDownloadWnd::~CCodeSnippetDownloadWnd() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
-  m_alive.reset();
   CancelRunningDownload();
+  // The worker ends first: it reads the token when it posts its result.
   DestroyCheck();
+  m_alive.reset();
 }
 
 LPCTSTR CCodeSnippetDownloadWnd::GetWindowClassName() const { return u"TKCodeSnippetDownload"; }
