@@ -19,6 +19,7 @@
 #include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/CodeSnippetPreviewWnd.h"
 #include "chat/services/ChatDataManager.h"
+#include "duilib/CheckBoxUI.h"
 #include "duilib/ProgressUI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
@@ -238,6 +239,9 @@ TEST_F(CodeSnippetWindowsTest, AfterTheInstallationANewSnippetIsWrittenForTheCha
   ASSERT_NE(Windows()->GetCodeSnippetEditWnd(), nullptr);
   EXPECT_TRUE(::IsWindow(Windows()->GetCodeSnippetEditWnd()->GetHWND()));
   EXPECT_TRUE(wnd->GetSessionId().IsEmpty());
+  // The editor's windows go before the fixture unloads the component.
+  ::DestroyWindow(Windows()->GetCodeSnippetEditWnd()->GetHWND());
+  Pump();
 }
 
 TEST_F(CodeSnippetWindowsTest, AnArchiveWithAnythingButTheComponentInstallsNothing) {
@@ -283,6 +287,44 @@ TEST_F(CodeSnippetWindowsTest, AChecksumResultAfterTheWindowClosedIsDropped) {
   Pump();
   EXPECT_TRUE(hub.Events().empty());
   EXPECT_FALSE(fs::exists(folderA / "SciLexer.dll"));
+}
+
+// The component installed: the preview shows the source in the editor, read-only.
+class CodeSnippetPreviewEditorTest : public pt::test::SourceCodeEditFixture {};
+
+TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSourceReadOnly) {
+  const fs::path folder = fs::path(DataRootPath()) / "snippet";
+  fs::create_directories(folder);
+  std::string source;
+  for (int i = 1; i <= 12; ++i) source += "print(" + std::to_string(i) + ")\n";
+  WriteAll(folder / "deploy.py", source);
+  const std::u16string path = pt::FromNativePath((folder / "deploy.py").string());
+  CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
+                                                            u"");
+  Pump();
+  CCodeSnippetPreviewWnd* preview = CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(preview->ShowsEditor());
+  EXPECT_FALSE(preview->GetRichPreview()->IsVisible());
+  CSourceCodeEdit* editor = preview->GetEditor();
+  EXPECT_EQ(Text(editor), source);
+  EXPECT_EQ(editor->GetCodeType(), Vrel::CStringW(u".py"));
+  EXPECT_EQ(editor->Send(SCI_GETREADONLY), 1);
+  // The wrap switch reaches the editor and is kept for the next preview.
+  DuiLib::CCheckBoxUI* wrap = preview->GetWrapCheck();
+  wrap->Selected(false);
+  EXPECT_EQ(editor->Send(SCI_GETWRAPMODE), 0);
+  ::SendMessageW(preview->GetHWND(), WM_CLOSE, 0, 0);
+  Pump();
+  CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
+                                                            u"");
+  Pump();
+  EXPECT_FALSE(
+      CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd()->GetWrapCheck()->IsSelected());
+  // The editor's windows go before the fixture unloads the component.
+  ::SendMessageW(CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd()->GetHWND(), WM_CLOSE, 0,
+                 0);
+  Pump();
 }
 
 }  // namespace code_snippet_windows_test
