@@ -2,6 +2,8 @@
 // backend for a while (a sign-in, then a script's steps or a buddy's message and a leave
 // notice), prints what happened and can write pictures of the visible windows.
 
+#include <chrono>
+#include <thread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -202,6 +204,9 @@ bool RunUntilQuit(unsigned ms, unsigned* waited) {
   const unsigned step = 100;
   for (*waited = 0; *waited < ms;) {
     unsigned now = std::min(step, ms - *waited);
+    // The module's worker threads (a download's checksum) run in real time: each step gives
+    // them a moment, so that what they post is there when the clock moves on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     pt::testing::AdvanceClock(now);
     *waited += now;
     MSG msg;

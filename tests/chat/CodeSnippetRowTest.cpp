@@ -20,6 +20,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/chat/CodeSnippetItemTestApi.h"
+#include "support/platform/UiInput.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
 #include "win32/WideCrt.h"
@@ -113,7 +114,7 @@ TEST_F(CodeSnippetRowTest, UnpackedSnippetShowsItsContentAtOnceWithoutAFetch) {
   // The view-more label opens the whole snippet in the preview window, titled by its file.
   DuiLib::CControlUI* more = SnippetApi::ViewMore(*row);
   ASSERT_TRUE(Shown(more));
-  more->GetManager()->SendNotify(more, DUI_MSGTYPE_CLICK);
+  ASSERT_TRUE(pt::test::UiClick(more->GetManager()->GetPaintWindow(), u"lb_view_more"));
   Pump();
   CCodeSnippetPreviewWnd* preview = CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd();
   ASSERT_NE(preview, nullptr);

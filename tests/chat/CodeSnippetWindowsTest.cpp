@@ -16,8 +16,10 @@
 #include "chat/ResourceIds.h"
 #include "chat/input/RichEditUIEx.h"
 #include "chat/input/snippet/CodeSnippetDownloadWnd.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/CodeSnippetPreviewWnd.h"
 #include "chat/services/ChatDataManager.h"
+#include "duilib/CheckBoxUI.h"
 #include "duilib/ProgressUI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
@@ -201,11 +203,13 @@ TEST_F(CodeSnippetWindowsTest, AFailedDownloadOrChecksumShowsTheErrorAndTheNextC
   EXPECT_EQ(after.left, before.left);
 
   // Again, now from the known address: the bytes arrive but their checksum is wrong.
+  Advance(700);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(wnd), u"btn_download"));
-  for (int i = 0; i < 100 && !wnd->GetDownloadRequestId().IsEmpty(); ++i) Pump();
-  ASSERT_TRUE(wnd->IsChecking());
-  ASSERT_TRUE(CodeSnippetDownloadWndTestApi::WaitForDigest(*wnd));
-  Pump();
+  // The click's pump may carry the download through to its end.
+  for (int i = 0; i < 100 && (wnd->IsChecking() || !wnd->GetDownloadRequestId().IsEmpty()); ++i) {
+    ASSERT_TRUE(CodeSnippetDownloadWndTestApi::WaitForDigest(*wnd));
+    Advance(50);
+  }
   EXPECT_EQ(CallsNamed("DownloadFileByUrl"), 2);
   ExpectErrorState(wnd);
   EXPECT_FALSE(fs::exists(folderA / "CodeSnippet.zip"));
@@ -226,6 +230,18 @@ TEST_F(CodeSnippetWindowsTest, ACheckedArchiveInstallsTheComponentAndClosesTheWi
   EXPECT_TRUE(wnd->GetMessageId().IsEmpty());
   EXPECT_EQ(FindWindowOfClass(u"TKCodeSnippetEdit"), nullptr);
   EXPECT_FALSE(::IsWindow(Hwnd(wnd)));
+}
+
+TEST_F(CodeSnippetWindowsTest, AfterTheInstallationANewSnippetIsWrittenForTheChat) {
+  CCodeSnippetDownloadWnd* wnd = OpenDownload(u"alex@sim.local", u"");
+  ASSERT_EQ(Windows()->GetCodeSnippetEditWnd(), nullptr);
+  FinishDownload(wnd, PlaceArchive({}));
+  ASSERT_NE(Windows()->GetCodeSnippetEditWnd(), nullptr);
+  EXPECT_TRUE(::IsWindow(Windows()->GetCodeSnippetEditWnd()->GetHWND()));
+  EXPECT_TRUE(wnd->GetSessionId().IsEmpty());
+  // The editor's windows go before the fixture unloads the component.
+  ::DestroyWindow(Windows()->GetCodeSnippetEditWnd()->GetHWND());
+  Pump();
 }
 
 TEST_F(CodeSnippetWindowsTest, AnArchiveWithAnythingButTheComponentInstallsNothing) {
@@ -271,6 +287,44 @@ TEST_F(CodeSnippetWindowsTest, AChecksumResultAfterTheWindowClosedIsDropped) {
   Pump();
   EXPECT_TRUE(hub.Events().empty());
   EXPECT_FALSE(fs::exists(folderA / "SciLexer.dll"));
+}
+
+// The component installed: the preview shows the source in the editor, read-only.
+class CodeSnippetPreviewEditorTest : public pt::test::SourceCodeEditFixture {};
+
+TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSourceReadOnly) {
+  const fs::path folder = fs::path(DataRootPath()) / "snippet";
+  fs::create_directories(folder);
+  std::string source;
+  for (int i = 1; i <= 12; ++i) source += "print(" + std::to_string(i) + ")\n";
+  WriteAll(folder / "deploy.py", source);
+  const std::u16string path = pt::FromNativePath((folder / "deploy.py").string());
+  CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
+                                                            u"");
+  Pump();
+  CCodeSnippetPreviewWnd* preview = CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(preview->ShowsEditor());
+  EXPECT_FALSE(preview->GetRichPreview()->IsVisible());
+  CSourceCodeEdit* editor = preview->GetEditor();
+  EXPECT_EQ(Text(editor), source);
+  EXPECT_EQ(editor->GetCodeType(), Vrel::CStringW(u".py"));
+  EXPECT_EQ(editor->Send(SCI_GETREADONLY), 1);
+  // The wrap switch reaches the editor and is kept for the next preview.
+  DuiLib::CCheckBoxUI* wrap = preview->GetWrapCheck();
+  wrap->Selected(false);
+  EXPECT_EQ(editor->Send(SCI_GETWRAPMODE), 0);
+  ::SendMessageW(preview->GetHWND(), WM_CLOSE, 0, 0);
+  Pump();
+  CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
+                                                            u"");
+  Pump();
+  EXPECT_FALSE(
+      CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd()->GetWrapCheck()->IsSelected());
+  // The editor's windows go before the fixture unloads the component.
+  ::SendMessageW(CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd()->GetHWND(), WM_CLOSE, 0,
+                 0);
+  Pump();
 }
 
 }  // namespace code_snippet_windows_test

@@ -481,23 +481,21 @@ void CCodeSnippetMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
     m_pManager->SendNotify(this, u"timer", event.wParam, event.lParam);
 }
 
-bool CCodeSnippetMsgItemUI::OpenSnippet() {
-  CYLWndContainer* windows = CYLWndContainer::GetInstance();
-  if (GetSourceCodeEditMgr().EnsureLoaded()) {
-    // A sent snippet opens in the edit window's change mode, with its source and description.
-    windows->ShowCodeSnippetEditWnd(OwnerWindow(), 0, GetSessionId(), Vrel::CStringW(),
-                                    GetMessageId(), m_title, m_basePath + m_extension,
-                                    m_basePath + u"._properties", nullptr);
-  } else {
-    // The download window opens the snippet once the component has arrived.
-    windows->ShowCodeSnippetDownloadWnd(OwnerWindow(), GetSessionId(), Vrel::CStringW(),
-                                        GetMessageId());
-  }
-  return true;
-}
-
 HWND CCodeSnippetMsgItemUI::OwnerWindow() const {
   return m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+}
+
+bool CCodeSnippetMsgItemUI::OpenSnippet() {
+  if (GetSourceCodeEditMgr().EnsureLoaded()) {
+    CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
+        OwnerWindow(), CCodeSnippetEditWnd::kModeChange, GetSessionId(), Vrel::CStringW(),
+        GetMessageId(), m_title, m_basePath + m_extension, m_basePath + u"._properties", nullptr);
+  } else {
+    // The download window opens the snippet once the component has arrived.
+    CYLWndContainer::GetInstance()->ShowCodeSnippetDownloadWnd(OwnerWindow(), GetSessionId(),
+                                                               Vrel::CStringW(), GetMessageId());
+  }
+  return true;
 }
 
 void CCodeSnippetMsgItemUI::CopySnippetText() {

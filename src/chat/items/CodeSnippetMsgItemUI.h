@@ -46,9 +46,6 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   // Fills or refreshes the row: the state is a file transfer state (4: the send failed,
   // 11: fetching the package failed); with download a missing package is fetched.
   void UpdateMessage(bool download, int state);
-  // Opens the snippet: in the edit window (change mode) when the code editor component
-  // loads, else in the component's download window, which opens it once installed.
-  bool OpenSnippet();
   // The list helper's copy and save-as commands; failures are silent.
   void CopySnippetText();
   void SaveSnippetAs();
@@ -56,6 +53,10 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   bool IsOwnSnippet() const;
   // The code editor component became available: its download link goes.
   void OnCodeEditorReady();
+  // Opens the snippet to change it in the edit window (with its source and description
+  // files) when the code editor loads, else in the editor's download window, which opens it
+  // once installed. Answers true.
+  bool OpenSnippet();
   // Source, RTF and description files are all beside each other.
   bool HasSnippetFiles() const;
 

@@ -8,6 +8,7 @@
 #include "chat/input/ChatFileNames.h"
 #include "chat/input/ZipExtract.h"
 #include "chat/input/snippet/ClientDataFolder.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/items/CodeSnippetMsgItemUI.h"
 #include "chat/messages/ISessionHost.h"
@@ -34,7 +35,6 @@ constexpr const char* kComponentSignature = "SciLexer.dll.p7s";
 constexpr const char* kComponentProperties = "Embedded.properties";
 // A component file of more than this is no component (64 MiB).
 constexpr uint32_t kComponentLargestEntry = 64u << 20;
-constexpr int kSnippetNewMode = 1;
 
 CDownloadFileByUrlMgr* UrlDownloads() {
   CChatFileTransferManager* transfers = GetChatFileTransferManager();
@@ -55,9 +55,10 @@ CCodeSnippetDownloadWnd::CCodeSnippetDownloadWnd() {
 
 CCodeSnippetDownloadWnd::~CCodeSnippetDownloadWnd() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
-  m_alive.reset();
   CancelRunningDownload();
+  // The worker ends first: it reads the token when it posts its result.
   DestroyCheck();
+  m_alive.reset();
 }
 
 LPCTSTR CCodeSnippetDownloadWnd::GetWindowClassName() const { return u"TKCodeSnippetDownload"; }
@@ -297,8 +298,8 @@ void CCodeSnippetDownloadWnd::ContinueAfterInstall() {
   if (!parent || sessionId.IsEmpty()) return;
   if (messageId.IsEmpty()) {
     CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
-        parent, kSnippetNewMode, sessionId, threadId, Vrel::CStringW(), Vrel::CStringW(),
-        Vrel::CStringW(), Vrel::CStringW(), nullptr);
+        parent, CCodeSnippetEditWnd::kModeNew, sessionId, threadId, Vrel::CStringW(),
+        Vrel::CStringW(), Vrel::CStringW(), Vrel::CStringW(), nullptr);
     return;
   }
   IPTUIChatManager* chats = GetPTUIChatManager();

@@ -109,7 +109,6 @@ void CCodeSnippetPreviewWnd::InitWindow() {
 
 void CCodeSnippetPreviewWnd::SetTitle(const Vrel::CStringW& title) {
   if (m_pWindowTitle) m_pWindowTitle->SetText(title);
-  if (m_hWnd && ::IsWindow(m_hWnd)) ::SetWindowTextW(m_hWnd, title.GetString());
 }
 
 void CCodeSnippetPreviewWnd::ShowFile(const Vrel::CStringW& path) {

@@ -17,17 +17,6 @@
 
 namespace {
 
-std::string AnsiText(const Vrel::CStringW& text) {
-  if (text.IsEmpty()) return {};
-  const int length = ::WideCharToMultiByte(CP_ACP, 0, text.GetString(), text.GetLength(), nullptr,
-                                           0, nullptr, nullptr);
-  if (length <= 0) return {};
-  std::string narrow(static_cast<size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text.GetString(), text.GetLength(), narrow.data(), length,
-                        nullptr, nullptr);
-  return narrow;
-}
-
 // The name an entry lands under once flattened, compared without case as the files are
 // opened: two entries of one such name would overwrite each other.
 std::string LandingKey(std::string name) {
@@ -165,15 +154,15 @@ std::vector<Vrel::CStringW> SnippetPackageEndings(const Vrel::CStringW& sourceEx
 bool UnpackSnippetPackage(const Vrel::CStringW& packagePath, const Vrel::CStringW& folder,
                           const Vrel::CStringW& sourceExtension) {
   ZipExtractOptions options;
-  options.zipPath = AnsiText(packagePath);
-  options.destFolder = AnsiText(folder);
+  options.zipPath = ZipAnsiPath(packagePath);
+  options.destFolder = ZipAnsiPath(folder);
   if (options.zipPath.empty() || options.destFolder.empty()) return false;
   ZipExtractFilter filter;
   filter.largestEntry = CCodeSnippetMsgItemUI::kLargestEntry;
   filter.largestCount = CCodeSnippetMsgItemUI::kLargestEntryCount;
   filter.flatten = 1;
   for (const Vrel::CStringW& ending : SnippetPackageEndings(sourceExtension))
-    filter.allowedExtensions.push_back(AnsiText(ending));
+    filter.allowedExtensions.push_back(ZipAnsiPath(ending));
   if (!HasDistinctNames(options.zipPath)) return false;
   return ExtractZipToFolder(options, &filter);
 }

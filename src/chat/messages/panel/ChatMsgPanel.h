@@ -492,9 +492,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Re-parents the menu to the panel's window, makes the panel its sink and shows it.
   void ShowPanelMenu(Skarn::CSafeDrawMenu& menu, POINT screen);
   void OnMeetButtonClick();
-  // The code-snippet button: the edit window for the session when the code editor loads,
-  // else the editor's download window, which opens it once installed.
-  void OnCodeSnippetClick();
   void StartSessionMeeting(bool withVideo);
   void SendMeetingReport(int event, bool withVideo);
 

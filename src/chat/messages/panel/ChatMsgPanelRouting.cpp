@@ -141,6 +141,23 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
   return true;
 }
 
+// The code snippet tool writes a new snippet for the chat in the edit window; without the
+// code editor it opens the editor's download window, which opens the edit window once the
+// editor is installed. In the new-chat page the button stays disabled: the page takes no
+// package while its chat has no id.
+void CChatMsgPanel::OnCodeSnippetClick() {
+  if (!CheckNewChatRecipient() || !m_pPaintManager || m_strSessionId.IsEmpty()) return;
+  if (!GetSourceCodeEditMgr().EnsureLoaded()) {
+    CYLWndContainer::GetInstance()->ShowCodeSnippetDownloadWnd(
+        m_pPaintManager->GetPaintWindow(), m_strSessionId, Vrel::CStringW(), Vrel::CStringW());
+    return;
+  }
+  CYLWndContainer::GetInstance()->ShowCodeSnippetEditWnd(
+      m_pPaintManager->GetPaintWindow(), CCodeSnippetEditWnd::kModeNew, m_strSessionId,
+      Vrel::CStringW(), Vrel::CStringW(), Vrel::CStringW(), Vrel::CStringW(), Vrel::CStringW(),
+      nullptr);
+}
+
 // The notice in place of the compose box carries one of two links: the barred contact's, for
 // which the app module opens its page, and the contact request's, which the user may accept.
 bool CChatMsgPanel::OnFakeInputLink(WPARAM index) {
