@@ -9,6 +9,7 @@
 #include "chat/input/RichEditUIEx.h"
 #include "chat/input/RtfLoader.h"
 #include "chat/input/snippet/ClientDataFolder.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/SnippetPackage.h"
 #include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/items/RowBuilderCallback.h"

@@ -521,6 +521,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool RouteNotify(DuiLib::TNotifyUI& msg);
   bool RouteClick(DuiLib::TNotifyUI& msg);
   bool OnFakeInputLink(WPARAM index);
+  void OnCodeSnippetClick();
   void OnFilterKeyDown(UINT vk, bool& handled);
   void PasteIntoCompose(bool& handled);
   // The focus is on the control or on a control inside it.

@@ -5,6 +5,8 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/snippet/CodeSnippetEditWnd.h"
+#include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ISessionService.h"
 #include "meetings/MeetingOptionDataModel.h"
