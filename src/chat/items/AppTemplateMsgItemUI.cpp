@@ -12,11 +12,13 @@
 #include "chat/services/ChatFileTransferManager.h"
 #include "host/IMessageTemplate.h"
 #include "host/IMessageTemplateBase.h"
+#include "host/IMessageTemplateActions.h"
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateFields.h"
 #include "host/IMessageTemplateHead.h"
 #include "host/IMessageTemplateMessage.h"
 #include "host/IMessageTemplateMgr.h"
+#include "host/IMessageTemplateSelect.h"
 #include "host/IMessageTemplateSideBar.h"
 #include "host/IMessageTemplateStyle.h"
 #include "host/IMessageTemplateSubBody.h"
@@ -344,13 +346,19 @@ void CAppTemplateMsgItemUI::AddElement(CAppTemplateSubBody* section,
     section->AddTextElement(FromStd(fallback), 1);
     return;
   }
-  // Selects, attachments and actions have no items in this build: they add nothing.
+  // Attachments have no items in this build: they add nothing.
   switch (element->GetType()) {
     case ns_kavo_messager::TemplateElement_Message:
       section->AddMessageElement(dynamic_cast<ns_kavo_messager::IMessageTemplateMessage*>(element));
       break;
     case ns_kavo_messager::TemplateElement_Fields:
       section->AddFieldsElement(dynamic_cast<ns_kavo_messager::IMessageTemplateFields*>(element));
+      break;
+    case ns_kavo_messager::TemplateElement_Actions:
+      section->AddActionsElement(dynamic_cast<ns_kavo_messager::IMessageTemplateActions*>(element));
+      break;
+    case ns_kavo_messager::TemplateElement_Select:
+      section->AddSelectElement(dynamic_cast<ns_kavo_messager::IMessageTemplateSelect*>(element));
       break;
     default: break;
   }
