@@ -49,6 +49,7 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 void SimScript::FailNextNote() { host_.Messenger().FailNextNote(); }
 void SimScript::FailNextCardEdit() { host_.TemplateEdits().FailNextEdit(); }
+void SimScript::FailNextCardSelect() { host_.App().Templates().FailNextSelect(); }
 void SimScript::FailNextEdit() { host_.Messenger().FailNextEdit(); }
 void SimScript::FailNextGroupChange() { host_.Messenger().FailNextGroupChange(); }
 void SimScript::FailNextGroupRename(int code) { host_.Messenger().FailNextGroupRename(code); }

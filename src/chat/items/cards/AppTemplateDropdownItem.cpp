@@ -273,7 +273,9 @@ void CAppTemplateDropdownItem::UpdateSearchMode() {
       searchable = group && group->GetMemberCount() > kSearchableAbove;
       break;
     }
-    case MyGroups: searchable = GroupSessions(kSearchableAbove + 1).size() > kSearchableAbove; break;
+    case MyGroups:
+      searchable = GroupSessions(kSearchableAbove + 1).size() > kSearchableAbove;
+      break;
     default: known = false; break;
   }
   if (known) {
@@ -326,6 +328,13 @@ void CAppTemplateDropdownItem::OnSelectResult(const Vrel::CStringW& requestId,
   m_selected = options;
   m_bHasSelection = !m_selected.empty();
   if (m_pSavingIcon) m_pSavingIcon->SetVisible(false);
+}
+
+std::vector<AppTemplateSelectOption> CAppTemplateDropdownItem::OptionsOfResult(
+    const std::vector<Vrel::CStringW>& texts) {
+  std::vector<AppTemplateSelectOption> options;
+  for (size_t i = 0; i + 1 < texts.size(); i += 2) options.push_back({texts[i], texts[i + 1]});
+  return options;
 }
 
 void CAppTemplateDropdownItem::SetSavingState(int state) {
