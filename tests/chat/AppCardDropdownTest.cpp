@@ -109,8 +109,11 @@ class AppCardDropdownTest : public pt::test::MessagePanelFixture {
     auto* card = dynamic_cast<CAppTemplateMsgItemUI*>(
         panel->GetListHelper().FindMessageItem(messageId.c_str()));
     if (!card) return nullptr;
-    for (CAppTemplateSubBody* section : AppCardTestApi(card).Sections())
-      if (CAppTemplateDropdownItem* item = section->FindDropdownItem(u"pick")) return item;
+    for (CAppTemplateSubBody* one : AppCardTestApi(card).Sections())
+      if (CAppTemplateDropdownItem* item = one->FindDropdownItem(u"pick")) {
+        section = one;
+        return item;
+      }
     return nullptr;
   }
   static std::vector<std::string> Options(DuiLib::CComboUI* combo) {
@@ -136,6 +139,8 @@ class AppCardDropdownTest : public pt::test::MessagePanelFixture {
       out.emplace_back(tip->GetTipText().GetString());
     return out;
   }
+
+  CAppTemplateSubBody* section = nullptr;  // of the last delivered dropdown
 };
 
 }  // namespace
@@ -289,4 +294,8 @@ TEST_F(AppCardDropdownTest, ALongOptionHasItsTooltipAndALostChoiceShowsThePrompt
   Vrel::CStringW spoken;
   lost->GetAccessibleText(spoken);
   EXPECT_EQ(spoken, Vrel::CStringW(u"Owner  \r\n"));
+  // The copy text has the label and no line for an empty combo; a choice adds its line.
+  EXPECT_EQ(section->GetCopyText(), Vrel::CStringW(u"Owner"));
+  ASSERT_NE(Deliver(kSelectChat, u"pick-6"), nullptr);
+  EXPECT_EQ(section->GetCopyText(), Vrel::CStringW(u"Owner\r\nOption 2"));
 }

@@ -74,6 +74,7 @@ class CAppTemplateDropdownItem : public CAppTemplateContentElementUI,
       const std::vector<Vrel::CStringW>& texts);
 
   const Vrel::CStringW& GetElementId() const { return m_strElementId; }
+  const Vrel::CStringW& GetLabelText() const { return m_strLabel; }
   Vrel::CStringW GetSelectedText() const;
   // Closes the combo's drop list when it is open.
   void CloseDropList();

@@ -95,6 +95,8 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // The copy-text pieces of an attachment header, a tile or a footer; nothing for others.
   static void AppendAttachmentAndFooterCopyText(Vrel::CStringW& text, DuiLib::CControlUI* control,
                                                 int kind);
+  // A select's pieces of the copy text: its label, then the combo's text when it shows one.
+  static void AppendSelectCopyText(Vrel::CStringW& text, DuiLib::CControlUI* control, int kind);
 
   DuiLib::CPaintManagerUI* m_pItemManager;
   DuiLib::IDialogBuilderCallback* m_pItemCallback;

@@ -49,3 +49,16 @@ void CAppTemplateSubBody::CloseDropLists() {
     return true;
   });
 }
+
+void CAppTemplateSubBody::AppendSelectCopyText(Vrel::CStringW& text, DuiLib::CControlUI* control,
+                                               int kind) {
+  auto* item = kind == AppTemplateElement_Select ? dynamic_cast<CAppTemplateDropdownItem*>(control)
+                                                 : nullptr;
+  if (!item) return;
+  const Vrel::CStringW chosen = item->GetSelectedText();
+  if (!text.IsEmpty()) text += u"\r\n";
+  text += item->GetLabelText();
+  if (chosen.IsEmpty()) return;
+  text += u"\r\n";
+  text += chosen;
+}
