@@ -237,6 +237,10 @@ void CComboUI::DoEvent(TEventUI& event) {
         else Activate();
       }
       return;
+    case UIEVENT_BUTTONUP:
+      // The press was the combo's: its release is no click of a row or list around it (one
+      // that took the focus would take the activation from the open drop-down).
+      return;
     case UIEVENT_KEYDOWN:
       if (event.chKey == VK_ESCAPE && m_bDropped) {
         ExitDropList();

@@ -20,6 +20,8 @@
 #include "support/module/AppCardElementsTestApi.h"
 #include "support/module/AppCardTestApi.h"
 #include "win32/Utf.h"
+#include "testing/Desktop.h"
+#include "support/platform/UiInput.h"
 
 namespace {
 
@@ -298,4 +300,21 @@ TEST_F(AppCardDropdownTest, ALongOptionHasItsTooltipAndALostChoiceShowsThePrompt
   EXPECT_EQ(section->GetCopyText(), Vrel::CStringW(u"Owner"));
   ASSERT_NE(Deliver(kSelectChat, u"pick-6"), nullptr);
   EXPECT_EQ(section->GetCopyText(), Vrel::CStringW(u"Owner\r\nOption 2"));
+}
+
+TEST_F(AppCardDropdownTest, AClickOnTheComboOpensItsListInTheCardsRow) {
+  CAppTemplateDropdownItem* item = Deliver(kSelectChat, u"pick-5");
+  ASSERT_NE(item, nullptr);
+  DuiLib::CComboUI* combo = AppCardDropdownTestApi(item).Combo();
+  Pump();
+  const RECT before = combo->GetPos();
+  // The release over the combo stays the combo's: the row around it takes neither the focus
+  // nor the activation from the open list, and the list does not scroll.
+  pt::testing::Click(combo->GetManager()->GetPaintWindow(), (before.left + before.right) / 2,
+                     (before.top + before.bottom) / 2);
+  Pump();
+  EXPECT_TRUE(combo->IsDropped());
+  EXPECT_NE(combo->GetDropWindow(), nullptr);
+  EXPECT_EQ(combo->GetPos().top, before.top);
+  combo->ExitDropList();
 }
