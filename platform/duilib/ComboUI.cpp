@@ -201,9 +201,17 @@ void CComboUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool ini
   m_pEdit->SetManager(manager, this, init);
 }
 
+// The items stay in the drop list whatever the combo's visibility: the container's own
+// operations would show them inside the closed box.
+void CComboUI::SetVisible(bool visible) {
+  if (m_bVisible == visible) return;
+  CControlUI::SetVisible(visible);
+  m_pEdit->SetInternVisible(IsVisible());
+}
+
 void CComboUI::SetInternVisible(bool visible) {
-  CContainerUI::SetInternVisible(visible);
-  m_pEdit->SetInternVisible(visible);
+  CControlUI::SetInternVisible(visible);
+  m_pEdit->SetInternVisible(IsVisible());
 }
 
 CControlUI* CComboUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) {
