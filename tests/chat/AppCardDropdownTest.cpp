@@ -12,9 +12,11 @@
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateDropdownItem.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
+#include "chat/services/ISessionService.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
+#include "module/ModuleAccessors.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/AppCardElementsTestApi.h"
@@ -185,7 +187,21 @@ TEST_F(AppCardDropdownTest, AMemberSelectReadsTheMembersOnceWhenOpenedOrFocused)
   combo->Activate();
   EXPECT_FALSE(api.NeedsLoading());
   const std::vector<std::string> members = Options(combo);
-  ASSERT_EQ(members.size(), 7u) << "the members without the user";
+  SessionIdList listed;
+  ASSERT_TRUE(GetSessionService()->GetSessionMemberJids(kSelectGroup, listed, u"", 1));
+  std::vector<std::string> order;
+  // In the service's order, each member that has a name to show.
+  for (const Vrel::CStringW& jid : listed) {
+    Vrel::CStringW name;
+    int self = 0;
+    if (GetSessionService()->GetScreenNameByJid(jid.GetString(), name, self) && !name.IsEmpty())
+      order.push_back(pt::Utf16ToUtf8(jid.View()));
+  }
+  ASSERT_GT(order.size(), 5u);
+  std::vector<std::string> values;
+  for (int i = 0; i < combo->GetCount(); ++i)
+    values.push_back(DropText(combo->GetItemAt(i)->GetUserData()));
+  EXPECT_EQ(values, order);
   // The confirmed member is selected among them, in the service's order.
   ASSERT_GE(combo->GetCurSel(), 0);
   EXPECT_EQ(DropText(combo->GetItemAt(combo->GetCurSel())->GetUserData()), "kim@sim.local");
