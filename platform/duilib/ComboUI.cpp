@@ -201,9 +201,17 @@ void CComboUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool ini
   m_pEdit->SetManager(manager, this, init);
 }
 
+// The items stay in the drop list whatever the combo's visibility: the container's own
+// operations would show them inside the closed box.
+void CComboUI::SetVisible(bool visible) {
+  if (m_bVisible == visible) return;
+  CControlUI::SetVisible(visible);
+  m_pEdit->SetInternVisible(IsVisible());
+}
+
 void CComboUI::SetInternVisible(bool visible) {
-  CContainerUI::SetInternVisible(visible);
-  m_pEdit->SetInternVisible(visible);
+  CControlUI::SetInternVisible(visible);
+  m_pEdit->SetInternVisible(IsVisible());
 }
 
 CControlUI* CComboUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) {
@@ -236,6 +244,10 @@ void CComboUI::DoEvent(TEventUI& event) {
         if (m_bDropped) ExitDropList();
         else Activate();
       }
+      return;
+    case UIEVENT_BUTTONUP:
+      // The press was the combo's: its release is no click of a row or list around it (one
+      // that took the focus would take the activation from the open drop-down).
       return;
     case UIEVENT_KEYDOWN:
       if (event.chKey == VK_ESCAPE && m_bDropped) {

@@ -86,6 +86,7 @@ class CComboUI : public CContainerUI {
 
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true) override;
+  void SetVisible(bool visible = true) override;
   void SetInternVisible(bool visible = true) override;
   CControlUI* FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) override;
   void DoEvent(TEventUI& event) override;

@@ -984,6 +984,13 @@ constexpr const WCHAR* kImageFileStatusPaused = u"file_transfer_paused.svg";
 constexpr const WCHAR* kImageFileStatusHoverArrow = u"file_transfer_hover_arrow.svg";
 constexpr const WCHAR* kImageFileStatusSpinner = u"file_transfer_spinner.png";
 
+// ---- App card action buttons and dropdown ----
+constexpr UINT kLayoutAppCardButtonActions = 11170;
+constexpr UINT kStringAppCardMore = 2005;
+constexpr UINT kLayoutAppCardDropdown = 11166;
+constexpr UINT kStringAppCardSelectPrompt = 13151;
+constexpr UINT kStringAppCardSelectAccSuffix = 13596;
+
 // ---- Card attachments and footer ----
 // The attachment group's header row and one attachment tile; the header's count texts (one,
 // "%d"), the folded and unfolded states it announces, and its fold images. The tile's

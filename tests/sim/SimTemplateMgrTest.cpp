@@ -164,6 +164,16 @@ TEST(SimTemplateMgr, BadCardsAreRefusedWithTheirPlace) {
       {"footer pieces that are no list",
        R"({"cards": {"c": {"body": [{"elements": [], "footer": {"segments": 1}}]}}})",
        "cards.c.body[0].footer.segments"},
+      {"actions that are no list", R"({"cards": {"c": {"body": [{"type": 5, "actions": {}}]}}})",
+       "cards.c.body[0].actions"},
+      {"an action style that is no number",
+       R"({"cards": {"c": {"body": [{"type": 5, "actions": [{"style": "1"}]}]}}})",
+       "cards.c.body[0].actions[0].style"},
+      {"an option source without an object",
+       R"({"cards": {"c": {"body": [{"type": 2, "source": 1}]}}})", "cards.c.body[0].source"},
+      {"an option that is no object",
+       R"({"cards": {"c": {"body": [{"type": 2, "source": {"groups": [{"options": [1]}]}}]}}})",
+       "cards.c.body[0].source.groups[0].options[0]"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

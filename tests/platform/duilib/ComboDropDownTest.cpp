@@ -313,6 +313,17 @@ TEST_F(ComboDropDownTest, AnEditableComboShowsItsTextInItsEditBox) {
   EXPECT_EQ(combo->GetText(), u"");
   EXPECT_EQ(edit->GetPromptText(), u"Pick one");
   EXPECT_EQ(edit->GetPromptTextColor(), 0xFF747487u);
+  // Hidden and shown again, by itself or with its parent: the items stay in the drop list
+  // and a press in the box is still the combo's.
+  combo->SetVisible(false);
+  combo->SetVisible(true);
+  combo->GetParent()->SetVisible(false);
+  combo->GetParent()->SetVisible(true);
+  wnd->pm.UpdateLayout();
+  EXPECT_FALSE(combo->GetItemAt(0)->IsVisible());
+  EXPECT_TRUE(edit->IsVisible());
+  edit->SetReadOnly(true);
+  EXPECT_EQ(wnd->pm.FindControl(POINT{150, 15}), combo);
 }
 
 TEST_F(ComboDropDownTest, AClickOnAnItemClosesTheListUnlessTheEditBoxTakesTyping) {

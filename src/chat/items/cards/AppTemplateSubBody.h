@@ -21,6 +21,7 @@ namespace Skarn {
 class CVerticalSideBarUI;
 }  // namespace Skarn
 class CAppTemplateContentItem;
+class CAppTemplateDropdownItem;
 class CAppTemplateMsgItemUI;
 struct TemplateFooterInfo;
 
@@ -63,6 +64,10 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // the key. Exact comparisons; null when none.
   CAppTemplateContentItem* FindContentItem(const Vrel::CStringW& elementId,
                                            const Vrel::CStringW& key) const;
+  // The first dropdown of the select element (exact comparison); null when none.
+  CAppTemplateDropdownItem* FindDropdownItem(const Vrel::CStringW& elementId) const;
+  // Closes the open drop list of every dropdown.
+  void CloseDropLists();
   Vrel::CStringW GetCopyText() const;
   Vrel::CStringW GetAccessibleText() const;
   void SetKeyboardNavigable(bool navigable);
@@ -90,6 +95,8 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // The copy-text pieces of an attachment header, a tile or a footer; nothing for others.
   static void AppendAttachmentAndFooterCopyText(Vrel::CStringW& text, DuiLib::CControlUI* control,
                                                 int kind);
+  // A select's pieces of the copy text: its label, then the combo's text when it shows one.
+  static void AppendSelectCopyText(Vrel::CStringW& text, DuiLib::CControlUI* control, int kind);
 
   DuiLib::CPaintManagerUI* m_pItemManager;
   DuiLib::IDialogBuilderCallback* m_pItemCallback;

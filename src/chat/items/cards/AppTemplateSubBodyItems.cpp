@@ -108,6 +108,7 @@ Vrel::CStringW CAppTemplateSubBody::GetCopyText() const {
   Vrel::CStringW text;
   ForEachElement([&](DuiLib::CControlUI* control, CAppTemplateElementBase* element) {
     AppendAttachmentAndFooterCopyText(text, control, element->m_nKind);
+    AppendSelectCopyText(text, control, element->m_nKind);
     auto* item = dynamic_cast<CAppTemplateContentItem*>(control);
     if (!item) return true;
     if (element->m_nKind == AppTemplateElement_Field) AppendPiece(text, item->GetFieldKey());
