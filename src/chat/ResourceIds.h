@@ -984,4 +984,11 @@ constexpr const WCHAR* kImageFileStatusPaused = u"file_transfer_paused.svg";
 constexpr const WCHAR* kImageFileStatusHoverArrow = u"file_transfer_hover_arrow.svg";
 constexpr const WCHAR* kImageFileStatusSpinner = u"file_transfer_spinner.png";
 
+// ---- App card link and text menus ----
+constexpr UINT kStringCardMenuCopy = 2109;
+constexpr UINT kStringCardMenuCopyLink = 2110;
+constexpr UINT kStringCardMenuCall = 2112;
+constexpr UINT kStringCardMenuJoin = 2122;
+constexpr UINT kStringCardMenuOpen = 12304;
+
 }  // namespace chat_res

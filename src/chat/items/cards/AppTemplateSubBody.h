@@ -62,6 +62,8 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   Vrel::CStringW GetAccessibleText() const;
   void SetKeyboardNavigable(bool navigable);
   bool HasFocus() const;
+  // Closes the open drop list of every select's combo.
+  void CloseDropLists();
 
   Vrel::CStringW m_strSessionId;
   Vrel::CStringW m_strMessageId;
