@@ -10,6 +10,7 @@
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
+#include "chat/items/cards/CardShellRequests.h"
 #include "chat/items/cards/MarkdownSafeDrawMenu.h"
 #include "chat/items/cards/SharedLinkMenu.h"
 #include "chat/items/richtext/RichText.h"
@@ -38,8 +39,7 @@ enum CardMenuCommand : UINT {
   kCardMenuOpen = 5,
 };
 constexpr int kCardMenuItemHeight = 22;
-// "asyncop_shellexecute" opens its text as a link with mode 2; the card's targets are links.
-constexpr const WCHAR* kShellExecute = u"asyncop_shellexecute";
+// The shell request's mode that opens its text as a link: the card's targets are links.
 constexpr LPARAM kOpenAsLink = 2;
 
 bool CopyAllowed() {
@@ -188,10 +188,7 @@ void CAppTemplateMsgItemUI::OnLinkActivated(const RichTextSegment& segment,
 }
 
 void CAppTemplateMsgItemUI::OpenUrl(const Vrel::CStringW& url) {
-  if (!m_pManager || !m_pManager->GetPaintWindow()) return;
-  // The receiver frees the copy.
-  auto* copy = new Vrel::CStringW(url);
-  m_pManager->SendNotify(nullptr, kShellExecute, reinterpret_cast<WPARAM>(copy), kOpenAsLink, true);
+  SendCardShellRequest(m_pManager, url, kOpenAsLink);
 }
 
 bool CAppTemplateMsgItemUI::CanDialNumbers() {

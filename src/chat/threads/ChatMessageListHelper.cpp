@@ -4,6 +4,8 @@
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/items/TextMsgItemUI.h"
+#include "chat/items/cards/CardShellRequests.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/FileMessageActions.h"
@@ -73,9 +75,14 @@ CChatMessageListHelper::~CChatMessageListHelper() {
   m_pHoverOptionBar = nullptr;
 }
 
-void CChatMessageListHelper::Notify(DuiLib::TNotifyUI&) {
-  // The rows' file actions ("asyncop_handlefiletransfer") are not queued yet (OnFileAction),
-  // so no notification of the window is the helper's.
+void CChatMessageListHelper::Notify(DuiLib::TNotifyUI& msg) {
+  // The rows' file actions ("asyncop_handlefiletransfer") are not queued yet (OnFileAction).
+  // What a card row asks the shell to open is taken by the first helper of its window.
+  if (msg.sType != u"asyncop_shellexecute") return;
+  std::unique_ptr<Vrel::CStringW> text = TakeCardShellRequest(msg.wParam);
+  if (!text || !m_pPaintManager) return;
+  CChatPageController::RunShellRequest(m_pPaintManager->GetPaintWindow(), *text,
+                                       static_cast<int>(msg.lParam));
 }
 
 void CChatMessageListHelper::CreateHoverOptionBar() {
