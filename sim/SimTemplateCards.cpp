@@ -155,8 +155,25 @@ class CardReader {
         if (!f["time"].isInt64()) return Fail(at + ".time", "expected an integer");
         out->footerTime = f["time"].asInt64();
       }
+      if (!Segments(f, at, &out->footerSegments)) return false;
     }
-    return true;
+    return Attachment(v, place, out);
+  }
+  bool Attachment(const Json::Value& v, const std::string& place, SimCardElement* out) {
+    if (v.isMember("file")) {
+      const Json::Value& file = v["file"];
+      if (!file.isObject()) return Fail(place + ".file", "expected an object");
+      out->hasFile = true;
+      if (!(CardText(file, "title", place + ".file", &out->fileTitle) &&
+            CardText(file, "description", place + ".file", &out->fileDescription)))
+        return false;
+    }
+    if (v.isMember("size")) {
+      if (!v["size"].isInt64()) return Fail(place + ".size", "expected an integer");
+      out->hasSize = true;
+      out->size = v["size"].asInt64();
+    }
+    return Text(v, "extension", place, &out->extension) && Text(v, "preview", place, &out->preview);
   }
   bool Card(const Json::Value& v, const std::string& place, SimCardData* out) {
     if (!v.isObject()) return Fail(place, "expected an object");

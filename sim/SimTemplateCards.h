@@ -9,8 +9,10 @@
 // "id", "text", "link", "editable", "style", "supported", "fallback", "fields": [{"key",
 // "value", "short", "editable", "highlightIfMine", "link", "style"}]}, or a section
 // {"elements": [element], "sideBarColor", "footer": {"text", "icon", "time"}, "supported",
-// "fallback"}. Every member may be left out; a null element or field is handed to the module
-// as a null pointer.
+// "fallback"}. An attachment (type 4): {"file": {"title": text, "description": text},
+// "extension", "size" (bytes; absent: unreadable), "link", "preview" (the picture's
+// address)}; a section's footer may also carry "segments" (its styled form). Every member may
+// be left out; a null element or field is handed to the module as a null pointer.
 
 #include <map>
 #include <string>
@@ -71,6 +73,15 @@ struct SimCardElement {
   std::u16string footerText;
   std::u16string footerIcon;
   long long footerTime = 0;
+  SimCardSegments footerSegments;
+  // An attachment's.
+  bool hasFile = false;
+  SimCardText fileTitle;
+  SimCardText fileDescription;
+  std::u16string extension;
+  bool hasSize = false;
+  long long size = 0;
+  std::u16string preview;
 };
 
 struct SimCardData {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/IMessageTemplate.h"
+#include "host/IMessageTemplateAttachments.h"
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateField.h"
 #include "host/IMessageTemplateFields.h"
@@ -14,6 +15,8 @@
 #include "host/IMessageTemplateStyle.h"
 #include "host/IMessageTemplateSubBody.h"
 #include "host/IMessageTemplateSubHead.h"
+#include "host/IMessageTemplateFileInfo.h"
+#include "host/IMessageTemplateText.h"
 #include "win32/Utf.h"
 
 namespace sim {
@@ -173,6 +176,64 @@ class CardFields final : public CardElement<IMessageTemplateFields> {
   std::vector<std::unique_ptr<CardField>> fields_;
 };
 
+// An attachment's title or description.
+class CardFileText final : public IMessageTemplateText {
+ public:
+  explicit CardFileText(const SimCardText& text) : text_(text), style_(text.style) {}
+  bool GetText(std::u16string& text) override {
+    text = text_.text;
+    return true;
+  }
+  IMessageTemplateStyle* GetStyle() override { return text_.style.present ? &style_ : nullptr; }
+
+ private:
+  const SimCardText& text_;
+  CardStyle style_;
+};
+
+class CardFileInfo final : public IMessageTemplateFileInfo {
+ public:
+  explicit CardFileInfo(const SimCardElement& element)
+      : element_(element), title_(element.fileTitle), description_(element.fileDescription) {}
+  IMessageTemplateText* GetTitle() override {
+    return element_.fileTitle.present ? &title_ : nullptr;
+  }
+  IMessageTemplateText* GetDescription() override {
+    return element_.fileDescription.present ? &description_ : nullptr;
+  }
+
+ private:
+  const SimCardElement& element_;
+  CardFileText title_;
+  CardFileText description_;
+};
+
+class CardAttachment final : public CardElement<IMessageTemplateAttachments> {
+ public:
+  explicit CardAttachment(const SimCardElement& element) : CardElement(element), file_(element) {}
+  IMessageTemplateFileInfo* GetFileInfo() override { return element_.hasFile ? &file_ : nullptr; }
+  bool GetFileExtension(std::u16string& extension) override {
+    extension = element_.extension;
+    return true;
+  }
+  bool GetFileSize(ULONGLONG& size) override {
+    if (!element_.hasSize) return false;
+    size = static_cast<ULONGLONG>(element_.size);
+    return true;
+  }
+  bool GetLinkUrl(std::u16string& url) override {
+    url = element_.link;
+    return !url.empty();
+  }
+  bool GetPreviewUrl(std::u16string& url) override {
+    url = element_.preview;
+    return !url.empty();
+  }
+
+ private:
+  CardFileInfo file_;
+};
+
 std::unique_ptr<IMessageTemplateBase> MakeElement(const SimCardElement& element);
 
 class CardSection final : public CardElement<IMessageTemplateSubBody> {
@@ -188,8 +249,9 @@ class CardSection final : public CardElement<IMessageTemplateSubBody> {
     elements.clear();
     for (const auto& element : elements_) elements.push_back(element.get());
   }
-  bool GetFooterStyledSegments(std::vector<TemplateStyledSegment>& /*segments*/) override {
-    return false;
+  bool GetFooterStyledSegments(std::vector<TemplateStyledSegment>& segments) override {
+    segments = element_.footerSegments;
+    return !segments.empty();
   }
   void GetFooterFallbackText(std::u16string& text) override { text.clear(); }
   int IsFooterSupported() override { return 1; }
@@ -203,6 +265,7 @@ std::unique_ptr<IMessageTemplateBase> MakeElement(const SimCardElement& element)
   if (element.section) return std::make_unique<CardSection>(element);
   if (element.type == TemplateElement_Message) return std::make_unique<CardMessage>(element);
   if (element.type == TemplateElement_Fields) return std::make_unique<CardFields>(element);
+  if (element.type == TemplateElement_Attachments) return std::make_unique<CardAttachment>(element);
   return std::make_unique<CardOtherElement>(element);
 }
 

@@ -991,4 +991,21 @@ constexpr UINT kStringCardMenuCall = 2112;
 constexpr UINT kStringCardMenuJoin = 2122;
 constexpr UINT kStringCardMenuOpen = 12304;
 
+// ---- Card attachments and footer ----
+// The attachment group's header row and one attachment tile; the header's count texts (one,
+// "%d"), the folded and unfolded states it announces, and its fold images. The tile's
+// background rounds all four corners, or only the lower two under a preview.
+constexpr UINT kLayoutAppCardAttachmentGroup = 11169;
+constexpr UINT kLayoutAppCardAttachment = 11165;
+constexpr UINT kStringAppCardOneAttachment = 12755;
+constexpr UINT kStringAppCardAttachments = 12756;
+constexpr UINT kStringAppCardAttachmentsFolded = 2263;
+constexpr UINT kStringAppCardAttachmentsUnfolded = 2264;
+constexpr const WCHAR* kImageAppCardAttachmentsFold = u"robot_msg_attachments_collapse.svg";
+constexpr const WCHAR* kImageAppCardAttachmentsUnfold = u"robot_msg_attachments_expand.svg";
+constexpr const WCHAR* kImageAppCardAttachmentBack = u"message_item_round_rect.svg";
+constexpr const WCHAR* kImageAppCardAttachmentDownload = u"robot_msg_attachment_download.svg";
+// A section's footer: its icon, text and time.
+constexpr UINT kLayoutAppCardFooter = 11168;
+
 }  // namespace chat_res

@@ -11,6 +11,7 @@
 #include "chat/items/richtext/RichText.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "host/IMessageTemplate.h"
+#include "host/IMessageTemplateAttachments.h"
 #include "host/IMessageTemplateBase.h"
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateFields.h"
@@ -339,8 +340,8 @@ void CAppTemplateMsgItemUI::AddSection(
     section->AddTextElement(state.fallbackText, 1);
   } else {
     for (ns_kavo_messager::IMessageTemplateBase* element : elements) AddElement(section, element);
-    // A section's footer has no item in this build; only its stand-in text shows.
     if (!footer.supported) section->AddTextElement(footer.fallbackText, 2);
+    else section->AddFooter(footer);
   }
   if (sideBar.show) {
     section->SetSideBarColor(richtext::ParseColorArgb(sideBar.color.GetString()));
@@ -360,8 +361,17 @@ void CAppTemplateMsgItemUI::AddElement(CAppTemplateSubBody* section,
     section->AddTextElement(FromStd(fallback), 1);
     return;
   }
-  // Selects, attachments and actions have no items in this build: they add nothing.
+  // Selects and actions have no items in this build: they add nothing.
   switch (element->GetType()) {
+    case ns_kavo_messager::TemplateElement_Attachments:
+      // A run of attachments stands under one header that counts it.
+      if (auto* attachment =
+              dynamic_cast<ns_kavo_messager::IMessageTemplateAttachments*>(element)) {
+        if (section->NeedsAttachmentGroupHeader()) section->AddAttachmentGroupHeader();
+        section->AddAttachmentElement(attachment);
+        section->UpdateAttachmentGroupCount();
+      }
+      break;
     case ns_kavo_messager::TemplateElement_Message:
       section->AddMessageElement(dynamic_cast<ns_kavo_messager::IMessageTemplateMessage*>(element));
       break;

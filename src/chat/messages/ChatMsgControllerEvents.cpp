@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/input/ChatInputBoxHelper.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/messages/AttachFileRequest.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ThreadUnreadTracker.h"
@@ -42,6 +44,7 @@ constexpr WCHAR kAsyncTypingState[] = u"asyncop_userinputchanage";
 constexpr WCHAR kAsyncViewMore[] = u"asyncop_viewmore";
 constexpr WCHAR kAsyncStartCapture[] = u"asyncop_startcapturewindow";
 constexpr WCHAR kAsyncDockInOut[] = u"asyncop_dock_in_out";
+constexpr WCHAR kAsyncShellExecute[] = u"asyncop_shellexecute";
 // The compose box's states are 0 to 4; anything from 5 on is not the user's typing.
 constexpr int kTypingStateLimit = 5;
 constexpr int kLocalNoticeKind = 88;
@@ -309,6 +312,14 @@ void CChatMsgController::OnAsyncOperation(const Vrel::CStringW& name, WPARAM val
     StartScreenCapture(false, Vrel::CStringW(), 0);
   } else if (name == kAsyncDockInOut) {
     m_pPanel->ToggleDock(true);
+  } else if (name == kAsyncShellExecute) {
+    // A row of the list opens its text (a file, its folder or a link, by the mode); the row
+    // handed its copy over.
+    std::unique_ptr<Vrel::CStringW> text(reinterpret_cast<Vrel::CStringW*>(value1));
+    DuiLib::CPaintManagerUI* manager = m_pPanel->GetManager();
+    if (text)
+      CChatPageController::RunShellRequest(manager ? manager->GetPaintWindow() : nullptr, *text,
+                                           static_cast<int>(value2));
   }
 }
 

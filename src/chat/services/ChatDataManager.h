@@ -58,6 +58,11 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool ApplyDoNotDisturbText(const WCHAR* text) override;
   bool SetNotifyOptionB(int value) override;
   void GetFileIconMarkup(Vrel::CStringW& markup, const WCHAR* fileName, int fileKind) override;
+  // The same icon for an app card's attachment: kind 100 chooses by the name's extension, 6
+  // always gives the code icon.
+  void GetFileTypeIcon(Vrel::CStringW& image, const WCHAR* fileName, int kind) {
+    GetFileIconMarkup(image, fileName, kind);
+  }
   bool IsFileSharingBlocked() override;
   bool IsFileReceiveRestricted() override;
   bool CanPauseFileTransfer(const WCHAR* sessionId) override;

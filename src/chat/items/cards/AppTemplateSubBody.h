@@ -39,10 +39,15 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // One field item per field, in order.
   void AddFieldsElement(ns_kavo_messager::IMessageTemplateFields* element);
   // The items of these come with the card's other elements.
-  void AddAttachmentElement(ns_kavo_messager::IMessageTemplateAttachments* element);
   void AddActionsElement(ns_kavo_messager::IMessageTemplateActions* element);
   void AddSelectElement(ns_kavo_messager::IMessageTemplateSelect* element);
+  // An attachment tile; the card adds a header first when NeedsAttachmentGroupHeader says
+  // so, and updates the count after it.
+  void AddAttachmentElement(ns_kavo_messager::IMessageTemplateAttachments* element);
+  // The footer item; nothing unless the record says the section has a footer.
   void AddFooter(const TemplateFooterInfo& footer);
+  // A header row counting 1, and the count of the last header set to the attachments after
+  // it (nothing when there is no header).
   void AddAttachmentGroupHeader();
   void UpdateAttachmentGroupCount();
 
@@ -76,10 +81,17 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // Adds the item to the column and gives it its kind, ids and card; false (the item
   // deleted) when the column does not take it.
   bool Attach(CAppTemplateContentItem* item, int kind, bool ids, const RECT& padding);
+  // The same for any element item: the ids where `ids`, the card (and OnAttachedToCard)
+  // where `card`.
+  bool AttachElement(DuiLib::CControlUI* control, CAppTemplateElementBase* element, int kind,
+                     bool ids, bool card, const RECT& padding);
   // Calls f(control, element) for the element items of the column in order, until f answers
   // false.
   template <class F>
   void ForEachElement(F&& f) const;
+  // The copy-text pieces of an attachment header, a tile or a footer; nothing for others.
+  static void AppendAttachmentAndFooterCopyText(Vrel::CStringW& text, DuiLib::CControlUI* control,
+                                                int kind);
 
   DuiLib::CPaintManagerUI* m_pItemManager;
   DuiLib::IDialogBuilderCallback* m_pItemCallback;

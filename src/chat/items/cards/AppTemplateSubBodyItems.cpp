@@ -28,18 +28,26 @@ void AppendPiece(Vrel::CStringW& text, const Vrel::CStringW& piece) {
 
 bool CAppTemplateSubBody::Attach(CAppTemplateContentItem* item, int kind, bool ids,
                                  const RECT& padding) {
-  if (!m_pContents || !m_pContents->Add(item)) {
-    delete item;
+  return AttachElement(item, item, kind, ids, true, padding);
+}
+
+bool CAppTemplateSubBody::AttachElement(DuiLib::CControlUI* control,
+                                        CAppTemplateElementBase* element, int kind, bool ids,
+                                        bool card, const RECT& padding) {
+  if (!m_pContents || !m_pContents->Add(control)) {
+    delete control;
     return false;
   }
-  item->m_nKind = kind;
+  element->m_nKind = kind;
   if (ids) {
-    item->m_strSessionId = m_strSessionId;
-    item->m_strMessageId = m_strMessageId;
+    element->m_strSessionId = m_strSessionId;
+    element->m_strMessageId = m_strMessageId;
   }
-  item->m_pOwner = m_pCard;
-  item->OnAttachedToCard();
-  item->SetPadding(padding);
+  if (card) {
+    element->m_pOwner = m_pCard;
+    element->OnAttachedToCard();
+  }
+  control->SetPadding(padding);
   return true;
 }
 
@@ -99,6 +107,7 @@ CAppTemplateContentItem* CAppTemplateSubBody::FindContentItem(const Vrel::CStrin
 Vrel::CStringW CAppTemplateSubBody::GetCopyText() const {
   Vrel::CStringW text;
   ForEachElement([&](DuiLib::CControlUI* control, CAppTemplateElementBase* element) {
+    AppendAttachmentAndFooterCopyText(text, control, element->m_nKind);
     auto* item = dynamic_cast<CAppTemplateContentItem*>(control);
     if (!item) return true;
     if (element->m_nKind == AppTemplateElement_Field) AppendPiece(text, item->GetFieldKey());
