@@ -2,6 +2,7 @@
 
 #include "duilib/ComboWnd.h"
 #include "duilib/DrawInfo.h"
+#include "duilib/LayoutMath.h"
 #include "duilib/LabelUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
@@ -10,7 +11,8 @@
 
 namespace DuiLib {
 
-CComboUI::CComboUI() {
+CComboUI::CComboUI() : m_pEdit(new CRichEditUI) {
+  m_pEdit->SetVisible(false);
   m_ListInfo.dwSelectedBkColor = 0xFFC1E3FF;
   m_ListInfo.dwHotBkColor = 0xFFE9F5FF;
   m_ListInfo.rcTextPadding = {4, 0, 4, 0};
@@ -18,6 +20,7 @@ CComboUI::CComboUI() {
 
 CComboUI::~CComboUI() {
   if (m_pWindow) m_pWindow->DestroyNow();
+  delete m_pEdit;
 }
 
 LPCTSTR CComboUI::GetClass() const { return u"ComboUI"; }
@@ -75,6 +78,10 @@ bool CComboUI::SelectItem(int index, bool takeFocus, bool notify) {
   if (index < -1 || index >= GetCount() || index == m_iCurSel) return false;
   const int old = m_iCurSel;
   m_iCurSel = index;
+  if (m_bEditable) {
+    CControlUI* item = index >= 0 ? GetItemAt(index) : nullptr;
+    m_pEdit->SetText(item ? item->GetText().GetData() : u"");
+  }
   if (takeFocus) SetFocus();
   Invalidate();
   if (notify && m_pManager)
@@ -84,8 +91,37 @@ bool CComboUI::SelectItem(int index, bool takeFocus, bool notify) {
 }
 
 CDuiString CComboUI::GetText() const {
+  if (m_bEditable) return m_pEdit->GetText();
   CControlUI* item = m_iCurSel >= 0 ? GetItemAt(m_iCurSel) : nullptr;
   return item ? item->GetText() : CDuiString();
+}
+
+void CComboUI::SetText(LPCTSTR text) {
+  if (m_bEditable) m_pEdit->SetText(text);
+  else CContainerUI::SetText(text);
+}
+
+void CComboUI::SetEditable(bool editable) {
+  if (m_bEditable == editable) return;
+  m_bEditable = editable;
+  CControlUI* item = m_iCurSel >= 0 ? GetItemAt(m_iCurSel) : nullptr;
+  m_pEdit->SetText(editable && item ? item->GetText().GetData() : u"");
+  m_pEdit->SetVisible(editable);
+  SetPos(m_rcItem, true);
+}
+
+void CComboUI::SetTextPadding(RECT rc) {
+  m_rcTextPadding = rc;
+  SetPos(m_rcItem, true);
+}
+
+void CComboUI::OnDropItemClicked(int index) {
+  CControlUI* item = GetItemAt(index);
+  if (!m_bDropped || !item || !item->IsEnabled()) return;
+  SelectItem(index, false, true);
+  if (m_pManager) m_pManager->SendNotify(item, DUI_MSGTYPE_ITEMCLICK);
+  // The owner of a list searched by typing closes it itself.
+  if (!m_bEditable || m_pEdit->IsReadOnly()) ExitDropList();
 }
 
 bool CComboUI::Activate() {
@@ -146,12 +182,44 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     colour(m_ListInfo.dwHotBkColor);
   } else if (is(u"itemdisabledtextcolor")) {
     colour(m_ListInfo.dwDisabledTextColor);
+  } else if (is(u"textpadding")) {
+    WithRect(pstrName, pstrValue, [&](RECT rc) { SetTextPadding(rc); });
+  } else if (is(u"editable")) {
+    SetEditable(CompareNoCase(pt::WideView(pstrValue), u"true") == 0);
   } else {
     CContainerUI::SetAttribute(pstrName, pstrValue);
   }
 }
 
-void CComboUI::SetPos(RECT rc, bool needInvalidate) { CControlUI::SetPos(rc, needInvalidate); }
+void CComboUI::SetPos(RECT rc, bool needInvalidate) {
+  CControlUI::SetPos(rc, needInvalidate);
+  if (m_bEditable) m_pEdit->SetPos(DeflateRect(m_rcItem, ToPixel(m_rcTextPadding)), needInvalidate);
+}
+
+void CComboUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
+  CContainerUI::SetManager(manager, parent, init);
+  m_pEdit->SetManager(manager, this, init);
+}
+
+void CComboUI::SetInternVisible(bool visible) {
+  CContainerUI::SetInternVisible(visible);
+  m_pEdit->SetInternVisible(visible);
+}
+
+CControlUI* CComboUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) {
+  // A press on an edit box that takes typed text is the edit box's; a read-only one shows
+  // the text and the press opens the list.
+  const bool typing = m_bEditable && !m_pEdit->IsReadOnly();
+  if ((flags & UIFIND_HITTEST) != 0 && !typing) return CControlUI::FindControl(proc, data, flags);
+  if ((flags & UIFIND_HITTEST) != 0 && IsVisible() && (IsEnabled() || !(flags & UIFIND_ENABLED))) {
+    if (CControlUI* hit = m_pEdit->FindControl(proc, data, flags)) return hit;
+  }
+  if ((flags & UIFIND_HITTEST) == 0 && m_bEditable) {
+    if (CControlUI* found = CContainerUI::FindControl(proc, data, flags)) return found;
+    return m_pEdit->FindControl(proc, data, flags);
+  }
+  return CContainerUI::FindControl(proc, data, flags);
+}
 
 void CComboUI::DoEvent(TEventUI& event) {
   if (!IsMouseEnabled() && event.Type > UIEVENT__MOUSEBEGIN && event.Type < UIEVENT__MOUSEEND) {
@@ -191,10 +259,16 @@ void CComboUI::DoEvent(TEventUI& event) {
   CContainerUI::DoEvent(event);
 }
 
+void CComboUI::DoPaint(HDC hDC, const RECT& rcPaint) {
+  CContainerUI::DoPaint(hDC, rcPaint);
+  if (m_bEditable && m_pEdit->IsVisible()) m_pEdit->DoPaint(hDC, rcPaint);
+}
+
 void CComboUI::PaintText(HDC hDC) {
+  if (m_bEditable) return;
   CDuiString text = GetText();
   if (text.IsEmpty()) return;
-  RECT rc = m_rcItem;
+  RECT rc = DeflateRect(m_rcItem, ToPixel(m_rcTextPadding));
   CRenderEngine::DrawText(hDC, m_pManager, rc, text, IsEnabled() ? 0xFF000000 : 0xFFA7A6AA, -1,
                           DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
 }

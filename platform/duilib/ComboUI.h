@@ -4,9 +4,18 @@
 // (`SetTag`). Opening the list (a click, `Activate`) sends "cmb_before_dropdown" and
 // "cmb_after_dropdown"; closing it (`ExitDropList`, Escape, a pick) sends
 // "cmb_dropdown_closed". A change of selection sends "itemselect" (wParam new, lParam old).
+//
+// An editable combo shows its text in its own edit box (a rich edit, `GetEditUI`, that exists
+// from the start so its look can be set before the combo becomes editable): selecting an
+// item puts the item's text there, and `GetText`/`SetText` are the edit box's. While the edit
+// box takes typed text (not read-only) a press on it focuses it; a press on the rest of the
+// combo opens the list as always. A click on an item of the open list selects it and sends
+// "itemclick" from the item; the list then closes unless the edit box takes typed text, where
+// the owner decides (with its searchable mark, which the combo only keeps).
 
 #include "duilib/ContainerUI.h"
 #include "duilib/ListUI.h"
+#include "duilib/RichEditUI.h"
 
 namespace DuiLib {
 
@@ -31,8 +40,24 @@ class CComboUI : public CContainerUI {
   int GetCurSel() const { return m_iCurSel; }
   // -1 clears the selection. False for an index out of range or the current one.
   bool SelectItem(int index, bool takeFocus = false, bool notify = true);
-  // The selected item's text (empty without a selection).
+  // The selected item's text (empty without a selection); an editable combo's edit text.
   CDuiString GetText() const override;
+  // The edit box's text of an editable combo; otherwise the control's own text, which the
+  // closed box does not show.
+  void SetText(LPCTSTR text) override;
+
+  // The edit box (owned by the combo, never null).
+  CRichEditUI* GetEditUI() const { return m_pEdit; }
+  bool IsEditable() const { return m_bEditable; }
+  void SetEditable(bool editable);
+  // The owner's mark that the combo's list is searched by typing (see above).
+  bool IsSearchable() const { return m_bSearchable; }
+  void SetSearchable(bool searchable) { m_bSearchable = searchable; }
+  // Room around the closed box's text or the edit box, logical ("textpadding").
+  RECT GetTextPadding() const { return m_rcTextPadding; }
+  void SetTextPadding(RECT rc);
+  // A click on the drop list's row of the item (the drop-down's report).
+  void OnDropItemClicked(int index);
 
   // Opens the drop list; its popup shows when the combo is in a window.
   bool Activate() override;
@@ -60,7 +85,11 @@ class CComboUI : public CContainerUI {
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
 
   void SetPos(RECT rc, bool needInvalidate = true) override;
+  void SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init = true) override;
+  void SetInternVisible(bool visible = true) override;
+  CControlUI* FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags) override;
   void DoEvent(TEventUI& event) override;
+  void DoPaint(HDC hDC, const RECT& rcPaint) override;
   void PaintText(HDC hDC) override;
 
  private:
@@ -70,6 +99,10 @@ class CComboUI : public CContainerUI {
   CComboWnd* m_pWindow = nullptr;  // deletes itself when its window goes
   TListInfoUI m_ListInfo;
   SIZE m_szDropBox = {0, 150};
+  CRichEditUI* m_pEdit;
+  bool m_bEditable = false;
+  bool m_bSearchable = false;
+  RECT m_rcTextPadding = {0, 0, 0, 0};
 };
 
 }  // namespace DuiLib

@@ -31,6 +31,9 @@ bool CComboWnd::Build() {
   for (int i = 0; i < owner->GetCount(); ++i) {
     CControlUI* item = owner->GetItemAt(i);
     rows += AddRow(list, item->GetText(), owner->GetDropItemHeight(i), item->IsEnabled());
+    // A text the list cuts short shows whole in the row's tooltip.
+    if (CControlUI* row = list->GetItemAt(list->GetCount() - 1))
+      row->SetToolTip(item->GetToolTip());
   }
   list->SelectItem(owner->GetCurSel(), false, false, false);
   const SIZE box = owner->GetDropBoxSize();
@@ -63,7 +66,9 @@ bool CComboWnd::OnKey(WPARAM key) {
 }
 
 void CComboWnd::Notify(TNotifyUI& msg) {
-  if (msg.sType == DUI_MSGTYPE_ITEMCLICK && m_pList) Finish(m_pList->GetCurSel());
+  if (msg.sType != DUI_MSGTYPE_ITEMCLICK || !m_pList) return;
+  // The combo picks the item and closes the list (or leaves that to its owner).
+  if (CComboUI* owner = Owner()) owner->OnDropItemClicked(m_pList->GetCurSel());
 }
 
 }  // namespace DuiLib

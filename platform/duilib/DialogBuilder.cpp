@@ -18,6 +18,7 @@
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/HorizontalTabBarUI.h"
 #include "duilib/LabelUI.h"
+#include "duilib/ListLabelElementUI.h"
 #include "duilib/ListUI.h"
 #include "duilib/OptionUI.h"
 #include "duilib/CheckBoxUI.h"
@@ -65,6 +66,7 @@ CControlUI* CreateBuiltin(std::u16string_view tag) {
       {u"ListHeaderItem", [] { return static_cast<CControlUI*>(new CListHeaderItemUI); }},
       {u"ListContainerElement",
        [] { return static_cast<CControlUI*>(new CListContainerElementUI); }},
+      {u"ListLabelElement", [] { return static_cast<CControlUI*>(new CListLabelElementUI); }},
       {u"ScrollBar", [] { return static_cast<CControlUI*>(new CScrollBarUI); }},
       {u"Text", [] { return static_cast<CControlUI*>(new CTextUI); }},
       {u"Progress", [] { return static_cast<CControlUI*>(new CProgressUI); }},

@@ -731,6 +731,8 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     SetRich(ParseBool(pstrValue));
   } else if (is(u"prompttext")) {
     SetPromptText(ResolveText(pstrValue));
+  } else if (is(u"prompttextcolor")) {
+    WithColor(pstrName, pstrValue, [&](DWORD c) { SetPromptTextColor(c); });
   } else if (is(u"maxchar")) {
     WithInt(pstrName, pstrValue, [&](int v) { SetLimitText(v); });
   } else if (is(u"inset")) {

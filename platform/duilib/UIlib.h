@@ -34,6 +34,7 @@
 #include "duilib/ScrollBarUI.h"
 #include "duilib/ListItemOffsets.h"
 #include "duilib/ListUI.h"
+#include "duilib/ListLabelElementUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/DialogBuilderCallback.h"

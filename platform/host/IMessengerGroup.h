@@ -14,6 +14,9 @@ class IMessengerGroup {
  public:
   virtual const WCHAR* GetGroupId() const = 0;
   virtual const WCHAR* GetGroupName() const = 0;
+  // The name the group goes by while it has none of its own (its members' names, as the
+  // messenger joins them); empty when the messenger gives none.
+  virtual const WCHAR* GetFallbackName() const { return u""; }
   // The members' JIDs in the messenger's order.
   // (The member count is the size of this list.)
   virtual const IdList& GetMembers() const = 0;

@@ -1008,4 +1008,11 @@ constexpr const WCHAR* kImageAppCardAttachmentDownload = u"robot_msg_attachment_
 // A section's footer: its icon, text and time.
 constexpr UINT kLayoutAppCardFooter = 11168;
 
+// ---- App card action buttons and dropdown ----
+constexpr UINT kLayoutAppCardButtonActions = 11170;
+constexpr UINT kStringAppCardMore = 2005;
+constexpr UINT kLayoutAppCardDropdown = 11166;
+constexpr UINT kStringAppCardSelectPrompt = 13151;
+constexpr UINT kStringAppCardSelectAccSuffix = 13596;
+
 }  // namespace chat_res

@@ -13,11 +13,13 @@
 #include "host/IMessageTemplate.h"
 #include "host/IMessageTemplateAttachments.h"
 #include "host/IMessageTemplateBase.h"
+#include "host/IMessageTemplateActions.h"
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateFields.h"
 #include "host/IMessageTemplateHead.h"
 #include "host/IMessageTemplateMessage.h"
 #include "host/IMessageTemplateMgr.h"
+#include "host/IMessageTemplateSelect.h"
 #include "host/IMessageTemplateSideBar.h"
 #include "host/IMessageTemplateStyle.h"
 #include "host/IMessageTemplateSubBody.h"
@@ -361,7 +363,6 @@ void CAppTemplateMsgItemUI::AddElement(CAppTemplateSubBody* section,
     section->AddTextElement(FromStd(fallback), 1);
     return;
   }
-  // Selects and actions have no items in this build: they add nothing.
   switch (element->GetType()) {
     case ns_kavo_messager::TemplateElement_Attachments:
       // A run of attachments stands under one header that counts it.
@@ -377,6 +378,12 @@ void CAppTemplateMsgItemUI::AddElement(CAppTemplateSubBody* section,
       break;
     case ns_kavo_messager::TemplateElement_Fields:
       section->AddFieldsElement(dynamic_cast<ns_kavo_messager::IMessageTemplateFields*>(element));
+      break;
+    case ns_kavo_messager::TemplateElement_Actions:
+      section->AddActionsElement(dynamic_cast<ns_kavo_messager::IMessageTemplateActions*>(element));
+      break;
+    case ns_kavo_messager::TemplateElement_Select:
+      section->AddSelectElement(dynamic_cast<ns_kavo_messager::IMessageTemplateSelect*>(element));
       break;
     default: break;
   }

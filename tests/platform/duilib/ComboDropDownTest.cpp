@@ -289,3 +289,73 @@ TEST_F(ComboDropDownTest, AChangeOfTheItemsClosesTheListUnpicked) {
     pt::test::UiPump();
   }
 }
+
+TEST_F(ComboDropDownTest, AnEditableComboShowsItsTextInItsEditBox) {
+  Open(u"textpadding=\"4,1,24,0\"");
+  combo->SetEditable(true);
+  CRichEditUI* edit = combo->GetEditUI();
+  ASSERT_NE(edit, nullptr);
+  wnd->pm.UpdateLayout();
+  EXPECT_EQ(edit->GetPos().left, 4);
+  EXPECT_EQ(edit->GetPos().right, 320 - 24);
+  // A quiet selection: the item's text in the edit box, no event and no focus change.
+  ASSERT_TRUE(combo->SelectItem(1, false, false));
+  EXPECT_EQ(combo->GetText(), u"one");
+  EXPECT_EQ(edit->GetText(), u"one");
+  combo->SetText(u"typed");
+  EXPECT_EQ(combo->GetText(), u"typed");
+  EXPECT_EQ(wnd->pm.GetFocus(), combo);
+  EXPECT_EQ(wnd->log, std::vector<std::string>{});
+  // Without a selection the prompt shows in its colour.
+  edit->SetAttribute(u"prompttextcolor", u"#FF747487");
+  edit->SetPromptText(u"Pick one");
+  combo->SelectItem(-1, false, false);
+  EXPECT_EQ(combo->GetText(), u"");
+  EXPECT_EQ(edit->GetPromptText(), u"Pick one");
+  EXPECT_EQ(edit->GetPromptTextColor(), 0xFF747487u);
+}
+
+TEST_F(ComboDropDownTest, AClickOnAnItemClosesTheListUnlessTheEditBoxTakesTyping) {
+  for (bool typing : {false, true}) {
+    SCOPED_TRACE(typing ? "typing" : "read-only");
+    Open(u"textpadding=\"4,1,24,0\"");
+    combo->RemoveAll();
+    for (const char16_t* name : {u"a", u"b", u"c"}) {
+      auto* item = new CListLabelElementUI;
+      item->SetName(name);
+      item->SetText(name);
+      combo->Add(item);
+    }
+    combo->GetItemAt(1)->SetToolTip(u"b in full");
+    combo->SetEditable(true);
+    combo->GetEditUI()->SetReadOnly(!typing);
+    wnd->pm.UpdateLayout();
+    wnd->log.clear();
+    // The middle of the combo: a read-only edit box leaves the press to the combo.
+    pt::testing::ClickAtScreen({150, 15});
+    pt::test::UiPump();
+    EXPECT_EQ(combo->IsDropped(), !typing);
+    if (typing) {
+      EXPECT_EQ(wnd->pm.GetFocus(), combo->GetEditUI());
+      pt::testing::ClickAtScreen({310, 15});  // the arrow
+      pt::test::UiPump();
+    }
+    ASSERT_TRUE(combo->IsDropped());
+    CListUI* list = combo->GetDropWindow()->GetList();
+    EXPECT_EQ(list->GetItemAt(1)->GetToolTip(), u"b in full");
+    pt::testing::Click(Popup(), 10, 1 + 30 + 15);
+    pt::test::UiPump();
+    EXPECT_EQ(combo->GetCurSel(), 1);
+    EXPECT_EQ(combo->GetText(), u"b");
+    EXPECT_EQ(combo->IsDropped(), typing);
+    combo->ExitDropList();
+    std::vector<std::string> heard;
+    for (const std::string& entry : wnd->log)
+      if (entry.rfind("item", 0) == 0 || entry.rfind("cmb_dropdown", 0) == 0)
+        heard.push_back(entry);
+    EXPECT_EQ(heard, (std::vector<std::string>{"itemselect c 1", "itemclick b 0",
+                                               "cmb_dropdown_closed c 0"}));
+    DestroyWindow(*wnd);
+    pt::test::UiPump();
+  }
+}

@@ -963,3 +963,46 @@ TEST_F(ListWindow, RemoveRangeLeavesWhatSingleRemovalsLeave) {
     EXPECT_EQ(outcome(row, true), outcome(row, false));
   }
 }
+
+TEST_F(ListWindow, ALabelElementIsATextRowThatClicksLikeAnyItem) {
+  const char16_t* texts[] = {u"first", u"second", u"off"};
+  std::vector<CListLabelElementUI*> labels;
+  for (const char16_t* text : texts) {
+    auto* label = new CListLabelElementUI;
+    label->SetName(text);
+    label->SetText(text);
+    label->SetUserData((std::u16string(u"value-") + text).c_str());
+    List().Add(label);
+    labels.push_back(label);
+  }
+  labels[1]->SetToolTip(u"second, in full");
+  labels[2]->SetEnabled(false);
+  Layout();
+  w_.Take();
+  // Rows of 24 without a fixed height; the text and data stay what was set.
+  EXPECT_EQ(labels[0]->GetPos().bottom - labels[0]->GetPos().top, 24);
+  EXPECT_EQ(labels[1]->GetPos().top, 24);
+  EXPECT_EQ(labels[1]->GetUserData(), u"value-second");
+  EXPECT_EQ(labels[1]->GetToolTip(), u"second, in full");
+  pt::testing::MoveMouse(hwnd_, 50, 30);
+  pt::testing::Click(hwnd_, 50, 30);
+  UiPump();
+  EXPECT_EQ(w_.Take("item"),
+            (std::vector<std::string>{"itemselect list 1 -1", "itemclick second 0 0"}));
+  // A disabled label is neither picked nor clicked.
+  pt::testing::MoveMouse(hwnd_, 50, 55);
+  pt::testing::Click(hwnd_, 50, 55);
+  UiPump();
+  EXPECT_EQ(w_.Take("item"), std::vector<std::string>{});
+  EXPECT_EQ(List().GetCurSel(), 1);
+  // The builder knows the element by its tag.
+  CDialogBuilder builder;
+  CControlUI* built =
+      builder.Create(u"<List><ListLabelElement name=\"x\" text=\"built\"/></List>", u"XML");
+  ASSERT_NE(built, nullptr);
+  auto* list = static_cast<CListUI*>(built->GetInterface(u"List"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 1);
+  EXPECT_NE(list->GetItemAt(0)->GetInterface(u"ListLabelElement"), nullptr);
+  delete built;
+}

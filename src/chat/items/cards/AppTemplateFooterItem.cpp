@@ -6,6 +6,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
+#include "chat/items/cards/AppTemplateMsgParser.h"
 #include "chat/items/cards/CardUrlDownloads.h"
 #include "controls/DebugLine.h"
 #include "host/IMessageTemplateSubBody.h"

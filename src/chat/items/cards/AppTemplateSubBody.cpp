@@ -5,13 +5,7 @@
 #include "chat/items/RowBuilderCallback.h"
 #include "chat/items/cards/AppTemplateContentUI.h"
 #include "chat/items/cards/AppTemplateElementBase.h"
-#include "duilib/ComboUI.h"
 #include "skarn/VerticalSideBarUI.h"
-
-namespace {
-// The combo of a select element's item.
-constexpr const WCHAR* kSelectCombo = u"combox_dropdown";
-}  // namespace
 
 CAppTemplateSubBody::CAppTemplateSubBody(DuiLib::CPaintManagerUI* manager,
                                          DuiLib::IDialogBuilderCallback* callback)
@@ -91,17 +85,6 @@ Vrel::CStringW CAppTemplateSubBody::GetAccessibleText() const {
 void CAppTemplateSubBody::SetKeyboardNavigable(bool navigable) {
   ForEachElement([&](DuiLib::CControlUI*, CAppTemplateElementBase* element) {
     element->SetKeyboardNavigable(navigable);
-    return true;
-  });
-}
-
-void CAppTemplateSubBody::CloseDropLists() {
-  ForEachElement([](DuiLib::CControlUI* control, CAppTemplateElementBase* element) {
-    if (element->m_nKind != AppTemplateElement_Select) return true;
-    auto* item = dynamic_cast<DuiLib::CContainerUI*>(control);
-    auto* combo =
-        item ? dynamic_cast<DuiLib::CComboUI*>(item->FindSubControl(kSelectCombo)) : nullptr;
-    if (combo) combo->ExitDropList();
     return true;
   });
 }

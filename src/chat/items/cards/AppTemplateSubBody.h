@@ -21,6 +21,7 @@ namespace Skarn {
 class CVerticalSideBarUI;
 }  // namespace Skarn
 class CAppTemplateContentItem;
+class CAppTemplateDropdownItem;
 class CAppTemplateMsgItemUI;
 struct TemplateFooterInfo;
 
@@ -63,12 +64,14 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // the key. Exact comparisons; null when none.
   CAppTemplateContentItem* FindContentItem(const Vrel::CStringW& elementId,
                                            const Vrel::CStringW& key) const;
+  // The first dropdown of the select element (exact comparison); null when none.
+  CAppTemplateDropdownItem* FindDropdownItem(const Vrel::CStringW& elementId) const;
+  // Closes the open drop list of every dropdown.
+  void CloseDropLists();
   Vrel::CStringW GetCopyText() const;
   Vrel::CStringW GetAccessibleText() const;
   void SetKeyboardNavigable(bool navigable);
   bool HasFocus() const;
-  // Closes the open drop list of every select's combo.
-  void CloseDropLists();
 
   Vrel::CStringW m_strSessionId;
   Vrel::CStringW m_strMessageId;
@@ -85,6 +88,10 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // where `card`.
   bool AttachElement(DuiLib::CControlUI* control, CAppTemplateElementBase* element, int kind,
                      bool ids, bool card, const RECT& padding);
+  // The same for a button or dropdown item: the ids always, the card (and its
+  // OnAttachedToCard) when `attached`.
+  template <class Item>
+  bool AttachInteractive(Item* item, int kind, bool attached);
   // Calls f(control, element) for the element items of the column in order, until f answers
   // false.
   template <class F>
