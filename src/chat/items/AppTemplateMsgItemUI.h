@@ -10,6 +10,7 @@
 
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/cards/AppCardFacts.h"
 #include "chat/items/cards/TemplateRecords.h"
 #include "chat/items/richtext/RichTextSegment.h"
 #include "duilib/UIlib.h"
@@ -28,13 +29,17 @@ struct UrlDownloadProgress;
 
 class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
                               public DuiLib::IMessageFilterUI,
-                              public Skarn::IDrawMenuSink {
+                              public Skarn::IDrawMenuSink,
+                              public IAppCardFacts {
  public:
   CAppTemplateMsgItemUI(DuiLib::CPaintManagerUI* pManager,
                         DuiLib::IDialogBuilderCallback* callback);
   ~CAppTemplateMsgItemUI() override;
 
   LPCTSTR GetClass() const override { return u"AppTemplateMsgItemUI"; }
+  LPVOID GetInterface(LPCTSTR name) override;
+  // ---- IAppCardFacts ----
+  std::vector<AppCardElementFact> GetElementFacts() const override;
   int GetItemType() const override { return kItemAppCard; }
   void DoInit() override;
 
