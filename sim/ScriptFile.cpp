@@ -707,6 +707,7 @@ const std::vector<Command>& Commands() {
       {"messenger.FailNextSend", Bind(&SimScript::FailNextSend)},
       {"messenger.FailNextNote", Bind(&SimScript::FailNextNote)},
       {"templates.FailNextEdit", Bind(&SimScript::FailNextCardEdit)},
+      {"templates.FailNextSelect", Bind(&SimScript::FailNextCardSelect)},
       {"messenger.FailNextEdit", Bind(&SimScript::FailNextEdit)},
       {"messenger.FailNextGroupChange", Bind(&SimScript::FailNextGroupChange)},
       {"messenger.FailNextGroupRename", Bind(&SimScript::FailNextGroupRename)},

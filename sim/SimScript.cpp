@@ -49,6 +49,7 @@ void SimScript::RestoreConnection() { host_.Messenger().RestoreConnection(); }
 void SimScript::FailNextSend() { host_.Messenger().FailNextSend(); }
 void SimScript::FailNextNote() { host_.Messenger().FailNextNote(); }
 void SimScript::FailNextCardEdit() { host_.TemplateEdits().FailNextEdit(); }
+void SimScript::FailNextCardSelect() { host_.App().Templates().FailNextSelect(); }
 void SimScript::FailNextEdit() { host_.Messenger().FailNextEdit(); }
 void SimScript::FailNextGroupChange() { host_.Messenger().FailNextGroupChange(); }
 void SimScript::FailNextGroupRename(int code) { host_.Messenger().FailNextGroupRename(code); }
@@ -1150,13 +1151,27 @@ void SimScript::SetCardUnsupported(std::u16string sessionId, std::u16string mess
 std::u16string SimScript::DeliverCard(std::u16string sessionId, std::u16string cardId) {
   SimTemplateMgr& templates = host_.App().Templates();
   const SimCardData* card = templates.Card(cardId);
-  if (!card || !host_.Messenger().FindBuddy(sessionId)) return {};
+  if (!card) return {};
+  // A buddy sends the card into its chat; into a group, its first member besides the user.
+  std::u16string sender;
+  if (host_.Messenger().FindBuddy(sessionId)) {
+    sender = sessionId;
+  } else if (ns_kavo_messager::IMessengerSession* session =
+                 host_.Messenger().GetSessionById(sessionId.c_str())) {
+    ns_kavo_messager::IMessengerGroup* group = session->IsGroup() ? session->GetGroup() : nullptr;
+    for (const std::u16string& member : group ? group->GetMembers() : ns_kavo_messager::IdList())
+      if (member != host_.Messenger().SelfJid()) {
+        sender = member;
+        break;
+      }
+  }
+  if (sender.empty()) return {};
   // The message's text is what a client without cards shows: the card's head.
   std::u16string text = card->head.text.empty() ? cardId : card->head.text;
   sim::SimMessenger::ArrivalOptions options;
   options.type = 14;
   std::u16string messageId =
-      host_.Messenger().DeliverSessionMessage(sessionId, sessionId, text, options);
+      host_.Messenger().DeliverSessionMessage(sessionId, sender, text, options);
   if (!messageId.empty()) templates.AttachCard(sessionId, messageId, cardId);
   return messageId;
 }

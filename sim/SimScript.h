@@ -85,6 +85,9 @@ class SimScript {
   // The card manager's next answer to an edit of a card's text reports a failure and leaves
   // the card as it was ("templates.FailNextEdit").
   void FailNextCardEdit();
+  // The next answer to a card's choice fails and leaves the choice as it was
+  // ("templates.FailNextSelect").
+  void FailNextCardSelect();
   // The next edit of the user's own message fails ("messenger.FailNextEdit").
   void FailNextEdit();
   // The next change of a custom group fails ("messenger.FailNextGroupChange").

@@ -123,6 +123,64 @@ class CardReader {
     }
     return true;
   }
+  bool Options(const Json::Value& v, const char* key, const std::string& place,
+               std::vector<SimCardOption>* out) {
+    if (!v.isMember(key)) return true;
+    const Json::Value& list = v[key];
+    const std::string at = place + "." + key;
+    if (!list.isArray()) return Fail(at, "expected an array");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+      const std::string one = at + "[" + std::to_string(i) + "]";
+      if (!list[i].isObject()) return Fail(one, "expected an object");
+      SimCardOption option;
+      if (!(Text(list[i], "text", one, &option.text) && Text(list[i], "value", one, &option.value)))
+        return false;
+      out->push_back(std::move(option));
+    }
+    return true;
+  }
+  // An actions element's limit and actions, a select's choice and option source.
+  bool Interactive(const Json::Value& v, const std::string& place, SimCardElement* out) {
+    out->hasLimit = v.isMember("limit");
+    if (!Int(v, "limit", place, &out->limit)) return false;
+    if (v.isMember("actions")) {
+      const Json::Value& list = v["actions"];
+      if (!list.isArray()) return Fail(place + ".actions", "expected an array");
+      for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const std::string one = place + ".actions[" + std::to_string(i) + "]";
+        SimCardAction action;
+        action.absent = list[i].isNull();
+        if (!action.absent) {
+          if (!list[i].isObject()) return Fail(one, "expected an object");
+          if (!(Text(list[i], "text", one, &action.text) &&
+                Text(list[i], "value", one, &action.value) &&
+                Int(list[i], "style", one, &action.style)))
+            return false;
+        }
+        out->actions.push_back(std::move(action));
+      }
+    }
+    if (!Options(v, "selected", place, &out->selected)) return false;
+    if (!v.isMember("source")) return true;
+    const Json::Value& source = v["source"];
+    const std::string at = place + ".source";
+    if (!source.isObject()) return Fail(at, "expected an object");
+    out->hasSource = true;
+    if (!Int(source, "type", at, &out->sourceType)) return false;
+    if (!source.isMember("groups")) return true;
+    const Json::Value& groups = source["groups"];
+    if (!groups.isArray()) return Fail(at + ".groups", "expected an array");
+    for (Json::ArrayIndex i = 0; i < groups.size(); ++i) {
+      const std::string one = at + ".groups[" + std::to_string(i) + "]";
+      if (!groups[i].isObject()) return Fail(one, "expected an object");
+      SimCardOptionGroup group;
+      if (!(Text(groups[i], "label", one, &group.label) &&
+            Options(groups[i], "options", one, &group.options)))
+        return false;
+      out->groups.push_back(std::move(group));
+    }
+    return true;
+  }
   bool Element(const Json::Value& v, const std::string& place, int depth, SimCardElement* out) {
     out->absent = v.isNull();
     if (out->absent) return true;
@@ -134,7 +192,7 @@ class CardReader {
           Segments(v, place, &out->segments) && Bool(v, "supported", place, &out->supported) &&
           Text(v, "fallback", place, &out->fallback) &&
           Text(v, "sideBarColor", place, &out->sideBarColor) &&
-          Elements(v, "elements", place, depth + 1, &out->elements)))
+          Elements(v, "elements", place, depth + 1, &out->elements) && Interactive(v, place, out)))
       return false;
     if (v.isMember("fields")) {
       const Json::Value& fields = v["fields"];

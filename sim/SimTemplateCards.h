@@ -13,6 +13,9 @@
 // "extension", "size" (bytes; absent: unreadable), "link", "preview" (the picture's
 // address)}; a section's footer may also carry "segments" (its styled form). Every member may
 // be left out; a null element or field is handed to the module as a null pointer.
+// An actions element (type 5) adds "limit" (an integer, handed over as unsigned) and
+// "actions": [{"text", "value", "style"}]; a select (type 2) adds "selected": [{"text",
+// "value"}] and "source": {"type", "groups": [{"label", "options": [{"text", "value"}]}]}.
 
 #include <map>
 #include <string>
@@ -54,6 +57,23 @@ struct SimCardField {
   SimCardSegments segments;
 };
 
+struct SimCardAction {
+  bool absent = false;
+  std::u16string text;
+  std::u16string value;
+  int style = 0;
+};
+
+struct SimCardOption {
+  std::u16string text;
+  std::u16string value;
+};
+
+struct SimCardOptionGroup {
+  std::u16string label;
+  std::vector<SimCardOption> options;
+};
+
 struct SimCardElement {
   bool absent = false;
   bool section = false;
@@ -82,6 +102,17 @@ struct SimCardElement {
   bool hasSize = false;
   long long size = 0;
   std::u16string preview;
+  // An actions element's.
+  bool hasLimit = false;
+  int limit = 0;
+  std::vector<SimCardAction> actions;
+  // The values of the buttons pressed, as the app heard them.
+  std::vector<std::u16string> pressed;
+  // A select's.
+  std::vector<SimCardOption> selected;
+  bool hasSource = false;
+  int sourceType = 2;
+  std::vector<SimCardOptionGroup> groups;
 };
 
 struct SimCardData {

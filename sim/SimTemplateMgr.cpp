@@ -6,17 +6,22 @@
 
 #include "host/IMessageTemplate.h"
 #include "host/IMessageTemplateAttachments.h"
+#include "host/IMessageTemplateAction.h"
+#include "host/IMessageTemplateActions.h"
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateField.h"
 #include "host/IMessageTemplateFields.h"
 #include "host/IMessageTemplateHead.h"
 #include "host/IMessageTemplateMessage.h"
+#include "host/IMessageTemplateSelect.h"
 #include "host/IMessageTemplateSideBar.h"
 #include "host/IMessageTemplateStyle.h"
 #include "host/IMessageTemplateSubBody.h"
 #include "host/IMessageTemplateSubHead.h"
 #include "host/IMessageTemplateFileInfo.h"
 #include "host/IMessageTemplateText.h"
+#include "sim/SinkSlot.h"
+#include "sim/UiPoster.h"
 #include "win32/Utf.h"
 
 namespace sim {
@@ -260,12 +265,93 @@ class CardSection final : public CardElement<IMessageTemplateSubBody> {
   std::vector<std::unique_ptr<IMessageTemplateBase>> elements_;
 };
 
+class CardAction final : public IMessageTemplateAction {
+ public:
+  explicit CardAction(const SimCardAction& action) : action_(action) {}
+  bool GetText(std::u16string& text) override {
+    text = action_.text;
+    return true;
+  }
+  bool GetValue(std::u16string& value) override {
+    value = action_.value;
+    return true;
+  }
+  int GetStyle() override { return action_.style; }
+
+ private:
+  const SimCardAction& action_;
+};
+
+class CardActions final : public CardElement<IMessageTemplateActions> {
+ public:
+  explicit CardActions(const SimCardElement& element) : CardElement(element) {
+    for (const SimCardAction& action : element.actions)
+      actions_.push_back(action.absent ? nullptr : std::make_unique<CardAction>(action));
+  }
+  bool GetId(std::u16string& id) override {
+    id = element_.id;
+    return true;
+  }
+  bool GetLimit(unsigned int& limit) override {
+    if (!element_.hasLimit) return false;
+    limit = static_cast<unsigned int>(element_.limit);
+    return true;
+  }
+  bool GetActions(std::vector<IMessageTemplateAction*>& actions) override {
+    actions.clear();
+    for (const auto& action : actions_) actions.push_back(action.get());
+    return true;
+  }
+
+ private:
+  std::vector<std::unique_ptr<CardAction>> actions_;
+};
+
+std::vector<TemplateSelectOption> ToOptions(const std::vector<SimCardOption>& options) {
+  std::vector<TemplateSelectOption> out;
+  for (const SimCardOption& option : options) out.push_back({option.text, option.value});
+  return out;
+}
+
+// Reads the element's choice at each call: an answered choice shows at the next read.
+class CardSelect final : public CardElement<IMessageTemplateSelect> {
+ public:
+  explicit CardSelect(const SimCardElement& element)
+      : CardElement(element), style_(element.style) {}
+  bool GetId(std::u16string& id) override {
+    id = element_.id;
+    return true;
+  }
+  bool GetText(std::u16string& label) override {
+    label = element_.text;
+    return true;
+  }
+  IMessageTemplateStyle* GetStyle() override { return element_.style.present ? &style_ : nullptr; }
+  bool GetSelectedOptions(std::vector<TemplateSelectOption>& options) override {
+    options = ToOptions(element_.selected);
+    return true;
+  }
+  bool GetOptionSource(TemplateOptionSource& source) override {
+    if (!element_.hasSource) return false;
+    source.type = element_.sourceType;
+    source.groups.clear();
+    for (const SimCardOptionGroup& group : element_.groups)
+      source.groups.push_back({group.label, ToOptions(group.options)});
+    return true;
+  }
+
+ private:
+  CardStyle style_;
+};
+
 std::unique_ptr<IMessageTemplateBase> MakeElement(const SimCardElement& element) {
   if (element.absent) return nullptr;
   if (element.section) return std::make_unique<CardSection>(element);
   if (element.type == TemplateElement_Message) return std::make_unique<CardMessage>(element);
   if (element.type == TemplateElement_Fields) return std::make_unique<CardFields>(element);
   if (element.type == TemplateElement_Attachments) return std::make_unique<CardAttachment>(element);
+  if (element.type == TemplateElement_Actions) return std::make_unique<CardActions>(element);
+  if (element.type == TemplateElement_Select) return std::make_unique<CardSelect>(element);
   return std::make_unique<CardOtherElement>(element);
 }
 
@@ -311,6 +397,10 @@ class SimCardInstance final : public IMessageTemplate {
   IMessageTemplateSideBar* GetSideBar() override { return data_.hasSideBar ? &sideBar_ : nullptr; }
 
   const std::u16string& CardId() const { return cardId_; }
+  // The element of the id (sections searched too), or null.
+  SimCardElement* Element(const std::u16string& elementId) {
+    return FindElement(data_.body, elementId);
+  }
   // The text (empty key) or field value of the element; null when there is none such.
   std::u16string* Value(const std::u16string& elementId, const std::u16string& key, bool* editable,
                         SimCardSegments** segments = nullptr) {
@@ -414,16 +504,65 @@ IMessageTemplate* SimTemplateMgr::GetTemplateMessage(const WCHAR* sessionId,
   return Find(pt::WideString(sessionId), pt::WideString(messageId));
 }
 
-// This sim has no select or button elements to act on: it refuses both.
+// A choice for a select of a card the manager holds is accepted with a new request id; its
+// answer reaches the callback registered now on the next pump. A successful answer has
+// changed the element's choice as the backend would; "templates.FailNextSelect" makes the
+// next answer a failure that leaves it as it was.
 bool SimTemplateMgr::SendSelectAction(TemplateSelectRequest& request) {
   calls_.Add("SendSelectAction", request.sessionId, request.messageId, request.elementId);
-  return false;
+  SimCardInstance* card = Find(request.sessionId, request.messageId);
+  SimCardElement* element = card ? card->Element(request.elementId) : nullptr;
+  if (!element || element->type != TemplateElement_Select) return false;
+  request.requestId = u"select-" + pt::Utf8ToUtf16(std::to_string(++selectRequests_));
+  const bool success = !failNextSelect_;
+  failNextSelect_ = false;
+  CommonAppUICallback* callback = callback_;
+  const bool posted = PostToUiThread([this, callback, request, success] {
+    if (!callback || callback != callback_) return;
+    SimCardInstance* now = Find(request.sessionId, request.messageId);
+    SimCardElement* select = now ? now->Element(request.elementId) : nullptr;
+    const bool done = success && select;
+    if (done) {
+      select->selected.clear();
+      for (const TemplateSelectOption& option : request.options)
+        select->selected.push_back({option.text, option.value});
+    }
+    AppCardSelectResult result;
+    result.sessionId = request.sessionId.c_str();
+    result.messageId = request.messageId.c_str();
+    result.elementId = request.elementId.c_str();
+    result.requestId = request.requestId.c_str();
+    if (select)
+      for (const SimCardOption& option : select->selected) {
+        result.options.push_back(option.text.c_str());
+        result.options.push_back(option.value.c_str());
+      }
+    RecordSinkCall("CommonAppUICallback::OnSelectResult");
+    SinkCallScope inside;
+    callback->OnSelectResult(done ? 1 : 0, &result);
+  });
+  return posted;
 }
 
+// The app hears the button; what it answers replaces the card's message, which the module
+// hears on the next pump.
 bool SimTemplateMgr::SendButtonAction(const TemplateActionRequest& request) {
   calls_.Add("SendButtonAction", request.sessionId, request.messageId, request.elementId,
              request.actionValue);
-  return false;
+  SimCardInstance* card = Find(request.sessionId, request.messageId);
+  SimCardElement* element = card ? card->Element(request.elementId) : nullptr;
+  if (!element || element->type != TemplateElement_Actions) return false;
+  element->pressed.push_back(request.actionValue);
+  CommonAppUICallback* callback = callback_;
+  return PostToUiThread([this, callback, request] {
+    if (!callback || callback != callback_ || !Find(request.sessionId, request.messageId)) return;
+    tagStringTriple message;
+    message.first = request.sessionId;
+    message.second = request.messageId;
+    RecordSinkCall("CommonAppUICallback::OnCardReplaced");
+    SinkCallScope inside;
+    callback->OnCardReplaced(&message);
+  });
 }
 
 int SimTemplateMgr::EditMessageText(const TemplateMessageEdit& edit) {

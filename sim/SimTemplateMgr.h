@@ -71,6 +71,8 @@ class SimTemplateMgr final : public ns_kavo_messager::IMessageTemplateMgr {
     editAnswers_ = std::move(answers);
   }
   ns_kavo_messager::CommonAppUICallback* UICallback() const { return callback_; }
+  // The next answer to a choice fails ("templates.FailNextSelect").
+  void FailNextSelect() { failNextSelect_ = true; }
   CallLog& Calls() { return calls_; }
   const CallLog& Calls() const { return calls_; }
 
@@ -96,6 +98,8 @@ class SimTemplateMgr final : public ns_kavo_messager::IMessageTemplateMgr {
   std::unique_ptr<SimTemplateEditAnswers> editAnswers_;
   ns_kavo_messager::CommonAppUICallback* callback_ = nullptr;
   CallLog calls_;
+  int selectRequests_ = 0;
+  bool failNextSelect_ = false;
 };
 
 }  // namespace sim

@@ -72,7 +72,7 @@ struct TemplateFieldEdit {
 }  // namespace ns_kavo_messager
 
 // The manager's answer to a select request: the card's message, the element, the request it
-// answers and the options now chosen.
+// answers and the options now chosen, each as its text followed by its value.
 struct AppCardSelectResult {
   Vrel::CStringW sessionId;
   Vrel::CStringW messageId;

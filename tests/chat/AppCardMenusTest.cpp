@@ -12,12 +12,14 @@
 #include "MessagePanelFixture.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
+#include "chat/items/cards/AppTemplateDropdownItem.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "host/IKavoMessenger.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/module/AppCardElementsTestApi.h"
 #include "support/module/AppCardTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "testing/Clipboard.h"
@@ -34,7 +36,10 @@ constexpr const char* kMenuCards = R"({
       {"text": "Docs", "link": "https://docs.sim.local/a"}, {"text": " and more"}]},
     "subHead": {"text": "Plain sub"},
     "body": [{"type": 1, "id": "m", "text": "Body text"}]},
-  "copy": {"head": {"text": "Head"}, "body": [{"type": 1, "id": "m", "text": "Section text"}]}
+  "copy": {"head": {"text": "Head"}, "body": [{"type": 1, "id": "m", "text": "Section text"}]},
+  "pick": {"head": {"text": "Pick"}, "body": [{"type": 2, "id": "pick", "text": "Owner",
+    "source": {"type": 2, "groups": [{"label": "All", "options": [
+      {"text": "One", "value": "o1"}, {"text": "Two", "value": "o2"}]}]}}]}
 })";
 
 // The menu's commands, as the card numbers them.
@@ -357,6 +362,25 @@ TEST_F(AppCardMenusTest, ALinkMessageNamingNoEditOfTheCardIsIgnored) {
   const auto launches = Launches();
   ASSERT_EQ(launches.size(), 1u);
   EXPECT_EQ(launches[0].file, u"https://docs.sim.local/a");
+}
+
+TEST_F(AppCardMenusTest, TheBackendsAnswerToAChoiceReachesItsSelectThroughTheList) {
+  CAppTemplateMsgItemUI* card = Deliver(u"pick");
+  ASSERT_NE(card, nullptr);
+  CAppTemplateSubBody* section = AppCardTestApi(card).Sections().at(0);
+  CAppTemplateDropdownItem* item = section->FindDropdownItem(u"pick");
+  ASSERT_NE(item, nullptr);
+  AppCardDropdownTestApi api(item);
+  api.Combo()->Activate();
+  api.Combo()->OnDropItemClicked(1);
+  EXPECT_TRUE(api.SavingIcon()->IsVisible()) << "sent, not answered yet";
+  Pump();
+  EXPECT_FALSE(api.SavingIcon()->IsVisible()) << "the sim's answer came through the list";
+  EXPECT_TRUE(api.PendingRequest().IsEmpty());
+  EXPECT_EQ(std::u16string(item->GetSelectedText().GetString()), u"Two");
+  // An answer for an element the card does not hold changes nothing.
+  card->OnDropdownEvent(u"other", u"r-1", {}, false);
+  EXPECT_EQ(std::u16string(item->GetSelectedText().GetString()), u"Two");
 }
 
 TEST_F(AppCardMenusTest, TheChatPageOpensOnlyWebAndMailLinks) {

@@ -14,6 +14,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/ListUIEx.h"
+#include "duilib/PaintManagerUI.h"
 #include "host/IKavoMessenger.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "module/NotificationCenter.h"

@@ -5,6 +5,7 @@
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/RowBuilderCallback.h"
 #include "chat/items/cards/AppTemplateContentItem.h"
+#include "chat/items/cards/AppTemplateDropdownItem.h"
 #include "chat/items/cards/AppTemplateMsgParser.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
 #include "chat/items/cards/SharedLinkMenu.h"
@@ -453,6 +454,18 @@ bool CAppTemplateMsgItemUI::IsFocusInside() const {
   for (CAppTemplateSubBody* section : Sections())
     if (section->HasFocus()) return true;
   return false;
+}
+
+void CAppTemplateMsgItemUI::OnDropdownEvent(const Vrel::CStringW& elementId,
+                                            const Vrel::CStringW& requestId,
+                                            const std::vector<AppTemplateSelectOption>& options,
+                                            bool success) {
+  for (CAppTemplateSubBody* section : Sections()) {
+    if (CAppTemplateDropdownItem* item = section->FindDropdownItem(elementId)) {
+      item->OnSelectResult(requestId, options, success);
+      return;
+    }
+  }
 }
 
 void CAppTemplateMsgItemUI::OnContentEditEvent(const Vrel::CStringW& elementId,

@@ -23,6 +23,7 @@ namespace Skarn {
 class CVerticalSideBarUI;
 }  // namespace Skarn
 class CAppTemplateMsgParser;
+struct AppTemplateSelectOption;
 class CAppTemplateSubBody;
 class CMarkdownUIRichEdit;
 struct UrlDownloadProgress;
@@ -52,6 +53,9 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   // item (the key is empty for a message element's text).
   void OnContentEditEvent(const Vrel::CStringW& elementId, const Vrel::CStringW& fieldKey,
                           INT_PTR unused, const Vrel::CStringW& text, bool success);
+  // The backend's answer to a choice in a select of the card, for the select's dropdown.
+  void OnDropdownEvent(const Vrel::CStringW& elementId, const Vrel::CStringW& requestId,
+                       const std::vector<AppTemplateSelectOption>& options, bool success);
 
   void GetContentSize(std::pair<int, int>& size) const override;
   bool IsFocusInside() const override;

@@ -27,8 +27,8 @@ constexpr const WCHAR* kImageSuffix = u" restype='TKIMGRES' corner='6,6,6,6'";
 constexpr int kStyleDisabled = 3;
 
 struct ButtonLook {
-  const WCHAR* text[3];    // normal, hot, pushed; null: none set
-  const WCHAR* image[3];   // normal, hot, pushed pictures
+  const WCHAR* text[3];   // normal, hot, pushed; null: none set
+  const WCHAR* image[3];  // normal, hot, pushed pictures
 };
 
 const ButtonLook& LookOf(int style) {

@@ -332,6 +332,13 @@ void CAppTemplateDropdownItem::OnSelectResult(const Vrel::CStringW& requestId,
   if (m_pSavingIcon) m_pSavingIcon->SetVisible(false);
 }
 
+std::vector<AppTemplateSelectOption> CAppTemplateDropdownItem::OptionsOfResult(
+    const std::vector<Vrel::CStringW>& texts) {
+  std::vector<AppTemplateSelectOption> options;
+  for (size_t i = 0; i + 1 < texts.size(); i += 2) options.push_back({texts[i], texts[i + 1]});
+  return options;
+}
+
 void CAppTemplateDropdownItem::SetSavingState(int state) {
   if (!m_pSavingIcon) return;
   switch (state) {

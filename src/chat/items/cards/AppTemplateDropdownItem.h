@@ -68,6 +68,10 @@ class CAppTemplateDropdownItem : public CAppTemplateContentElementUI,
   void OnSelectResult(const Vrel::CStringW& requestId,
                       const std::vector<AppTemplateSelectOption>& options, bool success);
   void SetSavingState(int state);
+  // The chosen options of the manager's answer (text and value after each other); an
+  // unpaired last text is dropped.
+  static std::vector<AppTemplateSelectOption> OptionsOfResult(
+      const std::vector<Vrel::CStringW>& texts);
 
   const Vrel::CStringW& GetElementId() const { return m_strElementId; }
   Vrel::CStringW GetSelectedText() const;
