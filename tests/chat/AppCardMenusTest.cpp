@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MessagePanelFixture.h"
+#include "AppCardChatFixture.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateDropdownItem.h"
@@ -28,8 +28,6 @@
 #include "win32/Utf.h"
 
 namespace app_card_menus_test {
-
-constexpr WCHAR kCardChat[] = u"alex@sim.local";
 
 constexpr const char* kMenuCards = R"({
   "links": {"head": {"text": "Docs and more", "segments": [
@@ -91,31 +89,15 @@ class MenuSinkDouble : public IMessageContextMenuSink {
   }
 };
 
-class AppCardMenusTest : public pt::test::MessagePanelFixture {
+class AppCardMenusTest : public pt::test::AppCardChatFixture {
  protected:
-  bool EditDataSet(Json::Value& root) override {
-    Json::Value cards;
-    std::istringstream in(kMenuCards);
-    std::string errors;
-    if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &cards, &errors)) return false;
-    for (const std::string& id : cards.getMemberNames()) root["cards"][id] = cards[id];
-    return true;
-  }
+  AppCardMenusTest() : AppCardChatFixture(kMenuCards) {}
   void SetUp() override {
-    MessagePanelFixture::SetUp();
+    AppCardChatFixture::SetUp();
     if (HasFatalFailure()) return;
-    panel = Open(kCardChat);
-    ASSERT_NE(panel, nullptr);
     hwnd = panel->GetManager()->GetPaintWindow();
     pt::testing::ResetDrawMenus();
     pt::testing::ResetShell();
-  }
-  CAppTemplateMsgItemUI* Deliver(const WCHAR* cardId) {
-    const std::u16string messageId = Host().Script().DeliverCard(kCardChat, cardId);
-    EXPECT_FALSE(messageId.empty());
-    Pump();
-    return dynamic_cast<CAppTemplateMsgItemUI*>(
-        panel->GetListHelper().FindMessageItem(messageId.c_str()));
   }
   // The pointer comes to rest over a character of the edit, as the system sends it.
   void PointAt(CMarkdownUIRichEdit* edit, long cp) {
@@ -157,7 +139,6 @@ class AppCardMenusTest : public pt::test::MessagePanelFixture {
     return pt::testing::ShellLaunches();
   }
 
-  CChatMsgPanel* panel = nullptr;
   HWND hwnd = nullptr;
 };
 

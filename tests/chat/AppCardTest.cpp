@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "MessagePanelFixture.h"
+#include "AppCardChatFixture.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateContentItem.h"
@@ -61,30 +61,9 @@ constexpr const char* kTestCards = R"({
       {"key": "Note", "value": "kept"}]}]}
 })";
 
-class AppCardTest : public pt::test::MessagePanelFixture {
+class AppCardTest : public pt::test::AppCardChatFixture {
  protected:
-  bool EditDataSet(Json::Value& root) override {
-    Json::Value cards;
-    std::istringstream in(kTestCards);
-    std::string errors;
-    if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &cards, &errors)) return false;
-    for (const std::string& id : cards.getMemberNames()) root["cards"][id] = cards[id];
-    return true;
-  }
-  void SetUp() override {
-    MessagePanelFixture::SetUp();
-    if (HasFatalFailure()) return;
-    panel = Open(kCardChat);
-    ASSERT_NE(panel, nullptr);
-  }
-  // The row of a card message the buddy just sent; null when the list shows none.
-  CAppTemplateMsgItemUI* Deliver(const WCHAR* cardId) {
-    const std::u16string messageId = Host().Script().DeliverCard(kCardChat, cardId);
-    EXPECT_FALSE(messageId.empty()) << "the sim delivers the card";
-    Pump();
-    return dynamic_cast<CAppTemplateMsgItemUI*>(
-        panel->GetListHelper().FindMessageItem(messageId.c_str()));
-  }
+  AppCardTest() : AppCardChatFixture(kTestCards) {}
   // The element items of a section, in column order.
   static std::vector<CAppTemplateContentItem*> Items(CAppTemplateSubBody* section) {
     std::vector<CAppTemplateContentItem*> items;
@@ -105,8 +84,6 @@ class AppCardTest : public pt::test::MessagePanelFixture {
       values.emplace_back(item->GetValueText().GetString());
     return values;
   }
-
-  CChatMsgPanel* panel = nullptr;
 };
 
 TEST_F(AppCardTest, TheStandUpCardBuildsItsLinesBarAndOneSection) {
