@@ -13,17 +13,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <json/json.h>
+
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SimBenchClient.h"
+#include "chat/items/RowBuilderCallback.h"
 #include "chat/items/cards/AppTemplateDropdownItem.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
 #include "host/IMessageTemplateMessage.h"
 #include "host/IMessageTemplateSelect.h"
-#include "sim/messenger/SimMessenger.h"
-#include "sim/messenger/SimSession.h"
+#include "sim/DataSet.h"
 
 namespace {
 
@@ -60,7 +63,8 @@ void BM_CardSectionsBuildAndLayout(benchmark::State& state) {
   if (!bench_sim::Started(state, client)) return;
   constexpr int kElementsPerSection = 10;
   std::vector<std::unique_ptr<BenchMessage>> messages;
-  for (int i = 0; i < kElementsPerSection; ++i) messages.push_back(std::make_unique<BenchMessage>(i));
+  for (int i = 0; i < kElementsPerSection; ++i)
+    messages.push_back(std::make_unique<BenchMessage>(i));
   const int sections = static_cast<int>(state.range(0));
   for (auto _ : state) {
     // Only the build and the layout are timed: the window's teardown is not the card's.
@@ -110,28 +114,41 @@ class BenchGroupSelect final : public ns_kavo_messager::IMessageTemplateSelect {
   }
 };
 
-// A client whose messenger also holds `groups` group sessions, named out of order.
+// A client whose data set also holds `groups` group sessions, named out of order.
 bench_sim::Client& ClientWithGroups(int groups) {
-  return bench_sim::ClientWith(-groups, 0, [groups](sim::SimHost& host) {
-    for (int i = 0; i < groups; ++i) {
-      const std::u16string id = u"bench-group-" + bench_sim::Number(i) + u"@groups.sim.local";
-      sim::SimSession& session = host.Messenger().AddSession(id, true);
-      session.name = u"Group " + bench_sim::Number((i * 7919) % groups);
-      session.members = {u"alex@sim.local"};
-    }
-    return std::string();
-  });
+  return bench_sim::ClientWith(
+      -groups, 0, [](sim::SimHost&) { return std::string(); },
+      [groups](sim::DataSet& data, std::string* error) {
+        std::ifstream in(sim::DataSet::DefaultPath());
+        Json::Value root;
+        std::string errors;
+        if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &root, &errors)) {
+          *error = "the sample data set did not read: " + errors;
+          return false;
+        }
+        for (int i = 0; i < groups; ++i) {
+          Json::Value session;
+          session["id"] = "bench-group-" + std::to_string(i) + "@groups.sim.local";
+          session["group"] = true;
+          session["name"] = "Group " + std::to_string((i * 7919) % groups);
+          session["members"].append("alex@sim.local");
+          root["sessions"].append(session);
+        }
+        return data.LoadText(Json::writeString(Json::StreamWriterBuilder(), root), "bench groups",
+                             error);
+      });
 }
 
 // The select's item, in a window of its own; null, with the benchmark skipped, without one.
 struct GroupSelectScene {
+  CRowBuilderCallback callback{nullptr};
   std::unique_ptr<DuiLib::CPaintManagerUI> pm = std::make_unique<DuiLib::CPaintManagerUI>();
   BenchGroupSelect element;
   CAppTemplateDropdownItem* item = nullptr;
   GroupSelectScene() {
     auto* root = new DuiLib::CVerticalLayoutUI;
     pm->AttachDialog(root);
-    item = new CAppTemplateDropdownItem(pm.get(), nullptr);
+    item = new CAppTemplateDropdownItem(pm.get(), &callback);
     root->Add(item);
     item->SetSelectElement(&element);
   }
@@ -141,10 +158,14 @@ void BM_GroupSelectLoadOptions(benchmark::State& state) {
   bench_sim::Client& client = ClientWithGroups(static_cast<int>(state.range(0)));
   if (!bench_sim::Started(state, client)) return;
   GroupSelectScene scene;
+  DuiLib::CComboUI* combo =
+      dynamic_cast<DuiLib::CComboUI*>(scene.item->FindSubControl(u"combox_dropdown"));
   for (auto _ : state) {
     scene.item->LoadGroupOptions();
-    benchmark::DoNotOptimize(scene.item->GetSelectedText());
+    benchmark::DoNotOptimize(combo ? combo->GetCount() : 0);
   }
+  if (!combo || combo->GetCount() < state.range(0))
+    state.SkipWithError("the groups were not loaded");
 }
 BENCHMARK(BM_GroupSelectLoadOptions)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
