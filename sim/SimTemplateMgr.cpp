@@ -11,6 +11,7 @@
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateField.h"
 #include "host/IMessageTemplateFields.h"
+#include "host/IMessageTemplateFileInfo.h"
 #include "host/IMessageTemplateHead.h"
 #include "host/IMessageTemplateMessage.h"
 #include "host/IMessageTemplateSelect.h"

@@ -88,10 +88,6 @@ class CAppTemplateSubBody : public DuiLib::CContainerUI {
   // where `card`.
   bool AttachElement(DuiLib::CControlUI* control, CAppTemplateElementBase* element, int kind,
                      bool ids, bool card, const RECT& padding);
-  // The same for a button or dropdown item: the ids always, the card (and its
-  // OnAttachedToCard) when `attached`.
-  template <class Item>
-  bool AttachInteractive(Item* item, int kind, bool attached);
   // Calls f(control, element) for the element items of the column in order, until f answers
   // false.
   template <class F>

@@ -13,37 +13,21 @@ constexpr RECT kInteractivePadding = {0, 0, 0, 4};
 
 }  // namespace
 
-template <class Item>
-bool CAppTemplateSubBody::AttachInteractive(Item* item, int kind, bool attached) {
-  if (!m_pContents || !m_pContents->Add(item)) {
-    delete item;
-    return false;
-  }
-  item->m_nKind = kind;
-  item->m_strSessionId = m_strSessionId;
-  item->m_strMessageId = m_strMessageId;
-  if (attached) {
-    item->m_pOwner = m_pCard;
-    item->OnAttachedToCard();
-  }
-  return true;
-}
-
 void CAppTemplateSubBody::AddActionsElement(ns_kavo_messager::IMessageTemplateActions* element) {
   if (!element || !m_pContents) return;
   auto* item = new CAppTemplateButtonActionsItem(m_pItemManager, m_pItemCallback);
-  if (!AttachInteractive(item, AppTemplateElement_Actions, false)) return;
+  if (!AttachElement(item, item, AppTemplateElement_Actions, true, false, kInteractivePadding))
+    return;
   item->SetActionsElement(element);
-  item->SetPadding(kInteractivePadding);
   item->SetVisible(true);
 }
 
 void CAppTemplateSubBody::AddSelectElement(ns_kavo_messager::IMessageTemplateSelect* element) {
   if (!element || !m_pContents) return;
   auto* item = new CAppTemplateDropdownItem(m_pItemManager, m_pItemCallback);
-  if (!AttachInteractive(item, AppTemplateElement_Select, true)) return;
+  if (!AttachElement(item, item, AppTemplateElement_Select, true, true, kInteractivePadding))
+    return;
   item->SetSelectElement(element);
-  item->SetPadding(kInteractivePadding);
   item->SetVisible(true);
 }
 
