@@ -1164,6 +1164,18 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
       return false;
     }
     step->menuCommand = static_cast<unsigned>(command);
+  } else if (head == "rclick") {
+    // A window class and a control's name, both quoted and not empty.
+    const bool ok = tokens.size() == 2 && tokens[0].kind == Token::Kind::kText &&
+                    tokens[1].kind == Token::Kind::kText && !tokens[0].text.empty() &&
+                    !tokens[1].text.empty();
+    if (!ok) {
+      *error = "rclick takes a window class and a control's name, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kRightClick;
+    step->windowClass = tokens[0].text;
+    step->control = tokens[1].text;
   } else if (head == "clickitem") {
     // A window class, a list's name and an item's label text, all quoted and not empty.
     bool ok = tokens.size() == 3;
@@ -1341,6 +1353,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kClickItem:
         if (hooks.clickItem) hooks.clickItem(step.windowClass, step.control, step.itemText);
+        break;
+      case ScriptStep::Kind::kRightClick:
+        if (hooks.rclick) hooks.rclick(step.windowClass, step.control);
         break;
       case ScriptStep::Kind::kDrop:
         if (hooks.drop) hooks.drop(step.windowClass, step.control, step.files);

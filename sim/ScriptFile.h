@@ -43,6 +43,7 @@ struct ScriptStep {
     kClick,
     kClickItem,
     kDrop,
+    kRightClick,
     kTray,
     kMenu
   };
@@ -86,6 +87,9 @@ struct ScriptHooks {
                      long end)>
       select;
   std::function<void(const std::u16string& windowClass, const std::u16string& control)> click;
+  // rclick "<window class>" "<control>": the right button pressed and let go at the centre of
+  // the last shown control of that name, then the window's context-menu message.
+  std::function<void(const std::u16string& windowClass, const std::u16string& control)> rclick;
   // The user clicks the first visible item of the named list that holds a label with the
   // text, in the first shown window of the class.
   std::function<void(const std::u16string& windowClass, const std::u16string& list,

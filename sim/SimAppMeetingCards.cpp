@@ -26,4 +26,10 @@ int SimAppModule::JoinMeeting(const JoinMeetingRequest& request) {
   return 0;
 }
 
+BOOL SimAppModule::OpenInAppLink(const WCHAR* link, int kind) {
+  const std::u16string text = link ? link : u"";
+  calls_.Add("OpenInAppLink", text, kind);
+  return inAppLinks_.count(text) ? TRUE : FALSE;
+}
+
 }  // namespace sim

@@ -887,6 +887,13 @@ class SimAppModule : public Vrel::IVrelModule,
   }
   int JoinMeeting(const JoinMeetingRequest& request) override;
   const std::vector<JoinMeetingRequest>& JoinRequests() const { return joinRequests_; }
+  // The app cards' links and numbers: joining from a card's number answers the state set
+  // (0 by default: allowed); a link is opened by the app module itself when it was named
+  // with AddInAppLink, logged in Calls() as "OpenInAppLink(link,kind)" either way.
+  int GetMeetingJoinState() override { return meetingJoinState_; }
+  void SetMeetingJoinState(int state) { meetingJoinState_ = state; }
+  BOOL OpenInAppLink(const WCHAR* link, int kind) override;
+  void AddInAppLink(const std::u16string& link) { inAppLinks_.insert(link); }
 
  private:
   class MeetingCardService final : public IMeetingCardService {
@@ -928,6 +935,8 @@ class SimAppModule : public Vrel::IVrelModule,
 
   bool webServicePresent_ = true;
   std::vector<JoinMeetingRequest> joinRequests_;
+  int meetingJoinState_ = 0;
+  std::set<std::u16string> inAppLinks_;
 
   // The message rows and the compose box: the utility object (its component addresses
   // reach the sink as download-finished reports, their answers kept in SinkAnswers() as

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "host/IMessageTemplate.h"
+#include "host/IMessageTemplateAttachments.h"
 #include "host/IMessageTemplateAction.h"
 #include "host/IMessageTemplateActions.h"
-#include "host/IMessageTemplateAttachments.h"
 #include "host/IMessageTemplateBody.h"
 #include "host/IMessageTemplateField.h"
 #include "host/IMessageTemplateFields.h"
@@ -19,6 +19,7 @@
 #include "host/IMessageTemplateStyle.h"
 #include "host/IMessageTemplateSubBody.h"
 #include "host/IMessageTemplateSubHead.h"
+#include "host/IMessageTemplateFileInfo.h"
 #include "host/IMessageTemplateText.h"
 #include "sim/SinkSlot.h"
 #include "sim/UiPoster.h"
@@ -349,9 +350,9 @@ std::unique_ptr<IMessageTemplateBase> MakeElement(const SimCardElement& element)
   if (element.section) return std::make_unique<CardSection>(element);
   if (element.type == TemplateElement_Message) return std::make_unique<CardMessage>(element);
   if (element.type == TemplateElement_Fields) return std::make_unique<CardFields>(element);
+  if (element.type == TemplateElement_Attachments) return std::make_unique<CardAttachment>(element);
   if (element.type == TemplateElement_Actions) return std::make_unique<CardActions>(element);
   if (element.type == TemplateElement_Select) return std::make_unique<CardSelect>(element);
-  if (element.type == TemplateElement_Attachments) return std::make_unique<CardAttachment>(element);
   return std::make_unique<CardOtherElement>(element);
 }
 

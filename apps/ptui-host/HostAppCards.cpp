@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "HostUi.h"
+#include "chat/items/cards/AppCardFacts.h"
+#include "chat/items/cards/AppTemplateElementBase.h"
 #include "chat/messages/panel/MessagePanelFacts.h"
+#include "testing/DrawMenus.h"
 #include "duilib/UIlib.h"
 #include "sim/SimHost.h"
 #include "win32/Utf.h"
@@ -118,6 +121,98 @@ void PrintAppCardFieldAfterEdit(sim::SimHost& sim, const std::u16string& session
   }
   std::printf("app card field after the edit: no field \"%s\" shown\n",
               pt::Utf16ToUtf8(key).c_str());
+}
+
+namespace {
+
+// The elements of the session's newest card, in order; empty when none is shown.
+std::vector<AppCardElementFact> NewestCardElements(sim::SimHost& sim,
+                                                   const std::u16string& sessionId) {
+  const auto rows = CardRows(sim, sessionId);
+  if (rows.empty()) return {};
+  auto* facts = static_cast<IAppCardFacts*>(rows.back().second->GetInterface(kAppCardFacts));
+  return facts ? facts->GetElementFacts() : std::vector<AppCardElementFact>{};
+}
+
+std::string CardText(const std::u16string& text) {
+  std::string out = pt::Utf16ToUtf8(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+}  // namespace
+
+void PrintAppCardElements(sim::SimHost& sim, const std::u16string& sessionId) {
+  const auto items = NewestCardElements(sim, sessionId);
+  if (items.empty()) return;
+  std::printf("app card elements of %s:\n", pt::Utf16ToUtf8(sessionId).c_str());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const AppCardElementFact& item = items[i];
+    switch (item.kind) {
+      case AppTemplateElement_AttachmentGroup: {
+        size_t count = 0;
+        while (i + 1 + count < items.size() &&
+               items[i + 1 + count].kind == AppTemplateElement_Attachment)
+          ++count;
+        std::printf("    attachments %zu\n", count);
+        break;
+      }
+      case AppTemplateElement_Attachment: {
+        std::string preview;
+        if (item.previewWidth > 0 && item.previewHeight > 0)
+          preview = " preview " + std::to_string(item.previewWidth) + "x" +
+                    std::to_string(item.previewHeight);
+        std::printf("    attachment \"%s\"%s\n", CardText(item.name).c_str(), preview.c_str());
+        break;
+      }
+      case AppTemplateElement_Actions: {
+        std::string texts;
+        for (const std::u16string& button : item.buttons)
+          texts += (texts.empty() ? "" : ", ") + CardText(button);
+        std::printf("    buttons: %s\n", texts.c_str());
+        break;
+      }
+      case AppTemplateElement_Select:
+        std::printf("    select \"%s\": \"%s\"\n", CardText(item.label).c_str(),
+                    CardText(item.text).c_str());
+        break;
+      case AppTemplateElement_Footer:
+        std::printf("    footer \"%s\"\n", CardText(item.text).c_str());
+        break;
+      default: break;
+    }
+  }
+}
+
+void PrintAppCardFolded(sim::SimHost& sim, const std::u16string& sessionId) {
+  int hidden = 0;
+  for (const AppCardElementFact& item : NewestCardElements(sim, sessionId))
+    if (item.kind == AppTemplateElement_Attachment && !item.shown) ++hidden;
+  std::printf("app card attachments folded: %d hidden\n", hidden);
+}
+
+void PrintAppCardSelectAfterChoice(sim::SimHost& sim, const std::u16string& sessionId) {
+  for (const AppCardElementFact& item : NewestCardElements(sim, sessionId)) {
+    if (item.kind != AppTemplateElement_Select) continue;
+    std::printf("app card select after the choice: \"%s\", %s\n", CardText(item.text).c_str(),
+                item.saving ? "saving" : "saved");
+    return;
+  }
+  std::printf("app card select after the choice: no select shown\n");
+}
+
+void PrintAppCardMenu() {
+  Skarn::CDrawMenu* menu = pt::testing::ShownDrawMenu();
+  if (!menu) {
+    std::printf("app card menu: none shown\n");
+    return;
+  }
+  std::printf("app card menu:\n");
+  for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+    if (const Skarn::CDrawMenuItem* item = menu->GetMenuItemAt(i))
+      std::printf("    \"%s\"%s\n", pt::Utf16ToUtf8(item->strText.View()).c_str(),
+                  item->bEnabled ? "" : ", disabled");
 }
 
 }  // namespace host

@@ -20,4 +20,14 @@ void PrintAppCardEditWindow();
 void PrintAppCardFieldAfterEdit(sim::SimHost& sim, const std::u16string& sessionId,
                                 const std::u16string& key);
 
+// The elements of the session's newest card: its attachment groups with their tiles (and a
+// preview's shown size), its buttons ending with More, its selects and its footers.
+void PrintAppCardElements(sim::SimHost& sim, const std::u16string& sessionId);
+// How many attachment tiles of the newest card are folded away under their header.
+void PrintAppCardFolded(sim::SimHost& sim, const std::u16string& sessionId);
+// The newest card's first select after a choice: its text and whether it is saved.
+void PrintAppCardSelectAfterChoice(sim::SimHost& sim, const std::u16string& sessionId);
+// The texts of the card menu that is up.
+void PrintAppCardMenu();
+
 }  // namespace host

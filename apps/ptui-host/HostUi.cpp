@@ -64,6 +64,24 @@ DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name) {
   return root ? root->FindControl(MatchName, const_cast<char16_t*>(name), UIFIND_VISIBLE) : nullptr;
 }
 
+namespace {
+void FindLastShownNamedIn(DuiLib::CControlUI* control, const char16_t* name,
+                          DuiLib::CControlUI*& found) {
+  if (!control || !control->IsVisible()) return;
+  if (control->GetName() == name) found = control;
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
+    FindLastShownNamedIn(container->GetItemAt(i), name, found);
+}
+}  // namespace
+
+DuiLib::CControlUI* FindLastShownNamed(HWND hwnd, const char16_t* name) {
+  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
+  DuiLib::CControlUI* found = nullptr;
+  if (pm && name) FindLastShownNamedIn(pm->GetRoot(), name, found);
+  return found;
+}
+
 const IChatListPanelFacts* ChatListPanelFactsOf(DuiLib::CControlUI* inside) {
   for (DuiLib::CControlUI* up = inside; up; up = up->GetParent())
     if (auto* facts =

@@ -83,6 +83,24 @@ DuiLib::CControlUI* ControlOfWindow(const std::u16string& windowClass, const std
   return control && control->IsVisible() ? control : nullptr;
 }
 
+// A control scrolled out of its list's view is scrolled back in before a click, as a user
+// scrolls to what they click: only when its centre lies outside the list.
+void BringIntoListView(DuiLib::CControlUI* target) {
+  DuiLib::CListUI* list = nullptr;
+  for (DuiLib::CControlUI* up = target ? target->GetParent() : nullptr; up && !list;
+       up = up->GetParent())
+    list = dynamic_cast<DuiLib::CListUI*>(up);
+  if (!list) return;
+  const RECT view = list->GetPos();
+  const RECT rc = target->GetPos();
+  const int centre = (rc.top + rc.bottom) / 2;
+  if (centre >= view.top && centre < view.bottom) return;
+  SIZE pos = list->GetScrollPos();
+  pos.cy += centre < view.top ? rc.top - view.top - 8 : rc.bottom - view.bottom + 8;
+  list->SetScrollPos(SIZE{pos.cx, std::max<LONG>(0, pos.cy)});
+  pt::testing::PumpUntilIdle();
+}
+
 // A shown label at or below the control reads the text.
 bool HoldsLabelText(DuiLib::CControlUI* control, const std::u16string& text) {
   if (!control || !control->IsVisible()) return false;
@@ -481,6 +499,16 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "snippet-download" || name == "snippet-preview") host::PrintCodeSnippetWindows();
     if (name == "card-edit") host::PrintAppCardEditWindow();
     if (name == "card-edited") host::PrintAppCardFieldAfterEdit(backend, u"alex@sim.local", u"Due");
+    // The release card's elements, their fold, the select's saved choice and the link menu.
+    if (name == "card-elements") host::PrintAppCardElements(backend, u"alex@sim.local");
+    if (name == "card-folded") host::PrintAppCardFolded(backend, u"alex@sim.local");
+    if (name == "card-select") {
+      host::PrintAppCardSelectAfterChoice(backend, u"alex@sim.local");
+      for (const std::string& line : backend.App().Templates().Calls().Lines())
+        if (line.find("SendSelectAction(") != std::string::npos)
+          std::printf("    templates %s\n", line.c_str());
+    }
+    if (name == "card-link-menu") host::PrintAppCardMenu();
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row
@@ -583,6 +611,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no click");
     if (!target) return;
+    BringIntoListView(target);
     RECT rc = target->GetPos();
     int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
     HWND hwnd = target->GetManager()->GetPaintWindow();
@@ -607,6 +636,34 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (control == u"btn_avatar") host::PrintMainMenu(hwnd);
     if (windowClass == host::kMainMenuClass && control == u"ele_away")
       host::PrintOwnPresence(backend.Messenger());
+  };
+  // The right button at the centre of the last shown control of the name (the newest row's,
+  // in a list), then the context-menu message the system sends after it.
+  hooks.rclick = [](const std::u16string& windowClass, const std::u16string& control) {
+    pt::testing::PumpUntilIdle();
+    HWND window = ShownWindowOfClass(windowClass, "no right click");
+    DuiLib::CControlUI* target =
+        window ? host::FindLastShownNamed(window, control.c_str()) : nullptr;
+    if (!target) {
+      if (window)
+        std::printf("no right click: the window of class %s shows no control %s\n",
+                    pt::Utf16ToUtf8(windowClass).c_str(), pt::Utf16ToUtf8(control).c_str());
+      return;
+    }
+    BringIntoListView(target);
+    const RECT rc = target->GetPos();
+    const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+    HWND hwnd = target->GetManager()->GetPaintWindow();
+    pt::testing::MoveMouse(hwnd, x, y);
+    pt::testing::PumpUntilIdle();
+    pt::testing::MouseButton(hwnd, x, y, WM_RBUTTONDOWN);
+    pt::testing::MouseButton(hwnd, x, y, WM_RBUTTONUP);
+    pt::testing::PumpUntilIdle();
+    POINT screen{x, y};
+    ClientToScreen(hwnd, &screen);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                 MAKELPARAM(screen.x, screen.y));
+    pt::testing::PumpUntilIdle();
   };
   // The shell's drop: the files staged from sim/data/files, at the control's centre. A drop
   // the window did not take is freed here, as the shell's caller would.

@@ -32,7 +32,7 @@ CContainerUI::~CContainerUI() {
     }
     CControlUI* c = items[i];
     bool owned = m_notOwned.empty() || m_notOwned.count(c) == 0;
-    if (owned && m_bAutoDestroy) delete c;
+    if (owned && m_bAutoDestroy && !c->DoNotAutoDestroyMe()) delete c;
   }
 }
 
@@ -120,6 +120,7 @@ void CContainerUI::RemoveAll() {
 }
 
 void CContainerUI::DestroyRemoved(CControlUI* control) {
+  if (control->DoNotAutoDestroyMe()) return;
   if (m_bDelayedDestroy && m_pManager && m_pManager->AddDelayedCleanup(control)) return;
   delete control;
 }

@@ -46,6 +46,9 @@ class CControlUI {
   virtual void DetachFromManager();
   virtual void AttachToManager(CPaintManagerUI* manager, CControlUI* parent);
   virtual CControlUI* GetParent() const { return m_pParent; }
+  // Asked by the container that owns the control just before it destroys it: true keeps the
+  // control alive (someone else deletes it). A control may let go of what it holds first.
+  virtual bool DoNotAutoDestroyMe() { return false; }
 
   // Text
   virtual CDuiString GetText() const { return m_sText; }

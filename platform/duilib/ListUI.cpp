@@ -49,7 +49,7 @@ CListBodyUI::~CListBodyUI() {
   m_dirty.clear();
   for (CControlUI* c : items) {
     bool owned = m_notOwned.empty() || m_notOwned.count(c) == 0;
-    if (owned && m_bAutoDestroy) delete c;
+    if (owned && m_bAutoDestroy && !c->DoNotAutoDestroyMe()) delete c;
   }
   m_dirty.clear();
   delete m_pVScroll;

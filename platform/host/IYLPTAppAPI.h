@@ -74,6 +74,8 @@ class CMessageLoop;
 
 // The class id under which the app module offers this face (IVrelModule::QueryClass).
 inline constexpr char kClassId_IYLPTAppAPI[] = "kavous.class.IYLPTAppAPI";
+// The kind of link IYLPTAppAPI::OpenInAppLink is given: a link of an app card.
+inline constexpr int kInAppLinkFromCard = 1;
 
 class IYLPTAppAPI {
  public:
@@ -311,6 +313,12 @@ class IYLPTAppAPI {
   // Joins the meeting of the request (the app module copies what it keeps); 0 when the
   // join started, any other value is the app module's failure.
   virtual int JoinMeeting(const JoinMeetingRequest& /*request*/) { return 1; }
+  // Whether a meeting may be joined from a card's number now: 0 when it may, any other value
+  // the app module's reason why not.
+  virtual int GetMeetingJoinState() { return 1; }
+  // Takes a card's link as one the app module opens itself (kind kInAppLinkFromCard);
+  // nonzero when it did, 0 when the client opens the link as usual.
+  virtual BOOL OpenInAppLink(const WCHAR* /*link*/, int /*kind*/) { return FALSE; }
   // The file-status service of shared files and links; null when the app module has none.
   virtual IFileStatusService* GetFileStatusService() { return nullptr; }
   // The card manager of app cards in chats; null when the app module has none.

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kMinNumberDigits = 3;
 constexpr int kMaxNumberDigits = 20;
+constexpr int kMinMeetingDigits = 9;
 
 bool PhoneCheckDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool PhoneCheckSeparator(char16_t c) { return c == u' ' || c == u'-' || c == u'.'; }
@@ -45,6 +46,31 @@ bool IsPossibleMeetingOrPhoneNumber(LPCWSTR text) {
     }
   }
   return !inBrackets && digits >= kMinNumberDigits && digits <= kMaxNumberDigits;
+}
+
+bool IsPossibleMeetingOrPhoneNumber(LPCWSTR text, BOOL& phone, BOOL& meeting,
+                                    LONGLONG& meetingNumber) {
+  phone = FALSE;
+  meeting = FALSE;
+  meetingNumber = 0;
+  if (!IsPossibleMeetingOrPhoneNumber(text)) return false;
+  phone = TRUE;
+  constexpr LONGLONG kMax = 0x7FFFFFFFFFFFFFFFLL;
+  LONGLONG value = 0;
+  int digits = 0;
+  for (const char16_t* c = text; *c; ++c) {
+    if (*c == u'+' || *c == u'(' || *c == u')') return true;
+    if (!PhoneCheckDigit(*c)) continue;
+    const int digit = *c - u'0';
+    // A number past 64 bits is no meeting's.
+    if (value > (kMax - digit) / 10) return true;
+    value = value * 10 + digit;
+    ++digits;
+  }
+  if (digits < kMinMeetingDigits || value <= 0) return true;
+  meeting = TRUE;
+  meetingNumber = value;
+  return true;
 }
 
 }  // namespace Skarn

@@ -11,5 +11,11 @@ namespace Skarn {
 // of digits); it starts with a digit or "(" and ends with a digit, and holds 3 to 20 digits.
 // A null text is no number.
 bool IsPossibleMeetingOrPhoneNumber(LPCWSTR text);
+// The same test, telling what the number may be: a phone number whenever the test above
+// passes; a meeting number when it also has no "+" and no brackets, at least 9 digits, and
+// its digits read as a positive 64-bit number (meetingNumber; 0 when it is none). True when
+// either flag is set.
+bool IsPossibleMeetingOrPhoneNumber(LPCWSTR text, BOOL& phone, BOOL& meeting,
+                                    LONGLONG& meetingNumber);
 
 }  // namespace Skarn

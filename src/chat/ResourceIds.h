@@ -984,12 +984,12 @@ constexpr const WCHAR* kImageFileStatusPaused = u"file_transfer_paused.svg";
 constexpr const WCHAR* kImageFileStatusHoverArrow = u"file_transfer_hover_arrow.svg";
 constexpr const WCHAR* kImageFileStatusSpinner = u"file_transfer_spinner.png";
 
-// ---- App card action buttons and dropdown ----
-constexpr UINT kLayoutAppCardButtonActions = 11170;
-constexpr UINT kStringAppCardMore = 2005;
-constexpr UINT kLayoutAppCardDropdown = 11166;
-constexpr UINT kStringAppCardSelectPrompt = 13151;
-constexpr UINT kStringAppCardSelectAccSuffix = 13596;
+// ---- App card link and text menus ----
+constexpr UINT kStringCardMenuCopy = 2109;
+constexpr UINT kStringCardMenuCopyLink = 2110;
+constexpr UINT kStringCardMenuCall = 2112;
+constexpr UINT kStringCardMenuJoin = 2122;
+constexpr UINT kStringCardMenuOpen = 12304;
 
 // ---- Card attachments and footer ----
 // The attachment group's header row and one attachment tile; the header's count texts (one,
@@ -1035,5 +1035,12 @@ constexpr UINT kStringSnippetDownloadRetry = 2035;
 constexpr UINT kStringSnippetDownloadFailed = 12538;
 constexpr UINT kStringSnippetWrap = 12917;
 constexpr UINT kStringSnippetDone = 2105;
+
+// ---- App card action buttons and dropdown ----
+constexpr UINT kLayoutAppCardButtonActions = 11170;
+constexpr UINT kStringAppCardMore = 2005;
+constexpr UINT kLayoutAppCardDropdown = 11166;
+constexpr UINT kStringAppCardSelectPrompt = 13151;
+constexpr UINT kStringAppCardSelectAccSuffix = 13596;
 
 }  // namespace chat_res

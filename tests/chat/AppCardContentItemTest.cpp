@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChatRecordsFixture.h"
+#include "chat/items/cards/CardShellRequests.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/cards/AppTemplateContentItem.h"
 #include "chat/items/cards/AppTemplateContentUI.h"
@@ -77,13 +78,13 @@ class CTestField : public ns_kavo_messager::IMessageTemplateField {
   ElementData data;
 };
 
-// Takes the heap string "asyncop_shellexecute" hands over, as the main window does.
+// Takes the text "asyncop_shellexecute" hands over, as the message list's helper does.
 class CShellRecorder : public DuiLib::INotifyUI {
  public:
   void Notify(DuiLib::TNotifyUI& msg) override {
     if (msg.sType != u"asyncop_shellexecute") return;
-    std::unique_ptr<Vrel::CStringW> url(reinterpret_cast<Vrel::CStringW*>(msg.wParam));
-    opened.push_back({std::u16string(url->View()), msg.lParam});
+    std::unique_ptr<Vrel::CStringW> url = TakeCardShellRequest(msg.wParam);
+    if (url) opened.push_back({std::u16string(url->View()), msg.lParam});
   }
   std::vector<std::pair<std::u16string, LPARAM>> opened;
 };

@@ -12,6 +12,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/list/ChatListItem.h"
 #include "chat/list/ChatListItemAnnouncer.h"
+#include "chat/services/IPTUIChatDataManager.h"
 #include "chat/services/ISessionService.h"
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "duilib/UIlib.h"

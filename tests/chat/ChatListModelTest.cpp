@@ -19,6 +19,7 @@
 #include "mainframe/MainFrameDataModel.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "duilib/PaintManagerUI.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "win32/Win32.h"

@@ -413,6 +413,10 @@ const BadScriptRow kBadRows[] = {
      "line 1: type takes a window class and a text, both in quotes"},
     {"a click on no control", "click \"Wnd\" \"\"",
      "line 1: click takes a window class and a control's name, in quotes"},
+    {"a right click on no control", "rclick \"Wnd\" \"\"",
+     "line 1: rclick takes a window class and a control's name, in quotes"},
+    {"a right click with a bare word", "rclick \"Wnd\" edit_header",
+     "line 1: rclick takes a window class and a control's name, in quotes"},
     {"an item's click without its text", "clickitem \"Wnd\" \"chat_list\"",
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
     {"an item's click on an empty text", "clickitem \"Wnd\" \"chat_list\" \"\"",
@@ -549,7 +553,8 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
       file.Parse("type \"ChatWnd\" \"Ship \\\"it\\\"\"\n"
                  "select \"ChatWnd\" \"rich_input\" 5 9\n"
                  "click \"ChatWnd\" \"btn_bold\"\n"
-                 "clickitem \"ChatWnd\" \"chat_list\" \"Starred Messages\"\n",
+                 "clickitem \"ChatWnd\" \"chat_list\" \"Starred Messages\"\n"
+                 "rclick \"ChatWnd\" \"edit_header\"\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -570,12 +575,16 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
     seen.push_back("clickitem " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(list) + " " +
                    pt::Utf16ToUtf8(text));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 4u);
+  hooks.rclick = [&](const std::u16string& window, const std::u16string& control) {
+    seen.push_back("rclick " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 5u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
-                      "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages"}));
+                      "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
+                      "rclick ChatWnd edit_header"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 4u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 5u);
 }
 
 TEST_F(ScriptFileTest, AChordGoesToItsHookWithTheKeyHeldAndTheKeyPressed) {

@@ -5,6 +5,7 @@
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/RowBuilderCallback.h"
 #include "chat/items/cards/AppTemplateContentItem.h"
+#include "chat/items/cards/AppTemplateDropdownItem.h"
 #include "chat/items/cards/AppTemplateMsgParser.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
 #include "chat/items/cards/SharedLinkMenu.h"
@@ -25,6 +26,8 @@
 #include "host/IMessageTemplateSubBody.h"
 #include "host/IMessageTemplateSubHead.h"
 #include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+#include "skarn/Clipboard.h"
 #include "skarn/VerticalSideBarUI.h"
 
 namespace {
@@ -76,7 +79,18 @@ CAppTemplateMsgItemUI::~CAppTemplateMsgItemUI() {
       downloads->RemoveCallback(requestId, &CAppTemplateMsgItemUI::OnInlineImageDownloaded, this);
   }
   m_pendingDownloads.clear();
+  if (m_pFilterManager) m_pFilterManager->RemoveMessageFilter(this);
+  m_pFilterManager = nullptr;
   ReleaseSharedLinkMenu(m_menuHolder);
+}
+
+void CAppTemplateMsgItemUI::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                                       bool init) {
+  CMessageItemWithHeaderAndAvatar::SetManager(manager, parent, init);
+  if (m_pFilterManager == manager) return;
+  if (m_pFilterManager) m_pFilterManager->RemoveMessageFilter(this);
+  m_pFilterManager = manager;
+  if (m_pFilterManager) m_pFilterManager->AddMessageFilter(this);
 }
 
 void CAppTemplateMsgItemUI::DoInit() {
@@ -100,8 +114,11 @@ void CAppTemplateMsgItemUI::BindControls() {
         DuiLib::MakeDelegate(this, &CAppTemplateMsgItemUI::OnBodySize);
   m_pEditHeader = CardFind<CMarkdownUIRichEdit>(this, u"edit_template_message_header");
   m_pEditSubHeader = CardFind<CMarkdownUIRichEdit>(this, u"edit_template_message_sub_header");
-  for (CMarkdownUIRichEdit* edit : {m_pEditHeader, m_pEditSubHeader})
-    if (edit) edit->SetEventMask(edit->GetEventMask() | kLinkNotificationMask);
+  for (CMarkdownUIRichEdit* edit : {m_pEditHeader, m_pEditSubHeader}) {
+    if (!edit) continue;
+    edit->SetEventMask(edit->GetEventMask() | kLinkNotificationMask);
+    edit->OnNotify += DuiLib::MakeDelegate(this, &CAppTemplateMsgItemUI::OnHeaderNotify);
+  }
   m_pContainerBody = CardFind<DuiLib::CContainerUI>(this, u"container_body");
   m_pBodySideBar = CardFind<Skarn::CVerticalSideBarUI>(this, u"body_side_bar");
   m_pContainerSubBodies = CardFind<DuiLib::CContainerUI>(this, u"container_sub_bodies");
@@ -439,6 +456,18 @@ bool CAppTemplateMsgItemUI::IsFocusInside() const {
   return false;
 }
 
+void CAppTemplateMsgItemUI::OnDropdownEvent(const Vrel::CStringW& elementId,
+                                            const Vrel::CStringW& requestId,
+                                            const std::vector<AppTemplateSelectOption>& options,
+                                            bool success) {
+  for (CAppTemplateSubBody* section : Sections()) {
+    if (CAppTemplateDropdownItem* item = section->FindDropdownItem(elementId)) {
+      item->OnSelectResult(requestId, options, success);
+      return;
+    }
+  }
+}
+
 void CAppTemplateMsgItemUI::OnContentEditEvent(const Vrel::CStringW& elementId,
                                                const Vrel::CStringW& fieldKey, INT_PTR /*unused*/,
                                                const Vrel::CStringW& text, bool success) {
@@ -450,10 +479,100 @@ void CAppTemplateMsgItemUI::OnContentEditEvent(const Vrel::CStringW& elementId,
   }
 }
 
-// The edits' link clicks and right clicks are the card's links and menus, which come with
-// them; until then the edits handle their own messages.
-LRESULT CAppTemplateMsgItemUI::MessageHandler(UINT /*uMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
-                                              bool& bHandled) {
-  bHandled = false;
-  return 0;
+// ---- the row's answers to its list ----
+
+DuiLib::CDuiString CAppTemplateMsgItemUI::GetText() const {
+  m_accText.Empty();
+  auto visible = [](const DuiLib::CControlUI* control) { return control && control->IsVisible(); };
+  if (visible(m_pLbSendername)) {
+    m_accText += m_pLbSendername->GetText().GetData();
+    m_accText += u" ";
+  }
+  if (visible(m_pIconApp)) {
+    m_accText += module_res::Text(chat_res::kStringAppIconAccName);
+    m_accText += u" ";
+  }
+  if (visible(m_pLbAppVisibility)) {
+    m_accText += module_res::Text(chat_res::kStringAppVisibility);
+    m_accText += u" ";
+  }
+  if (visible(m_pLbMsgtime)) {
+    m_accText += m_pLbMsgtime->GetText().GetData();
+    m_accText += u"\r\n";
+  }
+  const struct {
+    const CMarkdownUIRichEdit* edit;
+    int rich;
+    const Vrel::CStringW* plain;
+  } lines[] = {{m_pEditHeader, m_richHeader, &m_headerPlain},
+               {m_pEditSubHeader, m_richSubHeader, &m_subHeaderPlain}};
+  for (const auto& line : lines) {
+    if (!visible(line.edit)) continue;
+    m_accText += line.rich ? *line.plain : Vrel::CStringW(line.edit->GetText().GetData());
+    m_accText += u"\r\n";
+  }
+  for (CAppTemplateSubBody* section : Sections()) m_accText += section->GetAccessibleText();
+  return DuiLib::CDuiString(m_accText.GetString());
+}
+
+void CAppTemplateMsgItemUI::SetThreadKeyboardEnabled(bool enabled) {
+  CMessageItemWithHeaderAndAvatar::SetThreadKeyboardEnabled(enabled);
+  for (CAppTemplateSubBody* section : Sections()) section->SetKeyboardNavigable(enabled);
+}
+
+void CAppTemplateMsgItemUI::ShowContextMenu(int source) {
+  IMessageContextMenuSink* sink = GetContextMenuSink();
+  if (!sink || !sink->ResetContextMenu()) return;
+  sink->ShowContextMenu(GetSessionId(), GetMessageId(), kItemAppCard, this, Vrel::CStringW(),
+                        source, this, 0, POINT{-1, -1});
+}
+
+int CAppTemplateMsgItemUI::GetContextMenuItemCount(int source) {
+  IMessageContextMenuSink* sink = GetContextMenuSink();
+  if (!sink) return 0;
+  return sink->CountContextMenuItems(GetSessionId(), GetMessageId(), kItemAppCard, this,
+                                     Vrel::CStringW(), source);
+}
+
+void CAppTemplateMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
+  CMessageItemWithHeaderAndAvatar::DoEvent(event);
+}
+
+bool CAppTemplateMsgItemUI::DoNotAutoDestroyMe() {
+  // An open drop list would outlive the select it belongs to.
+  for (CAppTemplateSubBody* section : Sections()) section->CloseDropLists();
+  return false;
+}
+
+void CAppTemplateMsgItemUI::HoverItem(bool hovered) {
+  const bool changed = hovered != m_hoverShown;
+  m_hoverShown = hovered;
+  CMessageItemWithHeaderAndAvatar::HoverItem(hovered);
+  IMessageContextMenuSink* sink = GetContextMenuSink();
+  if (!changed || !sink) return;
+  if (hovered) sink->ShowHoverOptions(this);
+  else sink->HideHoverOptions(this);
+}
+
+Vrel::CStringW CAppTemplateMsgItemUI::GetCardCopyText() const {
+  Vrel::CStringW text;
+  if (m_pEditHeader && m_pEditHeader->IsVisible()) text = m_pEditHeader->GetText().GetData();
+  if (m_pEditSubHeader && m_pEditSubHeader->IsVisible()) {
+    if (!text.IsEmpty()) text += u"\r\n";
+    text += m_pEditSubHeader->GetText().GetData();
+  }
+  if (!m_pContainerSubBodies) return text;
+  if (!text.IsEmpty()) text += u"\r\n";
+  for (CAppTemplateSubBody* section : Sections()) {
+    if (!text.IsEmpty()) text += u"\r\n";
+    text += section->GetCopyText();
+    if (!text.IsEmpty()) text += u"\r\n";
+  }
+  return text;
+}
+
+void CAppTemplateMsgItemUI::CopyCardText() {
+  HWND window = m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+  if (!window) return;
+  Skarn::StringToClipboard(GetCardCopyText().GetString(), window);
 }

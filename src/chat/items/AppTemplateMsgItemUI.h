@@ -10,6 +10,7 @@
 
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/cards/AppCardFacts.h"
 #include "chat/items/cards/TemplateRecords.h"
 #include "chat/items/richtext/RichTextSegment.h"
 #include "duilib/UIlib.h"
@@ -22,19 +23,24 @@ namespace Skarn {
 class CVerticalSideBarUI;
 }  // namespace Skarn
 class CAppTemplateMsgParser;
+struct AppTemplateSelectOption;
 class CAppTemplateSubBody;
 class CMarkdownUIRichEdit;
 struct UrlDownloadProgress;
 
 class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
                               public DuiLib::IMessageFilterUI,
-                              public Skarn::IDrawMenuSink {
+                              public Skarn::IDrawMenuSink,
+                              public IAppCardFacts {
  public:
   CAppTemplateMsgItemUI(DuiLib::CPaintManagerUI* pManager,
                         DuiLib::IDialogBuilderCallback* callback);
   ~CAppTemplateMsgItemUI() override;
 
   LPCTSTR GetClass() const override { return u"AppTemplateMsgItemUI"; }
+  LPVOID GetInterface(LPCTSTR name) override;
+  // ---- IAppCardFacts ----
+  std::vector<AppCardElementFact> GetElementFacts() const override;
   int GetItemType() const override { return kItemAppCard; }
   void DoInit() override;
 
@@ -47,9 +53,50 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   // item (the key is empty for a message element's text).
   void OnContentEditEvent(const Vrel::CStringW& elementId, const Vrel::CStringW& fieldKey,
                           INT_PTR unused, const Vrel::CStringW& text, bool success);
+  // The backend's answer to a choice in a select of the card, for the select's dropdown.
+  void OnDropdownEvent(const Vrel::CStringW& elementId, const Vrel::CStringW& requestId,
+                       const std::vector<AppTemplateSelectOption>& options, bool success);
 
   void GetContentSize(std::pair<int, int>& size) const override;
   bool IsFocusInside() const override;
+
+  // ---- the row's answers to its list ----
+  // What a screen reader hears of the row: the header line's parts, the two lines and the
+  // sections' texts; the row's accessible name too.
+  DuiLib::CDuiString GetText() const override;
+  DuiLib::CDuiString GetAccDisplayName() const override { return GetText(); }
+  bool IsReplyable() const override { return false; }
+  bool CanAddReaction() const override { return false; }
+  // Tab walks the elements of every section while on.
+  void SetThreadKeyboardEnabled(bool enabled) override;
+  // The message's menu through the list's menu face: shown, or only counted.
+  void ShowContextMenu(int source);
+  int GetContextMenuItemCount(int source);
+  void DoEvent(DuiLib::TEventUI& event) override;
+  // A card about to go closes the drop lists of its selects; the container destroys it.
+  bool DoNotAutoDestroyMe() override;
+  void HoverItem(bool hovered) override;
+  // The card hears its window's messages (right clicks, link activations) in every window
+  // its list moves to.
+  void SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* parent,
+                  bool init = true) override;
+  // The list helper's copy command: the header, the sub-header and the sections' texts on
+  // the clipboard of the card's window.
+  void CopyCardText();
+  Vrel::CStringW GetCardCopyText() const;
+
+  // ---- links and menus ----
+  // A link of one of the card's edits was clicked (position mode 1: a menu opens at the
+  // pointer) or activated from the keyboard (2: at the link's end).
+  void OnLinkActivated(const RichTextSegment& segment, CMarkdownUIRichEdit* edit, int positionMode);
+  // Hands the address to the chat page, which opens it as a link.
+  void OpenUrl(const Vrel::CStringW& url);
+  void DialNumber(const Vrel::CStringW& number);
+  void ShowLinkMenu(CMarkdownUIRichEdit* edit);
+  void ShowTextMenu(DuiLib::CControlUI* control);
+  void ShowNumberMenu(const RichTextSegment& segment, CMarkdownUIRichEdit* edit, int positionMode);
+  void OnMenuCommand(int id) override;
+  bool OnHeaderNotify(void* param);
 
   // The parser the card's rich edits find their addresses with; owned by the card.
   CAppTemplateMsgParser* GetParser() const { return m_pParser.get(); }
@@ -64,6 +111,17 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   friend class AppCardTestApi;
 
   void BindControls();
+  // Whether the address is one of the card's own rich edits (compared, never dereferenced).
+  CMarkdownUIRichEdit* FindOwnEdit(WPARAM address);
+  // The right click at a screen point: the link or text menu of an edit of the card's body;
+  // false when the point is outside the body.
+  bool OnContextMenuAt(POINT screen);
+  // Whether the plug-in can place calls now.
+  static bool CanDialNumbers();
+  // Where a menu opens: at the pointer (mode 1) or at the segment's end (2), logical units.
+  POINT MenuPosition(const RichTextSegment& segment, CMarkdownUIRichEdit* edit,
+                     int positionMode) const;
+  void ShowSharedMenu(POINT at);
   void BuildHeader();
   // One of the two lines: the text, style and styled pieces of the head or the sub-head.
   template <class Line>
@@ -117,6 +175,14 @@ class CAppTemplateMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   Vrel::CStringW m_subHeaderPlain;
   // 1 while the card counts as a user of the shared link menu.
   int m_menuHolder = 0;
+  // What the open menu acts on (kind 0: the selected text of the edit the menu holds), and
+  // the meeting its Join item joins.
+  RichTextSegment m_menuSegment;
+  Vrel::CStringW m_numberToJoin;
+  mutable Vrel::CStringW m_accText;
+  // The manager whose window messages the card hears; null while it hears none.
+  DuiLib::CPaintManagerUI* m_pFilterManager = nullptr;
+  bool m_hoverShown = false;
   int m_cardInitialised = 0;
   bool m_controlsBound = false;
 };

@@ -34,6 +34,13 @@ const WCHAR kPagesContactRequestId[] = u"ContactRequestSessionID";
 const WCHAR kPagesTipSection[] = u"KavoChat";
 const WCHAR kPagesTipKey[] = u"first_time_user_closed_tooltip";
 
+// A mail draft's address, its scheme in any case.
+bool IsMailLink(const Vrel::CStringW& text) {
+  constexpr std::u16string_view kScheme = u"mailto:";
+  return static_cast<size_t>(text.GetLength()) >= kScheme.size() &&
+         DuiLib::CompareNoCase(std::u16string_view(text.GetString(), kScheme.size()), kScheme) == 0;
+}
+
 bool IsChatPageClass(LPCTSTR pstrClass, const WCHAR* name) {
   return pstrClass && DuiLib::CompareNoCase(pstrClass, name) == 0;
 }
@@ -160,9 +167,14 @@ void CChatPageController::RunShellRequest(HWND owner, const Vrel::CStringW& text
       break;
     }
     case 2:
-      // Only a web address opens: the shell's check wants "http:" or "https:".
-      OpenWithShell(kShellOpenWebLink, owner, nullptr, text.GetString(), nullptr, nullptr,
-                    SW_SHOWNORMAL);
+      // A link opens when it is a web address ("http:" or "https:", the shell's check) or a
+      // mail draft ("mailto:"); nothing else does.
+      if (IsMailLink(text))
+        OpenWithShell(kShellOpenMailLink, owner, nullptr, text.GetString(), nullptr, nullptr,
+                      SW_SHOWNORMAL);
+      else
+        OpenWithShell(kShellOpenWebLink, owner, nullptr, text.GetString(), nullptr, nullptr,
+                      SW_SHOWNORMAL);
       break;
     default: break;
   }

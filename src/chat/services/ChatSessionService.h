@@ -320,6 +320,7 @@ class CChatSessionService : public ISessionService {
   bool IsExcludedBuddy(const WCHAR* id) override;
   bool IsStarredRowConditional() override;
   bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool HandleLinkInApp(const WCHAR* link) override;
   // Group chats from the new-chat page: the chosen people's screen names in JID order, and
   // the messenger's group creation.
   Vrel::CStringW ProposeGroupName(const ns_kavo_messager::IdSet& chosen,

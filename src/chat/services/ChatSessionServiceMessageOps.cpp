@@ -169,3 +169,9 @@ bool CChatSessionService::IsAppMessageUnsupported(const WCHAR* sessionId, const 
   ns_kavo_messager::IMessageTemplateMgr* cards = GetMessageTemplateMgr();
   return cards && cards->IsCardUnsupported(sessionId, messageId);
 }
+
+bool CChatSessionService::HandleLinkInApp(const WCHAR* link) {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  if (IsNullOrEmpty(link) || !app) return false;
+  return app->OpenInAppLink(link, kInAppLinkFromCard) != FALSE;
+}

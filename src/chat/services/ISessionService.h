@@ -572,6 +572,9 @@ class ISessionService {
   // The app card the message carries cannot be shown by this client, as the app module's
   // app-template service says; false without the app module or its service.
   virtual bool IsAppMessageUnsupported(const WCHAR* sessionId, const WCHAR* messageId) = 0;
+  // Hands a card's link to the app module, which may open it itself (an in-app link); true
+  // when it took the link, false for an empty link or without the app module.
+  virtual bool HandleLinkInApp(const WCHAR* link) = 0;
 
   // ---- a message page's typing state ----
   // Hands the user's typing state (below 5) to the session's peer; false without a messenger,

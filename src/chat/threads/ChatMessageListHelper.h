@@ -240,6 +240,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnAppCardReplaced(const tagStringTriple* pair, bool withdrawn);
   // The backend's answer to an edit of a card's message text or field value: to the card.
   void OnAppCardEdited(const AppCardEditResult* result, bool success);
+  // 338: the backend's answer to a choice in a card's select, for the card that holds it.
+  void OnAppCardSelected(const AppCardSelectResult* result, bool success);
   void OnLinkPreviewsReady(const tagStringTriple* pair);
   // A snippet row hears how the fetch of its package ended (0: it arrived).
   void OnSnippetFileResult(const ChatMessageInfo* record, int result);

@@ -151,6 +151,10 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyListUnsupportedResolved:
       OnMessageContentChecked(HubValue1<kNotifyListUnsupportedResolved>(value1));
       break;
+    case kNotifyListAppCardSelected:
+      OnAppCardSelected(HubValue1<kNotifyListAppCardSelected>(value1),
+                        HubValue2<kNotifyListAppCardSelected>(value2) != 0);
+      break;
     case kNotifyListAppCardEdited:
     case kNotifyListAppCardFieldEdited:
       OnAppCardEdited(HubValue1<kNotifyListAppCardEdited>(value1),

@@ -17,6 +17,7 @@
 #include "chat/threads/ChatMessageListHelper.h"
 
 #include "chat/items/AppTemplateMsgItemUI.h"
+#include "chat/items/cards/AppTemplateDropdownItem.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "duilib/ListUI.h"
 #include "host/IMessengerMessage.h"
@@ -111,6 +112,14 @@ void CChatMessageListHelper::OnAppCardReplaced(const tagStringTriple* pair, bool
   ChatMessageInfo record;
   if (service->GetMessageRecord(pair->first.c_str(), pair->second.c_str(), record))
     GetItemBuilder()->AddMessage(record, GetList(), false);
+}
+
+void CChatMessageListHelper::OnAppCardSelected(const AppCardSelectResult* result, bool success) {
+  if (!result || !GetList() || !TakesSession(result->sessionId.GetString())) return;
+  auto* card = dynamic_cast<CAppTemplateMsgItemUI*>(FindMessageItem(result->messageId));
+  if (card)
+    card->OnDropdownEvent(result->elementId, result->requestId,
+                          CAppTemplateDropdownItem::OptionsOfResult(result->options), success);
 }
 
 void CChatMessageListHelper::OnAppCardEdited(const AppCardEditResult* result, bool success) {

@@ -41,4 +41,42 @@ TEST(IsPossibleMeetingOrPhoneNumberTest, AcceptsDigitsWithSingleSeparators) {
   EXPECT_FALSE(Skarn::IsPossibleMeetingOrPhoneNumber(nullptr));
 }
 
+TEST(IsPossibleMeetingOrPhoneNumberTest, TellsPhoneNumbersFromMeetingNumbers) {
+  struct Row {
+    const char* name;
+    const char16_t* text;
+    bool phone;
+    bool meeting;
+    LONGLONG number;
+  };
+  const Row rows[] = {
+      {"a meeting id", u"123 456 7890", true, true, 1234567890LL},
+      {"the largest 64-bit number", u"9223372036854775807", true, true, 9223372036854775807LL},
+      {"one past it", u"9223372036854775808", true, false, 0},
+      {"twenty nines", u"99999999999999999999", true, false, 0},
+      {"thirty digits", u"123456789012345678901234567890", false, false, 0},
+      {"too short for a meeting", u"0123 456", true, false, 0},
+      {"with a country code", u"+1 555 123 4567", true, false, 0},
+      {"with brackets", u"(555) 123-4567", true, false, 0},
+      {"all zeros", u"000000000", true, false, 0},
+      {"no number", u"abc", false, false, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    BOOL phone = TRUE;
+    BOOL meeting = TRUE;
+    LONGLONG number = -1;
+    EXPECT_EQ(Skarn::IsPossibleMeetingOrPhoneNumber(row.text, phone, meeting, number),
+              row.phone || row.meeting);
+    EXPECT_EQ(phone != FALSE, row.phone);
+    EXPECT_EQ(meeting != FALSE, row.meeting);
+    EXPECT_EQ(number, row.number);
+  }
+  BOOL phone = TRUE;
+  BOOL meeting = TRUE;
+  LONGLONG number = -1;
+  EXPECT_FALSE(Skarn::IsPossibleMeetingOrPhoneNumber(nullptr, phone, meeting, number));
+  EXPECT_EQ(number, 0);
+}
+
 }  // namespace

@@ -74,6 +74,13 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
   std::vector<WindowMessage> windowMessages;
 
   int IsSipCallAvailable() override { return sipCallAvailable; }
+  // The first calling capability, and the numbers dialled, each noted "CallNumber <number>".
+  bool callingCapabilityA = false;
+  bool HasCallingCapabilityA() override { return callingCapabilityA; }
+  int CallNumber(const WCHAR* number, const WCHAR*) override {
+    Note("CallNumber " + pt::Utf16ToUtf8(number ? number : u""));
+    return 1;
+  }
   int GetUnreadTotal() override { return unreadTotal; }
   void GetUnreadDetail(int& flag, int& first, int& second, int& third) override {
     flag = unreadFlag;

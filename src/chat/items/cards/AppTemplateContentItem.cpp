@@ -8,6 +8,7 @@
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateMsgParser.h"
 #include "chat/items/cards/CardUrlDownloads.h"
+#include "chat/items/cards/CardShellRequests.h"
 #include "chat/services/ChatFileTransferManager.h"
 #include "controls/DebugLine.h"
 #include "host/IMessageTemplateField.h"
@@ -23,8 +24,7 @@ namespace {
 
 // What a backend read that answers success without writing leaves in its string.
 constexpr const char16_t* kUnreadText = u"Empty content!";
-constexpr const WCHAR* kShellExecute = u"asyncop_shellexecute";
-// "asyncop_shellexecute" opens its text as a link with this mode.
+// The shell request opens its text as a link with this mode.
 constexpr LPARAM kOpenAsLink = 2;
 constexpr BYTE kHoverUnderline = 2;
 constexpr const WCHAR* kSecondaryColor = u"#6C6C7F";
@@ -430,10 +430,7 @@ LRESULT CAppTemplateContentItem::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       if (m_textStyle.link && m_pValueEdit && m_pManager &&
           m_pManager->GetFocus() == m_pValueEdit && (wParam == VK_RETURN || wParam == VK_SPACE)) {
-        // The receiver takes the string over.
-        auto* url = new Vrel::CStringW(m_strLinkUrl);
-        m_pManager->SendNotify(nullptr, kShellExecute, reinterpret_cast<WPARAM>(url), kOpenAsLink,
-                               true);
+        SendCardShellRequest(m_pManager, m_strLinkUrl, kOpenAsLink);
         handled = true;
       }
       break;

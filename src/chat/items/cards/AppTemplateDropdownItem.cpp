@@ -12,6 +12,7 @@
 #include "chat/services/GroupSessionOrder.h"
 #include "chat/services/ISessionService.h"
 #include "controls/DebugLine.h"
+#include "host/IMessengerGroup.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessageTemplateMgr.h"
 #include "host/IMessageTemplateSelect.h"

@@ -10,7 +10,7 @@
 #include "module/ResourceText.h"
 
 namespace {
-constexpr int kFailureTipKind = 2;
+constexpr int kMessageTipKind = 2;
 }  // namespace
 
 CAppTemplateMsgParser* CAppTemplateElementBase::GetCardParser() const {
@@ -29,6 +29,6 @@ void CAppTemplateElementBase::ShowMessageTip() const {
       module_res::Formatted(chat_res::kStringAppCardFailed, message->GetSenderName());
   const int scale = GetMainFrameScaleFactor();
   CNewTipXWndMgr::GetInstance()->ShowTip(
-      text, GetMainFrameHwnd(), scale > 0 ? static_cast<UINT>(scale) : 100, kFailureTipKind, 0,
+      text, GetMainFrameHwnd(), scale > 0 ? static_cast<UINT>(scale) : 100, kMessageTipKind, 0,
       Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0, false);
 }

@@ -66,7 +66,9 @@ void CMarkdownSafeDrawMenu::DrawMenuItem(Skarn::CDrawMenuItem* pItem, HDC hDC) {
   Gdiplus::Graphics graphics(hDC);
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
   graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
-  Gdiplus::StringFormat format;
+  // Laid out as the menu measured its width (no padding around the text), so the widest
+  // item's text fits and is not cut.
+  Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
   format.SetAlignment(item.bOnlyDisplay && IsMenuOnlyDisplayCenter()
                           ? Gdiplus::StringAlignmentCenter
                           : Gdiplus::StringAlignmentNear);
