@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       "a size outside the 32-bit range");
   const COLORREF colour = ParseColour(firstLine.c_str());
   PTUI_FUZZ_CHECK((colour & 0xFF000000u) == 0, "a colour past its three bytes");
-  PTUI_FUZZ_CHECK(HexByte(firstLine.c_str() + firstLine.size()) == 0, "a pair past the end counts 0");
+  PTUI_FUZZ_CHECK(HexByte(firstLine.c_str() + firstLine.size()) == 0,
+                  "a pair past the end counts 0");
 
   for (const std::string& key : PropFuzzKeys(text)) {
     const std::string value = props.Get(key.c_str());
