@@ -2,8 +2,6 @@
 // backend for a while (a sign-in, then a script's steps or a buddy's message and a leave
 // notice), prints what happened and can write pictures of the visible windows.
 
-#include <chrono>
-#include <thread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +47,7 @@
 #include "testing/PopupMenus.h"
 #include "testing/Process.h"
 #include "testing/Shell.h"
+#include "testing/Threads.h"
 #include "testing/Tray.h"
 #include "vadorar/ModuleMessages.h"
 #include "win32/Utf.h"
@@ -218,13 +217,16 @@ void RunFor(unsigned ms) {
 
 // Runs as a host's message loop would until the module posts its quit message; false when
 // it has not after `ms`.
+constexpr unsigned kWorkerWaitMs = 10000;
+
 bool RunUntilQuit(unsigned ms, unsigned* waited) {
   const unsigned step = 100;
   for (*waited = 0; *waited < ms;) {
     unsigned now = std::min(step, ms - *waited);
-    // The module's worker threads (a download's checksum) run in real time: each step gives
-    // them a moment, so that what they post is there when the clock moves on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The module's worker threads (a download's checksum) run in real time: each step waits
+    // for them to end, so that what they posted is handled at the same step on every run.
+    if (!pt::testing::WaitForWorkerThreads(kWorkerWaitMs))
+      std::printf("a worker thread still runs after %u ms\n", kWorkerWaitMs);
     pt::testing::AdvanceClock(now);
     *waited += now;
     MSG msg;

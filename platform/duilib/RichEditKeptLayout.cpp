@@ -617,22 +617,36 @@ POINT CRichEditUI::GetCharPos(long cp) {
   const TRichEditKeptLayout* kept = KeptLayout();
   if (!kept) return {m_rcItem.left, m_rcItem.top};
   const RECT rc = ScrolledTextRect();
-  // The first box at or after cp; past the last one, the end of the last character.
+  const std::u16string& text = m_sText.Str();
+  const size_t length = text.size();
+  auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
+  // A paragraph mark has no box: it stands after its paragraph's last character, or at the
+  // start of an empty paragraph's line, never on the next paragraph's line. So does the end
+  // of a text that ends in a break (its empty last line).
+  const bool mark =
+      cp >= 0 && (static_cast<size_t>(cp) < length ? isBreak(text[static_cast<size_t>(cp)])
+                                                   : length > 0 && isBreak(text[length - 1]));
+  // Else the first box at or after cp; past the last one, the end of the last character.
   std::vector<TCharBox> boxes;
   const size_t count = kept->paragraphs.size();
-  for (size_t i = ParagraphAt(*kept, cp); i < count; ++i) {
+  const size_t own = ParagraphAt(*kept, cp);
+  for (size_t i = own; i < count; ++i) {
     boxes.clear();
     ParagraphBoxes(*kept, i, rc, boxes);
     for (const TCharBox& box : boxes)
       if (box.cp >= cp) return {box.rc.left, box.rc.top};
+    if (!mark || i != own) continue;
+    if (!boxes.empty()) return {boxes.back().rc.right, boxes.back().rc.top};
+    const RECT band = ParagraphBand(*kept, i, rc);
+    return {band.left, band.top};
   }
   for (size_t i = count; i-- > 0;) {
     boxes.clear();
     ParagraphBoxes(*kept, i, rc, boxes);
     if (!boxes.empty()) return {boxes.back().rc.right, boxes.back().rc.top};
   }
-  const RECT text = GetTextRect();
-  return {text.left, text.top};
+  const RECT textRect = GetTextRect();
+  return {textRect.left, textRect.top};
 }
 
 long CRichEditUI::CharFromPos(POINT pt) {

@@ -6,4 +6,8 @@ namespace pt::testing {
 
 void FailNextThreadCreations(int count) { pt::vadorar::FailThreadCreations(count); }
 
+bool WaitForWorkerThreads(unsigned milliseconds) {
+  return pt::vadorar::WaitForThreadBodies(milliseconds);
+}
+
 }  // namespace pt::testing

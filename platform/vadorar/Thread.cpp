@@ -1,6 +1,9 @@
 #include "vadorar/Thread.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "vadorar/ThreadHooks.h"
 #include "win32/WinCore.h"
@@ -10,7 +13,31 @@ namespace {
 
 std::atomic<int> g_failCreations{0};
 
+// The bodies started and not yet returned, for the hosts that wait for what workers post.
+std::mutex g_bodiesLock;
+std::condition_variable g_bodiesEnded;
+int g_runningBodies = 0;
+
 }  // namespace
+
+void BodyStarting() {
+  std::lock_guard<std::mutex> guard(g_bodiesLock);
+  ++g_runningBodies;
+}
+
+void BodyEnded() {
+  {
+    std::lock_guard<std::mutex> guard(g_bodiesLock);
+    --g_runningBodies;
+  }
+  g_bodiesEnded.notify_all();
+}
+
+bool WaitForThreadBodies(unsigned milliseconds) {
+  std::unique_lock<std::mutex> guard(g_bodiesLock);
+  return g_bodiesEnded.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                                [] { return g_runningBodies == 0; });
+}
 
 void FailThreadCreations(int count) { g_failCreations = count > 0 ? count : 0; }
 
@@ -26,7 +53,12 @@ bool TakeThreadCreationFailure() {
 namespace Vrel {
 namespace {
 
-DWORD WINAPI RunBody(LPVOID body) { return static_cast<IThread*>(body)->Run(); }
+// The count drops only after Run returned: whatever the body posted is in its queue by then.
+DWORD WINAPI RunBody(LPVOID body) {
+  const DWORD code = static_cast<IThread*>(body)->Run();
+  pt::vadorar::BodyEnded();
+  return code;
+}
 
 }  // namespace
 
@@ -40,8 +72,12 @@ bool CThread::Create(IThread* body) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return false;
   }
+  pt::vadorar::BodyStarting();
   m_handle = CreateThread(nullptr, 0, RunBody, body, 0, &m_threadId);
-  if (!m_handle) m_threadId = 0;
+  if (!m_handle) {
+    m_threadId = 0;
+    pt::vadorar::BodyEnded();
+  }
   return m_handle != nullptr;
 }
 

@@ -7,5 +7,10 @@ namespace pt::vadorar {
 void FailThreadCreations(int count);
 // True (and one failure fewer) when the current Create is to fail.
 bool TakeThreadCreationFailure();
+// Waits until no CThread body runs; false when one still runs after `milliseconds`.
+bool WaitForThreadBodies(unsigned milliseconds);
+// The count of running bodies, kept by CThread.
+void BodyStarting();
+void BodyEnded();
 
 }  // namespace pt::vadorar

@@ -145,6 +145,31 @@ TEST_F(MessagePanelLocateTest, AnUnloadedMessageOpensTheContextListAroundIt) {
   EXPECT_TRUE(panel->IsAtBottom());
 }
 
+// The user's own message sent while an older part of the chat is shown (a snippet, a GIF, a
+// voice message): the host's scroll after it closes the context list and shows the new row.
+TEST_F(MessagePanelLocateTest, AnOwnMessageAddedWhileBrowsingHistoryIsBroughtIntoView) {
+  CListUIEx* main = panel->GetMessageList();
+  ASSERT_EQ(page->SetJumpTarget(Record(5), CChatMsgPanel::kJumpMarkItem), 1);
+  ASSERT_NE(panel->GetContextList(), nullptr);
+  panel->GetContextList()->SetPos(main->GetPos());
+  Pump();
+
+  Vrel::CStringW sentId, linkedId;
+  ASSERT_TRUE(GetSessionService()->SendMessage(kLocateChat, u"sent while browsing", sentId,
+                                               linkedId, {}, {}, {}, 0, 0, 0, {}));
+  ChatMessageInfo record;
+  ASSERT_TRUE(GetSessionService()->GetMessageRecord(kLocateChat, sentId.GetString(), record));
+  page->AddMessage(record);
+  page->ScrollToLatest();
+  Pump();
+
+  EXPECT_EQ(panel->GetContextList(), nullptr);
+  EXPECT_TRUE(main->IsVisible());
+  EXPECT_EQ(panel->GetLastMessageId().GetString(), std::u16string(sentId.GetString()));
+  EXPECT_TRUE(panel->IsAtBottom());
+  EXPECT_TRUE(panel->IsMessageVisible(sentId));
+}
+
 TEST_F(MessagePanelLocateTest, ClosingWithoutAContextListOnlyAnswersTrue) {
   CListUIEx* main = panel->GetMessageList();
   const int count = main->GetCount();

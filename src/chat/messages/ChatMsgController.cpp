@@ -431,8 +431,10 @@ void CChatMsgController::ArmListTimer() {
     m_pPanel->SetPanelTimer(CChatMsgPanel::kFocusInputTimerId, CChatMsgPanel::kFocusInputDelayMs);
 }
 
+// Called after the user's own message was added: it must be seen, so a message context the
+// list was showing closes and the list goes to the newest rows, as after a text send.
 void CChatMsgController::ScrollToLatest() {
-  if (m_pPanel) m_pPanel->ScrollToLatest();
+  if (m_pPanel) m_pPanel->ScrollToLatestMessage();
 }
 
 // ---- the compose box and the page's state ----

@@ -184,6 +184,30 @@ TEST_F(RichEditCompose, CharacterPositionsComeFromTheLayout) {
   DestroyWindow(hwnd);
 }
 
+// A paragraph mark stands on its own line: after the paragraph's text, or at the start of
+// an empty paragraph's line, never where the next paragraph begins (a line-number gutter
+// asks these positions line by line).
+TEST_F(RichEditCompose, AParagraphMarkStandsOnItsOwnLine) {
+  pt::testing::ScopedFixedMetrics fixed;
+  pt::test::CRichEditTestWindow w(
+      u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"90\" multiline=\"true\" "
+      u"textpadding=\"4,2,4,2\"/></VerticalLayout></Window>");
+  HWND hwnd = w.Open();
+  ASSERT_NE(hwnd, nullptr);
+  auto* re = w.Find<CRichEditUI>(u"re");
+  re->SetText(u"ab\r\rcd\r");
+  const POINT a = re->GetCharPos(0), b = re->GetCharPos(1), c = re->GetCharPos(4);
+  const POINT afterAb = re->GetCharPos(2), empty = re->GetCharPos(3), end = re->GetCharPos(7);
+  EXPECT_EQ(afterAb.y, a.y) << "the first mark ends the first line";
+  EXPECT_EQ(afterAb.x, a.x + 2 * (b.x - a.x));
+  EXPECT_GT(empty.y, a.y) << "the empty paragraph's line";
+  EXPECT_LT(empty.y, c.y) << "above the next paragraph";
+  EXPECT_EQ(empty.x, a.x);
+  EXPECT_EQ(re->GetCharPos(6).y, c.y) << "the last mark ends the third line";
+  EXPECT_GE(end.y, c.y) << "the end after the final break is not above the last text";
+  DestroyWindow(hwnd);
+}
+
 struct ComposeHookRecorder : DuiLib::IMessageFilterUI {
   LRESULT MessageHandler(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
     seen.push_back({msg, wParam, lParam});

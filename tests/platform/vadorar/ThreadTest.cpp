@@ -1,9 +1,10 @@
 // Vrel::CThread: the body runs on a thread of its own, Stop waits for its end, one object
-// holds one thread, and the test hook fails creations.
+// holds one thread, the test hook fails creations, and a host can wait for every body's end.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "support/platform/DataRootFixture.h"
@@ -71,6 +72,32 @@ TEST_F(ThreadTest, TheHookFailsTheNextCreations) {
   EXPECT_TRUE(thread.Create(&body));
   EXPECT_TRUE(thread.Stop());
   EXPECT_FALSE(thread.Create(nullptr));
+}
+
+// A host that drives the manual clock waits for the workers before it moves on: what a body
+// did before returning (its posted result) is there however slowly the body ran.
+TEST_F(ThreadTest, TheWaitForWorkersEndsOnlyOnceEveryBodyReturned) {
+  GatedBody first;
+  GatedBody second;
+  Vrel::CThread one;
+  Vrel::CThread two;
+  pt::testing::FailNextThreadCreations(1);
+  EXPECT_FALSE(one.Create(&first)) << "a failed creation leaves nothing to wait for";
+  EXPECT_TRUE(pt::testing::WaitForWorkerThreads(0));
+  ASSERT_TRUE(one.Create(&first));
+  ASSERT_TRUE(two.Create(&second));
+  EXPECT_FALSE(pt::testing::WaitForWorkerThreads(20)) << "both still run";
+  first.open = true;
+  EXPECT_FALSE(pt::testing::WaitForWorkerThreads(20)) << "the second still runs";
+  std::thread opener([&second] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    second.open = true;
+  });
+  EXPECT_TRUE(pt::testing::WaitForWorkerThreads(10000));
+  EXPECT_TRUE(second.open.load());
+  opener.join();
+  EXPECT_TRUE(one.Stop());
+  EXPECT_TRUE(two.Stop());
 }
 
 }  // namespace
