@@ -1176,6 +1176,15 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->kind = ScriptStep::Kind::kRightClick;
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
+  } else if (head == "maximize" || head == "restore") {
+    // One quoted window class, not empty.
+    if (tokens.size() != 1 || tokens[0].kind != Token::Kind::kText || tokens[0].text.empty()) {
+      *error = head + " takes a window class, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kWindowState;
+    step->windowClass = tokens[0].text;
+    step->maximize = head == "maximize";
   } else if (head == "clickitem") {
     // A window class, a list's name and an item's label text, all quoted and not empty.
     bool ok = tokens.size() == 3;
@@ -1356,6 +1365,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kRightClick:
         if (hooks.rclick) hooks.rclick(step.windowClass, step.control);
+        break;
+      case ScriptStep::Kind::kWindowState:
+        if (hooks.windowState) hooks.windowState(step.windowClass, step.maximize);
         break;
       case ScriptStep::Kind::kDrop:
         if (hooks.drop) hooks.drop(step.windowClass, step.control, step.files);

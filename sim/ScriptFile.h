@@ -13,6 +13,8 @@
 //   select "CLASS" "CONTROL" 5 9     the user drags over a rich edit: its selection from 5
 //                                    to 9, the caret at 9
 //   click "CLASS" "CONTROL"          the user puts the pointer on a control and clicks it
+//   maximize "CLASS"                 the user maximises the shown window of a class; restore
+//                                    "CLASS" gives it back its former size
 //
 // Numbers are decimal or 0x hex and may be negative; texts are quoted ("\"" and "\\" escape
 // a quote and a backslash, "\n" is a line break) and UTF-8 in the file; a record is a group
@@ -44,6 +46,7 @@ struct ScriptStep {
     kClickItem,
     kDrop,
     kRightClick,
+    kWindowState,
     kTray,
     kMenu
   };
@@ -64,6 +67,7 @@ struct ScriptStep {
   unsigned trayCommand = 0;              // of a tray pick: the menu command
   unsigned menuCommand = 0;              // of a pick in a draw menu (0 with menuClose)
   bool menuClose = false;                // the draw menu is closed without a pick
+  bool maximize = false;                 // of a window's state: maximise (else restore)
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
 };
 
@@ -90,6 +94,9 @@ struct ScriptHooks {
   // rclick "<window class>" "<control>": the right button pressed and let go at the centre of
   // the last shown control of that name, then the window's context-menu message.
   std::function<void(const std::u16string& windowClass, const std::u16string& control)> rclick;
+  // maximize "<window class>" / restore "<window class>": the user maximises the first shown
+  // window of the class on its screen, or gives it back its former size.
+  std::function<void(const std::u16string& windowClass, bool maximize)> windowState;
   // The user clicks the first visible item of the named list that holds a label with the
   // text, in the first shown window of the class.
   std::function<void(const std::u16string& windowClass, const std::u16string& list,

@@ -667,6 +667,14 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                  MAKELPARAM(screen.x, screen.y));
     pt::testing::PumpUntilIdle();
   };
+  // The caption's maximise and restore buttons: the system command they send.
+  hooks.windowState = [](const std::u16string& windowClass, bool maximize) {
+    pt::testing::PumpUntilIdle();
+    HWND window = ShownWindowOfClass(windowClass, maximize ? "not maximised" : "not restored");
+    if (!window) return;
+    SendMessageW(window, WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
+    pt::testing::PumpUntilIdle();
+  };
   // The shell's drop: the files staged from sim/data/files, at the control's centre. A drop
   // the window did not take is freed here, as the shell's caller would.
   hooks.drop = [](const std::u16string& windowClass, const std::u16string& control,

@@ -11,7 +11,25 @@
 
 namespace DuiLib {
 
-CComboUI::CComboUI() : m_pEdit(new CRichEditUI) {
+namespace {
+
+// The combo's edit box: a press on it places the caret as in any edit box and, as on the rest
+// of the combo, opens the list, so a user's click opens it whatever part of the combo it hits.
+class CComboEditUI : public CRichEditUI {
+ public:
+  explicit CComboEditUI(CComboUI* owner) : m_pOwner(owner) {}
+  void DoEvent(TEventUI& event) override {
+    CRichEditUI::DoEvent(event);
+    if (event.Type == UIEVENT_BUTTONDOWN) m_pOwner->OnPress();
+  }
+
+ private:
+  CComboUI* m_pOwner;
+};
+
+}  // namespace
+
+CComboUI::CComboUI() : m_pEdit(new CComboEditUI(this)) {
   m_pEdit->SetVisible(false);
   m_ListInfo.dwSelectedBkColor = 0xFFC1E3FF;
   m_ListInfo.dwHotBkColor = 0xFFE9F5FF;
@@ -229,22 +247,23 @@ CControlUI* CComboUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT flags)
   return CContainerUI::FindControl(proc, data, flags);
 }
 
+void CComboUI::OnPress() {
+  if (m_bIgnorePress) {
+    m_bIgnorePress = false;
+    return;
+  }
+  if (!IsEnabled()) return;
+  if (m_bDropped) ExitDropList();
+  else Activate();
+}
+
 void CComboUI::DoEvent(TEventUI& event) {
   if (!IsMouseEnabled() && event.Type > UIEVENT__MOUSEBEGIN && event.Type < UIEVENT__MOUSEEND) {
     if (m_pParent) m_pParent->DoEvent(event);
     return;
   }
   switch (event.Type) {
-    case UIEVENT_BUTTONDOWN:
-      if (m_bIgnorePress) {
-        m_bIgnorePress = false;
-        return;
-      }
-      if (IsEnabled()) {
-        if (m_bDropped) ExitDropList();
-        else Activate();
-      }
-      return;
+    case UIEVENT_BUTTONDOWN: OnPress(); return;
     case UIEVENT_BUTTONUP:
       // The press was the combo's: its release is no click of a row or list around it (one
       // that took the focus would take the activation from the open drop-down).

@@ -72,6 +72,9 @@ class CComboUI : public CContainerUI {
   void IgnoreNextPress() { m_bIgnorePress = true; }
   // The popup's window went without the combo closing it (its owner was destroyed).
   void OnDropWindowGone();
+  // A press on the combo, wherever it falls (its edit box included, after the edit box took
+  // the caret): it opens the list, or closes the open one.
+  void OnPress();
 
   // How the drop list looks: "itemfont", "itemtextcolor", "itembkcolor",
   // "itemselectedtextcolor", "itemselectedbkcolor", "itemhottextcolor", "itemhotbkcolor",

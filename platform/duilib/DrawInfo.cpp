@@ -137,6 +137,8 @@ void TDrawInfo::Parse(LPCTSTR text) {
       if (!ParseRect(value, rcSource)) return;
     } else if (CompareNoCase(key, u"corner") == 0) {
       if (!ParseRect(value, rcCorner)) return;
+    } else if (CompareNoCase(key, u"inset") == 0) {
+      if (!ParseRect(value, rcInset)) return;
     } else if (CompareNoCase(key, u"halign") == 0) sHAlign = value;
     else if (CompareNoCase(key, u"valign") == 0) sVAlign = value;
     else if (CompareNoCase(key, u"fade") == 0) {

@@ -16,6 +16,7 @@ struct TDrawInfo {
   RECT rcDest = {0, 0, 0, 0};
   RECT rcSource = {0, 0, 0, 0};
   RECT rcCorner = {0, 0, 0, 0};
+  RECT rcInset = {0, 0, 0, 0};  // logical room kept free inside the control, each side
   CDuiString sHAlign;
   CDuiString sVAlign;
   BYTE uFade = 255;

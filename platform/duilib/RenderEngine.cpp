@@ -267,7 +267,7 @@ void CRenderEngine::DrawRoundRect(HDC hDC, const RECT& rc, int size, int width, 
 
 // Where an image goes: its dest= rectangle (logical, relative to the control) when given;
 // else, with an alignment, its own size scaled to the window's DPI and aligned in the
-// control; else stretched over the control.
+// control less its inset=; else stretched over the control less its inset.
 bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* manager, const RECT& rcItem,
                                     const RECT& rcPaint, LPCTSTR image) {
   RECT clip{};
@@ -286,7 +286,8 @@ bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT&
   if (!hDC || !manager || info.IsEmpty()) return false;
   const TImageInfo* image = GetImageOfName(manager, info.sName, info.sResType);
   if (!image || !image->hBitmap) return false;
-  RECT dest = rcItem;
+  const RECT area = DeflateRect(rcItem, manager->GetDPIObj()->ToPixel(info.rcInset));
+  RECT dest = area;
   const RECT& d = info.rcDest;
   if (d.left || d.top || d.right || d.bottom) {
     RECT px = manager->GetDPIObj()->ToPixel(d);
@@ -294,11 +295,11 @@ bool CRenderEngine::DrawImageInfo(HDC hDC, CPaintManagerUI* manager, const RECT&
             AddSat(rcItem.top, px.bottom)};
   } else if (!info.sHAlign.IsEmpty() || !info.sVAlign.IsEmpty()) {
     const int64_t w = manager->ToPixel(image->nX), h = manager->ToPixel(image->nY);
-    int64_t x = rcItem.left, y = rcItem.top;
-    if (info.sHAlign == u"center") x = (int64_t{rcItem.left} + rcItem.right - w) / 2;
-    else if (info.sHAlign == u"right") x = rcItem.right - w;
-    if (info.sVAlign == u"center") y = (int64_t{rcItem.top} + rcItem.bottom - h) / 2;
-    else if (info.sVAlign == u"bottom") y = rcItem.bottom - h;
+    int64_t x = area.left, y = area.top;
+    if (info.sHAlign == u"center") x = (int64_t{area.left} + area.right - w) / 2;
+    else if (info.sHAlign == u"right") x = area.right - w;
+    if (info.sVAlign == u"center") y = (int64_t{area.top} + area.bottom - h) / 2;
+    else if (info.sVAlign == u"bottom") y = area.bottom - h;
     dest = {SaturateLong(x), SaturateLong(y), SaturateLong(x + w), SaturateLong(y + h)};
   }
   RECT src = {0, 0, image->nX, image->nY};

@@ -35,6 +35,14 @@ constexpr long long kWinterTime = 1614949620000;
 constexpr long long kSummerTime = 1625486820000;
 
 constexpr const char* kFileCards = R"({
+  "runs": {"head": {"text": "Runs"}, "body": [
+    {"type": 4, "file": {"title": {"text": "release-notes"},
+     "description": {"text": "Highlights and known issues"}}, "extension": "pdf", "size": 12288},
+    {"type": 4, "file": {"title": {"text": "checksums.txt"}}, "extension": "txt", "size": 2048},
+    {"type": 4, "file": {"title": {"text": "build"}}, "extension": "log", "size": 1048576},
+    {"type": 1, "text": "QA signed off."},
+    {"type": 4, "file": {"title": {"text": "setup"}}, "extension": "zip", "size": 73400320},
+    {"type": 4, "file": {"title": {"text": "Release.PDF"}}, "extension": "pdf", "size": 524288}]},
   "one-file": {"head": {"text": "One"}, "body": [
     {"type": 4, "file": {"title": {"text": "report"}}, "extension": "pdf", "size": 12288,
      "link": "https://files.example.com/report.pdf"}]},
@@ -105,7 +113,7 @@ class AppCardAttachmentTest : public pt::test::AppCardFixture {
 };
 
 TEST_F(AppCardAttachmentTest, RunsOfAttachmentsStandUnderHeadersThatCountThem) {
-  CAppTemplateSubBody* section = FirstSection(u"card-release");
+  CAppTemplateSubBody* section = FirstSection(u"runs");
   ASSERT_NE(section, nullptr);
   std::vector<int> kinds;
   for (auto* element : CardItemsOf<CAppTemplateElementBase>(section))
@@ -120,6 +128,10 @@ TEST_F(AppCardAttachmentTest, RunsOfAttachmentsStandUnderHeadersThatCountThem) {
   ASSERT_EQ(headers.size(), 2u);
   EXPECT_EQ(CardStr(headers[0]->GetHeaderText()), u"3 attachments");
   EXPECT_EQ(CardStr(headers[1]->GetHeaderText()), u"2 attachments");
+  // A tile keeps its own width in the column; the header spans it.
+  for (auto* tile : CardItemsOf<CAppTemplateAttachmentItem>(section))
+    EXPECT_EQ(tile->GetPos().right - tile->GetPos().left, 278);
+  EXPECT_GT(headers[0]->GetPos().right - headers[0]->GetPos().left, 278);
   // The copy text takes the header, then each tile's name, description and size.
   const std::u16string copy = CardStr(section->GetCopyText());
   EXPECT_EQ(copy.substr(0, copy.find(u"checksums.txt")),
@@ -133,7 +145,7 @@ TEST_F(AppCardAttachmentTest, RunsOfAttachmentsStandUnderHeadersThatCountThem) {
 }
 
 TEST_F(AppCardAttachmentTest, FoldingHidesOnlyItsOwnRunAndTellsTheState) {
-  CAppTemplateSubBody* section = FirstSection(u"card-release");
+  CAppTemplateSubBody* section = FirstSection(u"runs");
   ASSERT_NE(section, nullptr);
   CAppTemplateContentUI* column = AppCardTestApi::Column(section);
   const auto headers = CardItemsOf<CAppTemplateAttachmentOverallItem>(section);

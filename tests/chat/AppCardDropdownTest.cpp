@@ -319,18 +319,22 @@ TEST_F(AppCardDropdownTest, ALongOptionHasItsTooltipAndALostChoiceShowsThePrompt
 }
 
 TEST_F(AppCardDropdownTest, AClickOnTheComboOpensItsListInTheCardsRow) {
-  CAppTemplateDropdownItem* item = Deliver(kSelectChat, u"pick-5");
-  ASSERT_NE(item, nullptr);
-  DuiLib::CComboUI* combo = AppCardDropdownTestApi(item).Combo();
-  Pump();
-  const RECT before = combo->GetPos();
-  // The release over the combo stays the combo's: the row around it takes neither the focus
-  // nor the activation from the open list, and the list does not scroll.
-  pt::testing::Click(combo->GetManager()->GetPaintWindow(), (before.left + before.right) / 2,
-                     (before.top + before.bottom) / 2);
-  Pump();
-  EXPECT_TRUE(combo->IsDropped());
-  EXPECT_NE(combo->GetDropWindow(), nullptr);
-  EXPECT_EQ(combo->GetPos().top, before.top);
-  combo->ExitDropList();
+  // Read-only, and searchable: a click on the edit box that takes typing opens the list too.
+  for (const WCHAR* card : {u"pick-5", u"pick-6"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(card));
+    CAppTemplateDropdownItem* item = Deliver(kSelectChat, card);
+    ASSERT_NE(item, nullptr);
+    DuiLib::CComboUI* combo = AppCardDropdownTestApi(item).Combo();
+    Pump();
+    const RECT before = combo->GetPos();
+    // The release over the combo stays the combo's: the row around it takes neither the focus
+    // nor the activation from the open list, and the list does not scroll.
+    pt::testing::Click(combo->GetManager()->GetPaintWindow(), (before.left + before.right) / 2,
+                       (before.top + before.bottom) / 2);
+    Pump();
+    EXPECT_TRUE(combo->IsDropped());
+    EXPECT_NE(combo->GetDropWindow(), nullptr);
+    EXPECT_EQ(combo->GetPos().top, before.top);
+    combo->ExitDropList();
+  }
 }

@@ -417,6 +417,8 @@ const BadScriptRow kBadRows[] = {
      "line 1: rclick takes a window class and a control's name, in quotes"},
     {"a right click with a bare word", "rclick \"Wnd\" edit_header",
      "line 1: rclick takes a window class and a control's name, in quotes"},
+    {"maximising no window", "maximize", "line 1: maximize takes a window class, in quotes"},
+    {"restoring a bare word", "restore Wnd", "line 1: restore takes a window class, in quotes"},
     {"an item's click without its text", "clickitem \"Wnd\" \"chat_list\"",
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
     {"an item's click on an empty text", "clickitem \"Wnd\" \"chat_list\" \"\"",
@@ -585,6 +587,19 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                       "rclick ChatWnd edit_header"}));
   // Without hooks the steps do nothing.
   EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 5u);
+}
+
+TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("maximize \"MainWnd\"\nrestore \"MainWnd\"\n", &error)) << error;
+  std::vector<std::string> seen;
+  sim::ScriptHooks hooks;
+  hooks.windowState = [&](const std::u16string& window, bool maximize) {
+    seen.push_back((maximize ? "maximize " : "restore ") + pt::Utf16ToUtf8(window));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 2u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"maximize MainWnd", "restore MainWnd"}));
 }
 
 TEST_F(ScriptFileTest, AChordGoesToItsHookWithTheKeyHeldAndTheKeyPressed) {

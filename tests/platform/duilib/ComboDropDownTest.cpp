@@ -342,14 +342,16 @@ TEST_F(ComboDropDownTest, AClickOnAnItemClosesTheListUnlessTheEditBoxTakesTyping
     combo->GetEditUI()->SetReadOnly(!typing);
     wnd->pm.UpdateLayout();
     wnd->log.clear();
-    // The middle of the combo: a read-only edit box leaves the press to the combo.
-    pt::testing::ClickAtScreen({150, 15});
-    pt::test::UiPump();
-    EXPECT_EQ(combo->IsDropped(), !typing);
+    // The middle of the combo opens the list whether the edit box takes typing or not; one
+    // that takes typing also takes the caret. The arrow beside the box opens it the same.
+    for (int x : {310, 150}) {
+      pt::testing::ClickAtScreen({x, 15});
+      pt::test::UiPump();
+      EXPECT_TRUE(combo->IsDropped()) << x;
+      if (x == 310) combo->ExitDropList();
+    }
     if (typing) {
       EXPECT_EQ(wnd->pm.GetFocus(), combo->GetEditUI());
-      pt::testing::ClickAtScreen({310, 15});  // the arrow
-      pt::test::UiPump();
     }
     ASSERT_TRUE(combo->IsDropped());
     CListUI* list = combo->GetDropWindow()->GetList();
@@ -364,8 +366,8 @@ TEST_F(ComboDropDownTest, AClickOnAnItemClosesTheListUnlessTheEditBoxTakesTyping
     for (const std::string& entry : wnd->log)
       if (entry.rfind("item", 0) == 0 || entry.rfind("cmb_dropdown", 0) == 0)
         heard.push_back(entry);
-    EXPECT_EQ(heard, (std::vector<std::string>{"itemselect c 1", "itemclick b 0",
-                                               "cmb_dropdown_closed c 0"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"cmb_dropdown_closed c 0", "itemselect c 1",
+                                               "itemclick b 0", "cmb_dropdown_closed c 0"}));
     DestroyWindow(*wnd);
     pt::test::UiPump();
   }

@@ -29,6 +29,19 @@ pt::Image FramedPicture() {
   return image;
 }
 
+// The framed picture drawn by the image string over a 90 x 90 control.
+bool DrawFramed(const char16_t* image, pt::Image& drawn) {
+  CPaintManagerUI pm;
+  pm.AddImage(u"framed", pt::BitmapFromImage(FramedPicture()), 30, 30, true);
+  TDrawInfo info;
+  info.Parse(image);
+  HDC dc = pt::CreateRecordingDC(90, 90, 96);
+  const bool ok = CRenderEngine::DrawImageInfo(dc, &pm, {0, 0, 90, 90}, info);
+  if (ok) drawn = pt::ImageFromDc(dc);
+  DeleteDC(dc);
+  return ok;
+}
+
 TEST(ImageCorners, CornersKeepTheirSizeWhileTheRestStretches) {
   struct Row {
     const char* name;
@@ -41,17 +54,11 @@ TEST(ImageCorners, CornersKeepTheirSizeWhileTheRestStretches) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    CPaintManagerUI pm;
-    pm.AddImage(u"framed", pt::BitmapFromImage(FramedPicture()), 30, 30, true);
-    TDrawInfo info;
-    info.Parse(row.image);
-    HDC dc = pt::CreateRecordingDC(90, 90, 96);
-    ASSERT_TRUE(CRenderEngine::DrawImageInfo(dc, &pm, {0, 0, 90, 90}, info));
-    const pt::Image drawn = pt::ImageFromDc(dc);
+    pt::Image drawn(1, 1);
+    ASSERT_TRUE(DrawFramed(row.image, drawn));
     EXPECT_EQ(drawn.Pixel(15, 45), row.at15);
     EXPECT_EQ(drawn.Pixel(5, 45), row.at5);
     EXPECT_EQ(drawn.Pixel(45, 45), row.at45);
-    DeleteDC(dc);
   }
 }
 
@@ -137,3 +144,35 @@ TEST(ImageCorners, AMaskStringIsDrawnOnlyInsideThePaintRectangle) {
 }
 
 }  // namespace
+
+// An image's inset keeps room free inside the control: an aligned picture sits against the
+// inset edge at its own size, a stretched one covers only what the inset leaves.
+TEST(ImageCorners, AnInsetKeepsRoomInsideTheControl) {
+  struct Row {
+    const char* name;
+    const char16_t* image;
+    RECT covered;  // where the picture's frame colour lands
+  } rows[] = {
+      {"right, centred, inset 8 on the right",
+       u"res='framed' inset='0,4,8,4' halign='right' "
+       u"valign='center'",
+       {52, 30, 82, 60}},
+      {"left, inset 10 on the left",
+       u"res='framed' inset='10,3,0,0' halign='left' valign='center'",
+       {10, 31, 40, 61}},
+      {"stretched over the control less its inset",
+       u"res='framed' inset='5,5,5,5'",
+       {5, 5, 85, 85}},
+      {"no inset: against the edge", u"res='framed' halign='right'", {60, 0, 90, 30}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::Image drawn(1, 1);
+    ASSERT_TRUE(DrawFramed(row.image, drawn));
+    const RECT& c = row.covered;
+    EXPECT_EQ(drawn.Pixel(c.left, c.top), kFrame);
+    EXPECT_EQ(drawn.Pixel(c.right - 1, c.bottom - 1), kFrame);
+    EXPECT_NE(drawn.Pixel(c.left - 1 < 0 ? c.right : c.left - 1, c.top), kFrame);
+    EXPECT_NE(drawn.Pixel(c.right < 90 ? c.right : c.left - 1, c.bottom - 1), kFrame);
+  }
+}

@@ -58,12 +58,15 @@ LONG CAppTemplateContentUI::LayoutRows(const RECT& area, bool place) {
     const LONG left = area.left + (isShort ? slot * inRow : 0);
     const RECT pad = ToPixel(child->GetPadding());
     const LONG childWidth = std::max<LONG>(0, slot - pad.left - pad.right);
-    LONG h = child->EstimateSize(SIZE{childWidth, 0}).cy;
+    const SIZE estimate = child->EstimateSize(SIZE{childWidth, 0});
+    LONG h = estimate.cy;
     if (h <= 0) h = ToPixel(child->GetFixedHeight());
     h = std::max<LONG>(0, h);
+    // An element of its own width (an attachment's tile) keeps it; the others fill the slot.
+    const LONG placedWidth = estimate.cx > 0 ? std::min(estimate.cx, childWidth) : childWidth;
     if (place) {
       child->SetPos(
-          RECT{left + pad.left, y + pad.top, left + pad.left + childWidth, y + pad.top + h});
+          RECT{left + pad.left, y + pad.top, left + pad.left + placedWidth, y + pad.top + h});
     }
     rowHeight = std::max<LONG>(rowHeight, pad.top + h + pad.bottom);
     if (isShort) ++inRow;
