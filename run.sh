@@ -6,4 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 PTUI_BUILD_TARGET=demo ./setup.sh
+# The demo starts from an empty home each run: what a run installs or keeps there (the code
+# editor component, drafts, settings) would change what the next one shows.
+rm -rf build/demo-home
 exec build/bin/ptui-host --snapshot build/snapshots --script sim/data/demo.script "$@"
