@@ -16,6 +16,7 @@
 #include "duilib/UIlib.h"
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
@@ -280,6 +281,18 @@ TEST_F(CodeSnippetRowOffersTest, WithoutTheEditorTheRowOpensTheDownloadWindow) {
   EXPECT_EQ(windows->GetCodeSnippetDownloadWnd(), download);
   EXPECT_EQ(download->GetMessageId(), Vrel::CStringW(messageId.c_str()));
   EXPECT_EQ(download->GetParentWindow(), panel->GetManager()->GetPaintWindow());
+}
+
+// A row shown before the component was installed (from any chat's download window) drops its
+// download link once the component has arrived.
+TEST_F(CodeSnippetRowOffersTest, TheDownloadLinkGoesOnceTheEditorHasArrived) {
+  CCodeSnippetMsgItemUI* row = Deliver(true);
+  ASSERT_NE(row, nullptr);
+  DuiLib::CControlUI* link = SnippetApi::DownloadLink(*row);
+  ASSERT_TRUE(Shown(link));
+  SendHub<kNotifyCodeEditorReady>(0, 0);
+  Pump();
+  EXPECT_FALSE(Shown(link));
 }
 
 TEST_F(CodeSnippetRowOffersTest, TheComposeButtonOffersTheDownloadForItsChat) {

@@ -563,6 +563,11 @@ void CCodeSnippetMsgItemUI::ResendMessage() {
   NotifySessionMessagesChanged();
 }
 
+void CCodeSnippetMsgItemUI::RefreshEditorContent() {
+  CMessageItemWithHeaderAndAvatar::RefreshEditorContent();
+  OnCodeEditorReady();
+}
+
 void CCodeSnippetMsgItemUI::OnCodeEditorReady() {
   if (m_pTextPromptDownload) m_pTextPromptDownload->SetVisible(false);
   NeedParentUpdate();

@@ -53,6 +53,8 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   bool IsOwnSnippet() const;
   // The code editor component became available: its download link goes.
   void OnCodeEditorReady();
+  // The list passes the component's arrival to every thread row; this one drops its link.
+  void RefreshEditorContent() override;
   // Opens the snippet to change it in the edit window (with its source and description
   // files) when the code editor loads, else in the editor's download window, which opens it
   // once installed. Answers true.
