@@ -1,5 +1,6 @@
 #include "duilib/AccProxyObject.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "duilib/AccListItem.h"
@@ -13,7 +14,9 @@ namespace DuiLib {
 
 namespace {
 
-// The record is bounded, so a long session does not grow it without end.
+// The record is bounded, so a long session does not grow it without end. A full record drops
+// its older half at once: dropping one notice per new one would move the whole record each
+// time, and a list that raises a notice per row would pay that on every row.
 constexpr size_t kRecordLimit = 4096;
 
 std::vector<TAccNotice>& Record() {
@@ -122,7 +125,8 @@ void RaiseAccNotice(EAccNotice kind, CControlUI* control) {
     pt::pellam::RecordAnnouncement(n.hWnd, n.name.Str());
   }
   auto& record = Record();
-  if (record.size() >= kRecordLimit) record.erase(record.begin());
+  if (record.size() >= kRecordLimit)
+    record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(kRecordLimit / 2));
   record.push_back(std::move(n));
 }
 

@@ -69,6 +69,22 @@ TEST(Accessibility, TheNameIsPrefixNameSuffixAndChangesAreNoticed) {
   pt::testing::ClearAccNotices();
 }
 
+// A long session's notices stay bounded, and the newest ones are always kept.
+TEST(Accessibility, TheNoticeRecordStaysBoundedAndKeepsTheNewest) {
+  CLabelUI label;
+  pt::testing::ClearAccNotices();
+  for (int i = 0; i < 10000; ++i) {
+    label.SetText(i % 2 ? u"a" : u"b");
+    label.NotifyAccStatusChange();
+  }
+  const auto notices = pt::testing::AccNotices();
+  EXPECT_LE(notices.size(), 4096u);
+  EXPECT_GE(notices.size(), 2048u);
+  EXPECT_EQ(notices.back().kind, EAccNotice::StateChange);
+  EXPECT_EQ(notices.back().name, u"a");
+  pt::testing::ClearAccNotices();
+}
+
 namespace {
 // A row with a name of its own, as a file or meeting row is.
 class CNamedRow : public CListContainerElementUI {
