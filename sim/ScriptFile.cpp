@@ -985,6 +985,7 @@ const std::vector<Command>& Commands() {
       {"app.SetCardUnsupported", Bind(&SimScript::SetCardUnsupported)},
       {"messenger.DeliverCard", Bind(&SimScript::DeliverCard)},
       {"messenger.DeliverSnippet", Bind(&SimScript::DeliverSnippet)},
+      {"messenger.DeliverBotCard", Bind(&SimScript::DeliverBotCard)},
       {"messenger.DeliverSnippetLater", Bind(&SimScript::DeliverSnippetLater)},
       {"messenger.HoldSnippetDownloads", Bind(&SimScript::HoldSnippetDownloads)},
       {"messenger.DeliverCloudFile", Bind(&SimScript::DeliverCloudFile)},

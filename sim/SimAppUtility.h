@@ -60,6 +60,8 @@ class SimAppUtility final : public IAppUtility {
 
 // The decodings on their own, for the utility object and its tests.
 bool DecodeBase64(std::string_view text, std::string& bytes);
+// Padded base64 on one line, as the backend writes a bot's payload.
+std::string EncodeBase64(std::string_view bytes);
 bool DecodePercentText(std::string_view text, bool plusIsSpace, std::string& out);
 
 }  // namespace sim

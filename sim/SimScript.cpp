@@ -1202,6 +1202,10 @@ bool SimScript::StoreSnippetFile(std::u16string sessionId, std::u16string messag
   return host_.App().FileContent().AddFiles({file});
 }
 
+std::u16string SimScript::DeliverBotCard(std::u16string sessionId, std::u16string document) {
+  return host_.Messenger().DeliverBotCard(sessionId, document);
+}
+
 std::u16string SimScript::DeliverGif(std::u16string sessionId, std::u16string gifId) {
   if (!host_.Messenger().FindBuddy(sessionId)) return {};
   return host_.Messenger().DeliverGif(sessionId, gifId);

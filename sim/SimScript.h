@@ -617,6 +617,10 @@ class SimScript {
   // backend keeps one for every file message a change may replace; false for an unknown
   // message.
   bool StoreSnippetFile(std::u16string sessionId, std::u16string messageId, std::u16string fileId);
+  // A bot's card document of sim/data/files from the bot of a one-to-one session, wrapped as
+  // the backend stores it ("messenger.DeliverBotCard SESSION FILE"); its id, empty when the
+  // session is not a bot's or the file is not there.
+  std::u16string DeliverBotCard(std::u16string sessionId, std::u16string document);
   // A GIF message of the session's buddy ("messenger.DeliverGif SESSION GIF").
   std::u16string DeliverGif(std::u16string sessionId, std::u16string gifId);
   // A file kept by an outside storage service (a type-15 message whose file is of storage

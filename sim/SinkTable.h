@@ -280,6 +280,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // star change of a message.
     {"messenger.DownloadMessageFile", {"IKavoMessengerUI::OnMessageSendResult"}},
     {"messenger.DownloadMessageFile.failed", {"IKavoMessengerUI::OnMessageSendResult"}},
+    {"messenger.DeliverBotCard",
+     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.DeliverSnippet",
      {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.DownloadSnippetPackage", {"IKavoMessengerUI::OnMessageSendResult"}},

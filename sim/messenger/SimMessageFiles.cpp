@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "sim/SimAppUtility.h"
 #include "sim/SimDiskFiles.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
@@ -234,6 +235,18 @@ std::u16string SimMessenger::DeliverSnippet(const std::u16string& sessionId,
   std::u16string messageId = DeliverSessionMessage(sessionId, sessionId, package, options);
   if (!messageId.empty()) snippetSources_[messageId] = package;
   return messageId;
+}
+
+std::u16string SimMessenger::DeliverBotCard(const std::u16string& sessionId,
+                                            const std::u16string& document) {
+  const SimBuddy* bot = FindBuddy(sessionId);
+  std::string bytes;
+  if (!bot || !bot->robot || !IsPlainFileName(document) || !ReadDataFile(document, bytes))
+    return {};
+  ArrivalOptions options;
+  options.type = 11;
+  const std::string body = "<robot>" + EncodeBase64(bytes) + "</robot>";
+  return DeliverSessionMessage(sessionId, sessionId, pt::Utf8ToUtf16(body), options);
 }
 
 bool SimMessenger::DownloadSnippetPackage(SimSession& session, SimMessage& message) {

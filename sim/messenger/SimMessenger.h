@@ -931,6 +931,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::u16string DeliverSnippet(const std::u16string& sessionId, const std::u16string& package,
                                 bool onDisk);
   void HoldSnippetDownloads(bool hold) { holdSnippetDownloads_ = hold; }
+  // A bot's card from the one-to-one session of that bot ("messenger.DeliverBotCard"): the
+  // document (a plain file of sim/data/files) goes into the body as the backend stores it,
+  // "<robot>" + its bytes in base64 + "</robot>", in a kind-11 message that arrives as any
+  // other. Answers the message id, empty when the session is not a bot's or the file is not
+  // there.
+  std::u16string DeliverBotCard(const std::u16string& sessionId, const std::u16string& document);
 
  private:
   std::map<std::u16string, std::u16string> snippetSources_;  // message id -> data file
