@@ -1199,6 +1199,36 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     step->itemText = tokens[2].text;
+  } else if (head == "clicktext") {
+    // A window class and a button's text, both quoted and not empty.
+    const bool ok = tokens.size() == 2 && tokens[0].kind == Token::Kind::kText &&
+                    tokens[1].kind == Token::Kind::kText && !tokens[0].text.empty() &&
+                    !tokens[1].text.empty();
+    if (!ok) {
+      *error = "clicktext takes a window class and a button's text, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kClickText;
+    step->windowClass = tokens[0].text;
+    step->itemText = tokens[1].text;
+  } else if (head == "link") {
+    // A window class and a control's name, quoted and not empty, then the link's index.
+    long long index = -1;
+    std::string why;
+    const bool ok = tokens.size() == 3 && tokens[0].kind == Token::Kind::kText &&
+                    tokens[1].kind == Token::Kind::kText && !tokens[0].text.empty() &&
+                    !tokens[1].text.empty() && tokens[2].kind == Token::Kind::kWord &&
+                    ToInteger(tokens[2].word, &index, &why) && index >= 0 && index <= 0xFFFF;
+    if (!ok) {
+      *error =
+          "link takes a window class and a control's name, in quotes, and a link index "
+          "from 0 to 65535";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kLink;
+    step->windowClass = tokens[0].text;
+    step->control = tokens[1].text;
+    step->linkIndex = static_cast<int>(index);
   } else if (head == "drop") {
     // A window class, a control's name and one or more plain file names, all quoted; a name
     // never leaves the demo's folder.
@@ -1363,6 +1393,12 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kClickItem:
         if (hooks.clickItem) hooks.clickItem(step.windowClass, step.control, step.itemText);
+        break;
+      case ScriptStep::Kind::kClickText:
+        if (hooks.clickText) hooks.clickText(step.windowClass, step.itemText);
+        break;
+      case ScriptStep::Kind::kLink:
+        if (hooks.link) hooks.link(step.windowClass, step.control, step.linkIndex);
         break;
       case ScriptStep::Kind::kRightClick:
         if (hooks.rclick) hooks.rclick(step.windowClass, step.control);

@@ -13,6 +13,8 @@
 //   select "CLASS" "CONTROL" 5 9     the user drags over a rich edit: its selection from 5
 //                                    to 9, the caret at 9
 //   click "CLASS" "CONTROL"          the user puts the pointer on a control and clicks it
+//   clicktext "CLASS" "Reply"        the user clicks the first shown button whose text reads so
+//   link "CLASS" "CONTROL" 0         the user clicks a label's link of that index (from 0)
 //   maximize "CLASS"                 the user maximises the shown window of a class; restore
 //                                    "CLASS" gives it back its former size
 //
@@ -44,6 +46,8 @@ struct ScriptStep {
     kSelect,
     kClick,
     kClickItem,
+    kClickText,
+    kLink,
     kDrop,
     kRightClick,
     kWindowState,
@@ -60,7 +64,9 @@ struct ScriptStep {
   unsigned modifier = 0;              // of a chord: the virtual-key code of the key held
   std::u16string typed;               // of typing: the text
   std::u16string control;             // of a selection or a click: the control's name (a list's)
-  std::u16string itemText;            // of an item's click: a label text the item holds
+  std::u16string itemText;            // of an item's click: a label text the item holds;
+                                      // of a text's click: the button's text
+  int linkIndex = 0;                  // of a link's click: the link's index in its label
   std::vector<std::u16string> files;  // of a drop: plain names of files in sim/data/files
   long selStart = 0;                  // of a selection: where it starts and ends
   long selEnd = 0;
@@ -102,6 +108,13 @@ struct ScriptHooks {
   std::function<void(const std::u16string& windowClass, const std::u16string& list,
                      const std::u16string& text)>
       clickItem;
+  // The user clicks the first shown button of the first shown window of the class whose text
+  // reads the text.
+  std::function<void(const std::u16string& windowClass, const std::u16string& text)> clickText;
+  // The user clicks the link of that index in the first shown control of the name, as the
+  // label tells of a click on it (its "link" notification).
+  std::function<void(const std::u16string& windowClass, const std::u16string& control, int index)>
+      link;
   // The user drags the files (plain names in sim/data/files) from the shell and drops them
   // at the named control's centre, in the first shown window of the class.
   std::function<void(const std::u16string& windowClass, const std::u16string& control,

@@ -97,6 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           PTUI_FUZZ_CHECK(!step.windowClass.empty(),
                           "a maximise or restore names a window class: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kClickText:
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.itemText.empty(),
+                          "a text's click names a window class and a text: " + step.text);
+          break;
+        case sim::ScriptStep::Kind::kLink:
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty() &&
+                              step.linkIndex >= 0 && step.linkIndex <= 0xFFFF,
+                          "a link's click names a control and an index in range: " + step.text);
+          break;
         case sim::ScriptStep::Kind::kClickItem:
           PTUI_FUZZ_CHECK(
               !step.windowClass.empty() && !step.control.empty() && !step.itemText.empty(),

@@ -425,6 +425,22 @@ const BadScriptRow kBadRows[] = {
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
     {"an item's click with a bare word", "clickitem \"Wnd\" chat_list \"Starred\"",
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
+    {"a text's click on an empty text", "clicktext \"Wnd\" \"\"",
+     "line 1: clicktext takes a window class and a button's text, in quotes"},
+    {"a text's click with a bare word", "clicktext \"Wnd\" Reply",
+     "line 1: clicktext takes a window class and a button's text, in quotes"},
+    {"a link without its index", "link \"Wnd\" \"desc\"",
+     "line 1: link takes a window class and a control's name, in quotes, and a link index from "
+     "0 to 65535"},
+    {"a link before the first", "link \"Wnd\" \"desc\" -1",
+     "line 1: link takes a window class and a control's name, in quotes, and a link index from "
+     "0 to 65535"},
+    {"a link index past the range", "link \"Wnd\" \"desc\" 65536",
+     "line 1: link takes a window class and a control's name, in quotes, and a link index from "
+     "0 to 65535"},
+    {"a link index as text", "link \"Wnd\" \"desc\" \"0\"",
+     "line 1: link takes a window class and a control's name, in quotes, and a link index from "
+     "0 to 65535"},
     {"a selection without its end", "select \"Wnd\" \"re\" 1",
      "line 1: select takes a window class and a control's name in quotes and two positions "
      "from 0"},
@@ -556,7 +572,9 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                  "select \"ChatWnd\" \"rich_input\" 5 9\n"
                  "click \"ChatWnd\" \"btn_bold\"\n"
                  "clickitem \"ChatWnd\" \"chat_list\" \"Starred Messages\"\n"
-                 "rclick \"ChatWnd\" \"edit_header\"\n",
+                 "rclick \"ChatWnd\" \"edit_header\"\n"
+                 "clicktext \"ChatWnd\" \"Show issues\"\n"
+                 "link \"ChatWnd\" \"desc\" 0x2\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -580,13 +598,21 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
   hooks.rclick = [&](const std::u16string& window, const std::u16string& control) {
     seen.push_back("rclick " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 5u);
+  hooks.clickText = [&](const std::u16string& window, const std::u16string& text) {
+    seen.push_back("clicktext " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(text));
+  };
+  hooks.link = [&](const std::u16string& window, const std::u16string& control, int index) {
+    seen.push_back("link " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control) + " " +
+                   std::to_string(index));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 7u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
-                      "rclick ChatWnd edit_header"}));
+                      "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
+                      "link ChatWnd desc 2"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 5u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 7u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {
