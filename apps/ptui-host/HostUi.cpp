@@ -65,6 +65,23 @@ DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name) {
 }
 
 namespace {
+DuiLib::CControlUI* CALLBACK MatchButtonText(DuiLib::CControlUI* control, LPVOID data) {
+  return dynamic_cast<DuiLib::CButtonUI*>(control) &&
+                 control->GetText().View() == *static_cast<const std::u16string*>(data)
+             ? control
+             : nullptr;
+}
+}  // namespace
+
+DuiLib::CControlUI* FindShownButtonReading(HWND hwnd, const std::u16string& text) {
+  DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
+  DuiLib::CControlUI* root = pm ? pm->GetRoot() : nullptr;
+  return root ? root->FindControl(MatchButtonText, const_cast<std::u16string*>(&text),
+                                  UIFIND_VISIBLE)
+              : nullptr;
+}
+
+namespace {
 void FindLastShownNamedIn(DuiLib::CControlUI* control, const char16_t* name,
                           DuiLib::CControlUI*& found) {
   if (!control || !control->IsVisible()) return;

@@ -21,6 +21,8 @@ DuiLib::CPaintManagerUI* PaintManagerOf(HWND hwnd);
 DuiLib::CControlUI* FindNamed(HWND hwnd, const char16_t* name);
 // The first control of that name among the shown ones (several pages may hold one each).
 DuiLib::CControlUI* FindShownNamed(HWND hwnd, const char16_t* name);
+// The first shown button of the window whose text reads the text, in tree order; null when none.
+DuiLib::CControlUI* FindShownButtonReading(HWND hwnd, const std::u16string& text);
 // The last shown control of the name in the window's tree, in tree order; null when none.
 DuiLib::CControlUI* FindLastShownNamed(HWND hwnd, const char16_t* name);
 // Moves the pointer to the control's centre and clicks there (queued input, not pumped);

@@ -722,6 +722,41 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::Click(hwnd, x, y);
     pt::testing::PumpUntilIdle();
   };
+  // A button found by what it reads, clicked where it stands as the user does.
+  hooks.clickText = [](const std::u16string& windowClass, const std::u16string& text) {
+    pt::testing::PumpUntilIdle();
+    HWND window = ShownWindowOfClass(windowClass, "no click");
+    DuiLib::CControlUI* target = window ? host::FindShownButtonReading(window, text) : nullptr;
+    if (!target) {
+      if (window)
+        std::printf("no click: the window of class %s shows no button reading \"%s\"\n",
+                    pt::Utf16ToUtf8(windowClass).c_str(), pt::Utf16ToUtf8(text).c_str());
+      return;
+    }
+    BringIntoListView(target);
+    host::ClickControl(target->GetManager()->GetPaintWindow(), target);
+    pt::testing::PumpUntilIdle();
+  };
+  // What a click on a label's link sends: the label's "link" notification with the link's
+  // index, then the link message to its window. A link the label does not hold is no click.
+  hooks.link = [](const std::u16string& windowClass, const std::u16string& control, int index) {
+    pt::testing::PumpUntilIdle();
+    auto* label = static_cast<DuiLib::CLabelUI*>(
+        ControlOfWindow(windowClass, control, u"Label", "no link followed"));
+    if (!label) return;
+    if (index >= label->GetLinkCount()) {
+      std::printf("no link followed: %s holds %d links, none of index %d\n",
+                  pt::Utf16ToUtf8(control).c_str(), label->GetLinkCount(), index);
+      return;
+    }
+    DuiLib::CPaintManagerUI* pm = label->GetManager();
+    HWND hwnd = pm->GetPaintWindow();
+    const WPARAM self = reinterpret_cast<WPARAM>(label);
+    pm->SendNotify(label, DUI_MSGTYPE_LINK, static_cast<WPARAM>(index));
+    // The handlers may have destroyed the label and its window.
+    if (IsWindow(hwnd)) SendMessageW(hwnd, UIMSG_LINKCLICK, self, static_cast<LPARAM>(index));
+    pt::testing::PumpUntilIdle();
+  };
   size_t ran = script.Run(backend.Script(), hooks);
   pt::testing::PumpUntilIdle();
   reportSearch();
