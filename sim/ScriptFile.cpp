@@ -1068,6 +1068,15 @@ bool IsPictureName(std::string_view name) {
 // A dropped file is named as it stands in the demo's folder: no folders, nothing hidden.
 bool IsPlainFileName(const std::u16string& name) { return IsPictureName(pt::Utf16ToUtf8(name)); }
 
+// The first `count` tokens are quoted texts, none empty (a window class, a control's name, a
+// text the user looks for).
+bool LeadingTexts(const std::vector<Token>& tokens, size_t count) {
+  if (tokens.size() < count) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (tokens[i].kind != Token::Kind::kText || tokens[i].text.empty()) return false;
+  return true;
+}
+
 bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
   std::vector<Token> tokens;
   size_t end = 0;
@@ -1167,10 +1176,7 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->menuCommand = static_cast<unsigned>(command);
   } else if (head == "rclick") {
     // A window class and a control's name, both quoted and not empty.
-    const bool ok = tokens.size() == 2 && tokens[0].kind == Token::Kind::kText &&
-                    tokens[1].kind == Token::Kind::kText && !tokens[0].text.empty() &&
-                    !tokens[1].text.empty();
-    if (!ok) {
+    if (tokens.size() != 2 || !LeadingTexts(tokens, 2)) {
       *error = "rclick takes a window class and a control's name, in quotes";
       return false;
     }
@@ -1188,10 +1194,7 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->maximize = head == "maximize";
   } else if (head == "clickitem") {
     // A window class, a list's name and an item's label text, all quoted and not empty.
-    bool ok = tokens.size() == 3;
-    for (size_t i = 0; ok && i < tokens.size(); ++i)
-      ok = tokens[i].kind == Token::Kind::kText && !tokens[i].text.empty();
-    if (!ok) {
+    if (tokens.size() != 3 || !LeadingTexts(tokens, 3)) {
       *error = "clickitem takes a window class, a list's name and an item's text, in quotes";
       return false;
     }
@@ -1201,10 +1204,7 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->itemText = tokens[2].text;
   } else if (head == "clicktext") {
     // A window class and a button's text, both quoted and not empty.
-    const bool ok = tokens.size() == 2 && tokens[0].kind == Token::Kind::kText &&
-                    tokens[1].kind == Token::Kind::kText && !tokens[0].text.empty() &&
-                    !tokens[1].text.empty();
-    if (!ok) {
+    if (tokens.size() != 2 || !LeadingTexts(tokens, 2)) {
       *error = "clicktext takes a window class and a button's text, in quotes";
       return false;
     }
@@ -1215,9 +1215,8 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     // A window class and a control's name, quoted and not empty, then the link's index.
     long long index = -1;
     std::string why;
-    const bool ok = tokens.size() == 3 && tokens[0].kind == Token::Kind::kText &&
-                    tokens[1].kind == Token::Kind::kText && !tokens[0].text.empty() &&
-                    !tokens[1].text.empty() && tokens[2].kind == Token::Kind::kWord &&
+    const bool ok = tokens.size() == 3 && LeadingTexts(tokens, 2) &&
+                    tokens[2].kind == Token::Kind::kWord &&
                     ToInteger(tokens[2].word, &index, &why) && index >= 0 && index <= 0xFFFF;
     if (!ok) {
       *error =
