@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/RobotEchoUtility.h"
 #include "chat/items/bot/RobotCardMarkup.h"
 #include "host/IAppUtility.h"
 #include "vadorar/Convert.h"
@@ -16,36 +17,7 @@
 namespace pt::test {
 namespace {
 
-// Hands the payload back as it came (or a set answer), as a fresh allocation, and counts
-// what it handed out so a leak shows.
-class EchoUtility : public IAppUtility {
- public:
-  BOOL DecodeBuffer(const void* data, int length, char** out, int* outLength) override {
-    ++calls;
-    const std::string bytes =
-        answer ? *answer : std::string(static_cast<const char*>(data), static_cast<size_t>(length));
-    *out = nullptr;
-    *outLength = 0;
-    if (nullBuffer) return succeed;
-    // No terminating zero: the caller reads the buffer by its length.
-    *out = static_cast<char*>(std::malloc(bytes.size() + 1));
-    std::memcpy(*out, bytes.data(), bytes.size());
-    (*out)[bytes.size()] = '!';
-    *outLength = static_cast<int>(bytes.size());
-    return succeed;
-  }
-  BOOL DecodeQueryValue(const char*, std::string&, int) override { return FALSE; }
-  const WCHAR* GetEnvironmentText(int) override { return u""; }
-  HANDLE CreateZip(const WCHAR*, const WCHAR*) override { return nullptr; }
-  BOOL AddZipFile(HANDLE, const WCHAR*) override { return FALSE; }
-  void CloseZip(HANDLE) override {}
-  void RequestComponentDownloadUrl(int, std::u16string&) override {}
-
-  int calls = 0;
-  BOOL succeed = TRUE;
-  bool nullBuffer = false;
-  const std::string* answer = nullptr;
-};
+using EchoUtility = RobotEchoUtility;
 
 struct Decoded {
   bool ok;

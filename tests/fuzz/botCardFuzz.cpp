@@ -10,31 +10,13 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "chat/RobotEchoUtility.h"
 #include "chat/items/bot/RobotCardMarkup.h"
 #include "host/IAppUtility.h"
 #include "vadorar/Xml.h"
 #include "win32/Utf.h"
 
 namespace {
-
-class EchoUtility : public IAppUtility {
- public:
-  BOOL DecodeBuffer(const void* data, int length, char** out, int* outLength) override {
-    *out = nullptr;
-    *outLength = 0;
-    if (!data || length <= 0) return FALSE;
-    *out = static_cast<char*>(std::malloc(static_cast<size_t>(length)));
-    std::memcpy(*out, data, static_cast<size_t>(length));
-    *outLength = length;
-    return TRUE;
-  }
-  BOOL DecodeQueryValue(const char*, std::string&, int) override { return FALSE; }
-  const WCHAR* GetEnvironmentText(int) override { return u""; }
-  HANDLE CreateZip(const WCHAR*, const WCHAR*) override { return nullptr; }
-  BOOL AddZipFile(HANDLE, const WCHAR*) override { return FALSE; }
-  void CloseZip(HANDLE) override {}
-  void RequestComponentDownloadUrl(int, std::u16string&) override {}
-};
 
 // Converts a section; the budget is never overspent and plain text stays within it.
 void Section(const tinyxml2::XMLElement* element, const RobotSectionParams& params,
@@ -93,7 +75,7 @@ void Card(const Vrel::CStringW& document) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 256 * 1024) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  EchoUtility utility;
+  pt::test::RobotEchoUtility utility;
   Vrel::CStringW text;
   int kind = -1;
   const bool ok =
