@@ -286,9 +286,10 @@ TEST(RobotCardMarkupTest, TemplatesTitleColourAndFooters) {
   EXPECT_EQ(tags, u"{r}{a x}plain{/r}\n{f 1}{f 1}{b}{r}B{/r}{/b}{/f}{/f}");
   EXPECT_TRUE(html);
   footer = footer->NextSiblingElement("footer");
+  // A plain footer after joins the markup as a raw run.
   RobotCardMarkup::AppendFooter(footer, tags, html);
-  EXPECT_FALSE(html);
-  EXPECT_EQ(tags, u"{r}{a x}plain{/r}\n{f 1}{f 1}{b}{r}B{/r}{/b}{/f}{/f}\nlast");
+  EXPECT_TRUE(html);
+  EXPECT_EQ(tags, u"{r}{a x}plain{/r}\n{f 1}{f 1}{b}{r}B{/r}{/b}{/f}{/f}\n{f 1}{r}last{/r}{/f}");
   // A footer of more than 100 units is cut.
   tinyxml2::XMLDocument longDoc;
   longDoc.Parse(("<footer>" + std::string(150, 'f') + "</footer>").c_str());

@@ -372,23 +372,30 @@ void RobotCardMarkup::AppendFooter(const XMLElement* footer, Vrel::CStringW& tag
   const bool hasMarkup = ConvertElementToMarkup(footer, converted, kRobotFooterSection.font,
                                                 Vrel::CStringW(), kRobotFooterSection.budget);
   if (converted.IsEmpty()) return;
-  Vrel::CStringW joined;
-  if (!tags.IsEmpty()) {
-    // Earlier footers shown plain would turn into markup with this one: they stay raw text.
-    std::u16string earlier;
-    if (hasMarkup && !html) {
-      earlier = u"{r}";
-      AppendRaw(earlier, tags.View());
-      earlier += u"{/r}";
-    } else {
-      earlier = tags.View();
-    }
-    earlier += u'\n';
-    joined = Vrel::CStringW(earlier);
+  if (tags.IsEmpty()) {
+    tags = converted;
+    html = hasMarkup;
+    return;
   }
-  joined += converted;
-  tags = joined;
-  html = hasMarkup;
+  // Once the tags are markup they stay markup: footers shown plain before become raw text
+  // (once), and a plain footer after joins as a raw run, so no footer's text turns into
+  // markup and no markup shows as its tokens. Each footer is escaped at most once.
+  if (hasMarkup && !html) {
+    std::u16string earlier = u"{r}";
+    AppendRaw(earlier, tags.View());
+    earlier += u"{/r}";
+    tags = Vrel::CStringW(earlier);
+    html = true;
+  }
+  tags += u"\n";
+  if (html && !hasMarkup) {
+    std::u16string run = u"{f 1}{r}";
+    AppendRaw(run, converted.View());
+    run += u"{/r}{/f}";
+    tags += Vrel::CStringW(run);
+  } else {
+    tags += converted;
+  }
 }
 
 RobotAction ParseRobotAction(const Vrel::CStringW& onclick) {

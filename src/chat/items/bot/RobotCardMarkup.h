@@ -65,8 +65,8 @@ class RobotCardMarkup {
                                      const Vrel::CStringW& defaultColour, unsigned budget,
                                      unsigned* used = nullptr);
   // Converts a footer on its own and joins it to the text of "tags" (after a line feed when
-  // that has text); `html` follows the footer just converted. Text shown plain before is
-  // escaped when the joined text turns to markup.
+  // that has text); `html` follows the footer, except that tags once in markup stay markup
+  // (plain footers join them as raw runs).
   static void AppendFooter(const tinyxml2::XMLElement* footer, Vrel::CStringW& tags, bool& html);
 };
 
