@@ -298,6 +298,32 @@ TEST(RobotCardMarkupTest, TemplatesTitleColourAndFooters) {
   EXPECT_EQ(cut.GetLength(), 100);
 }
 
+TEST(RobotCardMarkupTest, IconsFootersAndButtonsAreFoundInTheFirstParagraphWhenThereIsOne) {
+  struct Case {
+    const char* xml;
+    const char* found;  // the src of the img found, or null
+  };
+  const Case cases[] = {
+      {"<title><p><img src=\"in-p\"/><label>T</label></p><img src=\"beside\"/></title>", "in-p"},
+      {"<title><p><label>T</label></p><img src=\"beside\"/></title>", nullptr},
+      {"<title><label>T</label><img src=\"direct\"/></title>", "direct"},
+      {"<title>text<img src=\"after-text\"/></title>", "after-text"},
+      {"<title>plain</title>", nullptr},
+  };
+  for (const Case& c : cases) {
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse(c.xml), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* img = FindRobotSectionElement(doc.RootElement(), "img");
+    if (!c.found) {
+      EXPECT_EQ(img, nullptr) << c.xml;
+    } else {
+      ASSERT_NE(img, nullptr) << c.xml;
+      EXPECT_STREQ(img->Attribute("src"), c.found);
+    }
+  }
+  EXPECT_EQ(FindRobotSectionElement(nullptr, "img"), nullptr);
+}
+
 TEST(RobotCardAction, TheThreeFormsAndWhatIsIgnored) {
   using K = RobotActionKind;
   using M = RobotHttpMethod;

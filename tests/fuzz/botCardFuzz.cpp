@@ -43,20 +43,18 @@ void Card(const Vrel::CStringW& document) {
   bool html = false;
   for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
     const std::string_view name = e->Name() ? e->Name() : "";
-    const tinyxml2::XMLElement* first = e->FirstChildElement();
-    const tinyxml2::XMLElement* holder =
-        first && std::string_view(first->Name()) == "p" ? first : e;
     if (name == "title") {
+      FindRobotSectionElement(e, "img");
       Section(e, kRobotTitleSection, RobotTitleDefaultColour(0x336699));
     } else if (name == "summary") {
       Section(e, kRobotSummarySection, Vrel::CStringW());
     } else if (name == "body") {
-      for (const auto* f = holder->FirstChildElement("footer"); f;
+      for (const auto* f = FindRobotSectionElement(e, "footer"); f;
            f = f->NextSiblingElement("footer"))
         RobotCardMarkup::AppendFooter(f, tags, html);
       Section(e, kRobotBodySection, Vrel::CStringW());
     } else if (name == "actions") {
-      for (const auto* b = holder->FirstChildElement("button"); b;
+      for (const auto* b = FindRobotSectionElement(e, "button"); b;
            b = b->NextSiblingElement("button")) {
         const char* onclick = b->Attribute("onclick");
         const RobotAction action =

@@ -330,6 +330,15 @@ void ParseRobotElementStyle(const XMLElement* element, bool& bold, bool& colourG
   }
 }
 
+const XMLElement* FindRobotSectionElement(const XMLElement* section, const char* name) {
+  if (!section || !name) return nullptr;
+  const tinyxml2::XMLNode* first = section->FirstChild();
+  const XMLElement* paragraph = first ? first->ToElement() : nullptr;
+  if (paragraph && paragraph->Name() && std::string_view(paragraph->Name()) == "p")
+    section = paragraph;
+  return section->FirstChildElement(name);
+}
+
 RobotCardTemplate FindRobotCardTemplate(std::u16string_view templateId) {
   struct Entry {
     std::u16string_view id;  // lower case

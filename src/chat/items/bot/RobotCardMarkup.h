@@ -33,6 +33,11 @@ void ParseRobotElementStyle(const tinyxml2::XMLElement* element, bool& bold, boo
 // The hex form ("#RRGGBB") of a colour name, any case; false for a name not in the table.
 bool RobotColourByName(std::u16string_view name, Vrel::CStringW& hex);
 
+// The first child named `name` (an "img", "footer" or "button") of the section or, when the
+// section's first child is a "p", of that "p" instead; null when there is none.
+const tinyxml2::XMLElement* FindRobotSectionElement(const tinyxml2::XMLElement* section,
+                                                    const char* name);
+
 // The card class and layout a template id selects (any case; anything else: the generic card).
 struct RobotCardTemplate {
   const char16_t* className;
