@@ -62,6 +62,14 @@ constexpr char kAddMessageData[] = R"json({
      "time": 1700001120000000},
     {"session": "alex@sim.local", "id": "a-bot", "sender": "alex@sim.local", "kind": 11,
      "body": "<card><b>Build</b> {{status}}</card>", "time": 1700001180000000},
+    {"session": "alex@sim.local", "id": "a-bot-text", "sender": "alex@sim.local", "kind": 11,
+     "body": "<robot>PG1lc3NhZ2U+QWxsIHF1aWV0IHRvZGF5PC9tZXNzYWdlPg==</robot>",
+     "time": 1700001181000000},
+    {"session": "alex@sim.local", "id": "a-bot-card", "sender": "alex@sim.local", "kind": 11,
+     "body": "<robot>PHRpdGxlPlN0YW5kdXA8L3RpdGxlPjxzdW1tYXJ5PlRvZGF5PC9zdW1tYXJ5Pg==</robot>",
+     "time": 1700001182000000},
+    {"session": "alex@sim.local", "id": "a-bot-bad", "sender": "alex@sim.local", "kind": 11,
+     "body": "<robot>not base64 !</robot>", "time": 1700001183000000},
     {"session": "alex@sim.local", "id": "a-card", "sender": "alex@sim.local", "kind": 14,
      "body": "card", "time": 1700001240000000},
     {"session": "alex@sim.local", "id": "a-preview", "sender": "alex@sim.local", "kind": 16,
@@ -335,6 +343,27 @@ TEST_F(AddMessageHandlerTest, ABotMessageShowsItsMarkupAsPlainText) {
   EXPECT_EQ(list->GetCount(), 1);
   EXPECT_EQ(handler->FindItem(kAlex, u"a-bot", list.get()), item);
   EXPECT_EQ(Add(Record(kAlex, u"a-bot")), nullptr);
+}
+
+TEST_F(AddMessageHandlerTest, ABotTextShowsItsDecodedTextAndOtherBotBodiesShowAsTheyCame) {
+  struct Case {
+    const WCHAR* id;
+    const WCHAR* shown;
+  };
+  const Case cases[] = {
+      {u"a-bot-text", u"All quiet today"},
+      // No card row is drawn yet: a card shows its body as it came.
+      {u"a-bot-card",
+       u"<robot>PHRpdGxlPlN0YW5kdXA8L3RpdGxlPjxzdW1tYXJ5PlRvZGF5PC9zdW1tYXJ5Pg==</robot>"},
+      {u"a-bot-bad", u"<robot>not base64 !</robot>"},
+  };
+  for (const Case& c : cases) {
+    auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, c.id)));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetBodyText(), c.shown);
+    EXPECT_EQ(text->GetMessageRecord().kind, 0u);
+    EXPECT_EQ(handler->FindItem(kAlex, c.id, list.get()), text);
+  }
 }
 
 TEST_F(AddMessageHandlerTest, AnUnsupportedCardShowsTheUpgradeTextWithTheSendersName) {

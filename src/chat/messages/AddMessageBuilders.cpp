@@ -16,6 +16,7 @@
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/items/VoiceMsgItemUI.h"
+#include "chat/items/bot/RobotCardMarkup.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -240,7 +241,16 @@ CMessageItemBase* CAddMessageHandler::BuildCodeSnippetItem(const ChatMessageInfo
 CMessageItemBase* CAddMessageHandler::BuildBotItem(const ChatMessageInfo& record,
                                                    DuiLib::CListUI* list, bool fromTop) {
   if (!GetChatSessionService() || !list) return nullptr;
-  // The client reads no bot markup: a bot message shows its text as written, plain.
+  Vrel::CStringW text;
+  int kind = kRobotBodyCard;
+  if (DecodeRobotMessageBody(record.bodyText, text, kind) && kind == kRobotBodyText) {
+    ChatMessageInfo plain = record;
+    plain.kind = 0;
+    plain.bodyText = text;
+    return ReAddAsText(plain, list, fromTop);
+  }
+  // A body that does not decode, and a card (no card row is drawn yet), show the body as it
+  // came.
   return ReAddAsText(record, list, fromTop);
 }
 
