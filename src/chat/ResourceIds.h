@@ -1008,32 +1008,32 @@ constexpr const WCHAR* kImageAppCardAttachmentDownload = u"robot_msg_attachment_
 // A section's footer: its icon, text and time.
 constexpr UINT kLayoutAppCardFooter = 11168;
 
+// ---- Texts the code snippet windows share ----
+// The windows' caption, their cancel buttons, the retry that a failed send or download puts on
+// the main button, and the wrap check box of the edit and preview windows.
+constexpr UINT kStringSnippetWindowCaption = 2032;
+constexpr UINT kStringSnippetCancel = 2024;
+constexpr UINT kStringSnippetRetry = 2035;
+constexpr UINT kStringSnippetWrap = 12917;
+
 // ---- The code snippet edit window ----
 constexpr UINT kLayoutCodeSnippetEdit = 11175;
-constexpr UINT kStringSnippetEditCaption = 2032;
 constexpr UINT kStringSnippetEditNewTitle = 12908;
 constexpr UINT kStringSnippetEditChangeTitle = 12920;
 constexpr UINT kStringSnippetEditCreate = 12912;
 constexpr UINT kStringSnippetEditSave = 2124;
-constexpr UINT kStringSnippetEditCancel = 2024;
 constexpr UINT kStringSnippetEditTitlePrompt = 12910;
-constexpr UINT kStringSnippetEditWrap = 12917;
 constexpr UINT kStringSnippetEditTooLong = 12919;
 constexpr UINT kStringSnippetEditFailed = 12537;
-constexpr UINT kStringSnippetEditRetry = 2035;
 constexpr UINT kStringSnippetEditRefused = 12690;
 
 // ---- The code snippet preview and download windows ----
 constexpr UINT kLayoutCodeSnippetPreview = 11176;
 constexpr UINT kLayoutCodeSnippetDownload = 11178;
-constexpr UINT kStringSnippetWindowCaption = 2032;
 constexpr UINT kStringSnippetDownloadTitle = 12914;
 constexpr UINT kStringSnippetDownloadTip = 12915;
-constexpr UINT kStringSnippetDownloadCancel = 2024;
 constexpr UINT kStringSnippetDownload = 2131;
-constexpr UINT kStringSnippetDownloadRetry = 2035;
 constexpr UINT kStringSnippetDownloadFailed = 12538;
-constexpr UINT kStringSnippetWrap = 12917;
 constexpr UINT kStringSnippetDone = 2105;
 
 // ---- App card action buttons and dropdown ----

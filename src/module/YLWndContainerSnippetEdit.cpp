@@ -40,7 +40,7 @@ void CYLWndContainer::ShowCodeSnippetEditWnd(
   window->SetMode(mode);
   if (owner && !::IsWindow(owner)) owner = nullptr;
   HWND hwnd =
-      window->Create(owner, module_res::Text(chat_res::kStringSnippetEditCaption).GetString(),
+      window->Create(owner, module_res::Text(chat_res::kStringSnippetWindowCaption).GetString(),
                      kSnippetEditStyle, 0, 0, 0, 0, 0);
   if (!hwnd) {
     DestroyCodeSnippetEditWnd();

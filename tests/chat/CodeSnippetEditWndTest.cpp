@@ -321,7 +321,7 @@ TEST_F(CodeSnippetEditWndTest, CancelAfterAFailedSendKeepsTheBuiltPackage) {
   EXPECT_EQ(Str(Api::ErrorLabel(*window)->GetText()),
             std::u16string(module_res::Text(chat_res::kStringSnippetEditFailed).GetString()));
   EXPECT_EQ(Str(Api::CreateButton(*window)->GetText()),
-            std::u16string(module_res::Text(chat_res::kStringSnippetEditRetry).GetString()));
+            std::u16string(module_res::Text(chat_res::kStringSnippetRetry).GetString()));
   const std::u16string package(window->GetPackagePath().GetString());
   ASSERT_FALSE(package.empty());
   EXPECT_NE(::GetFileAttributesW(package.c_str()), INVALID_FILE_ATTRIBUTES);

@@ -121,7 +121,7 @@ class CodeSnippetWindowsTest : public pt::test::SourceCodeEditFixture {
     EXPECT_EQ(Utf8(Control(wnd, u"lb_error")->GetText()),
               Utf8(module_res::Text(chat_res::kStringSnippetDownloadFailed)));
     EXPECT_EQ(Utf8(Control(wnd, u"btn_download")->GetText()),
-              Utf8(module_res::Text(chat_res::kStringSnippetDownloadRetry)));
+              Utf8(module_res::Text(chat_res::kStringSnippetRetry)));
     EXPECT_FALSE(Control(wnd, u"progress_upload")->IsVisible());
     EXPECT_TRUE(Control(wnd, u"btn_download")->IsEnabled());
   }

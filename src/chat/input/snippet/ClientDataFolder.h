@@ -6,5 +6,3 @@
 
 // Empty when the folder is unknown, so that no caller builds a path from the root.
 Vrel::CStringW GetUserDataDir();
-// Its earlier name, still used by code written against it.
-inline Vrel::CStringW GetClientDataFolder() { return GetUserDataDir(); }

@@ -106,8 +106,7 @@ void CCodeSnippetDownloadWnd::InitControls() {
   if (m_pWindowTitle)
     m_pWindowTitle->SetText(module_res::Text(chat_res::kStringSnippetDownloadTitle));
   if (m_pTipLabel) m_pTipLabel->SetText(module_res::Text(chat_res::kStringSnippetDownloadTip));
-  if (m_pCancelButton)
-    m_pCancelButton->SetText(module_res::Text(chat_res::kStringSnippetDownloadCancel));
+  if (m_pCancelButton) m_pCancelButton->SetText(module_res::Text(chat_res::kStringSnippetCancel));
   if (m_pDownloadButton)
     m_pDownloadButton->SetText(module_res::Text(chat_res::kStringSnippetDownload));
   if (m_pErrorLabel)
@@ -123,7 +122,7 @@ void CCodeSnippetDownloadWnd::ShowErrorState() {
   if (m_pProgressBar) m_pProgressBar->SetVisible(false);
   if (m_pErrorRow) m_pErrorRow->SetVisible(true);
   if (m_pDownloadButton)
-    m_pDownloadButton->SetText(module_res::Text(chat_res::kStringSnippetDownloadRetry));
+    m_pDownloadButton->SetText(module_res::Text(chat_res::kStringSnippetRetry));
   FitHeight();
 }
 

@@ -152,10 +152,10 @@ void CCodeSnippetEditWnd::InitControls() {
     if (CSourceCodeEditWnd* native = m_editor->GetEditorWindow()) native->SetCornerSize(4, 4);
   }
   if (m_wrapCheck) {
-    m_wrapCheck->SetText(module_res::Text(chat_res::kStringSnippetEditWrap));
+    m_wrapCheck->SetText(module_res::Text(chat_res::kStringSnippetWrap));
     m_wrapCheck->SetCheck(true, false);
   }
-  if (m_cancelButton) m_cancelButton->SetText(module_res::Text(chat_res::kStringSnippetEditCancel));
+  if (m_cancelButton) m_cancelButton->SetText(module_res::Text(chat_res::kStringSnippetCancel));
   FillLanguageList();
 }
 
@@ -335,7 +335,7 @@ void CCodeSnippetEditWnd::HideError() {
 
 void CCodeSnippetEditWnd::ShowSendFailed() {
   ShowError(module_res::Text(chat_res::kStringSnippetEditFailed));
-  if (m_createButton) m_createButton->SetText(module_res::Text(chat_res::kStringSnippetEditRetry));
+  if (m_createButton) m_createButton->SetText(module_res::Text(chat_res::kStringSnippetRetry));
 }
 
 void CCodeSnippetEditWnd::ResetError() {
