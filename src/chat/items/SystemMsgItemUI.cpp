@@ -309,6 +309,8 @@ void CSystemMsgItemUI::FollowNoticeLink(const Vrel::CStringW& content) {
   }
   const NoticeLinkTarget target = ParseNoticeLink(view);
   if (target.word != kNoticeWordPin && target.word != kNoticeWordUnpin) return;
+  // Without a time the record names no message: there is nowhere to jump.
+  if (target.number == 0) return;
   IPTUIChatManager* chat = GetPTUIChatManager();
   ISessionHost* host = chat ? chat->GetSessionHost(m_sessionId.GetString()) : nullptr;
   if (!host) return;
