@@ -131,12 +131,15 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
   for (int i = 0; i < list->GetCount(); ++i) {
     DuiLib::CControlUI* row = list->GetItemAt(i);
     if (!row) continue;
-    // What the row shows is its line label's text: a message's line, a notice's text or a
-    // link's; a row without one shows its own text.
+    // What the row shows is its line label's text: a message's line, a notice's text (in its
+    // plain or its link label, whichever shows) or a link's; a row without one shows its own
+    // text.
     auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
     DuiLib::CControlUI* line = nullptr;
-    for (const WCHAR* name : {u"lb_item_line", u"lb_systemMsg", u"lb_systemlink"}) {
-      if (container && !line) line = container->FindSubControl(name);
+    for (const WCHAR* name :
+         {u"lb_item_line", u"lb_systemMsg", u"link_sys_msg", u"lb_systemlink"}) {
+      DuiLib::CControlUI* found = container ? container->FindSubControl(name) : nullptr;
+      if (found && (!line || (!line->IsVisible() && found->IsVisible()))) line = found;
     }
     std::string label = Utf8(line ? line->GetText() : row->GetText());
     // A row with its own header names the sender and the time there, the line the rest.

@@ -84,7 +84,7 @@ TEST_F(MessagePageSampleTest, TheTwoChatsHoldEveryKindThePageTellsApart) {
       {"an admin", kPageDesign, u"dt-n25", 25},
       {"posting rules", kPageDesign, u"dt-n26", 26},
       {"a pin", kPageDesign, u"dt-n27", 27},
-      {"the description", kPageDesign, u"dt-n28", 28},
+      {"a pending contact request", kPageDesign, u"dt-n28", 28},
       {"one member notice", kPageDesign, u"dt-70", 70},
       {"two member notices", kPageDesign, u"dt-71", 71},
       {"a link preview's update", kPageDesign, u"dt-preview", 16},
