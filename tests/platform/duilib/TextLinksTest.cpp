@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "duilib/UIlib.h"
+#include "platform/duilib/RichEditTestWindow.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -27,60 +28,32 @@ constexpr const char16_t* kTextLinksLayout =
     u"text=\"See {a pin_msg 5}one{/a} and {a unpin_msg 7}two{/a}\"/>"
     u"</VerticalLayout></Window>";
 
-class CTextLinksWindow : public CWindowWnd, public INotifyUI {
- public:
-  explicit CTextLinksWindow(std::vector<std::string>& log) : m_log(log) {}
-  LPCTSTR GetWindowClassName() const override { return u"TextLinksTestWindow"; }
-  void Notify(TNotifyUI& msg) override {
-    if (msg.sType != DUI_MSGTYPE_LINK) return;
-    auto* text = static_cast<CTextUI*>(msg.pSender->GetInterface(u"Text"));
-    m_log.push_back(
-        std::to_string(msg.wParam) + " " +
-        (text ? pt::Utf16ToUtf8(text->GetLinkContent(static_cast<int>(msg.wParam)).View())
-              : std::string("?")));
+// The links the window heard of, as "index target".
+std::vector<std::string> FollowedLinks(const pt::test::CRichEditTestWindow& window, CTextUI* text) {
+  std::vector<std::string> out;
+  for (const std::string& line : window.log) {
+    if (line.rfind("link txt ", 0) != 0) continue;
+    const int index = std::stoi(line.substr(9));
+    out.push_back(std::to_string(index) + " " +
+                  pt::Utf16ToUtf8(text->GetLinkContent(index).View()));
   }
-  CPaintManagerUI pm;
-
- protected:
-  LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override {
-    if (uMsg == WM_CREATE) {
-      pm.Init(m_hWnd);
-      CDialogBuilder builder;
-      CControlUI* root = builder.Create(kTextLinksLayout, nullptr, nullptr, &pm);
-      if (!root) return -1;
-      pm.AttachDialog(root);
-      pm.AddNotifier(this);
-      return 0;
-    }
-    LRESULT lRes = 0;
-    if (pm.MessageHandler(uMsg, wParam, lParam, lRes)) return lRes;
-    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
-  }
-  void OnFinalMessage(HWND) override { delete this; }
-
- private:
-  std::vector<std::string>& m_log;
-};
+  return out;
+}
 
 class TextLinks : public pt::testing::DesktopFixture {
  protected:
   void SetUp() override {
     DesktopFixture::SetUp();
     pt::testing::UseFixedMetrics(true);
+    window_ = std::make_unique<pt::test::CRichEditTestWindow>(kTextLinksLayout);
   }
   void TearDown() override {
+    if (window_ && window_->GetHWND()) DestroyWindow(window_->GetHWND());
+    window_.reset();
     pt::testing::UseFixedMetrics(false);
     DesktopFixture::TearDown();
   }
-  HWND Open() {
-    window_ = new CTextLinksWindow(log_);
-    HWND hwnd = window_->Create(nullptr, u"text", WS_POPUP, 0, 0, 0, 300, 120);
-    if (!hwnd) return nullptr;
-    window_->ShowWindow(true);
-    UiPump();
-    return hwnd;
-  }
-  CTextUI* Text() { return static_cast<CTextUI*>(window_->pm.FindControl(u"txt")); }
+  CTextUI* Text() { return window_->Find<CTextUI>(u"txt"); }
   std::vector<RECT> LinkAreas() {
     CTextUI* text = Text();
     RECT rc = text->GetPos();
@@ -99,15 +72,15 @@ class TextLinks : public pt::testing::DesktopFixture {
     UiPump();
   }
 
-  std::vector<std::string> log_;
-  CTextLinksWindow* window_ = nullptr;
+  std::unique_ptr<pt::test::CRichEditTestWindow> window_;
 };
 
 }  // namespace
 
 TEST_F(TextLinks, EachLinkSendsItsIndexAndOnlyWhileEnabled) {
-  HWND hwnd = Open();
+  HWND hwnd = window_->Open();
   ASSERT_NE(hwnd, nullptr);
+  UiPump();
   ASSERT_TRUE(Text()->IsShowHtml()) << "running text is always markup";
   const std::vector<RECT> links = LinkAreas();
   ASSERT_EQ(links.size(), 2u);
@@ -115,19 +88,19 @@ TEST_F(TextLinks, EachLinkSendsItsIndexAndOnlyWhileEnabled) {
 
   Click(hwnd, links[1]);
   Click(hwnd, links[0]);
-  EXPECT_EQ(log_, (std::vector<std::string>{"1 unpin_msg 7", "0 pin_msg 5"}));
+  EXPECT_EQ(FollowedLinks(*window_, Text()),
+            (std::vector<std::string>{"1 unpin_msg 7", "0 pin_msg 5"}));
 
-  log_.clear();
+  window_->log.clear();
   Text()->SetEnabled(false);
   Click(hwnd, links[0]);
-  EXPECT_TRUE(log_.empty()) << "a disabled control's links do not act";
+  EXPECT_TRUE(FollowedLinks(*window_, Text()).empty()) << "a disabled control's links do not act";
   Text()->SetEnabled(true);
   Click(hwnd, links[0]);
-  EXPECT_EQ(log_, (std::vector<std::string>{"0 pin_msg 5"}));
+  EXPECT_EQ(FollowedLinks(*window_, Text()), (std::vector<std::string>{"0 pin_msg 5"}));
 
   EXPECT_EQ(Text()->GetLinkContent(-1), u"");
   EXPECT_EQ(Text()->GetLinkContent(2), u"");
-  DestroyWindow(hwnd);
 }
 
 TEST(TextMeasure, NewGetTextSizeWrapsWithinItsLimitAndIgnoresAlignment) {
