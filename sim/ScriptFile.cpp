@@ -456,6 +456,47 @@ struct RecordFields<tagMfaRecord> {
   }
 };
 
+// A message of the session as the data set writes one: the same keys, the plain ones a
+// script needs for one arriving row (its session and id come from the step itself).
+template <>
+struct RecordFields<SimMessageData> {
+  static const std::vector<FieldDef<SimMessageData>>& Get() {
+    using R = SimMessageData;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("sender", &R::sender),
+        Field("body", &R::body),
+        Field("kind", &R::kind),
+        {"state",
+         [](R& record, const Token& token, std::string* error) {
+           int state = 0;
+           if (!ReadValue(token.fieldIsText ? nullptr : &token.fieldWord,
+                          token.fieldIsText ? &token.text : nullptr, &state, error))
+             return false;
+           record.state = state;
+           return true;
+         }},
+        Field("linkedId", &R::linkedId),
+        Field("auxText", &R::auxText),
+        Field("auxTime", &R::auxTime),
+        Field("auxValue", &R::auxValue),
+        Field("auxValue2", &R::auxValue2),
+        Field("localPath", &R::localPath),
+        Field("localState", &R::localState),
+        Field("mediaState", &R::mediaState),
+        Field("voiceValue", &R::voiceValue),
+        Field("voiceFile", &R::voiceFile),
+        Field("fileName", &R::fileName),
+        Field("fileNameValue", &R::fileNameValue),
+        Field("gifId", &R::gifId),
+        Field("previewFile", &R::previewFile),
+        Field("silent", &R::silent),
+        Field("starred", &R::starred),
+        Field("allowsRichText", &R::allowsRichText),
+        Field("overridesMute", &R::overridesMute)};
+    return fields;
+  }
+};
+
 template <>
 struct RecordFields<SimSecondFactorConfig> {
   static const std::vector<FieldDef<SimSecondFactorConfig>>& Get() {
@@ -691,6 +732,7 @@ const std::vector<Command>& Commands() {
       {"app.SignOut", Bind(&SimScript::SignOut)},
       {"messenger.DeliverMessage", Bind(&SimScript::DeliverMessage)},
       {"messenger.DeliverSessionMessage", Bind(&SimScript::DeliverSessionMessage)},
+      {"messenger.DeliverSessionRecord", Bind(&SimScript::DeliverSessionRecord)},
       {"messenger.DeliverQuietMessage", Bind(&SimScript::DeliverQuietMessage)},
       {"messenger.DeliverSkippedMessage", Bind(&SimScript::DeliverSkippedMessage)},
       {"messenger.DeliverMention", Bind(&SimScript::DeliverMention)},

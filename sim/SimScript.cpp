@@ -759,6 +759,11 @@ std::u16string SimScript::DeliverSkippedMessage(std::u16string sessionId, std::u
                                                  {0, true, {}, 0, {}, {}});
 }
 
+std::u16string SimScript::DeliverSessionRecord(std::u16string sessionId,
+                                               sim::SimMessageData record) {
+  return host_.Messenger().DeliverSessionRecord(sessionId, std::move(record));
+}
+
 // ---- a new message in the open chat ----
 
 std::u16string SimScript::DeliverMention(std::u16string sessionId, std::u16string senderJid,

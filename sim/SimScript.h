@@ -16,6 +16,7 @@
 #include "host/MessengerRecords.h"
 #include "host/MfaRecord.h"
 #include "sim/SimSecondFactor.h"
+#include "sim/messenger/SimMessengerData.h"
 #include "win32/WinTypes.h"
 
 namespace sim {
@@ -48,6 +49,12 @@ class SimScript {
                                      std::u16string text);
   std::u16string DeliverSkippedMessage(std::u16string sessionId, std::u16string senderJid,
                                        std::u16string text);
+  // One message with the data set's message fields ("messenger.DeliverSessionRecord"
+  // "<session>" {field=value ...}): its files staged as the data set stages them, arriving
+  // as DeliverSessionMessage's do. Without a sender it comes from the session itself (a
+  // buddy's chat: the buddy); the user's own arrives read, with its send state. Answers the
+  // new id, empty for an unknown session or sender.
+  std::u16string DeliverSessionRecord(std::u16string sessionId, sim::SimMessageData record);
   // ---- a new message in the open chat ----
   // A member's message whose whole text mentions `mentionedJid`, everyone when it is the
   // session's own id ("messenger.DeliverMention"); its id, empty as DeliverSessionMessage.

@@ -155,6 +155,34 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
 
 }  // namespace
 
+std::u16string SimMessenger::DeliverSessionRecord(const std::u16string& sessionId,
+                                                  SimMessageData record) {
+  if (!FindSimSession(sessionId)) return {};
+  if (record.sender.empty()) record.sender = sessionId;
+  // The data set's file names are plain names of sim/data/files; anything else could reach
+  // outside the data folder.
+  if (!record.voiceFile.empty() && !IsPlainFileName(record.voiceFile)) return {};
+  if (!record.previewFile.empty() && !IsPlainFileName(record.previewFile)) return {};
+  const bool own = record.sender == selfJid_;
+  // An arrival is unread unless it is the user's own (sent from another device).
+  record.read = own;
+  record.session = sessionId;
+  record.id = NextMessageId();
+  const std::u16string messageId = record.id;
+  const std::u16string senderJid = record.sender;
+  Post(
+      [this, sessionId, record] {
+        SimSession* session = FindSimSession(sessionId);
+        if (!session) return;
+        SimMessageData arrived = record;
+        arrived.time = NextTime();
+        const SimBuddy* sender = FindBuddy(arrived.sender);
+        session->Append(MessageOf(arrived, sender ? sender->screenName : arrived.sender, selfJid_));
+      },
+      ArrivalOps(sessionId, senderJid, messageId));
+  return messageId;
+}
+
 SimMessenger::SimMessenger(const SimMessengerData& data)
     : state_(data.state), alive_(std::make_shared<bool>(true)) {
   for (const SimDownloadData& d : data.downloads) downloadTable_[d.address] = d;

@@ -670,6 +670,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::u16string DeliverSessionMessage(const std::u16string& sessionId,
                                        const std::u16string& senderJid, const std::u16string& text,
                                        ArrivalOptions options);
+  // One message written with the data set's message fields ("messenger.DeliverSessionRecord"):
+  // staged as the data set's messages are, arriving as DeliverSessionMessage's. An empty
+  // sender is the session itself; the user's own message arrives read.
+  std::u16string DeliverSessionRecord(const std::u16string& sessionId, SimMessageData record);
   // A reply in the thread of `parentId` ("messenger.DeliverThreadReply"), delivered whether
   // or not the client has the parent.
   std::u16string DeliverThreadReply(const std::u16string& sessionId,
