@@ -206,6 +206,24 @@ TEST_F(SystemNoticeRowTest, TheTextLineHasItsMinimumAndTheDateLineItsOwnHeight) 
   }
 }
 
+TEST_F(SystemNoticeRowTest, OnlyANewWidthOrTextMeasuresTheTextAgain) {
+  CSystemMsgItemUI* row = Add(u"Bo renamed the chat", 20, 1);
+  ASSERT_NE(row, nullptr);
+  const int oneLine = row->GetFixedHeight();
+  const std::u16string longText(600, u'w');
+  // The label's text grows behind the row's back and the row is made taller: the same width
+  // measures nothing.
+  row->GetTextControl()->SetText(longText.c_str());
+  row->SetFixedHeight(oneLine + 10);
+  window->Layout();
+  EXPECT_EQ(row->GetFixedHeight(), oneLine + 10);
+  // The row's own text measures at once.
+  row->SetText(longText.c_str());
+  EXPECT_GT(row->GetFixedHeight(), oneLine + 10);
+  row->SetText(u"short again");
+  EXPECT_EQ(row->GetFixedHeight(), oneLine);
+}
+
 TEST_F(SystemNoticeRowTest, ALinkNoticeShowsInTheLinkLabelAndCopiesWithoutMarkup) {
   CSystemMsgItemUI* row = Add(u"{a pin_msg 5}here{/a} now");
   ASSERT_NE(row, nullptr);
@@ -216,6 +234,11 @@ TEST_F(SystemNoticeRowTest, ALinkNoticeShowsInTheLinkLabelAndCopiesWithoutMarkup
   EXPECT_TRUE(row->GetTextControl()->IsVisible());
   EXPECT_EQ(NoticeU8(row->GetText()), "here now\r\n");
   EXPECT_EQ(NoticeU8(row->GetAccDisplayName()), "here now\r\n");
+
+  // A hostile text: every "{" opens markup that never closes.
+  CSystemMsgItemUI* openers = Add(std::u16string(100000, u'{'));
+  ASSERT_NE(openers, nullptr);
+  EXPECT_EQ(NoticeU8(openers->GetText()), "\r\n");
 
   CSystemMsgItemUI* plain = Add(u"Bo {b}left{/b}", 20, 1);
   ASSERT_NE(plain, nullptr);

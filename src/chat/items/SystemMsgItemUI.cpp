@@ -135,6 +135,7 @@ void CSystemMsgItemUI::FindParts() {
 
 void CSystemMsgItemUI::DoInit() {
   CMessageItemBase::DoInit();
+  m_measuredWidth = -1;
   FindParts();
   SetFixedHeight(kSystemMsgItemHeight);
 }
@@ -171,9 +172,14 @@ SIZE CSystemMsgItemUI::MeasureText(int width) const {
   return {text.cx + pad.left + pad.right, text.cy + pad.top + pad.bottom};
 }
 
+// Only a new width, text or look measures the text again: the row's own height change
+// comes back here at the same width.
 bool CSystemMsgItemUI::OnRowSize(void*) {
   const RECT& rc = GetPos();
-  const SIZE size = MeasureText(rc.right - rc.left);
+  const int width = rc.right - rc.left;
+  if (width == m_measuredWidth) return true;
+  m_measuredWidth = width;
+  const SIZE size = MeasureText(width);
   int line = std::max<int>(ToLogic(size.cy), kNoticeMinLineHeight);
   if (m_styleKind == kStyleDateLine) line = kNoticeDateLineHeight;
   if (DuiLib::CLabelUI* label = GetTextControl()) label->SetFixedWidth(ToLogic(size.cx));
@@ -191,8 +197,12 @@ DuiLib::CLabelUI* CSystemMsgItemUI::GetTextControl() const {
 
 void CSystemMsgItemUI::SetText(LPCTSTR text) {
   m_text = text ? text : u"";
+  m_measuredWidth = -1;
   if (DuiLib::CLabelUI* label = GetTextControl()) {
     label->SetText(m_text.GetString());
+    // A row already laid out fits its new text now; a new row does at its first layout.
+    const RECT& rc = GetPos();
+    if (rc.right > rc.left) OnRowSize(nullptr);
     return;
   }
   // A row made without its layout still shows a plain notice, on the line every row can
@@ -207,6 +217,7 @@ Vrel::CStringW CSystemMsgItemUI::GetDisplayText() const {
 
 void CSystemMsgItemUI::ApplyNoticeStyle(int messageType, int styleValue) {
   m_noticeType = messageType;
+  m_measuredWidth = -1;
   if (messageType == kTypePendingContact) {
     EnterLinkMode();
     if (!m_pLinkLabel) return;
@@ -226,17 +237,20 @@ void CSystemMsgItemUI::ApplyNoticeStyle(int messageType, int styleValue) {
 
 void CSystemMsgItemUI::SetStyleKind(int kind) {
   m_styleKind = kind;
+  m_measuredWidth = -1;
   if (DuiLib::CLabelUI* label = GetTextControl()) label->SetBkImage(u"");
 }
 
 void CSystemMsgItemUI::EnterLinkMode() {
   m_linkMode = 1;
+  m_measuredWidth = -1;
   FindParts();
   if (m_pLinkLabel) m_pLinkLabel->SetVisible(true);
   if (m_pPlainLabel) m_pPlainLabel->SetVisible(false);
 }
 
 void CSystemMsgItemUI::UpdateLayout() {
+  m_measuredWidth = -1;
   SetFixedWidth(0);
   SetFixedHeight(kSystemMsgItemHeight);
   if (DuiLib::CLabelUI* label = GetTextControl()) label->SetFixedWidth(0);

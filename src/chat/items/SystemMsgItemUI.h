@@ -91,6 +91,8 @@ class CSystemMsgItemUI : public CMessageItemBase {
   uint8_t m_linkMode = 0;
   bool m_textSelected = false;
   bool m_partsFound = false;
+  // The row width the text was last measured at; -1 when the text or its look changed since.
+  int m_measuredWidth = -1;
   Vrel::CStringW m_sessionId;
   Vrel::CStringW m_messageId;
   // The text as set: shown by the row's own line when its layout has no label.
