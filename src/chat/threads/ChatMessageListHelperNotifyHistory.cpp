@@ -80,8 +80,7 @@ void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONG
     const int kind = item->GetItemType();
     if (kind == CMessageItemBase::kItemNotice && item->GetMessageSortTime() > upTo) break;
     auto* notice = dynamic_cast<CSystemMsgItemUI*>(item);
-    if (kind == CMessageItemBase::kItemNotice && notice &&
-        notice->IsDateLine())
+    if (kind == CMessageItemBase::kItemNotice && notice && notice->IsDateLine())
       dateLines.push_back(item);
   }
   if (GetItemBuilder()->RemoveLeadingItems(list, leaving)) {
