@@ -22,9 +22,6 @@ constexpr int kNoticeMinLineHeight = 24;
 constexpr int kNoticeDateLineHeight = 20;
 // The page jumps to a located message for this reason.
 constexpr int kNoticeJumpReason = 4;
-// An event some hosts raise when a row's window regains its input; it refreshes the link's
-// state like the pointer and focus events.
-constexpr int kNoticeRefreshEvent = 29;
 
 constexpr RECT kPendingContactPadding = {20, 16, 16, 20};
 constexpr DWORD kPendingContactTextColor = 0x8F040413;
@@ -154,8 +151,7 @@ void CSystemMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
     case DuiLib::UIEVENT_MOUSELEAVE:
     case DuiLib::UIEVENT_MOUSEENTER:
     case DuiLib::UIEVENT_KILLFOCUS:
-    case DuiLib::UIEVENT_SETFOCUS:
-    case kNoticeRefreshEvent: UpdateLinkEnabled(event.Type); break;
+    case DuiLib::UIEVENT_SETFOCUS: UpdateLinkEnabled(event.Type); break;
     default: break;
   }
   CMessageItemBase::DoEvent(event);
