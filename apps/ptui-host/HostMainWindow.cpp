@@ -131,11 +131,12 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
   for (int i = 0; i < list->GetCount(); ++i) {
     DuiLib::CControlUI* row = list->GetItemAt(i);
     if (!row) continue;
-    // What the row shows is its line label's text: a message's line, a notice's text or a
-    // link's; a row without one shows its own text.
+    // What the row shows is its line label's text: a message's line, a notice's text, a
+    // link's or the outdated-messages sentence; a row without one shows its own text.
     auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
     DuiLib::CControlUI* line = nullptr;
-    for (const WCHAR* name : {u"lb_item_line", u"lb_systemMsg", u"lb_systemlink"}) {
+    for (const WCHAR* name :
+         {u"lb_item_line", u"lb_systemMsg", u"lb_systemlink", u"lb_outdated_info"}) {
       if (container && !line) line = container->FindSubControl(name);
     }
     std::string label = Utf8(line ? line->GetText() : row->GetText());

@@ -84,14 +84,20 @@ DuiLib::CControlUI* ControlOfWindow(const std::u16string& windowClass, const std
 
 // A control scrolled out of its list's view is scrolled back in before a click, as a user
 // scrolls to what they click: only when its centre lies outside the list.
+// A row wholly out of view keeps its parts where they last stood: its own place counts then.
 void BringIntoListView(DuiLib::CControlUI* target) {
   DuiLib::CListUI* list = nullptr;
+  DuiLib::CControlUI* row = target;
   for (DuiLib::CControlUI* up = target ? target->GetParent() : nullptr; up && !list;
-       up = up->GetParent())
+       up = up->GetParent()) {
     list = dynamic_cast<DuiLib::CListUI*>(up);
+    if (!list && !dynamic_cast<DuiLib::CListUI*>(up->GetParent())) row = up;
+  }
   if (!list) return;
   const RECT view = list->GetPos();
-  const RECT rc = target->GetPos();
+  const RECT placed = row->GetPos();
+  const bool rowOutOfView = placed.bottom <= view.top || placed.top >= view.bottom;
+  const RECT rc = rowOutOfView ? placed : target->GetPos();
   const int centre = (rc.top + rc.bottom) / 2;
   if (centre >= view.top && centre < view.bottom) return;
   SIZE pos = list->GetScrollPos();
@@ -511,6 +517,12 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
           std::printf("    templates %s\n", line.c_str());
     }
     if (name == "card-link-menu") host::PrintAppCardMenu();
+    // The tip window the outdated-messages row's information button opens.
+    if (name == "outdated-tip") {
+      HWND tip = FindWindowW(u"TKCOutdatedMessagesTipsWndClass", nullptr);
+      std::printf("outdated tip window: %s\n",
+                  tip && IsWindowVisible(tip) ? "shown" : "not shown");
+    }
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row
@@ -607,6 +619,18 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (!edit) return;
     // As a drag from start to end leaves it: the anchor at start, the caret at end.
     edit->SetSel(start, end);
+    pt::testing::PumpUntilIdle();
+  };
+  // The pointer onto the control's centre, left there: the control hears it come, and the
+  // control it was over before hears it go.
+  hooks.hover = [](const std::u16string& windowClass, const std::u16string& control) {
+    pt::testing::PumpUntilIdle();
+    DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no hover");
+    if (!target) return;
+    BringIntoListView(target);
+    const RECT rc = target->GetPos();
+    pt::testing::MoveMouse(target->GetManager()->GetPaintWindow(), (rc.left + rc.right) / 2,
+                           (rc.top + rc.bottom) / 2);
     pt::testing::PumpUntilIdle();
   };
   hooks.click = [&backend](const std::u16string& windowClass, const std::u16string& control) {
