@@ -520,8 +520,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // The tip window the outdated-messages row's information button opens.
     if (name == "outdated-tip") {
       HWND tip = FindWindowW(u"TKCOutdatedMessagesTipsWndClass", nullptr);
-      std::printf("outdated tip window: %s\n",
-                  tip && IsWindowVisible(tip) ? "shown" : "not shown");
+      std::printf("outdated tip window: %s\n", tip && IsWindowVisible(tip) ? "shown" : "not shown");
     }
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");

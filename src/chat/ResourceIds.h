@@ -640,6 +640,9 @@ constexpr UINT kStringRetentionSentenceYear = 12738;
 constexpr UINT kStringRetentionSentenceYears = 12739;
 constexpr const WCHAR* kImageOutdatedTipInfo = u"outdated_tip_info.svg";
 constexpr const WCHAR* kImageOutdatedTipInfoHover = u"outdated_tip_info_hover.svg";
+// The tip window's bubble, drawn by its shadow frame around it (and over it: its middle is
+// clear).
+constexpr const WCHAR* kImageOutdatedTipBubble = u"outdated_tip_bubble.png";
 
 // ---- The docked-out chat window ----
 constexpr UINT kLayoutChatDockoutWindow = 11192;

@@ -80,12 +80,12 @@ TEST_P(AppTemplateContentGridTest, PlacesColumnItemsSideBySideAndLongFieldsOnThe
   for (size_t i = 0; i < fields.size(); ++i) {
     SCOPED_TRACE("field " + std::to_string(i));
     const RECT rc = fields[i]->GetPos();
-    const std::string at =
-        fields[i]->asked.empty() ? "-"
-                                 : std::to_string(rc.left - kGridInset) + "," +
-                                       std::to_string(rc.top - top - kGridInset) + " " +
-                                       std::to_string(rc.right - rc.left) + "x" +
-                                       std::to_string(rc.bottom - rc.top);
+    const std::string at = fields[i]->asked.empty()
+                               ? "-"
+                               : std::to_string(rc.left - kGridInset) + "," +
+                                     std::to_string(rc.top - top - kGridInset) + " " +
+                                     std::to_string(rc.right - rc.left) + "x" +
+                                     std::to_string(rc.bottom - rc.top);
     EXPECT_EQ(at, c.placed[i]);
     EXPECT_EQ(fields[i]->asked.empty() ? -1 : fields[i]->asked.back(), c.askedAt[i]);
   }
@@ -93,57 +93,57 @@ TEST_P(AppTemplateContentGridTest, PlacesColumnItemsSideBySideAndLongFieldsOnThe
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, AppTemplateContentGridTest,
-    ::testing::Values(
-        GridCase{"ThreeShortThenALong",
-                 2,
-                 8,
-                 {{true, 20}, {true, 24}, {true, 20}, {false, 30}},
-                 {"0,0 200x20", "208,0 200x24", "0,28 200x20", "0,52 408x30"},
-                 {200, 200, 200, 408},
-                 2 * kGridInset + 82},
-        GridCase{"ALongThenTwoShort",
-                 2,
-                 8,
-                 {{false, 30}, {true, 20}, {true, 20}},
-                 {"0,0 408x30", "0,34 200x20", "208,34 200x20"},
-                 {408, 200, 200},
-                 2 * kGridInset + 54},
-        GridCase{"NoVisibleChild",
-                 2,
-                 8,
-                 {{true, 20, false}, {false, 30, false}},
-                 {"-", "-"},
-                 {-1, -1},
-                 2 * kGridInset},
-        GridCase{"InvisibleAndFloatingChildrenTakeNoSpace",
-                 2,
-                 8,
-                 {{true, 20}, {true, 90, false}, {false, 90, true, true}, {true, 20}},
-                 // The floating one stands at its own position, asked at the grid's size.
-                 {"0,0 200x20", "-", "-10,-10 0x90", "208,0 200x20"},
-                 {200, -1, kGridWidth, 200},
-                 2 * kGridInset + 20},
-        GridCase{"MaxColumnZeroIsOne",
-                 0,
-                 8,
-                 {{true, 20}, {true, 20}},
-                 {"0,0 408x20", "0,24 408x20"},
-                 {408, 408},
-                 2 * kGridInset + 44},
-        GridCase{"NegativeMaxColumnIsOne",
-                 -3,
-                 8,
-                 {{true, 20}, {true, 20}},
-                 {"0,0 408x20", "0,24 408x20"},
-                 {408, 408},
-                 2 * kGridInset + 44},
-        GridCase{"SpacingWiderThanTheGridLeavesColumnsOfNoWidth",
-                 2,
-                 1000,
-                 {{true, 20}, {false, 10}},
-                 {"0,0 0x20", "0,24 408x10"},
-                 {0, 408},
-                 2 * kGridInset + 34}),
+    ::testing::Values(GridCase{"ThreeShortThenALong",
+                               2,
+                               8,
+                               {{true, 20}, {true, 24}, {true, 20}, {false, 30}},
+                               {"0,0 200x20", "208,0 200x24", "0,28 200x20", "0,52 408x30"},
+                               {200, 200, 200, 408},
+                               2 * kGridInset + 82},
+                      GridCase{"ALongThenTwoShort",
+                               2,
+                               8,
+                               {{false, 30}, {true, 20}, {true, 20}},
+                               {"0,0 408x30", "0,34 200x20", "208,34 200x20"},
+                               {408, 200, 200},
+                               2 * kGridInset + 54},
+                      GridCase{"NoVisibleChild",
+                               2,
+                               8,
+                               {{true, 20, false}, {false, 30, false}},
+                               {"-", "-"},
+                               {-1, -1},
+                               2 * kGridInset},
+                      GridCase{
+                          "InvisibleAndFloatingChildrenTakeNoSpace",
+                          2,
+                          8,
+                          {{true, 20}, {true, 90, false}, {false, 90, true, true}, {true, 20}},
+                          // The floating one stands at its own position, asked at the grid's size.
+                          {"0,0 200x20", "-", "-10,-10 0x90", "208,0 200x20"},
+                          {200, -1, kGridWidth, 200},
+                          2 * kGridInset + 20},
+                      GridCase{"MaxColumnZeroIsOne",
+                               0,
+                               8,
+                               {{true, 20}, {true, 20}},
+                               {"0,0 408x20", "0,24 408x20"},
+                               {408, 408},
+                               2 * kGridInset + 44},
+                      GridCase{"NegativeMaxColumnIsOne",
+                               -3,
+                               8,
+                               {{true, 20}, {true, 20}},
+                               {"0,0 408x20", "0,24 408x20"},
+                               {408, 408},
+                               2 * kGridInset + 44},
+                      GridCase{"SpacingWiderThanTheGridLeavesColumnsOfNoWidth",
+                               2,
+                               1000,
+                               {{true, 20}, {false, 10}},
+                               {"0,0 0x20", "0,24 408x10"},
+                               {0, 408},
+                               2 * kGridInset + 34}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Fields with a width of their own keep it within their column; a line space and column space

@@ -32,8 +32,8 @@ class OutdatedTipRowTest : public ComposePopupFixture {
     Host().Script().SignIn(0);
     Pump();
     rows_ = pt::test::CLayoutTestWindow::Open(
-        u"<Window size=\"800,300\"><VerticalLayout name=\"rows\"/></Window>",
-        {100, 100, 900, 400}, WS_POPUP | WS_VISIBLE);
+        u"<Window size=\"800,300\"><VerticalLayout name=\"rows\"/></Window>", {100, 100, 900, 400},
+        WS_POPUP | WS_VISIBLE);
     ASSERT_NE(rows_, nullptr);
     auto* parent = static_cast<DuiLib::CContainerUI*>(rows_->Find(u"rows"));
     ASSERT_NE(parent, nullptr);
@@ -67,7 +67,7 @@ class OutdatedTipRowTest : public ComposePopupFixture {
   }
 
   pt::test::CLayoutTestWindow* rows_ = nullptr;  // deletes itself with its window
-  COutdatedMessageTipsItemUI* row = nullptr;      // owned by the rows' layout
+  COutdatedMessageTipsItemUI* row = nullptr;     // owned by the rows' layout
 };
 
 }  // namespace
@@ -116,7 +116,8 @@ TEST_F(OutdatedTipRowTest, EachVariantHasItsNounAndUnknownOnesGiveNothing) {
     const char* text;
   };
   const Row rows[] = {
-      {COutdatedMessageTipsItemUI::kVariantFiles, 2, 7, "Files older than 7 days are no longer kept."},
+      {COutdatedMessageTipsItemUI::kVariantFiles, 2, 7,
+       "Files older than 7 days are no longer kept."},
       {COutdatedMessageTipsItemUI::kVariantPictures, 3, 1,
        "Pictures older than 1 month are no longer kept."},
       {COutdatedMessageTipsItemUI::kVariantWhiteboards, 5, 1,

@@ -30,7 +30,8 @@ constexpr int kOutdatedTipEmptyLineHeight = 16;
 
 UINT OutdatedTipNounId(int variant) {
   switch (variant) {
-    case COutdatedMessageTipsItemUI::kVariantMessages: return chat_res::kStringRetentionNounMessages;
+    case COutdatedMessageTipsItemUI::kVariantMessages:
+      return chat_res::kStringRetentionNounMessages;
     case COutdatedMessageTipsItemUI::kVariantFiles: return chat_res::kStringRetentionNounFiles;
     case COutdatedMessageTipsItemUI::kVariantPictures:
       return chat_res::kStringRetentionNounPictures;
@@ -48,7 +49,8 @@ Vrel::CStringW FillOutdatedTipPlaceholders(const Vrel::CStringW& pattern,
   Vrel::CStringW out;
   const int length = pattern.GetLength();
   for (int i = 0; i < length; ++i) {
-    if (pattern[i] == u'%' && i + 1 < length && (pattern[i + 1] == u'1' || pattern[i + 1] == u'2')) {
+    if (pattern[i] == u'%' && i + 1 < length &&
+        (pattern[i + 1] == u'1' || pattern[i + 1] == u'2')) {
       out += pattern[i + 1] == u'1' ? noun : count;
       ++i;
       continue;
@@ -62,10 +64,12 @@ Vrel::CStringW FillOutdatedTipPlaceholders(const Vrel::CStringW& pattern,
 // sentence (unit 0) for a period of no days or fewer.
 std::pair<int, int64_t> OutdatedTipUnitOf(int64_t years, int64_t months, int64_t days) {
   using Row = COutdatedMessageTipsItemUI;
-  if (years != 0) return years == 1 ? std::make_pair(int{Row::kUnitYear}, int64_t{1})
-                                    : std::make_pair(int{Row::kUnitYears}, years);
-  if (months != 0) return months == 1 ? std::make_pair(int{Row::kUnitMonth}, int64_t{1})
-                                      : std::make_pair(int{Row::kUnitMonths}, months);
+  if (years != 0)
+    return years == 1 ? std::make_pair(int{Row::kUnitYear}, int64_t{1})
+                      : std::make_pair(int{Row::kUnitYears}, years);
+  if (months != 0)
+    return months == 1 ? std::make_pair(int{Row::kUnitMonth}, int64_t{1})
+                       : std::make_pair(int{Row::kUnitMonths}, months);
   if (days <= 0) return {0, 0};
   return days == 1 ? std::make_pair(int{Row::kUnitDay}, int64_t{1})
                    : std::make_pair(int{Row::kUnitDays}, days);
@@ -84,8 +88,7 @@ COutdatedMessageTipsItemUI::COutdatedMessageTipsItemUI(DuiLib::CPaintManagerUI* 
 COutdatedMessageTipsItemUI::~COutdatedMessageTipsItemUI() {
   if (m_pButton) {
     m_pButton->OnEvent -= DuiLib::MakeDelegate(this, &COutdatedMessageTipsItemUI::OnButtonEvent);
-    m_pButton->OnNotify -=
-        DuiLib::MakeDelegate(this, &COutdatedMessageTipsItemUI::OnButtonNotify);
+    m_pButton->OnNotify -= DuiLib::MakeDelegate(this, &COutdatedMessageTipsItemUI::OnButtonNotify);
   }
   OnSize -= DuiLib::MakeDelegate(this, &COutdatedMessageTipsItemUI::OnRowSize);
 }
@@ -98,8 +101,7 @@ void COutdatedMessageTipsItemUI::DoInit() {
   m_pButton = dynamic_cast<DuiLib::CButtonUI*>(FindSubControl(kOutdatedTipButtonName));
   if (m_pButton) {
     m_pButton->OnEvent += DuiLib::MakeDelegate(this, &COutdatedMessageTipsItemUI::OnButtonEvent);
-    m_pButton->OnNotify +=
-        DuiLib::MakeDelegate(this, &COutdatedMessageTipsItemUI::OnButtonNotify);
+    m_pButton->OnNotify += DuiLib::MakeDelegate(this, &COutdatedMessageTipsItemUI::OnButtonNotify);
     if (DuiLib::CAccProxyObject* acc = m_pButton->GetAccProxyObject())
       acc->SetDisplayName(module_res::Text(chat_res::kStringOutdatedTipButtonName).GetString());
   }

@@ -70,7 +70,7 @@ class COutdatedMessageTipsItemUI : public CMessageItemBase {
   // Asks the window container for the tip window at the button's top-left corner.
   void ShowTipWindow(bool keyboard);
 
-  DuiLib::CLabelUI* m_pText = nullptr;      // owned by the row's children
+  DuiLib::CLabelUI* m_pText = nullptr;     // owned by the row's children
   DuiLib::CButtonUI* m_pButton = nullptr;  // owned by the row's children
   int m_variant = kVariantNone;
   mutable Vrel::CStringW m_textCache;

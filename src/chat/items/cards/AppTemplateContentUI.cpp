@@ -77,8 +77,8 @@ void CAppTemplateContentUI::SetPos(RECT rc, bool needInvalidate) {
 
 // A child answering no width of its own fills its slot (a column, or the whole line) less
 // its padding; one wider than its slot is held to it, so no field runs into its neighbour.
-int64_t CAppTemplateContentUI::LayFields(POINT origin, int64_t innerWidth,
-                                         int64_t availableHeight, bool place) {
+int64_t CAppTemplateContentUI::LayFields(POINT origin, int64_t innerWidth, int64_t availableHeight,
+                                         bool place) {
   const int64_t column = ColumnWidth(innerWidth);
   const int64_t lineSpace = ToPixel(m_lineSpace);
   const int64_t columnSpace = ToPixel(m_columnSpace);
