@@ -1287,6 +1287,15 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     for (size_t i = 2; i < tokens.size(); ++i) step->files.push_back(tokens[i].text);
+  } else if (head == "hover") {
+    // A window class and a control's name, both quoted and not empty.
+    if (tokens.size() != 2 || !LeadingTexts(tokens, 2)) {
+      *error = "hover takes a window class and a control's name, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kHover;
+    step->windowClass = tokens[0].text;
+    step->control = tokens[1].text;
   } else if (head == "type" || head == "click" || head == "select") {
     // A window class and a text or a control's name, both quoted and not empty; a selection
     // then its two positions.
@@ -1455,6 +1464,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kMenu:
         if (hooks.menu) hooks.menu(step.menuCommand, step.menuClose);
+        break;
+      case ScriptStep::Kind::kHover:
+        if (hooks.hover) hooks.hover(step.windowClass, step.control);
         break;
     }
   }

@@ -13,6 +13,7 @@
 //   select "CLASS" "CONTROL" 5 9     the user drags over a rich edit: its selection from 5
 //                                    to 9, the caret at 9
 //   click "CLASS" "CONTROL"          the user puts the pointer on a control and clicks it
+//   hover "CLASS" "CONTROL"          the user puts the pointer on a control and leaves it there
 //   clicktext "CLASS" "Reply"        the user clicks the first shown button whose text reads so
 //   link "CLASS" "CONTROL" 0         the user clicks a label's link of that index (from 0)
 //   maximize "CLASS"                 the user maximises the shown window of a class; restore
@@ -52,7 +53,8 @@ struct ScriptStep {
     kRightClick,
     kWindowState,
     kTray,
-    kMenu
+    kMenu,
+    kHover
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -97,6 +99,9 @@ struct ScriptHooks {
                      long end)>
       select;
   std::function<void(const std::u16string& windowClass, const std::u16string& control)> click;
+  // hover "<window class>" "<control>": the pointer moves onto the first shown control of
+  // that name and stays there.
+  std::function<void(const std::u16string& windowClass, const std::u16string& control)> hover;
   // rclick "<window class>" "<control>": the right button pressed and let go at the centre of
   // the last shown control of that name, then the window's context-menu message.
   std::function<void(const std::u16string& windowClass, const std::u16string& control)> rclick;

@@ -132,12 +132,12 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
     DuiLib::CControlUI* row = list->GetItemAt(i);
     if (!row) continue;
     // What the row shows is its line label's text: a message's line, a notice's text (in its
-    // plain or its link label, whichever shows) or a link's; a row without one shows its own
-    // text.
+    // plain or its link label, whichever shows), a link's or the outdated-messages sentence; a
+    // row without one shows its own text.
     auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
     DuiLib::CControlUI* line = nullptr;
-    for (const WCHAR* name :
-         {u"lb_item_line", u"lb_systemMsg", u"link_sys_msg", u"lb_systemlink"}) {
+    for (const WCHAR* name : {u"lb_item_line", u"lb_systemMsg", u"link_sys_msg", u"lb_systemlink",
+                              u"lb_outdated_info"}) {
       DuiLib::CControlUI* found = container ? container->FindSubControl(name) : nullptr;
       if (found && (!line || (!line->IsVisible() && found->IsVisible()))) line = found;
     }

@@ -84,17 +84,29 @@ DuiLib::CControlUI* ControlOfWindow(const std::u16string& windowClass, const std
 
 // A control scrolled out of its list's view is scrolled back in before a click, as a user
 // scrolls to what they click: only when its centre lies outside the list.
-void BringIntoListView(DuiLib::CControlUI* target) {
+// A row wholly out of view keeps its parts where they last stood: its own place counts then.
+// The list it scrolled, and where it stood before, go to `scrolled` when asked.
+struct ListScrolled {
   DuiLib::CListUI* list = nullptr;
+  SIZE before = {0, 0};
+};
+void BringIntoListView(DuiLib::CControlUI* target, ListScrolled* scrolled = nullptr) {
+  DuiLib::CListUI* list = nullptr;
+  DuiLib::CControlUI* row = target;
   for (DuiLib::CControlUI* up = target ? target->GetParent() : nullptr; up && !list;
-       up = up->GetParent())
+       up = up->GetParent()) {
     list = dynamic_cast<DuiLib::CListUI*>(up);
+    if (!list && !dynamic_cast<DuiLib::CListUI*>(up->GetParent())) row = up;
+  }
   if (!list) return;
   const RECT view = list->GetPos();
-  const RECT rc = target->GetPos();
+  const RECT placed = row->GetPos();
+  const bool rowOutOfView = placed.bottom <= view.top || placed.top >= view.bottom;
+  const RECT rc = rowOutOfView ? placed : target->GetPos();
   const int centre = (rc.top + rc.bottom) / 2;
   if (centre >= view.top && centre < view.bottom) return;
   SIZE pos = list->GetScrollPos();
+  if (scrolled) *scrolled = ListScrolled{list, pos};
   pos.cy += centre < view.top ? rc.top - view.top - 8 : rc.bottom - view.bottom + 8;
   list->SetScrollPos(SIZE{pos.cx, std::max<LONG>(0, pos.cy)});
   pt::testing::PumpUntilIdle();
@@ -511,6 +523,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
           std::printf("    templates %s\n", line.c_str());
     }
     if (name == "card-link-menu") host::PrintAppCardMenu();
+    // The tip window the outdated-messages row's information button opens.
+    if (name == "outdated-tip") {
+      HWND tip = FindWindowW(u"TKCOutdatedMessagesTipsWndClass", nullptr);
+      std::printf("outdated tip window: %s\n", tip && IsWindowVisible(tip) ? "shown" : "not shown");
+    }
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row
@@ -607,6 +624,38 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (!edit) return;
     // As a drag from start to end leaves it: the anchor at start, the caret at end.
     edit->SetSel(start, end);
+    pt::testing::PumpUntilIdle();
+  };
+  // The pointer onto the control's centre, left there: the control hears it come, and the
+  // control it was over before hears it go.
+  // A list the last hover scrolled to reach its control goes back where it stood once the
+  // pointer moves on, so a look at a row leaves the chat as it was. Found again by name: the
+  // list may have gone in between.
+  struct HoverScroll {
+    HWND window = nullptr;
+    std::u16string list;
+    SIZE before = {0, 0};
+  };
+  auto hoverScroll = std::make_shared<HoverScroll>();
+  hooks.hover = [hoverScroll](const std::u16string& windowClass, const std::u16string& control) {
+    pt::testing::PumpUntilIdle();
+    if (hoverScroll->window && IsWindow(hoverScroll->window)) {
+      auto* list = dynamic_cast<DuiLib::CListUI*>(
+          host::FindShownNamed(hoverScroll->window, hoverScroll->list.c_str()));
+      if (list) list->SetScrollPos(hoverScroll->before);
+      pt::testing::PumpUntilIdle();
+    }
+    *hoverScroll = HoverScroll{};
+    DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no hover");
+    if (!target) return;
+    ListScrolled scrolled;
+    BringIntoListView(target, &scrolled);
+    if (scrolled.list && !scrolled.list->GetName().IsEmpty())
+      *hoverScroll = HoverScroll{scrolled.list->GetManager()->GetPaintWindow(),
+                                 std::u16string(scrolled.list->GetName().View()), scrolled.before};
+    const RECT rc = target->GetPos();
+    pt::testing::MoveMouse(target->GetManager()->GetPaintWindow(), (rc.left + rc.right) / 2,
+                           (rc.top + rc.bottom) / 2);
     pt::testing::PumpUntilIdle();
   };
   hooks.click = [&backend](const std::u16string& windowClass, const std::u16string& control) {

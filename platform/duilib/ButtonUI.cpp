@@ -81,11 +81,14 @@ void CButtonUI::DoEvent(TEventUI& event) {
         Invalidate();
       }
       CLabelUI::DoEvent(event);
+      // Last: a listener may remove the button.
+      if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSEENTER, 0, 0);
       return;
     case UIEVENT_MOUSELEAVE:
       m_uButtonState &= ~UISTATE_HOT;
       Invalidate();
       CLabelUI::DoEvent(event);
+      if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSELEAVE, 0, 0);
       return;
     case UIEVENT_SETCURSOR:
       // A button under the pointer shows the hand, as a link does.

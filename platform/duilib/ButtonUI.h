@@ -1,7 +1,8 @@
 #pragma once
 // A label that can be pressed: hot while the mouse is over it, pushed while the button is
 // held on it; a release over it (or Space/Return while focused) activates it and sends
-// "click".
+// "click". It tells of the pointer coming onto it and leaving it with "mouseenter" and
+// "mouseleave".
 
 #include "duilib/LabelUI.h"
 

@@ -127,7 +127,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   const std::vector<ns_kavo_messager::ContentPolicyReport>& ContentReports() const {
     return contentReports_;
   }
-  // Years, months and days of the data set's retention period; nonzero when one is limited.
+  // The data set's "retention.counts" (years, months, days); nonzero when one is limited.
   BOOL GetMessageRetention(LONGLONG& years, LONGLONG& months, LONGLONG& days) override;
   // A session the user has, while the data set's "messenger.fileResume" holds.
   BOOL IsFileResumeSupported(const WCHAR* sessionId) override;
@@ -589,6 +589,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void SetRetentionRecord(const ns_kavo_messager::RetentionRecord& record) {
     retentionRecord_ = record;
   }
+  // How long the account keeps messages as the server would change it ("retention.counts");
+  // none answers GetMessageRetention false.
+  void SetRetentionCounts(std::optional<ns_kavo_messager::RetentionPeriod> counts) {
+    retentionCounts_ = counts;
+  }
 
   // What the module sent: the last request (an empty one before any), its builder's spans
   // as they were at the send, and every request in order, refused ones too.
@@ -713,6 +718,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::vector<std::unique_ptr<SimListEntry>> listEntries_;
   std::optional<ns_kavo_messager::RetentionRecord> retentionRecord_;
   std::optional<ns_kavo_messager::RetentionPeriod> retentionPeriod_;
+  std::optional<ns_kavo_messager::RetentionPeriod> retentionCounts_;
   int retentionMode_ = 0;
   SimRichTextBuilder builder_;
   SimBuddyGroup blocked_{61};

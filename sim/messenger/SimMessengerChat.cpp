@@ -64,6 +64,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
     listEntries_.push_back(std::make_unique<SimListEntry>(entry.id, entry.flagged, calls_));
   retentionRecord_ = settings.retentionRecord;
   retentionPeriod_ = settings.retentionPeriod;
+  retentionCounts_ = settings.retentionCounts;
   retentionMode_ = settings.retentionMode;
   cardLinks_.insert(settings.cardLinks.begin(), settings.cardLinks.end());
   linkCards_ = settings.linkCards;

@@ -731,11 +731,13 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     MessengerDataReader t(*retention, "messenger.retention", error);
     ns_kavo_messager::RetentionRecord record;
     int64_t period[3] = {0, 0, 0};
+    int64_t counts[3] = {0, 0, 0};
     if (!t.Ints("record", record.values, 8, true) || !t.Ints("period", period, 3, true) ||
-        !t.Int("mode", out.retentionMode))
+        !t.Ints("counts", counts, 3, true) || !t.Int("mode", out.retentionMode))
       return false;
     if (!(*retention)["record"].isNull()) out.retentionRecord = record;
     if (!(*retention)["period"].isNull()) out.retentionPeriod = {period[0], period[1], period[2]};
+    if (!(*retention)["counts"].isNull()) out.retentionCounts = {counts[0], counts[1], counts[2]};
   }
   if (!r.TextList("cardLinks", out.cardLinks) || !r.TextMap("linkCards", out.linkCards) ||
       !r.Bool("editEncrypted", out.editEncrypted) || !r.Bool("fileResume", out.fileResume) ||

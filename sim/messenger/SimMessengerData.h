@@ -318,9 +318,12 @@ struct SimMessengerSettings {
   std::vector<std::u16string> memberPairs;    // "memberPairs"
   std::vector<std::u16string> chatList;       // "chatList": sessions of the data set
   std::vector<SimListEntryData> listEntries;  // "listEntries"
-  // "retention": {"record": [8 ints], "period": [a, b, c], "mode": int}.
+  // "retention": {"record": [8 ints], "period": [a, b, c], "mode": int,
+  // "counts": [years, months, days]}.
   std::optional<ns_kavo_messager::RetentionRecord> retentionRecord;
   std::optional<ns_kavo_messager::RetentionPeriod> retentionPeriod;
+  // How long the account keeps messages, as GetMessageRetention answers it.
+  std::optional<ns_kavo_messager::RetentionPeriod> retentionCounts;
   int retentionMode = 0;
   // "cardLinks": the links unfurled as card messages; "editEncrypted": an own encrypted
   // message may be edited; "fileResume": downloads can pause and resume (true when absent);

@@ -179,10 +179,10 @@ void SimMessenger::KeepSlashCommand(const std::u16string& line, const std::u16st
 
 BOOL SimMessenger::GetMessageRetention(LONGLONG& years, LONGLONG& months, LONGLONG& days) {
   years = months = days = 0;
-  if (!retentionPeriod_) return FALSE;
-  years = retentionPeriod_->a;
-  months = retentionPeriod_->b;
-  days = retentionPeriod_->c;
+  if (!retentionCounts_) return FALSE;
+  years = retentionCounts_->a;
+  months = retentionCounts_->b;
+  days = retentionCounts_->c;
   return years != 0 || months != 0 || days != 0 ? TRUE : FALSE;
 }
 

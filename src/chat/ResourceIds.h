@@ -624,6 +624,28 @@ constexpr UINT kStringOutdatedMessagesTip = 12741;
 constexpr UINT kWebAddressOutdatedMessagesHelp = 12732;
 constexpr UINT kStringOutdatedTipLinkSuffix = 2277;
 
+// ---- The row atop a message list that tells how long messages are kept ----
+constexpr UINT kLayoutOutdatedTipRow = 11162;
+// The accessible name of the row's information button.
+constexpr UINT kStringOutdatedTipButtonName = 2070;
+// The nouns of the sentence: the message page's, then the shared-content lists'.
+constexpr UINT kStringRetentionNounMessages = 12740;
+constexpr UINT kStringRetentionNounFiles = 2205;
+constexpr UINT kStringRetentionNounPictures = 2206;
+constexpr UINT kStringRetentionNounWhiteboards = 14045;
+// One unit: "%s" is the noun. Several: "%1" the noun, "%2" the count.
+constexpr UINT kStringRetentionSentenceDay = 12734;
+constexpr UINT kStringRetentionSentenceDays = 12735;
+constexpr UINT kStringRetentionSentenceMonth = 12736;
+constexpr UINT kStringRetentionSentenceMonths = 12737;
+constexpr UINT kStringRetentionSentenceYear = 12738;
+constexpr UINT kStringRetentionSentenceYears = 12739;
+constexpr const WCHAR* kImageOutdatedTipInfo = u"outdated_tip_info.svg";
+constexpr const WCHAR* kImageOutdatedTipInfoHover = u"outdated_tip_info_hover.svg";
+// The tip window's bubble, drawn by its shadow frame around it (and over it: its middle is
+// clear).
+constexpr const WCHAR* kImageOutdatedTipBubble = u"outdated_tip_bubble.png";
+
 // ---- The docked-out chat window ----
 constexpr UINT kLayoutChatDockoutWindow = 11192;
 

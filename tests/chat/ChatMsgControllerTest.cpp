@@ -266,10 +266,10 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
       {u"TextEditStyleLayout", true},
       {u"RichEditEx", true},
       {u"SourceCodeEdit", true},
+      {u"AppTemplateContent", true},
       // Their subsystems bring them later.
       {u"BuddySelectBox", false},
       {u"BuddySelectBoxElement", false},
-      {u"AppTemplateContent", false},
       // The builder's own classes, and names in another case.
       {u"Button", false},
       {u"listex", false},

@@ -106,7 +106,7 @@ TEST_F(OutdatedMessagesTipTest, ItIsMadeHiddenAsAShadowedTopMostToolPopupOfTheOw
   Pump();
   CShadowFrame* shadow = Tip()->GetShadowFrame();
   ASSERT_NE(shadow, nullptr);
-  EXPECT_TRUE(CShadowFrameTestApi::HasPicture(*shadow)) << "emoji_bg.png loads";
+  EXPECT_TRUE(CShadowFrameTestApi::HasPicture(*shadow)) << "the bubble picture loads";
   RECT around{};
   shadow->GetShadowRect(&around);
   const RECT rc = TipRect();

@@ -90,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case sim::ScriptStep::Kind::kClick:
         case sim::ScriptStep::Kind::kRightClick:
+        case sim::ScriptStep::Kind::kHover:
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty(),
                           "a click names a window class and a control: " + step.text);
           break;

@@ -52,7 +52,7 @@ constexpr const char* kAttachmentData = R"({
   "linkPreviews": [{"url": "https://docs.sim.local/a", "title": "Plan", "description": "The plan",
                     "siteTag": "Docs", "imagePath": "C:\\pics\\plan.png", "iconPath": "badge.png"}],
   "messenger": {"cardLinks": ["https://cards.sim.local/1", "https://cards.sim.local/2"],
-                "retention": {"period": [0, 0, 30]}}
+                "retention": {"counts": [0, 0, 30]}}
 })";
 
 class MessageAttachmentsTest : public simtest::MessengerTest {

@@ -429,6 +429,10 @@ const BadScriptRow kBadRows[] = {
      "line 1: clicktext takes a window class and a button's text, in quotes"},
     {"a text's click with a bare word", "clicktext \"Wnd\" Reply",
      "line 1: clicktext takes a window class and a button's text, in quotes"},
+    {"a hover over no control", "hover \"Wnd\" \"\"",
+     "line 1: hover takes a window class and a control's name, in quotes"},
+    {"a hover with a bare word", "hover \"Wnd\" btn_info",
+     "line 1: hover takes a window class and a control's name, in quotes"},
     {"a link without its index", "link \"Wnd\" \"desc\"",
      "line 1: link takes a window class and a control's name, in quotes, and a link index from "
      "0 to 65535"},
@@ -574,7 +578,8 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                  "clickitem \"ChatWnd\" \"chat_list\" \"Starred Messages\"\n"
                  "rclick \"ChatWnd\" \"edit_header\"\n"
                  "clicktext \"ChatWnd\" \"Show issues\"\n"
-                 "link \"ChatWnd\" \"desc\" 0x2\n",
+                 "link \"ChatWnd\" \"desc\" 0x2\n"
+                 "hover \"ChatWnd\" \"btn_info\"\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -605,14 +610,17 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
     seen.push_back("link " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control) + " " +
                    std::to_string(index));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 7u);
+  hooks.hover = [&](const std::u16string& window, const std::u16string& control) {
+    seen.push_back("hover " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 8u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
                       "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
-                      "link ChatWnd desc 2"}));
+                      "link ChatWnd desc 2", "hover ChatWnd btn_info"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 7u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 8u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {

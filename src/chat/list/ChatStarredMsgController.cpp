@@ -11,6 +11,7 @@
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
+#include "chat/items/cards/AppTemplateContentUI.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/ChatImageContainerUI.h"
@@ -50,8 +51,6 @@ struct StarredControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// "AppTemplateContent" belongs here too; it answers nothing until the app cards bring their
-// controls.
 constexpr StarredControlClass kStarredControlClasses[] = {
     {u"ListEx", &StarredMakeControl<CListUIEx>},
     {u"NewAvatarUI", &StarredMakeControl<Skarn::CNewAvatarUI>},
@@ -66,6 +65,7 @@ constexpr StarredControlClass kStarredControlClasses[] = {
     {u"D2DImage", &StarredMakeControl<CD2DImageUI>},
     {u"RichEditEx", &StarredMakeControl<CRichEditUIEx>},
     {u"SourceCodeEdit", &StarredMakeControl<CSourceCodeEdit>},
+    {u"AppTemplateContent", &StarredMakeControl<CAppTemplateContentUI>},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/SystemMsgItemUI.h"
+#include "chat/items/cards/AppTemplateContentUI.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
@@ -72,9 +73,8 @@ struct ChatMsgControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// The page's own classes. "BuddySelectBox", "BuddySelectBoxElement" and "AppTemplateContent"
-// belong here too; they answer nothing until the contact picker and the app cards bring their
-// controls.
+// The page's own classes. "BuddySelectBox" and "BuddySelectBoxElement" belong here too; they
+// answer nothing until the contact picker brings its controls.
 constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"ListEx", &ChatMsgMakeControl<CListUIEx>},
     {u"NewAvatarUI", &ChatMsgMakeControl<Skarn::CNewAvatarUI>},
@@ -94,6 +94,7 @@ constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
     {u"TextEditStyleLayout", &ChatMsgMakeControl<CTextEditStyleLayoutUI>},
     {u"RichEditEx", &ChatMsgMakeControl<CRichEditUIEx>},
     {u"SourceCodeEdit", &ChatMsgMakeControl<CSourceCodeEdit>},
+    {u"AppTemplateContent", &ChatMsgMakeControl<CAppTemplateContentUI>},
 };
 
 }  // namespace

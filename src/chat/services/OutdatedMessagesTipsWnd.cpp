@@ -12,7 +12,6 @@ namespace {
 
 constexpr WCHAR kTextControl[] = u"text_outdated_tips_info";
 constexpr WCHAR kShellExecute[] = u"asyncop_shellexecute";
-constexpr WCHAR kShadowImage[] = u"emoji_bg.png";
 // The tip stands centred a little right of the anchor, its bottom this far above it.
 constexpr int kAnchorOffsetX = 5;
 constexpr int kAnchorGapY = 20;
@@ -29,7 +28,7 @@ UINT COutdatedMessagesTipsWnd::GetSkinRes() { return chat_res::kLayoutOutdatedMe
 LPCWSTR COutdatedMessagesTipsWnd::GetShadowImage(RECT* corners, RECT* margins) {
   *corners = RECT{12, 12, 12, 24};
   *margins = *corners;
-  return kShadowImage;
+  return chat_res::kImageOutdatedTipBubble;
 }
 
 void COutdatedMessagesTipsWnd::RestartShowTimer() { m_showTimer.Start(kShowDelayMs, this); }

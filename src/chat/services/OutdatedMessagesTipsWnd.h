@@ -29,6 +29,8 @@ class COutdatedMessagesTipsWnd : public Skarn::CKUIWindowBaseImpl,
   void SetAnchorPoint(POINT pt) { m_ptAnchor = pt; }
   POINT GetAnchorPoint() const { return m_ptAnchor; }
   void RestartShowTimer();
+  // The pointer left what asked for the tip before it appeared: it does not appear.
+  void StopShowTimer() { m_showTimer.Stop(); }
   void RestartAutoCloseTimer();
   void StopAutoCloseTimer();
   const Vrel::CTimerID& GetShowTimer() const { return m_showTimer; }

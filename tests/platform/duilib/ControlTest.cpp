@@ -367,6 +367,33 @@ TEST(Notifications, SentToNotifiersInOrderThenTheSendersDelegates) {
   EXPECT_EQ(pm.FindControl(u"btn_a"), nullptr);
 }
 
+// The pointer coming onto a button and leaving it reaches the window's listeners, enabled or
+// not, after the button took its hot look.
+TEST(Notifications, AButtonTellsOfThePointerComingAndGoing) {
+  CPaintManagerUI pm;
+  auto* root = new CVerticalLayoutUI;
+  pm.AttachDialog(root);
+  auto* btn = new CButtonUI;
+  btn->SetName(u"btn_hover");
+  root->Add(btn);
+  std::vector<std::string> log;
+  NotifyRecorder rec(log, "n");
+  pm.AddNotifier(&rec);
+  TEventUI event;
+  event.pSender = btn;
+  for (bool enabled : {true, false}) {
+    btn->SetEnabled(enabled);
+    log.clear();
+    event.Type = UIEVENT_MOUSEENTER;
+    btn->Event(event);
+    EXPECT_EQ((btn->GetButtonState() & UISTATE_HOT) != 0, enabled);
+    event.Type = UIEVENT_MOUSELEAVE;
+    btn->Event(event);
+    EXPECT_EQ(btn->GetButtonState() & UISTATE_HOT, 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{"n mouseenter btn_hover", "n mouseleave btn_hover"}));
+  }
+}
+
 TEST(Notifications, PostedOnesWaitAndArriveInOrderWithoutTheirDestroyedSenders) {
   CPaintManagerUI pm;
   auto* root = new CVerticalLayoutUI;

@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "chat/items/cards/AppTemplateContentElementUI.h"
+#include "vadorar/Convert.h"
 #include "win32/WideCrt.h"
 
 namespace {
 
-constexpr int kShortPerRow = 2;
-
-bool IsShortElement(DuiLib::CControlUI* control) {
-  auto* element = dynamic_cast<CAppTemplateContentElementUI*>(control);
+bool IsGridColumnItem(DuiLib::CControlUI* child) {
+  auto* element =
+      static_cast<CAppTemplateContentElementUI*>(child->GetInterface(u"AppTemplateContentElement"));
   return element && element->m_bShort;
+}
+
+LONG GridClampLong(int64_t value) {
+  return static_cast<LONG>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -23,55 +27,102 @@ LPVOID CAppTemplateContentUI::GetInterface(LPCTSTR name) {
   return DuiLib::CContainerUI::GetInterface(name);
 }
 
+void CAppTemplateContentUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
+  const Vrel::CStringW text(value ? value : u"");
+  int number = 0;
+  // A value that does not read as a whole number leaves the setting as it was.
+  if (_wcsicmp(name, u"linespace") == 0) {
+    if (Vrel::StringToInt(text, number)) m_lineSpace = number;
+  } else if (_wcsicmp(name, u"columnspace") == 0) {
+    if (Vrel::StringToInt(text, number)) m_columnSpace = number;
+  } else if (_wcsicmp(name, u"max_column") == 0) {
+    if (Vrel::StringToInt(text, number)) m_maxColumn = number;
+  } else if (_wcsicmp(name, u"autoheight") == 0) {
+    m_autoHeight = text == u"true";
+  } else {
+    DuiLib::CContainerUI::SetAttribute(name, value);
+  }
+}
+
+int64_t CAppTemplateContentUI::ColumnWidth(int64_t innerWidth) const {
+  const int64_t columns = std::max(1, m_maxColumn);
+  const int64_t space = ToPixel(m_columnSpace);
+  return std::max<int64_t>(0, (innerWidth - (columns - 1) * space) / columns);
+}
+
 SIZE CAppTemplateContentUI::EstimateSize(SIZE available) {
+  const RECT pad = ToPixel(GetPadding());
+  int64_t width = std::max<int64_t>(0, int64_t{available.cx} - pad.left - pad.right);
+  const int64_t fixed = GetFixedWidth(true);
+  if (fixed > 0 && fixed < width) width = fixed;
   const RECT inset = ToPixel(GetInset());
-  const LONG width = m_cxPlaced > 0 ? m_cxPlaced : available.cx;
-  const RECT area = {0, 0, std::max<LONG>(0, width - inset.left - inset.right), 0};
-  return SIZE{0, LayoutRows(area, false) + inset.top + inset.bottom};
+  const int64_t inner = std::max<int64_t>(0, width - inset.left - inset.right);
+  const int64_t content = LayFields(POINT{0, 0}, inner, available.cy, false);
+  return SIZE{GridClampLong(width), GridClampLong(int64_t{inset.top} + inset.bottom + content)};
 }
 
 void CAppTemplateContentUI::SetPos(RECT rc, bool needInvalidate) {
-  CControlUI::SetPos(rc, needInvalidate);
-  m_cxPlaced = rc.right - rc.left;
+  DuiLib::CControlUI::SetPos(rc, needInvalidate);
   const RECT area = GetContentArea();
+  const int64_t inner = std::max<int64_t>(0, int64_t{area.right} - area.left);
+  const int64_t content =
+      LayFields(POINT{area.left, area.top}, inner, int64_t{area.bottom} - area.top, true);
+  UpdateScrollRange(0, content);
+  PlaceFloatChildren();
+  // The parent placed the grid by an estimate for another width: it asks again.
   const RECT inset = ToPixel(GetInset());
-  const LONG height = LayoutRows(area, true) + inset.top + inset.bottom;
-  // The parent placed the column by its estimate for another width: ask again.
-  if (height != rc.bottom - rc.top) NeedParentUpdate();
+  if (int64_t{inset.top} + inset.bottom + content != int64_t{rc.bottom} - rc.top)
+    NeedParentUpdate();
 }
 
-LONG CAppTemplateContentUI::LayoutRows(const RECT& area, bool place) {
-  const LONG width = area.right - area.left;
-  LONG y = area.top;
-  LONG rowHeight = 0;
-  int inRow = 0;  // short elements in the open row
-  auto closeRow = [&] {
-    y += rowHeight;
-    rowHeight = 0;
-    inRow = 0;
-  };
+// A child answering no width of its own fills its slot (a column, or the whole line) less
+// its padding; one wider than its slot is held to it, so no field runs into its neighbour.
+int64_t CAppTemplateContentUI::LayFields(POINT origin, int64_t innerWidth, int64_t availableHeight,
+                                         bool place) {
+  const int64_t column = ColumnWidth(innerWidth);
+  const int64_t lineSpace = ToPixel(m_lineSpace);
+  const int64_t columnSpace = ToPixel(m_columnSpace);
+  int64_t lineTop = 0, lineWidth = 0, lineHeight = 0;
+  bool previousWasColumn = false;
   for (DuiLib::CControlUI* child : m_items) {
     if (!child->IsVisible() || child->IsFloat()) continue;
-    const bool isShort = IsShortElement(child);
-    if (!isShort || inRow == kShortPerRow) closeRow();
-    const LONG slot = isShort ? width / kShortPerRow : width;
-    const LONG left = area.left + (isShort ? slot * inRow : 0);
+    const bool isColumn = IsGridColumnItem(child);
     const RECT pad = ToPixel(child->GetPadding());
-    const LONG childWidth = std::max<LONG>(0, slot - pad.left - pad.right);
-    const SIZE estimate = child->EstimateSize(SIZE{childWidth, 0});
-    LONG h = estimate.cy;
-    if (h <= 0) h = ToPixel(child->GetFixedHeight());
-    h = std::max<LONG>(0, h);
-    // An element of its own width (an attachment's tile) keeps it; the others fill the slot.
-    const LONG placedWidth = estimate.cx > 0 ? std::min(estimate.cx, childWidth) : childWidth;
-    if (place) {
-      child->SetPos(
-          RECT{left + pad.left, y + pad.top, left + pad.left + placedWidth, y + pad.top + h});
+    const int64_t padX = int64_t{pad.left} + pad.right, padY = int64_t{pad.top} + pad.bottom;
+    const int64_t slot = isColumn ? column : innerWidth;
+    const SIZE asked = child->EstimateSize(
+        SIZE{GridClampLong(slot), isColumn ? 0 : GridClampLong(availableHeight)});
+    const int64_t room = std::max<int64_t>(0, slot - padX);
+    const int64_t width = asked.cx > 0 ? std::min<int64_t>(asked.cx, room) : room;
+    const int64_t height = std::max<LONG>(0, asked.cy);
+    const int64_t w = width + padX;
+    const bool firstLine = lineWidth == 0 && lineTop == 0;
+    if (isColumn) {
+      if (!previousWasColumn || (lineWidth != 0 && lineWidth + w > innerWidth)) {
+        if (!firstLine) lineTop += lineSpace + lineHeight;
+        lineWidth = 0;
+        lineHeight = 0;
+      }
+    } else if (!firstLine) {
+      lineTop += lineSpace + lineHeight;
+      lineWidth = 0;
+      lineHeight = 0;
     }
-    rowHeight = std::max<LONG>(rowHeight, pad.top + h + pad.bottom);
-    if (isShort) ++inRow;
-    else closeRow();
+    if (place) {
+      const int64_t left = int64_t{origin.x} + pad.left + lineWidth;
+      const int64_t top = int64_t{origin.y} + pad.top + lineTop;
+      child->SetPos(RECT{GridClampLong(left), GridClampLong(top), GridClampLong(left + width),
+                         GridClampLong(top + height)},
+                    false);
+    }
+    if (isColumn) {
+      lineWidth += columnSpace + w;
+      lineHeight = std::max(lineHeight, height + padY);
+    } else {
+      lineWidth = w + columnSpace;
+      lineHeight = height + padY;
+    }
+    previousWasColumn = isColumn;
   }
-  closeRow();
-  return y - area.top;
+  return lineTop + lineHeight;
 }

@@ -105,7 +105,7 @@ bool CChatMsgPanel::IsOldestMessageWithinLimit(int64_t limit) const {
 void CChatMsgPanel::ShowOutdatedTip() {
   if (!m_pMsgList) return;
   if (auto* first = dynamic_cast<COutdatedMessageTipsItemUI*>(GetFirstItem())) {
-    first->Refresh();
+    first->UpdateTipText();
     return;
   }
   auto* tip = new COutdatedMessageTipsItemUI(m_pPaintManager, m_pBuilderCallback);
@@ -113,8 +113,8 @@ void CChatMsgPanel::ShowOutdatedTip() {
     delete tip;
     return;
   }
-  tip->SetVisibleFlag(1);
-  tip->Refresh();
+  tip->SetVariant(COutdatedMessageTipsItemUI::kVariantMessages);
+  tip->UpdateTipText();
 }
 
 void CChatMsgPanel::ToggleMarkUnread(CListUIEx* list, CMessageItemBase* item, bool delayed) {
