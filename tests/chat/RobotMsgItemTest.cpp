@@ -22,6 +22,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "skarn/DrawMenu.h"
+#include "testing/DrawMenus.h"
 #include "testing/ImageFiles.h"
 #include "testing/Shell.h"
 #include "win32/Path.h"
@@ -206,6 +207,29 @@ TEST_F(RobotCardRowTest, ActionsReachTheBotThePageAndTheBackend) {
   EXPECT_NE(calls[0].find("SendHttpPost(https://bots.example.com/snooze"), std::string::npos);
   EXPECT_NE(calls[0].find("minutes"), std::string::npos);
   EXPECT_NE(calls[1].find("SendHttpGet(https://bots.example.com/ping"), std::string::npos);
+}
+
+TEST_F(RobotCardRowTest, TheMoreButtonsMenuRunsTheEntryPicked) {
+  CRobotMsgItemUI* row = DeliverFile(u"standup-card.xml");
+  ASSERT_NE(row, nullptr);
+  const std::vector<DuiLib::CButtonUI*> buttons = row->GetCard()->GetActionButtons();
+  ASSERT_EQ(buttons.size(), 2u);
+  // The row is made for the list: no key reaches its buttons and texts.
+  EXPECT_FALSE(buttons[0]->IsKeyboardEnabled());
+  EXPECT_FALSE(row->GetCard()->GetLabel(u"desc")->IsKeyboardEnabled());
+  Host().Messenger().ClearCalls();
+  buttons[1]->GetManager()->SendNotify(buttons[1], DUI_MSGTYPE_CLICK);
+  Skarn::CDrawMenu* menu = pt::testing::ShownDrawMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->GetMenuItemCount(), 2);
+  EXPECT_EQ(menu->GetMenuItemAt(0)->strText, u"Reply");
+  EXPECT_EQ(menu->GetMenuItemAt(1)->strText, u"Snooze");
+  // The second entry: the snooze request with its two parameters.
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(menu->GetMenuItemAt(1)->nID));
+  const std::vector<std::string> calls = Calls();
+  ASSERT_EQ(calls.size(), 1u) << ::testing::PrintToString(calls);
+  EXPECT_EQ(calls[0].find("SendHttpPost(https://bots.example.com/snooze"), 0u) << calls[0];
+  EXPECT_NE(calls[0].find("who"), std::string::npos) << calls[0];
 }
 
 TEST_F(RobotCardRowTest, SendMsgModeOneGoesOutAsTheUsersOwnMessage) {

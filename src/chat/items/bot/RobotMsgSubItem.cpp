@@ -24,9 +24,6 @@ constexpr int kRobotCardMaxWidth = 575;
 // Room the card's texts leave beside them inside the body (logical pixels).
 constexpr int kRobotCardTextMargin = 75;
 constexpr int kRobotIconMaxHeight = 23;
-constexpr int kRobotMenuItemHeight = 22;
-// The "..." menu opens this far above the bottom of its button (logical pixels).
-constexpr int kRobotMenuLift = 8;
 constexpr WCHAR kRobotMoreButton[] = u"...";
 constexpr WCHAR kRobotButtonDefaults[] = u"RobotActionButton";
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kRobotActionMenuItemHeight = 22;
 constexpr int kRobotActionMenuLift = 8;
+// The command of menu entry 0; a menu's answer 0 means that nothing was picked.
+constexpr unsigned kRobotMenuCommandBase = 1;
 
 // The compose box's mode for a copied text: 2 keeps it a command for the bot.
 int RobotInputMode(int mode) { return mode == 2 ? 2 : 1; }
@@ -103,11 +105,13 @@ void CRobotMsgSubItem::ShowMoreActionsMenu(DuiLib::CControlUI* sender) {
   Skarn::CSafeDrawMenu* menu = GetRobotActionsMenu();
   if (m_menuEntries.empty() || !menu || !m_holdsMenu || !m_pManager || menu->IsMenuShown()) return;
   menu->RemoveAllMenus();
+  // A menu answers 0 when it is dismissed: entry 0 goes in as command 1, and so on.
   for (const auto& [key, entry] : m_menuEntries) {
-    menu->AddMenuItem(key, entry.empty() ? u"" : entry[0].GetString(), u"", 0, 0, FALSE,
+    const UINT command = key + kRobotMenuCommandBase;
+    menu->AddMenuItem(command, entry.empty() ? u"" : entry[0].GetString(), u"", 0, 0, FALSE,
                       kRobotActionMenuItemHeight, 0, u"", u"");
-    menu->SetMenuBoldFont(key, FALSE);
-    menu->SetMenuIconVisible(key, FALSE);
+    menu->SetMenuBoldFont(command, FALSE);
+    menu->SetMenuIconVisible(command, FALSE);
   }
   POINT at{0, 0};
   HWND window = m_pManager->GetPaintWindow();
@@ -127,8 +131,8 @@ void CRobotMsgSubItem::ShowMoreActionsMenu(DuiLib::CControlUI* sender) {
 }
 
 void CRobotMsgSubItem::OnMenuCommand(int id) {
-  if (id < 0) return;
-  auto found = m_menuEntries.find(static_cast<unsigned>(id));
+  if (id < static_cast<int>(kRobotMenuCommandBase)) return;
+  auto found = m_menuEntries.find(static_cast<unsigned>(id) - kRobotMenuCommandBase);
   if (found != m_menuEntries.end() && found->second.size() > 1)
     RunAction(Vrel::CStringW(found->second[1]));
 }
