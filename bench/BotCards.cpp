@@ -129,11 +129,13 @@ void BM_BotRowListAtItsMiddle(benchmark::State& state) {
     row->SetFixedHeight(200);
   }
   list->SetPos(RECT{0, 0, 800, 600});
-  list->SetScrollPos(SIZE{0, list->GetScrollRange().cy / 2});
+  const int middle = list->GetScrollRange().cy / 2;
   int shift = 0;
   for (auto _ : state) {
+    // A line further and back: the rows in the view are placed again at an unchanged width.
     shift = 1 - shift;
-    list->SetPos(RECT{0, 0, 800 + shift, 600});
+    list->SetScrollPos(SIZE{0, middle + shift});
+    list->SetPos(RECT{0, 0, 800, 600});
     benchmark::DoNotOptimize(list->GetScrollPos().cy);
   }
   state.SetComplexityN(state.range(0));
