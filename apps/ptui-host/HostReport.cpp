@@ -161,11 +161,12 @@ void PrintDesktopState(sim::SimHost& sim) {
 void PrintChatServiceRequests(sim::SimHost& sim) {
   // What the chat services asked of the messenger and of the notification settings, as the
   // backend logged it: the flagged entry's text, chat-list and star marks, sends, the notices
-  // stored in chats, settings.
+  // stored in chats, bot cards' requests, settings.
   static const char* const kMessengerRequests[] = {
       "SetListEntryText(",      "SetInChatList(",       "SetStarMark(",     "SetActiveTime(",
       "SetSessionValue(",       "SetValuePair(",        "SendChatMessage(", "SendGifChatMessage(",
-      "AddLocalSystemMessage(", "StartSessionMeeting(", "EditMessage(",
+      "AddLocalSystemMessage(", "StartSessionMeeting(", "EditMessage(",     "SendRobotCommand(",
+      "SendHttpGet(",           "SendHttpPost(",
   };
   std::printf("chat service requests the backend heard:\n");
   for (const std::string& line : sim.Messenger().Calls().Lines())

@@ -20,6 +20,7 @@
 #include "HostMainMenu.h"
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
+#include "HostBotCards.h"
 #include "HostMediaRows.h"
 #include "HostCodeSnippets.h"
 #include "HostReport.h"
@@ -507,6 +508,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
     if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");
+    // The stand-up bot's card and its plain message.
+    if (name == "bot-card") host::PrintBotCardRows(u"standup-bot@sim.local");
     // The code snippet edit window, empty and filled, and the package its send built.
     if (name == "snippet-edit" || name == "snippet-filled") host::PrintSnippetEditWindow();
     if (name == "snippet-sent") host::PrintSentSnippetPackage(backend);

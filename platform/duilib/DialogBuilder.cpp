@@ -181,14 +181,24 @@ class Builder {
     for (const tinyxml2::XMLElement* e = window->FirstChildElement(); e;
          e = e->NextSiblingElement()) {
       std::u16string tag = pt::Utf8ToUtf16(e->Name());
-      if (CompareNoCase(tag, u"Font") == 0) {
-        AddFont(e);
-      } else if (CompareNoCase(tag, u"Default") == 0) {
-        std::u16string name = pt::Utf8ToUtf16(e->Attribute("name") ? e->Attribute("name") : "");
-        std::u16string value = pt::Utf8ToUtf16(e->Attribute("value") ? e->Attribute("value") : "");
-        if (!name.empty()) m_manager->AddDefaultAttributeList(name.c_str(), value.c_str());
-      }
+      if (CompareNoCase(tag, u"Font") == 0) AddFont(e);
+      else if (CompareNoCase(tag, u"Default") == 0) AddDefault(e);
     }
+  }
+
+  // A layout built into a window (a panel, not a window of its own) may still name default
+  // attribute lists as its root's first children: controls its window makes at run time
+  // take them from the manager.
+  void ApplyPanelDefaults(const tinyxml2::XMLElement* root) {
+    if (!m_manager) return;
+    for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement())
+      if (CompareNoCase(pt::Utf8ToUtf16(e->Name()), u"Default") == 0) AddDefault(e);
+  }
+
+  void AddDefault(const tinyxml2::XMLElement* e) {
+    std::u16string name = pt::Utf8ToUtf16(e->Attribute("name") ? e->Attribute("name") : "");
+    std::u16string value = pt::Utf8ToUtf16(e->Attribute("value") ? e->Attribute("value") : "");
+    if (!name.empty()) m_manager->AddDefaultAttributeList(name.c_str(), value.c_str());
   }
 
   // A <Font> whose id or size is malformed, or whose size no font can have, is refused
@@ -301,6 +311,7 @@ CControlUI* CDialogBuilder::Create(STRINGorID xml, LPCTSTR type, IDialogBuilderC
   }
   // The window part first: its default attribute lists apply to the controls built below.
   if (rootElement != top) builder.ApplyWindow(top);
+  else builder.ApplyPanelDefaults(top);
   std::unique_ptr<CControlUI> root = builder.Parse(rootElement);
   if (!root) return fail(u"");
 

@@ -2,7 +2,9 @@
 // Builds a control tree from an XML layout: a layout resource by numeric id (type "XML")
 // of the resource library, or XML text. A <Window> root carries the window's size, its
 // fonts by index and default attribute lists for the paint manager, and holds the root
-// control; any other root element is the root control itself.
+// control; any other root element is the root control itself, and its own <Default>
+// children (a panel's lists for the controls its window makes at run time) still reach the
+// paint manager.
 
 #include "duilib/DialogBuilderCallback.h"
 #include "duilib/DuiString.h"

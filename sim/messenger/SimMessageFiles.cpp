@@ -243,10 +243,17 @@ std::u16string SimMessenger::DeliverBotCard(const std::u16string& sessionId,
   std::string bytes;
   if (!bot || !bot->robot || !IsPlainFileName(document) || !ReadDataFile(document, bytes))
     return {};
+  const std::string body = "<robot>" + EncodeBase64(bytes) + "</robot>";
+  return DeliverBotBody(sessionId, pt::Utf8ToUtf16(body));
+}
+
+std::u16string SimMessenger::DeliverBotBody(const std::u16string& sessionId,
+                                            const std::u16string& body) {
+  const SimBuddy* bot = FindBuddy(sessionId);
+  if (!bot || !bot->robot) return {};
   ArrivalOptions options;
   options.type = 11;
-  const std::string body = "<robot>" + EncodeBase64(bytes) + "</robot>";
-  return DeliverSessionMessage(sessionId, sessionId, pt::Utf8ToUtf16(body), options);
+  return DeliverSessionMessage(sessionId, sessionId, body, options);
 }
 
 bool SimMessenger::DownloadSnippetPackage(SimSession& session, SimMessage& message) {

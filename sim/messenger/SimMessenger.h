@@ -947,6 +947,10 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // other. Answers the message id, empty when the session is not a bot's or the file is not
   // there.
   std::u16string DeliverBotCard(const std::u16string& sessionId, const std::u16string& document);
+  // A kind-11 message from the bot of that session with the body exactly as given (a body the
+  // backend could store but no client could read, for tests of what arrives broken). Answers
+  // the message id, empty when the session is not a bot's.
+  std::u16string DeliverBotBody(const std::u16string& sessionId, const std::u16string& body);
 
  private:
   std::map<std::u16string, std::u16string> snippetSources_;  // message id -> data file

@@ -953,6 +953,16 @@ constexpr UINT kStringSnippetCodeType = 12911;
 constexpr UINT kStringSnippetMoreLines = 12913;
 constexpr UINT kStringSnippetGetEditor = 12916;
 
+// ---- Bot message rows ----
+// The row's body and the card layouts: the generic card and the three template cards.
+constexpr UINT kLayoutRobotMsgItem = 11144;
+constexpr UINT kLayoutRobotCard = 11145;
+constexpr UINT kLayoutRobotCardTracker = 11146;
+constexpr UINT kLayoutRobotCardRepository = 11147;
+constexpr UINT kLayoutRobotCardPipeline = 11148;
+// The rounded corners drawn over a card.
+constexpr const WCHAR* kImageRobotCardMask = u"ImageMessageMask.png";
+
 // ---- Picture and GIF message rows ----
 constexpr UINT kLayoutImageMsgItem = 11114;
 constexpr UINT kLayoutGifMsgItem = 11160;

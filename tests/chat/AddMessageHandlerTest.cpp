@@ -18,6 +18,7 @@
 #include "chat/items/MessageItemSinks.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/items/TextMsgItemUI.h"
+#include "chat/items/bot/RobotMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "controls/ListUIEx.h"
 #include "duilib/PaintManagerUI.h"
@@ -352,11 +353,14 @@ TEST_F(AddMessageHandlerTest, ABotTextShowsItsDecodedTextAndOtherBotBodiesShowAs
   };
   const Case cases[] = {
       {u"a-bot-text", u"All quiet today"},
-      // No card row is drawn yet: a card shows its body as it came.
-      {u"a-bot-card",
-       u"<robot>PHRpdGxlPlN0YW5kdXA8L3RpdGxlPjxzdW1tYXJ5PlRvZGF5PC9zdW1tYXJ5Pg==</robot>"},
       {u"a-bot-bad", u"<robot>not base64 !</robot>"},
   };
+  // A card is a card row, its sections in their labels.
+  auto* card = dynamic_cast<CRobotMsgItemUI*>(Add(Record(kAlex, u"a-bot-card")));
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetRobotCardText(u"title"), u"Standup");
+  EXPECT_EQ(card->GetRobotCardText(u"summary"), u"Today");
+  EXPECT_EQ(handler->FindItem(kAlex, u"a-bot-card", list.get()), card);
   for (const Case& c : cases) {
     auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, c.id)));
     ASSERT_NE(text, nullptr);

@@ -1,17 +1,20 @@
 // A bot message's body with any content: decoded as the envelope (the payload handed back as
 // it came), then the card document's sections converted to markup within their budgets, its
-// footers joined and its buttons' action strings read.
+// footers joined, its buttons' action strings read and POST addresses split, and the card
+// control built from it.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "FuzzSupport.h"
 #include "chat/RobotEchoUtility.h"
 #include "chat/items/bot/RobotCardMarkup.h"
+#include "chat/items/bot/RobotMsgSubItem.h"
 #include "host/IAppUtility.h"
 #include "vadorar/Xml.h"
 #include "win32/Utf.h"
@@ -39,6 +42,11 @@ void Card(const Vrel::CStringW& document) {
   if (!root) return;
   if (const tinyxml2::XMLElement* id = root->FirstChildElement("templateId"))
     FindRobotCardTemplate(pt::Utf8ToUtf16(id->GetText() ? id->GetText() : ""));
+  // The card control itself, without a window: the parts that need one stay out.
+  {
+    CRobotMsgSubItem control(nullptr, nullptr, nullptr);
+    PTUI_FUZZ_CHECK(control.InitFromXml(root), "a card reads any root");
+  }
   Vrel::CStringW tags;
   bool html = false;
   for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -63,6 +71,13 @@ void Card(const Vrel::CStringW& document) {
           PTUI_FUZZ_CHECK(action.mode == 1 || action.mode == 2, "only modes 1 and 2 act");
         if (action.kind == RobotActionKind::SendHttpMsg)
           PTUI_FUZZ_CHECK(action.method != RobotHttpMethod::None, "a request has its method");
+        if (action.method == RobotHttpMethod::Post) {
+          Vrel::CStringW base;
+          std::map<std::u16string, std::u16string> values;
+          SplitRobotPostUrl(action.text, base, values);
+          PTUI_FUZZ_CHECK(action.text.View().substr(0, base.GetLength()) == base.View(),
+                          "the base is the start of the address");
+        }
       }
     }
   }

@@ -17,6 +17,7 @@
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/items/VoiceMsgItemUI.h"
 #include "chat/items/bot/RobotCardMarkup.h"
+#include "chat/items/bot/RobotMsgItemUI.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -243,15 +244,28 @@ CMessageItemBase* CAddMessageHandler::BuildBotItem(const ChatMessageInfo& record
   if (!GetChatSessionService() || !list) return nullptr;
   Vrel::CStringW text;
   int kind = kRobotBodyCard;
-  if (DecodeRobotMessageBody(record.bodyText, text, kind) && kind == kRobotBodyText) {
+  if (!DecodeRobotMessageBody(record.bodyText, text, kind)) {
+    // No bot document: the body shows as it came.
+    return ReAddAsText(record, list, fromTop);
+  }
+  if (kind == kRobotBodyText) {
     ChatMessageInfo plain = record;
     plain.kind = 0;
     plain.bodyText = text;
     return ReAddAsText(plain, list, fromTop);
   }
-  // A body that does not decode, and a card (no card row is drawn yet), show the body as it
-  // came.
-  return ReAddAsText(record, list, fromTop);
+  auto* item = new CRobotMsgItemUI(m_pPaintManager, m_pBuilderCallback);
+  if (!PlaceHeaderItem(item, record, list, fromTop, false, false)) return nullptr;
+  item->SetContextMenuSink(m_pSink ? m_pSink->GetContextMenuSink() : nullptr);
+  if (!item->SetRobotContent(record.messageId, text)) {
+    // A card that cannot be built shows as the text the message carries.
+    RemoveItem(list, item);
+    return ReAddAsText(record, list, fromTop);
+  }
+  item->SetSendState(m_sendState);
+  item->SetKeyboardNavigation(false);
+  item->SetTabNavigation(false);
+  return item;
 }
 
 CMessageItemBase* CAddMessageHandler::BuildCallItem(const ChatMessageInfo& record,

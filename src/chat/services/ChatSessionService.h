@@ -425,6 +425,8 @@ class CChatSessionService : public ISessionService {
   void GetBotCommand(Vrel::CStringW& text, const WCHAR* sessionId) override;
   bool SendSlashCommand(const WCHAR* sessionId, const Vrel::CStringW& command,
                         Vrel::CStringW& answer, const WCHAR* targetId) override;
+  bool SendRobotCommand(const WCHAR* sessionId, const Vrel::CStringW& text,
+                        const Vrel::CStringW& secondText, const WCHAR* botJid) override;
   bool IsEncryptedSession(const WCHAR* sessionId) override;
   int GetGroupKind(const WCHAR* sessionId) override;
   // Picture and GIF messages.

@@ -11,6 +11,7 @@
 #include "host/IMeetingItemMgr.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IMessengerGroup.h"
+#include "host/IMessengerSession.h"
 #include "host/IYLPTAppAPI.h"
 #include "meetings/IMeetingControlUIManager.h"
 #include "module/ModuleAccessors.h"
@@ -261,6 +262,16 @@ bool CChatSessionService::SendSlashCommand(const WCHAR* sessionId, const Vrel::C
       messenger->SendSlashCommand(sessionId, command.GetString(), reply, targetId ? targetId : u"");
   answer = reply.c_str();
   return taken;
+}
+
+bool CChatSessionService::SendRobotCommand(const WCHAR* sessionId, const Vrel::CStringW& text,
+                                           const Vrel::CStringW& secondText, const WCHAR* botJid) {
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsNullOrEmpty(sessionId)) return false;
+  ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId);
+  if (!session) return false;
+  session->SendRobotCommand(text.GetString(), secondText.GetString(), botJid ? botJid : u"");
+  return true;
 }
 
 bool CChatSessionService::IsEncryptedSession(const WCHAR* sessionId) {

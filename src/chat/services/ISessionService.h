@@ -611,6 +611,12 @@ class ISessionService {
     answer.Empty();
     return false;
   }
+  // Hands a bot's card command to the session's bot (the text, a second text, the bot's id).
+  // True when the session took the call; false without a messenger or the session.
+  virtual bool SendRobotCommand(const WCHAR* /*sessionId*/, const Vrel::CStringW& /*text*/,
+                                const Vrel::CStringW& /*secondText*/, const WCHAR* /*botJid*/) {
+    return false;
+  }
   // The session is end-to-end encrypted (never the session with oneself).
   virtual bool IsEncryptedSession(const WCHAR* /*sessionId*/) { return false; }
 

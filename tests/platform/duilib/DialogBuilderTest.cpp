@@ -174,6 +174,31 @@ TEST(DialogBuilder, BuildsIntoAGivenContainer) {
   EXPECT_EQ(pm.FindControl(u"lb_x"), static_cast<CContainerUI*>(item)->GetItemAt(0));
 }
 
+// A panel's layout (no window of its own) names the default attribute lists its window's
+// run-time controls take; its own children are built as they are written.
+TEST(DialogBuilder, APanelsDefaultListsReachItsManager) {
+  CPaintManagerUI pm;
+  auto* host = new CVerticalLayoutUI;
+  pm.AttachDialog(host);
+  CDialogBuilder builder;
+  CControlUI* panel = builder.Create(
+      u"<VerticalLayout name=\"panel\"><Default name=\"RunTimeButton\" "
+      u"value=\"height=&quot;28&quot;\"/>"
+      u"<Label name=\"lb_y\"/><HorizontalLayout><Default name=\"Deeper\" value=\"x\"/>"
+      u"</HorizontalLayout></VerticalLayout>",
+      nullptr, nullptr, &pm, host);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(pm.GetDefaultAttributeList(u"RunTimeButton"), nullptr);
+  EXPECT_EQ(std::u16string(pm.GetDefaultAttributeList(u"RunTimeButton")), u"height=\"28\"");
+  // Only the root's own children name lists; a Default further in is no control either.
+  EXPECT_EQ(pm.GetDefaultAttributeList(u"Deeper"), nullptr);
+  EXPECT_EQ(static_cast<CContainerUI*>(panel)->GetCount(), 2);
+  auto* button = new CButtonUI;
+  button->ApplyAttributeList(pm.GetDefaultAttributeList(u"RunTimeButton"));
+  EXPECT_EQ(button->GetFixedHeight(), 28);
+  delete button;
+}
+
 TEST(DialogBuilder, RefusesBadLayoutsWithAClearErrorAndNoTree) {
   struct Row {
     const char* name;
