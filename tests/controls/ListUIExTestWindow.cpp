@@ -59,6 +59,8 @@ void CTestWindow::OnNotify(TNotifyUI& msg) {
   if (type.rfind("ExtendedList", 0) != 0 && type != "itemselect" && type != "mouseenter" &&
       type != "mouseleave")
     return;
+  // A button tells its own pointer changes; only the list's are noted.
+  if (msg.pSender && msg.pSender->GetInterface(u"Button")) return;
   notes.push_back(type + " " + std::to_string(static_cast<INT_PTR>(msg.wParam)) + " " +
                   std::to_string(static_cast<INT_PTR>(msg.lParam)));
 }
