@@ -13,6 +13,7 @@
 #include "HostAppCards.h"
 #include "HostAttachments.h"
 #include "HostChatSearch.h"
+#include "HostComposeMenu.h"
 #include "HostEditWithFiles.h"
 #include "HostDisclaimer.h"
 #include "HostFeedback.h"
@@ -511,6 +512,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
           std::printf("    templates %s\n", line.c_str());
     }
     if (name == "card-link-menu") host::PrintAppCardMenu();
+    if (name == "compose-menu") host::PrintComposeMenu();
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row

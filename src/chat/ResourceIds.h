@@ -585,6 +585,12 @@ constexpr UINT kStringInputImageAcc = 2348;
 constexpr const WCHAR* kImageInputImageMask = u"image_mask.svg";
 constexpr const WCHAR* kImageInputItemClose = u"input_item_close.svg";
 constexpr const WCHAR* kImageInputItemEdit = u"input_item_edit.svg";
+// The compose box's context menu: ignoring the misspelled word, copy, paste, cut, select all.
+constexpr UINT kStringInputMenuIgnore = 2189;
+constexpr UINT kStringInputMenuCopy = 2109;
+constexpr UINT kStringInputMenuPaste = 2089;
+constexpr UINT kStringInputMenuCut = 2090;
+constexpr UINT kStringInputMenuSelectAll = 2091;
 // The compose box's refusals of an attachment: the list is full, the file is attached
 // already, pictures of that type are not sent.
 constexpr UINT kStringAttachmentsFull = 12232;

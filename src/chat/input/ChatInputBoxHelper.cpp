@@ -287,13 +287,7 @@ void CChatInputBoxHelper::OnEmojiSelected(IEmojiItem* emoji) {
   if (m_pEdit) m_pEdit->SetFocus();
 }
 
-// ---- the menu, the window's messages and the tiles' controls ----
-
-// The box's context menu and its commands come with its shortcuts.
-void CChatInputBoxHelper::ShowContextMenu(EditContextMenuInfo*) {}
-void CChatInputBoxHelper::OnMenuCommand(int) {}
-
-LRESULT CChatInputBoxHelper::MessageHandler(UINT, WPARAM, LPARAM, bool&) { return 0; }
+// ---- the tiles' controls (the menu and the shortcuts: ChatInputBoxMenu.cpp) ----
 
 // The tiles' layouts use these classes of the common controls, and the box's rich edit with
 // line numbers; the box makes no others.

@@ -52,6 +52,16 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   static constexpr WPARAM kTypingCleared = 2;
   static constexpr WPARAM kTypingPaused = 4;
   static constexpr WPARAM kTypingSent = 0;
+  // The context menu's items: the spelling suggestions take the ids from the first to the
+  // last one handled, in order.
+  static constexpr UINT kMenuFirstSuggestion = 8001;
+  static constexpr UINT kMenuLastSuggestion = 8099;
+  static constexpr UINT kMenuIgnore = 15;
+  static constexpr UINT kMenuSeparator = 4001;
+  static constexpr UINT kMenuCopy = 16;
+  static constexpr UINT kMenuPaste = 17;
+  static constexpr UINT kMenuCut = 18;
+  static constexpr UINT kMenuSelectAll = 19;
 
   CChatInputBoxHelper();
   ~CChatInputBoxHelper() override;
@@ -119,13 +129,20 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   Vrel::CStringW GetSessionId() const override { return m_sSessionId; }
   Vrel::CStringW GetThreadId() const override { return m_sThreadId; }
   void OnFontStyleClicked(UINT style) override;
-  // Passes every message on: the box has no shortcuts of its own yet.
+  // The box's shortcuts while its rich edit has the focus: Tab into a shown formatting bar,
+  // Shift or Ctrl with Return for a line break, Ctrl+B, Ctrl+I, Ctrl+Shift+X and Ctrl+Shift+8
+  // for the styles, Ctrl+V for the handler's paste. Every other message passes on.
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
   void OnRemoveInputItem(DuiLib::CControlUI* list, const Vrel::CStringW& path) override;
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
   DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI*) override {
     return CreateControl(pstrClass);
   }
+
+  // The suggestion the menu item with this id shows takes the place of the misspelled word.
+  void ReplaceWithSuggestion(UINT id);
+  // The handler's own paste: the clipboard's text, then its files or picture.
+  void PasteIntoBox();
 
   // ---- font styles ----
   // The selection's styles as the formatting bar shows them.
