@@ -272,6 +272,10 @@ TEST_F(ComposeMenuTest, CtrlShortcutsToggleTheStylesAndAltGrIsNoShortcut) {
     Advance(Helper::kReadOnlyDelayMs);
     Pump();
     EXPECT_EQ(HasStyle(row.kind), row.toggles);
+    // A shortcut is no typing: the selected word stays.
+    if (row.toggles) {
+      EXPECT_EQ(Text(), u"word");
+    }
   }
 }
 
