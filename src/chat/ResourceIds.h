@@ -569,6 +569,11 @@ constexpr const WCHAR* kImageBulletedListNormal = u"bulletedlist_normal.svg";
 constexpr UINT kStringSelectedAcc = 2211;
 constexpr const WCHAR* kTextBeginStrikethrough = u"Begin strikethrough ";
 constexpr const WCHAR* kTextEndStrikethrough = u" end strikethrough";
+// The mention list: its window's and its rows' layouts, the everyone row's picture, and the
+// position words a row's accessible name ends with ("%1 of %2").
+constexpr UINT kLayoutAtListWnd = 11120;
+constexpr UINT kLayoutAtListItem = 11121;
+constexpr const WCHAR* kImageAtListEveryone = u"NPT_CHAT_ICON_AT_ALL.PNG";
 // The picture preview above an attachment tile.
 constexpr UINT kLayoutImagePreviewWnd = 828;
 // The attachment tiles: a file's and a picture's layouts, the edit and close buttons' tool

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/dialogs/SimpleDlgNotify.h"
+#include "host/MessengerRecords.h"
 #include "module/DialogRecords.h"
 #include "module/JoinMeetingFailedDlgNotify.h"
 #include "skarn/MessageCmdEvent.h"
@@ -41,6 +42,9 @@ class CPopupWindow;
 class CFontStyleWnd;
 class IFontStyleWndSink;
 class CImagePreviewWnd;
+class CAtListWnd;
+class IAtListWndSink;
+class ISessionService;
 class COutdatedMessagesTipsWnd;
 class CSimpleMessageDialog;
 class CReportProblemWnd;
@@ -442,12 +446,29 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
   // ---- the compose box's member list and slash-command list ----
  public:
-  // The two lists come with the compose box's mention and command pickers; until then
-  // neither shows and neither has a window.
-  BOOL IsAtListWndVisible() { return FALSE; }
+  // The mention list for a compose box (the sink): kept while the request is the same
+  // (session id, mode value, data source, sink, owner window and further value), else made
+  // anew under the owner at the scale factor (percent). With the fill flag and ids, fill
+  // modes 1 and 2 fill member rows and 3 channel rows; then the list shows with its bottom
+  // one row above the point (screen pixels).
+  void ShowAtListWnd(HWND owner, const Vrel::CStringW& sessionId, int mode, ISessionService* source,
+                     IAtListWndSink* sink, POINT pt, const ns_kavo_messager::IdList& ids,
+                     int fillMode, BOOL fill, INT_PTR further, UINT scaleFactor);
+  void HideAtListWnd();
+  BOOL IsAtListWndVisible();
+  HWND GetAtListWndHwnd() const;
+  CAtListWnd* GetAtListWnd() const { return m_pAtListWnd; }
+  // A compose box that goes takes its mention list with it, so no choice reaches it after.
+  void DestroyAtListWndFor(IAtListWndSink* sink);
+  // The slash-command list comes with the compose box's command picker; until then it
+  // never shows and has no window.
   BOOL IsSlashCommandWndVisible() { return FALSE; }
-  HWND GetAtListWndHwnd() const { return nullptr; }
   HWND GetSlashCommandWndHwnd() const { return nullptr; }
+
+ private:
+  CAtListWnd* m_pAtListWnd = nullptr;
+
+ public:
   // ---- the report-a-problem form: one object, a new window after every close ----
  public:
   // Stores the source kind and text in the form; a form without a window gets one, owned by

@@ -14,6 +14,7 @@
 #include "duilib/RichEditOle.h"
 #include "duilib/RichEditUI.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
 #include "skarn/DrawMenu.h"
 #include "skarn/SystemVersion.h"
 #include "win32/Win32.h"
@@ -55,6 +56,9 @@ CChatInputBoxHelper::~CChatInputBoxHelper() {
   }
   if (m_pPaintManager) m_pPaintManager->RemovePreMessageFilter(this);
   HideOwnFormatBar();
+  // The mention list this box opened goes with it: no choice may reach a box that is gone.
+  if (CYLWndContainer* container = CYLWndContainer::GetInstance())
+    container->DestroyAtListWndFor(this);
   for (Vrel::CTimerID* timer : {&m_slashTimer, &m_formatBarTimer, &m_readOnlyTimer, &m_typingTimer,
                                 &m_charFormatTimer, &m_attachmentScrollTimer})
     timer->Kill();
@@ -208,9 +212,23 @@ int CChatInputBoxHelper::OnChannelFilter(const Vrel::CStringW& filter) {
   return 1;
 }
 
-// The mention list and the slash-command popup have no windows to hide yet.
-void CChatInputBoxHelper::SetMentionListVisible(bool) {}
+// Leaving the mention takes its list down; the slash-command popup has no window to hide yet.
+void CChatInputBoxHelper::SetMentionListVisible(bool visible) {
+  if (visible) return;
+  if (CYLWndContainer* container = CYLWndContainer::GetInstance()) container->HideAtListWnd();
+}
 void CChatInputBoxHelper::SetSlashListVisible(bool) {}
+
+// The member search of the session's message controller; 0 without one.
+int CChatInputBoxHelper::OnCommandMemberPick(bool phoneOnly) {
+  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
+  return page ? page->ShowAtList(Vrel::CStringW(), phoneOnly, nullptr) : 0;
+}
+
+int CChatInputBoxHelper::OnCommandMemberFilter(Vrel::CStringW text, bool phoneOnly) {
+  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
+  return page ? page->ShowAtList(text, phoneOnly, nullptr) : 0;
+}
 
 void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::CStringW& name,
                                          int kind) {

@@ -117,6 +117,8 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   void ShowContextMenu(EditContextMenuInfo* info) override;
   void OnSlashCommandFilter(const Vrel::CStringW& text) override;
   void OnSlashCommandTyped(Vrel::CStringW text) override;
+  int OnCommandMemberPick(bool isCall) override;
+  int OnCommandMemberFilter(Vrel::CStringW filter, bool isCall) override;
   void OnPastedStyles(FontStyleRangeMap styles) override;
   void GetPictureFolder(Vrel::CStringW& folder) override;
   int GetAttachmentCount() override;
