@@ -1,11 +1,13 @@
 // The panel's filter of its window's messages, ahead of the controls: clicks and wheel turns
-// close the chat popups, Escape takes an open popup away, typing in the message list goes on
+// close the chat popups, Escape takes an open popup away, Tab, Return and the arrows walk and
+// pick in an open mention list, typing in the message list goes on
 // in the compose box, Ctrl+V in the list pastes into the compose box, and Ctrl+C is kept from
 // the list while the messenger forbids copying.
 
 #include "chat/messages/panel/ChatMsgPanel.h"
 
 #include "chat/ChatUIManager.h"
+#include "chat/input/AtListWnd.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
@@ -116,7 +118,33 @@ void CChatMsgPanel::OnFilterKeyDown(UINT vk, bool& handled) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   const bool ctrl = FilterKeyDown(VK_CONTROL);
   const bool alt = FilterKeyDown(VK_MENU);
+  // While the mention list is open the compose box's keys walk and pick in it.
+  CAtListWnd* mentions = container->IsAtListWndVisible() ? container->GetAtListWnd() : nullptr;
   switch (vk) {
+    case VK_TAB:
+      if (mentions) {
+        mentions->OnNavigationKey(VK_TAB);
+        handled = true;
+      }
+      return;
+    case VK_RETURN:
+      if (mentions) {
+        mentions->ChooseCurrent();
+        handled = true;
+      }
+      return;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+      // The list moves its highlight on Up and Down and keeps the other keys from the box.
+      if (mentions) mentions->OnNavigationKey(vk);
+      handled = mentions != nullptr;
+      return;
     case VK_ESCAPE:
       if (container->IsAtListWndVisible() || container->IsSlashCommandWndVisible() ||
           container->IsFontStyleWndVisible()) {
