@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/dialogs/SimpleDlgNotify.h"
+#include "host/ChatCommandRecords.h"
 #include "module/DialogRecords.h"
 #include "module/JoinMeetingFailedDlgNotify.h"
 #include "skarn/MessageCmdEvent.h"
@@ -39,6 +40,8 @@ class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
 class CFontStyleWnd;
+class CChatSlashCommandWnd;
+class ISlashCommandWndSink;
 class IFontStyleWndSink;
 class CImagePreviewWnd;
 class COutdatedMessagesTipsWnd;
@@ -445,9 +448,29 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // The two lists come with the compose box's mention and command pickers; until then
   // neither shows and neither has a window.
   BOOL IsAtListWndVisible() { return FALSE; }
-  BOOL IsSlashCommandWndVisible() { return FALSE; }
   HWND GetAtListWndHwnd() const { return nullptr; }
-  HWND GetSlashCommandWndHwnd() const { return nullptr; }
+
+  // ---- the slash-command popup: one, reused for every show ----
+  // Shows the popup under the parent for the compose box's sink: a popup that is a window
+  // under that parent is kept (its rows reset, the session id and sink replaced), else made
+  // anew with `dpiWindow` as the window whose scale it follows. Entries fill it when there
+  // are any (a show without entries keeps the rows); it stands at the anchor (logical screen
+  // pixels) at least `minWidth` wide.
+  void ShowSlashCommandWnd(HWND parent, const Vrel::CStringW& sessionId, ISlashCommandWndSink* sink,
+                           POINT anchor, int minWidth,
+                           const std::vector<ns_kavo_messager::tagSlashCommand>& entries,
+                           bool showLastUsed, HWND dpiWindow);
+  void HideSlashCommandWnd();
+  BOOL IsSlashCommandWndVisible();
+  HWND GetSlashCommandWndHwnd() const;
+  CChatSlashCommandWnd* GetSlashCommandWnd() const { return m_pSlashCommandWnd; }
+  // The compose box behind the sink goes: the popup that reports to it goes with it.
+  void ForgetSlashCommandSink(ISlashCommandWndSink* sink);
+
+ private:
+  CChatSlashCommandWnd* m_pSlashCommandWnd = nullptr;
+
+ public:
   // ---- the report-a-problem form: one object, a new window after every close ----
  public:
   // Stores the source kind and text in the form; a form without a window gets one, owned by

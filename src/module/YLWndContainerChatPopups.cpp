@@ -121,7 +121,8 @@ void CYLWndContainer::StopOutdatedTipsTimer() {
 }
 
 void CYLWndContainer::HideChatPopups() {
-  // The @-mention list and the slash-command popup join these with their own windows.
+  // The @-mention list joins these with its own window.
+  if (IsSlashCommandWndVisible()) HideSlashCommandWnd();
   if (IsFontStyleWndVisible()) HideFontStyleWnd();
   if (IsImagePreviewWndVisible()) HideImagePreviewWnd();
 }

@@ -14,6 +14,7 @@
 #include "duilib/RichEditOle.h"
 #include "duilib/RichEditUI.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
 #include "skarn/DrawMenu.h"
 #include "skarn/SystemVersion.h"
 #include "win32/Win32.h"
@@ -55,6 +56,9 @@ CChatInputBoxHelper::~CChatInputBoxHelper() {
   }
   if (m_pPaintManager) m_pPaintManager->RemovePreMessageFilter(this);
   HideOwnFormatBar();
+  // A popup still reporting to this box goes with it: no report reaches a freed box.
+  if (CYLWndContainer* container = CYLWndContainer::GetInstance())
+    container->ForgetSlashCommandSink(this);
   for (Vrel::CTimerID* timer : {&m_slashTimer, &m_formatBarTimer, &m_readOnlyTimer, &m_typingTimer,
                                 &m_charFormatTimer, &m_attachmentScrollTimer})
     timer->Kill();
@@ -174,8 +178,9 @@ void CChatInputBoxHelper::OnTimer(Vrel::CTimerID* timer) {
     ResetDefaultCharFormat();
   } else if (timer == &m_attachmentScrollTimer) {
     ScrollAttachmentsToEnd();
+  } else if (timer == &m_slashTimer) {
+    UpdateSlashCommandPopup();
   }
-  // The slash-command popup has nothing to update yet when its timer fires.
 }
 
 // ---- the mention lists ----
@@ -208,9 +213,8 @@ int CChatInputBoxHelper::OnChannelFilter(const Vrel::CStringW& filter) {
   return 1;
 }
 
-// The mention list and the slash-command popup have no windows to hide yet.
+// The mention list has no window to hide yet.
 void CChatInputBoxHelper::SetMentionListVisible(bool) {}
-void CChatInputBoxHelper::SetSlashListVisible(bool) {}
 
 void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::CStringW& name,
                                          int kind) {
@@ -221,18 +225,6 @@ void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::C
   else if (kind == kAtRowChannel) mention = kMentionChannel;
   else return;
   m_pInputHandler->CompleteMention(id, name, mention, false);
-}
-
-// ---- slash commands ----
-
-void CChatInputBoxHelper::OnSlashCommandFilter(const Vrel::CStringW& text) {
-  m_sSlashQuery = text;
-  m_slashTimer.Start(kSlashDelayMs, &m_timerProc, false);
-}
-
-void CChatInputBoxHelper::OnSlashCommandTyped(Vrel::CStringW text) {
-  m_bSlashFromHandler = 1;
-  OnSlashCommandFilter(text);
 }
 
 // ---- files, pictures and styles ----
