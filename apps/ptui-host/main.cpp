@@ -29,6 +29,7 @@
 #include "HostLeaveMessage.h"
 #include "HostProxyJoinOption.h"
 #include "HostSignIn.h"
+#include "HostSlashCommands.h"
 #include "HostSnippetEdit.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
@@ -512,6 +513,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
           std::printf("    templates %s\n", line.c_str());
     }
     if (name == "card-link-menu") host::PrintAppCardMenu();
+    if (name == "slash-commands") host::PrintSlashCommands(u"standup-bot@sim.local");
     if (name == "compose-menu") host::PrintComposeMenu();
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
@@ -549,8 +551,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                   pt::Utf16ToUtf8(windowClass).c_str());
       return;
     }
+    // Return while the slash-command popup shows chooses its command.
+    const bool slashShown = key == 13 && host::IsSlashPopupShown();
     pt::testing::PressKey(hwnd, key);
     pt::testing::PumpUntilIdle();
+    if (slashShown) host::PrintComposeAfterCommand(u"standup-bot@sim.local");
     if (windowClass == host::kMainMenuClass && key == 39) host::PrintDndSubMenu();
     if (windowClass == host::kMainMenuClass && key == 27) host::PrintMainMenuClosed();
   };

@@ -605,6 +605,21 @@ constexpr UINT kStringTypeNotSent = 12541;
 // box's limit.
 constexpr UINT kStringAttachingForbidden = 12600;
 constexpr UINT kStringPasteTooLong = 14370;
+// The slash-command popup: its window's and its rows' layouts, the client's own picture on
+// its title, the last-used title, the words of a row's accessible name (an app's command,
+// the command, its parameters, its description), the client's own name on its title, and
+// the descriptions of the client's own commands.
+constexpr UINT kLayoutSlashCommandWnd = 11045;
+constexpr UINT kLayoutSlashCommandItem = 11044;
+constexpr const WCHAR* kImageClientAvatar = u"ICON_KAVO_AVATAR.PNG";
+constexpr UINT kStringSlashLastUsed = 13142;
+constexpr UINT kStringSlashAppCommand = 13143;
+constexpr UINT kStringSlashCommandPart = 13144;
+constexpr UINT kStringSlashParameterPart = 13145;
+constexpr UINT kStringSlashDescriptionPart = 13146;
+constexpr UINT kStringSlashBuiltInTitle = 2033;
+constexpr UINT kStringSlashMeet = 12699;
+constexpr UINT kStringSlashCall = 12700;
 
 // ---- A chat page's local notices about its contact ----
 constexpr UINT kStringNoticeRequestSent = 12398;

@@ -10,6 +10,7 @@
 
 #include "account/dialogs/SimpleDlgNotify.h"
 #include "host/MessengerRecords.h"
+#include "host/ChatCommandRecords.h"
 #include "module/DialogRecords.h"
 #include "module/JoinMeetingFailedDlgNotify.h"
 #include "skarn/MessageCmdEvent.h"
@@ -40,6 +41,8 @@ class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
 class CFontStyleWnd;
+class CChatSlashCommandWnd;
+class ISlashCommandWndSink;
 class IFontStyleWndSink;
 class CImagePreviewWnd;
 class CAtListWnd;
@@ -460,13 +463,27 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CAtListWnd* GetAtListWnd() const { return m_pAtListWnd; }
   // A compose box that goes takes its mention list with it, so no choice reaches it after.
   void DestroyAtListWndFor(IAtListWndSink* sink);
-  // The slash-command list comes with the compose box's command picker; until then it
-  // never shows and has no window.
-  BOOL IsSlashCommandWndVisible() { return FALSE; }
-  HWND GetSlashCommandWndHwnd() const { return nullptr; }
+
+  // ---- the slash-command popup: one, reused for every show ----
+  // Shows the popup under the parent for the compose box's sink: a popup that is a window
+  // under that parent is kept (its rows reset, the session id and sink replaced), else made
+  // anew with `dpiWindow` as the window whose scale it follows. Entries fill it when there
+  // are any (a show without entries keeps the rows); it stands at the anchor (logical screen
+  // pixels) at least `minWidth` wide.
+  void ShowSlashCommandWnd(HWND parent, const Vrel::CStringW& sessionId, ISlashCommandWndSink* sink,
+                           POINT anchor, int minWidth,
+                           const std::vector<ns_kavo_messager::tagSlashCommand>& entries,
+                           bool showLastUsed, HWND dpiWindow);
+  void HideSlashCommandWnd();
+  BOOL IsSlashCommandWndVisible();
+  HWND GetSlashCommandWndHwnd() const;
+  CChatSlashCommandWnd* GetSlashCommandWnd() const { return m_pSlashCommandWnd; }
+  // The compose box behind the sink goes: the popup that reports to it goes with it.
+  void ForgetSlashCommandSink(ISlashCommandWndSink* sink);
 
  private:
   CAtListWnd* m_pAtListWnd = nullptr;
+  CChatSlashCommandWnd* m_pSlashCommandWnd = nullptr;
 
  public:
   // ---- the report-a-problem form: one object, a new window after every close ----

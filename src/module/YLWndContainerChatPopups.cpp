@@ -122,8 +122,8 @@ void CYLWndContainer::StopOutdatedTipsTimer() {
 }
 
 void CYLWndContainer::HideChatPopups() {
-  // The slash-command popup joins these with its own window.
   if (IsAtListWndVisible()) HideAtListWnd();
+  if (IsSlashCommandWndVisible()) HideSlashCommandWnd();
   if (IsFontStyleWndVisible()) HideFontStyleWnd();
   if (IsImagePreviewWndVisible()) HideImagePreviewWnd();
 }

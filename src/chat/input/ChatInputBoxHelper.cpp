@@ -56,9 +56,12 @@ CChatInputBoxHelper::~CChatInputBoxHelper() {
   }
   if (m_pPaintManager) m_pPaintManager->RemovePreMessageFilter(this);
   HideOwnFormatBar();
-  // The mention list this box opened goes with it: no choice may reach a box that is gone.
-  if (CYLWndContainer* container = CYLWndContainer::GetInstance())
+  // The popups still reporting to this box go with it: no choice or report reaches a freed
+  // box.
+  if (CYLWndContainer* container = CYLWndContainer::GetInstance()) {
     container->DestroyAtListWndFor(this);
+    container->ForgetSlashCommandSink(this);
+  }
   for (Vrel::CTimerID* timer : {&m_slashTimer, &m_formatBarTimer, &m_readOnlyTimer, &m_typingTimer,
                                 &m_charFormatTimer, &m_attachmentScrollTimer})
     timer->Kill();
@@ -178,8 +181,9 @@ void CChatInputBoxHelper::OnTimer(Vrel::CTimerID* timer) {
     ResetDefaultCharFormat();
   } else if (timer == &m_attachmentScrollTimer) {
     ScrollAttachmentsToEnd();
+  } else if (timer == &m_slashTimer) {
+    UpdateSlashCommandPopup();
   }
-  // The slash-command popup has nothing to update yet when its timer fires.
 }
 
 // ---- the mention lists ----
@@ -212,12 +216,11 @@ int CChatInputBoxHelper::OnChannelFilter(const Vrel::CStringW& filter) {
   return 1;
 }
 
-// Leaving the mention takes its list down; the slash-command popup has no window to hide yet.
+// Leaving the mention takes its list down.
 void CChatInputBoxHelper::SetMentionListVisible(bool visible) {
   if (visible) return;
   if (CYLWndContainer* container = CYLWndContainer::GetInstance()) container->HideAtListWnd();
 }
-void CChatInputBoxHelper::SetSlashListVisible(bool) {}
 
 // The member search of the session's message controller; 0 without one.
 int CChatInputBoxHelper::OnCommandMemberPick(bool phoneOnly) {
@@ -239,18 +242,6 @@ void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::C
   else if (kind == kAtRowChannel) mention = kMentionChannel;
   else return;
   m_pInputHandler->CompleteMention(id, name, mention, false);
-}
-
-// ---- slash commands ----
-
-void CChatInputBoxHelper::OnSlashCommandFilter(const Vrel::CStringW& text) {
-  m_sSlashQuery = text;
-  m_slashTimer.Start(kSlashDelayMs, &m_timerProc, false);
-}
-
-void CChatInputBoxHelper::OnSlashCommandTyped(Vrel::CStringW text) {
-  m_bSlashFromHandler = 1;
-  OnSlashCommandFilter(text);
 }
 
 // ---- files, pictures and styles ----

@@ -9,6 +9,8 @@
 #include "chat/input/IAtListWndSink.h"
 #include "chat/input/IInputFileNotifyHandler.h"
 #include "chat/input/ISessionEditInputHandler.h"
+#include "chat/input/ISlashCommandWndSink.h"
+#include "host/ChatCommandRecords.h"
 #include "duilib/DialogBuilderCallback.h"
 #include "duilib/NotifyUI.h"
 #include "emoji/EmojiButtonHelper.h"
@@ -35,6 +37,7 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
                             public Skarn::IDrawMenuSink,
                             public IAtListWndSink,
                             public CEmojiButtonHelper,
+                            public ISlashCommandWndSink,
                             public IFontStyleWndSink,
                             public DuiLib::IMessageFilterUI,
                             public IFileInputItemSink,
@@ -145,6 +148,26 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   void ReplaceWithSuggestion(UINT id);
   // The handler's own paste: the clipboard's text, then its files or picture.
   void PasteIntoBox();
+
+  // ---- slash commands ----
+  // The slash timer's work: the matching commands in the popup, or the popup hidden.
+  void UpdateSlashCommandPopup();
+  // The client's own commands that start with "/" and the query, any case: "/meet", and
+  // "/call" while the calling plug-in reports calls as available.
+  static std::vector<ns_kavo_messager::tagSlashCommand> BuildBuiltInSlashCommands(
+      const Vrel::CStringW& query);
+  // The rich edit's top-left corner on the screen, 25 pixels lower, in logical units.
+  POINT GetSlashPopupPoint() const;
+  // The rich edit's width (its fixed width before it is laid out) in logical units.
+  int GetSlashPopupWidth() const;
+  // Whether the command used last belongs to an app and matches what was typed: then the
+  // popup shows it.
+  bool IsAppCommandContext() const;
+  void OnSlashCommandSelected(const Vrel::CStringW& ownerId,
+                              const Vrel::CStringW& commandLine) override;
+  void OnSlashPopupClosing() override;
+  int GetSlashPopupPlacement(POINT& anchor, int& minWidth) override;
+  void CommitSlashCommand(int flag) override;
 
   // ---- font styles ----
   // The selection's styles as the formatting bar shows them.
