@@ -1,6 +1,7 @@
-// The compose box's keys while its mention list is open, as the user presses them in the
-// design team's chat: the arrows walk the list and stay out of the box, Return and Tab pick
-// a member instead of sending, and with the list closed Return is the box's again.
+// The compose box's keys while one of its lists is open, as the user presses them: in the
+// design team's chat the arrows walk the mention list and stay out of the box, Return and
+// Tab pick a member instead of sending, and with the list closed Return is the box's again;
+// in the stand-up bot's chat the arrows, Return and Tab walk and pick in the command list.
 
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "MessagePanelFixture.h"
 #include "chat/input/AtListWnd.h"
 #include "chat/input/ChatInputBoxHelper.h"
+#include "chat/input/ChatSlashCommandItem.h"
+#include "chat/input/ChatSlashCommandWnd.h"
 #include "chat/input/InputRecords.h"
 #include "chat/input/KavoAtListItemUI.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
@@ -23,19 +26,21 @@
 namespace compose_popup_keys {
 
 constexpr WCHAR kKeysDesign[] = u"design-team@groups.sim.local";
+constexpr WCHAR kKeysBot[] = u"standup-bot@sim.local";
 
 class ComposeMenuPopupKeysTest : public pt::test::MessagePanelFixture {
  protected:
   void SetUp() override {
     MessagePanelFixture::SetUp();
     if (HasFatalFailure()) return;
-    panel = Open(kKeysDesign);
+    panel = Open(Session());
     ASSERT_NE(panel, nullptr);
     edit = panel->GetInput();
     hwnd = panel->GetManager()->GetPaintWindow();
     edit->SetFocus();
     Pump();
   }
+  virtual const WCHAR* Session() const { return kKeysDesign; }
   CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
   void Type(std::u16string_view text) {
     pt::testing::TypeText(hwnd, text);
@@ -133,6 +138,52 @@ TEST_F(ComposeMenuPopupKeysTest, WithTheListClosedReturnIsTheBoxsAgain) {
   Press(VK_RETURN);
   EXPECT_EQ(edit->GetText().Str(), u"");
   EXPECT_TRUE(Mentions().empty());
+}
+
+class ComposeMenuSlashKeysTest : public ComposeMenuPopupKeysTest {
+ protected:
+  const WCHAR* Session() const override { return kKeysBot; }
+  void SetUp() override {
+    ComposeMenuPopupKeysTest::SetUp();
+    if (HasFatalFailure()) return;
+    // With the filter on, the text after "/" filters the apps' commands.
+    panel->GetInputBoxHelper().GetInputHandler()->SetSlashFilterEnabled(true);
+  }
+  void TypeCommand(std::u16string_view text) {
+    Type(text);
+    Advance(CChatInputBoxHelper::kSlashDelayMs + CChatSlashCommandWnd::kSelectDelayMs);
+    Pump();
+  }
+  // The selected row's command line, or its title.
+  std::u16string Selected() {
+    CChatSlashCommandWnd* popup = Container()->GetSlashCommandWnd();
+    CChatSlashCommandItem* row = popup ? popup->GetSelectedRow() : nullptr;
+    if (!row) return u"(none)";
+    return (row->IsCommandRow() ? row->GetPrefix() + u" " + row->GetParameters() : row->GetTitle())
+        .GetString();
+  }
+};
+
+TEST_F(ComposeMenuSlashKeysTest, TheArrowsWalkTheCommandsAndReturnPutsTheChosenOneIntoTheBox) {
+  TypeCommand(u"/");
+  ASSERT_TRUE(Container()->IsSlashCommandWndVisible());
+  const std::u16string lastUsed = Selected();
+  Press(VK_LEFT);
+  EXPECT_EQ(Selected(), lastUsed) << "Left is the list's and does nothing";
+  Press(VK_UP);
+  EXPECT_EQ(Selected(), u"/meet ");
+  Press(VK_RETURN);
+  EXPECT_FALSE(Container()->IsSlashCommandWndVisible());
+  EXPECT_EQ(edit->GetText().Str().substr(0, 5), u"/meet") << "put in, not sent";
+}
+
+TEST_F(ComposeMenuSlashKeysTest, TabCompletesTheOnlyMatchingCommand) {
+  TypeCommand(u"/sk");
+  ASSERT_EQ(Selected(), u"standup skip");
+  Press(VK_TAB);
+  EXPECT_FALSE(Container()->IsSlashCommandWndVisible());
+  EXPECT_EQ(edit->GetText().Str(), u"standup skip ");
+  EXPECT_TRUE(edit->IsFocused());
 }
 
 }  // namespace compose_popup_keys
