@@ -16,6 +16,7 @@
 #include "chat/input/InputRecords.h"
 #include "chat/input/KavoAtListItemUI.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "controls/ListUIEx.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
 #include "module/YLWndContainer.h"
@@ -49,6 +50,14 @@ class ComposeMenuPopupKeysTest : public pt::test::MessagePanelFixture {
   // Through the window's loop, where the panel's filter sees the key first.
   void Press(UINT vk) {
     pt::testing::PressKey(hwnd, vk);
+    pt::test::UiPump();
+    Pump();
+  }
+  // A left click in the middle of the message list, through the window's loop.
+  void ClickMessageList() {
+    const RECT rc = panel->GetMessageList()->GetPos();
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
     pt::test::UiPump();
     Pump();
   }
@@ -128,6 +137,13 @@ TEST_F(ComposeMenuPopupKeysTest, ReturnAndTabPickAMemberInsteadOfSending) {
   }
 }
 
+TEST_F(ComposeMenuPopupKeysTest, AClickElsewhereClosesTheList) {
+  Type(u"@");
+  ASSERT_TRUE(Container()->IsAtListWndVisible());
+  ClickMessageList();
+  EXPECT_FALSE(Container()->IsAtListWndVisible());
+}
+
 TEST_F(ComposeMenuPopupKeysTest, WithTheListClosedReturnIsTheBoxsAgain) {
   Type(u"@");
   ASSERT_TRUE(Container()->IsAtListWndVisible());
@@ -175,6 +191,13 @@ TEST_F(ComposeMenuSlashKeysTest, TheArrowsWalkTheCommandsAndReturnPutsTheChosenO
   Press(VK_RETURN);
   EXPECT_FALSE(Container()->IsSlashCommandWndVisible());
   EXPECT_EQ(edit->GetText().Str().substr(0, 5), u"/meet") << "put in, not sent";
+}
+
+TEST_F(ComposeMenuSlashKeysTest, AClickElsewhereClosesTheList) {
+  TypeCommand(u"/");
+  ASSERT_TRUE(Container()->IsSlashCommandWndVisible());
+  ClickMessageList();
+  EXPECT_FALSE(Container()->IsSlashCommandWndVisible());
 }
 
 TEST_F(ComposeMenuSlashKeysTest, TabCompletesTheOnlyMatchingCommand) {
