@@ -223,6 +223,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.SetBuddyState", {"IKavoMessengerUI::OnBuddiesInfoUpdated"}},
     {"messenger.BuddyAvailable",
      {"IKavoMessengerUI::OnBuddyPresenceChanged", "IKavoMessengerUI::OnBuddiesInfoUpdated"}},
+    // The buddies' data a list of rows asked for: their presence and the presence list's
+    // renewal (mode 6) that the module's presence subscription collects the shown ids for.
+    {"messenger.RequestBuddiesData",
+     {"IKavoMessengerUI::OnBuddiesPresenceChanged", "IKavoMessengerUI::OnPresenceListEvent"}},
     {"messenger.MembershipEnded", {"IKavoMessengerUI::OnGroupMembershipEnded"}},
     // Files that did not go and the GIF answers that pending requests wait for.
     {"messenger.FileSendError", {"IKavoMessengerUI::OnFileTransferResult"}},

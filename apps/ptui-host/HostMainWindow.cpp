@@ -438,11 +438,11 @@ DuiLib::CContainerUI* FindShownMessagePanel(const std::u16string* sessionId,
   return nullptr;
 }
 
+}  // namespace
+
 DuiLib::CContainerUI* AnyShownMessagePanel(IMessagePanelFacts** facts) {
   return FindShownMessagePanel(nullptr, facts);
 }
-
-}  // namespace
 
 // The shown message panel of the session, with its report face; null when it is not shown.
 DuiLib::CContainerUI* ShownMessagePanel(const std::u16string& sessionId,
@@ -678,8 +678,6 @@ bool PrintThread(const std::u16string& sessionId, const std::u16string& messageI
   return true;
 }
 
-namespace {
-
 // "kind:[start,end]" of each style range the compose box's handler keeps, or "none".
 std::string ComposeStylesText(const IMessagePanelFacts& facts) {
   std::string styles;
@@ -690,8 +688,6 @@ std::string ComposeStylesText(const IMessagePanelFacts& facts) {
   }
   return styles.empty() ? "none" : styles;
 }
-
-}  // namespace
 
 bool PrintComposeBox(const std::u16string& sessionId) {
   IMessagePanelFacts* facts = nullptr;

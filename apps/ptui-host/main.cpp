@@ -13,6 +13,7 @@
 #include "HostAppCards.h"
 #include "HostAttachments.h"
 #include "HostChatSearch.h"
+#include "HostComposeMenu.h"
 #include "HostEditWithFiles.h"
 #include "HostDisclaimer.h"
 #include "HostFeedback.h"
@@ -29,6 +30,7 @@
 #include "HostLeaveMessage.h"
 #include "HostProxyJoinOption.h"
 #include "HostSignIn.h"
+#include "HostSlashCommands.h"
 #include "HostSnippetEdit.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
@@ -531,6 +533,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       HWND tip = FindWindowW(u"TKCOutdatedMessagesTipsWndClass", nullptr);
       std::printf("outdated tip window: %s\n", tip && IsWindowVisible(tip) ? "shown" : "not shown");
     }
+    if (name == "slash-commands") host::PrintSlashCommands(u"standup-bot@sim.local");
+    if (name == "compose-menu") host::PrintComposeMenu();
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row
@@ -567,8 +571,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                   pt::Utf16ToUtf8(windowClass).c_str());
       return;
     }
+    // Return while the slash-command popup shows chooses its command.
+    const bool slashShown = key == 13 && host::IsSlashPopupShown();
     pt::testing::PressKey(hwnd, key);
     pt::testing::PumpUntilIdle();
+    if (slashShown) host::PrintComposeAfterCommand(u"standup-bot@sim.local");
     if (windowClass == host::kMainMenuClass && key == 39) host::PrintDndSubMenu();
     if (windowClass == host::kMainMenuClass && key == 27) host::PrintMainMenuClosed();
   };

@@ -46,6 +46,28 @@ int StringToClipboard(LPCWSTR text, HWND hWnd) {
 
 int StringToClipboard(HWND hWnd, LPCWSTR text) { return StringToClipboard(text, hWnd); }
 
+BOOL HasContentInClipBoard(HWND hWnd) {
+  if (IsClipboardFormatAvailable(CF_HDROP) || IsClipboardFormatAvailable(CF_BITMAP)) return TRUE;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) && !IsClipboardFormatAvailable(CF_TEXT))
+    return FALSE;
+  if (!OpenClipboard(hWnd)) return TRUE;
+  bool hasText = false;
+  for (UINT format : {UINT(CF_UNICODETEXT), UINT(CF_TEXT)}) {
+    HANDLE data = GetClipboardData(format);
+    const void* chars = data ? GlobalLock(data) : nullptr;
+    if (!chars) continue;
+    // A block of no characters, or one that starts with its terminator, pastes nothing.
+    const SIZE_T bytes = GlobalSize(data);
+    hasText = format == CF_UNICODETEXT
+                  ? bytes >= sizeof(WCHAR) && *static_cast<const WCHAR*>(chars) != u'\0'
+                  : bytes >= 1 && *static_cast<const char*>(chars) != '\0';
+    GlobalUnlock(data);
+    if (hasText) break;
+  }
+  CloseClipboard();
+  return hasText ? TRUE : FALSE;
+}
+
 int BitmapToClipboard(HBITMAP bitmap, HWND hWnd) {
   pt::Image image = pt::ImageFromBitmap(bitmap);
   if (image.Empty()) return 0;

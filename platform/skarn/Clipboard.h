@@ -13,5 +13,9 @@ int StringToClipboard(LPCWSTR text, HWND hWnd);
 int StringToClipboard(HWND hWnd, LPCWSTR text);
 // CF_BITMAP with a copy of the bitmap, which stays the caller's; 1 when placed, 0 otherwise.
 int BitmapToClipboard(HBITMAP bitmap, HWND hWnd);
+// Whether the clipboard holds something a compose box can paste: text with at least one
+// character, a file drop or a bitmap. The window opens the clipboard to read the text; while
+// another window holds it open, any text format counts.
+BOOL HasContentInClipBoard(HWND hWnd);
 
 }  // namespace Skarn

@@ -241,6 +241,9 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->refused = b.refused;
     buddy->commandPrefix = b.commandPrefix;
     buddy->commands = b.commands;
+    // A command of the data set that names no app is its buddy's own.
+    for (ns_kavo_messager::tagSlashCommand& command : buddy->commands)
+      if (command.first.empty()) command.first = buddy->jid;
     buddy->meetingRoom = b.meetingRoom;
     buddy->robot = b.robot;
     buddy->robotReady = b.robotReady;

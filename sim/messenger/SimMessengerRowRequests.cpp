@@ -19,6 +19,13 @@ namespace sim {
 
 using ns_kavo_messager::IKavoMessengerUI;
 
+namespace {
+
+// The presence list's event that renews every subscription.
+constexpr int kPresenceListRenewed = 6;
+
+}  // namespace
+
 // A session's folder (and the new-chat page's) is made the first time it is asked for.
 void SimMessenger::GetSessionFileFolder(std::u16string& folder, const WCHAR* sessionId) {
   folder.clear();
@@ -43,8 +50,19 @@ std::u16string SimMessenger::GetVoiceFolder(const WCHAR* sessionOrJid) {
   return pt::FromNativePath(native);
 }
 
+// The data of the buddies it knows arrives on the next pump: their presence, then the
+// presence list's renewal with the same ids.
 void SimMessenger::RequestBuddiesData(const ns_kavo_messager::IdList& jids, int flag) {
   calls_.Add("RequestBuddiesData", jids, flag);
+  ns_kavo_messager::IdList known;
+  for (const std::u16string& jid : jids)
+    if (buddies_.Get(jid)) known.push_back(jid);
+  if (known.empty()) return;
+  Post(nullptr, {{"IKavoMessengerUI::OnBuddiesPresenceChanged",
+                  [known](IKavoMessengerUI* ui) { ui->OnBuddiesPresenceChanged(known); }},
+                 {"IKavoMessengerUI::OnPresenceListEvent", [known](IKavoMessengerUI* ui) {
+                    ui->OnPresenceListEvent(known, kPresenceListRenewed);
+                  }}});
 }
 
 void SimMessenger::StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId,

@@ -571,6 +571,11 @@ constexpr const WCHAR* kImageBulletedListNormal = u"bulletedlist_normal.svg";
 constexpr UINT kStringSelectedAcc = 2211;
 constexpr const WCHAR* kTextBeginStrikethrough = u"Begin strikethrough ";
 constexpr const WCHAR* kTextEndStrikethrough = u" end strikethrough";
+// The mention list: its window's and its rows' layouts, the everyone row's picture, and the
+// position words a row's accessible name ends with ("%1 of %2").
+constexpr UINT kLayoutAtListWnd = 11120;
+constexpr UINT kLayoutAtListItem = 11121;
+constexpr const WCHAR* kImageAtListEveryone = u"NPT_CHAT_ICON_AT_ALL.PNG";
 // The picture preview above an attachment tile.
 constexpr UINT kLayoutImagePreviewWnd = 828;
 // The attachment tiles: a file's and a picture's layouts, the edit and close buttons' tool
@@ -587,6 +592,12 @@ constexpr UINT kStringInputImageAcc = 2348;
 constexpr const WCHAR* kImageInputImageMask = u"image_mask.svg";
 constexpr const WCHAR* kImageInputItemClose = u"input_item_close.svg";
 constexpr const WCHAR* kImageInputItemEdit = u"input_item_edit.svg";
+// The compose box's context menu: ignoring the misspelled word, copy, paste, cut, select all.
+constexpr UINT kStringInputMenuIgnore = 2189;
+constexpr UINT kStringInputMenuCopy = 2109;
+constexpr UINT kStringInputMenuPaste = 2089;
+constexpr UINT kStringInputMenuCut = 2090;
+constexpr UINT kStringInputMenuSelectAll = 2091;
 // The compose box's refusals of an attachment: the list is full, the file is attached
 // already, pictures of that type are not sent.
 constexpr UINT kStringAttachmentsFull = 12232;
@@ -596,6 +607,21 @@ constexpr UINT kStringTypeNotSent = 12541;
 // box's limit.
 constexpr UINT kStringAttachingForbidden = 12600;
 constexpr UINT kStringPasteTooLong = 14370;
+// The slash-command popup: its window's and its rows' layouts, the client's own picture on
+// its title, the last-used title, the words of a row's accessible name (an app's command,
+// the command, its parameters, its description), the client's own name on its title, and
+// the descriptions of the client's own commands.
+constexpr UINT kLayoutSlashCommandWnd = 11045;
+constexpr UINT kLayoutSlashCommandItem = 11044;
+constexpr const WCHAR* kImageClientAvatar = u"ICON_KAVO_AVATAR.PNG";
+constexpr UINT kStringSlashLastUsed = 13142;
+constexpr UINT kStringSlashAppCommand = 13143;
+constexpr UINT kStringSlashCommandPart = 13144;
+constexpr UINT kStringSlashParameterPart = 13145;
+constexpr UINT kStringSlashDescriptionPart = 13146;
+constexpr UINT kStringSlashBuiltInTitle = 2033;
+constexpr UINT kStringSlashMeet = 12699;
+constexpr UINT kStringSlashCall = 12700;
 
 // ---- A chat page's local notices about its contact ----
 constexpr UINT kStringNoticeRequestSent = 12398;

@@ -10,6 +10,8 @@
 #include "account/dialogs/ReportCrashWnd.h"
 #include "account/dialogs/ReportProblemWnd.h"
 #include "account/dialogs/ErrorMessageWnd.h"
+#include "chat/input/AtListWnd.h"
+#include "chat/input/ChatSlashCommandWnd.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
@@ -138,8 +140,11 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pTooltipWithClose); }},
       {"shared tooltip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pSharedTooltip); }},
       {"tab tip", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pTabTip); }},
+      {"mention list", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pAtListWnd); }},
       {"formatting bar", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pFontStyleWnd); }},
       {"picture preview", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pImagePreviewWnd); }},
+      {"slash-command popup", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pSlashCommandWnd); }},
       {"second tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pSecondTooltipWithClose); }},
       {"common connecting window", 10, 0,

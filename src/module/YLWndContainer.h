@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "account/dialogs/SimpleDlgNotify.h"
+#include "host/MessengerRecords.h"
+#include "host/ChatCommandRecords.h"
 #include "module/DialogRecords.h"
 #include "module/JoinMeetingFailedDlgNotify.h"
 #include "skarn/MessageCmdEvent.h"
@@ -39,8 +41,13 @@ class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
 class CFontStyleWnd;
+class CChatSlashCommandWnd;
+class ISlashCommandWndSink;
 class IFontStyleWndSink;
 class CImagePreviewWnd;
+class CAtListWnd;
+class IAtListWndSink;
+class ISessionService;
 class COutdatedMessagesTipsWnd;
 class CSimpleMessageDialog;
 class CReportProblemWnd;
@@ -442,12 +449,43 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
   // ---- the compose box's member list and slash-command list ----
  public:
-  // The two lists come with the compose box's mention and command pickers; until then
-  // neither shows and neither has a window.
-  BOOL IsAtListWndVisible() { return FALSE; }
-  BOOL IsSlashCommandWndVisible() { return FALSE; }
-  HWND GetAtListWndHwnd() const { return nullptr; }
-  HWND GetSlashCommandWndHwnd() const { return nullptr; }
+  // The mention list for a compose box (the sink): kept while the request is the same
+  // (session id, mode value, data source, sink, owner window and further value), else made
+  // anew under the owner at the scale factor (percent). With the fill flag and ids, fill
+  // modes 1 and 2 fill member rows and 3 channel rows; then the list shows with its bottom
+  // one row above the point (screen pixels).
+  void ShowAtListWnd(HWND owner, const Vrel::CStringW& sessionId, int mode, ISessionService* source,
+                     IAtListWndSink* sink, POINT pt, const ns_kavo_messager::IdList& ids,
+                     int fillMode, BOOL fill, INT_PTR further, UINT scaleFactor);
+  void HideAtListWnd();
+  BOOL IsAtListWndVisible();
+  HWND GetAtListWndHwnd() const;
+  CAtListWnd* GetAtListWnd() const { return m_pAtListWnd; }
+  // A compose box that goes takes its mention list with it, so no choice reaches it after.
+  void DestroyAtListWndFor(IAtListWndSink* sink);
+
+  // ---- the slash-command popup: one, reused for every show ----
+  // Shows the popup under the parent for the compose box's sink: a popup that is a window
+  // under that parent is kept (its rows reset, the session id and sink replaced), else made
+  // anew with `dpiWindow` as the window whose scale it follows. Entries fill it when there
+  // are any (a show without entries keeps the rows); it stands at the anchor (logical screen
+  // pixels) at least `minWidth` wide.
+  void ShowSlashCommandWnd(HWND parent, const Vrel::CStringW& sessionId, ISlashCommandWndSink* sink,
+                           POINT anchor, int minWidth,
+                           const std::vector<ns_kavo_messager::tagSlashCommand>& entries,
+                           bool showLastUsed, HWND dpiWindow);
+  void HideSlashCommandWnd();
+  BOOL IsSlashCommandWndVisible();
+  HWND GetSlashCommandWndHwnd() const;
+  CChatSlashCommandWnd* GetSlashCommandWnd() const { return m_pSlashCommandWnd; }
+  // The compose box behind the sink goes: the popup that reports to it goes with it.
+  void ForgetSlashCommandSink(ISlashCommandWndSink* sink);
+
+ private:
+  CAtListWnd* m_pAtListWnd = nullptr;
+  CChatSlashCommandWnd* m_pSlashCommandWnd = nullptr;
+
+ public:
   // ---- the report-a-problem form: one object, a new window after every close ----
  public:
   // Stores the source kind and text in the form; a form without a window gets one, owned by

@@ -3,6 +3,7 @@
 
 #include "module/YLWndContainer.h"
 
+#include "chat/input/AtListWnd.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
@@ -121,7 +122,65 @@ void CYLWndContainer::StopOutdatedTipsTimer() {
 }
 
 void CYLWndContainer::HideChatPopups() {
-  // The @-mention list and the slash-command popup join these with their own windows.
+  if (IsAtListWndVisible()) HideAtListWnd();
+  if (IsSlashCommandWndVisible()) HideSlashCommandWnd();
   if (IsFontStyleWndVisible()) HideFontStyleWnd();
   if (IsImagePreviewWndVisible()) HideImagePreviewWnd();
+}
+
+// ---- the mention list ----
+
+namespace {
+
+// The window and extended styles of the mention list: a hidden popup that clips, a tool
+// window that never takes the activation.
+constexpr DWORD kAtListStyle = 0x86000000;
+constexpr DWORD kAtListExStyle = 0x08000180;
+constexpr int kAtListFillMembers = 1;
+constexpr int kAtListFillMoreMembers = 2;
+constexpr int kAtListFillChannels = 3;
+
+}  // namespace
+
+void CYLWndContainer::ShowAtListWnd(HWND owner, const Vrel::CStringW& sessionId, int mode,
+                                    ISessionService* source, IAtListWndSink* sink, POINT pt,
+                                    const ns_kavo_messager::IdList& ids, int fillMode, BOOL fill,
+                                    INT_PTR further, UINT scaleFactor) {
+  CAtListWnd* list = m_pAtListWnd;
+  const bool reusable = list && list->GetHWND() && ::IsWindow(list->GetHWND()) &&
+                        list->IsSameRequest(sessionId, mode, source, sink, owner, further);
+  if (!reusable) {
+    DestroyChatPopup(m_pAtListWnd);
+    m_pAtListWnd = new CAtListWnd(sessionId, mode, source, sink, owner, further);
+    HWND hwnd = m_pAtListWnd->CreateDuiWindow(owner, u"TKAtListWnd", kAtListStyle, kAtListExStyle,
+                                              static_cast<int>(scaleFactor), owner, FALSE);
+    if (!hwnd || !::IsWindow(hwnd)) {
+      DestroyChatPopup(m_pAtListWnd);
+      return;
+    }
+    ::ShowWindow(hwnd, SW_HIDE);
+  }
+  if (fill && !ids.empty()) {
+    if (fillMode == kAtListFillMembers || fillMode == kAtListFillMoreMembers)
+      m_pAtListWnd->UpdateMembers(ids);
+    else if (fillMode == kAtListFillChannels) m_pAtListWnd->UpdateChannels(ids);
+  }
+  m_pAtListWnd->ShowAt(pt);
+}
+
+void CYLWndContainer::HideAtListWnd() {
+  if (m_pAtListWnd) m_pAtListWnd->HidePopup();
+}
+
+BOOL CYLWndContainer::IsAtListWndVisible() {
+  return m_pAtListWnd && IsShownWindow(m_pAtListWnd->GetHWND());
+}
+
+HWND CYLWndContainer::GetAtListWndHwnd() const {
+  HWND hwnd = m_pAtListWnd ? m_pAtListWnd->GetHWND() : nullptr;
+  return hwnd && ::IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+void CYLWndContainer::DestroyAtListWndFor(IAtListWndSink* sink) {
+  if (m_pAtListWnd && sink && m_pAtListWnd->GetSink() == sink) DestroyChatPopup(m_pAtListWnd);
 }

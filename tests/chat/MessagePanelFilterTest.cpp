@@ -182,12 +182,14 @@ TEST_F(MessagePanelFilterTest, CtrlVInTheListPastesIntoTheComposeBox) {
     bool inList;
     bool ctrl, alt;
     bool pasted;
+    bool reachesControls;
   };
   const Row rows[] = {
-      {"Ctrl+V in the list", true, true, false, true},
-      {"AltGr+V in the list types", true, true, true, false},
-      {"V alone in the list types", true, false, false, false},
-      {"Ctrl+V in the compose box is the box's own", false, true, false, false},
+      {"Ctrl+V in the list", true, true, false, true, false},
+      {"AltGr+V in the list types", true, true, true, false, true},
+      {"V alone in the list types", true, false, false, false, true},
+      // The box's own filter takes it for the box's paste.
+      {"Ctrl+V in the compose box is the box's own", false, true, false, false, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -200,8 +202,8 @@ TEST_F(MessagePanelFilterTest, CtrlVInTheListPastesIntoTheComposeBox) {
         row.pasted ? std::vector<std::string>{"PasteText", "PasteObjects"}
                    : std::vector<std::string>{};
     EXPECT_EQ(paste.calls, expected);
-    // A paste the panel made is not the list's too.
-    EXPECT_EQ(recorder.Saw(WM_KEYDOWN, 'V'), !row.pasted);
+    // A paste the panel or the box made is not the list's too.
+    EXPECT_EQ(recorder.Saw(WM_KEYDOWN, 'V'), row.reachesControls);
   }
   EXPECT_EQ(paste.GetNewChatFlag(), 0);
   MessagePanelRoutingTestApi::SwapInputHandler(*panel, own);

@@ -58,7 +58,7 @@ TEST_F(MessagePanelRoutingTest, ReturnInTheComposeBoxIsTheSendRequest) {
   // A "/meet " with no one mentioned is carried out at once: the box is emptied.
   const Row rows[] = {
       {"Return", false, u""},
-      {"Ctrl+Return breaks the line instead", true, u"/meet now\r"},
+      {"Ctrl+Return breaks the line instead", true, u"/meet now\r\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -14,6 +14,7 @@
 #include "duilib/RichEditOle.h"
 #include "duilib/RichEditUI.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
 #include "skarn/DrawMenu.h"
 #include "skarn/SystemVersion.h"
 #include "win32/Win32.h"
@@ -55,6 +56,12 @@ CChatInputBoxHelper::~CChatInputBoxHelper() {
   }
   if (m_pPaintManager) m_pPaintManager->RemovePreMessageFilter(this);
   HideOwnFormatBar();
+  // The popups still reporting to this box go with it: no choice or report reaches a freed
+  // box.
+  if (CYLWndContainer* container = CYLWndContainer::GetInstance()) {
+    container->DestroyAtListWndFor(this);
+    container->ForgetSlashCommandSink(this);
+  }
   for (Vrel::CTimerID* timer : {&m_slashTimer, &m_formatBarTimer, &m_readOnlyTimer, &m_typingTimer,
                                 &m_charFormatTimer, &m_attachmentScrollTimer})
     timer->Kill();
@@ -174,8 +181,9 @@ void CChatInputBoxHelper::OnTimer(Vrel::CTimerID* timer) {
     ResetDefaultCharFormat();
   } else if (timer == &m_attachmentScrollTimer) {
     ScrollAttachmentsToEnd();
+  } else if (timer == &m_slashTimer) {
+    UpdateSlashCommandPopup();
   }
-  // The slash-command popup has nothing to update yet when its timer fires.
 }
 
 // ---- the mention lists ----
@@ -208,9 +216,22 @@ int CChatInputBoxHelper::OnChannelFilter(const Vrel::CStringW& filter) {
   return 1;
 }
 
-// The mention list and the slash-command popup have no windows to hide yet.
-void CChatInputBoxHelper::SetMentionListVisible(bool) {}
-void CChatInputBoxHelper::SetSlashListVisible(bool) {}
+// Leaving the mention takes its list down.
+void CChatInputBoxHelper::SetMentionListVisible(bool visible) {
+  if (visible) return;
+  if (CYLWndContainer* container = CYLWndContainer::GetInstance()) container->HideAtListWnd();
+}
+
+// The member search of the session's message controller; 0 without one.
+int CChatInputBoxHelper::OnCommandMemberPick(bool phoneOnly) {
+  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
+  return page ? page->ShowAtList(Vrel::CStringW(), phoneOnly, nullptr) : 0;
+}
+
+int CChatInputBoxHelper::OnCommandMemberFilter(Vrel::CStringW text, bool phoneOnly) {
+  auto* page = dynamic_cast<CChatMsgController*>(GetSessionHost());
+  return page ? page->ShowAtList(text, phoneOnly, nullptr) : 0;
+}
 
 void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::CStringW& name,
                                          int kind) {
@@ -221,18 +242,6 @@ void CChatInputBoxHelper::OnAtListChoose(const Vrel::CStringW& id, const Vrel::C
   else if (kind == kAtRowChannel) mention = kMentionChannel;
   else return;
   m_pInputHandler->CompleteMention(id, name, mention, false);
-}
-
-// ---- slash commands ----
-
-void CChatInputBoxHelper::OnSlashCommandFilter(const Vrel::CStringW& text) {
-  m_sSlashQuery = text;
-  m_slashTimer.Start(kSlashDelayMs, &m_timerProc, false);
-}
-
-void CChatInputBoxHelper::OnSlashCommandTyped(Vrel::CStringW text) {
-  m_bSlashFromHandler = 1;
-  OnSlashCommandFilter(text);
 }
 
 // ---- files, pictures and styles ----
@@ -287,13 +296,7 @@ void CChatInputBoxHelper::OnEmojiSelected(IEmojiItem* emoji) {
   if (m_pEdit) m_pEdit->SetFocus();
 }
 
-// ---- the menu, the window's messages and the tiles' controls ----
-
-// The box's context menu and its commands come with its shortcuts.
-void CChatInputBoxHelper::ShowContextMenu(EditContextMenuInfo*) {}
-void CChatInputBoxHelper::OnMenuCommand(int) {}
-
-LRESULT CChatInputBoxHelper::MessageHandler(UINT, WPARAM, LPARAM, bool&) { return 0; }
+// ---- the tiles' controls (the menu and the shortcuts: ChatInputBoxMenu.cpp) ----
 
 // The tiles' layouts use these classes of the common controls, and the box's rich edit with
 // line numbers; the box makes no others.

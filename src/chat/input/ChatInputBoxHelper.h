@@ -9,6 +9,8 @@
 #include "chat/input/IAtListWndSink.h"
 #include "chat/input/IInputFileNotifyHandler.h"
 #include "chat/input/ISessionEditInputHandler.h"
+#include "chat/input/ISlashCommandWndSink.h"
+#include "host/ChatCommandRecords.h"
 #include "duilib/DialogBuilderCallback.h"
 #include "duilib/NotifyUI.h"
 #include "emoji/EmojiButtonHelper.h"
@@ -35,6 +37,7 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
                             public Skarn::IDrawMenuSink,
                             public IAtListWndSink,
                             public CEmojiButtonHelper,
+                            public ISlashCommandWndSink,
                             public IFontStyleWndSink,
                             public DuiLib::IMessageFilterUI,
                             public IFileInputItemSink,
@@ -52,6 +55,16 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   static constexpr WPARAM kTypingCleared = 2;
   static constexpr WPARAM kTypingPaused = 4;
   static constexpr WPARAM kTypingSent = 0;
+  // The context menu's items: the spelling suggestions take the ids from the first to the
+  // last one handled, in order.
+  static constexpr UINT kMenuFirstSuggestion = 8001;
+  static constexpr UINT kMenuLastSuggestion = 8099;
+  static constexpr UINT kMenuIgnore = 15;
+  static constexpr UINT kMenuSeparator = 4001;
+  static constexpr UINT kMenuCopy = 16;
+  static constexpr UINT kMenuPaste = 17;
+  static constexpr UINT kMenuCut = 18;
+  static constexpr UINT kMenuSelectAll = 19;
 
   CChatInputBoxHelper();
   ~CChatInputBoxHelper() override;
@@ -107,6 +120,8 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   void ShowContextMenu(EditContextMenuInfo* info) override;
   void OnSlashCommandFilter(const Vrel::CStringW& text) override;
   void OnSlashCommandTyped(Vrel::CStringW text) override;
+  int OnCommandMemberPick(bool isCall) override;
+  int OnCommandMemberFilter(Vrel::CStringW filter, bool isCall) override;
   void OnPastedStyles(FontStyleRangeMap styles) override;
   void GetPictureFolder(Vrel::CStringW& folder) override;
   int GetAttachmentCount() override;
@@ -119,13 +134,40 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   Vrel::CStringW GetSessionId() const override { return m_sSessionId; }
   Vrel::CStringW GetThreadId() const override { return m_sThreadId; }
   void OnFontStyleClicked(UINT style) override;
-  // Passes every message on: the box has no shortcuts of its own yet.
+  // The box's shortcuts while its rich edit has the focus: Tab into a shown formatting bar,
+  // Shift or Ctrl with Return for a line break, Ctrl+B, Ctrl+I, Ctrl+Shift+X and Ctrl+Shift+8
+  // for the styles, Ctrl+V for the handler's paste. Every other message passes on.
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
   void OnRemoveInputItem(DuiLib::CControlUI* list, const Vrel::CStringW& path) override;
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
   DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI*) override {
     return CreateControl(pstrClass);
   }
+
+  // The suggestion the menu item with this id shows takes the place of the misspelled word.
+  void ReplaceWithSuggestion(UINT id);
+  // The handler's own paste: the clipboard's text, then its files or picture.
+  void PasteIntoBox();
+
+  // ---- slash commands ----
+  // The slash timer's work: the matching commands in the popup, or the popup hidden.
+  void UpdateSlashCommandPopup();
+  // The client's own commands that start with "/" and the query, any case: "/meet", and
+  // "/call" while the calling plug-in reports calls as available.
+  static std::vector<ns_kavo_messager::tagSlashCommand> BuildBuiltInSlashCommands(
+      const Vrel::CStringW& query);
+  // The rich edit's top-left corner on the screen, 25 pixels lower, in logical units.
+  POINT GetSlashPopupPoint() const;
+  // The rich edit's width (its fixed width before it is laid out) in logical units.
+  int GetSlashPopupWidth() const;
+  // Whether the command used last belongs to an app and matches what was typed: then the
+  // popup shows it.
+  bool IsAppCommandContext() const;
+  void OnSlashCommandSelected(const Vrel::CStringW& ownerId,
+                              const Vrel::CStringW& commandLine) override;
+  void OnSlashPopupClosing() override;
+  int GetSlashPopupPlacement(POINT& anchor, int& minWidth) override;
+  void CommitSlashCommand(int flag) override;
 
   // ---- font styles ----
   // The selection's styles as the formatting bar shows them.

@@ -13,6 +13,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/FileMessageActions.h"
 #include "chat/services/SaveFileHelpers.h"
+#include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/LabelUI.h"

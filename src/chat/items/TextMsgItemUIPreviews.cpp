@@ -396,12 +396,14 @@ bool IsAsciiAlnum(char16_t c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t PreviewLower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
-bool StartsWithNoCase(std::u16string_view text, size_t at, std::u16string_view word) {
+bool PreviewStartsWithNoCase(std::u16string_view text, size_t at, std::u16string_view word) {
   if (at > text.size() || text.size() - at < word.size()) return false;
   for (size_t i = 0; i < word.size(); ++i)
-    if (Lower(text[at + i]) != word[i]) return false;
+    if (PreviewLower(text[at + i]) != word[i]) return false;
   return true;
 }
 
@@ -419,14 +421,14 @@ bool IsMeetingNumberAt(std::u16string_view text, size_t at) {
 // number; "my/" and a letter, digit or dot.
 bool IsMeetingPathAt(std::u16string_view text, size_t at) {
   if (at >= text.size()) return false;
-  const char16_t kind = Lower(text[at]);
-  if ((kind == u'j' || kind == u'w' || kind == u's') && StartsWithNoCase(text, at + 1, u"/") &&
-      IsMeetingNumberAt(text, at + 2))
+  const char16_t kind = PreviewLower(text[at]);
+  if ((kind == u'j' || kind == u'w' || kind == u's') &&
+      PreviewStartsWithNoCase(text, at + 1, u"/") && IsMeetingNumberAt(text, at + 2))
     return true;
-  if ((kind == u'j' || kind == u's') && StartsWithNoCase(text, at + 1, u"/v2/") &&
+  if ((kind == u'j' || kind == u's') && PreviewStartsWithNoCase(text, at + 1, u"/v2/") &&
       IsMeetingNumberAt(text, at + 5))
     return true;
-  return StartsWithNoCase(text, at, u"my/") && at + 3 < text.size() &&
+  return PreviewStartsWithNoCase(text, at, u"my/") && at + 3 < text.size() &&
          (IsAsciiAlnum(text[at + 3]) || text[at + 3] == u'.');
 }
 
@@ -494,14 +496,14 @@ bool IsMeetingHost(std::u16string_view host, const meeting_links::DomainSet& dom
     const unsigned char kind = unit < 128 ? kinds[unit] : 0;
     // Most units end no host part: the endings are looked at only after one that may.
     const bool mayEnd = (kind & kEndsPart) != 0;
-    const char16_t last = mayEnd ? Lower(unit) : unit;
+    const char16_t last = mayEnd ? PreviewLower(unit) : unit;
     for (size_t e = 0; mayEnd && e < domains.endings.size(); ++e) {
       const std::u16string_view ending = domains.endings[e];
       const size_t tail = domain.size() + 1 + ending.size();
       if (tail > k || last != ending.back()) continue;
       const size_t p = k - tail;
-      if (!StartsWithNoCase(host, p + domain.size() + 1, ending) ||
-          host[p + domain.size()] != u'.' || !StartsWithNoCase(host, p, domain))
+      if (!PreviewStartsWithNoCase(host, p + domain.size() + 1, ending) ||
+          host[p + domain.size()] != u'.' || !PreviewStartsWithNoCase(host, p, domain))
         continue;
       if (reach[p & mask] < none) made = std::min(made, reach[p & mask] + 1);
     }
@@ -541,7 +543,7 @@ bool CTextMsgItemUI::IsMeetingLink(const Vrel::CStringW& link) {
 
 bool meeting_links::IsMeetingAddress(std::u16string_view link, const DomainSet& domains) {
   constexpr std::u16string_view kScheme = u"https://";
-  if (!StartsWithNoCase(link, 0, kScheme)) return false;
+  if (!PreviewStartsWithNoCase(link, 0, kScheme)) return false;
   const size_t slash = link.find(u'/', kScheme.size());
   if (slash == std::u16string_view::npos) return false;
   return IsMeetingHost(link.substr(kScheme.size(), slash - kScheme.size()), domains,

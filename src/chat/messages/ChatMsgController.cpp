@@ -470,6 +470,9 @@ void CChatMsgController::OnTimer(Vrel::CTimerID* timer) {
   } else if (timer == &m_failedRetryTimer) {
     m_failedRetryTimer.Stop();
     SyncFailedMessages();
+  } else if (timer == &m_memberSearchTimer) {
+    m_memberSearchTimer.Stop();
+    RunMemberSearch();
   } else if (timer == &m_voiceRecordTimer) {
     OnVoiceRecordTick();
   }

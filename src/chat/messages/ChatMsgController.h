@@ -251,8 +251,46 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   int m_nPeerValue = 0;
   Vrel::CStringW m_strRefreshedBuddy;
 
-  // ---- the sending side: the encryption icon, GIF and voice messages, new chats
+  // ---- the sending side: the encryption icon, mentions, GIF and voice messages, new chats
   // (ChatMsgControllerMentions.cpp, ChatMsgControllerSend.cpp) ----
+ public:
+  static constexpr UINT kMemberSearchDelayMs = 500;
+  // The mention list's modes: the people of the session, the messenger's list for a key
+  // (the channel list the compose box opens after "#").
+  static constexpr int kAtListModePeople = 1;
+  static constexpr int kAtListModeKeyed = 3;
+  // A mention text this long starts a member search when nothing was found locally.
+  static constexpr int kMemberSearchMinLength = 3;
+  // The list stands this far (logical pixels) below the caret's top.
+  static constexpr int kAtListCaretDrop = 25;
+
+  // The mention search: the local candidates for a text, with the results of a finished
+  // member search when there are any; `phoneOnly` keeps the people with a phone number.
+  // Nonzero when a list is shown.
+  int ShowAtList(const Vrel::CStringW& text, bool phoneOnly,
+                 const ns_kavo_messager::IdList* results);
+  bool IsAtCandidateExcluded(const Vrel::CStringW& jid, bool phoneOnly);
+  void CollectDefaultAtCandidates(ns_kavo_messager::IdList& out);
+  void FilterAtCandidatesByPrefix(const Vrel::CStringW& text, ns_kavo_messager::IdList& out);
+  // A member search finished (hub 112) for the key.
+  void OnMemberSearchDone(const Vrel::CStringW& key);
+  bool IsMemberSearchArmed() const { return m_memberSearchTimer.IsRunning(); }
+  // Where the list stands for the compose box's caret: 25 logical pixels below the caret's
+  // top, in screen pixels.
+  POINT GetAtListPoint();
+
+ private:
+  // Shows the candidates (as the messenger orders them for display) in the mention list.
+  void OfferAtCandidates(ns_kavo_messager::IdList candidates, int mode, IAtListWndSink* sink);
+  void HideAtCandidates();
+  void RunMemberSearch();
+  // The user, special and deactivated members are never offered from a group.
+  bool IsOfferedGroupMember(ns_kavo_messager::IMessengerBuddy* buddy, const Vrel::CStringW& me);
+
+  Vrel::CStringW m_strAtText;
+  bool m_bAtPhoneOnly = false;
+  Vrel::CTimerID m_memberSearchTimer;
+
  public:
   // Sends the GIF of a pending request, with a text for receivers that cannot show it.
   int SendGif(const WCHAR* gifId, int unused, const WCHAR* threadId) override;

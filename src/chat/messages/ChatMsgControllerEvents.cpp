@@ -32,7 +32,7 @@ namespace {
 
 // Every id the page listens to. Some act only once the part of the page they refresh exists
 // (the thread pane, the chat info panel, the banner bar, the header's favourite mark and
-// member count, the mention list, the cloud-file menu); they are subscribed all the same so
+// member count, the cloud-file menu); they are subscribed all the same so
 // the page's subscriptions do not change as those parts arrive.
 constexpr UINT kChatMsgHubIds[] = {18,  57,  62,  108, 112, 131, 148, 178, 198, 199, 200, 201, 203,
                                    245, 248, 259, 263, 264, 268, 303, 305, 306, 309, 311, 320, 325,
@@ -68,6 +68,10 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     case kNotifySessionStateChanged:
       if (m_pPanel) m_pPanel->SyncUnreadMarks(false);
+      break;
+    case kNotifyDirectorySearchResult:
+      if (const tagStringQuad* search = HubValue2<kNotifyDirectorySearchResult>(value2))
+        OnMemberSearchDone(search->third);
       break;
     case kNotifyMyPresenceChanged:
       if (m_pPanel) m_pPanel->UpdateSessionName();

@@ -135,6 +135,8 @@ class CChatSessionService : public ISessionService {
   int QueryMessengerListState(int a, int b, int c) override;
   int MessengerCommandAndOpen(const WCHAR* a, const WCHAR* b, const WCHAR* c, int d) override;
   bool GetBuddyInfo(const WCHAR* jid, ContactInfo& info) override;
+  bool GetBuddyEmailByJid(const WCHAR* jid, Vrel::CStringW& email) override;
+  int TestGroup(const WCHAR* groupId) override;
   bool GetBuddyItemData(const WCHAR* jid, tagBuddyItemData& data) override;
   int QueryMessengerC(int value) override;
   int SearchDefaultList(SessionIdList& jids, int unused) override;

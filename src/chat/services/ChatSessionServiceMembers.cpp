@@ -153,6 +153,21 @@ bool CChatSessionService::GetBuddyInfo(const WCHAR* jid, ContactInfo& info) {
   return true;
 }
 
+bool CChatSessionService::GetBuddyEmailByJid(const WCHAR* jid, Vrel::CStringW& email) {
+  email.Empty();
+  IKavoMessenger* messenger = GetMessenger();
+  if (!messenger || IsNullOrEmpty(jid)) return false;
+  IMessengerBuddy* buddy = LookupWithStore(messenger, jid);
+  if (!buddy) return false;
+  if (!IsNullOrEmpty(buddy->GetEmail())) email = buddy->GetEmail();
+  return true;
+}
+
+int CChatSessionService::TestGroup(const WCHAR* groupId) {
+  IMessengerGroup* group = IsNullOrEmpty(groupId) ? nullptr : GetGroupById(groupId);
+  return group && !IsNullOrEmpty(group->GetGroupId()) ? 1 : 0;
+}
+
 // ---- members and groups ----
 
 bool CChatSessionService::GetSessionMemberJids(const WCHAR* sessionId, SessionIdList& jids,

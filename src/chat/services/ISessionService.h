@@ -664,4 +664,13 @@ class ISessionService {
   virtual int ResendGiphyMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
     return 0;
   }
+  // ---- the mention list's rows ----
+  // The e-mail address of the buddy with the id; false (the text emptied) when the buddy
+  // is unknown.
+  virtual bool GetBuddyEmailByJid(const WCHAR* /*jid*/, Vrel::CStringW& email) {
+    email.Empty();
+    return false;
+  }
+  // Nonzero when a group with the id exists and names itself; 0 for none.
+  virtual int TestGroup(const WCHAR* /*groupId*/) { return 0; }
 };

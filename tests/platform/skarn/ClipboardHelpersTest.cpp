@@ -1,8 +1,10 @@
 // The library's one-call clipboard helpers: the text or a copy of the bitmap becomes the only
 // format, with the window as owner; the caller's bitmap stays its own, and a clipboard held
-// open by another window is left as it was, with nothing leaked.
+// open by another window is left as it was, with nothing leaked. The check of pasteable
+// content names text, files and pictures, and leaves the clipboard closed.
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "skarn/Clipboard.h"
@@ -71,6 +73,46 @@ TEST_F(ClipboardHelpersTest, AClipboardHeldByAnotherWindowIsLeftAlone) {
   CloseClipboard();
   EXPECT_EQ(pt::testing::ClipboardText().value_or(u"?"), u"theirs");
   DeleteObject(mine);
+}
+
+TEST_F(ClipboardHelpersTest, PasteableContentIsTextFilesOrAPicture) {
+  struct Row {
+    const char* name;
+    std::function<void()> place;
+    BOOL expected;
+  };
+  const Row rows[] = {
+      {"nothing", [] {}, FALSE},
+      {"a text", [] { pt::testing::SetClipboardText(u"x"); }, TRUE},
+      {"an empty text", [] { pt::testing::SetClipboardText(u""); }, FALSE},
+      {"a file drop", [] { pt::testing::SetClipboardFiles({u"C:\\a.txt"}); }, TRUE},
+      {"a bitmap",
+       [] { pt::testing::SetClipboardBitmap(pt::test::SolidBitmap(2, 2, 0xFF000000u)); }, TRUE},
+      {"a bitmap nobody rendered", [] { pt::testing::SetClipboardBitmap(nullptr); }, TRUE},
+      {"a format of its own only",
+       [this] {
+         ASSERT_TRUE(OpenClipboard(other));
+         EmptyClipboard();
+         SetClipboardData(RegisterClipboardFormatW(u"ptui private"), GlobalAlloc(GMEM_MOVEABLE, 4));
+         CloseClipboard();
+       },
+       FALSE},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ResetClipboard();
+    row.place();
+    EXPECT_EQ(Skarn::HasContentInClipBoard(window), row.expected);
+    EXPECT_EQ(GetOpenClipboardWindow(), nullptr) << "the check closes what it opened";
+  }
+}
+
+TEST_F(ClipboardHelpersTest, ATextHeldOpenElsewhereStillCountsAsPasteable) {
+  pt::testing::SetClipboardText(u"theirs");
+  ASSERT_TRUE(OpenClipboard(other));
+  EXPECT_EQ(Skarn::HasContentInClipBoard(window), TRUE);
+  EXPECT_EQ(GetOpenClipboardWindow(), other);
+  CloseClipboard();
 }
 
 }  // namespace

@@ -422,6 +422,69 @@ TEST_F(WindowMessagesTest, ShowingAndPlacingGoThroughWindowPosMessages) {
   }
 }
 
+// A popup that must not take the keys away from the window the user types in (a list over a
+// compose box) is shown and placed without activation: the owner and its focused child hear
+// nothing and keep being the active window and the focus.
+TEST_F(WindowMessagesTest, NoActivateShowingAndPlacingLeaveActivationAndFocusAlone) {
+  // SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER, as a popup follows its anchor.
+  constexpr UINT kPlaceQuietly = 0x214;
+  struct Row {
+    const char* name;
+    bool startShown;
+    std::function<void(HWND)> act;
+    std::vector<MessageStep> expected;
+    bool shownAfter;
+  };
+  const Row rows[] = {
+      {"SW_SHOWNOACTIVATE of a hidden popup",
+       false,
+       [](HWND h) { ShowWindow(h, SW_SHOWNOACTIVATE); },
+       {{WM_SHOWWINDOW, TRUE}, {WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}},
+       true},
+      {"SW_SHOWNOACTIVATE of a shown popup",
+       true,
+       [](HWND h) { ShowWindow(h, SW_SHOWNOACTIVATE); },
+       {},
+       true},
+      {"a move and size with the quiet flags",
+       true,
+       [](HWND h) { SetWindowPos(h, nullptr, 40, 50, 120, 90, kPlaceQuietly); },
+       {{WM_WINDOWPOSCHANGING},
+        {WM_NCCALCSIZE, TRUE},
+        {WM_WINDOWPOSCHANGED},
+        {WM_MOVE},
+        {WM_SIZE, SIZE_RESTORED}},
+       true},
+      {"the quiet flags on a hidden popup",
+       false,
+       [](HWND h) { SetWindowPos(h, HWND_TOP, 40, 50, 0, 0, kPlaceQuietly | SWP_NOSIZE); },
+       {{WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}, {WM_MOVE}},
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND owner = rec.Create(WS_OVERLAPPEDWINDOW, 0, nullptr, {0, 0, 400, 300});
+    HWND edit = rec.Create(WS_CHILD | WS_VISIBLE, 0, owner, {10, 10, 200, 40});
+    ShowWindow(owner, SW_SHOWNORMAL);
+    SetFocus(edit);
+    HWND popup = rec.Create(WS_POPUP, WS_EX_TOOLWINDOW, owner, {10, 20, 110, 80});
+    if (row.startShown) ShowWindow(popup, SW_SHOWNA);
+    ASSERT_EQ(GetActiveWindow(), owner);
+    ASSERT_EQ(GetFocus(), edit);
+    rec.RecordAll();
+    rec.Ignore({WM_GETTEXT, WM_GETTEXTLENGTH, WM_GETICON});
+    rec.Clear();
+    row.act(popup);
+    EXPECT_MESSAGES(rec, Steps(row.expected, popup, nullptr));
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(IsWindowVisible(popup) != FALSE, row.shownAfter);
+    DestroyWindow(popup);
+    DestroyWindow(owner);
+  }
+}
+
 TEST_F(WindowMessagesTest, ChildOfAHiddenParentOnlyChangesItsFlag) {
   Recorder rec;
   HWND parent = rec.Create(WS_POPUP, 0, nullptr, {0, 0, 400, 300});

@@ -33,19 +33,22 @@ constexpr ColourName kColourNames[] = {
     {u"white", u"#FFFFFF"},   {u"yellow", u"#FFFF00"},
 };
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t CardMarkupLower(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 // Compares `a` without case against `b`, which is lower case already.
 int CompareNoCase(std::u16string_view a, std::u16string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const char16_t x = Lower(a[i]);
+    const char16_t x = CardMarkupLower(a[i]);
     if (x != b[i]) return x < b[i] ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool StartsWithNoCase(std::u16string_view text, size_t at, std::u16string_view lowerPrefix) {
+bool CardMarkupStartsWithNoCase(std::u16string_view text, size_t at,
+                                std::u16string_view lowerPrefix) {
   return at <= text.size() && text.size() - at >= lowerPrefix.size() &&
          CompareNoCase(text.substr(at, lowerPrefix.size()), lowerPrefix) == 0;
 }
@@ -412,13 +415,13 @@ RobotAction ParseRobotAction(const Vrel::CStringW& onclick) {
   const std::u16string_view value = Trimmed(onclick.View());
   RobotActionKind kind = RobotActionKind::None;
   size_t at = 0;
-  if (StartsWithNoCase(value, 0, u"sendmsg")) {
+  if (CardMarkupStartsWithNoCase(value, 0, u"sendmsg")) {
     kind = RobotActionKind::SendMsg;
     at = 7;
-  } else if (StartsWithNoCase(value, 0, u"copymsg")) {
+  } else if (CardMarkupStartsWithNoCase(value, 0, u"copymsg")) {
     kind = RobotActionKind::CopyMsg;
     at = 7;
-  } else if (StartsWithNoCase(value, 0, u"sendhttpmsg")) {
+  } else if (CardMarkupStartsWithNoCase(value, 0, u"sendhttpmsg")) {
     kind = RobotActionKind::SendHttpMsg;
     at = 11;
   } else {
@@ -430,10 +433,10 @@ RobotAction ParseRobotAction(const Vrel::CStringW& onclick) {
   Skip(value, at, u'\'');
   if (kind == RobotActionKind::SendHttpMsg) {
     RobotHttpMethod method = RobotHttpMethod::None;
-    if (StartsWithNoCase(value, at, u"get")) {
+    if (CardMarkupStartsWithNoCase(value, at, u"get")) {
       method = RobotHttpMethod::Get;
       at += 3;
-    } else if (StartsWithNoCase(value, at, u"post")) {
+    } else if (CardMarkupStartsWithNoCase(value, at, u"post")) {
       method = RobotHttpMethod::Post;
       at += 4;
     } else {

@@ -1,11 +1,14 @@
 // The panel's filter of its window's messages, ahead of the controls: clicks and wheel turns
-// close the chat popups, Escape takes an open popup away, typing in the message list goes on
+// close the chat popups, Escape takes an open popup away, Tab, Return and the arrows walk and
+// pick in an open mention or command list, typing in the message list goes on
 // in the compose box, Ctrl+V in the list pastes into the compose box, and Ctrl+C is kept from
 // the list while the messenger forbids copying.
 
 #include "chat/messages/panel/ChatMsgPanel.h"
 
 #include "chat/ChatUIManager.h"
+#include "chat/input/AtListWnd.h"
+#include "chat/input/ChatSlashCommandWnd.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
@@ -116,7 +119,45 @@ void CChatMsgPanel::OnFilterKeyDown(UINT vk, bool& handled) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   const bool ctrl = FilterKeyDown(VK_CONTROL);
   const bool alt = FilterKeyDown(VK_MENU);
+  // While the mention list or the command list is open the compose box's keys walk and pick
+  // in it; the mention list comes first.
+  CAtListWnd* mentions = container->IsAtListWndVisible() ? container->GetAtListWnd() : nullptr;
+  CChatSlashCommandWnd* commands =
+      container->IsSlashCommandWndVisible() ? container->GetSlashCommandWnd() : nullptr;
   switch (vk) {
+    case VK_TAB:
+      if (mentions) {
+        mentions->OnNavigationKey(VK_TAB);
+        handled = true;
+      } else if (commands && m_pInput && m_pInput->IsFocused()) {
+        // Tab completes the command from what the box holds.
+        commands->ChooseCommand(CChatSlashCommandWnd::kChooseTab,
+                                Vrel::CStringW(m_pInput->GetText().Take()));
+        handled = true;
+      }
+      return;
+    case VK_RETURN:
+      if (mentions) {
+        mentions->ChooseCurrent();
+        handled = true;
+      } else if (commands) {
+        commands->ChooseCommand(CChatSlashCommandWnd::kChooseEnter);
+        handled = true;
+      }
+      return;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+      // A list moves its selection on Up and Down and keeps the other keys from the box.
+      if (mentions) mentions->OnNavigationKey(vk);
+      else if (commands) commands->MoveSelectionByKey(vk);
+      handled = mentions != nullptr || commands != nullptr;
+      return;
     case VK_ESCAPE:
       if (container->IsAtListWndVisible() || container->IsSlashCommandWndVisible() ||
           container->IsFontStyleWndVisible()) {

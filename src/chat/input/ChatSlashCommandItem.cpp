@@ -1,0 +1,330 @@
+#include "chat/input/ChatSlashCommandItem.h"
+
+#include "chat/ResourceIds.h"
+#include "duilib/UIlib.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+#include "skarn/NewAvatarUI.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr int kSlashAvatarSize = 16;
+constexpr RECT kSlashAvatarPadding = {12, 4, 0, 0};
+constexpr int kSlashAvatarCorner = 3;
+constexpr int kSlashAvatarFont = 26;
+constexpr int kSlashTextLeft = 12;
+constexpr WCHAR kSlashTextColor[] = u"{c #232333}";
+constexpr WCHAR kSlashDescriptionColor[] = u"{c #747487}";
+constexpr WCHAR kSlashSelectedColor[] = u"{c #FFFFFF}";
+
+template <class T>
+T* SlashPart(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR face) {
+  DuiLib::CControlUI* control = root ? root->FindSubControl(name) : nullptr;
+  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
+}
+
+// One run of the row's markup: the font, the colour, the text as plain text.
+Vrel::CStringW SlashMarkupRun(int font, const WCHAR* color, const Vrel::CStringW& text) {
+  Vrel::CStringW run;
+  run.Format(u"{f %d}", font);
+  run += color;
+  run += module_res::MarkupEscaped(text);
+  run += u"{/c}{/f}";
+  return run;
+}
+
+// "%1" and "%2" of a resource text replaced as text: what the text holds is never a format.
+Vrel::CStringW SlashPlaces(Vrel::CStringW text, int first, int second) {
+  Vrel::CStringW a;
+  a.Format(u"%d", first);
+  Vrel::CStringW b;
+  b.Format(u"%d", second);
+  text.Replace(u"%1", a.GetString());
+  text.Replace(u"%2", b.GetString());
+  return text;
+}
+
+}  // namespace
+
+CChatSlashCommandItem::CChatSlashCommandItem(ISlashCommandItemSink* owner,
+                                             DuiLib::CPaintManagerUI* manager)
+    : m_pOwner(owner) {
+  DuiLib::CDialogBuilder builder;
+  if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutSlashCommandItem), u"xml", this, manager,
+                      this))
+    ::OutputDebugStringW(u"CChatSlashCommandItem: the row's layout is missing\n");
+}
+
+CChatSlashCommandItem::~CChatSlashCommandItem() = default;
+
+LPCTSTR CChatSlashCommandItem::GetClass() const { return u"ChatSlashCommandItem"; }
+
+LPVOID CChatSlashCommandItem::GetInterface(LPCTSTR name) {
+  if (name && std::u16string_view(name) == u"ChatSlashCommandItem") return this;
+  return CListContainerElementUI::GetInterface(name);
+}
+
+DuiLib::CControlUI* CChatSlashCommandItem::CreateControl(LPCTSTR pstrClass) {
+  if (pstrClass && std::u16string_view(pstrClass) == Skarn::NewAvatarClassName())
+    return new Skarn::CNewAvatarUI();
+  return nullptr;
+}
+
+int CChatSlashCommandItem::GetAccRole() const { return ROLE_SYSTEM_STATICTEXT; }
+
+void CChatSlashCommandItem::ResetRow() {
+  m_entry = tagSlashCommand();
+  m_sTitle.Empty();
+  m_sPrefix.Empty();
+  m_sParameters.Empty();
+  m_sDescription.Empty();
+  m_sLastUsedTitle.Empty();
+  m_bSelectedLook = m_bHovered = m_bMouseMoved = false;
+  m_sOwnerId.Empty();
+  m_ptLastCursor = {-1, -1};
+  m_sAccName.Empty();
+  m_nKind = kSlashRowNone;
+  SetToolTip(u"");
+  SetSelectedState(false);
+}
+
+void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry) {
+  m_entry = entry;
+  m_sOwnerId = entry.first.c_str();
+  m_sTitle.Empty();
+  m_sPrefix.Empty();
+  if (ISessionService* service = GetSessionService()) {
+    int isSelf = 0;
+    service->GetScreenNameByJid(m_sOwnerId.GetString(), m_sTitle, isSelf);
+    ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
+    if (ns_kavo_messager::IMessengerBuddy* app =
+            messenger ? messenger->GetBuddyWithJid(m_sOwnerId.GetString(), 0, 1) : nullptr)
+      m_sPrefix = app->GetCommandPrefix();
+  }
+  m_sParameters = entry.word.c_str();
+  m_sDescription = entry.third.c_str();
+}
+
+void CChatSlashCommandItem::FillLastUsed(const tagSlashCommand& entry) {
+  m_entry = entry;
+  m_sOwnerId = entry.first.c_str();
+  const Vrel::CStringW line(entry.word.c_str());
+  if (line.IsEmpty() || line[0] != u'/') return;
+  const int space = line.Find(u' ');
+  if (space < 0) {
+    m_sPrefix = line;
+    m_sParameters.Empty();
+  } else {
+    m_sPrefix = line.Left(space);
+    m_sParameters = line.Mid(space + 1);
+  }
+}
+
+void CChatSlashCommandItem::FindParts() {
+  m_pAppItem = FindSubControl(u"slash_command_app_item");
+  m_pAvatar = SlashPart<Skarn::CNewAvatarUI>(this, u"ui_app_avatar", u"NewAvatar");
+  m_pAppName = SlashPart<DuiLib::CLabelUI>(this, u"lb_slash_command_app_name", u"Label");
+  m_pDetailItem = FindSubControl(u"slash_command_detail_item");
+  m_pPrefixLabel = SlashPart<DuiLib::CLabelUI>(this, u"lb_slash_command_prefix", u"Label");
+  m_pParameterLabel = SlashPart<DuiLib::CLabelUI>(this, u"lb_slash_command_and_param", u"Label");
+  m_pDescriptionLabel =
+      SlashPart<DuiLib::CLabelUI>(this, u"lb_slash_command_description", u"Label");
+  m_pLastUsedItem = FindSubControl(u"slash_command_last_used_title_item");
+  m_pLastUsedName =
+      SlashPart<DuiLib::CLabelUI>(this, u"lb_slash_command_last_used_title_name", u"Label");
+}
+
+void CChatSlashCommandItem::DoInit() {
+  CListContainerElementUI::DoInit();
+  FindParts();
+  Refresh();
+}
+
+Vrel::CStringW CChatSlashCommandItem::BuildCommandMarkup() const {
+  const bool selected = IsSelected();
+  const WCHAR* color = selected ? kSlashSelectedColor : kSlashTextColor;
+  Vrel::CStringW text = SlashMarkupRun(3, color, m_sPrefix);
+  if ((m_nKind == kSlashRowAppCommand || m_nKind == kSlashRowLastUsedCommand) &&
+      !m_sParameters.IsEmpty())
+    text += u" " + SlashMarkupRun(2, color, m_sParameters);
+  if ((m_nKind == kSlashRowAppCommand && !m_sDescription.IsEmpty()) ||
+      m_nKind == kSlashRowBuiltInCommand)
+    text += u" - " + SlashMarkupRun(2, selected ? kSlashSelectedColor : kSlashDescriptionColor,
+                                    m_sDescription);
+  return text;
+}
+
+Vrel::CStringW CChatSlashCommandItem::GetPlainLine() const {
+  Vrel::CStringW line = m_sPrefix;
+  if (!m_sParameters.IsEmpty()) line += (line.IsEmpty() ? u"" : u" ") + m_sParameters;
+  if (!m_sDescription.IsEmpty() && m_nKind != kSlashRowLastUsedCommand)
+    line += (line.IsEmpty() ? u"" : u" - ") + m_sDescription;
+  return line;
+}
+
+void CChatSlashCommandItem::Refresh() {
+  if (!m_pDetailItem && !m_pAppItem) FindParts();
+  const bool title = m_nKind == kSlashRowAppTitle || m_nKind == kSlashRowBuiltInTitle;
+  if (m_pAppItem) {
+    m_pAppItem->SetVisible(title);
+    m_pAppItem->SetBkColor(kPlainBackground);
+  }
+  if (m_pDetailItem) {
+    m_pDetailItem->SetVisible(IsCommandRow());
+    m_pDetailItem->SetBkColor(IsCommandRow() && IsSelected() ? kSelectedBackground
+                                                             : kPlainBackground);
+  }
+  if (m_pLastUsedItem) {
+    m_pLastUsedItem->SetVisible(m_nKind == kSlashRowLastUsedTitle);
+    m_pLastUsedItem->SetBkColor(kPlainBackground);
+  }
+  if (m_pAvatar && title) {
+    m_pAvatar->SetFixedWidth(kSlashAvatarSize);
+    m_pAvatar->SetFixedHeight(kSlashAvatarSize);
+    m_pAvatar->SetPadding(kSlashAvatarPadding);
+    m_pAvatar->SetUserName(m_sTitle.GetString());
+    m_pAvatar->SetSesssionID(m_sOwnerId.GetString());
+    m_pAvatar->SetAvatarCornerRadius(kSlashAvatarCorner, kSlashAvatarCorner);
+    m_pAvatar->SetAttribute(u"font", u"26");
+    (void)kSlashAvatarFont;
+    m_pAvatar->SetAvatarBkColor(Skarn::GetAvatarBkColor(m_sOwnerId.GetString()));
+    if (m_nKind == kSlashRowAppTitle) {
+      Vrel::CStringW path;
+      if (ISessionService* service = GetSessionService())
+        service->GetAvatarPathByJid(m_sOwnerId.GetString(), path);
+      m_pAvatar->SetIconShown(false);
+      m_pAvatar->SetAvatarImage(path.GetString());
+    } else {
+      Vrel::CStringW icon;
+      icon.Format(u"res='%s' restype='TKIMGRES'", chat_res::kImageClientAvatar);
+      m_pAvatar->SetAvatarImage(u"");
+      m_pAvatar->SetIconImage(icon.GetString());
+      m_pAvatar->SetIconShown(true);
+    }
+  }
+  if (m_pAppName) {
+    m_pAppName->SetVisible(title);
+    if (title) m_pAppName->SetText(m_sTitle.GetString());
+  }
+  if (IsCommandRow() && m_pPrefixLabel) {
+    m_pPrefixLabel->SetShowHtml(true);
+    m_pPrefixLabel->SetTextPadding({kSlashTextLeft, 0, kSlashTextLeft, 0});
+    m_pPrefixLabel->SetText(BuildCommandMarkup().GetString());
+  }
+  if (m_pParameterLabel) m_pParameterLabel->SetVisible(false);
+  if (m_pDescriptionLabel) m_pDescriptionLabel->SetVisible(false);
+  if (m_pLastUsedName) {
+    m_pLastUsedName->SetVisible(m_nKind == kSlashRowLastUsedTitle);
+    m_pLastUsedName->SetTextPadding({kSlashTextLeft, 0, 0, 0});
+    m_pLastUsedName->SetText(m_sLastUsedTitle.GetString());
+  }
+}
+
+void CChatSlashCommandItem::UpdateToolTip() {
+  SetToolTip(u"");
+  if (!m_pPrefixLabel) return;
+  m_pPrefixLabel->SetToolTip(u"");
+  m_pPrefixLabel->SetAttribute(u"endellipsis", u"false");
+  const SIZE full = m_pPrefixLabel->CalculateControlSize({0, 0});
+  const RECT padding = m_pPrefixLabel->GetTextPadding(true);
+  const RECT pos = m_pPrefixLabel->GetPos();
+  const LONG room = (pos.right - pos.left) - padding.left - padding.right;
+  if (full.cx > room) {
+    // The label shows markup; the tip shows what the user reads, never the tags.
+    const Vrel::CStringW plain = GetPlainLine();
+    SetToolTip(plain.GetString());
+    m_pPrefixLabel->SetToolTip(plain.GetString());
+  }
+  m_pPrefixLabel->SetAttribute(u"endellipsis", u"true");
+}
+
+Vrel::CStringW CChatSlashCommandItem::GetAccName(int position, int count) const {
+  Vrel::CStringW name;
+  if (m_nKind == kSlashRowAppCommand) {
+    name = module_res::Text(chat_res::kStringSlashAppCommand) + u" " + m_sTitle;
+  } else if (m_nKind == kSlashRowLastUsedCommand) {
+    name = module_res::Text(chat_res::kStringSlashLastUsed);
+  }
+  const auto add = [&name](UINT id, const Vrel::CStringW& part) {
+    if (part.IsEmpty()) return;
+    name += u", " + module_res::Text(id) + u" " + part;
+  };
+  add(chat_res::kStringSlashCommandPart, m_sPrefix);
+  add(chat_res::kStringSlashParameterPart, m_sParameters);
+  if (m_nKind != kSlashRowLastUsedCommand)
+    add(chat_res::kStringSlashDescriptionPart, m_sDescription);
+  if (IsCommandRow())
+    name += u", " + SlashPlaces(module_res::Text(chat_res::kStringAccPositionOf), position, count);
+  return name;
+}
+
+void CChatSlashCommandItem::UpdateAccName(int position, int count) {
+  m_sAccName = GetAccName(position, count);
+}
+
+DuiLib::CListUI* CChatSlashCommandItem::GetList() const {
+  return m_pOwnerControl ? static_cast<DuiLib::CListUI*>(m_pOwnerControl->GetInterface(u"List"))
+                         : nullptr;
+}
+
+bool CChatSlashCommandItem::Select(bool select) {
+  if (select && !IsCommandRow()) {
+    // A title never holds the selection: the list is left without one.
+    if (DuiLib::CListUI* list = GetList()) list->SelectItem(-1, false, false, false);
+    return false;
+  }
+  const bool result = CListContainerElementUI::Select(select);
+  if (m_bSelectedLook != IsSelected()) {
+    m_bSelectedLook = IsSelected();
+    Refresh();
+  }
+  return result;
+}
+
+void CChatSlashCommandItem::HoverItem(bool hover) {
+  if (hover && !IsCommandRow()) {
+    if (DuiLib::CListUI* list = GetList()) list->SelectItem(-1, false, false, false);
+    return;
+  }
+  m_bHovered = hover;
+  CListContainerElementUI::HoverItem(hover);
+}
+
+void CChatSlashCommandItem::SelectByMouse() {
+  if (!IsCommandRow()) return;
+  if (DuiLib::CListUI* list = GetList()) {
+    const int index = list->GetItemIndex(this);
+    if (list->GetCurSel() != index) list->SelectItem(index, false, false, false);
+  }
+  if (m_pOwner) m_pOwner->OnSlashRowSelected(this);
+}
+
+void CChatSlashCommandItem::DoEvent(DuiLib::TEventUI& event) {
+  switch (event.Type) {
+    case DuiLib::UIEVENT_MOUSEMOVE: {
+      // A list scrolling under a still cursor moves no cursor: only a real move selects.
+      const bool moved = event.ptMouse.x != m_ptLastCursor.x || event.ptMouse.y != m_ptLastCursor.y;
+      m_ptLastCursor = event.ptMouse;
+      if (moved && m_ptLastCursor.x >= 0) {
+        m_bMouseMoved = true;
+        if (!IsSelected()) SelectByMouse();
+      }
+      break;
+    }
+    case DuiLib::UIEVENT_SCROLLWHEEL:
+      if (!IsSelected()) SelectByMouse();
+      break;
+    case DuiLib::UIEVENT_BUTTONDOWN:
+    case DuiLib::UIEVENT_RBUTTONDOWN:
+      if (IsCommandRow() && m_pOwner) {
+        m_pOwner->OnSlashRowClicked(this);
+        return;
+      }
+      break;
+    default: break;
+  }
+  CListContainerElementUI::DoEvent(event);
+}

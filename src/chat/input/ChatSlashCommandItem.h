@@ -1,0 +1,136 @@
+#pragma once
+// One row of the slash-command popup: an app's title (its avatar and name), one of its
+// commands, the title and the row of the command used last, the client's own title, or one
+// of the client's own commands. Command rows can be selected; titles never are.
+
+#include "chat/input/ISlashCommandWndSink.h"
+#include "chat/services/ISessionService.h"
+#include "duilib/DialogBuilderCallback.h"
+#include "duilib/ListUI.h"
+#include "vadorar/StringT.h"
+
+namespace DuiLib {
+class CLabelUI;
+}
+namespace Skarn {
+class CNewAvatarUI;
+}
+
+// The kinds of the popup's rows.
+enum SlashRowKind : int {
+  kSlashRowNone = 0,
+  kSlashRowAppTitle = 1,
+  kSlashRowAppCommand = 2,
+  kSlashRowLastUsedTitle = 3,
+  kSlashRowLastUsedCommand = 4,
+  kSlashRowBuiltInTitle = 5,
+  kSlashRowBuiltInCommand = 6,
+};
+
+class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
+                              public DuiLib::IDialogBuilderCallback {
+ public:
+  static constexpr int kTitleHeight = 24;
+  static constexpr int kCommandHeight = 32;
+  static constexpr DWORD kSelectedBackground = 0xFF0E71EB;
+  static constexpr DWORD kPlainBackground = 0xFFFFFFFF;
+
+  CChatSlashCommandItem(ISlashCommandItemSink* owner, DuiLib::CPaintManagerUI* manager);
+  ~CChatSlashCommandItem() override;
+  CChatSlashCommandItem(const CChatSlashCommandItem&) = delete;
+  CChatSlashCommandItem& operator=(const CChatSlashCommandItem&) = delete;
+
+  static bool IsCommandKind(int kind) {
+    return kind == kSlashRowAppCommand || kind == kSlashRowLastUsedCommand ||
+           kind == kSlashRowBuiltInCommand;
+  }
+  static bool IsTitleKind(int kind) {
+    return kind == kSlashRowAppTitle || kind == kSlashRowLastUsedTitle ||
+           kind == kSlashRowBuiltInTitle;
+  }
+
+  // Empties every field: the row can be taken for another command.
+  void ResetRow();
+  void SetKind(int kind) { m_nKind = kind; }
+  int GetKind() const { return m_nKind; }
+  bool IsCommandRow() const { return IsCommandKind(m_nKind); }
+  void SetOwnerId(const Vrel::CStringW& id) { m_sOwnerId = id; }
+  const Vrel::CStringW& GetOwnerId() const { return m_sOwnerId; }
+  void SetTitle(const Vrel::CStringW& title) { m_sTitle = title; }
+  const Vrel::CStringW& GetTitle() const { return m_sTitle; }
+  void SetPrefix(const Vrel::CStringW& prefix) { m_sPrefix = prefix; }
+  const Vrel::CStringW& GetPrefix() const { return m_sPrefix; }
+  void SetParameters(const Vrel::CStringW& parameters) { m_sParameters = parameters; }
+  const Vrel::CStringW& GetParameters() const { return m_sParameters; }
+  void SetDescription(const Vrel::CStringW& description) { m_sDescription = description; }
+  const Vrel::CStringW& GetDescription() const { return m_sDescription; }
+  void SetLastUsedTitle(const Vrel::CStringW& title) { m_sLastUsedTitle = title; }
+  const tagSlashCommand& GetEntry() const { return m_entry; }
+
+  // An app's command: its owner, the app's name, the app's prefix, the entry's parameters and
+  // description.
+  void FillAppCommand(const tagSlashCommand& entry);
+  // The command used last: the entry's line "/prefix parameters" split at its first space.
+  void FillLastUsed(const tagSlashCommand& entry);
+  // Shows the parts of the row's kind with the row's texts and state.
+  void Refresh();
+  // The line the prefix label shows as markup; the texts from outside are escaped.
+  Vrel::CStringW BuildCommandMarkup() const;
+  // The plain line: prefix, parameters and " - " description, the empty parts left out.
+  Vrel::CStringW GetPlainLine() const;
+  // The full line as tool tip when the label cuts it; the ellipsis stays on.
+  void UpdateToolTip();
+  // What a screen reader says of the row at its 1-based position among `count` rows.
+  Vrel::CStringW GetAccName(int position, int count) const;
+  void UpdateAccName(int position, int count);
+
+  DuiLib::CLabelUI* GetPrefixLabel() const { return m_pPrefixLabel; }
+  Skarn::CNewAvatarUI* GetAvatar() const { return m_pAvatar; }
+
+  // ---- the list item ----
+  LPCTSTR GetClass() const override;
+  LPVOID GetInterface(LPCTSTR name) override;
+  void DoInit() override;
+  void DoEvent(DuiLib::TEventUI& event) override;
+  bool Select(bool select = true) override;
+  void HoverItem(bool hover) override;
+  DuiLib::CDuiString GetAccText() const override { return m_sAccName.GetString(); }
+  DuiLib::CDuiString GetAccDisplayName() const override { return m_sAccName.GetString(); }
+  int GetAccRole() const override;
+
+  // ---- the builder's callback ----
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI*) override {
+    return CreateControl(pstrClass);
+  }
+
+ private:
+  void FindParts();
+  // The list this row is in, null before it is added.
+  DuiLib::CListUI* GetList() const;
+  void SelectByMouse();
+
+  ISlashCommandItemSink* m_pOwner = nullptr;
+  DuiLib::CControlUI* m_pAppItem = nullptr;
+  Skarn::CNewAvatarUI* m_pAvatar = nullptr;
+  DuiLib::CLabelUI* m_pAppName = nullptr;
+  DuiLib::CControlUI* m_pDetailItem = nullptr;
+  DuiLib::CLabelUI* m_pPrefixLabel = nullptr;
+  DuiLib::CLabelUI* m_pParameterLabel = nullptr;
+  DuiLib::CLabelUI* m_pDescriptionLabel = nullptr;
+  DuiLib::CControlUI* m_pLastUsedItem = nullptr;
+  DuiLib::CLabelUI* m_pLastUsedName = nullptr;
+  tagSlashCommand m_entry;
+  Vrel::CStringW m_sTitle;
+  Vrel::CStringW m_sPrefix;
+  Vrel::CStringW m_sParameters;
+  Vrel::CStringW m_sDescription;
+  Vrel::CStringW m_sLastUsedTitle;
+  bool m_bSelectedLook = false;
+  bool m_bHovered = false;
+  bool m_bMouseMoved = false;
+  Vrel::CStringW m_sOwnerId;
+  POINT m_ptLastCursor = {-1, -1};
+  Vrel::CStringW m_sAccName;
+  int m_nKind = kSlashRowNone;
+};

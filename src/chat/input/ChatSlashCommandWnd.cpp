@@ -1,0 +1,421 @@
+#include "chat/input/ChatSlashCommandWnd.h"
+
+#include <algorithm>
+
+#include "chat/ResourceIds.h"
+#include "chat/input/ComposePopup.h"
+#include "duilib/UIlib.h"
+#include "host/IKavoMessenger.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+#include "skarn/NewAvatarUI.h"
+#include "skarn/ScreenInfo.h"
+#include "skarn/WindowHelpers.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr int kSlashFrameMargin = 10;
+constexpr int kSlashRestrictedLift = 2;
+
+Vrel::CStringW SlashLowered(const Vrel::CStringW& text) {
+  Vrel::CStringW lowered = text;
+  lowered.MakeLower();
+  return lowered;
+}
+
+}  // namespace
+
+CChatSlashCommandWnd::CChatSlashCommandWnd(const Vrel::CStringW& sessionId,
+                                           ISlashCommandWndSink* sink)
+    : CPopupWindow(false, chat_res::kLayoutSlashCommandWnd),
+      m_sSessionId(sessionId),
+      m_pSink(sink) {}
+
+CChatSlashCommandWnd::~CChatSlashCommandWnd() {
+  m_selectTimer.Kill();
+  DestroyComposePopupFrame(m_pFrame);
+}
+
+LPCTSTR CChatSlashCommandWnd::GetWindowClassName() const {
+  return u"k_chat_slash_command_wnd_class";
+}
+
+UINT CChatSlashCommandWnd::GetSkinRes() { return chat_res::kLayoutSlashCommandWnd; }
+
+SIZE CChatSlashCommandWnd::GetContentSize() { return {kPreferredWidth, kMaxHeight}; }
+
+DuiLib::CControlUI* CChatSlashCommandWnd::CreateControl(LPCTSTR pstrClass) {
+  if (pstrClass && std::u16string_view(pstrClass) == Skarn::NewAvatarClassName())
+    return new Skarn::CNewAvatarUI();
+  return CPopupWindow::CreateControl(pstrClass);
+}
+
+void CChatSlashCommandWnd::InitControls() {
+  PrepareComposePopupWindow(*this);
+  DuiLib::CControlUI* list = m_pm.FindControl(u"list_slash_command");
+  m_pList = list ? static_cast<DuiLib::CListUI*>(list->GetInterface(u"List")) : nullptr;
+  if (!m_pList) ::OutputDebugStringW(u"CChatSlashCommandWnd: the layout has no list\n");
+  m_hParent = ::GetParent(m_hWnd);
+}
+
+void CChatSlashCommandWnd::Reuse(const Vrel::CStringW& sessionId, ISlashCommandWndSink* sink) {
+  m_nRowsInUse = 0;
+  m_sSessionId = sessionId;
+  m_pSink = sink;
+}
+
+CChatSlashCommandItem* CChatSlashCommandWnd::GetRow(int index) const {
+  if (!m_pList || index < 0 || index >= m_pList->GetCount()) return nullptr;
+  DuiLib::CControlUI* control = m_pList->GetItemAt(index);
+  return control
+             ? static_cast<CChatSlashCommandItem*>(control->GetInterface(u"ChatSlashCommandItem"))
+             : nullptr;
+}
+
+CChatSlashCommandItem* CChatSlashCommandWnd::GetSelectedRow() const {
+  return m_pList ? GetRow(m_pList->GetCurSel()) : nullptr;
+}
+
+// ---- building the rows ----
+
+void CChatSlashCommandWnd::ResetRows() {
+  if (!m_pList) return;
+  m_pList->SelectItem(-1, false, false, false);
+  for (int i = 0; i < m_pList->GetCount(); ++i) {
+    if (CChatSlashCommandItem* row = GetRow(i)) {
+      row->ResetRow();
+      row->SetVisible(false);
+    }
+  }
+  m_nRowsInUse = 0;
+  m_titledApps.clear();
+}
+
+bool CChatSlashCommandWnd::IsNewApp(const Vrel::CStringW& appId) const {
+  return m_titledApps.count(SlashLowered(appId).GetString()) == 0;
+}
+
+CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {
+  if (!m_pList) return nullptr;
+  CChatSlashCommandItem* row = GetRow(m_nRowsInUse);
+  if (row) {
+    row->ResetRow();
+    row->SetVisible(true);
+    return row;
+  }
+  row = new CChatSlashCommandItem(this, &m_pm);
+  if (!m_pList->Add(row)) {
+    delete row;
+    return nullptr;
+  }
+  return row;
+}
+
+void CChatSlashCommandWnd::SizeRow(CChatSlashCommandItem* row) {
+  const bool title = CChatSlashCommandItem::IsTitleKind(row->GetKind());
+  row->SetFixedHeight(title ? CChatSlashCommandItem::kTitleHeight
+                            : CChatSlashCommandItem::kCommandHeight);
+  const bool firstHeading = m_nRowsInUse == 0 && (row->GetKind() == kSlashRowAppTitle ||
+                                                  row->GetKind() == kSlashRowBuiltInTitle);
+  row->SetPadding({0, title && !firstHeading ? kTitleGap : 0, 0, 0});
+}
+
+void CChatSlashCommandWnd::AddRow(CChatSlashCommandItem* row) {
+  SizeRow(row);
+  row->Refresh();
+  ++m_nRowsInUse;
+}
+
+CChatSlashCommandItem* CChatSlashCommandWnd::AddTitleRow(int kind, const Vrel::CStringW& ownerId,
+                                                         const Vrel::CStringW& title) {
+  CChatSlashCommandItem* row = TakeRow();
+  if (!row) return nullptr;
+  row->SetKind(kind);
+  row->SetOwnerId(ownerId);
+  if (kind == kSlashRowLastUsedTitle) row->SetLastUsedTitle(title);
+  else row->SetTitle(title);
+  AddRow(row);
+  return row;
+}
+
+bool CChatSlashCommandWnd::FindLastUsedCommand(const SlashCommandList& entries,
+                                               tagSlashCommand& out) const {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::tagStringTriple last;
+  if (!messenger || !messenger->GetLastUsedSlashCommand(last) || last.first.empty()) return false;
+  // Only the command of an app that is offered now: an app gone from the chat keeps none.
+  const Vrel::CStringW app(last.first.c_str());
+  const bool offered = std::any_of(entries.begin(), entries.end(), [&](const tagSlashCommand& e) {
+    return !e.first.empty() && app.CompareNoCase(e.first.c_str()) == 0;
+  });
+  if (!offered) return false;
+  out.first = last.first;
+  out.word = last.second;
+  out.third = last.third;
+  return true;
+}
+
+void CChatSlashCommandWnd::SetCommands(const SlashCommandList& entries, bool showLastUsed) {
+  if (!m_pList) return;
+  ResetRows();
+  ISessionService* service = GetSessionService();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (it->first.empty()) continue;
+    const Vrel::CStringW appId(it->first.c_str());
+    if (IsNewApp(appId)) {
+      Vrel::CStringW name;
+      int isSelf = 0;
+      if (service) service->GetScreenNameByJid(appId.GetString(), name, isSelf);
+      if (!AddTitleRow(kSlashRowAppTitle, appId, name)) return;
+      m_titledApps.insert(SlashLowered(appId).GetString());
+    }
+    CChatSlashCommandItem* row = TakeRow();
+    if (!row) return;
+    row->SetKind(kSlashRowAppCommand);
+    row->FillAppCommand(*it);
+    AddRow(row);
+  }
+  const Vrel::CStringW myId = service ? service->GetMyJid() : Vrel::CStringW();
+  bool builtInTitled = false;
+  for (const tagSlashCommand& entry : entries) {
+    if (!entry.first.empty()) continue;
+    if (!builtInTitled) {
+      if (!AddTitleRow(kSlashRowBuiltInTitle, myId,
+                       module_res::Text(chat_res::kStringSlashBuiltInTitle)))
+        return;
+      builtInTitled = true;
+    }
+    CChatSlashCommandItem* row = TakeRow();
+    if (!row) return;
+    row->SetKind(kSlashRowBuiltInCommand);
+    row->SetOwnerId(myId);
+    row->SetPrefix(Vrel::CStringW(entry.word.c_str()));
+    row->SetDescription(Vrel::CStringW(entry.third.c_str()));
+    AddRow(row);
+  }
+  tagSlashCommand last;
+  if (showLastUsed && FindLastUsedCommand(entries, last)) {
+    if (AddTitleRow(kSlashRowLastUsedTitle, Vrel::CStringW(last.first.c_str()),
+                    module_res::Text(chat_res::kStringSlashLastUsed))) {
+      if (CChatSlashCommandItem* row = TakeRow()) {
+        row->SetKind(kSlashRowLastUsedCommand);
+        row->FillLastUsed(last);
+        AddRow(row);
+      }
+    }
+  }
+  UpdateAccNames();
+  m_selectTimer.Start(kSelectDelayMs, this, false);
+}
+
+std::vector<CChatSlashCommandItem*> CChatSlashCommandWnd::VisibleCommandRows() const {
+  std::vector<CChatSlashCommandItem*> rows;
+  // Every shown row counts: a show without entries keeps the rows of the one before.
+  const int count = m_pList ? m_pList->GetCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    CChatSlashCommandItem* row = GetRow(i);
+    if (row && row->IsVisible() && row->IsCommandRow()) rows.push_back(row);
+  }
+  return rows;
+}
+
+void CChatSlashCommandWnd::UpdateAccNames() {
+  const std::vector<CChatSlashCommandItem*> rows = VisibleCommandRows();
+  for (size_t i = 0; i < rows.size(); ++i)
+    rows[i]->UpdateAccName(static_cast<int>(i) + 1, static_cast<int>(rows.size()));
+  for (int i = 0; m_pList && i < m_pList->GetCount(); ++i)
+    if (CChatSlashCommandItem* row = GetRow(i); row && row->IsVisible() && !row->IsCommandRow())
+      row->UpdateAccName(0, 0);
+}
+
+void CChatSlashCommandWnd::OnTimer(Vrel::CTimerID* timer) {
+  if (timer) timer->Kill();
+  if (!m_pList) return;
+  const std::vector<CChatSlashCommandItem*> rows = VisibleCommandRows();
+  if (!rows.empty()) m_pList->SelectItem(m_pList->GetItemIndex(rows.back()), false, false, false);
+  m_pList->EndDown();
+  for (CChatSlashCommandItem* row : rows) row->UpdateToolTip();
+}
+
+// ---- placement ----
+
+int CChatSlashCommandWnd::GetListHeight() const {
+  if (!m_pList) return 0;
+  int height = 0;
+  for (int i = 0; i < m_pList->GetCount(); ++i) {
+    CChatSlashCommandItem* row = GetRow(i);
+    if (!row || !row->IsVisible()) continue;
+    const RECT padding = row->GetPadding();
+    height += row->GetFixedHeight() + padding.top + padding.bottom;
+  }
+  const RECT padding = m_pList->GetPadding();
+  const RECT inset = m_pList->GetInset();
+  height += padding.top + padding.bottom + inset.top + inset.bottom;
+  return std::min(height, kMaxHeight);
+}
+
+void CChatSlashCommandWnd::ShowAtAnchor(POINT anchor, int minWidth) {
+  PlaceAtAnchor(anchor, minWidth);
+}
+
+void CChatSlashCommandWnd::PlaceAtAnchor(POINT anchor, int minWidth) {
+  if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+  const int height = GetListHeight();
+  const int width = std::max(minWidth, kPreferredWidth);
+  CChatSlashCommandItem* first = GetRow(0);
+  const int firstHeight = first ? first->GetFixedHeight() : 0;
+  RECT rc;
+  rc.left = m_pm.ToPixel(anchor.x);
+  rc.top = m_pm.ToPixel(anchor.y - height - firstHeight);
+  rc.right = rc.left + m_pm.ToPixel(width);
+  rc.bottom = rc.top + m_pm.ToPixel(height);
+  if (Skarn::CScreenInfo::RistrictRectInScreen(rc, TRUE, TRUE))
+    ::OffsetRect(&rc, 0, -m_pm.ToPixel(kSlashRestrictedLift));
+  ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+  ShowComposePopupFrame(m_pFrame, m_hWnd, m_pm, rc, kSlashFrameMargin);
+  if (CChatSlashCommandItem* selected = GetSelectedRow()) selected->NotifyGotAccFocus();
+}
+
+bool CChatSlashCommandWnd::HidePopup() {
+  if (m_hWnd && ::IsWindow(m_hWnd) && ::IsWindowVisible(m_hWnd) && m_pSink)
+    m_pSink->OnSlashPopupClosing();
+  return HideComposePopup(m_hWnd, m_pFrame);
+}
+
+// ---- selection and choosing ----
+
+void CChatSlashCommandWnd::MoveSelection(bool down) {
+  if (!m_pList) return;
+  const std::vector<CChatSlashCommandItem*> rows = VisibleCommandRows();
+  if (rows.empty()) return;
+  CChatSlashCommandItem* selected = GetSelectedRow();
+  const auto at = std::find(rows.begin(), rows.end(), selected);
+  size_t next = 0;
+  if (at == rows.end()) {
+    next = down ? 0 : rows.size() - 1;
+  } else {
+    const size_t index = static_cast<size_t>(at - rows.begin());
+    if (down && index + 1 < rows.size()) {
+      next = index + 1;
+    } else if (!down && index > 0) {
+      next = index - 1;
+    } else if (m_pList->IsWrapAround()) {
+      next = down ? 0 : rows.size() - 1;
+    } else {
+      next = index;
+    }
+  }
+  m_pList->SelectItem(m_pList->GetItemIndex(rows[next]), false, false, false);
+  if (next == 0) m_pList->HomeUp();
+  ReportSelection(rows[next]);
+}
+
+bool CChatSlashCommandWnd::MoveSelectionByKey(WPARAM key) {
+  switch (key) {
+    case VK_UP: MoveSelection(false); return true;
+    case VK_DOWN: MoveSelection(true); return true;
+    case VK_LEFT:
+    case VK_RIGHT: return true;
+    default: return false;
+  }
+}
+
+void CChatSlashCommandWnd::ReportSelection(CChatSlashCommandItem* row) {
+  if (!m_pSink || !row) return;
+  Vrel::CStringW line;
+  if (row->IsCommandRow()) line = row->GetPrefix() + u" " + row->GetParameters();
+  m_pSink->OnSlashCommandSelected(row->GetOwnerId(), line);
+}
+
+void CChatSlashCommandWnd::ChooseCommand(int mode, const Vrel::CStringW& composeText) {
+  CChatSlashCommandItem* selected = GetSelectedRow();
+  if (!selected) {
+    HidePopup();
+    return;
+  }
+  if (mode == kChooseEnter) {
+    if (m_pSink) m_pSink->CommitSlashCommand(1);
+    ReportSelection(selected);
+    HidePopup();
+    return;
+  }
+  int appOrLastUsed = 0;
+  for (CChatSlashCommandItem* row : VisibleCommandRows())
+    if (row->GetKind() == kSlashRowAppCommand || row->GetKind() == kSlashRowLastUsedCommand)
+      ++appOrLastUsed;
+  if (appOrLastUsed == 1) {
+    if (m_pSink) m_pSink->CommitSlashCommand(1);
+    ReportSelection(selected);
+    HidePopup();
+  } else if (composeText == selected->GetPrefix() + u" ") {
+    const std::vector<CChatSlashCommandItem*> rows = VisibleCommandRows();
+    const auto at = std::find(rows.begin(), rows.end(), selected);
+    const size_t index = static_cast<size_t>(at - rows.begin());
+    CChatSlashCommandItem* next = rows[(index + 1) % rows.size()];
+    if (m_pList) m_pList->SelectItem(m_pList->GetItemIndex(next), false, false, false);
+    ReportSelection(next);
+  } else {
+    ReportSelection(selected);
+  }
+}
+
+void CChatSlashCommandWnd::OnSlashRowClicked(CChatSlashCommandItem* row) {
+  if (m_pList && row && row->IsCommandRow())
+    m_pList->SelectItem(m_pList->GetItemIndex(row), false, false, false);
+  ChooseCommand(kChooseEnter);
+}
+
+void CChatSlashCommandWnd::OnSlashRowSelected(CChatSlashCommandItem* row) { ReportSelection(row); }
+
+// ---- messages ----
+
+bool CChatSlashCommandWnd::OnKeyDown(WPARAM key) {
+  if (!m_hWnd || !::IsWindowVisible(m_hWnd)) return false;
+  switch (key) {
+    case VK_RETURN: ChooseCommand(kChooseEnter); return true;
+    case VK_ESCAPE: HidePopup(); return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT: return MoveSelectionByKey(key);
+    default: return false;
+  }
+}
+
+void CChatSlashCommandWnd::OnDestroy() {
+  m_selectTimer.Kill();
+  // The rows go with the window; the list forgets them before the paint manager does.
+  if (m_pList) m_pList->RemoveAll();
+  m_nRowsInUse = 0;
+  m_titledApps.clear();
+  m_pList = nullptr;
+  DestroyComposePopupFrame(m_pFrame);
+  Skarn::RemoveMagicWindowProperty(m_hWnd);
+}
+
+LRESULT CChatSlashCommandWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleComposePopupActivation(*this, uMsg, wParam, lParam, result)) return result;
+  switch (uMsg) {
+    case WM_DESTROY: OnDestroy(); break;
+    case WM_KEYDOWN:
+      if (OnKeyDown(wParam)) return 0;
+      return PassComposePopupKey(*this, uMsg, wParam, lParam);
+    default: break;
+  }
+  return CPopupWindow::HandleMessage(uMsg, wParam, lParam);
+}
+
+void CChatSlashCommandWnd::OnNotify(DuiLib::TNotifyUI& msg) {
+  if (msg.sType == DUI_MSGTYPE_DPICHANGED && m_pSink && m_hWnd && ::IsWindowVisible(m_hWnd)) {
+    POINT anchor = {0, 0};
+    int width = 0;
+    m_pSink->GetSlashPopupPlacement(anchor, width);
+    PlaceAtAnchor(anchor, width);
+    return;
+  }
+  CPopupWindow::OnNotify(msg);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The slash-command popup above the compose box: the chat apps' commands under their
+// titles, the client's own commands and the command used last, one command row selected.
+// It reports the selected command to the compose box, which puts it into the text, and hides
+// when a command is chosen or the user escapes. The window container keeps one and reuses
+// it; its rows are pooled.
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "chat/input/ChatSlashCommandItem.h"
+#include "chat/input/ISlashCommandWndSink.h"
+#include "chat/services/ISessionService.h"
+#include "controls/PopupWindow.h"
+#include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
+
+class CLayeredWndFrame;
+namespace DuiLib {
+class CListUI;
+}
+
+class CChatSlashCommandWnd : public CPopupWindow,
+                             public ISlashCommandItemSink,
+                             public Vrel::CTimerProc {
+ public:
+  static constexpr int kPreferredWidth = 528;
+  static constexpr int kMaxHeight = 307;
+  static constexpr UINT kSelectDelayMs = 20;
+  static constexpr int kTitleGap = 16;
+  // How Tab (with the compose text) and Enter choose (ChooseCommand); the values are the
+  // message panel's flags.
+  enum ChooseMode { kChooseTab = 0, kChooseEnter = 1 };
+
+  CChatSlashCommandWnd(const Vrel::CStringW& sessionId, ISlashCommandWndSink* sink);
+  ~CChatSlashCommandWnd() override;
+
+  // A new request reuses the popup: its rows are kept for reuse, the session and the sink
+  // replaced.
+  void Reuse(const Vrel::CStringW& sessionId, ISlashCommandWndSink* sink);
+  ISlashCommandWndSink* GetSink() const { return m_pSink; }
+  const Vrel::CStringW& GetSessionId() const { return m_sSessionId; }
+  // The owner window went: nothing reaches the sink any more.
+  void DropSink() { m_pSink = nullptr; }
+
+  // Builds the rows for the entries: app commands under their titles (from the last entry
+  // to the first), the client's own commands, then the command used last when asked for.
+  void SetCommands(const SlashCommandList& entries, bool showLastUsed);
+  void ResetRows();
+  void ShowAtAnchor(POINT anchor, int minWidth);
+  int GetListHeight() const;
+  // Up and Down among the visible command rows, then the selected row is reported.
+  bool MoveSelectionByKey(WPARAM key);
+  void MoveSelection(bool down);
+  void ReportSelection(CChatSlashCommandItem* row);
+  // Enter: commits and reports the selected row; Tab: as the description of the popup says,
+  // with the compose box's text.
+  void ChooseCommand(int mode, const Vrel::CStringW& composeText = Vrel::CStringW());
+
+  int GetRowsInUse() const { return m_nRowsInUse; }
+  DuiLib::CListUI* GetList() const { return m_pList; }
+  CChatSlashCommandItem* GetRow(int index) const;
+  CChatSlashCommandItem* GetSelectedRow() const;
+
+  // ---- the popup ----
+  LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+  UINT GetSkinRes() override;
+  bool HidePopup() override;
+  void InitControls() override;
+  SIZE GetContentSize() override;
+  void OnNotify(DuiLib::TNotifyUI& msg) override;
+  void OnTimer(Vrel::CTimerID* timer) override;
+
+  // ---- the rows ----
+  void OnSlashRowClicked(CChatSlashCommandItem* row) override;
+  void OnSlashRowSelected(CChatSlashCommandItem* row) override;
+
+  // The avatars of the rows; the rest comes from the common controls.
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+
+ protected:
+  LPCTSTR GetWindowClassName() const override;
+
+ private:
+  friend class CChatSlashCommandWndTestApi;
+
+  bool IsNewApp(const Vrel::CStringW& appId) const;
+  CChatSlashCommandItem* TakeRow();
+  void SizeRow(CChatSlashCommandItem* row);
+  void AddRow(CChatSlashCommandItem* row);
+  CChatSlashCommandItem* AddTitleRow(int kind, const Vrel::CStringW& ownerId,
+                                     const Vrel::CStringW& title);
+  bool FindLastUsedCommand(const SlashCommandList& entries, tagSlashCommand& out) const;
+  void PlaceAtAnchor(POINT anchor, int minWidth);
+  // The visible command rows in list order.
+  std::vector<CChatSlashCommandItem*> VisibleCommandRows() const;
+  void UpdateAccNames();
+  void OnDestroy();
+  bool OnKeyDown(WPARAM key);
+
+  DuiLib::CListUI* m_pList = nullptr;
+  int m_nRowsInUse = 0;
+  Vrel::CStringW m_sSessionId;
+  ISlashCommandWndSink* m_pSink = nullptr;
+  CLayeredWndFrame* m_pFrame = nullptr;
+  HWND m_hParent = nullptr;
+  Vrel::CTimerID m_selectTimer;
+  // The apps that have a title row, lower-cased: one look per entry, not a walk of the rows.
+  std::unordered_set<std::u16string> m_titledApps;
+};
