@@ -24,6 +24,8 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
+#include "sim/SimHost.h"
+#include "sim/SinkTable.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/LayoutTestWindow.h"
 #include "skarn/Globals.h"
@@ -259,12 +261,18 @@ TEST_F(AtListWndTest, TheVisibleMembersDataIsAskedOnceAfterAPauseAndAgainForWhat
   Type(u"@");
   Advance(CAtListWnd::kDataRequestDelayMs - 1);
   EXPECT_TRUE(hub.wanted.empty());
+  const size_t calls = sim::SimHost::SinkCalls().size();
   Advance(1);
   Pump();
   const ns_kavo_messager::IdList members = {u"bo@sim.local", u"kim@sim.local"};
   ASSERT_EQ(hub.wanted, (std::vector<ns_kavo_messager::IdList>{members}));
   EXPECT_EQ(CallsStartingWith("RequestBuddiesData("), before + 1);
   EXPECT_EQ(Popup()->GetRequestedIds(), members);
+  // The messenger answers on the next pump with the buddies' presence and the presence
+  // list's renewal.
+  const std::vector<std::string> all = sim::SimHost::SinkCalls();
+  const std::vector<std::string> answered(all.begin() + static_cast<long>(calls), all.end());
+  EXPECT_EQ(answered, sim::SinkOpsFor("messenger.RequestBuddiesData"));
   // The same rows after a refill ask nothing more.
   Type(u"\b@");
   Advance(CAtListWnd::kDataRequestDelayMs);
