@@ -14,6 +14,7 @@
 #include "chat/input/IAtListWndSink.h"
 #include "chat/input/InputRecords.h"
 #include "chat/input/KavoAtListItemUI.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ISessionService.h"
 #include "duilib/HtmlText.h"
@@ -327,6 +328,27 @@ TEST_F(AtListWndTest, APopupGoesWithItsOwnerWindowOrItsComposeBox) {
   EXPECT_FALSE(Popup()->ChooseCurrent());
   EXPECT_FALSE(Popup()->OnTab());
   EXPECT_TRUE(sink.choices.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AtListWndTest, TheMemberSearchWaitsForAThirdCharacterAndShowsWhatItFound) {
+  auto* page = dynamic_cast<CChatMsgController*>(OpenPage(kDesign));
+  ASSERT_NE(page, nullptr);
+  const size_t before = CallsStartingWith("SearchBuddyByKey(");
+  page->ShowAtList(u"ru", false, nullptr);
+  EXPECT_FALSE(page->IsMemberSearchArmed());
+  page->ShowAtList(u"tanaka", false, nullptr);
+  EXPECT_FALSE(Container()->IsAtListWndVisible());
+  Advance(CChatMsgController::kMemberSearchDelayMs);
+  Pump();
+  Pump();
+  EXPECT_EQ(CallsStartingWith("SearchBuddyByKey(tanaka)"), 1u);
+  EXPECT_EQ(CallsStartingWith("SearchBuddyByKey("), before + 1);
+  ASSERT_TRUE(Container()->IsAtListWndVisible());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"3 Rui Tanaka"}));
 }
 
 }  // namespace
