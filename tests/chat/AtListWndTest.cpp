@@ -31,6 +31,7 @@
 #include "support/module/LayoutTestWindow.h"
 #include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
+#include "skarn/TKUIToolTip.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -349,6 +350,22 @@ TEST_F(AtListWndTest, TheMemberSearchWaitsForAThirdCharacterAndShowsWhatItFound)
   EXPECT_EQ(CallsStartingWith("SearchBuddyByKey("), before + 1);
   ASSERT_TRUE(Container()->IsAtListWndVisible());
   EXPECT_EQ(Shown(), (std::vector<std::string>{"3 Rui Tanaka"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AtListWndTest, HoverHighlightsTheRowAndShowsItsAddressUntilTheMouseLeaves) {
+  Type(u"@");
+  ASSERT_TRUE(Container()->IsAtListWndVisible());
+  CKavoAtListItemUI* kim = Popup()->GetVisibleRows()[2];
+  Popup()->OnItemHover(kim->GetItemId(), kim->GetItemToolTip());
+  EXPECT_EQ(Popup()->GetHighlightedRow(), kim);
+  EXPECT_FALSE(Popup()->GetVisibleRows()[0]->IsHighlighted());
+  EXPECT_EQ(Skarn::CTKUIToolTip::Default().GetText(), u"kim@sim.local");
+  Popup()->OnItemLeave(kim->GetItemId());
+  EXPECT_FALSE(Skarn::CTKUIToolTip::Default().IsShown());
 }
 
 }  // namespace
