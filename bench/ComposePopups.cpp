@@ -1,31 +1,102 @@
-// Benchmarks of the compose box's popups.
+// Benchmarks of the compose box's popups on the simulated backend.
 //
 // The slash-command popup filled with its commands (SetCommands): whether an app already has
 // its title row is one look in the set of titled apps, not a walk of the rows per entry, so
 // 2,000 entries from 200 apps should cost at most 25 times 100 entries from 10 apps.
+//
+// The mention list shown for 100,000 member ids costs at most 3 times the list for 300: the
+// fill stops at 257 rows and never walks or keeps the ids beyond them. 200 refills of one
+// list of 50 members cost at most 250 times one refill: the rows are reused, none is made
+// again or left behind.
+//
+// Both need the simulated client (a signed-in module with the main window for the popups'
+// owner, its resources, and the session service for the mention list's rows).
 
 #include <benchmark/benchmark.h>
 
+#include "SimBenchClient.h"
+
+#include <chrono>
 #include <string>
 
+#include "chat/input/AtListWnd.h"
 #include "chat/input/ChatSlashCommandWnd.h"
-#include "duilib/UIlib.h"
-#include "quarn/Quarn.h"
-#include "support/platform/ResourceLibrary.h"
-#include "testing/Desktop.h"
-#include "win32/Win32.h"
+#include "chat/input/IAtListWndSink.h"
+#include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
 
 namespace {
 
-bool UseSlashPopupResources() {
-  static const bool ready = [] {
-    HMODULE module = pt::test::ResourceLibrary();
-    if (!module || !QuarnStartup(module, 0)) return false;
-    DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
-    return true;
-  }();
-  return ready;
+constexpr WCHAR kAtListBenchSession[] = u"design-team@groups.sim.local";
+
+class AtListBenchSink : public IAtListWndSink {
+ public:
+  void OnAtListChoose(const Vrel::CStringW&, const Vrel::CStringW&, int) override {}
+};
+
+ns_kavo_messager::IdList AtListBenchIds(int count) {
+  ns_kavo_messager::IdList ids;
+  ids.reserve(static_cast<size_t>(count) + 1);
+  ids.push_back(kAtListBenchSession);
+  for (int i = 0; i < count; ++i) ids.push_back(bench_sim::BulkJid(i));
+  return ids;
 }
+
+// The signed-in client's main window, which owns the list; null, with the benchmark
+// skipped, when there is none.
+HWND AtListBenchOwner(benchmark::State& state) {
+  bench_sim::Client& client =
+      bench_sim::ClientWith(-96, 0, [](sim::SimHost&) { return std::string(); });
+  if (!bench_sim::Started(state, client)) return nullptr;
+  HWND owner = CYLWndContainer::GetInstance()->GetMainFrameHwnd();
+  if (!owner) state.SkipWithError("no main window");
+  return owner;
+}
+
+void ShowAtListForBench(HWND owner, IAtListWndSink& sink, const ns_kavo_messager::IdList& ids) {
+  CYLWndContainer::GetInstance()->ShowAtListWnd(owner, kAtListBenchSession, 1, GetSessionService(),
+                                                &sink, POINT{600, 700}, ids, 1, TRUE, 0, 100);
+}
+
+// One showing of the list (kept from the showing before) for a member list of the size.
+void BM_AtListShow(benchmark::State& state) {
+  HWND owner = AtListBenchOwner(state);
+  if (!owner) return;
+  AtListBenchSink sink;
+  const ns_kavo_messager::IdList ids = AtListBenchIds(static_cast<int>(state.range(0)));
+  ShowAtListForBench(owner, sink, ids);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    ShowAtListForBench(owner, sink, ids);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  CYLWndContainer::GetInstance()->HideAtListWnd();
+  CYLWndContainer::GetInstance()->DestroyAtListWndFor(&sink);
+}
+BENCHMARK(BM_AtListShow)->Arg(300)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The given number of refills of one list of 50 members, each a list other than the last.
+void BM_AtListRefills(benchmark::State& state) {
+  HWND owner = AtListBenchOwner(state);
+  if (!owner) return;
+  AtListBenchSink sink;
+  const ns_kavo_messager::IdList first = AtListBenchIds(50);
+  ns_kavo_messager::IdList second = first;
+  std::swap(second[1], second[2]);
+  ShowAtListForBench(owner, sink, first);
+  const int refills = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < refills; ++i) ShowAtListForBench(owner, sink, i % 2 ? first : second);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  CAtListWnd* list = CYLWndContainer::GetInstance()->GetAtListWnd();
+  if (list && list->GetRows().size() != first.size()) state.SkipWithError("rows were made again");
+  CYLWndContainer::GetInstance()->DestroyAtListWndFor(&sink);
+}
+BENCHMARK(BM_AtListRefills)->Arg(1)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // `count` commands spread evenly over `apps` apps, in the order a session lists them.
 SlashCommandList SlashBenchEntries(int count, int apps) {
@@ -42,15 +113,11 @@ SlashCommandList SlashBenchEntries(int count, int apps) {
 }
 
 void BM_SlashPopupSetCommands(benchmark::State& state) {
-  if (!UseSlashPopupResources()) {
-    state.SkipWithError("the resource library is missing");
-    return;
-  }
-  pt::testing::ResetDesktop();
-  pt::testing::UseManualClock();
+  HWND owner = AtListBenchOwner(state);
+  if (!owner) return;
   CChatSlashCommandWnd popup(u"bench@sim.local", nullptr);
   const DWORD exStyle = 0x08000180;
-  if (!popup.CreateDuiWindow(nullptr, u"", 0x86000000, exStyle, 100, nullptr, FALSE)) {
+  if (!popup.CreateDuiWindow(owner, u"", 0x86000000, exStyle, 100, nullptr, FALSE)) {
     state.SkipWithError("no popup window");
     return;
   }
@@ -66,4 +133,4 @@ BENCHMARK(BM_SlashPopupSetCommands)->Args({100, 10})->Args({2000, 200});
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }

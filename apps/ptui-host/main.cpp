@@ -22,6 +22,7 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostBotCards.h"
+#include "HostMentions.h"
 #include "HostMediaRows.h"
 #include "HostCodeSnippets.h"
 #include "HostReport.h"
@@ -506,6 +507,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "chat-changed")
       host::PrintMessageRowsAfterChanges(u"design-team@groups.sim.local", u"dt-edited");
     if (name == "compose-objects") host::PrintComposeObjects(u"design-team@groups.sim.local");
+    // The mention list the user opened after the objects, and the mention Tab chose from it
+    // (told with the next picture, the chat search's).
+    if (name == "mention-list") host::PrintMentionList(u"design-team@groups.sim.local");
+    if (name == "chat-search") host::PrintComposeAfterMention(u"design-team@groups.sim.local");
     if (name == "chat-messages") host::PrintLinkPreviews(u"design-team@groups.sim.local");
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");

@@ -193,6 +193,12 @@ void CNewAvatarUI::SetPresence(int state, BOOL bSelected, BOOL bHovered, BOOL bD
   Invalidate();
 }
 
+void CNewAvatarUI::SetSelectedRingColor(DWORD argb) {
+  if (argb == m_dwSelectedRing) return;
+  m_dwSelectedRing = argb;
+  if (m_bPresenceSelected) Invalidate();
+}
+
 DWORD CNewAvatarUI::PresenceColor(int state) {
   // The states are the presence manager's shown states, not the messenger's codes.
   switch (state) {
@@ -344,7 +350,7 @@ void CNewAvatarUI::PaintStatusImage(HDC hDC) {
   if (side < 4) return;
   RECT ring{disc.right - side, disc.bottom - side, disc.right, disc.bottom};
   DWORD ringColor = m_bPresenceDark       ? 0xFF1E1E22
-                    : m_bPresenceSelected ? 0xFFE0ECFD
+                    : m_bPresenceSelected ? (m_dwSelectedRing ? m_dwSelectedRing : 0xFFE0ECFD)
                     : m_bPresenceHovered  ? 0xFFEDEDF4
                                           : 0xFFFFFFFF;
   {

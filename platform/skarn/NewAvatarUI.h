@@ -54,6 +54,10 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   void SetPresence(int state, BOOL bSelected = FALSE, BOOL bHovered = FALSE, BOOL bDark = FALSE);
   void ClearPresence() { SetPresence(-1); }
   int GetPresence() const { return m_nPresence; }
+  // The mark's ring in the selected state, so the mark sits on a selected row of its own
+  // colour (ARGB); 0, the default, keeps the library's light selection ring.
+  void SetSelectedRingColor(DWORD argb);
+  DWORD GetSelectedRingColor() const { return m_dwSelectedRing; }
   // ARGB fill of a state's mark; 0 for none.
   static DWORD PresenceColor(int state);
 
@@ -145,6 +149,7 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   SIZE m_szCorner = {0, 0};
   int m_nPresence = -1;
   BOOL m_bPresenceSelected = FALSE;
+  DWORD m_dwSelectedRing = 0;
   BOOL m_bPresenceHovered = FALSE;
   BOOL m_bPresenceDark = FALSE;
   bool m_bHovered = false;

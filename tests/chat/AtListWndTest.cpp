@@ -14,6 +14,7 @@
 #include "chat/input/IAtListWndSink.h"
 #include "chat/input/InputRecords.h"
 #include "chat/input/KavoAtListItemUI.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ISessionService.h"
 #include "duilib/HtmlText.h"
@@ -24,10 +25,13 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
+#include "sim/SimHost.h"
+#include "sim/SinkTable.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/LayoutTestWindow.h"
 #include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
+#include "skarn/TKUIToolTip.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -259,12 +263,18 @@ TEST_F(AtListWndTest, TheVisibleMembersDataIsAskedOnceAfterAPauseAndAgainForWhat
   Type(u"@");
   Advance(CAtListWnd::kDataRequestDelayMs - 1);
   EXPECT_TRUE(hub.wanted.empty());
+  const size_t calls = sim::SimHost::SinkCalls().size();
   Advance(1);
   Pump();
   const ns_kavo_messager::IdList members = {u"bo@sim.local", u"kim@sim.local"};
   ASSERT_EQ(hub.wanted, (std::vector<ns_kavo_messager::IdList>{members}));
   EXPECT_EQ(CallsStartingWith("RequestBuddiesData("), before + 1);
   EXPECT_EQ(Popup()->GetRequestedIds(), members);
+  // The messenger answers on the next pump with the buddies' presence and the presence
+  // list's renewal.
+  const std::vector<std::string> all = sim::SimHost::SinkCalls();
+  const std::vector<std::string> answered(all.begin() + static_cast<long>(calls), all.end());
+  EXPECT_EQ(answered, sim::SinkOpsFor("messenger.RequestBuddiesData"));
   // The same rows after a refill ask nothing more.
   Type(u"\b@");
   Advance(CAtListWnd::kDataRequestDelayMs);
@@ -319,6 +329,43 @@ TEST_F(AtListWndTest, APopupGoesWithItsOwnerWindowOrItsComposeBox) {
   EXPECT_FALSE(Popup()->ChooseCurrent());
   EXPECT_FALSE(Popup()->OnTab());
   EXPECT_TRUE(sink.choices.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AtListWndTest, TheMemberSearchWaitsForAThirdCharacterAndShowsWhatItFound) {
+  auto* page = dynamic_cast<CChatMsgController*>(OpenPage(kDesign));
+  ASSERT_NE(page, nullptr);
+  const size_t before = CallsStartingWith("SearchBuddyByKey(");
+  page->ShowAtList(u"ru", false, nullptr);
+  EXPECT_FALSE(page->IsMemberSearchArmed());
+  page->ShowAtList(u"tanaka", false, nullptr);
+  EXPECT_FALSE(Container()->IsAtListWndVisible());
+  Advance(CChatMsgController::kMemberSearchDelayMs);
+  Pump();
+  Pump();
+  EXPECT_EQ(CallsStartingWith("SearchBuddyByKey(tanaka)"), 1u);
+  EXPECT_EQ(CallsStartingWith("SearchBuddyByKey("), before + 1);
+  ASSERT_TRUE(Container()->IsAtListWndVisible());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"3 Rui Tanaka"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AtListWndTest, HoverHighlightsTheRowAndShowsItsAddressUntilTheMouseLeaves) {
+  Type(u"@");
+  ASSERT_TRUE(Container()->IsAtListWndVisible());
+  CKavoAtListItemUI* kim = Popup()->GetVisibleRows()[2];
+  Popup()->OnItemHover(kim->GetItemId(), kim->GetItemToolTip());
+  EXPECT_EQ(Popup()->GetHighlightedRow(), kim);
+  EXPECT_FALSE(Popup()->GetVisibleRows()[0]->IsHighlighted());
+  EXPECT_EQ(Skarn::CTKUIToolTip::Default().GetText(), u"kim@sim.local");
+  Popup()->OnItemLeave(kim->GetItemId());
+  EXPECT_FALSE(Skarn::CTKUIToolTip::Default().IsShown());
 }
 
 }  // namespace

@@ -78,7 +78,11 @@ void CKavoAtListItemUI::BindControls() {
   DuiLib::CControlUI* avatar = FindSubControl(u"ui_avatar");
   m_pAvatar =
       avatar ? static_cast<Skarn::CNewAvatarUI*>(avatar->GetInterface(u"NewAvatar")) : nullptr;
-  if (m_pAvatar) m_pAvatar->SetAvatarCornerRadius(kAtItemAvatarCorner, kAtItemAvatarCorner);
+  if (m_pAvatar) {
+    m_pAvatar->SetAvatarCornerRadius(kAtItemAvatarCorner, kAtItemAvatarCorner);
+    // On the highlighted row the presence mark is ringed in the highlight's blue.
+    m_pAvatar->SetSelectedRingColor(kHighlightBk);
+  }
   ApplyColours();
 }
 
@@ -98,6 +102,10 @@ void CKavoAtListItemUI::SetRow(const Vrel::CStringW& id, int kind) {
   m_id = id;
   m_nKind = kind;
   m_nAtAll = kind == kKindEveryone ? 1 : 0;
+  // The kind is readable beside the row's controls for what reads the list from outside.
+  Vrel::CStringW kindText;
+  kindText.Format(u"%d", kind);
+  SetUserData(kindText);
   m_contact = ContactInfo();
   if (m_pAvatar) {
     m_pAvatar->SetAvatarImage(u"");

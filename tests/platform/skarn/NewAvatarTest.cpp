@@ -205,6 +205,28 @@ TEST_F(AvatarDrawing, WithoutAPictureTheColourDiscAndTheMarkShow) {
   EXPECT_FALSE(avatar->IsAvatarImageShown());
 }
 
+// On a selected row the mark's ring takes the row's colour when one is given, the library's
+// light ring otherwise; the mark itself keeps its state's colour.
+TEST_F(AvatarDrawing, TheSelectedMarkRingsInTheSelectedRowsColour) {
+  constexpr POINT kRing = {29, 34};
+  avatar->SetAvatarBkColor(0xFF336699);
+  struct Case {
+    BOOL selected;
+    DWORD ring;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {FALSE, 0xFF0E71EB, 0xFFFFFFFF}, {TRUE, 0, 0xFFE0ECFD}, {TRUE, 0xFF0E71EB, 0xFF0E71EB}};
+  for (const Case& c : cases) {
+    avatar->SetSelectedRingColor(c.ring);
+    avatar->SetPresence(1, c.selected);
+    pt::Image pixels = Draw();
+    ASSERT_FALSE(pixels.Empty());
+    EXPECT_EQ(pixels.Pixel(kRing.x, kRing.y), c.expected) << c.selected << " " << c.ring;
+    EXPECT_EQ(pixels.Pixel(kMark.x, kMark.y), CNewAvatarUI::PresenceColor(1));
+  }
+}
+
 // A window's default font may be a large headline face: the initials still fit the disc at
 // every avatar size, neither cut at its sides nor shrunk to nothing.
 TEST_F(AvatarDrawing, TheInitialsFitTheDiscAtEverySize) {

@@ -206,6 +206,16 @@ IMessagePanelFacts::ComposeObjects CChatMsgPanel::GetComposeObjects() const {
   return objects;
 }
 
+std::vector<IMessagePanelFacts::ComposeMention> CChatMsgPanel::GetComposeMentions() const {
+  std::vector<ComposeMention> mentions;
+  if (!m_pInputHandler) return mentions;
+  std::vector<MentionRangeInfo> ranges;
+  m_pInputHandler->GetMentions(ranges);
+  for (const MentionRangeInfo& range : ranges)
+    mentions.push_back({std::u16string(range.id.View()), range.start, range.end, range.kind});
+  return mentions;
+}
+
 int CChatMsgPanel::AttachComposeFile(const std::u16string& path) {
   m_inputBoxHelper.AddFileItem(Vrel::CStringW(path.c_str()), m_strSessionId, Vrel::CStringW(),
                                Vrel::CStringW(), 0, 0, 0, 1);

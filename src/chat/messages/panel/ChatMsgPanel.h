@@ -1051,6 +1051,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool ShowMessageAtTop(const std::u16string& messageId) override;
   DuiLib::CControlUI* GetMessageRow(const std::u16string& messageId) const override;
   std::vector<AttachmentFact> GetAttachmentFacts(const std::u16string& messageId) const override;
+  std::vector<ComposeMention> GetComposeMentions() const override;
 
  private:
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,

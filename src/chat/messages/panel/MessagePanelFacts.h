@@ -99,6 +99,16 @@ class IMessagePanelFacts {
   };
   virtual std::vector<AttachmentFact> GetAttachmentFacts(const std::u16string& messageId) const = 0;
 
+  // ---- the compose box's mentions ----
+  // Each mention the compose box holds: the id, its range and its kind, in text order.
+  struct ComposeMention {
+    std::u16string id;
+    int start = 0;
+    int end = 0;
+    int kind = 0;
+  };
+  virtual std::vector<ComposeMention> GetComposeMentions() const = 0;
+
  protected:
   ~IMessagePanelFacts() = default;
 };
