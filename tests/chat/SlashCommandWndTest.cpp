@@ -250,10 +250,9 @@ TEST_F(SlashCommandWndTest, TheMouseSelectsOnARealMoveAndAPressChoosesLikeEnter)
   press.Type = DuiLib::UIEVENT_BUTTONDOWN;
   press.pSender = row;
   row->DoEvent(press);
-  EXPECT_EQ(sink.calls, (std::vector<std::string>{"select standup-bot@sim.local [standup c1]",
-                                                  "commit 1",
-                                                  "select standup-bot@sim.local [standup c1]",
-                                                  "closing"}));
+  EXPECT_EQ(sink.calls,
+            (std::vector<std::string>{"select standup-bot@sim.local [standup c1]", "commit 1",
+                                      "select standup-bot@sim.local [standup c1]", "closing"}));
   EXPECT_FALSE(container->IsSlashCommandWndVisible());
 }
 
