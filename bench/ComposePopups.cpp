@@ -10,22 +10,11 @@
 
 #include "chat/input/ChatSlashCommandWnd.h"
 #include "duilib/UIlib.h"
-#include "quarn/Quarn.h"
 #include "support/platform/ResourceLibrary.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {
-
-bool UseSlashPopupResources() {
-  static const bool ready = [] {
-    HMODULE module = pt::test::ResourceLibrary();
-    if (!module || !QuarnStartup(module, 0)) return false;
-    DuiLib::CPaintManagerUI::SetResourceDll(reinterpret_cast<HINSTANCE>(module));
-    return true;
-  }();
-  return ready;
-}
 
 // `count` commands spread evenly over `apps` apps, in the order a session lists them.
 SlashCommandList SlashBenchEntries(int count, int apps) {
@@ -42,7 +31,7 @@ SlashCommandList SlashBenchEntries(int count, int apps) {
 }
 
 void BM_SlashPopupSetCommands(benchmark::State& state) {
-  if (!UseSlashPopupResources()) {
+  if (!pt::test::UseResourceLibrary()) {
     state.SkipWithError("the resource library is missing");
     return;
   }
