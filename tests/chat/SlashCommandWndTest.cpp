@@ -13,6 +13,7 @@
 #include "duilib/RenderEngine.h"
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
+#include "support/module/LayoutTestWindow.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -260,14 +261,25 @@ TEST_F(SlashCommandWndTest, APopupWhoseBoxOrOwnerGoesGoesWithIt) {
   Show({Entry(u"", u"/meet")});
   container->ForgetSlashCommandSink(&sink);
   EXPECT_EQ(container->GetSlashCommandWnd(), nullptr);
-  // A popup whose owner window went is made anew for the next show.
-  Show({Entry(u"", u"/meet")});
+  // A popup under another window: it goes with that window, and the next show under the
+  // chat makes it anew there.
+  pt::test::CLayoutTestWindow* other = pt::test::CLayoutTestWindow::Open(
+      u"<Window size=\"200,100\"><VerticalLayout/></Window>", {100, 100, 300, 200}, WS_POPUP);
+  ASSERT_NE(other, nullptr);
+  HWND otherHwnd = other->GetHWND();
+  container->ShowSlashCommandWnd(otherHwnd, kBot, &sink, {400, 700}, 300, {Entry(u"", u"/meet")},
+                                 false, otherHwnd);
   HWND old = container->GetSlashCommandWndHwnd();
-  DestroyWindow(old);
+  ASSERT_TRUE(IsWindow(old));
+  EXPECT_EQ(GetParent(old), otherHwnd);
+  DestroyWindow(otherHwnd);
   Pump();
+  EXPECT_FALSE(IsWindow(old));
+  EXPECT_FALSE(container->IsSlashCommandWndVisible());
   Show({Entry(u"", u"/meet")});
   EXPECT_TRUE(IsWindow(container->GetSlashCommandWndHwnd()));
   EXPECT_NE(container->GetSlashCommandWndHwnd(), old);
+  EXPECT_EQ(GetParent(container->GetSlashCommandWndHwnd()), parent);
 }
 
 }  // namespace slash_popup_test
