@@ -38,6 +38,17 @@ inline Vrel::CStringW TextTail(const Vrel::CStringW& text, int count) {
   return text.Right(count);
 }
 
+// "%1" and "%2" of a text put in as numbers, as text: what the text holds is never a format.
+inline Vrel::CStringW TextWithPlaces(Vrel::CStringW text, int first, int second) {
+  Vrel::CStringW one;
+  one.Format(u"%d", first);
+  Vrel::CStringW two;
+  two.Format(u"%d", second);
+  text.Replace(u"%1", one.GetString());
+  text.Replace(u"%2", two.GetString());
+  return text;
+}
+
 // A name or file name from outside, shown as written: it adds no tags or links.
 inline Vrel::CStringW MarkupEscaped(const Vrel::CStringW& text) {
   return Vrel::CStringW(DuiLib::CRenderEngine::EscapeHtmlText(text).GetData());

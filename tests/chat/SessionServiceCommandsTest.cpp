@@ -71,7 +71,8 @@ TEST_F(SessionServiceCommandsTest, FindingOneCommandCopiesTheOneThatMatched) {
       // The helper's first command is "weather"; the match is its second.
       {"the second command of the first buddy", u"/remind", true, {u"Remind", u"remind", u"r"}},
       {"two slashes are both removed", u"//remind", true, {u"Remind", u"remind", u"r"}},
-      {"a later buddy's command", u"/list", true, {u"", u"list", u""}},
+      // A command the data set gives without its app is its buddy's.
+      {"a later buddy's command", u"/list", true, {u"notes@bots.sim.local", u"list", u""}},
       {"nothing matches", u"/dance", false, {}},
   };
   for (const Row& row : rows) {

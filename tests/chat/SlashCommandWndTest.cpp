@@ -13,6 +13,7 @@
 #include "duilib/RenderEngine.h"
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
+#include "support/module/LayoutTestWindow.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -226,18 +227,59 @@ TEST_F(SlashCommandWndTest, RowsArePooledAndAShowWithoutEntriesKeepsThem) {
             std::u16string::npos);
 }
 
+TEST_F(SlashCommandWndTest, TheMouseSelectsOnARealMoveAndAPressChoosesLikeEnter) {
+  Show({Entry(kBot, u"c1", u"first"), Entry(kBot, u"c2"), Entry(u"", u"/meet")});
+  CChatSlashCommandItem* row = popup->GetRow(2);
+  ASSERT_EQ(row->GetKind(), kSlashRowAppCommand);
+  sink.calls.clear();
+  DuiLib::TEventUI move;
+  move.Type = DuiLib::UIEVENT_MOUSEMOVE;
+  move.pSender = row;
+  move.ptMouse = {20, 40};
+  row->DoEvent(move);
+  EXPECT_EQ(Selected(), "standup|c1");
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"select standup-bot@sim.local [standup c1]"}));
+  // A title under the mouse takes nothing.
+  move.pSender = popup->GetRow(0);
+  popup->GetRow(0)->DoEvent(move);
+  EXPECT_EQ(sink.calls.size(), 1u);
+  // What a reader hears of the row: the app, the parts, its place among the command rows.
+  EXPECT_EQ(std::u16string(row->GetAccText().GetData()),
+            u"App command from Standup Bot, command standup, parameters c1, description first, "
+            u"2 of 3");
+  DuiLib::TEventUI press;
+  press.Type = DuiLib::UIEVENT_BUTTONDOWN;
+  press.pSender = row;
+  row->DoEvent(press);
+  EXPECT_EQ(sink.calls,
+            (std::vector<std::string>{"select standup-bot@sim.local [standup c1]", "commit 1",
+                                      "select standup-bot@sim.local [standup c1]", "closing"}));
+  EXPECT_FALSE(container->IsSlashCommandWndVisible());
+}
+
 TEST_F(SlashCommandWndTest, APopupWhoseBoxOrOwnerGoesGoesWithIt) {
   Show({Entry(u"", u"/meet")});
   container->ForgetSlashCommandSink(&sink);
   EXPECT_EQ(container->GetSlashCommandWnd(), nullptr);
-  // A popup whose owner window went is made anew for the next show.
-  Show({Entry(u"", u"/meet")});
+  // A popup under another window: it goes with that window, and the next show under the
+  // chat makes it anew there.
+  pt::test::CLayoutTestWindow* other = pt::test::CLayoutTestWindow::Open(
+      u"<Window size=\"200,100\"><VerticalLayout/></Window>", {100, 100, 300, 200}, WS_POPUP);
+  ASSERT_NE(other, nullptr);
+  HWND otherHwnd = other->GetHWND();
+  container->ShowSlashCommandWnd(otherHwnd, kBot, &sink, {400, 700}, 300, {Entry(u"", u"/meet")},
+                                 false, otherHwnd);
   HWND old = container->GetSlashCommandWndHwnd();
-  DestroyWindow(old);
+  ASSERT_TRUE(IsWindow(old));
+  EXPECT_EQ(GetParent(old), otherHwnd);
+  DestroyWindow(otherHwnd);
   Pump();
+  EXPECT_FALSE(IsWindow(old));
+  EXPECT_FALSE(container->IsSlashCommandWndVisible());
   Show({Entry(u"", u"/meet")});
   EXPECT_TRUE(IsWindow(container->GetSlashCommandWndHwnd()));
   EXPECT_NE(container->GetSlashCommandWndHwnd(), old);
+  EXPECT_EQ(GetParent(container->GetSlashCommandWndHwnd()), parent);
 }
 
 }  // namespace slash_popup_test

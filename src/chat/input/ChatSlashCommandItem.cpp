@@ -36,17 +36,6 @@ Vrel::CStringW SlashMarkupRun(int font, const WCHAR* color, const Vrel::CStringW
   return run;
 }
 
-// "%1" and "%2" of a resource text replaced as text: what the text holds is never a format.
-Vrel::CStringW SlashPlaces(Vrel::CStringW text, int first, int second) {
-  Vrel::CStringW a;
-  a.Format(u"%d", first);
-  Vrel::CStringW b;
-  b.Format(u"%d", second);
-  text.Replace(u"%1", a.GetString());
-  text.Replace(u"%2", b.GetString());
-  return text;
-}
-
 }  // namespace
 
 CChatSlashCommandItem::CChatSlashCommandItem(ISlashCommandItemSink* owner,
@@ -85,7 +74,7 @@ void CChatSlashCommandItem::ResetRow() {
   m_bSelectedLook = m_bHovered = m_bMouseMoved = false;
   m_sOwnerId.Empty();
   m_ptLastCursor = {-1, -1};
-  m_sAccName.Empty();
+  m_nAccPosition = m_nAccCount = 0;
   m_nKind = kSlashRowNone;
   SetToolTip(u"");
   SetSelectedState(false);
@@ -140,7 +129,33 @@ void CChatSlashCommandItem::FindParts() {
 void CChatSlashCommandItem::DoInit() {
   CListContainerElementUI::DoInit();
   FindParts();
+  m_bShownValid = false;
   Refresh();
+}
+
+bool CChatSlashCommandItem::IsShownAlready() const {
+  // Compared in place: a refill of many rows makes no copies of their texts.
+  const auto& t = m_shown.texts;
+  if (m_shown.kind != m_nKind || m_shown.selected != IsSelected() || t[0] != m_sOwnerId ||
+      t[1] != m_sTitle || t[2] != m_sPrefix || t[3] != m_sParameters || t[4] != m_sDescription ||
+      t[5] != m_sLastUsedTitle)
+    return false;
+  if (m_nKind != kSlashRowAppTitle) return true;
+  Vrel::CStringW path;
+  if (ISessionService* service = GetSessionService())
+    service->GetAvatarPathByJid(m_sOwnerId.GetString(), path);
+  return t[6] == path;
+}
+
+CChatSlashCommandItem::ShownState CChatSlashCommandItem::CurrentState() const {
+  ShownState state;
+  state.kind = m_nKind;
+  state.selected = IsSelected();
+  state.texts = {m_sOwnerId, m_sTitle, m_sPrefix, m_sParameters, m_sDescription, m_sLastUsedTitle};
+  if (m_nKind == kSlashRowAppTitle)
+    if (ISessionService* service = GetSessionService())
+      service->GetAvatarPathByJid(m_sOwnerId.GetString(), state.texts.back());
+  return state;
 }
 
 Vrel::CStringW CChatSlashCommandItem::BuildCommandMarkup() const {
@@ -167,6 +182,11 @@ Vrel::CStringW CChatSlashCommandItem::GetPlainLine() const {
 
 void CChatSlashCommandItem::Refresh() {
   if (!m_pDetailItem && !m_pAppItem) FindParts();
+  // A refill mostly gives a row what it shows already (each keystroke filters the same
+  // commands again): such a row is left as it is.
+  if (m_bShownValid && IsShownAlready()) return;
+  m_shown = CurrentState();
+  m_bShownValid = m_pDetailItem || m_pAppItem;
   const bool title = m_nKind == kSlashRowAppTitle || m_nKind == kSlashRowBuiltInTitle;
   if (m_pAppItem) {
     m_pAppItem->SetVisible(title);
@@ -192,11 +212,8 @@ void CChatSlashCommandItem::Refresh() {
     (void)kSlashAvatarFont;
     m_pAvatar->SetAvatarBkColor(Skarn::GetAvatarBkColor(m_sOwnerId.GetString()));
     if (m_nKind == kSlashRowAppTitle) {
-      Vrel::CStringW path;
-      if (ISessionService* service = GetSessionService())
-        service->GetAvatarPathByJid(m_sOwnerId.GetString(), path);
       m_pAvatar->SetIconShown(false);
-      m_pAvatar->SetAvatarImage(path.GetString());
+      m_pAvatar->SetAvatarImage(m_shown.texts.back().GetString());
     } else {
       Vrel::CStringW icon;
       icon.Format(u"res='%s' restype='TKIMGRES'", chat_res::kImageClientAvatar);
@@ -257,12 +274,19 @@ Vrel::CStringW CChatSlashCommandItem::GetAccName(int position, int count) const 
   if (m_nKind != kSlashRowLastUsedCommand)
     add(chat_res::kStringSlashDescriptionPart, m_sDescription);
   if (IsCommandRow())
-    name += u", " + SlashPlaces(module_res::Text(chat_res::kStringAccPositionOf), position, count);
+    name += u", " + module_res::TextWithPlaces(module_res::Text(chat_res::kStringAccPositionOf),
+                                               position, count);
   return name;
 }
 
 void CChatSlashCommandItem::UpdateAccName(int position, int count) {
-  m_sAccName = GetAccName(position, count);
+  // The name is made when a reader asks: a fill of many rows only notes each one's place.
+  m_nAccPosition = position;
+  m_nAccCount = count;
+}
+
+DuiLib::CDuiString CChatSlashCommandItem::GetAccText() const {
+  return GetAccName(m_nAccPosition, m_nAccCount).GetString();
 }
 
 DuiLib::CListUI* CChatSlashCommandItem::GetList() const {

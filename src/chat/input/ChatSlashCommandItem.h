@@ -3,6 +3,8 @@
 // commands, the title and the row of the command used last, the client's own title, or one
 // of the client's own commands. Command rows can be selected; titles never are.
 
+#include <array>
+
 #include "chat/input/ISlashCommandWndSink.h"
 #include "chat/services/ISessionService.h"
 #include "duilib/DialogBuilderCallback.h"
@@ -94,8 +96,8 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   void DoEvent(DuiLib::TEventUI& event) override;
   bool Select(bool select = true) override;
   void HoverItem(bool hover) override;
-  DuiLib::CDuiString GetAccText() const override { return m_sAccName.GetString(); }
-  DuiLib::CDuiString GetAccDisplayName() const override { return m_sAccName.GetString(); }
+  DuiLib::CDuiString GetAccText() const override;
+  DuiLib::CDuiString GetAccDisplayName() const override { return GetAccText(); }
   int GetAccRole() const override;
 
   // ---- the builder's callback ----
@@ -105,6 +107,15 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   }
 
  private:
+  // What Refresh last put on the row: the kind, the selection and the texts (with an app
+  // title's picture path last).
+  struct ShownState {
+    int kind = kSlashRowNone;
+    bool selected = false;
+    std::array<Vrel::CStringW, 7> texts = {};
+  };
+  ShownState CurrentState() const;
+  bool IsShownAlready() const;
   void FindParts();
   // The list this row is in, null before it is added.
   DuiLib::CListUI* GetList() const;
@@ -131,6 +142,10 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   bool m_bMouseMoved = false;
   Vrel::CStringW m_sOwnerId;
   POINT m_ptLastCursor = {-1, -1};
-  Vrel::CStringW m_sAccName;
+  // The row's place among the shown command rows, 1-based, and their number (0 for titles).
+  int m_nAccPosition = 0;
+  int m_nAccCount = 0;
   int m_nKind = kSlashRowNone;
+  ShownState m_shown;
+  bool m_bShownValid = false;
 };

@@ -18,12 +18,6 @@ namespace {
 constexpr int kSlashFrameMargin = 10;
 constexpr int kSlashRestrictedLift = 2;
 
-Vrel::CStringW SlashLowered(const Vrel::CStringW& text) {
-  Vrel::CStringW lowered = text;
-  lowered.MakeLower();
-  return lowered;
-}
-
 }  // namespace
 
 CChatSlashCommandWnd::CChatSlashCommandWnd(const Vrel::CStringW& sessionId,
@@ -66,11 +60,8 @@ void CChatSlashCommandWnd::Reuse(const Vrel::CStringW& sessionId, ISlashCommandW
 }
 
 CChatSlashCommandItem* CChatSlashCommandWnd::GetRow(int index) const {
-  if (!m_pList || index < 0 || index >= m_pList->GetCount()) return nullptr;
-  DuiLib::CControlUI* control = m_pList->GetItemAt(index);
-  return control
-             ? static_cast<CChatSlashCommandItem*>(control->GetInterface(u"ChatSlashCommandItem"))
-             : nullptr;
+  if (!m_pList || index < 0 || index >= static_cast<int>(m_rows.size())) return nullptr;
+  return m_rows[static_cast<size_t>(index)];
 }
 
 CChatSlashCommandItem* CChatSlashCommandWnd::GetSelectedRow() const {
@@ -82,18 +73,38 @@ CChatSlashCommandItem* CChatSlashCommandWnd::GetSelectedRow() const {
 void CChatSlashCommandWnd::ResetRows() {
   if (!m_pList) return;
   m_pList->SelectItem(-1, false, false, false);
-  for (int i = 0; i < m_pList->GetCount(); ++i) {
-    if (CChatSlashCommandItem* row = GetRow(i)) {
-      row->ResetRow();
-      row->SetVisible(false);
-    }
-  }
+  // Every row is reset: a row taken again as it is taken (TakeRow), the rest when the new
+  // rows are placed (FinishRows), which hides them too. So a row taken again is never hidden
+  // and shown in between (each change of a row's height costs the list a walk of its block),
+  // and the rows are walked once, not once per step.
   m_nRowsInUse = 0;
   m_titledApps.clear();
 }
 
-bool CChatSlashCommandWnd::IsNewApp(const Vrel::CStringW& appId) const {
-  return m_titledApps.count(SlashLowered(appId).GetString()) == 0;
+void CChatSlashCommandWnd::FinishRows() {
+  int commandRows = 0;
+  for (int i = 0; i < m_nRowsInUse; ++i)
+    if (m_rows[static_cast<size_t>(i)]->IsCommandRow()) ++commandRows;
+  int position = 0;
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    CChatSlashCommandItem* row = m_rows[i];
+    if (static_cast<int>(i) >= m_nRowsInUse) {
+      row->ResetRow();
+      if (row->IsVisible()) row->SetVisible(false);
+    } else if (row->IsCommandRow()) {
+      row->UpdateAccName(++position, commandRows);
+    } else {
+      row->UpdateAccName(0, 0);
+    }
+  }
+}
+
+bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId) {
+  // Ids compare without case; the lowered id is made in one kept buffer.
+  m_lowered.assign(appId);
+  for (char16_t& unit : m_lowered)
+    if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit + (u'a' - u'A'));
+  return m_titledApps.count(m_lowered) == 0;
 }
 
 CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {
@@ -101,7 +112,7 @@ CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {
   CChatSlashCommandItem* row = GetRow(m_nRowsInUse);
   if (row) {
     row->ResetRow();
-    row->SetVisible(true);
+    if (!row->IsVisible()) row->SetVisible(true);
     return row;
   }
   row = new CChatSlashCommandItem(this, &m_pm);
@@ -109,16 +120,21 @@ CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {
     delete row;
     return nullptr;
   }
+  // The pool lists the rows in the list's order: the list only ever appends them.
+  m_rows.push_back(row);
   return row;
 }
 
 void CChatSlashCommandWnd::SizeRow(CChatSlashCommandItem* row) {
   const bool title = CChatSlashCommandItem::IsTitleKind(row->GetKind());
-  row->SetFixedHeight(title ? CChatSlashCommandItem::kTitleHeight
-                            : CChatSlashCommandItem::kCommandHeight);
+  const int height =
+      title ? CChatSlashCommandItem::kTitleHeight : CChatSlashCommandItem::kCommandHeight;
+  if (row->GetFixedHeight() != height) row->SetFixedHeight(height);
   const bool firstHeading = m_nRowsInUse == 0 && (row->GetKind() == kSlashRowAppTitle ||
                                                   row->GetKind() == kSlashRowBuiltInTitle);
-  row->SetPadding({0, title && !firstHeading ? kTitleGap : 0, 0, 0});
+  const RECT padding = {0, title && !firstHeading ? kTitleGap : 0, 0, 0};
+  const RECT now = row->GetPadding();
+  if (now.top != padding.top || now.left || now.right || now.bottom) row->SetPadding(padding);
 }
 
 void CChatSlashCommandWnd::AddRow(CChatSlashCommandItem* row) {
@@ -159,16 +175,23 @@ bool CChatSlashCommandWnd::FindLastUsedCommand(const SlashCommandList& entries,
 void CChatSlashCommandWnd::SetCommands(const SlashCommandList& entries, bool showLastUsed) {
   if (!m_pList) return;
   ResetRows();
+  FillRows(entries, showLastUsed);
+  FinishRows();
+  m_selectTimer.Start(kSelectDelayMs, this, false);
+}
+
+// Stops at the first row that cannot be made: every row there is, is in use then.
+void CChatSlashCommandWnd::FillRows(const SlashCommandList& entries, bool showLastUsed) {
   ISessionService* service = GetSessionService();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->first.empty()) continue;
-    const Vrel::CStringW appId(it->first.c_str());
-    if (IsNewApp(appId)) {
+    if (IsNewApp(it->first)) {
+      m_titledApps.insert(m_lowered);
+      const Vrel::CStringW appId(it->first.c_str());
       Vrel::CStringW name;
       int isSelf = 0;
       if (service) service->GetScreenNameByJid(appId.GetString(), name, isSelf);
       if (!AddTitleRow(kSlashRowAppTitle, appId, name)) return;
-      m_titledApps.insert(SlashLowered(appId).GetString());
     }
     CChatSlashCommandItem* row = TakeRow();
     if (!row) return;
@@ -205,28 +228,14 @@ void CChatSlashCommandWnd::SetCommands(const SlashCommandList& entries, bool sho
       }
     }
   }
-  UpdateAccNames();
-  m_selectTimer.Start(kSelectDelayMs, this, false);
 }
 
 std::vector<CChatSlashCommandItem*> CChatSlashCommandWnd::VisibleCommandRows() const {
   std::vector<CChatSlashCommandItem*> rows;
   // Every shown row counts: a show without entries keeps the rows of the one before.
-  const int count = m_pList ? m_pList->GetCount() : 0;
-  for (int i = 0; i < count; ++i) {
-    CChatSlashCommandItem* row = GetRow(i);
-    if (row && row->IsVisible() && row->IsCommandRow()) rows.push_back(row);
-  }
+  for (CChatSlashCommandItem* row : m_rows)
+    if (row->IsVisible() && row->IsCommandRow()) rows.push_back(row);
   return rows;
-}
-
-void CChatSlashCommandWnd::UpdateAccNames() {
-  const std::vector<CChatSlashCommandItem*> rows = VisibleCommandRows();
-  for (size_t i = 0; i < rows.size(); ++i)
-    rows[i]->UpdateAccName(static_cast<int>(i) + 1, static_cast<int>(rows.size()));
-  for (int i = 0; m_pList && i < m_pList->GetCount(); ++i)
-    if (CChatSlashCommandItem* row = GetRow(i); row && row->IsVisible() && !row->IsCommandRow())
-      row->UpdateAccName(0, 0);
 }
 
 void CChatSlashCommandWnd::OnTimer(Vrel::CTimerID* timer) {
@@ -243,9 +252,8 @@ void CChatSlashCommandWnd::OnTimer(Vrel::CTimerID* timer) {
 int CChatSlashCommandWnd::GetListHeight() const {
   if (!m_pList) return 0;
   int height = 0;
-  for (int i = 0; i < m_pList->GetCount(); ++i) {
-    CChatSlashCommandItem* row = GetRow(i);
-    if (!row || !row->IsVisible()) continue;
+  for (CChatSlashCommandItem* row : m_rows) {
+    if (!row->IsVisible()) continue;
     const RECT padding = row->GetPadding();
     height += row->GetFixedHeight() + padding.top + padding.bottom;
   }
@@ -389,6 +397,7 @@ void CChatSlashCommandWnd::OnDestroy() {
   m_selectTimer.Kill();
   // The rows go with the window; the list forgets them before the paint manager does.
   if (m_pList) m_pList->RemoveAll();
+  m_rows.clear();
   m_nRowsInUse = 0;
   m_titledApps.clear();
   m_pList = nullptr;

@@ -86,7 +86,12 @@ class CChatSlashCommandWnd : public CPopupWindow,
  private:
   friend class CChatSlashCommandWndTestApi;
 
-  bool IsNewApp(const Vrel::CStringW& appId) const;
+  // Resets and hides the rows the new commands did not take, and tells each row in use its
+  // place among the command rows.
+  void FinishRows();
+  void FillRows(const SlashCommandList& entries, bool showLastUsed);
+  // No title row has the app's id yet (any case); the lowered id is left in m_lowered.
+  bool IsNewApp(const std::u16string& appId);
   CChatSlashCommandItem* TakeRow();
   void SizeRow(CChatSlashCommandItem* row);
   void AddRow(CChatSlashCommandItem* row);
@@ -96,11 +101,12 @@ class CChatSlashCommandWnd : public CPopupWindow,
   void PlaceAtAnchor(POINT anchor, int minWidth);
   // The visible command rows in list order.
   std::vector<CChatSlashCommandItem*> VisibleCommandRows() const;
-  void UpdateAccNames();
   void OnDestroy();
   bool OnKeyDown(WPARAM key);
 
   DuiLib::CListUI* m_pList = nullptr;
+  // The list's rows in its order, found without asking the list.
+  std::vector<CChatSlashCommandItem*> m_rows;
   int m_nRowsInUse = 0;
   Vrel::CStringW m_sSessionId;
   ISlashCommandWndSink* m_pSink = nullptr;
@@ -109,4 +115,5 @@ class CChatSlashCommandWnd : public CPopupWindow,
   Vrel::CTimerID m_selectTimer;
   // The apps that have a title row, lower-cased: one look per entry, not a walk of the rows.
   std::unordered_set<std::u16string> m_titledApps;
+  std::u16string m_lowered;
 };

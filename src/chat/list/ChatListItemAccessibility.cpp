@@ -31,17 +31,6 @@ constexpr int kRowCategoryCount = 3;
 
 bool RowControlShown(const DuiLib::CControlUI* control) { return control && control->IsVisible(); }
 
-// "%1" and "%2" of a text put in as numbers.
-Vrel::CStringW RowTextWithPlaces(Vrel::CStringW text, int first, int second) {
-  Vrel::CStringW one;
-  one.Format(u"%d", first);
-  Vrel::CStringW two;
-  two.Format(u"%d", second);
-  text.Replace(u"%1", one.GetString());
-  text.Replace(u"%2", two.GetString());
-  return text;
-}
-
 }  // namespace
 
 // ---- the accessible text ----
@@ -135,9 +124,10 @@ void CChatListItem::SetCategoryPosition(int position) {
   const Vrel::CStringW list = module_res::Text(chat_res::kStringAccChatList);
   const Vrel::CStringW prefix = list + u" : " + module_res::Text(kWords[position - 1]) + u" " +
                                 module_res::Formatted(chat_res::kStringAccLevel, 1) + u", ";
-  const Vrel::CStringW suffix = RowTextWithPlaces(module_res::Text(chat_res::kStringAccPositionOf),
-                                                  position, kRowCategoryCount) +
-                                u" " + list;
+  const Vrel::CStringW suffix =
+      module_res::TextWithPlaces(module_res::Text(chat_res::kStringAccPositionOf), position,
+                                 kRowCategoryCount) +
+      u" " + list;
   proxy->SetPrefixName(prefix.GetString());
   proxy->SetSuffixName(suffix.GetString());
 }

@@ -67,17 +67,6 @@ void NavigationRaise(CPTUIEventHandlerBase* handler, int code, int action, CChat
   handler->OnUIEvent(code, static_cast<WPARAM>(action), reinterpret_cast<LPARAM>(row), &handled);
 }
 
-// "%1" and "%2" of a text put in as numbers.
-Vrel::CStringW NavigationPlaces(Vrel::CStringW text, int first, int second) {
-  Vrel::CStringW one;
-  one.Format(u"%d", first);
-  Vrel::CStringW two;
-  two.Format(u"%d", second);
-  text.Replace(u"%1", one.GetString());
-  text.Replace(u"%2", two.GetString());
-  return text;
-}
-
 Vrel::CStringW NavigationCategoryName(int category) {
   switch (category) {
     case CChatListItem::kCategoryStarred: return module_res::Text(chat_res::kStringCategoryStarred);
@@ -635,8 +624,8 @@ void CChatListPanel::AnnounceSelection(CChatListItem* oldRow, CChatListItem* new
   if (!newRow || NavigationIsHeader(newRow) || !newRow->HasAccObject()) return;
   DuiLib::CAccProxyObject* proxy = newRow->GetAccProxyObject();
   if (!proxy) return;
-  const Vrel::CStringW position = NavigationPlaces(module_res::Text(chat_res::kStringAccPositionOf),
-                                                   IndexOfRow(newRow) + 1, RowCount());
+  const Vrel::CStringW position = module_res::TextWithPlaces(
+      module_res::Text(chat_res::kStringAccPositionOf), IndexOfRow(newRow) + 1, RowCount());
   const Vrel::CStringW current = module_res::Text(chat_res::kStringAccCurrentChat) + u". ";
   Vrel::CStringW prefix;
   Vrel::CStringW suffix;
