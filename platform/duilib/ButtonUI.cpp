@@ -88,8 +88,8 @@ void CButtonUI::DoEvent(TEventUI& event) {
       CLabelUI::DoEvent(event);
       return;
     case UIEVENT_SETCURSOR:
-      // A button under the pointer shows the hand, as a link does.
-      ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+      // A button under the pointer shows the hand, as a link does, unless it was told not to.
+      ::SetCursor(::LoadCursorW(nullptr, m_bHandCursor ? IDC_HAND : IDC_ARROW));
       return;
     default: break;
   }

@@ -236,6 +236,8 @@ struct SimMessageData {
   int mediaState = 0;                                             // "mediaState"
   int voiceValue = 0;                                             // "voiceValue"
   std::u16string voiceFile;                                       // "voiceFile"
+  // "voiceOnServer": the clip of "voiceFile" waits on the server until it is downloaded.
+  bool voiceOnServer = false;
   std::u16string fileName;                                        // "fileName"
   int fileNameValue = 0;                                          // "fileNameValue"
   int transfer[5] = {};                                           // "transfer"
