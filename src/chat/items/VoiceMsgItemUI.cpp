@@ -78,7 +78,8 @@ CVoiceMsgItemUI::~CVoiceMsgItemUI() {
   if (m_pPlayButton) m_pPlayButton->OnNotify -= handler;
   if (m_pDuration) m_pDuration->OnNotify -= handler;
   if (m_pVoiceIcon) m_pVoiceIcon->OnNotify -= handler;
-  if (m_pBubble) m_pBubble->OnNotify -= DuiLib::MakeDelegate(this, &CVoiceMsgItemUI::OnBubbleNotify);
+  if (m_pBubble)
+    m_pBubble->OnNotify -= DuiLib::MakeDelegate(this, &CVoiceMsgItemUI::OnBubbleNotify);
 }
 
 void CVoiceMsgItemUI::BindControls() {
@@ -89,7 +90,8 @@ void CVoiceMsgItemUI::BindControls() {
   m_pDuration = FindInMediaBody<DuiLib::CLabelUI>(m_pBody, u"lb_voicemsg");
   m_pPlayButton = FindInMediaBody<DuiLib::CButtonUI>(m_pBody, u"btn_playvoice");
   m_pWaiting = FindInMediaBody<DuiLib::CGifImageUI>(m_pBody, u"gif_waitingdownload");
-  if (m_pBubble) m_pBubble->OnNotify += DuiLib::MakeDelegate(this, &CVoiceMsgItemUI::OnBubbleNotify);
+  if (m_pBubble)
+    m_pBubble->OnNotify += DuiLib::MakeDelegate(this, &CVoiceMsgItemUI::OnBubbleNotify);
   const auto handler = DuiLib::MakeDelegate(this, &CVoiceMsgItemUI::OnVoiceNotify);
   if (m_pVoiceIcon) m_pVoiceIcon->OnNotify += handler;
   if (m_pDuration) m_pDuration->OnNotify += handler;
@@ -257,7 +259,8 @@ void CVoiceMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
   if (event.Type == DuiLib::UIEVENT_TIMER && event.pSender == this &&
       event.wParam == kVoiceAnimationTimer) {
     m_frame = m_frame % kVoiceFrameCount + 1;
-    if (m_pVoiceIcon) m_pVoiceIcon->SetBkImage(VoiceImage(VoiceFrameImage(m_frame), u"").GetString());
+    if (m_pVoiceIcon)
+      m_pVoiceIcon->SetBkImage(VoiceImage(VoiceFrameImage(m_frame), u"").GetString());
   }
   CMessageItemWithHeaderAndAvatar::DoEvent(event);
 }
