@@ -163,10 +163,10 @@ bool SimMessenger::DownloadVoiceClip(SimSession& session, const std::u16string& 
     d.localPath = path;
     d.fileOnDisk = true;
     d.serverVoiceFile.clear();
-    return std::vector<SinkOp>{{"IKavoMessengerUI::OnMessageUpdated",
-                                [sessionId, messageId](IKavoMessengerUI* ui) {
-                                  ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
-                                }}};
+    return std::vector<SinkOp>{
+        {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
+           ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
+         }}};
   });
   return true;
 }
