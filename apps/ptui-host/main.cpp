@@ -21,6 +21,7 @@
 #include "HostSpecialPages.h"
 #include "HostMainWindow.h"
 #include "HostMediaRows.h"
+#include "HostServiceRows.h"
 #include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
@@ -495,6 +496,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
     if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");
+    // The voice message and call record rows delivered into alex's chat, before and while
+    // the voice plays.
+    if (name == "service-rows" || name == "voice-playing")
+      host::PrintServiceRows(backend, u"alex@sim.local");
     // The code snippet edit window, empty and filled, and the package its send built.
     if (name == "snippet-edit" || name == "snippet-filled") host::PrintSnippetEditWindow();
     if (name == "snippet-sent") host::PrintSentSnippetPackage(backend);
