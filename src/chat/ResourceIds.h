@@ -187,6 +187,8 @@ constexpr UINT kStringChatMeetingNotAllowedText = 13713;
 // ---- Notices in a chat: pins, groups, settings, channels and members ----
 constexpr UINT kStringNoticeYou = 2106;         // the user as the one who acted
 constexpr UINT kStringNoticeMemberYou = 14065;  // the user in a list of members
+// The rounded panel behind a pending contact request's notice.
+constexpr const WCHAR* kImagePendingContactNotice = u"PENDING_CONTACT_SYS_BK.SVG";
 constexpr UINT kStringPinViewHistory = 14262;
 constexpr UINT kStringPinLinkText = 14264;
 constexpr UINT kStringPinNotice = 14265;  // @1 name, @2 link, @3 where

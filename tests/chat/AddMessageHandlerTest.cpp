@@ -435,7 +435,7 @@ TEST_F(AddMessageHandlerTest, MemberNoticesQuoteTheSendersNameAsWritten) {
             module_res::Formatted(chat_res::kStringSummaryMemberLeft, u"Alex Rivera"));
   EXPECT_EQ(removed->GetMessageText(),
             module_res::Formatted(chat_res::kStringSummaryMemberRemoved, u"Alex Rivera"));
-  EXPECT_EQ(removed->GetNoticeKind(), 1u);
+  EXPECT_EQ(removed->GetStyleKind(), 1);
 
   // A notice shows markup: a name that looks like markup is escaped, so it reads as written.
   auto* joined = dynamic_cast<CSystemMsgItemUI*>(Add(Record(kCurly, u"c-joined")));

@@ -83,7 +83,7 @@ class CPlacementDateLineSink : public IAddMessageHandlerSink {
     record.noticeKind = 4;
     auto* line = new CSystemMsgItemUI();
     line->SetTimes(day, 0);
-    line->SetNoticeType(0, 4);
+    line->ApplyNoticeStyle(0, 4);
     struct tm fields {};
     const __time64_t value = day;
     _localtime64_s(&fields, &value);

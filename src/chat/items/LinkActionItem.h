@@ -1,6 +1,6 @@
 #pragma once
 // A list line that is one link: the view-more link above a message list among them. A click
-// on its link goes to the sink with the line's kind.
+// on its link goes to the sink with the row, whose kind tells what it stands for.
 
 #include "chat/items/MessageItemBase.h"
 #include "duilib/NotifyUI.h"
@@ -39,6 +39,11 @@ class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
                   bool init = true) override;
   void Notify(DuiLib::TNotifyUI& msg) override;
 
+  bool Select(bool select = true) override;
+  // The link's text and CR LF, so that copied rows end their lines.
+  DuiLib::CDuiString GetText() const override;
+  DuiLib::CDuiString GetAccDisplayName() const override { return GetText(); }
+
   void SetKind(int kind) { m_kind = kind; }
   int GetKind() const { return m_kind; }
   void SetText(LPCTSTR text) override;
@@ -49,10 +54,17 @@ class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
   DuiLib::CControlUI* GetLinkControl() const { return m_pLink; }
 
  private:
+  void FindLink();
+  void FitHeight();
+  bool OnRowSize(void* param);
+  bool OnLinkEvent(void* param);
+
   [[maybe_unused]] DuiLib::CPaintManagerUI* m_pPaintManager;
   ILinkActionItemSink* m_pSink;
   int m_kind = 0;
   Vrel::CStringW m_text;
   DuiLib::CControlUI* m_pLink = nullptr;  // owned by the row's children
   DuiLib::CPaintManagerUI* m_pListeningTo = nullptr;
+  RECT m_rcLast = {0, 0, 0, 0};
+  mutable DuiLib::CDuiString m_textCache;
 };

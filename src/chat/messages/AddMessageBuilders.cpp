@@ -312,9 +312,9 @@ CMessageItemBase* CAddMessageHandler::BuildNoticeItem(const ChatMessageInfo& rec
     delete root;
     item = new CSystemMsgItemUI;
   }
-  item->SetMessageId(record.messageId);
   item->SetSessionId(record.sessionId);
-  item->SetNoticeType(record.kind, record.noticeKind);
+  item->SetMessageId(record.messageId);
+  item->ApplyNoticeStyle(static_cast<int>(record.kind), static_cast<int>(record.noticeKind));
   item->SetTimes(record.sendTime, record.sortTime);
   item->SetText(record.bodyText);
   if (PlaceNewItem(record, list, item, fromTop, record.noticeKind == 4) < 0) {

@@ -18,7 +18,6 @@ namespace {
 // outdated-messages tip and the two list elements of kinds 8 and 10.
 constexpr int kHistoryKindThreadSync = 8;
 constexpr int kHistoryKindMarker = 10;
-constexpr UINT kHistoryDateLineNotice = 4;
 
 bool IsHistoryServiceRow(int kind) {
   return kind == CMessageItemBase::kItemNotice || kind == CMessageItemBase::kItemLinkAction ||
@@ -82,7 +81,7 @@ void CChatMessageListHelper::OnHistoryCleared(const WCHAR* sessionId, const LONG
     if (kind == CMessageItemBase::kItemNotice && item->GetMessageSortTime() > upTo) break;
     auto* notice = dynamic_cast<CSystemMsgItemUI*>(item);
     if (kind == CMessageItemBase::kItemNotice && notice &&
-        notice->GetNoticeKind() == kHistoryDateLineNotice)
+        notice->IsDateLine())
       dateLines.push_back(item);
   }
   if (GetItemBuilder()->RemoveLeadingItems(list, leaving)) {

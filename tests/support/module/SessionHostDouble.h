@@ -46,6 +46,7 @@ class SessionHostDouble final : public ISessionHost {
     return 1;
   }
   int SetJumpTarget(const ChatMessageInfo& record, int flag) override {
+    jumps.push_back(record);
     Add("SetJumpTarget(" + pt::Utf16ToUtf8(record.messageId.GetString()) + "," +
         std::to_string(flag) + ")");
     return 1;
@@ -122,6 +123,8 @@ class SessionHostDouble final : public ISessionHost {
 
   std::vector<std::string> calls;
   std::vector<ChatMessageInfo> added;
+  // The records SetJumpTarget was handed.
+  std::vector<ChatMessageInfo> jumps;
   ThreadUnreadTracker* tracker = nullptr;
   Vrel::CStringW sessionId;
   LONGLONG meetingStamp = 0;

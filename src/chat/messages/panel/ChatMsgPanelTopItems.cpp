@@ -66,6 +66,8 @@ int CChatMsgPanel::ShowLoadRetryLink() {
   }
   link->SetText(module_res::Text(chat_res::kStringViewMoreMessages));
   link->SetKind(CLinkActionItem::kKindViewMore);
+  // The row and the link it focuses both read as a button.
+  link->SetCustomizeAccRole(u"pushbutton");
   if (DuiLib::CControlUI* control = link->GetLinkControl())
     control->SetCustomizeAccRole(u"pushbutton");
   return 1;
