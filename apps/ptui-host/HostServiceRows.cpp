@@ -27,7 +27,8 @@ std::string ServiceRowImage(DuiLib::CControlUI* control) {
   const size_t start = image.find(u"res='");
   if (start == std::u16string::npos) return {};
   const size_t end = image.find(u'\'', start + 5);
-  return pt::Utf16ToUtf8(image.substr(start + 5, end == std::u16string::npos ? end : end - start - 5));
+  return pt::Utf16ToUtf8(
+      image.substr(start + 5, end == std::u16string::npos ? end : end - start - 5));
 }
 
 }  // namespace
@@ -54,6 +55,14 @@ void PrintServiceRows(sim::SimHost& sim, const std::u16string& sessionId) {
       std::printf("  voice %s: \"%s\", %s%s\n", pt::Utf16ToUtf8(id).c_str(),
                   ServiceRowText(row->FindSubControl(u"lb_voicemsg")).c_str(),
                   playing ? "stop" : "play", icon.c_str());
+    } else if (kind == u"SystemMsgItemUI") {
+      // A notice whose links show (a pin, a contact request), with its text as copied (no
+      // markup, no line end); the plain notices and date lines are the chat page's listing.
+      DuiLib::CControlUI* link = row->FindSubControl(u"link_sys_msg");
+      if (!link || !link->IsVisible()) continue;
+      std::string text = pt::Utf16ToUtf8(std::u16string(row->GetText().GetData()));
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      std::printf("  notice %s: link mode, \"%s\"\n", pt::Utf16ToUtf8(id).c_str(), text.c_str());
     } else if (kind == u"IncomingCallMsgItemUI") {
       std::printf("  call %s: %s \"%s\"\n", pt::Utf16ToUtf8(id).c_str(),
                   ServiceRowImage(row->FindSubControl(u"lb_image")).c_str(),
