@@ -1,6 +1,6 @@
 #pragma once
-// The voice message, call record and backend notice rows of a shown chat, as the host reads them off their
-// controls: what the demo prints at its service-rows pictures.
+// The voice message, call record and backend notice rows of a shown chat, as the host reads them
+// off their controls: what the demo prints at its service-rows pictures.
 
 #include <string>
 
