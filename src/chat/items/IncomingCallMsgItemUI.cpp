@@ -61,7 +61,6 @@ void CIncomingCallMsgItemUI::DoInit() {
   if (!first) return;
   // The info box stands where the row's one-line summary would.
   if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
-  UpdateLayout();
 }
 
 void CIncomingCallMsgItemUI::DoEvent(DuiLib::TEventUI& event) {
