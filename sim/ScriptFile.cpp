@@ -485,6 +485,7 @@ struct RecordFields<SimMessageData> {
         Field("mediaState", &R::mediaState),
         Field("voiceValue", &R::voiceValue),
         Field("voiceFile", &R::voiceFile),
+        Field("voiceOnServer", &R::voiceOnServer),
         Field("fileName", &R::fileName),
         Field("fileNameValue", &R::fileNameValue),
         Field("gifId", &R::gifId),

@@ -24,6 +24,7 @@
 #include "HostBotCards.h"
 #include "HostMentions.h"
 #include "HostMediaRows.h"
+#include "HostServiceRows.h"
 #include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
@@ -517,6 +518,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");
     // The stand-up bot's card and its plain message.
     if (name == "bot-card") host::PrintBotCardRows(u"standup-bot@sim.local");
+    // The voice message and call record rows delivered into alex's chat, before and while
+    // the voice plays.
+    if (name == "service-rows" || name == "voice-playing")
+      host::PrintServiceRows(backend, u"alex@sim.local");
     // The code snippet edit window, empty and filled, and the package its send built.
     if (name == "snippet-edit" || name == "snippet-filled") host::PrintSnippetEditWindow();
     if (name == "snippet-sent") host::PrintSentSnippetPackage(backend);

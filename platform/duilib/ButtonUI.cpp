@@ -91,8 +91,8 @@ void CButtonUI::DoEvent(TEventUI& event) {
       if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSELEAVE, 0, 0);
       return;
     case UIEVENT_SETCURSOR:
-      // A button under the pointer shows the hand, as a link does.
-      ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+      // A button under the pointer shows the hand, as a link does, unless it was told not to.
+      ::SetCursor(::LoadCursorW(nullptr, m_bHandCursor ? IDC_HAND : IDC_ARROW));
       return;
     default: break;
   }

@@ -19,6 +19,10 @@ class CButtonUI : public CLabelUI {
   void SetEnabled(bool enabled = true) override;
   void DoEvent(TEventUI& event) override;
   UINT GetButtonState() const { return m_uButtonState; }
+  // Whether the pointer over the button is the hand (the default) or the arrow: a name that
+  // leads nowhere shows the arrow.
+  void SetHandCursor(bool hand) { m_bHandCursor = hand; }
+  bool HasHandCursor() const { return m_bHandCursor; }
 
   void SetNormalImage(LPCTSTR image) { SetStateImage(m_diNormal, image); }
   void SetHotImage(LPCTSTR image) { SetStateImage(m_diHot, image); }
@@ -59,6 +63,7 @@ class CButtonUI : public CLabelUI {
   DWORD GetStateTextColor() const override;
 
   UINT m_uButtonState = 0;
+  bool m_bHandCursor = true;
   TDrawInfo m_diNormal, m_diHot, m_diPushed, m_diFocused, m_diDisabled;
   TDrawInfo m_diFore, m_diHotFore, m_diPushedFore, m_diDisabledFore;
   DWORD m_dwHotTextColor = 0, m_dwPushedTextColor = 0, m_dwFocusedTextColor = 0;

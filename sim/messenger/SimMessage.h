@@ -150,6 +150,9 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     // plain name in sim/data/files a preview request of its picture downloads.
     std::vector<SimMessageFile> files;
     std::u16string previewFile;
+    // A voice clip the server keeps and the client has not fetched: the plain name of its
+    // file under sim/data/files, staged on its download; empty once on disk or without one.
+    std::u16string serverVoiceFile;
     // A code snippet's title and where its package file lies (its content file beside it).
     std::u16string snippetTitle;
     std::u16string snippetPackage;

@@ -150,12 +150,36 @@ bool SimMessenger::DownloadFilePreview(SimSession& session, const std::u16string
   return true;
 }
 
+bool SimMessenger::DownloadVoiceClip(SimSession& session, const std::u16string& messageId) {
+  const std::u16string sessionId = session.GetSessionId();
+  PostReport([this, sessionId, messageId] {
+    SimSession* s = FindAnySession(sessionId);
+    SimMessage* m = s ? s->Find(messageId) : nullptr;
+    if (!m || m->Read().serverVoiceFile.empty()) return std::vector<SinkOp>{};
+    SimMessage::Details& d = m->Edit();
+    const std::u16string path = StageDataFile(d.serverVoiceFile);
+    // A clip that could not be staged stays on the server; the client hears nothing.
+    if (path.empty()) return std::vector<SinkOp>{};
+    d.localPath = path;
+    d.fileOnDisk = true;
+    d.serverVoiceFile.clear();
+    return std::vector<SinkOp>{
+        {"IKavoMessengerUI::OnMessageUpdated", [sessionId, messageId](IKavoMessengerUI* ui) {
+           ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
+         }}};
+  });
+  return true;
+}
+
 bool SimMessenger::DownloadMessageFile(SimSession& session, const std::u16string& reference,
                                        const std::u16string& messageId) {
   SimMessage* message = session.Find(messageId);
   if (message && !message->Read().snippetPackage.empty() &&
       reference == message->Read().snippetPackage)
     return DownloadSnippetPackage(session, *message);
+  if (message && !message->Read().serverVoiceFile.empty() &&
+      reference == message->GetFileReference(0, 0, 0))
+    return DownloadVoiceClip(session, messageId);
   if (!message || !fileStore_) return false;
   // The reference ends in the file index; it is the message's own when the message makes
   // the same one for that index.

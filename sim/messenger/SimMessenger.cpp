@@ -85,7 +85,9 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.localState = m.localState;
   d.mediaState = m.mediaState;
   d.voiceValue = m.voiceValue;
-  if (!m.voiceFile.empty()) {
+  if (!m.voiceFile.empty() && m.voiceOnServer) {
+    d.serverVoiceFile = m.voiceFile;
+  } else if (!m.voiceFile.empty()) {
     d.localPath = StageDataFile(m.voiceFile);
     d.fileOnDisk = !d.localPath.empty();
   }

@@ -932,6 +932,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // pump and the message's send result (0) is raised; while downloads are held it starts
   // and never ends.
   bool DownloadSnippetPackage(SimSession& session, SimMessage& message);
+  // A voice clip the server keeps: on the next pump its file is staged on disk and the
+  // message-changed event tells the client (OnMessageUpdated with 0).
+  bool DownloadVoiceClip(SimSession& session, const std::u16string& messageId);
 
  public:
   // A code snippet from the session's buddy ("messenger.DeliverSnippet"): its title is the

@@ -479,7 +479,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("server", m.server) || !r.Bool("starred", m.starred) ||
       !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
       !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
-      !r.Text("voiceFile", m.voiceFile, false) || !r.Text("previewFile", m.previewFile, false) ||
+      !r.Text("voiceFile", m.voiceFile, false) || !r.Bool("voiceOnServer", m.voiceOnServer) ||
+      !r.Text("previewFile", m.previewFile, false) ||
       !r.Text("snippetTitle", m.snippetTitle, false) ||
       !r.Ints("protection", m.protection, 2, true) || !r.Int("retryContent", m.retryContent) ||
       !r.Int("editResult", m.editResult))

@@ -236,11 +236,13 @@ struct SimMessageData {
   int mediaState = 0;                                             // "mediaState"
   int voiceValue = 0;                                             // "voiceValue"
   std::u16string voiceFile;                                       // "voiceFile"
-  std::u16string fileName;                                        // "fileName"
-  int fileNameValue = 0;                                          // "fileNameValue"
-  int transfer[5] = {};                                           // "transfer"
-  bool transferFlag = false;                                      // "transferFlag"
-  std::optional<ns_kavo_messager::ChatFileInfo> file;             // "file"
+  // "voiceOnServer": the clip of "voiceFile" waits on the server until it is downloaded.
+  bool voiceOnServer = false;
+  std::u16string fileName;                             // "fileName"
+  int fileNameValue = 0;                               // "fileNameValue"
+  int transfer[5] = {};                                // "transfer"
+  bool transferFlag = false;                           // "transferFlag"
+  std::optional<ns_kavo_messager::ChatFileInfo> file;  // "file"
   bool fileAvailable = true;       // "file.available": the server still keeps the file
   std::u16string gifId;            // "gifId"
   bool threadReply = false;        // "threadReply": a reply in "thread", kept in the session

@@ -36,6 +36,8 @@ std::u16string SimMessage::GetFileReference(LONGLONG index, LONGLONG, int) const
   if (index >= 0 && !Read().snippetPackage.empty()) return Read().snippetPackage;
   // A picture or file attached to a text is fetched by its attachment key.
   if (FindAttachment(index)) return MessageFileReference(sessionId, id, index);
+  // A voice clip still on the server is fetched as the message's one file.
+  if (index == 0 && !Read().serverVoiceFile.empty()) return MessageFileReference(sessionId, id, 0);
   if (index < 0 || Read().fileId.empty()) return {};
   return MessageFileReference(sessionId, id, index);
 }

@@ -125,7 +125,8 @@ bool CChatUIManager::PlayVoiceMessage(const WCHAR* sessionId, const WCHAR* messa
 bool CChatUIManager::StopVoiceMessage(const WCHAR* sessionId, const WCHAR* messageId) {
   const Vrel::CStringW session(sessionId ? sessionId : u"");
   const Vrel::CStringW message(messageId ? messageId : u"");
-  if (session != m_voiceSessionId && message != m_voiceMessageId) return false;
+  // Only the clip that plays stops: another message of the same chat is not this one.
+  if (session != m_voiceSessionId || message != m_voiceMessageId) return false;
   IVrelAudioDeviceService* audio = VoiceAudioService();
   if (!audio || !audio->StopPlay(m_playHandle)) return false;
   ForgetPlayback();

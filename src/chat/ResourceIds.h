@@ -999,6 +999,21 @@ constexpr UINT kStringImageAccHint = 13990;
 constexpr const WCHAR* kImageGifExtend = u"icon_chat_extend.svg";
 constexpr const WCHAR* kImageGifContract = u"icon_chat_contract.svg";
 
+// ---- Voice message and call record rows ----
+constexpr UINT kLayoutVoiceMsgItem = 11115;
+constexpr UINT kLayoutCallMsgItem = 11118;
+// The clip's label ("Voice message 1:05"); what a screen reader hears of its length and of
+// the play and stop buttons.
+constexpr UINT kStringVoiceMessage = 12360;
+constexpr UINT kStringVoiceSeconds = 13704;  // %d: the clip's seconds
+constexpr UINT kStringVoicePlay = 13705;
+constexpr UINT kStringVoiceStop = 13706;
+constexpr const WCHAR* kImageVoicePlay = u"btn_voice_message_play.svg";
+constexpr const WCHAR* kImageVoiceStop = u"btn_voice_message_stop.svg";
+constexpr const WCHAR* kImageVoiceIcon1 = u"voice_message_icon1.svg";
+constexpr const WCHAR* kImageVoiceIcon2 = u"voice_message_icon2.svg";
+constexpr const WCHAR* kImageVoiceIcon3 = u"voice_message_icon3.svg";
+
 // ---- File transfers: the file transfer row and the file cards of text-and-files rows ----
 constexpr UINT kLayoutFileTransferItem = 11117;
 constexpr UINT kLayoutChatFileItem = 11224;

@@ -10,6 +10,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/SessionPagesFixture.h"
+#include "chat/items/IncomingCallMsgItemUI.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/list/ChatKavoRoomController.h"
 #include "chat/list/ChatKavoRoomPanel.h"
@@ -339,8 +340,11 @@ TEST_F(ChatKavoRoomPageTest, APageLeftAtTheBottomReturnsThere) {
     for (int i = 0; i < count; ++i, ++added) {
       Vrel::CStringW id;
       id.Format(u"call-%d", added);
-      // Rows of a known height, whatever the headless text measures.
-      if (CMessageItemBase* item = AddCall(panel, id, now - 7200 + added)) item->SetFixedHeight(60);
+      // Rows of a known height, whatever the headless text measures: the height a call row
+      // fits itself to once in view (its body under the 20-unit header line), so that
+      // scrolling does not change the list's range.
+      if (CMessageItemBase* item = AddCall(panel, id, now - 7200 + added))
+        item->SetFixedHeight(CIncomingCallMsgItemUI::kCallBodyHeight + 20);
     }
     list->SetPos({0, 0, 300, 400});
   };

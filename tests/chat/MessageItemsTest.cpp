@@ -196,7 +196,7 @@ TEST_F(MessageItemsTest, NoticeLinkCallAndUnloadableRowsShowTheirOwnText) {
   auto* call = new CIncomingCallMsgItemUI(&pm, nullptr);
   ASSERT_TRUE(list->Add(call));
   call->SetSenderName(u"Alex Rivera");
-  call->SetCallText(u"Missed call");
+  call->SetText(u"Missed call");
   EXPECT_EQ(std::u16string(call->GetDisplayText().GetString()), u"Alex Rivera \u00B7 Missed call");
 
   auto* unloadable = new CMessageNotLoadableThreadItem(&pm, nullptr);

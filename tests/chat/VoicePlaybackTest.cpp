@@ -230,12 +230,16 @@ TEST_F(VoicePlayback, ASecondPlaybackEndsTheFirstBeforeItsIdsAreStored) {
   ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kOpusNote));
   EXPECT_EQ(hub.lines, std::vector<std::string>{"333 design-team@groups.sim.local dt-voice"});
   EXPECT_EQ(CountCalls("StopPlay(" + std::to_string(first) + ")"), 1u);
-  EXPECT_NE(chat->GetPlayHandle(), first);
+  const UINT second = chat->GetPlayHandle();
+  EXPECT_NE(second, first);
   EXPECT_EQ(chat->GetAudioUsers(), 1u);
 
-  // Stopping: either id of the playing message will do, neither of another will not.
-  EXPECT_FALSE(chat->StopVoiceMessage(u"alex@sim.local", kVoice));
-  EXPECT_TRUE(chat->StopVoiceMessage(u"alex@sim.local", kOpusNote));
+  // Stopping takes both ids of the playing message: another message of the same chat, or
+  // the same id in another chat, leaves the playback alone.
+  EXPECT_FALSE(chat->StopVoiceMessage(kVoiceDesign, kVoice));
+  EXPECT_FALSE(chat->StopVoiceMessage(u"alex@sim.local", kOpusNote));
+  EXPECT_EQ(chat->GetPlayHandle(), second);
+  EXPECT_TRUE(chat->StopVoiceMessage(kVoiceDesign, kOpusNote));
   EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
   EXPECT_EQ(chat->GetAudioUsers(), 0u);
   EXPECT_FALSE(chat->StopVoiceMessage(kVoiceDesign, kOpusNote)) << "nothing plays any more";

@@ -69,6 +69,26 @@ TEST_F(SessionRecordStepTest, AnUnknownSessionOrAFileOutsideTheDataFolderDeliver
   EXPECT_EQ(host_->Messenger().GetSessionById(kRecordChat)->GetMessageCount(), before);
 }
 
+// A clip the server keeps is on disk only after its download, which the client hears as the
+// message's change.
+TEST_F(SessionRecordStepTest, AVoiceOnTheServerIsStagedByItsDownload) {
+  RunScript(
+      "messenger.DeliverSessionRecord \"alex@sim.local\" {sender=\"alex@sim.local\" kind=7 "
+      "voiceValue=3 voiceFile=\"memo.opus\" voiceOnServer=true}");
+  ns_kavo_messager::IMessengerMessage* message = Last();
+  ASSERT_NE(message, nullptr);
+  EXPECT_FALSE(message->IsFileOnDisk(0));
+  const std::u16string reference = message->GetFileReference(0, 0, 0);
+  ASSERT_FALSE(reference.empty());
+  ns_kavo_messager::IMessengerSession* session = host_->Messenger().GetSessionById(kRecordChat);
+  EXPECT_TRUE(session->DownloadMessageFile(reference.c_str(), message->GetMessageId()));
+  EXPECT_FALSE(message->IsFileOnDisk(0)) << "on the next pump";
+  Pump();
+  EXPECT_TRUE(message->IsFileOnDisk(0));
+  EXPECT_NE(pt::Utf16ToUtf8(message->GetLocalPath()).find("memo.opus"), std::string::npos);
+  EXPECT_TRUE(message->GetFileReference(0, 0, 0).empty()) << "nothing left to fetch";
+}
+
 TEST(SessionRecordStepParseTest, AFieldTheRecordDoesNotHaveIsRefused) {
   sim::ScriptFile file;
   std::string error;

@@ -24,6 +24,7 @@
 #include "chat/services/MessengerFileHelpers.h"
 #include "chat/threads/MessageNotLoadableThreadItem.h"
 #include "duilib/DialogBuilder.h"
+#include "duilib/LabelUI.h"
 #include "duilib/ListUI.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
@@ -33,6 +34,9 @@
 namespace {
 
 constexpr int64_t kAddMsgMicrosPerSecond = 1000000;
+// A call record's text font, and the message type of a call the user made.
+constexpr int kAddMsgCallTextFont = 2;
+constexpr UINT kAddMsgCallOutgoing = 55;
 // The user data of a list body drawn in the left-panel style.
 constexpr WCHAR kAddMsgLeftPanelStyle[] = u"msg_list_left_panel_style";
 
@@ -50,16 +54,6 @@ int AddMsgPlaceholderContentKind(UINT type) {
     case 17: return 18;
     default: return 0;
   }
-}
-
-// The call's icon as an image attribute of the resource library.
-Vrel::CStringW AddMsgCallIcon(UINT type) {
-  const WCHAR* name = type == 55   ? chat_res::kImageCallOutgoing
-                      : type == 50 ? chat_res::kImageCallMissed
-                                   : chat_res::kImageCallIncoming;
-  Vrel::CStringW icon;
-  icon.Format(u"res='%s' restype='TKIMGRES'", name);
-  return icon;
 }
 
 // The display state a picture row starts in, from its record: a failed send, a file the
@@ -190,13 +184,20 @@ CMessageItemBase* CAddMessageHandler::BuildImageItem(const ChatMessageInfo& reco
 
 CMessageItemBase* CAddMessageHandler::BuildVoiceItem(const ChatMessageInfo& record,
                                                      DuiLib::CListUI* list, bool fromTop) {
-  if (!GetChatSessionService() || !list) return nullptr;
+  CChatSessionService* service = GetChatSessionService();
+  if (!service || !list) return nullptr;
   auto* item = new CVoiceMsgItemUI(m_pPaintManager, m_pBuilderCallback,
                                    m_pSink ? m_pSink->GetVoiceMessageItemSink() : nullptr);
   if (!PlaceHeaderItem(item, record, list, fromTop, false, false)) return nullptr;
-  item->SetSendState(m_sendState);
-  item->SetVoiceData(record);
-  item->UpdateView();
+  item->SetMessageRecord(record);
+  // The backend's length is unsigned; the row shows a wrapped one as no length at all.
+  item->SetVoiceData(record.messageId, record.bodyText, static_cast<int>(record.voiceValue));
+  item->UpdateFailRow();
+  ns_kavo_messager::IMessengerMessage* message =
+      service->GetMessage(record.sessionId, record.messageId);
+  item->SetPlaying(message && message->IsFileOnDisk(0));
+  item->SetBubbleMine(record.isOwn != 0);
+  item->SetHeaderMode(m_sendState);
   return item;
 }
 
@@ -273,11 +274,16 @@ CMessageItemBase* CAddMessageHandler::BuildCallItem(const ChatMessageInfo& recor
   if (!GetChatSessionService() || !list) return nullptr;
   auto* item = new CIncomingCallMsgItemUI(m_pPaintManager, m_pBuilderCallback);
   if (!PlaceHeaderItem(item, record, list, fromTop, false, false)) return nullptr;
-  item->SetSendState(m_sendState);
-  item->SetCallType(static_cast<int>(record.kind), AddMsgCallIcon(record.kind));
+  item->SetCallType(static_cast<int>(record.kind));
+  if (DuiLib::CLabelUI* text = item->GetTextLabel()) text->SetFont(kAddMsgCallTextFont);
   item->SetMessageRecord(record);
+  item->SetText(record.bodyText.GetString());
+  // The user's own call out is headed by the user's own name text.
+  if (record.kind == kAddMsgCallOutgoing)
+    item->SetSenderName(module_res::Text(chat_res::kStringSenderSelf));
+  item->SetMessageId(record.messageId);
   if (m_pSink) item->SetContextMenuSink(m_pSink->GetContextMenuSink());
-  item->SetCallText(record.bodyText);
+  item->SetSendState(m_sendState);
   item->RefreshNextItem();
   return item;
 }

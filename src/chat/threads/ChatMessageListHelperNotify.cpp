@@ -12,6 +12,7 @@
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/items/TextMsgItemUI.h"
+#include "chat/items/VoiceMsgItemUI.h"
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
@@ -133,6 +134,15 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyMessageUnpinned:
     case kNotifyPinStateChanged: RefreshPinnedMarks(); break;
     case kNotifyBlockedListChanged: RefreshReplyAvailability(); break;
+    case kNotifyVoicePlaybackEnded: {
+      // A clip stopped: its row goes back to the play look; a row of another message or a
+      // list of another chat is not touched.
+      const auto [session, message] = HubRead<kNotifyVoicePlaybackEnded>(value1, value2);
+      if (!session || !message || !AcceptsSession(*session, false)) break;
+      if (auto* row = dynamic_cast<CVoiceMsgItemUI*>(FindMessageItem(*message)))
+        row->RefreshPlayButton();
+      break;
+    }
     case kNotifyBuddyNotice: {
       const auto [first, code] = HubRead<kNotifyBuddyNotice>(value1, value2);
       if (first && code == kListBuddyNoticeEndEditing) EndAllEditing();
@@ -231,8 +241,18 @@ bool CChatMessageListHelper::TakesSession(const Vrel::CStringW& sessionId) const
 }
 
 void CChatMessageListHelper::OnMessageRecordUpdated(const ChatMessageInfo* record) {
-  if (!record || !m_pList || !record->threadReply || !TakesSession(record->sessionId)) return;
-  RefreshThreadReplies(record->sessionId, record->threadId, false);
+  if (!record || !m_pList || !TakesSession(record->sessionId)) return;
+  // A voice clip that landed on disk: its row, still waiting when the user pressed play,
+  // plays it now.
+  if (auto* voice = dynamic_cast<CVoiceMsgItemUI*>(FindMessageItem(record->messageId))) {
+    ISessionService* service = GetSessionService();
+    ns_kavo_messager::IMessengerMessage* message =
+        service ? service->GetMessage(record->sessionId.GetString(), record->messageId.GetString())
+                : nullptr;
+    voice->SetVoiceData(record->messageId, record->bodyText, static_cast<int>(record->voiceValue));
+    voice->SetPlaying(message && message->IsFileOnDisk(0));
+  }
+  if (record->threadReply) RefreshThreadReplies(record->sessionId, record->threadId, false);
 }
 
 void CChatMessageListHelper::OnMessageRemoved(const WCHAR* sessionId, const WCHAR* messageId) {

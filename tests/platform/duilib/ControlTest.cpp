@@ -221,6 +221,13 @@ TEST(ControlIdentity, AButtonUnderThePointerShowsTheHand) {
   event.pSender = &button;
   button.Event(event);
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
+  // Told to lead nowhere (a name that opens nothing), it shows the arrow instead.
+  button.SetHandCursor(false);
+  button.Event(event);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+  button.SetHandCursor(true);
+  button.Event(event);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
   button.SetEnabled(false);
   EXPECT_EQ(button.GetControlFlags() & UIFLAG_SETCURSOR, 0u);
 }
