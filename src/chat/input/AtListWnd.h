@@ -80,6 +80,7 @@ class CAtListWnd : public CPopupWindow,
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
   void OnTimer(Vrel::CTimerID* timer) override;
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
+  using CPopupWindow::OnNotify;
 
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void InitWindow() override;

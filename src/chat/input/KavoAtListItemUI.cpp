@@ -47,7 +47,7 @@ Vrel::CStringW AtItemEveryoneIcon() {
 
 CKavoAtListItemUI::CKavoAtListItemUI(DuiLib::CPaintManagerUI* manager, ISessionService* source,
                                      IAtListItemSink* sink)
-    : m_pDataSource(source), m_pSink(sink), m_pPaintManager(manager) {
+    : m_pDataSource(source), m_pSink(sink) {
   SetFixedHeight(kRowHeight);
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutAtListItem), u"XML",

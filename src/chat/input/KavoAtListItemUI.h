@@ -67,7 +67,6 @@ class CKavoAtListItemUI : public CAtListItemBase {
 
   ISessionService* m_pDataSource = nullptr;
   IAtListItemSink* m_pSink = nullptr;
-  DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
   ContactInfo m_contact;
   DuiLib::CLabelUI* m_pNameLabel = nullptr;
   DuiLib::CLabelUI* m_pNameLabelRef = nullptr;
