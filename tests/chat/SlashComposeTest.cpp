@@ -148,6 +148,20 @@ TEST_F(SlashComposeTest, ASlashInTheBotsChatOffersItsCommandsTheClientsAndTheLas
   EXPECT_EQ(Text().substr(0, 5), "/meet");
 }
 
+TEST_F(SlashComposeTest, TheChatWithOneselfKeepsTheBoxsOwnSlashSetting) {
+  // The bot's chat filters its commands (the fixture's box); the chat with oneself is left as
+  // the box had it, so its "/" opens the handler's own list: the client's commands only.
+  panel = Open(u"ada.quill@sim.local");
+  ASSERT_NE(panel, nullptr);
+  edit = panel->GetInput();
+  helper = &panel->GetInputBoxHelper();
+  hwnd = panel->GetManager()->GetPaintWindow();
+  edit->SetFocus();
+  Type(u"/");
+  Advance(CChatInputBoxHelper::kSlashDelayMs + CChatSlashCommandWnd::kSelectDelayMs);
+  EXPECT_TRUE(helper->IsSlashFromHandler());
+}
+
 TEST_F(SlashComposeTest, ChangesWithinTheDelayUpdateOnceAndNoMatchHides) {
   Type(u"/");
   Advance(30);
