@@ -179,7 +179,12 @@ void SimMessenger::KeepSlashCommand(const std::u16string& line, const std::u16st
   if (!bot || line.empty()) return;
   ns_kavo_messager::tagStringTriple command;
   command.first = botJid;
-  command.second = line;
+  // The backend keeps the whole command line. A card's command button sends only the words
+  // after the bot's prefix, so the prefix is put in front of those.
+  const std::u16string& prefix = bot->commandPrefix;
+  const bool hasPrefix = !prefix.empty() && line.compare(0, prefix.size(), prefix) == 0 &&
+                         (line.size() == prefix.size() || line[prefix.size()] == u' ');
+  command.second = prefix.empty() || hasPrefix ? line : prefix + u" " + line;
   // The description of the bot's command whose word is one of the line's words.
   std::vector<std::u16string> words;
   for (size_t at = 0; at < line.size();) {

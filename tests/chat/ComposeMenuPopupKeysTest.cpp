@@ -159,12 +159,6 @@ TEST_F(ComposeMenuPopupKeysTest, WithTheListClosedReturnIsTheBoxsAgain) {
 class ComposeMenuSlashKeysTest : public ComposeMenuPopupKeysTest {
  protected:
   const WCHAR* Session() const override { return kKeysBot; }
-  void SetUp() override {
-    ComposeMenuPopupKeysTest::SetUp();
-    if (HasFatalFailure()) return;
-    // With the filter on, the text after "/" filters the apps' commands.
-    panel->GetInputBoxHelper().GetInputHandler()->SetSlashFilterEnabled(true);
-  }
   void TypeCommand(std::u16string_view text) {
     Type(text);
     Advance(CChatInputBoxHelper::kSlashDelayMs + CChatSlashCommandWnd::kSelectDelayMs);
@@ -202,10 +196,10 @@ TEST_F(ComposeMenuSlashKeysTest, AClickElsewhereClosesTheList) {
 
 TEST_F(ComposeMenuSlashKeysTest, TabCompletesTheOnlyMatchingCommand) {
   TypeCommand(u"/sk");
-  ASSERT_EQ(Selected(), u"standup skip");
+  ASSERT_EQ(Selected(), u"/standup skip");
   Press(VK_TAB);
   EXPECT_FALSE(Container()->IsSlashCommandWndVisible());
-  EXPECT_EQ(edit->GetText().Str(), u"standup skip ");
+  EXPECT_EQ(edit->GetText().Str(), u"/standup skip ");
   EXPECT_TRUE(edit->IsFocused());
 }
 

@@ -12,6 +12,8 @@
 #include "chat/input/ChatSlashCommandWnd.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/UIlib.h"
+#include "host/IKavoMessenger.h"
+#include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
 #include "support/module/LayoutTestWindow.h"
 #include "win32/Utf.h"
@@ -94,8 +96,8 @@ class SlashCommandWndTest : public pt::test::MessagePanelFixture {
 TEST_F(SlashCommandWndTest, AppRowsComeInReverseUnderOneTitleEachThenTheClientsOwn) {
   Show({Entry(kBot, u"c1"), Entry(kPollBot, u"c2"), Entry(kBot, u"c3"), Entry(u"", u"b1")});
   EXPECT_EQ(Rows(),
-            (std::vector<std::string>{"1 Standup Bot", "2 standup|c3", "1 Poll Bot", "2 |c2",
-                                      "2 standup|c1", "5 Ostrel Meetings", "6 b1| *"}));
+            (std::vector<std::string>{"1 Standup Bot", "2 /standup|c3", "1 Poll Bot", "2 |c2",
+                                      "2 /standup|c1", "5 Ostrel Meetings", "6 b1| *"}));
   EXPECT_TRUE(container->IsSlashCommandWndVisible());
   // Rows are 24 or 32 high; every title but a first app or client title stands 16 lower.
   EXPECT_EQ(popup->GetRow(0)->GetPadding().top, 0);
@@ -109,13 +111,19 @@ TEST_F(SlashCommandWndTest, AppRowsComeInReverseUnderOneTitleEachThenTheClientsO
 
 TEST_F(SlashCommandWndTest, TheCommandUsedLastShowsOnlyForAnOfferedApp) {
   Show({Entry(kBot, u"today [what you did]"), Entry(u"", u"/meet")}, true);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Standup Bot", "2 standup|today [what you did]",
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Standup Bot", "2 /standup|today [what you did]",
                                               "5 Ostrel Meetings", "6 /meet|", "3 last used",
                                               "4 /standup|today shipped the beta *"}));
   // The poll bot is offered, the stand-up bot whose command was used last is not.
   Show({Entry(kPollBot, u"vote"), Entry(u"", u"/meet")}, true);
   EXPECT_EQ(Rows(),
             (std::vector<std::string>{"1 Poll Bot", "2 |vote", "5 Ostrel Meetings", "6 /meet| *"}));
+  // A line used last that is no "/" command (the poll bot has no prefix) gives no row: it
+  // would be a blank one.
+  std::u16string answer;
+  ASSERT_TRUE(GetKavoMessenger()->SendSlashCommand(kBot, u"vote yes", answer, kPollBot));
+  Show({Entry(kPollBot, u"vote")}, true);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Poll Bot", "2 |vote *"}));
 }
 
 TEST_F(SlashCommandWndTest, UpAndDownMoveAmongCommandRowsAndWrapOnlyWhenTheListDoes) {
@@ -126,9 +134,9 @@ TEST_F(SlashCommandWndTest, UpAndDownMoveAmongCommandRowsAndWrapOnlyWhenTheListD
     std::string selected;
   } cases[] = {
       {"Down at the end stays without wrapping", false, {VK_DOWN}, "/meet|"},
-      {"Down at the end wraps to the first command", true, {VK_DOWN}, "standup|c2"},
-      {"Up skips the title between apps and the client", false, {VK_UP}, "standup|c1"},
-      {"Up from the first stays without wrapping", false, {VK_UP, VK_UP, VK_UP}, "standup|c2"},
+      {"Down at the end wraps to the first command", true, {VK_DOWN}, "/standup|c2"},
+      {"Up skips the title between apps and the client", false, {VK_UP}, "/standup|c1"},
+      {"Up from the first stays without wrapping", false, {VK_UP, VK_UP, VK_UP}, "/standup|c2"},
       {"Up from the first wraps to the last", true, {VK_UP, VK_UP, VK_UP}, "/meet|"},
       {"Left and Right are taken and change nothing", false, {VK_LEFT, VK_RIGHT}, "/meet|"},
   };
@@ -175,11 +183,11 @@ TEST_F(SlashCommandWndTest, EnterAndTabChooseAsTheirRulesSay) {
   Show({Entry(kBot, u"c1"), Entry(kBot, u"c2"), Entry(u"", u"/meet")});
   sink.calls.clear();
   popup->ChooseCommand(CChatSlashCommandWnd::kChooseTab, u"/meet ");
-  EXPECT_EQ(Selected(), "standup|c2");
+  EXPECT_EQ(Selected(), "/standup|c2");
   popup->ChooseCommand(CChatSlashCommandWnd::kChooseTab, u"/me");
-  EXPECT_EQ(Selected(), "standup|c2");
-  EXPECT_EQ(sink.calls, (std::vector<std::string>{"select standup-bot@sim.local [standup c2]",
-                                                  "select standup-bot@sim.local [standup c2]"}));
+  EXPECT_EQ(Selected(), "/standup|c2");
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"select standup-bot@sim.local [/standup c2]",
+                                                  "select standup-bot@sim.local [/standup c2]"}));
   EXPECT_TRUE(container->IsSlashCommandWndVisible());
 }
 
@@ -203,7 +211,7 @@ TEST_F(SlashCommandWndTest, TextFromOutsideShowsAsTextAndALongLineGetsItsPlainTo
   ASSERT_TRUE(row->IsCommandRow());
   DuiLib::CLabelUI* label = row->GetPrefixLabel();
   ASSERT_NE(label, nullptr);
-  const std::u16string plain = u"standup {f 9}p - " + description;
+  const std::u16string plain = u"/standup {f 9}p - " + description;
   EXPECT_EQ(std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(label->GetText()).GetData()),
             plain);
   EXPECT_EQ(label->GetLinkCount(), 0);
@@ -237,23 +245,23 @@ TEST_F(SlashCommandWndTest, TheMouseSelectsOnARealMoveAndAPressChoosesLikeEnter)
   move.pSender = row;
   move.ptMouse = {20, 40};
   row->DoEvent(move);
-  EXPECT_EQ(Selected(), "standup|c1");
-  EXPECT_EQ(sink.calls, (std::vector<std::string>{"select standup-bot@sim.local [standup c1]"}));
+  EXPECT_EQ(Selected(), "/standup|c1");
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"select standup-bot@sim.local [/standup c1]"}));
   // A title under the mouse takes nothing.
   move.pSender = popup->GetRow(0);
   popup->GetRow(0)->DoEvent(move);
   EXPECT_EQ(sink.calls.size(), 1u);
   // What a reader hears of the row: the app, the parts, its place among the command rows.
   EXPECT_EQ(std::u16string(row->GetAccText().GetData()),
-            u"App command from Standup Bot, command standup, parameters c1, description first, "
+            u"App command from Standup Bot, command /standup, parameters c1, description first, "
             u"2 of 3");
   DuiLib::TEventUI press;
   press.Type = DuiLib::UIEVENT_BUTTONDOWN;
   press.pSender = row;
   row->DoEvent(press);
   EXPECT_EQ(sink.calls,
-            (std::vector<std::string>{"select standup-bot@sim.local [standup c1]", "commit 1",
-                                      "select standup-bot@sim.local [standup c1]", "closing"}));
+            (std::vector<std::string>{"select standup-bot@sim.local [/standup c1]", "commit 1",
+                                      "select standup-bot@sim.local [/standup c1]", "closing"}));
   EXPECT_FALSE(container->IsSlashCommandWndVisible());
 }
 

@@ -57,10 +57,9 @@ class SlashComposeTest : public pt::test::MessagePanelFixture {
     ASSERT_NE(edit, nullptr);
     helper = &panel->GetInputBoxHelper();
     hwnd = panel->GetManager()->GetPaintWindow();
+    // The panel turns the slash filter on for the bot's chat: the text after "/" is a filter
+    // and the bot's own commands are asked for.
     edit->SetFocus();
-    // The box of a bot's chat keeps the slash filter it had; with it on, the text after "/"
-    // is a filter and the apps' commands are asked for.
-    helper->GetInputHandler()->SetSlashFilterEnabled(true);
   }
   void TearDown() override {
     if (installed_)
@@ -129,8 +128,8 @@ TEST_F(SlashComposeTest, ASlashInTheBotsChatOffersItsCommandsTheClientsAndTheLas
   Advance(CChatInputBoxHelper::kSlashDelayMs);
   Advance(CChatSlashCommandWnd::kSelectDelayMs);
   EXPECT_EQ(Rows(),
-            (std::vector<std::string>{"1 Standup Bot", "2 standup skip",
-                                      "2 standup today [what you did]", "5 Ostrel Meetings",
+            (std::vector<std::string>{"1 Standup Bot", "2 /standup skip",
+                                      "2 /standup today [what you did]", "5 Ostrel Meetings",
                                       "6 /meet ", "3 ", "4 /standup today shipped the beta *"}));
   // The popup stands above the box, at least as wide as it.
   RECT popup = {};
@@ -149,6 +148,20 @@ TEST_F(SlashComposeTest, ASlashInTheBotsChatOffersItsCommandsTheClientsAndTheLas
   EXPECT_EQ(Text().substr(0, 5), "/meet");
 }
 
+TEST_F(SlashComposeTest, TheChatWithOneselfKeepsTheBoxsOwnSlashSetting) {
+  // The bot's chat filters its commands (the fixture's box); the chat with oneself is left as
+  // the box had it, so its "/" opens the handler's own list: the client's commands only.
+  panel = Open(u"ada.quill@sim.local");
+  ASSERT_NE(panel, nullptr);
+  edit = panel->GetInput();
+  helper = &panel->GetInputBoxHelper();
+  hwnd = panel->GetManager()->GetPaintWindow();
+  edit->SetFocus();
+  Type(u"/");
+  Advance(CChatInputBoxHelper::kSlashDelayMs + CChatSlashCommandWnd::kSelectDelayMs);
+  EXPECT_TRUE(helper->IsSlashFromHandler());
+}
+
 TEST_F(SlashComposeTest, ChangesWithinTheDelayUpdateOnceAndNoMatchHides) {
   Type(u"/");
   Advance(30);
@@ -157,9 +170,14 @@ TEST_F(SlashComposeTest, ChangesWithinTheDelayUpdateOnceAndNoMatchHides) {
   // The first change's time passed, but the second one restarted the pause.
   EXPECT_FALSE(container->IsSlashCommandWndVisible());
   Advance(20 + CChatSlashCommandWnd::kSelectDelayMs);
-  // "s" past the prefix's first letter: "skip" and the line used last, not "today".
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Standup Bot", "2 standup skip", "3 ",
+  // "s" begins the bot's prefix: both its commands, with the line used last.
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Standup Bot", "2 /standup skip",
+                                              "2 /standup today [what you did]", "3 ",
                                               "4 /standup today shipped the beta *"}));
+  // "sk" is past the prefix: only "skip" holds it, and the line used last does not.
+  Type(u"k");
+  Advance(CChatInputBoxHelper::kSlashDelayMs + CChatSlashCommandWnd::kSelectDelayMs);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1 Standup Bot", "2 /standup skip *"}));
   Type(u"zzz");
   Advance(CChatInputBoxHelper::kSlashDelayMs);
   EXPECT_FALSE(container->IsSlashCommandWndVisible());
@@ -180,11 +198,11 @@ TEST_F(SlashComposeTest, TheListTheHandlerOpensSkipsTheAppsCommands) {
 TEST_F(SlashComposeTest, ABotCommandChosenWithTabBecomesTheTextWithItsPlaceholderSelected) {
   Type(u"/sk");
   Advance(CChatInputBoxHelper::kSlashDelayMs + CChatSlashCommandWnd::kSelectDelayMs);
-  ASSERT_EQ(Rows(), (std::vector<std::string>{"1 Standup Bot", "2 standup skip *"}));
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"1 Standup Bot", "2 /standup skip *"}));
   container->GetSlashCommandWnd()->ChooseCommand(CChatSlashCommandWnd::kChooseTab, u"/sk");
   Pump();
   EXPECT_FALSE(container->IsSlashCommandWndVisible());
-  EXPECT_EQ(Text(), "standup skip ");
+  EXPECT_EQ(Text(), "/standup skip ");
 }
 
 }  // namespace slash_compose_test

@@ -241,6 +241,11 @@ TEST_F(MessageAttachmentsTest, ABotCommandBecomesTheLastUsedSlashCommand) {
   EXPECT_EQ(u"bot@x", command.first);
   EXPECT_EQ(u"/jira create login fails", command.second);
   EXPECT_EQ(u"Create an issue", command.third);
+  // A card's command button sends only the words after the prefix: the whole line is kept.
+  Session()->SendRobotCommand(u"create crash", u"", u"bot@x");
+  ASSERT_TRUE(messenger->GetLastUsedSlashCommand(command));
+  EXPECT_EQ(u"/jira create crash", command.second);
+  EXPECT_EQ(u"Create an issue", command.third);
   const std::vector<std::string>& log = Sim().Calls().Lines();
   EXPECT_NE(
       std::find(log.begin(), log.end(), "SendRobotCommand(ann@x,/jira create login fails,,bot@x)"),

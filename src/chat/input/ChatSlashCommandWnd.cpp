@@ -160,6 +160,9 @@ bool CChatSlashCommandWnd::FindLastUsedCommand(const SlashCommandList& entries,
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   ns_kavo_messager::tagStringTriple last;
   if (!messenger || !messenger->GetLastUsedSlashCommand(last) || last.first.empty()) return false;
+  // A line that is no "/" command has no prefix to show: its row would be a blank one that
+  // puts a lone space into the text.
+  if (last.second.empty() || last.second[0] != u'/') return false;
   // Only the command of an app that is offered now: an app gone from the chat keeps none.
   const Vrel::CStringW app(last.first.c_str());
   const bool offered = std::any_of(entries.begin(), entries.end(), [&](const tagSlashCommand& e) {

@@ -77,7 +77,8 @@ void CChatMsgPanel::UpdateInputHandlerOptions(bool enable) {
   }
   m_pInputHandler->SetMentionTriggerEnabled(false);
   m_pInputHandler->SetAttachmentMode(true);
-  // Slash commands are never switched off here: the session with oneself and bots keep
-  // whatever the box had.
-  if (!IsSelfSession() && !IsBotSession()) m_pInputHandler->SetSlashFilterEnabled(true);
+  // The chat with oneself keeps whatever the box had. A bot's chat exists to take that bot's
+  // commands, so its "/" filters them like any other chat's: left as it was, the handler
+  // would open the list itself and the bot's own commands would never be offered.
+  if (!IsSelfSession()) m_pInputHandler->SetSlashFilterEnabled(true);
 }
