@@ -228,7 +228,8 @@ CMessageItemBase* CMessageContextList::AddMessageRecord(
 
 bool CMessageContextList::IsAnchorItem(const CMessageItemBase* item) const {
   if (item->GetMessageId().CompareNoCase(m_anchor.threadId.GetString()) == 0) return true;
-  return m_anchor.threadTime != 0 && item->GetServerTime() == m_anchor.threadTime;
+  // The rows answer ms, the record keeps µs.
+  return m_anchor.threadTime != 0 && item->GetServerTime() == m_anchor.threadTime / 1000;
 }
 
 // ---- locating ----
