@@ -71,4 +71,21 @@ void PrintServiceRows(sim::SimHost& sim, const std::u16string& sessionId) {
   }
 }
 
+void PrintPinJump(sim::SimHost& sim, const std::u16string& sessionId, long long serverTime) {
+  IMessagePanelFacts* facts = nullptr;
+  ns_kavo_messager::IMessengerSession* session =
+      ShownMessagePanel(sessionId, &facts) ? sim.Messenger().GetSessionById(sessionId.c_str())
+                                           : nullptr;
+  ns_kavo_messager::IMessengerMessage* message =
+      session ? session->GetMessageByTime(serverTime) : nullptr;
+  if (!message) return;
+  const std::u16string id(message->GetMessageId());
+  const int place = facts->GetMessageViewPlace(id);
+  std::printf("pin jump of %s to %lld: %s %s\n", pt::Utf16ToUtf8(sessionId).c_str(), serverTime,
+              pt::Utf16ToUtf8(id).c_str(),
+              place == 2   ? "in view (context list)"
+              : place == 1 ? "in view"
+                           : "not in view");
+}
+
 }  // namespace host

@@ -16,4 +16,8 @@ namespace host {
 // notice that shows its links. Nothing when the chat is not shown.
 void PrintServiceRows(sim::SimHost& sim, const std::u16string& sessionId);
 
+// Where a pin notice's jump landed: "pin jump of <session> to <time>: <id> in view" (or "in
+// view (context list)", "not in view"), the id being the message at that server time (µs).
+void PrintPinJump(sim::SimHost& sim, const std::u16string& sessionId, long long serverTime);
+
 }  // namespace host

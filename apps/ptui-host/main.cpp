@@ -522,6 +522,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // the voice plays.
     if (name == "service-rows" || name == "voice-playing")
       host::PrintServiceRows(backend, u"alex@sim.local");
+    // The pin notice's link followed: the pinned message brought into view.
+    if (name == "pin-jump") host::PrintPinJump(backend, u"alex@sim.local", 1699990000000000);
     // The code snippet edit window, empty and filled, and the package its send built.
     if (name == "snippet-edit" || name == "snippet-filled") host::PrintSnippetEditWindow();
     if (name == "snippet-sent") host::PrintSentSnippetPackage(backend);

@@ -10,6 +10,7 @@
 
 #include "MessagePanelFixture.h"
 #include "chat/items/MessageItemBase.h"
+#include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
@@ -17,6 +18,7 @@
 #include "chat/threads/MessageContextList.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/ListUIEx.h"
+#include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
 
 namespace {
@@ -185,6 +187,108 @@ TEST_F(MessagePanelLocateTest, TheNewestIdAndTheCountComeFromTheMainList) {
   // The helper of a list not shown as the context list is the main list's.
   EXPECT_EQ(&panel->GetVisibleListHelper(panel->GetMessageList()), &panel->GetListHelper());
   EXPECT_EQ(&panel->GetVisibleListHelper(nullptr), &panel->GetListHelper());
+}
+
+// ---- jumps by time: a pin notice names its message by time only ----
+
+// The chat ends with a pin notice whose link names a loaded message out of view.
+constexpr int kPinnedMessage = kLocateMessages - 18;
+constexpr WCHAR kPinNoticeId[] = u"lx-pin";
+
+class MessagePanelPinJumpTest : public MessagePanelLocateTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    MessagePanelLocateTest::EditDataSet(root);
+    Json::Value notice;
+    notice["session"] = "locate@sim.local";
+    notice["id"] = "lx-pin";
+    notice["kind"] = 82;
+    notice["sender"] = "locate@sim.local";
+    notice["body"] =
+        "Lo pinned {a pin_msg " + std::to_string(TimeOf(kPinnedMessage)) + "}a message{/a}.";
+    notice["time"] = Json::Int64(TimeOf(kLocateMessages));
+    notice["read"] = true;
+    root["messages"].append(notice);
+    return true;
+  }
+  static long long TimeOf(int n) { return kLocateTimeUs + n * 1000000LL; }
+  static ChatMessageInfo AtTime(long long time) {
+    ChatMessageInfo record;
+    record.sessionId = kLocateChat;
+    record.jumpTime = time;
+    return record;
+  }
+  CListUIEx* Shown() const {
+    CMessageContextList* context = panel->GetContextList();
+    return context && context->IsVisible() ? context : panel->GetMessageList();
+  }
+  // The id of the item a jump landed on, after the highlight delay: in the main list, or in
+  // the context list once its pages and its own delay are over.
+  std::u16string Landed() {
+    Advance(CChatMsgPanel::kHighlightDelayMs);
+    if (CMessageContextList* context = panel->GetContextList()) {
+      context->SetPos(panel->GetMessageList()->GetPos());
+      Advance(CMessageContextList::kLocateDelayMs);
+    }
+    CListUIEx* shown = Shown();
+    for (int i = 0; shown && i < shown->GetCount(); ++i) {
+      auto* item = dynamic_cast<CMessageItemBase*>(shown->GetItemAt(i));
+      if (item && item->IsHighlighted()) return item->GetMessageId().GetString();
+    }
+    return u"";
+  }
+};
+
+TEST_F(MessagePanelPinJumpTest, APinLinkScrollsToItsMessageOutOfView) {
+  const Vrel::CStringW pinned = LocateId(kPinnedMessage).c_str();
+  ASSERT_NE(panel->FindMessageItem(pinned), nullptr) << "the pinned message is loaded";
+  ASSERT_FALSE(panel->IsMessageVisible(pinned)) << "but out of view";
+  auto* notice = dynamic_cast<CSystemMsgItemUI*>(panel->FindMessageItem(kPinNoticeId));
+  ASSERT_NE(notice, nullptr);
+  DuiLib::CControlUI* link = notice->FindSubControl(u"link_sys_msg");
+  ASSERT_NE(link, nullptr);
+
+  link->GetManager()->SendNotify(link, DUI_MSGTYPE_LINK, 0);
+  EXPECT_EQ(panel->GetContextList(), nullptr) << "found in the loaded list";
+  EXPECT_EQ(Landed(), std::u16string(pinned.GetString()));
+  CListUIEx* main = panel->GetMessageList();
+  main->SetPos(main->GetPos());
+  EXPECT_TRUE(panel->IsMessageVisible(pinned));
+  EXPECT_FALSE(panel->IsAtBottom());
+}
+
+TEST_F(MessagePanelPinJumpTest, AJumpByTimeLandsOnTheMessageAtOrNextAfterIt) {
+  struct Case {
+    const char* name;
+    long long time;
+    int landsOn;  // -1: no message lies at or after the time
+    bool context;
+  };
+  const Case cases[] = {
+      {"a loaded message's own time", TimeOf(kLocateMessages - 5), kLocateMessages - 5, false},
+      {"between two loaded messages", TimeOf(kLocateMessages - 6) + 500000, kLocateMessages - 5,
+       false},
+      {"an unloaded message's time", TimeOf(5), 5, true},
+      {"between two unloaded messages", TimeOf(5) + 500000, 6, true},
+      {"older than the whole chat", kLocateTimeUs - 10000000, 0, true},
+      {"within the first millisecond", 1, 0, true},
+      {"newer than the whole chat", TimeOf(kLocateMessages + 5), -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(page->SetJumpTarget(AtTime(c.time), CChatMsgPanel::kJumpMarkItem), 1);
+    const std::u16string landed = Landed();
+    EXPECT_EQ(landed, c.landsOn < 0 ? u"" : LocateId(c.landsOn));
+    EXPECT_EQ(panel->GetContextList() != nullptr, c.context);
+    // A highlight stays on its item: the next case looks for its own.
+    if (!landed.empty()) {
+      if (CMessageItemBase* item =
+              Shown() == panel->GetMessageList() ? panel->FindMessageItem(landed.c_str()) : nullptr)
+        item->SetHighlighted(false);
+    }
+    EXPECT_TRUE(panel->CloseMessageContext());
+    Pump();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "chat/services/OutdatedMessagesTipsWnd.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/UIlib.h"
+#include "mainframe/ShadowFrame.h"
+#include "module/ModuleEntry.h"
+#include "skarn/TKPictureMgr.h"
 #include "host/MessengerRecords.h"
 #include "module/ResourceText.h"
 #include "sim/messenger/SimMessenger.h"
@@ -214,6 +217,44 @@ TEST_F(OutdatedTipRowTest, ThePointerOnTheButtonOpensTheTipAndLeavingEarlyCancel
   Advance(COutdatedMessagesTipsWnd::kAutoCloseMs);
   Pump();
   EXPECT_FALSE(IsWindow(tip));
+}
+
+// The tip stands over the button with its bubble's pointer on the button's top edge: the
+// window centred a little right of the button's left edge, its bottom 20 above the button,
+// and its frame (the bubble picture, drawn at its own size) reaching the 20 below it.
+TEST_F(OutdatedTipRowTest, TheTipsPointerRestsOnTheButton) {
+  SetCounts({{0, 0, 90}});
+  row->UpdateTipText();
+  PlaceRow(800);
+  ASSERT_TRUE(pt::test::UiHover(RowsHwnd(), u"btn_outdated_info"));
+  Advance(COutdatedMessagesTipsWnd::kShowDelayMs);
+  Pump();
+  ASSERT_TRUE(TipShown());
+  const RECT pos = row->GetInfoButton()->GetPos();
+  POINT topLeft = {pos.left, pos.top};
+  POINT bottomRight = {pos.right, pos.bottom};
+  ClientToScreen(RowsHwnd(), &topLeft);
+  ClientToScreen(RowsHwnd(), &bottomRight);
+  RECT tip{};
+  GetWindowRect(Tip()->GetHWND(), &tip);
+  const int middle = (tip.left + tip.right) / 2;
+  EXPECT_GT(middle, topLeft.x);
+  EXPECT_LT(middle, bottomRight.x) << "the pointer is over the button";
+  EXPECT_EQ(tip.bottom + 20, topLeft.y);
+
+  CShadowFrame* frame = Tip()->GetShadowFrame();
+  ASSERT_NE(frame, nullptr);
+  RECT bubble{};
+  frame->GetShadowRect(&bubble);
+  EXPECT_EQ(bubble.bottom - tip.bottom, 24);
+  // A picture stretched across the width would spread the pointer over the bottom edge.
+  Skarn::ITKUIPicEx* picture = Skarn::_TKUIImgMgr.GetPic(
+      GetResourceInstance(), chat_res::kImageOutdatedTipBubble, 1, 12, 12, 12, 24);
+  ASSERT_NE(picture, nullptr);
+  SIZE size{};
+  ASSERT_TRUE(picture->GetSize(&size));
+  picture->Release();
+  EXPECT_EQ(size.cx, bubble.right - bubble.left);
 }
 
 TEST_F(OutdatedTipRowTest, ReturnAndSpaceOpenTheTipWithTheFocus) {

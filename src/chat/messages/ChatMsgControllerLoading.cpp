@@ -407,7 +407,8 @@ int CChatMsgController::JumpToPendingMessage() {
     return 0;
   }
   m_pPanel->CloseMessageContext();
-  if (!m_jumpTarget.messageId.IsEmpty() && m_pPanel->LocateMessage(m_jumpTarget)) {
+  // A target by time alone (a pin notice's link) is looked for in the loaded list too.
+  if (m_pPanel->LocateMessage(m_jumpTarget)) {
     // A page still coming may move the message; the jump runs again with it.
     if (!IsLoadBusy()) m_jumpTarget = ChatMessageInfo();
     return 1;

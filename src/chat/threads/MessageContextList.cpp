@@ -6,6 +6,7 @@
 #include "chat/items/MessageItemBase.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
+#include "chat/messages/MessageTimeLookup.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
@@ -100,19 +101,31 @@ bool CMessageContextList::OnListNotify(void* param) {
 
 void CMessageContextList::OpenAt(const ChatMessageInfo& record) {
   m_anchor = record;
+  // A jump by time alone (a pin notice's link) anchors at that time.
+  if (m_anchor.messageId.IsEmpty() && m_anchor.serverTime == 0) {
+    m_anchor.serverTime = m_anchor.jumpTime;
+    m_anchor.threadReply = 0;
+  }
   if (!m_anchor.threadReply) {
     m_anchor.threadId = m_anchor.messageId;
     m_anchor.threadTime = m_anchor.serverTime;
   }
   if (m_pBuilder && GetCount() > 0) {
-    if (CMessageItemBase* item =
-            m_pBuilder->FindItemByTime(m_strSessionId, m_anchor.serverTime, this)) {
+    if (CMessageItemBase* item = FindAnchorItem(true)) {
       AnchorFound(item);
       return;
     }
   }
   ClearList();
   LoadAroundAnchor();
+}
+
+CMessageItemBase* CMessageContextList::FindAnchorItem(bool bracketed) {
+  if (!m_pBuilder) return nullptr;
+  if (!m_anchor.messageId.IsEmpty())
+    return m_pBuilder->FindItem(m_strSessionId, m_anchor.messageId, this);
+  if (m_anchor.serverTime == 0) return nullptr;
+  return FindMessageItemAtOrAfter(this, m_anchor.serverTime, bracketed);
 }
 
 void CMessageContextList::ClearList() {
@@ -128,7 +141,8 @@ void CMessageContextList::LoadAroundAnchor() {
   query.SessionId = m_anchor.sessionId;
   query.Count = kPageCount;
   query.AnchorMsgId = m_anchor.threadId;
-  query.AnchorTime = m_anchor.threadTime;
+  // The pages count in ms; the record's times are µs.
+  query.AnchorTime = MessagePageTimeOf(m_anchor.threadTime);
   ns_kavo_messager::tagMsgLoadResult older;
   ns_kavo_messager::tagMsgLoadResult newer;
   int olderDone = 0;
@@ -171,6 +185,8 @@ void CMessageContextList::AfterLoads() {
     return;
   }
   CMessageItemBase* anchorItem = AddPendingIds();
+  // No message is exactly at a jump's time: the pages around it hold the next one.
+  if (!anchorItem && m_anchor.messageId.IsEmpty()) anchorItem = FindAnchorItem(false);
   if (!anchorItem && !m_anchor.threadReply && !m_anchor.sessionId.IsEmpty() &&
       m_anchor.threadTime != 0) {
     ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
@@ -212,7 +228,8 @@ CMessageItemBase* CMessageContextList::AddMessageRecord(
 
 bool CMessageContextList::IsAnchorItem(const CMessageItemBase* item) const {
   if (item->GetMessageId().CompareNoCase(m_anchor.threadId.GetString()) == 0) return true;
-  return m_anchor.threadTime != 0 && item->GetServerTime() == m_anchor.threadTime;
+  // The rows answer ms, the record keeps µs.
+  return m_anchor.threadTime != 0 && item->GetServerTime() == m_anchor.threadTime / 1000;
 }
 
 // ---- locating ----
@@ -221,11 +238,7 @@ void CMessageContextList::OnTimer(Vrel::CTimerID* timer) {
   if (timer != &m_locateTimer) return;
   m_locateTimer.Stop();
   if (!m_pBuilder || !HasAnchor()) return;
-  CMessageItemBase* item =
-      m_anchor.messageId.IsEmpty()
-          ? m_pBuilder->FindItemByTime(m_strSessionId, m_anchor.serverTime, this)
-          : m_pBuilder->FindItem(m_strSessionId, m_anchor.messageId, this);
-  if (item) AnchorFound(item);
+  if (CMessageItemBase* item = FindAnchorItem(false)) AnchorFound(item);
 }
 
 void CMessageContextList::AnchorFound(CMessageItemBase* item) {

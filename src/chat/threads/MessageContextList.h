@@ -84,6 +84,9 @@ class CMessageContextList : public CListUIEx,
   CMessageItemBase* AddPendingIds();
   CMessageItemBase* AddMessageRecord(ns_kavo_messager::IMessengerMessage* message);
   bool IsAnchorItem(const CMessageItemBase* item) const;
+  // The anchor's item by id, else the message at or after its time (see
+  // FindMessageItemAtOrAfter for `bracketed`).
+  CMessageItemBase* FindAnchorItem(bool bracketed);
   void AnchorFound(CMessageItemBase* item);
   // The locate found nothing: the list empties and the panel shows its main list again.
   void GiveUp();

@@ -10,6 +10,7 @@
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/ChatMsgController.h"
+#include "chat/messages/MessageTimeLookup.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ISessionService.h"
@@ -48,7 +49,18 @@ bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
           ? nullptr
           : service->GetMessage(sessionId.GetString(), record.messageId.GetString());
   CMessageItemBase* found = nullptr;
-  if (!message || !message->IsThreadReply()) {
+  ChatMessageInfo target = record;
+  if (record.messageId.IsEmpty() && record.jumpTime != 0) {
+    // A jump by time (a pin notice's link) lands on the message at that time or the next
+    // one, but only when the list holds the time's neighbourhood: a time older than the
+    // list's first message may belong to a message not loaded yet.
+    found = FindMessageItemAtOrAfter(m_pMsgList, record.jumpTime, true);
+    if (!found) return false;
+    // The highlight timer looks the item up again: by its id, which the time lacks.
+    target.messageId = found->GetMessageId();
+    m_bScrollToLatestPending = 0;
+    CloseMessageContext();
+  } else if (!message || !message->IsThreadReply()) {
     found = FindMessageItem(record.messageId, m_pMsgList);
     if (!found) return false;
     m_bScrollToLatestPending = 0;
@@ -60,10 +72,10 @@ bool CChatMsgPanel::LocateMessage(const ChatMessageInfo& record) {
     found = LookUpComment(thread, record.messageId, record.serverTime, false);
   }
   if (found) {
-    m_highlightTarget = record;
+    m_highlightTarget = target;
     m_timerHighlight.Start(kHighlightDelayMs, this, false);
   }
-  LocateHighlightMatches(found, record);
+  LocateHighlightMatches(found, target);
   return true;
 }
 
