@@ -16,6 +16,7 @@
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "controls/ChatImageUI.h"
+#include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
 #include "skarn/ClickGuard.h"
@@ -198,6 +199,10 @@ TEST_F(ImageMsgItemTest, ABitmapOutOfViewIsKeptThirtySecondsThenReleased) {
   row->SetVisible(false);
   Advance(20000);
   row->SetVisible(true);
+  // The chat keeps its newest rows in view: the picture is scrolled back to.
+  auto* list = dynamic_cast<DuiLib::CListUI*>(row->GetOwner());
+  ASSERT_NE(list, nullptr);
+  list->EnsureVisible(list->GetItemIndex(row));
   Advance(20000);
   EXPECT_TRUE(image->IsPictureLoaded()) << "back in view within 30 s";
   row->SetVisible(false);
