@@ -159,7 +159,7 @@ void CChatImageUI::PaintBkImage(HDC hDC) {
       static const std::u16string sign = std::u16string(u"res='") +
                                          controls_res::kImageChatImagePlaceholder +
                                          u"' restype='TKIMGRES' halign='center' valign='center'";
-      if (rc.right - rc.left >= ToPixel(kChatImagePlaceholderMinSide) &&
+      if (m_bEmptySign && rc.right - rc.left >= ToPixel(kChatImagePlaceholderMinSide) &&
           rc.bottom - rc.top >= ToPixel(kChatImagePlaceholderMinSide))
         DuiLib::CRenderEngine::DrawImageString(hDC, m_pManager, rc, rc, sign.c_str());
     }
@@ -258,6 +258,12 @@ bool CChatImageUI::IsFileBlocked(const Vrel::CStringW& path) const {
 void CChatImageUI::SetIndicatorSize(int width, int height) {
   m_nIndicatorWidth = width;
   m_nIndicatorHeight = height;
+  Invalidate();
+}
+
+void CChatImageUI::SetEmptySignShown(bool shown) {
+  if (m_bEmptySign == shown) return;
+  m_bEmptySign = shown;
   Invalidate();
 }
 

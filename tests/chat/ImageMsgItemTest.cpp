@@ -110,6 +110,8 @@ TEST_F(ImageMsgItemTest, EachDisplayStateShowsItsControls) {
     EXPECT_EQ(ImageApi::Loading(*row)->IsVisible(), c.loading);
     EXPECT_EQ(ImageApi::MissingRow(*row)->IsVisible(), c.missing);
     EXPECT_EQ(ImageApi::Image(*row)->IsVisible(), c.image);
+    // The empty picture's sign gives way to the load-failed sign.
+    EXPECT_EQ(ImageApi::Image(*row)->IsEmptySignShown(), !c.failed);
   }
   EXPECT_TRUE(row->IsActionLocked()) << "a file gone from the server offers no actions";
   EXPECT_TRUE((row->SetDisplayState(ImageDisplayState::UploadFailed), row->IsSendFailedMessage()));

@@ -178,6 +178,9 @@ TEST_F(ChatImageTest, WithoutAPictureTheControlAsksForItsIndicatorAndDrawsAnOutl
     window_.list->Remove(image);
   }
   CChatImageUI* image = Add(nullptr);
+  image->SetEmptySignShown(false);
+  EXPECT_EQ(Painted(image).size(), 1u) << "a row's own failure sign stands in its place";
+  image->SetEmptySignShown(true);
   SIZE size = image->GetDisplaySize();
   EXPECT_EQ(size.cx, 60);
   EXPECT_EQ(size.cy, 60);
