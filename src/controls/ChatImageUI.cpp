@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "controls/ChatImageWorker.h"
@@ -19,6 +20,8 @@ using DuiLib::CHighDpi;
 namespace {
 
 constexpr DWORD kOutlineColor = 0xFFF8F8F8;
+// The smallest empty box that takes the picture sign with room around it (logical pixels).
+constexpr int kChatImagePlaceholderMinSide = 40;
 constexpr int64_t kRenderLimit = int64_t{CChatImageUI::kMaxSide} * CChatImageUI::kMaxSide;
 
 // The other side of a picture whose longer side becomes kMaxSide, in integer arithmetic.
@@ -149,8 +152,17 @@ void CChatImageUI::PaintBkImage(HDC hDC) {
   const RECT rc = m_rcItem;
   if (rc.right <= rc.left || rc.bottom <= rc.top) return;
   if (!IsPictureLoaded()) {
-    if (m_pErrorPic && m_nIndicatorWidth != 0 && m_nIndicatorHeight != 0)
+    if (m_pErrorPic && m_nIndicatorWidth != 0 && m_nIndicatorHeight != 0) {
       DuiLib::CRenderEngine::DrawRoundRect(hDC, rc, 0, 3, 3, kOutlineColor);
+      // An outline alone reads as an empty box: a picture sign says a picture goes here
+      // until its file arrives, whatever state the row shows over it.
+      static const std::u16string sign = std::u16string(u"res='") +
+                                         controls_res::kImageChatImagePlaceholder +
+                                         u"' restype='TKIMGRES' halign='center' valign='center'";
+      if (m_bEmptySign && rc.right - rc.left >= ToPixel(kChatImagePlaceholderMinSide) &&
+          rc.bottom - rc.top >= ToPixel(kChatImagePlaceholderMinSide))
+        DuiLib::CRenderEngine::DrawImageString(hDC, m_pManager, rc, rc, sign.c_str());
+    }
     return;
   }
   if (m_picture.IsGif()) {
@@ -246,6 +258,12 @@ bool CChatImageUI::IsFileBlocked(const Vrel::CStringW& path) const {
 void CChatImageUI::SetIndicatorSize(int width, int height) {
   m_nIndicatorWidth = width;
   m_nIndicatorHeight = height;
+  Invalidate();
+}
+
+void CChatImageUI::SetEmptySignShown(bool shown) {
+  if (m_bEmptySign == shown) return;
+  m_bEmptySign = shown;
   Invalidate();
 }
 

@@ -67,6 +67,10 @@ class CChatImageUI : public DuiLib::CButtonUI {
   // The error indicator's size (logical pixels) that GetDisplaySize answers without a
   // picture; the control is invalidated.
   void SetIndicatorSize(int width, int height);
+  // Whether an empty control draws its picture sign; a row that lays its own failure sign
+  // over the control turns it off so the two never overlap. On by default.
+  void SetEmptySignShown(bool shown);
+  bool IsEmptySignShown() const { return m_bEmptySign; }
   // The loaded picture's own size in pixels at the current scale; (0, 0) without one.
   SIZE GetImageSize() const {
     return IsPictureLoaded() ? SIZE{m_nPicWidth, m_nPicHeight} : SIZE{0, 0};
@@ -117,6 +121,7 @@ class CChatImageUI : public DuiLib::CButtonUI {
   UINT m_uState = 0;
   int m_nIndicatorWidth = 60;
   int m_nIndicatorHeight = 60;
+  bool m_bEmptySign = true;
   Buffer m_front;
   Buffer m_back;
   Vrel::CCritical m_paintLock;

@@ -72,5 +72,7 @@ constexpr const WCHAR* kImageMenuSeparatorBkDefault = u"Menu_seperatorbk_default
 
 // The chat image's error indicator.
 constexpr const WCHAR* kImageChatImageError = u"indicator_imageerro.png";
+// The picture sign an empty chat image shows until its file arrives.
+constexpr const WCHAR* kImageChatImagePlaceholder = u"image_placeholder.svg";
 
 }  // namespace controls_res

@@ -96,7 +96,7 @@ TEST_F(GiphyMsgItemTest, TheUsersOwnGifShowsTheSendersFileAtOnce) {
   EXPECT_TRUE(GifApi::Image(*row)->IsPictureLoaded());
   EXPECT_FALSE(Logged("DownloadGiphyFile(gif-1"));
   // The user's own GIF without its downloaded copy names the first rendition's size.
-  EXPECT_EQ(std::u16string(GifApi::Collapse(*row)->GetText().Str()), u"(93 bytes)");
+  EXPECT_EQ(std::u16string(GifApi::Collapse(*row)->GetText().Str()), u"(9.08 KB)");
 }
 
 TEST_F(GiphyMsgItemTest, CollapsingLeavesTheHeaderAndExpandingBringsTheRowIntoView) {

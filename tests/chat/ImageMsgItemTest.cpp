@@ -16,6 +16,7 @@
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "controls/ChatImageUI.h"
+#include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
 #include "skarn/ClickGuard.h"
@@ -109,6 +110,8 @@ TEST_F(ImageMsgItemTest, EachDisplayStateShowsItsControls) {
     EXPECT_EQ(ImageApi::Loading(*row)->IsVisible(), c.loading);
     EXPECT_EQ(ImageApi::MissingRow(*row)->IsVisible(), c.missing);
     EXPECT_EQ(ImageApi::Image(*row)->IsVisible(), c.image);
+    // The empty picture's sign gives way to the load-failed sign.
+    EXPECT_EQ(ImageApi::Image(*row)->IsEmptySignShown(), !c.failed);
   }
   EXPECT_TRUE(row->IsActionLocked()) << "a file gone from the server offers no actions";
   EXPECT_TRUE((row->SetDisplayState(ImageDisplayState::UploadFailed), row->IsSendFailedMessage()));
@@ -198,6 +201,10 @@ TEST_F(ImageMsgItemTest, ABitmapOutOfViewIsKeptThirtySecondsThenReleased) {
   row->SetVisible(false);
   Advance(20000);
   row->SetVisible(true);
+  // The chat keeps its newest rows in view: the picture is scrolled back to.
+  auto* list = dynamic_cast<DuiLib::CListUI*>(row->GetOwner());
+  ASSERT_NE(list, nullptr);
+  list->EnsureVisible(list->GetItemIndex(row));
   Advance(20000);
   EXPECT_TRUE(image->IsPictureLoaded()) << "back in view within 30 s";
   row->SetVisible(false);

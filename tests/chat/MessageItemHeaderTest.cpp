@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "chat/ChatUIManager.h"
@@ -438,6 +439,23 @@ TEST_F(MessageItemHeaderTest, TheMarkBesideTheNameSaysExternalDeactivatedOrDisab
     EXPECT_EQ(mark->GetTextColor(), 0xFF6C6C90u);
     EXPECT_NE(std::u16string(mark->GetBkImage()).find(u"external_indicator.svg"),
               std::u16string::npos);
+  }
+}
+
+TEST_F(MessageItemHeaderTest, TheAppMarkShowsForAnAppSenderAndSaysWhatItIs) {
+  const std::u16string appName = HeaderText(module_res::Text(chat_res::kStringAppIconAccName));
+  ASSERT_FALSE(appName.empty());
+  for (const char16_t* jid : {u"standup-bot@sim.local", kHeaderAlex}) {
+    const bool app = std::u16string_view(jid) != kHeaderAlex;
+    SCOPED_TRACE(app ? "an app" : "a colleague");
+    HeaderTestRow* row = Row(jid);
+    row->SetHeaderMode(0);
+    DuiLib::CControlUI* mark = row->FindSubControl(u"icon_app");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->IsVisible(), app);
+    // A sighted user reads in the tooltip what a screen reader speaks.
+    EXPECT_EQ(HeaderText(mark->GetToolTip()), appName);
+    EXPECT_EQ(HeaderText(mark->GetAccProxyObject()->GetDisplayName()), appName);
   }
 }
 

@@ -1,5 +1,5 @@
 // Chat images with still pictures: thumbnails reduced to 1,080 on their longer side, the file
-// policy's verdict, the display size, the outline without a picture, bad files, the button's
+// policy's verdict, the display size, the outlined sign without a picture, bad files, the button's
 // mouse rules and the container's enter and leave notifications.
 
 #include <gtest/gtest.h>
@@ -153,16 +153,37 @@ TEST_F(ChatImageTest, LayoutsBuildChatImagesWithTheAppModulesFilePolicy) {
   delete container;
 }
 
-TEST_F(ChatImageTest, WithoutAPictureTheControlAsksForItsIndicatorAndDrawsAFaintOutline) {
+TEST_F(ChatImageTest, WithoutAPictureTheControlAsksForItsIndicatorAndDrawsAnOutlinedSign) {
+  // A box with room shows the picture sign centred in its faint outline, so it never reads
+  // as empty; one too small for the sign keeps the outline alone.
+  struct Row {
+    const char* name;
+    int width, height;
+    bool sign;
+  } rows[] = {{"room for the sign", 100, 80, true}, {"too small", 30, 30, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CChatImageUI* image = Add(nullptr, row.width, row.height);
+    auto items = Painted(image);
+    ASSERT_EQ(items.size(), row.sign ? 2u : 1u);
+    EXPECT_EQ(items[0].kind, DisplayKind::Shape);
+    EXPECT_FALSE(items[0].shape.filled);
+    EXPECT_EQ(items[0].shape.argb, 0xFFF8F8F8u);
+    if (row.sign) {
+      EXPECT_EQ(items[1].kind, DisplayKind::Image);
+      const RECT box = image->GetPos(), sign = items[1].rect;
+      EXPECT_EQ(sign.left - box.left, box.right - sign.right) << "centred across";
+      EXPECT_EQ(sign.top - box.top, box.bottom - sign.bottom) << "centred down";
+    }
+    window_.list->Remove(image);
+  }
   CChatImageUI* image = Add(nullptr);
+  image->SetEmptySignShown(false);
+  EXPECT_EQ(Painted(image).size(), 1u) << "a row's own failure sign stands in its place";
+  image->SetEmptySignShown(true);
   SIZE size = image->GetDisplaySize();
   EXPECT_EQ(size.cx, 60);
   EXPECT_EQ(size.cy, 60);
-  auto items = Painted(image);
-  ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].kind, DisplayKind::Shape);
-  EXPECT_FALSE(items[0].shape.filled);
-  EXPECT_EQ(items[0].shape.argb, 0xFFF8F8F8u);
   window_.pm.SetDPI(144);
   size = image->GetDisplaySize();
   EXPECT_EQ(size.cx, 90);
@@ -192,8 +213,9 @@ TEST_F(ChatImageTest, BadFilesLeaveTheControlEmptyWithItsOutline) {
     EXPECT_EQ(image->IsPictureLoaded(), row.loads);
     EXPECT_FALSE(ChatImageTestApi::Picture(*image).IsGif());
     EXPECT_FALSE(ChatImageTestApi::Registered(*image));
+    // A picture alone, or the outline with the sign that stands in for it.
     auto items = Painted(image);
-    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items.size(), row.loads ? 1u : 2u);
     EXPECT_EQ(items[0].kind, row.loads ? DisplayKind::Image : DisplayKind::Shape);
     window_.list->Remove(image);
   }

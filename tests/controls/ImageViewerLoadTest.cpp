@@ -182,7 +182,7 @@ TEST_F(ImageViewerLoadTest, TheUsersOwnGifFallsBackToItsOtherVariant) {
   OpenMessages(kAlex, {u"img-4"});
   EXPECT_EQ(TextOf(u"label_image_owner_name"),
             Utf8(module_res::Text(2031)));  // the user's own image
-  EXPECT_EQ(TextOf(u"image_name"), "wave.gif");
+  EXPECT_EQ(TextOf(u"image_name"), "wave-anim.gif");
   EXPECT_TRUE(HasPicture());
   EXPECT_FALSE(SubShown(u"btn_share"));
 }

@@ -275,6 +275,9 @@ void CImageMsgItemUI::UpdateMessage() {
     m_pLoading->SetVisible(loading);
     m_pMissingRow->SetVisible(missing);
   };
+  // The load-failed sign stands where the empty picture's sign would.
+  m_pImage->SetEmptySignShown(m_state != ImageDisplayState::DownloadFailed &&
+                              m_state != ImageDisplayState::LoadFailed);
   switch (m_state) {
     case ImageDisplayState::DownloadFailed:
       show(true, true, false, false);

@@ -135,9 +135,12 @@ void CMessageItemWithHeaderAndAvatar::DoInit() {
     m_pIconExternal->SetText(module_res::Text(chat_res::kStringExternalIndicator).GetString());
     UpdateExternalIndicatorLook();
   }
-  if (m_pIconApp)
-    m_pIconApp->GetAccProxyObject()->SetDisplayName(
-        module_res::Text(chat_res::kStringAppIconAccName).GetString());
+  if (m_pIconApp) {
+    // The mark alone says little to a sighted user: its tooltip reads what a reader speaks.
+    const Vrel::CStringW appName = module_res::Text(chat_res::kStringAppIconAccName);
+    m_pIconApp->GetAccProxyObject()->SetDisplayName(appName.GetString());
+    m_pIconApp->SetToolTip(appName.GetString());
+  }
   if (m_pLbAppVisibility)
     m_pLbAppVisibility->SetText(module_res::Text(chat_res::kStringAppVisibility).GetString());
   // The pin area's jump and history link are the pin area's to handle.

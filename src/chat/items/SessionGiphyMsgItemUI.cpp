@@ -258,6 +258,8 @@ void CSessionGiphyMsgItemUI::ApplyState() {
   }
   m_pWaitingMask->SetVisible(mask);
   m_pLoadFail->SetVisible(failed);
+  // The failure sign stands where the empty picture's sign would.
+  if (m_pImage) m_pImage->SetEmptySignShown(!failed);
   m_pLoading->SetVisible(loading);
   if (loading) m_pGifWaiting->Play();
   else m_pGifWaiting->Stop();
