@@ -80,19 +80,13 @@ void CChatSlashCommandItem::ResetRow() {
   SetSelectedState(false);
 }
 
-void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry) {
+void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry,
+                                           const Vrel::CStringW& appName,
+                                           const Vrel::CStringW& prefix) {
   m_entry = entry;
   m_sOwnerId = entry.first.c_str();
-  m_sTitle.Empty();
-  m_sPrefix.Empty();
-  if (ISessionService* service = GetSessionService()) {
-    int isSelf = 0;
-    service->GetScreenNameByJid(m_sOwnerId.GetString(), m_sTitle, isSelf);
-    ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
-    if (ns_kavo_messager::IMessengerBuddy* app =
-            messenger ? messenger->GetBuddyWithJid(m_sOwnerId.GetString(), 0, 1) : nullptr)
-      m_sPrefix = app->GetCommandPrefix();
-  }
+  m_sTitle = appName;
+  m_sPrefix = prefix;
   m_sParameters = entry.word.c_str();
   m_sDescription = entry.third.c_str();
 }

@@ -69,9 +69,10 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   void SetLastUsedTitle(const Vrel::CStringW& title) { m_sLastUsedTitle = title; }
   const tagSlashCommand& GetEntry() const { return m_entry; }
 
-  // An app's command: its owner, the app's name, the app's prefix, the entry's parameters and
-  // description.
-  void FillAppCommand(const tagSlashCommand& entry);
+  // An app's command: its owner, the app's name and command prefix (looked up once per app by
+  // the popup), the entry's parameters and description.
+  void FillAppCommand(const tagSlashCommand& entry, const Vrel::CStringW& appName,
+                      const Vrel::CStringW& prefix);
   // The command used last: the entry's line "/prefix parameters" split at its first space.
   void FillLastUsed(const tagSlashCommand& entry);
   // Shows the parts of the row's kind with the row's texts and state.

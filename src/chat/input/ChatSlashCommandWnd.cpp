@@ -189,17 +189,23 @@ void CChatSlashCommandWnd::FillRows(const SlashCommandList& entries, bool showLa
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->first.empty()) continue;
     if (IsNewApp(it->first)) {
-      m_titledApps.insert(m_lowered);
       const Vrel::CStringW appId(it->first.c_str());
-      Vrel::CStringW name;
+      SlashAppFacts& facts = m_titledApps[m_lowered];
       int isSelf = 0;
-      if (service) service->GetScreenNameByJid(appId.GetString(), name, isSelf);
-      if (!AddTitleRow(kSlashRowAppTitle, appId, name)) return;
+      if (service) {
+        service->GetScreenNameByJid(appId.GetString(), facts.name, isSelf);
+        ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
+        if (ns_kavo_messager::IMessengerBuddy* app =
+                messenger ? messenger->GetBuddyWithJid(appId.GetString(), 0, 1) : nullptr)
+          facts.prefix = app->GetCommandPrefix();
+      }
+      if (!AddTitleRow(kSlashRowAppTitle, appId, facts.name)) return;
     }
     CChatSlashCommandItem* row = TakeRow();
     if (!row) return;
     row->SetKind(kSlashRowAppCommand);
-    row->FillAppCommand(*it);
+    const SlashAppFacts& facts = m_titledApps[m_lowered];
+    row->FillAppCommand(*it, facts.name, facts.prefix);
     AddRow(row);
   }
   const Vrel::CStringW myId = service ? service->GetMyJid() : Vrel::CStringW();

@@ -6,6 +6,7 @@
 // it; its rows are pooled.
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -113,7 +114,12 @@ class CChatSlashCommandWnd : public CPopupWindow,
   CLayeredWndFrame* m_pFrame = nullptr;
   HWND m_hParent = nullptr;
   Vrel::CTimerID m_selectTimer;
-  // The apps that have a title row, lower-cased: one look per entry, not a walk of the rows.
-  std::unordered_set<std::u16string> m_titledApps;
+  // The apps that have a title row, lower-cased, with the name and the command prefix looked
+  // up for that row: one look per entry, not a walk of the rows or a contact lookup.
+  struct SlashAppFacts {
+    Vrel::CStringW name;
+    Vrel::CStringW prefix;
+  };
+  std::unordered_map<std::u16string, SlashAppFacts> m_titledApps;
   std::u16string m_lowered;
 };
