@@ -65,7 +65,10 @@ DuiLib::CControlUI* CChatSlashCommandItem::CreateControl(LPCTSTR pstrClass) {
 int CChatSlashCommandItem::GetAccRole() const { return ROLE_SYSTEM_STATICTEXT; }
 
 void CChatSlashCommandItem::ResetRow() {
-  m_entry = tagSlashCommand();
+  // Cleared in place: a pooled row refilled keeps its buffers, so a refill allocates nothing.
+  m_entry.first.clear();
+  m_entry.word.clear();
+  m_entry.third.clear();
   m_sTitle.Empty();
   m_sPrefix.Empty();
   m_sParameters.Empty();
@@ -76,7 +79,7 @@ void CChatSlashCommandItem::ResetRow() {
   m_ptLastCursor = {-1, -1};
   m_nAccPosition = m_nAccCount = 0;
   m_nKind = kSlashRowNone;
-  SetToolTip(u"");
+  if (!GetToolTip().IsEmpty()) SetToolTip(u"");
   SetSelectedState(false);
 }
 
