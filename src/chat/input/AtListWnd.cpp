@@ -95,14 +95,9 @@ void CAtListWnd::InitControls() { InitWindow(); }
 
 LRESULT CAtListWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (HandleComposePopupActivation(*this, uMsg, wParam, lParam, result)) return result;
-  switch (uMsg) {
-    case WM_DESTROY: OnDestroy(); break;
-    case WM_KEYDOWN:
-      if (OnKeyDown(wParam)) return 0;
-      return PassComposePopupKey(*this, uMsg, wParam, lParam);
-    default: break;
-  }
+  if (RouteComposePopupMessage(*this, uMsg, wParam, lParam, result, &CAtListWnd::OnDestroy,
+                               &CAtListWnd::OnKeyDown))
+    return result;
   return CPopupWindow::HandleMessage(uMsg, wParam, lParam);
 }
 

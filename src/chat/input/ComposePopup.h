@@ -30,3 +30,17 @@ bool HandleComposePopupActivation(CPopupWindow& popup, UINT uMsg, WPARAM wParam,
 // A key the popup did not take goes to its controls and then to the default procedure, never
 // to the window base's Enter and Esc actions.
 LRESULT PassComposePopupKey(CPopupWindow& popup, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+// The popups' own window messages: the activation kept off as above, WM_DESTROY to onDestroy,
+// a key-down to onKey and, when it does not take the key, on to the controls. True with the
+// answer when handled; false leaves the message to the window base.
+template <class Popup>
+bool RouteComposePopupMessage(Popup& popup, UINT uMsg, WPARAM wParam, LPARAM lParam,
+                              LRESULT& result, void (Popup::*onDestroy)(),
+                              bool (Popup::*onKey)(WPARAM)) {
+  if (HandleComposePopupActivation(popup, uMsg, wParam, lParam, result)) return true;
+  if (uMsg == WM_DESTROY) (popup.*onDestroy)();
+  if (uMsg != WM_KEYDOWN) return false;
+  result = (popup.*onKey)(wParam) ? 0 : PassComposePopupKey(popup, uMsg, wParam, lParam);
+  return true;
+}

@@ -70,14 +70,9 @@ void CFontStyleWnd::OnTimer(Vrel::CTimerID*) {}
 
 LRESULT CFontStyleWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (HandleComposePopupActivation(*this, uMsg, wParam, lParam, result)) return result;
-  switch (uMsg) {
-    case WM_DESTROY: OnDestroy(); break;
-    case WM_KEYDOWN:
-      if (OnKeyDown(wParam)) return 0;
-      return PassComposePopupKey(*this, uMsg, wParam, lParam);
-    default: break;
-  }
+  if (RouteComposePopupMessage(*this, uMsg, wParam, lParam, result, &CFontStyleWnd::OnDestroy,
+                               &CFontStyleWnd::OnKeyDown))
+    return result;
   return CPopupWindow::HandleMessage(uMsg, wParam, lParam);
 }
 
