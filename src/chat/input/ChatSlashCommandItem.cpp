@@ -1,5 +1,9 @@
 #include "chat/input/ChatSlashCommandItem.h"
 
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
 #include "chat/ResourceIds.h"
 #include "duilib/UIlib.h"
 #include "host/IKavoMessenger.h"
@@ -131,27 +135,32 @@ void CChatSlashCommandItem::DoInit() {
 }
 
 bool CChatSlashCommandItem::IsShownAlready() const {
-  // Compared in place: a refill of many rows makes no copies of their texts.
-  const auto& t = m_shown.texts;
-  if (m_shown.kind != m_nKind || m_shown.selected != IsSelected() || t[0] != m_sOwnerId ||
-      t[1] != m_sTitle || t[2] != m_sPrefix || t[3] != m_sParameters || t[4] != m_sDescription ||
-      t[5] != m_sLastUsedTitle)
-    return false;
-  if (m_nKind != kSlashRowAppTitle) return true;
+  if (m_shown.kind != m_nKind || m_shown.selected != IsSelected()) return false;
   Vrel::CStringW path;
-  if (ISessionService* service = GetSessionService())
-    service->GetAvatarPathByJid(m_sOwnerId.GetString(), path);
-  return t[6] == path;
+  const ShownState now = CurrentState(path);
+  return now.texts == m_shown.texts;
 }
 
-CChatSlashCommandItem::ShownState CChatSlashCommandItem::CurrentState() const {
+CChatSlashCommandItem::ShownState CChatSlashCommandItem::CurrentState(
+    Vrel::CStringW& avatarPath) const {
   ShownState state;
   state.kind = m_nKind;
   state.selected = IsSelected();
-  state.texts = {m_sOwnerId, m_sTitle, m_sPrefix, m_sParameters, m_sDescription, m_sLastUsedTitle};
   if (m_nKind == kSlashRowAppTitle)
     if (ISessionService* service = GetSessionService())
-      service->GetAvatarPathByJid(m_sOwnerId.GetString(), state.texts.back());
+      service->GetAvatarPathByJid(m_sOwnerId.GetString(), avatarPath);
+  // Each text's hash and length are mixed in its place, so equal texts in other fields, or
+  // a text moved from one field to the next, give another fingerprint.
+  std::uint64_t mixed = 0xcbf29ce484222325ull;
+  const Vrel::CStringW* const texts[] = {&m_sOwnerId,    &m_sTitle,       &m_sPrefix,
+                                         &m_sParameters, &m_sDescription, &m_sLastUsedTitle,
+                                         &avatarPath};
+  for (const Vrel::CStringW* text : texts) {
+    const std::u16string_view units(text->GetString(), static_cast<size_t>(text->GetLength()));
+    mixed = (mixed ^ std::hash<std::u16string_view>{}(units)) * 0x100000001b3ull;
+    mixed = (mixed ^ units.size()) * 0x9e3779b97f4a7c15ull;
+  }
+  state.texts = mixed;
   return state;
 }
 
@@ -182,7 +191,8 @@ void CChatSlashCommandItem::Refresh() {
   // A refill mostly gives a row what it shows already (each keystroke filters the same
   // commands again): such a row is left as it is.
   if (m_bShownValid && IsShownAlready()) return;
-  m_shown = CurrentState();
+  Vrel::CStringW avatarPath;
+  m_shown = CurrentState(avatarPath);
   m_bShownValid = m_pDetailItem || m_pAppItem;
   const bool title = m_nKind == kSlashRowAppTitle || m_nKind == kSlashRowBuiltInTitle;
   if (m_pAppItem) {
@@ -210,7 +220,7 @@ void CChatSlashCommandItem::Refresh() {
     m_pAvatar->SetAvatarBkColor(Skarn::GetAvatarBkColor(m_sOwnerId.GetString()));
     if (m_nKind == kSlashRowAppTitle) {
       m_pAvatar->SetIconShown(false);
-      m_pAvatar->SetAvatarImage(m_shown.texts.back().GetString());
+      m_pAvatar->SetAvatarImage(avatarPath.GetString());
     } else {
       Vrel::CStringW icon;
       icon.Format(u"res='%s' restype='TKIMGRES'", chat_res::kImageClientAvatar);

@@ -3,7 +3,7 @@
 // commands, the title and the row of the command used last, the client's own title, or one
 // of the client's own commands. Command rows can be selected; titles never are.
 
-#include <array>
+#include <cstdint>
 
 #include "chat/input/ISlashCommandWndSink.h"
 #include "chat/services/ISessionService.h"
@@ -108,14 +108,16 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   }
 
  private:
-  // What Refresh last put on the row: the kind, the selection and the texts (with an app
-  // title's picture path last).
+  // What Refresh last put on the row: the kind, the selection and a fingerprint of the texts
+  // (with an app title's picture path). A fingerprint, not copies: a refill of thousands of
+  // rows then reads each text once, and the rows keep half the memory.
   struct ShownState {
     int kind = kSlashRowNone;
     bool selected = false;
-    std::array<Vrel::CStringW, 7> texts = {};
+    std::uint64_t texts = 0;
   };
-  ShownState CurrentState() const;
+  // The state now; an app title's picture path is left in `avatarPath`.
+  ShownState CurrentState(Vrel::CStringW& avatarPath) const;
   bool IsShownAlready() const;
   void FindParts();
   // The list this row is in, null before it is added.

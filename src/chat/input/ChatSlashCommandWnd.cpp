@@ -79,6 +79,7 @@ void CChatSlashCommandWnd::ResetRows() {
   // and the rows are walked once, not once per step.
   m_nRowsInUse = 0;
   m_titledApps.clear();
+  m_pLastApp = nullptr;
 }
 
 void CChatSlashCommandWnd::FinishRows() {
@@ -99,12 +100,22 @@ void CChatSlashCommandWnd::FinishRows() {
   }
 }
 
-bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId) {
-  // Ids compare without case; the lowered id is made in one kept buffer.
+bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId, SlashAppFacts*& facts) {
+  if (m_pLastApp && m_lastAppId == appId) {
+    facts = m_pLastApp;
+    return false;
+  }
+  // Ids compare without case; the lowered id is made in one kept buffer, and looked up once
+  // (the record is made where it is missing).
   m_lowered.assign(appId);
   for (char16_t& unit : m_lowered)
     if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit + (u'a' - u'A'));
-  return m_titledApps.count(m_lowered) == 0;
+  const auto found = m_titledApps.try_emplace(m_lowered);
+  // The map's records stay where they are when it grows, so the pointer stays good until
+  // the next fill clears the map.
+  facts = m_pLastApp = &found.first->second;
+  m_lastAppId.assign(appId);
+  return found.second;
 }
 
 CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {
@@ -188,24 +199,23 @@ void CChatSlashCommandWnd::FillRows(const SlashCommandList& entries, bool showLa
   ISessionService* service = GetSessionService();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->first.empty()) continue;
-    if (IsNewApp(it->first)) {
+    SlashAppFacts* facts = nullptr;
+    if (IsNewApp(it->first, facts)) {
       const Vrel::CStringW appId(it->first.c_str());
-      SlashAppFacts& facts = m_titledApps[m_lowered];
       int isSelf = 0;
       if (service) {
-        service->GetScreenNameByJid(appId.GetString(), facts.name, isSelf);
+        service->GetScreenNameByJid(appId.GetString(), facts->name, isSelf);
         ns_kavo_messager::IKavoMessenger* messenger = service->GetMessenger();
         if (ns_kavo_messager::IMessengerBuddy* app =
                 messenger ? messenger->GetBuddyWithJid(appId.GetString(), 0, 1) : nullptr)
-          facts.prefix = app->GetCommandPrefix();
+          facts->prefix = app->GetCommandPrefix();
       }
-      if (!AddTitleRow(kSlashRowAppTitle, appId, facts.name)) return;
+      if (!AddTitleRow(kSlashRowAppTitle, appId, facts->name)) return;
     }
     CChatSlashCommandItem* row = TakeRow();
     if (!row) return;
     row->SetKind(kSlashRowAppCommand);
-    const SlashAppFacts& facts = m_titledApps[m_lowered];
-    row->FillAppCommand(*it, facts.name, facts.prefix);
+    row->FillAppCommand(*it, facts->name, facts->prefix);
     AddRow(row);
   }
   const Vrel::CStringW myId = service ? service->GetMyJid() : Vrel::CStringW();

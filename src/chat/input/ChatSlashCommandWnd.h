@@ -91,8 +91,10 @@ class CChatSlashCommandWnd : public CPopupWindow,
   // place among the command rows.
   void FinishRows();
   void FillRows(const SlashCommandList& entries, bool showLastUsed);
-  // No title row has the app's id yet (any case); the lowered id is left in m_lowered.
-  bool IsNewApp(const std::u16string& appId);
+  struct SlashAppFacts;
+  // No title row has the app's id yet (any case). Either way `facts` is the app's record,
+  // made empty the first time the app is seen.
+  bool IsNewApp(const std::u16string& appId, SlashAppFacts*& facts);
   CChatSlashCommandItem* TakeRow();
   void SizeRow(CChatSlashCommandItem* row);
   void AddRow(CChatSlashCommandItem* row);
@@ -122,4 +124,8 @@ class CChatSlashCommandWnd : public CPopupWindow,
   };
   std::unordered_map<std::u16string, SlashAppFacts> m_titledApps;
   std::u16string m_lowered;
+  // The app of the entry before: a session lists an app's commands together, so most
+  // entries need no look-up at all.
+  std::u16string m_lastAppId;
+  SlashAppFacts* m_pLastApp = nullptr;
 };
