@@ -1,5 +1,6 @@
 #include "duilib/GifImageUI.h"
 
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -38,8 +39,14 @@ void CGifImageUI::SetAttribute(LPCTSTR name, LPCTSTR value) {
 }
 
 void CGifImageUI::SetGifImage(LPCTSTR name) {
-  if (m_sGifImage == (name ? name : u"")) return;
-  m_sGifImage = name ? name : u"";
+  // A bare name or an image string ("res='busy.gif' restype='TKIMGRES'"), as other
+  // controls' images are given; the string is kept whole for a picture of one still frame.
+  TDrawInfo info;
+  info.Parse(name ? name : u"");
+  if (m_sGifImage == info.sName && m_diStill.sDrawString == info.sDrawString) return;
+  m_sGifImage = info.sName;
+  if (!info.sResType.IsEmpty()) m_sResType = info.sResType;
+  m_diStill = info;
   m_pGif.reset();
   m_pComposer.reset();
   m_bLoadTried = false;
@@ -83,6 +90,12 @@ bool CGifImageUI::Load() {
     std::vector<uint8_t> bytes;
     if (pt::ReadPictureFile(m_sGifImage.View(), &bytes) && !bytes.empty())
       m_pGif = pt::DecodeGif(bytes, &error);
+  }
+  const bool gifData = data && size >= 3 && std::memcmp(data, "GIF", 3) == 0;
+  if ((!m_pGif || m_pGif->frames.empty()) && data && size && !gifData) {
+    // A picture of another kind, which PaintBkImage draws still.
+    m_pGif.reset();
+    return false;
   }
   if (!m_pGif || m_pGif->frames.empty()) {
     std::u16string line =
@@ -143,7 +156,11 @@ void CGifImageUI::DropFrameBitmap() {
 }
 
 void CGifImageUI::PaintBkImage(HDC hDC) {
-  if (!Load()) return;
+  if (!Load()) {
+    // Not an animation (a PNG or an SVG): drawn as the still picture it is.
+    if (!m_diStill.IsEmpty()) DrawImageString(hDC, m_diStill);
+    return;
+  }
   if (m_nFrameInBitmap != m_nFrame) {
     DropFrameBitmap();
     const pt::Image& frame = m_pComposer->Frame(m_nFrame);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "duilib/ControlUI.h"
+#include "duilib/DrawInfo.h"
 #include "win32/gdi/Gif.h"
 
 namespace DuiLib {
@@ -45,6 +46,7 @@ class CGifImageUI : public CControlUI {
 
   CDuiString m_sGifImage;
   CDuiString m_sResType = u"TKIMGRES";
+  TDrawInfo m_diStill;
   std::shared_ptr<const pt::GifPicture> m_pGif;
   std::unique_ptr<pt::GifComposer> m_pComposer;
   bool m_bLoadTried = false;

@@ -532,6 +532,33 @@ TEST_F(DuiWindow, AGifImageStepsThroughItsFramesAtTheirDelaysWhilePlaying) {
   DestroyWindow(hwnd);
 }
 
+TEST_F(DuiWindow, AGifImageGivenAsAnImageStringOfAStillPictureDrawsIt) {
+  // Layouts give the spinner as other images are given, and some spinners are still
+  // pictures: the control reads the name out of the string and draws what it names.
+  const std::u16string path = u"C:\\pictures\\still.svg";
+  std::filesystem::create_directories(std::filesystem::path(pt::ToNativePath(path)).parent_path());
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
+      "<rect width=\"4\" height=\"4\" fill=\"#0000ff\"/></svg>";
+  ASSERT_TRUE(pt::testing::WriteBytes(pt::ToNativePath(path),
+                                      std::vector<uint8_t>(svg.begin(), svg.end())));
+  const std::u16string layout =
+      u"<Window size=\"100,100\"><VerticalLayout><GifImage name=\"gif\" width=\"40\" "
+      u"height=\"40\" bkimage=\"file='" +
+      path + u"'\"/></VerticalLayout></Window>";
+  CTestWindow w(layout.c_str());
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  auto* gif = static_cast<CGifImageUI*>(w.pm.FindControl(u"gif")->GetInterface(u"GifImage"));
+  ASSERT_NE(gif, nullptr);
+  UiPump();
+  EXPECT_EQ(gif->GetFrameCount(), 0u) << "a still picture has no frames to step through";
+  pt::Image shot = pt::test::UiImage(hwnd);
+  ASSERT_FALSE(shot.Empty());
+  EXPECT_EQ(shot.Pixel(20, 20) & 0xFFFFFF, 0x0000FFu);
+  DestroyWindow(hwnd);
+}
+
 TEST(DuiGifImage, WithoutAReadablePictureItDrawsNothingAndKeepsItsState) {
   for (LPCTSTR name : {u"", u"no-such-picture.gif"}) {
     CGifImageUI gif;
