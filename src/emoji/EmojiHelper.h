@@ -190,11 +190,12 @@ class CEmojiHelper : public IEmojiHelper {
   friend class EmojiHelperTestApi;
 
   const EmojiList* ListOfType(int type) const;
+  IStream* CachedImageStream(const Vrel::CStringW& path) const;
   // The chat task queue's tasks, and their merges on the UI thread.
   bool OnLoadCatalogueTask(void* unused);
   bool OnPreloadImagesTask(void* unused);
-  void MergeCatalogue(std::unique_ptr<CatalogueRecord> record);
-  void MergeImageCache(std::unique_ptr<ImageCacheRecord> record);
+  void MergeCatalogue(CatalogueRecord& record);
+  void MergeImageCache(ImageCacheRecord& record);
 
   EmojiList m_builtinEmojis;
   // No code makes items of the second set; its lookups find nothing.

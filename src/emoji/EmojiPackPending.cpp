@@ -22,3 +22,5 @@ IEmojiItem* CEmojiHelper::ApplySkinTone(IEmojiItem* item) const {
   }
   return item;
 }
+
+Vrel::CStringW CEmojiHelper::ReadPackVersion() const { return u"0"; }
