@@ -168,7 +168,8 @@ std::string EmojiOfBody(DuiLib::CControlUI* body) {
     ole->Release();
   }
   long missing = 0;
-  for (char16_t c : std::u16string_view(edit->GetText().GetData()))
+  const std::u16string shown(edit->GetText().GetData());
+  for (char16_t c : shown)
     if (c == u'\u2BF0') ++missing;
   if (pictures == 0 && missing == 0) return {};
   std::string text = ", emoji pictures " + std::to_string(pictures);

@@ -184,10 +184,14 @@ TEST_F(EmojiCatalogueLoadTest, PicturesAreCachedAndDrawnWithoutTheirFiles) {
     EXPECT_EQ(cached, row.cached);
   }
 
-  // With the cache ready, a picture is drawn from memory: its file may be gone.
+  // With the cache ready, a picture is drawn from memory: its file may be gone. A picture
+  // over 1 MiB stays out of the cache and is read when it is drawn.
   fs::remove_all(folder + "Emojis");
   fs::create_directories(folder + "Emojis");
   Write("Emojis/1f642.svg", kSquareSvg);
+  const std::string large =
+      std::string(kSquareSvg) + "<!--" + std::string(1024 * 1024, 'x') + "-->";
+  Write("Emojis/1f44d.svg", large);
   Write("emoji-categories.json", kCategories);
   Write("emoji.json", kEmojiEntries);
   Load();
@@ -199,6 +203,18 @@ TEST_F(EmojiCatalogueLoadTest, PicturesAreCachedAndDrawnWithoutTheirFiles) {
   EXPECT_EQ(helper->LoadEmojiImage(&image, path, 32, 32), 1);
   EXPECT_EQ(image.GetImageWidth(), 32);
   EXPECT_EQ(image.GetImageHeight(), 32);
+  Skarn::CTKImage fromFile;
+  EXPECT_EQ(helper->LoadEmojiImage(&fromFile, Find("1f44d")->GetImagePath(), 20, 20), 1);
+  EXPECT_EQ(fromFile.GetImageWidth(), 20);
+}
+
+// The fallback folder is where the resource library lies, never the current folder.
+TEST_F(EmojiCatalogueLoadTest, TheFallbackFolderIsTheResourceLibrarys) {
+  EmojiHelperTestApi::SetFallbackFolder(*helper, true);
+  const std::string fallback = pt::ToNativePath(helper->GetResourceFolder().View());
+  EmojiHelperTestApi::SetFallbackFolder(*helper, false);
+  EXPECT_TRUE(fs::exists(fallback + "kWinRes.dll")) << fallback;
+  EXPECT_NE(fallback, folder);
 }
 
 // Outside files that are too large, too deep or hold values out of range end the load or

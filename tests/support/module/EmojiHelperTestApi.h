@@ -63,5 +63,17 @@ class EmojiHelperTestApi {
   static void SetSkinTone(CEmojiHelper& helper, const WCHAR* tone) { helper.m_skinTone = tone; }
 
   static void SetLoaded(CEmojiHelper& helper, bool loaded) { helper.m_loaded = loaded ? 1 : 0; }
+  // Leaves only the built-ins: what the compact table put in the catalogue at the sign-in
+  // goes.
+  static void ClearCatalogue(CEmojiHelper& helper) {
+    helper.m_emojiByShortName.clear();
+    helper.m_emojiByBaseText.clear();
+    helper.m_longestText = 0;
+    helper.m_longestShortName = 0;
+  }
+  // The pack check's second pass looks under the fallback folder while this is set.
+  static void SetFallbackFolder(CEmojiHelper& helper, bool fallback) {
+    helper.m_fallbackFolder = fallback ? 1 : 0;
+  }
   static int LongestText(const CEmojiHelper& helper) { return helper.m_longestText; }
 };
