@@ -1,8 +1,9 @@
 // Benchmarks of the emoji catalogue on a generated catalogue.
 //
 // MatchEmojiAtStart at every position of a text (what the message parser does): each call
-// reads at most as far as the longest emoji text, so a text of 100,000 units costs about 100
-// times one of 1,000 units (at most 120 times) with 3,000 entries in the catalogue.
+// reads at most as far as the longest emoji text and copies no key, so a text of 100,000
+// units costs about 100 times one of 1,000 units (at most 120 times) with 3,000 entries in
+// the catalogue.
 //
 // LoadEmojiCatalogue of the pack's files: every entry is parsed once and put in ordered
 // maps, so 3,000 entries cost at most 45 times 100 entries.
@@ -52,13 +53,18 @@ CEmojiHelper& EmojiCatalogueBenchHelper(int entries) {
 void BM_MatchEmojiAtEveryPosition(benchmark::State& state) {
   CEmojiHelper& helper = EmojiCatalogueBenchHelper(3000);
   const size_t units = size_t(state.range(0));
-  // Emoji of the catalogue between words, one in every ten units.
-  std::u16string text;
-  for (int k = 0; text.size() + 10 <= units; k = (k + 7) % 3000) {
-    text += EmojiHelperTestApi::TextOfCode(EmojiCatalogueBenchCode(k)).View();
-    text.append(10 - (k % 3 == 2 ? 4 : 2), u'a');
+  // A 1,000-unit piece of words with one emoji of the catalogue in every ten units, drawn
+  // from all over it, repeated: the longer text is the same piece more often, so it measures
+  // the cost per position and not which entries the two texts happen to touch.
+  std::u16string piece;
+  for (int k = 0; piece.size() + 10 <= 1000; k = (k + 31) % 3000) {
+    piece += EmojiHelperTestApi::TextOfCode(EmojiCatalogueBenchCode(k)).View();
+    piece.append(10 - (k % 3 == 2 ? 4 : 2), u'a');
   }
-  text.resize(units, u'a');
+  piece.resize(1000, u'a');
+  std::u16string text;
+  while (text.size() < units) text += piece;
+  text.resize(units);
   const std::u16string_view view(text);
   for (auto _ : state) {
     int found = 0;
