@@ -55,6 +55,12 @@ const char kSquareSvg[] =
 
 class EmojiCatalogueLoadTest : public pt::test::ModuleFixture {
  protected:
+  // The test's own pack files are the only ones: the backend announces no pack, so none is
+  // downloaded at the sign-in and the compact table serves until the test loads its files.
+  bool EditDataSet(Json::Value& root) override {
+    if (root["messenger"].isObject()) root["messenger"].removeMember("resourceVersions");
+    return true;
+  }
   void SetUp() override {
     ModuleFixture::SetUp();
     if (HasFatalFailure()) return;
