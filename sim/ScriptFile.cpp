@@ -1288,6 +1288,12 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     for (size_t i = 2; i < tokens.size(); ++i) step->files.push_back(tokens[i].text);
+  } else if (head == "emoji") {
+    if (!tokens.empty()) {
+      *error = "emoji takes nothing";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kEmoji;
   } else if (head == "hover") {
     // A window class and a control's name, both quoted and not empty.
     if (tokens.size() != 2 || !LeadingTexts(tokens, 2)) {
@@ -1468,6 +1474,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kHover:
         if (hooks.hover) hooks.hover(step.windowClass, step.control);
+        break;
+      case ScriptStep::Kind::kEmoji:
+        if (hooks.emoji) hooks.emoji();
         break;
     }
   }

@@ -54,7 +54,8 @@ struct ScriptStep {
     kWindowState,
     kTray,
     kMenu,
-    kHover
+    kHover,
+    kEmoji
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -102,6 +103,8 @@ struct ScriptHooks {
   // hover "<window class>" "<control>": the pointer moves onto the first shown control of
   // that name and stays there.
   std::function<void(const std::u16string& windowClass, const std::u16string& control)> hover;
+  // emoji: the host prints the module's emoji catalogue.
+  std::function<void()> emoji;
   // rclick "<window class>" "<control>": the right button pressed and let go at the centre of
   // the last shown control of that name, then the window's context-menu message.
   std::function<void(const std::u16string& windowClass, const std::u16string& control)> rclick;

@@ -157,6 +157,26 @@ void PrintMessageList(HWND hwnd, DuiLib::CControlUI* page) {
   }
 }
 
+// What a row's body shows of its emoji: the pictures it embeds, and the missing marks that
+// stand in for emoji whose picture could not be drawn; empty for a body without emoji.
+std::string EmojiOfBody(DuiLib::CControlUI* body) {
+  auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(body);
+  if (!edit) return {};
+  long pictures = 0;
+  if (IRichEditOle* ole = edit->GetRichEditOle()) {
+    pictures = ole->GetObjectCount();
+    ole->Release();
+  }
+  long missing = 0;
+  const std::u16string shown(edit->GetText().GetData());
+  for (char16_t c : shown)
+    if (c == u'\u2BF0') ++missing;
+  if (pictures == 0 && missing == 0) return {};
+  std::string text = ", emoji pictures " + std::to_string(pictures);
+  if (missing) text += ", missing emoji " + std::to_string(missing);
+  return text;
+}
+
 // The message rows of a chat page's list, read from their controls: each row's sender and
 // time, whether it continues the row before (its header hidden), is pinned or failed, its
 // bubble's image and its body's text.
@@ -194,6 +214,7 @@ std::vector<std::string> MessageRowLines(DuiLib::CListUI* list) {
       shownText += ch == '\n' ? std::string("\\n") : std::string(1, ch);
     }
     line += ", bubble " + image + ", \"" + shownText + "\"";
+    line += EmojiOfBody(body);
     lines.push_back(line);
   }
   return lines;

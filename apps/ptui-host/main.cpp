@@ -36,9 +36,11 @@
 #include "HostSnippetEdit.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
+#include "HostEmoji.h"
 #include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
+#include "chat/services/ChatTaskFacts.h"
 #include "module/CodeEditorComponentFacts.h"
 #include "sim/ScriptFile.h"
 #include "sim/SimDiskFiles.h"
@@ -236,6 +238,9 @@ void RunFor(unsigned ms) {
 // it has not after `ms`.
 constexpr unsigned kWorkerWaitMs = 10000;
 
+// The module the script's reports and waits ask (the emoji catalogue, the chat task queue).
+Vrel::IVrelMessageQueueClient* g_scriptModule = nullptr;
+
 bool RunUntilQuit(unsigned ms, unsigned* waited) {
   const unsigned step = 100;
   for (*waited = 0; *waited < ms;) {
@@ -244,6 +249,10 @@ bool RunUntilQuit(unsigned ms, unsigned* waited) {
     // for them to end, so that what they posted is handled at the same step on every run.
     if (!pt::testing::WaitForWorkerThreads(kWorkerWaitMs))
       std::printf("a worker thread still runs after %u ms\n", kWorkerWaitMs);
+    // The chat task queue's thread lives on: its tasks are waited for one by one.
+    if (auto* tasks = dynamic_cast<IChatTaskFacts*>(g_scriptModule);
+        tasks && !tasks->WaitForChatTasks(kWorkerWaitMs))
+      std::printf("a chat task still runs after %u ms\n", kWorkerWaitMs);
     pt::testing::AdvanceClock(now);
     *waited += now;
     MSG msg;
@@ -658,6 +667,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     std::u16string list;
     SIZE before = {0, 0};
   };
+  hooks.emoji = [&backend] {
+    pt::testing::PumpUntilIdle();
+    host::PrintEmojiCatalogue(g_scriptModule, backend);
+  };
   auto hoverScroll = std::make_shared<HoverScroll>();
   hooks.hover = [hoverScroll](const std::u16string& windowClass, const std::u16string& control) {
     pt::testing::PumpUntilIdle();
@@ -990,6 +1003,7 @@ int main(int argc, char** argv) {
     return 5;
   }
   std::printf("module %s started\n", module->GetModuleId());
+  g_scriptModule = module;
 
   SendModuleMessage(module, kYLMBMsg_NotifyClientRegistry);
   provider->Init(0, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -180,12 +181,55 @@ TSVGImage* CRenderEngine::SVGFromData(const void* data, size_t size) {
     return nullptr;
   auto* svg = new TSVGImage;
   svg->bytes.assign(bytes.begin(), bytes.end());
-  svg->width = width;
-  svg->height = height;
+  svg->width = float(width);
+  svg->height = float(height);
   return svg;
 }
 
 void CRenderEngine::SVGFree(TSVGImage* svg) { delete svg; }
+
+TSVGImage* CRenderEngine::SVGLoadFromFile(LPCTSTR path) {
+  if (!path) return nullptr;
+  const std::u16string_view full(path);
+  std::vector<uint8_t> bytes;
+  if (!pt::ReadPictureFile(full.substr(0, full.find(u'|')), &bytes)) return nullptr;
+  return SVGFromData(bytes.data(), bytes.size());
+}
+
+HBITMAP CRenderEngine::GpBitmapFromSVG(const TSVGImage* svg, float percent) {
+  if (!svg || !(percent > 0)) return nullptr;
+  const double width = std::ceil(double(svg->width) * percent / 100.0 - 0.01);
+  const double height = std::ceil(double(svg->height) * percent / 100.0 - 0.01);
+  if (!(width >= 1 && height >= 1) ||
+      !pt::WithinPixelBudget(int64_t(std::min(width, 1e12)), int64_t(std::min(height, 1e12))))
+    return nullptr;
+  pt::Image pixels = pt::RenderSvg(svg->bytes, int(width), int(height));
+  if (pixels.Empty()) return nullptr;
+  if (svg->recolor != 0) {
+    TImageSuffix suffix;
+    suffix.kind = svg->recolor == 1 ? TImageSuffix::Kind::Tint : TImageSuffix::Kind::Modulate;
+    suffix.color = svg->color;
+    Recolor(pixels, suffix);
+  }
+  return pt::BitmapFromImage(pixels);
+}
+
+SVGParameterProcessor::SVGParameterProcessor(LPCTSTR path) {
+  if (!path) return;
+  TImageSuffix suffix;
+  m_file = SplitImageName(path, suffix);
+  if (suffix.kind != TImageSuffix::Kind::None) {
+    m_recolor = suffix.kind == TImageSuffix::Kind::Tint ? 1 : 2;
+    m_color = suffix.color;
+  }
+}
+
+bool SVGParameterProcessor::ProcessImage(TSVGImage* svg) const {
+  if (!svg) return false;
+  svg->recolor = m_recolor;
+  svg->color = m_color;
+  return true;
+}
 
 bool CRenderEngine::IntersectRect(RECT& out, const RECT& a, const RECT& b) {
   out.left = std::max(a.left, b.left);

@@ -4,6 +4,7 @@
 // window's table.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "duilib/DrawInfo.h"
@@ -22,11 +23,31 @@ struct TPointF {
   float y = 0;
 };
 
-// An SVG document taken from bytes: what it holds and its size in whole pixels.
+// An SVG document taken from bytes: its size in whole pixels (its first two members, as
+// callers scaling it read them), what it holds, and the recolouring asked for it.
 struct TSVGImage {
+  float width = 0;
+  float height = 0;
   std::vector<uint8_t> bytes;
-  int width = 0;
-  int height = 0;
+  // 0 none, 1 tint (each pixel takes the colour at its coverage), 2 modulate.
+  int recolor = 0;
+  DWORD color = 0;
+};
+
+// The parameters an SVG picture's path carries after its file name ("|:#AARRGGBB" tints,
+// "|*#AARRGGBB" modulates, as image names do), applied to a document before it is drawn.
+class SVGParameterProcessor {
+ public:
+  explicit SVGParameterProcessor(LPCTSTR path);
+  // The file the path names, without its parameters.
+  const std::u16string& GetFile() const { return m_file; }
+  // Gives the document the path's recolouring; false without a document.
+  bool ProcessImage(TSVGImage* svg) const;
+
+ private:
+  std::u16string m_file;
+  int m_recolor = 0;
+  DWORD m_color = 0;
 };
 
 class CRenderEngine {
@@ -35,7 +56,14 @@ class CRenderEngine {
   // null when the document does not parse, refers to what it may not, or claims (with what
   // it embeds) more than the pixel budget. The caller frees it with SVGFree.
   static TSVGImage* SVGFromData(const void* data, size_t size);
+  // The same from a file named by its Windows path (parameters after '|' left out); null
+  // when it cannot be read.
+  static TSVGImage* SVGLoadFromFile(LPCTSTR path);
   static void SVGFree(TSVGImage* svg);
+  // The document drawn at percent of its size (100: as it states it), recoloured as it was
+  // processed; a 32-bit bitmap the caller deletes, null without a document, for a size of
+  // no pixels or beyond the pixel budget.
+  static HBITMAP GpBitmapFromSVG(const TSVGImage* svg, float percent);
 
   static bool IntersectRect(RECT& out, const RECT& a, const RECT& b);
   // Colours are 0xAARRGGBB; an alpha of 0 draws nothing.

@@ -12,6 +12,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/WinRes.h"
+#include "win32/WinStream.h"
 #include "win32/gdi/Gif.h"
 #include "win32/gdi/GifAnimation.h"
 #include "win32/gdi/Image.h"
@@ -71,6 +72,21 @@ BOOL CTKImage::LoadFromFile(LPCWSTR path) {
     return FALSE;
   }
   return LoadFromBytes(pt::WideView(path), bytes);
+}
+
+BOOL CTKImage::LoadFromStream(IStream* stream) {
+  Release();
+  if (!stream) return FALSE;
+  ULARGE_INTEGER end = {};
+  LARGE_INTEGER zero = {};
+  if (FAILED(stream->Seek(zero, STREAM_SEEK_END, &end)) || end.QuadPart == 0 ||
+      end.QuadPart > ULONG(-1) || FAILED(stream->Seek(zero, STREAM_SEEK_SET, nullptr)))
+    return FALSE;
+  std::vector<uint8_t> bytes(size_t(end.QuadPart));
+  ULONG read = 0;
+  if (FAILED(stream->Read(bytes.data(), ULONG(bytes.size()), &read)) || read != bytes.size())
+    return FALSE;
+  return LoadFromBytes(u"stream", bytes);
 }
 
 // A GIF shows its first composed frame until InitGif; anything else is decoded once.

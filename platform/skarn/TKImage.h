@@ -14,6 +14,8 @@
 
 #include "win32/WinTypes.h"
 
+struct IStream;
+
 namespace DuiLib {
 class CControlUI;
 }  // namespace DuiLib
@@ -35,6 +37,10 @@ class CTKImage {
   // InitGif). What was held before is released first; FALSE, logged, when the file is
   // missing, empty, damaged or over the pixel budget.
   BOOL LoadFromFile(LPCWSTR path);
+  // Reads a picture (PNG, JPEG, BMP or SVG) from the whole stream, from its start; the
+  // stream's position ends past what was read. What was held before is released first;
+  // FALSE without a stream, for an empty or unreadable one, or bytes that cannot be decoded.
+  BOOL LoadFromStream(IStream* stream);
   bool IsNull() const { return m_hBitmap == nullptr; }
   int GetImageWidth() const { return m_nWidth; }
   int GetImageHeight() const { return m_nHeight; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
@@ -117,6 +118,36 @@ class CTKUIPic : public ITKUIPicEx {
   RECT m_corners;
 };
 
+namespace {
+
+// The bitmap of the picture's bytes, null (logged) when they cannot be decoded.
+std::shared_ptr<CTKPictureMgr::Decoded> DecodePictureBytes(const std::u16string& name,
+                                                           std::span<const uint8_t> bytes) {
+  pt::Image image = pt::DecodeNamedPicture(name, bytes);
+  HBITMAP bitmap = image.Empty() ? nullptr : pt::BitmapFromImage(image);
+  if (!bitmap) {
+    LogPicture(name, u"cannot be decoded");
+    return nullptr;
+  }
+  auto decoded = std::make_shared<CTKPictureMgr::Decoded>();
+  decoded->bitmap = bitmap;
+  decoded->width = image.Width();
+  decoded->height = image.Height();
+  return decoded;
+}
+
+}  // namespace
+
+ITKUIPicEx* CTKPictureMgr::MakePic(std::shared_ptr<Decoded> decoded, int kind, int left, int top,
+                                   int right, int bottom) {
+  // Corners are kept within the picture, the two of an axis together no larger than it.
+  const int w = decoded->width, h = decoded->height;
+  RECT corners{std::clamp(left, 0, w), std::clamp(top, 0, h), 0, 0};
+  corners.right = std::clamp(right, 0, w - corners.left);
+  corners.bottom = std::clamp(bottom, 0, h - corners.top);
+  return new CTKUIPic(*this, std::move(decoded), kind, corners);
+}
+
 ITKUIPicEx* CTKPictureMgr::GetPic(HINSTANCE instance, LPCWSTR name, int kind, int left, int top,
                                   int right, int bottom) {
   if (!name || !*name) return nullptr;
@@ -132,25 +163,35 @@ ITKUIPicEx* CTKPictureMgr::GetPic(HINSTANCE instance, LPCWSTR name, int kind, in
       m_mDecoded.erase({instance, Key(name)});
       return nullptr;
     }
-    std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data), size);
-    pt::Image image = pt::DecodeNamedPicture(key, bytes);
-    HBITMAP bitmap = image.Empty() ? nullptr : pt::BitmapFromImage(image);
-    if (!bitmap) {
-      LogPicture(key, u"cannot be decoded");
+    decoded =
+        DecodePictureBytes(key, std::span<const uint8_t>(static_cast<const uint8_t*>(data), size));
+    if (!decoded) {
       m_mDecoded.erase({instance, Key(name)});
       return nullptr;
     }
-    decoded = std::make_shared<Decoded>();
-    decoded->bitmap = bitmap;
-    decoded->width = image.Width();
-    decoded->height = image.Height();
   }
-  // Corners are kept within the picture, the two of an axis together no larger than it.
-  const int w = decoded->width, h = decoded->height;
-  RECT corners{std::clamp(left, 0, w), std::clamp(top, 0, h), 0, 0};
-  corners.right = std::clamp(right, 0, w - corners.left);
-  corners.bottom = std::clamp(bottom, 0, h - corners.top);
-  return new CTKUIPic(*this, decoded, kind, corners);
+  return MakePic(decoded, kind, left, top, right, bottom);
+}
+
+ITKUIPicEx* CTKPictureMgr::GetPicFromFile(LPCWSTR path, int kind, int left, int top, int right,
+                                          int bottom) {
+  if (!path || !*path) return nullptr;
+  const std::u16string key = Key(path);
+  const unsigned reloads = GetReloadCount(path);
+  FilePicture& kept = m_mFilePics[key];
+  if (!kept.decoded || kept.reloads != reloads) {
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<Decoded> decoded;
+    if (!pt::ReadPictureFile(path, &bytes) || bytes.empty()) LogPicture(path, u"cannot be read");
+    else decoded = DecodePictureBytes(path, bytes);
+    if (!decoded) {
+      m_mFilePics.erase(key);
+      return nullptr;
+    }
+    kept.decoded = std::move(decoded);
+    kept.reloads = reloads;
+  }
+  return MakePic(kept.decoded, kind, left, top, right, bottom);
 }
 
 std::u16string CTKPictureMgr::Key(LPCWSTR path) {

@@ -47,6 +47,10 @@ class CTKPictureMgr {
   // missing or cannot be decoded.
   ITKUIPicEx* GetPic(HINSTANCE instance, LPCWSTR name, int kind, int left, int top, int right,
                      int bottom);
+  // The picture file at the Windows path (PNG, JPEG, BMP or SVG) as GetPic hands out a
+  // resource's, kept by path (without case) until ReloadPic asks for the file again. Null,
+  // logged, when the file cannot be read or decoded.
+  ITKUIPicEx* GetPicFromFile(LPCWSTR path, int kind, int left, int top, int right, int bottom);
   // Pictures handed out and not released yet.
   int GetLivePicCount() const { return m_nLivePics; }
 
@@ -62,11 +66,21 @@ class CTKPictureMgr {
  private:
   friend class CTKUIPic;
   static std::u16string Key(LPCWSTR path);
+  ITKUIPicEx* MakePic(std::shared_ptr<Decoded> decoded, int kind, int left, int top, int right,
+                      int bottom);
+
+  // A picture file decoded after its path's count of reloads reached `reloads`.
+  struct FilePicture {
+    std::shared_ptr<Decoded> decoded;
+    unsigned reloads = 0;
+  };
 
   // Per path, how often it was reloaded; a kept picture older than this is stale.
   std::map<std::u16string, unsigned> m_mReloads;
   // Decoded resource pictures by instance and name; a picture keeps its own share.
   std::map<std::pair<HINSTANCE, std::u16string>, std::shared_ptr<Decoded>> m_mDecoded;
+  // Decoded picture files by Key(path).
+  std::map<std::u16string, FilePicture> m_mFilePics;
   int m_nLivePics = 0;
 };
 

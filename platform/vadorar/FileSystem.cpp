@@ -7,6 +7,7 @@
 
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "win32/WinCore.h"
 
 int vrel_fs_read(const WCHAR* path, Vrel::CStringA& bytes) {
   bytes.Empty();
@@ -47,4 +48,22 @@ int vrel_fs_rmdirs(const WCHAR* path) {
   if (failed || !std::filesystem::is_directory(status)) return 0;
   std::filesystem::remove_all(native, failed);
   return failed ? 0 : 1;
+}
+
+HANDLE vrel_fs_find_first(const WCHAR* folder, WIN32_FIND_DATAW* data) {
+  if (!folder || !*folder || !data) return INVALID_HANDLE_VALUE;
+  std::u16string pattern(folder);
+  if (pattern.back() != u'\\' && pattern.back() != u'/') pattern += u'\\';
+  pattern += u'*';
+  HANDLE find = ::FindFirstFileW(pattern.c_str(), data);
+  if (find == INVALID_HANDLE_VALUE) return find;
+  // A folder's own two names are no entries of it.
+  while (std::u16string_view(data->cFileName) == u"." ||
+         std::u16string_view(data->cFileName) == u"..") {
+    if (!::FindNextFileW(find, data)) {
+      ::FindClose(find);
+      return INVALID_HANDLE_VALUE;
+    }
+  }
+  return find;
 }

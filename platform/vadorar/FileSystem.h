@@ -2,6 +2,7 @@
 // The common library's C face for files: whole-file reads and folder removal.
 
 #include "vadorar/StringT.h"
+#include "win32/WinBase.h"
 #include "win32/WinTypes.h"
 
 // The whole file named by its Windows path into bytes (every byte kept, NULs too); 1 on
@@ -14,3 +15,9 @@ int vrel_fs_read(const WCHAR* path, Vrel::CStringA& bytes);
 // drive, share or mapped root, or something in it could not be removed (what could be is
 // gone). Links inside the folder are removed as links: nothing outside it is touched.
 int vrel_fs_rmdirs(const WCHAR* path);
+
+// The first entry of the folder named by its Windows path ("." and ".." left out), as
+// FindFirstFileW gives it for the folder's "*": a handle that FindNextFileW walks on and
+// FindClose closes; INVALID_HANDLE_VALUE for an empty path, a folder that does not exist
+// or one without entries.
+HANDLE vrel_fs_find_first(const WCHAR* folder, WIN32_FIND_DATAW* data);

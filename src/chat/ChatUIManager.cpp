@@ -300,15 +300,18 @@ void CChatUIManager::OnMessengerGone() {
   Stop();
 }
 
-// The emoji catalogue joins the guard with its service. The app-card sink is handed to the
-// card manager here and taken back first by Stop, so no card event reaches a stopped chat.
+// The emoji catalogue joins the guard and starts once the task queue and the download
+// manager run. The app-card sink is handed to the card manager here and taken back first by
+// Stop, so no card event reaches a stopped chat.
 void CChatUIManager::Start() {
   if (m_started || !m_pTaskQueue || !m_pWaitingReplies || !m_pUnsupportedSink ||
-      !m_pAppTemplateSink)
+      !m_pAppTemplateSink || !m_pEmojiHelper)
     return;
   if (m_pDataManager) m_pDataManager->LoadSettings();
   m_pTaskQueue->Start();
   if (m_pFileTransferManager) m_pFileTransferManager->StartLinkPreviews();
+  // The catalogue queues its load and asks for the emoji pack through both.
+  m_pEmojiHelper->Start();
   m_pWaitingReplies->Clear();
   ClearUnsupportedMessages();
   if (IYLPTAppAPI* app = GetPTAppAPI()) {

@@ -1,36 +1,30 @@
 #include "emoji/EmojiHelper.h"
 
+#include <algorithm>
 #include <string>
 
+#include "chat/input/SvgStream.h"
+#include "duilib/RenderEngine.h"
 #include "emoji/ResourceIds.h"
+#include "module/ModuleEntry.h"
 #include "skarn/TKImage.h"
 #include "vadorar/FileName.h"
 #include "win32/Win32.h"
 
 namespace {
 
-struct BuiltinEmojiEntry {
+struct BuiltinEmoticon {
   int position;
-  const WCHAR* shortCut;
+  const WCHAR* emoticon;
 };
 
-// The built-in emoji at position n is the private-use character U+100000 + n.
-const BuiltinEmojiEntry kBuiltinEmojiTable[CEmojiHelper::kBuiltinEmojiCount] = {
-    {0, u":smile:"},      {1, u":giggling:"}, {2, u":laugh:"},      {3, u":tongue_out:"},
-    {4, u":blushing:"},   {5, u":sad:"},      {6, u":cry:"},        {7, u":angry:"},
-    {8, u":cold_sweat:"}, {9, u":sleepy:"},   {10, u":yes:"},       {11, u":no:"},
-    {12, u":handshake:"}, {13, u":cool:"},    {14, u":surprised:"}, {15, u":star:"},
-    {16, u":heart:"},     {17, u":beer:"},    {18, u":cake:"},      {19, u":party:"},
-};
 // The emoticons that may be typed for built-in emojis, by position.
-const BuiltinEmojiEntry kBuiltinEmoticonTable[] = {
+const BuiltinEmoticon kBuiltinEmoticonTable[] = {
     {0, u":)"},
     {2, u":D"},
     {3, u":P"},
     {5, u":("},
 };
-constexpr uint32_t kBuiltinEmojiHigh = 0xDBC0;
-constexpr uint32_t kBuiltinEmojiLowBase = 0xDC00;
 
 // The special folder the emoji pack unpacks under.
 constexpr int kEmojiFolderId = 5;
@@ -56,56 +50,18 @@ bool HasSvgExtension(const Vrel::CStringW& path) {
   return true;
 }
 
-// The picture redrawn at width x height; false, unchanged, when that cannot be done.
-bool ResizePicture(Skarn::CTKImage& image, int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP target = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!target) return false;
-  HDC from = CreateCompatibleDC(nullptr);
-  HDC to = CreateCompatibleDC(nullptr);
-  HGDIOBJ oldFrom = SelectObject(from, image.GetHBitmap());
-  HGDIOBJ oldTo = SelectObject(to, target);
-  SetStretchBltMode(to, HALFTONE);
-  SetBrushOrgEx(to, 0, 0, nullptr);
-  const bool drawn = StretchBlt(to, 0, 0, width, height, from, 0, 0, image.GetImageWidth(),
-                                image.GetImageHeight(), SRCCOPY) != FALSE;
-  SelectObject(to, oldTo);
-  SelectObject(from, oldFrom);
-  DeleteDC(to);
-  DeleteDC(from);
-  const bool taken = drawn && image.LoadFromBitmap(target) != FALSE;
-  DeleteObject(target);
-  return taken;
-}
-
 }  // namespace
 
 CEmojiHelper::CEmojiHelper() {
   m_builtinEmojis.reserve(kBuiltinEmojiCount);
-  for (const BuiltinEmojiEntry& entry : kBuiltinEmojiTable) {
-    auto item = std::make_unique<CEmojiItem>();
-    item->SetType(CEmojiItem::kTypeBuiltin);
-    item->SetPos(entry.position);
-    item->SetCodePoints({kBuiltinEmojiHigh, kBuiltinEmojiLowBase + uint32_t(entry.position)});
-    item->SetShortCut(entry.shortCut);
-    Vrel::CStringW name;
-    name.Format(kBuiltinEmojiImageFormat, entry.position);
-    item->SetImageName(name);
-    m_builtinEmojis.push_back(std::move(item));
-  }
-  for (const BuiltinEmojiEntry& entry : kBuiltinEmoticonTable)
+  LoadBuiltinEmojis();
+  for (const BuiltinEmoticon& entry : kBuiltinEmoticonTable)
     if (IEmojiItem* item = GetEmojiItemByType(CEmojiItem::kTypeBuiltin, entry.position))
-      m_builtinAltTexts[item] = entry.shortCut;
+      m_builtinAltTexts[item] = entry.emoticon;
 }
 
-CEmojiHelper::~CEmojiHelper() = default;
+// The items go with their lists and maps, the timers with their members.
+CEmojiHelper::~CEmojiHelper() { ReleaseImageCache(); }
 
 int CEmojiHelper::EmojiTypeToSetIndex(int type) {
   switch (type) {
@@ -214,6 +170,16 @@ IEmojiItem* CEmojiHelper::FindBuiltinEmojiByShortCut(const Vrel::CStringW& text)
   return nullptr;
 }
 
+// The name table is never filled, so no built-in is found by a name.
+IEmojiItem* CEmojiHelper::FindBuiltinEmojiByName(const Vrel::CStringW& text) const {
+  if (text.IsEmpty()) return nullptr;
+  for (const auto& item : m_builtinEmojis) {
+    auto name = m_nameTable.find(item.get());
+    if (name != m_nameTable.end() && name->second == text) return item.get();
+  }
+  return nullptr;
+}
+
 IEmojiItem* CEmojiHelper::FindBuiltinByAltText(const Vrel::CStringW& text) const {
   if (text.IsEmpty()) return nullptr;
   for (const auto& item : m_builtinEmojis) {
@@ -228,22 +194,11 @@ IEmojiItem* CEmojiHelper::FindEmojiByShortName(std::u16string_view name) const {
   return it == m_emojiByShortName.end() ? nullptr : it->second;
 }
 
-IEmojiItem* CEmojiHelper::FindCatalogueEmojiByCode(const Vrel::CStringW& code) const {
-  Vrel::CStringW base = code;
+IEmojiItem* CEmojiHelper::FindEmojiByText(const Vrel::CStringW& text) const {
+  Vrel::CStringW base = text;
   StripEmojiJoiners(base);
   auto it = m_emojiByBaseText.find(base.View());
   return it == m_emojiByBaseText.end() ? nullptr : it->second.get();
-}
-
-IEmojiItem* CEmojiHelper::ApplySkinTone(IEmojiItem* item) const {
-  if (!item || m_skinTone.IsEmpty()) return item;
-  const IEmojiItem::DiversitySet* variants = item->GetDiversities();
-  if (!variants) return item;
-  for (const Vrel::CStringW& text : *variants) {
-    IEmojiItem* variant = FindCatalogueEmojiByCode(text);
-    if (variant && variant->GetDiversity() == m_skinTone) return variant;
-  }
-  return item;
 }
 
 IEmojiItem* CEmojiHelper::GetLongestShortCutEmoji() const {
@@ -288,27 +243,82 @@ bool CEmojiHelper::MatchEmojiAtStart(std::u16string_view text, int& length,
   return true;
 }
 
-// The pack's second attempt, which unpacks elsewhere, comes with the pack download; until
-// then the folder is always the client's data folder, read once.
+// The fallback is where the resource library lies, never the process's current folder,
+// which anything may have changed.
 Vrel::CStringW CEmojiHelper::GetResourceFolder() const {
-  if (m_resourceFolder.IsEmpty())
-    m_resourceFolder = Vrel::CFileName::GetSpecialDirectory(kEmojiFolderId, false) + u"\\";
-  return m_resourceFolder;
+  if (!m_fallbackFolder) return Vrel::CFileName::GetSpecialDirectory(kEmojiFolderId, false) + u"\\";
+  HINSTANCE library = GetResourceInstance();
+  if (!library) return Vrel::CStringW();
+  WCHAR module[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(library, module, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return Vrel::CStringW();
+  std::u16string_view path(module, length);
+  const size_t slash = path.find_last_of(u"\\/");
+  if (slash == std::u16string_view::npos) return Vrel::CStringW();
+  return Vrel::CStringW(path.substr(0, slash + 1));
 }
 
+void CEmojiHelper::ReleaseImageCache() {
+  if (m_imageCache.empty()) return;
+  for (auto& [path, stream] : m_imageCache)
+    if (stream) stream->Release();
+  m_imageCache.clear();
+}
+
+// The cached stream of the path, null while the cache is not ready or lacks it.
+IStream* CEmojiHelper::CachedImageStream(const Vrel::CStringW& path) const {
+  if (!m_imageCacheReady) return nullptr;
+  auto cached = m_imageCache.find(path);
+  return cached == m_imageCache.end() ? nullptr : cached->second;
+}
+
+// An SVG is drawn at the scale that fills the asked size (the greater of the two ratios);
+// a PNG is scaled to the size when it has another.
 int CEmojiHelper::LoadEmojiImage(Skarn::CTKImage* image, const Vrel::CStringW& path, int width,
                                  int height) {
   if (!image) return 0;
-  bool loaded = false;
   Vrel::CStringW file = path;
   if (HasSvgExtension(path)) {
-    loaded = image->LoadFromFile(path.GetString()) != FALSE;
-    if (!loaded) file = Vrel::CStringW(path.View().substr(0, path.View().size() - 4)) + u".png";
+    DuiLib::SVGParameterProcessor processor(path.GetString());
+    IStream* cached = CachedImageStream(path);
+    DuiLib::TSVGImage* svg = cached ? LoadSvgFromStream(cached)
+                                    : DuiLib::CRenderEngine::SVGLoadFromFile(path.GetString());
+    if (svg) {
+      float scale = 1.0f;
+      if (width != 0 && height != 0 && svg->width > 0 && svg->height > 0)
+        scale =
+            std::max(float(unsigned(width)) / svg->width, float(unsigned(height)) / svg->height);
+      processor.ProcessImage(svg);
+      HBITMAP bitmap = DuiLib::CRenderEngine::GpBitmapFromSVG(svg, scale * 100);
+      DuiLib::CRenderEngine::SVGFree(svg);
+      const BOOL taken = bitmap && image->LoadFromBitmap(bitmap);
+      if (bitmap) DeleteObject(bitmap);
+      return taken ? 1 : 0;
+    }
+    file = Vrel::CStringW(path.View().substr(0, path.View().size() - 4)) + u".png";
   }
-  if (!loaded) loaded = image->LoadFromFile(file.GetString()) != FALSE;
-  if (!loaded) return 0;
-  if (width > 0 && height > 0 &&
+  if (IStream* cached = CachedImageStream(file)) {
+    image->LoadFromStream(cached);
+  } else if (!image->LoadFromFile(file.GetString())) {
+    return 0;
+  }
+  if (width != 0 && height != 0 && !image->IsNull() &&
       (image->GetImageWidth() != width || image->GetImageHeight() != height))
-    ResizePicture(*image, width, height);
+    image->ResizeImage(width, height, 1);
   return 1;
+}
+
+// The pack check decides between the compact table with a download and the pack's own
+// files; the recents and the tone follow either way.
+void CEmojiHelper::Start() {
+  Vrel::CStringW serverVersion;
+  if (CheckEmojiPack(serverVersion)) {
+    LoadCompactEmojiTable();
+    if (m_autoRetry) m_retryCount = 0;
+    DownloadEmojiPack(serverVersion);
+  } else {
+    LoadEmojiAsync();
+  }
+  LoadRecentEmojis();
+  LoadSkinTone();
 }

@@ -28,9 +28,14 @@ Skarn::ITKUIPicEx* CEmojiItem::LoadPicture() {
   return m_picture;
 }
 
-// The picture manager reads pictures of resources only; until it reads picture files no
-// file picture is loaded and the kept one stays.
-Skarn::ITKUIPicEx* CEmojiItem::LoadPictureFromFile() { return nullptr; }
+Skarn::ITKUIPicEx* CEmojiItem::LoadPictureFromFile() {
+  Skarn::ITKUIPicEx* picture = Skarn::_TKUIImgMgr.GetPicFromFile(
+      m_imageName.GetString(), kEmojiPictureKind, kEmojiPictureCorner, kEmojiPictureCorner,
+      kEmojiPictureCorner, kEmojiPictureCorner);
+  if (m_picture) m_picture->Release();
+  m_picture = picture;
+  return m_picture;
+}
 
 Vrel::CStringW CEmojiItem::GetImagePath() {
   if (m_type != kTypeCatalogue) return m_imagePath;

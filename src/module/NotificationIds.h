@@ -392,7 +392,8 @@ template <>
 struct HubPayload<kNotifyPendingChatTexts>
     : HubValues<const Vrel::CStringW*, const Vrel::CStringW*> {};
 // ---- A message page's own events ----
-// The banner bar over the message pages hides: send (0, 0).
+// The banner bar over the message pages hides, and the emoji catalogue loaded (posted once
+// its load was merged, so rows drawn before it redraw): send or post (0, 0).
 constexpr UINT kNotifyBannerBarHidden = 259;
 template <>
 struct HubPayload<kNotifyBannerBarHidden> : HubValues<int, int> {};

@@ -3,7 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "chat/ChatUIManager.h"
 #include "chat/input/snippet/SourceCodeEditMgr.h"
+#include "chat/services/ChatTaskQueue.h"
+#include "emoji/EmojiHelper.h"
 #include "host/IVrelMessageQueueService.h"
 #include "vadorar/ModuleMessages.h"
 
@@ -58,4 +61,30 @@ ICodeEditorComponentFacts::Component CYLPTUIModuleClient::GetCodeEditorComponent
   }
   component.propertiesPath = CSourceCodeEditMgr::FindPropertyFile().GetString();
   return component;
+}
+
+IEmojiCatalogueFacts::Catalogue CYLPTUIModuleClient::GetEmojiCatalogue() {
+  Catalogue catalogue;
+  CChatUIManager* chat = GetChatUIManager();
+  CEmojiHelper* helper = chat ? chat->GetEmojiHelper() : nullptr;
+  if (!helper) return catalogue;
+  catalogue.present = true;
+  catalogue.loaded = helper->IsEmojiLoaded();
+  catalogue.packNeeded = helper->IsPackNeeded();
+  catalogue.downloading = helper->IsPackDownloading();
+  catalogue.failure = helper->GetPackFailureState();
+  catalogue.packVersion = helper->ReadPackVersion().GetString();
+  catalogue.emoji = int(helper->GetEmojiByBaseText().size());
+  catalogue.categories = int(helper->GetCategories().size());
+  catalogue.cachedImages = helper->IsImageCacheReady() ? int(helper->GetImageCache()->size()) : 0;
+  for (const Vrel::CStringW& name : helper->GetRecentEmojis())
+    catalogue.recent.emplace_back(name.GetString());
+  catalogue.skinTone = helper->GetSkinTone().GetString();
+  return catalogue;
+}
+
+bool CYLPTUIModuleClient::WaitForChatTasks(unsigned ms) {
+  CChatUIManager* chat = GetChatUIManager();
+  ChatTaskQueue* queue = chat ? chat->GetTaskQueue() : nullptr;
+  return !queue || queue->WaitUntilIdle(ms);
 }

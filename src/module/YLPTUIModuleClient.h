@@ -3,6 +3,8 @@
 // module class in the edition's form.
 
 #include "host/IVrelMessageQueueClient.h"
+#include "chat/services/ChatTaskFacts.h"
+#include "emoji/EmojiCatalogueFacts.h"
 #include "module/CodeEditorComponentFacts.h"
 #include "module/PTUIController.h"
 #include "module/YLPTUIQel.h"
@@ -10,7 +12,9 @@
 class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient,
                             public CPTUIController,
                             public CYLPTUIQel,
-                            public ICodeEditorComponentFacts {
+                            public ICodeEditorComponentFacts,
+                            public IEmojiCatalogueFacts,
+                            public IChatTaskFacts {
  public:
   CYLPTUIModuleClient() = default;
   ~CYLPTUIModuleClient() override = default;
@@ -21,4 +25,9 @@ class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient,
 
   // ICodeEditorComponentFacts
   Component GetCodeEditorComponent() override;
+
+  // IEmojiCatalogueFacts
+  Catalogue GetEmojiCatalogue() override;
+  // IChatTaskFacts
+  bool WaitForChatTasks(unsigned ms) override;
 };

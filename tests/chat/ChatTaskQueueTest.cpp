@@ -317,4 +317,24 @@ TEST_F(ChatTaskQueueTest, AStopFromATaskEndsTheWorkerOnceThatTaskReturns) {
   EXPECT_EQ(log.Names(), (TaskQueueNames{"stopper", "fresh"}));
 }
 
+// The idle wait a test or the demo host makes before it pumps: tasks queued behind a held
+// one are waited for until all have run; a wait too short to see them run says so.
+TEST_F(ChatTaskQueueTest, TheIdleWaitReturnsOnceEveryTaskHasRun) {
+  bool hadWork = true;
+  EXPECT_TRUE(queue.WaitUntilIdle(0, &hadWork)) << "a stopped queue is idle";
+  EXPECT_FALSE(hadWork);
+  HoldWorker();
+  TaskQueueTarget first(&log, "first"), second(&log, "second");
+  ASSERT_EQ(queue.Post(first.RunTask()), 1);
+  ASSERT_EQ(queue.Post(second.RunTask()), 1);
+  EXPECT_FALSE(queue.WaitUntilIdle(20, &hadWork));
+  EXPECT_TRUE(hadWork);
+  gate.release.Signal();
+  EXPECT_TRUE(queue.WaitUntilIdle(10000, &hadWork));
+  EXPECT_TRUE(hadWork);
+  EXPECT_EQ(log.Names(), (TaskQueueNames{"first", "second"}));
+  EXPECT_TRUE(queue.WaitUntilIdle(0, &hadWork));
+  EXPECT_FALSE(hadWork);
+}
+
 }  // namespace

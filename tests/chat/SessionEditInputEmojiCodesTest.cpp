@@ -33,6 +33,8 @@ class SessionEditInputEmojiCodesTest : public pt::test::ComposeEditFixture {
     ComposeEditFixture::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_NE(emoji, nullptr);
+    // The codes these tests type are measured against the built-in short cuts alone.
+    EmojiHelperTestApi::ClearCatalogue(*emoji);
   }
 
   void Picture() {

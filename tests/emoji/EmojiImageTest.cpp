@@ -59,6 +59,9 @@ TEST_F(EmojiImageTest, CataloguePicturesLoadAtTheSizeAsked) {
   WritePng("both.png", 16);
   WritePng("fallback.png", 48);
   WriteSvg("natural.svg", 24);
+  WriteSvg("large.svg", 72);
+  std::ofstream(Native("broken.svg")) << "<svg width='10'";
+  WritePng("broken.png", 40);
   struct Row {
     const char* name;
     const char* file;
@@ -71,6 +74,8 @@ TEST_F(EmojiImageTest, CataloguePicturesLoadAtTheSizeAsked) {
       {"a missing SVG falls back to its PNG", "fallback.svg", 30, 30, 1, 30},
       {"a PNG without a size keeps its own", "fallback.png", 0, 0, 1, 48},
       {"an SVG without a size keeps its own", "natural.svg", 0, 20, 1, 24},
+      {"a 72 x 72 SVG at 32 x 32", "large.svg", 32, 32, 1, 32},
+      {"a broken SVG gives the PNG beside it", "broken.svg", 24, 24, 1, 24},
       {"neither file", "missing.svg", 20, 20, 0, 0},
       {"no PNG", "missing.png", 20, 20, 0, 0},
   };

@@ -94,6 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty(),
                           "a click names a window class and a control: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kEmoji:
+          PTUI_FUZZ_CHECK(step.windowClass.empty() && step.control.empty(),
+                          "the emoji step names nothing: " + step.text);
+          break;
         case sim::ScriptStep::Kind::kWindowState:
           PTUI_FUZZ_CHECK(!step.windowClass.empty(),
                           "a maximise or restore names a window class: " + step.text);

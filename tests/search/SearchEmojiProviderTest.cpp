@@ -31,6 +31,8 @@ class SearchEmojiProviderTest : public pt::test::ModuleFixture {
 
   // The catalogue as its load leaves it: a slight smile under its emoticon and its name.
   void LoadCatalogue() {
+    // Only the test's entries: the compact table's, read at the sign-in, go.
+    EmojiHelperTestApi::ClearCatalogue(*helper);
     smile = EmojiHelperTestApi::AddCatalogueEmoji(*helper, "1f642", {}, u"slightly_smiling");
     grin = EmojiHelperTestApi::AddCatalogueEmoji(*helper, "1f600", {}, u"grinning");
     EmojiHelperTestApi::AddShortName(*helper, u":)", smile);

@@ -1,5 +1,8 @@
 #include "chat/services/ChatTaskQueue.h"
 
+#include <chrono>
+#include <thread>
+
 #include "win32/WinCore.h"
 
 ChatTaskQueue::~ChatTaskQueue() { Stop(); }
@@ -46,6 +49,21 @@ int ChatTaskQueue::Post(const DuiLib::CDelegateBase& task) {
   }
   m_wake.Signal();
   return 1;
+}
+
+bool ChatTaskQueue::WaitUntilIdle(unsigned ms, bool* hadWork) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (bool first = true;; first = false) {
+    bool idle;
+    {
+      Vrel::CCriticalGuard guard(m_lock);
+      idle = m_tasks.empty() || !m_bRunning;
+    }
+    if (first && hadWork) *hadWork = !idle;
+    if (idle) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
 }
 
 unsigned WINAPI ChatTaskQueue::ThreadProc(void* param) {

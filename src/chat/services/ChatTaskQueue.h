@@ -33,6 +33,11 @@ class ChatTaskQueue {
   // Queues a copy of `task` (the caller keeps its own). 1 when it is queued, or an equal one
   // is queued or running already; 0 when the queue is stopped or stopping.
   int Post(const DuiLib::CDelegateBase& task);
+  // For tests and the demo host, which move a manual clock: waits (in real time, at most
+  // `ms`) until no task is queued or running, so what the tasks posted to the UI thread is
+  // in its queue. False when tasks remain after `ms`; `hadWork` tells whether any did at
+  // the call.
+  bool WaitUntilIdle(unsigned ms, bool* hadWork = nullptr);
 
  private:
   friend class ChatTaskQueueTestApi;

@@ -1,15 +1,18 @@
 // Whole-file reads of the common library: every byte of the file, NULs included; nothing for
 // a missing file, a folder or an empty path.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/platform/DataRootFixture.h"
 #include "vadorar/FileSystem.h"
 #include "win32/Path.h"
+#include "win32/Win32.h"
 
 namespace {
 
@@ -97,6 +100,51 @@ TEST_F(VrelFsRmdirsTest, RefusesWhatIsNoFolderOfItsOwn) {
   EXPECT_TRUE(fs::exists(root / "target/kept.txt"));
   EXPECT_TRUE(fs::exists(root / "drives/d/x"));
   EXPECT_TRUE(fs::exists(root / "unc/srv/share/x"));
+}
+
+}  // namespace
+
+namespace {
+
+using VrelFsFindFirstTest = pt::test::FreshDataRoot;
+
+// The names a listing of the folder gives, the first from vrel_fs_find_first.
+std::vector<std::u16string> ListedNames(const std::u16string& folder) {
+  std::vector<std::u16string> names;
+  WIN32_FIND_DATAW found = {};
+  HANDLE find = vrel_fs_find_first(folder.c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do names.emplace_back(found.cFileName);
+  while (FindNextFileW(find, &found));
+  FindClose(find);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(VrelFsFindFirstTest, ListsAFoldersEntriesWithoutItsOwnNames) {
+  std::filesystem::create_directories(DataRootPath() + "/pics/sub");
+  std::filesystem::create_directories(DataRootPath() + "/none-inside");
+  std::ofstream(DataRootPath() + "/pics/a.svg") << "x";
+  std::ofstream(DataRootPath() + "/pics/b.png") << "x";
+  const std::u16string pics = pt::FromNativePath(DataRootPath() + "/pics");
+  struct Row {
+    const char* name;
+    std::u16string folder;
+    std::vector<std::u16string> names;
+  } rows[] = {
+      {"files and a folder", pics, {u"a.svg", u"b.png", u"sub"}},
+      {"a trailing separator", pics + u"\\", {u"a.svg", u"b.png", u"sub"}},
+      {"an empty folder", pt::FromNativePath(DataRootPath() + "/none-inside"), {}},
+      {"a missing folder", pt::FromNativePath(DataRootPath() + "/missing"), {}},
+      {"an empty path", u"", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ListedNames(row.folder), row.names);
+  }
+  WIN32_FIND_DATAW found = {};
+  EXPECT_EQ(vrel_fs_find_first(nullptr, &found), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(vrel_fs_find_first(pics.c_str(), nullptr), INVALID_HANDLE_VALUE);
 }
 
 }  // namespace

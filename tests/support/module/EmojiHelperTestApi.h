@@ -34,10 +34,14 @@ class EmojiHelperTestApi {
   // Adds a catalogue emoji under the text of its base code points; its own text is that of
   // `outputCode` (with joiners and variation selectors) or else of the base. Matching then
   // reads as far as the longest such text.
+  // An emoji the catalogue holds already (from the compact table) is replaced in place, so
+  // the short names that point to it stay good.
   static IEmojiItem* AddCatalogueEmoji(CEmojiHelper& helper, std::string_view code,
                                        std::string_view outputCode = {},
                                        const WCHAR* shortName = u"") {
-    auto item = std::make_unique<CEmojiItem>();
+    auto held = helper.m_emojiByBaseText.find(TextOfCode(code).View());
+    auto item = held != helper.m_emojiByBaseText.end() ? std::move(held->second)
+                                                       : std::make_unique<CEmojiItem>();
     item->SetType(CEmojiItem::kTypeCatalogue);
     item->SetCode(Vrel::CStringW(std::u16string(code.begin(), code.end())));
     item->SetText(TextOfCode(outputCode.empty() ? code : outputCode));
@@ -59,5 +63,17 @@ class EmojiHelperTestApi {
   static void SetSkinTone(CEmojiHelper& helper, const WCHAR* tone) { helper.m_skinTone = tone; }
 
   static void SetLoaded(CEmojiHelper& helper, bool loaded) { helper.m_loaded = loaded ? 1 : 0; }
+  // Leaves only the built-ins: what the compact table put in the catalogue at the sign-in
+  // goes.
+  static void ClearCatalogue(CEmojiHelper& helper) {
+    helper.m_emojiByShortName.clear();
+    helper.m_emojiByBaseText.clear();
+    helper.m_longestText = 0;
+    helper.m_longestShortName = 0;
+  }
+  // The pack check's second pass looks under the fallback folder while this is set.
+  static void SetFallbackFolder(CEmojiHelper& helper, bool fallback) {
+    helper.m_fallbackFolder = fallback ? 1 : 0;
+  }
   static int LongestText(const CEmojiHelper& helper) { return helper.m_longestText; }
 };

@@ -2,6 +2,8 @@
 
 #include "testing/DrawMenus.h"
 
+#include "chat/ChatUIManager.h"
+#include "chat/services/ChatTaskQueue.h"
 #include "module/ModuleEntry.h"
 #include "module/YLWndContainer.h"
 #include "skarn/ClickGuard.h"
@@ -94,7 +96,21 @@ Vrel::IYLUIProvider* ModuleFixture::Provider() const {
   return dynamic_cast<Vrel::IYLUIProvider*>(m_module);
 }
 
-void ModuleFixture::Pump() { pt::testing::PumpUntilIdle(); }
+// The chat task queue's worker runs in real time: its tasks are waited for before each pump,
+// so what they post lands at the same step on every run, and a task posted by a pumped
+// message is waited for in turn.
+void ModuleFixture::Pump() {
+  constexpr unsigned kChatTaskWaitMs = 10000;
+  CChatUIManager* chat = GetChatUIManager();
+  ChatTaskQueue* tasks = chat ? chat->GetTaskQueue() : nullptr;
+  for (int round = 0; round < 16; ++round) {
+    if (tasks && !tasks->WaitUntilIdle(kChatTaskWaitMs)) ADD_FAILURE() << "a chat task still runs";
+    pt::testing::PumpUntilIdle();
+    bool pending = false;
+    if (tasks) tasks->WaitUntilIdle(0, &pending);
+    if (!pending) break;
+  }
+}
 
 void ModuleFixture::SetThreadUnreadLevel(int level) {
   m_host->Messenger().Threads().SetUnreadLevel(level);
