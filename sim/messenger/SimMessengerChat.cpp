@@ -238,7 +238,9 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
     OutputDebugStringA("sim: send refused, its snippet package cannot be read\n");
     return SendChat_Empty;
   }
-  Promote(request.sessionId);
+  // The first message of a prepared chat makes it one of the user's chats: the chat list
+  // hears of it with the message's events.
+  const bool firstOfChat = Promote(request.sessionId) != nullptr;
 
   auto owned = std::make_unique<SimMessage>();
   owned->id = NextMessageId();
@@ -310,7 +312,7 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
          ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
        }}};
   // A file that is up changes the session's latest message, as an arrival does.
-  if (snippet)
+  if (snippet || firstOfChat)
     ops.push_back({"IKavoMessengerUI::OnSessionUpdated",
                    [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }});
   Post(

@@ -125,4 +125,30 @@ TEST_F(MessengerSendTest, ASinkThatUnregistersInsideTheFirstOperationGetsNoMore)
                                   ->GetSendState());
 }
 
+// Bob's chat is prepared: only FindSession knows it until the user's first message in it.
+class MessengerFirstSendTest : public simtest::MessengerTest {
+ protected:
+  const char* DataText() const override {
+    return R"({
+      "user": {"id": "u1", "jid": "me@x"},
+      "buddies": [{"jid": "me@x", "name": "Me"}, {"jid": "bob@x", "name": "Bob"}],
+      "sessions": [{"id": "bob@x", "prepared": true}]
+    })";
+  }
+};
+
+TEST_F(MessengerFirstSendTest, TheFirstMessageOfAPreparedChatRaisesTheSessionUpdateOnce) {
+  ASSERT_EQ(nullptr, messenger->GetSessionById(u"bob@x"));
+  SendMessageResult result;
+  ASSERT_EQ(SendChat_Accepted, messenger->SendChatMessage(TextTo(u"bob@x", u"Hi there"), result));
+  EXPECT_NE(nullptr, messenger->GetSessionById(u"bob@x"));
+  EXPECT_EQ(1u, Pump());
+  EXPECT_EQ(sim::SinkOpsFor("messenger.SendChatMessage.first"), sim::SimHost::SinkCalls());
+  // The chat is the user's now: a second message is an ordinary send.
+  sim::SimHost::ClearSinkCalls();
+  ASSERT_EQ(SendChat_Accepted, messenger->SendChatMessage(TextTo(u"bob@x", u"again"), result));
+  Pump();
+  EXPECT_EQ(sim::SinkOpsFor("messenger.SendChatMessage.sent"), sim::SimHost::SinkCalls());
+}
+
 }  // namespace
