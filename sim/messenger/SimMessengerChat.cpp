@@ -218,7 +218,9 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
 
   if (!connected_) return SendChat_NotConnected;
   SimSession* session = request.sessionId.empty() ? nullptr : FindAnySession(request.sessionId);
-  if (!session) return SendChat_NoSession;
+  // A first message to a buddy the messenger knows starts their one-to-one chat.
+  const bool startsChat = !session && !request.sessionId.empty() && FindBuddy(request.sessionId);
+  if (!session && !startsChat) return SendChat_NoSession;
   // Attachments that travel in the style ranges are content of their own.
   if (request.bodyText.empty() && request.filePath.empty() && request.gifId.empty() &&
       request.styleRanges.empty())
@@ -238,9 +240,10 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
     OutputDebugStringA("sim: send refused, its snippet package cannot be read\n");
     return SendChat_Empty;
   }
-  // The first message of a prepared chat makes it one of the user's chats: the chat list
-  // hears of it with the message's events.
-  const bool firstOfChat = Promote(request.sessionId) != nullptr;
+  // The first message of a new or prepared chat makes it one of the user's chats: the chat
+  // list hears of it with the message's events.
+  if (startsChat) session = &AddSession(request.sessionId, false);
+  const bool firstOfChat = startsChat || Promote(request.sessionId) != nullptr;
 
   auto owned = std::make_unique<SimMessage>();
   owned->id = NextMessageId();

@@ -18,12 +18,11 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
   // Nine chats of the user's (a robot's and a broadcast channel's among them), two public
-  // channels to find and join, and four chats the messenger only prepares (bo's, the user's
-  // own and a room system's have no message yet).
-  EXPECT_EQ(m.sessions.size(), 15u);
+  // channels to find and join, and one chat the messenger only prepares.
+  EXPECT_EQ(m.sessions.size(), 12u);
   int prepared = 0;
   for (const auto& session : m.sessions) prepared += session.prepared ? 1 : 0;
-  EXPECT_EQ(prepared, 4);
+  EXPECT_EQ(prepared, 1);
   int publicChannels = 0;
   for (const auto& session : m.sessions) publicChannels += session.isPublic ? 1 : 0;
   EXPECT_EQ(publicChannels, 2);
