@@ -386,12 +386,17 @@ TEST_F(EmptyChatScreensTest, ARoomSystemsChatShowsTheMeetScreenThenTheMeetPanel)
   EXPECT_NE(std::u16string(Find(panel, u"lb_vq_new_chat_screen")->GetText().GetData())
                 .find(u"Huddle Room"),
             std::u16string::npos);
-  // The first item: the meet panel takes the empty screen's place.
+  // The first item: once the list has laid it out, the meet panel takes the empty screen's
+  // place.
   panel->AddMessageToList(Message(kScreensHuddle, u"h-1"));
-  panel->SetRoomSystemMode(true);
+  Pump();
   EXPECT_FALSE(Shown(panel, u"vq_new_chat_screen"));
   EXPECT_TRUE(Shown(panel, u"vq_panel"));
   EXPECT_FALSE(Shown(panel, u"chat_msg_panel_whole_input"));
+  DuiLib::CControlUI* panelMeet = Find(panel, u"btn_vq_meet");
+  EXPECT_TRUE(panelMeet->IsEnabled());
+  EXPECT_EQ(std::u16string(panelMeet->GetText().GetData()),
+            ScreensText(chat_res::kStringContactPageMeet));
   // A refresh of the compose masks keeps the compose area away while the mode is on.
   panel->ApplyInputAllowedMask();
   EXPECT_FALSE(Shown(panel, u"chat_msg_panel_whole_input"));

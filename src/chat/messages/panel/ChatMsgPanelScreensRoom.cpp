@@ -83,8 +83,12 @@ void CChatMsgPanel::ShowRoomNewChatScreen(bool show) {
     return;
   m_pRoomNewChatScreen->SetVisible(show);
   ISessionService* service = GetSessionService();
-  if (service && service->IsToolbarlessBuddy(m_strSessionId.GetString()))
-    m_pRoomPanel->SetVisible(!show);
+  if (!service || !service->IsToolbarlessBuddy(m_strSessionId.GetString())) return;
+  const bool wasShown = m_pRoomPanel->IsVisible();
+  m_pRoomPanel->SetVisible(!show);
+  // The panel's own meet button takes the texts and state the empty screen's had: without
+  // this the first message would leave it as the layout has it, disabled.
+  if (!show && !wasShown) RefreshMeetIcons();
 }
 
 bool CChatMsgPanel::IsMeetVideoOn() const {
