@@ -63,6 +63,10 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.SendChatMessage.snippet",
      {"IKavoMessengerUI::OnMessageSendResult", "IKavoMessengerUI::OnMessageUpdated",
       "IKavoMessengerUI::OnSessionUpdated"}},
+    // The first message of a prepared chat: the chat list learns of the chat.
+    {"messenger.SendChatMessage.first",
+     {"IKavoMessengerUI::OnMessageSendResult", "IKavoMessengerUI::OnMessageUpdated",
+      "IKavoMessengerUI::OnSessionUpdated"}},
     {"messenger.LoseConnection", {"IKavoMessengerUI::OnConnectionStateChanged"}},
     {"messenger.DeleteMessage", {"IKavoMessengerUI::OnMessageDeleted"}},
     {"session.DeleteFailedLocalMessage", {"IKavoMessengerUI::OnMessageDeleted"}},

@@ -20,6 +20,7 @@
 #include "HostDockout.h"
 #include "HostMainMenu.h"
 #include "HostSpecialPages.h"
+#include "HostChatScreens.h"
 #include "HostMainWindow.h"
 #include "HostBotCards.h"
 #include "HostMentions.h"
@@ -314,6 +315,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintPostingState(pt::Utf8ToUtf16(openedSession));
     host::PrintNewMessageHint(pt::Utf8ToUtf16(openedSession));
     host::PrintPinnedBar(pt::Utf8ToUtf16(openedSession), true);
+    host::PrintEmptyListScreens(pt::Utf8ToUtf16(openedSession));
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };
@@ -408,8 +410,17 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     afterSearchStep = afterHistoryClick = afterAllFilesStep = false;
   };
+  // After a click on the greeting screen's button (and its wait): the greeting's row.
+  std::string greetingSession;
+  auto reportGreeting = [&greetingSession] {
+    if (greetingSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    host::PrintPanelAfterGreeting(pt::Utf8ToUtf16(greetingSession));
+    greetingSession.clear();
+  };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
+      reportGreeting();
       reportSearch();
       reportMessage();
       reportSessionMessage();
@@ -428,6 +439,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       else filesSendSession = droppedOn;
       droppedOn.clear();
     }
+    if (step.kind == sim::ScriptStep::Kind::kClick && step.control == u"btn_one_chat_new_screen")
+      greetingSession = openedSession;
     if (step.kind == sim::ScriptStep::Kind::kDrop && step.windowClass == u"TKPTMainFrmWndClassEx")
       dropSession = droppedOn = openedSession;
     if (step.kind == sim::ScriptStep::Kind::kClick &&

@@ -278,6 +278,8 @@ class IKavoMessenger {
     Value_ReactionSwitch,
     // Nonzero: the backend holds its messages, so none may be edited now.
     Value_EditBlocked,
+    // Nonzero: the chat with oneself never shows its note screen.
+    Value_MyNoteScreenDisabled,
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
   // Option C of the chat data manager: a query with a value, passed through.

@@ -275,6 +275,11 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
       if (SimBuddy* member = FindBuddy(jid)) group->Add(member);
     customGroups_.push_back(std::move(group));
   }
+  // The chat with oneself (the user's notes) always exists, if only prepared: a data set
+  // need not list it.
+  bool selfListed = false;
+  for (const auto& s : data.sessions) selfListed |= !selfJid_.empty() && s.id == selfJid_;
+  if (!selfListed && !selfJid_.empty()) AddSession(selfJid_, false, true);
   for (const auto& s : data.sessions) {
     SimSession& session = AddSession(s.id, s.group, s.prepared);
     session.members = s.members;

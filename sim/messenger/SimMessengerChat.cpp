@@ -218,7 +218,9 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
 
   if (!connected_) return SendChat_NotConnected;
   SimSession* session = request.sessionId.empty() ? nullptr : FindAnySession(request.sessionId);
-  if (!session) return SendChat_NoSession;
+  // A first message to a buddy the messenger knows starts their one-to-one chat.
+  const bool startsChat = !session && !request.sessionId.empty() && FindBuddy(request.sessionId);
+  if (!session && !startsChat) return SendChat_NoSession;
   // Attachments that travel in the style ranges are content of their own.
   if (request.bodyText.empty() && request.filePath.empty() && request.gifId.empty() &&
       request.styleRanges.empty())
@@ -238,7 +240,10 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
     OutputDebugStringA("sim: send refused, its snippet package cannot be read\n");
     return SendChat_Empty;
   }
-  Promote(request.sessionId);
+  // The first message of a new or prepared chat makes it one of the user's chats: the chat
+  // list hears of it with the message's events.
+  if (startsChat) session = &AddSession(request.sessionId, false);
+  const bool firstOfChat = startsChat || Promote(request.sessionId) != nullptr;
 
   auto owned = std::make_unique<SimMessage>();
   owned->id = NextMessageId();
@@ -310,7 +315,7 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
          ui->OnMessageUpdated(sessionId.c_str(), messageId.c_str(), 0);
        }}};
   // A file that is up changes the session's latest message, as an arrival does.
-  if (snippet)
+  if (snippet || firstOfChat)
     ops.push_back({"IKavoMessengerUI::OnSessionUpdated",
                    [sessionId](IKavoMessengerUI* ui) { ui->OnSessionUpdated(sessionId.c_str()); }});
   Post(

@@ -662,6 +662,7 @@ const std::map<std::string, int>& ValueNames() {
       {"JumpButtonsHidden", M::Value_JumpButtonsHidden},
       {"Copy", M::Value_Copy},
       {"EditBlocked", M::Value_EditBlocked},
+      {"MyNoteScreenDisabled", M::Value_MyNoteScreenDisabled},
   };
   return names;
 }

@@ -485,6 +485,13 @@ constexpr UINT kStringSendVoiceMessage = 13452;
 constexpr UINT kStringMyPersonalSpace = 13572;
 constexpr UINT kStringCollectPersonalMessages = 13573;
 constexpr UINT kStringStartChatIndicator = 12667;
+// The empty screens: the greeting, the greeting screen's text ("%s" the name, "%ls" the
+// quoted greeting) and button; the room screen's texts ("%s" the room's name).
+constexpr UINT kStringGreeting = 2120;
+constexpr UINT kStringGreetingScreenText = 12374;
+constexpr UINT kStringGreetingScreenButton = 12375;
+constexpr UINT kStringRoomMeetWith = 14047;
+constexpr UINT kStringRoomJoinWith = 14048;
 constexpr UINT kStringDownloadEmoji = 2190;
 constexpr UINT kStringDontRemindMe = 2055;
 constexpr UINT kStringCallButton = 2187;

@@ -3,6 +3,7 @@
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
 #include "sim/SinkTable.h"
+#include "win32/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,40 @@ TEST_F(MessengerSendTest, ASinkThatUnregistersInsideTheFirstOperationGetsNoMore)
   EXPECT_EQ(MessageSend_Sent, messenger->GetSessionById(u"ann@x")
                                   ->GetMessageById(result.messageId.c_str())
                                   ->GetSendState());
+}
+
+// Bob's chat is prepared: only FindSession knows it until the user's first message in it.
+class MessengerFirstSendTest : public simtest::MessengerTest {
+ protected:
+  const char* DataText() const override {
+    return R"({
+      "user": {"id": "u1", "jid": "me@x"},
+      "buddies": [{"jid": "me@x", "name": "Me"}, {"jid": "bob@x", "name": "Bob"},
+                  {"jid": "cy@x", "name": "Cy"}],
+      "sessions": [{"id": "bob@x", "prepared": true}]
+    })";
+  }
+};
+
+TEST_F(MessengerFirstSendTest, TheFirstMessageOfANewChatRaisesTheSessionUpdateOnce) {
+  // Bob's chat is prepared; Cy is a buddy without a session; the user's notes always exist.
+  for (const char16_t* id : {u"bob@x", u"cy@x"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(id));
+    sim::SimHost::ClearSinkCalls();
+    ASSERT_EQ(nullptr, messenger->GetSessionById(id));
+    SendMessageResult result;
+    ASSERT_EQ(SendChat_Accepted, messenger->SendChatMessage(TextTo(id, u"Hi there"), result));
+    EXPECT_NE(nullptr, messenger->GetSessionById(id));
+    EXPECT_EQ(1u, Pump());
+    EXPECT_EQ(sim::SinkOpsFor("messenger.SendChatMessage.first"), sim::SimHost::SinkCalls());
+    // The chat is the user's now: a second message is an ordinary send.
+    sim::SimHost::ClearSinkCalls();
+    ASSERT_EQ(SendChat_Accepted, messenger->SendChatMessage(TextTo(id, u"again"), result));
+    Pump();
+    EXPECT_EQ(sim::SinkOpsFor("messenger.SendChatMessage.sent"), sim::SimHost::SinkCalls());
+  }
+  EXPECT_NE(nullptr, messenger->FindSession(u"me@x"));
+  EXPECT_EQ(nullptr, messenger->GetSessionById(u"me@x"));
 }
 
 }  // namespace

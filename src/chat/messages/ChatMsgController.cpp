@@ -487,7 +487,7 @@ void CChatMsgController::RunFirstLoad() {
   m_pPanel->UpdatePinnedMessage(true);
   m_pPanel->RequestRelayout(false);
   m_pPanel->SyncUnreadMarks(false);
-  m_pPanel->UpdateSelfSessionState();
+  m_pPanel->UpdateMyNoteView();
   m_pPanel->UpdateSessionControls();
   JumpToPendingMessage();
 }

@@ -393,6 +393,9 @@ void CChatMsgController::RefreshBuddyPeer() {
   m_pPanel->SetPostingAllowed(service->CanPostInSession(id));
   m_pPanel->UpdateSessionControls();
   m_pPanel->UpdateSessionName();
+  // A new chat's greeting and a room system's screen follow the buddy's state.
+  m_pPanel->EnableOneChatNewScreenButton(service->CanPostInSession(id));
+  if (!deactivated && !disabled) m_pPanel->SetRoomSystemMode(service->IsToolbarlessBuddy(id));
 }
 
 void CChatMsgController::RefreshBlockedBuddy() {

@@ -59,8 +59,8 @@ int CChatMsgController::LoadNewestMessages() {
   if (!m_pPanel || !service) return 0;
   ns_kavo_messager::IMessengerSession* session = service->GetSession(m_strSessionId.GetString(), 0);
   if (!session) {
-    m_pPanel->ShowEmptySessionPlaceholder(true);
-    m_pPanel->UpdateTopBanner();
+    m_pPanel->UpdateOneChatNewScreen(true);
+    m_pPanel->UpdateStartChatIndicator();
     return 0;
   }
   // Twice the unread messages, so the first of them shows with what came before it.
@@ -70,8 +70,8 @@ int CChatMsgController::LoadNewestMessages() {
   int complete = 0;
   m_syncRequest.Request(query, result, complete, this);
   if (complete && result.Messages.empty() && !service->IsGroup(m_strSessionId.GetString())) {
-    m_pPanel->ShowEmptySessionPlaceholder(true);
-    m_pPanel->UpdateTopBanner();
+    m_pPanel->UpdateOneChatNewScreen(true);
+    m_pPanel->UpdateStartChatIndicator();
     return 0;
   }
   if (complete || !(result.Flags & tagMsgLoadResult::kFlagSyncFromFirst)) ApplyLoadResult(result);
@@ -258,16 +258,16 @@ void CChatMsgController::OnGetThreadData(const tagMsgLoadParam& query,
         if (newest || gap) ClearMessages();
         if (!HasOlderMessages()) {
           if (newest && !service->IsGroup(m_strSessionId.GetString())) {
-            m_pPanel->ShowEmptySessionPlaceholder(true);
+            m_pPanel->UpdateOneChatNewScreen(true);
           } else {
-            m_pPanel->UpdateTopBanner();
+            m_pPanel->UpdateStartChatIndicator();
             m_pPanel->RemoveLoadRetryLink();
             m_pPanel->UpdateOutdatedTip();
           }
         } else {
           m_pPanel->ShowLoadRetryLink();
         }
-        m_pPanel->UpdateSelfSessionState();
+        m_pPanel->UpdateMyNoteView();
       } else {
         if (!newest) {
           if (gap == 0) {

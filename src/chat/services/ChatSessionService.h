@@ -67,6 +67,7 @@ class CChatSessionService : public ISessionService {
   bool IsGroupMarked(const WCHAR* groupId) override;
   bool IsBotSession(const WCHAR* id) override;
   bool IsToolbarlessBuddy(const WCHAR* id) override;
+  bool IsMyNoteScreenDisabled() override;
   bool IsSessionRestrictedMode(const WCHAR* sessionId) override;
   bool ShowSessionInRecentList(const WCHAR* sessionId) override;
   bool HideSessionFromRecentList(const WCHAR* sessionId, int clear) override;

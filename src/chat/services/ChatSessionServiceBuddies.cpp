@@ -125,9 +125,16 @@ bool CChatSessionService::IsBotSession(const WCHAR* id) {
   return buddy && buddy->IsRobot();
 }
 
+// A room system's chat is a panel of this kind; a meeting room opens the room page instead,
+// so answering for it alone would leave the room-system mode unreachable.
 bool CChatSessionService::IsToolbarlessBuddy(const WCHAR* id) {
   IMessengerBuddy* buddy = GetBuddyByJid(id);
-  return buddy && buddy->IsMeetingRoom();
+  return buddy && (buddy->IsMeetingRoom() || buddy->IsRoomSystem());
+}
+
+bool CChatSessionService::IsMyNoteScreenDisabled() {
+  IKavoMessenger* messenger = GetMessenger();
+  return messenger && messenger->GetChatValue(IKavoMessenger::Value_MyNoteScreenDisabled) != 0;
 }
 
 bool CChatSessionService::IsMessageComment(const WCHAR* sessionId, const WCHAR* messageId) {

@@ -146,8 +146,11 @@ class ISessionService {
   virtual bool IsGroupMarked(const WCHAR* groupId) = 0;
   // The buddy of the id carries the bot mark.
   virtual bool IsBotSession(const WCHAR* id) = 0;
-  // The buddy of the id is a room system: its chat offers no compose tools.
+  // The buddy of the id is a room system (or a meeting room): its chat offers no compose
+  // tools.
   virtual bool IsToolbarlessBuddy(const WCHAR* id) = 0;
+  // The messenger-wide switch that keeps the note screen of the chat with oneself hidden.
+  virtual bool IsMyNoteScreenDisabled() = 0;
   virtual bool IsSessionRestrictedMode(const WCHAR* sessionId) = 0;
 
   // ---- chat list and stars ----

@@ -48,6 +48,7 @@ class CMsgLoadingItem;
 class CMessageContextList;
 class CMessageThreadItem;
 class CSystemMsgItemUI;
+class ISessionService;
 namespace Skarn {
 class CSafeDrawMenu;
 }  // namespace Skarn
@@ -248,10 +249,31 @@ class CChatMsgPanel : public CPTUIPagePanel,
   const Vrel::CStringW& GetPinnedSnippetLine() const { return m_strPinnedSnippetLine; }
   bool IsPinnedSnippetLonger() const { return m_bPinnedSnippetMore != 0; }
 
-  // ---- the parts of the page the later views fill in ----
-  void UpdateTopBanner() {}
-  void UpdateSelfSessionState() {}
-  void ShowEmptySessionPlaceholder(bool) {}
+  // ---- the empty-list screens and the room-system panel (ChatMsgPanelScreens*.cpp) ----
+  // While the list is empty the panel shows, in its place: the note screen in the chat with
+  // oneself, the start-of-chat indicator under the posting restriction, and the greeting
+  // screen of a new one-to-one chat; a room system's chat shows its meet screen instead of
+  // the compose box. The controller calls these after a load, the list after its updates.
+  void UpdateMyNoteView();
+  void ShowMyNote(bool show);
+  void UpdateStartChatIndicator();
+  void UpdateOneChatNewScreen(bool show);
+  void EnableOneChatNewScreenButton(bool enabled);
+  void SetRoomSystemMode(bool on);
+  void ShowRoomNewChatScreen(bool show);
+  void RefreshMeetIcons();
+  void UpdateRoomMeetControls(bool visible, bool enabled, bool videoOn);
+  bool IsMeetVideoOn() const;
+  // Sends the greeting as the chat's first message.
+  void OnOneChatNewScreenClick();
+  bool OnOneChatNewScreenSize(void* param);
+  bool OnRoomNewChatScreenSize(void* param);
+  // Whether the chat manager's emoji catalogue is loaded: the greeting then waves.
+  static bool IsEmojiCatalogueLoaded();
+  // The record of a text the panel sends, as its row shows it before the backend's copy
+  // arrives: the user's own, local, sent now.
+  ChatMessageInfo MakeOutgoingTextRecord(ISessionService& service, const Vrel::CStringW& text,
+                                         bool encrypted) const;
 
   // ---- the new-messages separator and the jump buttons ----
   // The separator sits above the oldest message the user has not read: messages of others,
@@ -589,7 +611,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
                              ns_kavo_messager::IMessengerMessage* message, bool& picture);
   void OpenPinnedMessage();
   bool OnNoticeTextSize(void* param);
-  bool OnNewChatScreenSize(void* param);
   bool OnFilesContainerNotify(void* param);
 
   // 1–3: the window, the builder callback the items are made with, the message list.
@@ -706,11 +727,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::set<Vrel::CStringW> m_setSyncedSessions;
   // 14: the empty-state screens; set once DoInit ran.
   DuiLib::CControlUI* m_pOneChatNewScreen = nullptr;
-  DuiLib::CControlUI* m_pLbOneChatNewScreen = nullptr;
+  DuiLib::CRichEditUI* m_pLbOneChatNewScreen = nullptr;
   DuiLib::CControlUI* m_pBtnOneChatNewScreen = nullptr;
   DuiLib::CControlUI* m_pRoomNewChatScreen = nullptr;
-  DuiLib::CControlUI* m_pLbRoomNewChatScreen = nullptr;
+  DuiLib::CRichEditUI* m_pLbRoomNewChatScreen = nullptr;
   DuiLib::CControlUI* m_pBtnRoomNewChatScreen = nullptr;
+  // While the controller keeps a room system's mode on, the compose area stays hidden
+  // whatever the other reasons of its masks say.
+  bool m_bRoomSystemMode = false;
   int m_bInited = 0;
   // 15: the load counters and the items added since the list was last emptied.
   int m_nLoadCountA = 0;

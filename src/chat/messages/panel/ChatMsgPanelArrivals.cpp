@@ -47,6 +47,7 @@ CMessageItemBase* CChatMsgPanel::AddMessageToList(const ChatMessageInfo& record)
   const bool inThread = record.threadReply != 0 && record.threadPosition != 0;
   CMessageItemBase* item = Handler()->AddMessage(record, m_pMsgList, false);
   if (!item) return nullptr;
+  if (m_pMyNotePanel && m_pMyNotePanel->IsVisible()) ShowMyNote(false);
   if (ArrivalIsPictureKind(record.kind)) ++m_nAddedCount;
   if (inThread) Handler()->RepositionItem(m_pMsgList, item, true, true);
   if (!record.threadReply) {

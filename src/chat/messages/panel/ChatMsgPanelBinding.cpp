@@ -228,6 +228,7 @@ void CChatMsgPanel::BindControls() {
   bind(u"ctrl_name_right_padding", m_pNameRightPad);
 
   UpdateInputInset();
+  RefreshMeetIcons();
   UpdateHeaderAccName(Vrel::CStringW());
   if (m_pActionBar) ApplyBindTexts(*m_pActionBar, {.accName = chat_res::kStringAccComposeTools});
 }
@@ -326,9 +327,9 @@ void CChatMsgPanel::AddDelegates() {
   AddDelegate(m_pBtnRecordVoiceCancel, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pBtnRecordVoiceSend, kNotify, &CChatMsgPanel::OnNotify);
   AddDelegate(m_pChatNotificationText, kSize, &CChatMsgPanel::OnNoticeTextSize);
-  AddDelegate(m_pOneChatNewScreen, kSize, &CChatMsgPanel::OnNewChatScreenSize);
+  AddDelegate(m_pOneChatNewScreen, kSize, &CChatMsgPanel::OnOneChatNewScreenSize);
   AddDelegate(m_pBtnOneChatNewScreen, kNotify, &CChatMsgPanel::OnNotify);
-  AddDelegate(m_pRoomNewChatScreen, kSize, &CChatMsgPanel::OnNewChatScreenSize);
+  AddDelegate(m_pRoomNewChatScreen, kSize, &CChatMsgPanel::OnRoomNewChatScreenSize);
   for (CControlUI* control :
        {m_pBtnRoomNewChatScreen, static_cast<CControlUI*>(m_pEmojiDownloadTip), m_pBtnEmojiDownload,
         m_pBtnCancelEmojiDownload, m_pBtnPhone})

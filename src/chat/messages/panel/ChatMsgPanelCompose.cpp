@@ -134,11 +134,12 @@ bool CChatMsgPanel::IsPostingRestricted() const {
 }
 
 void CChatMsgPanel::ApplyInputAllowedMask() {
-  if (m_pWholeInput) m_pWholeInput->SetVisible(m_nInputAllowedMask == kInputAllowedAll);
+  if (m_pWholeInput)
+    m_pWholeInput->SetVisible(m_nInputAllowedMask == kInputAllowedAll && !m_bRoomSystemMode);
 }
 
 void CChatMsgPanel::ApplyFakeInputMask() {
-  if (m_pFakeInput) m_pFakeInput->SetVisible(m_nFakeInputMask != 0);
+  if (m_pFakeInput) m_pFakeInput->SetVisible(m_nFakeInputMask != 0 && !m_bRoomSystemMode);
 }
 
 int CChatMsgPanel::FitComposeHeight() {

@@ -86,5 +86,3 @@ bool CChatMsgPanel::OnInputSize(void*) {
     m_inputBoxHelper.FollowLayoutWithFormatBar();
   return true;
 }
-
-bool CChatMsgPanel::OnNewChatScreenSize(void*) { return true; }

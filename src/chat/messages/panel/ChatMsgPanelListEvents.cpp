@@ -58,6 +58,12 @@ bool CChatMsgPanel::OnMsgListNotify(void* param) {
       UpdateNewMessagesTip(false);
     }
     RunScrollAfterSend(param);
+    // The first item takes the empty-list screens away.
+    if (m_pMsgList->GetCount() > 0) {
+      UpdateOneChatNewScreen(false);
+      ShowRoomNewChatScreen(false);
+      UpdateStartChatIndicator();
+    }
   } else if (type == kListEventsWheel) {
     if (msg->wParam == CListUIEx::kWheelStepUp && m_pMsgList->GetScrollPos().cy == 0)
       ClickTopRetryLink();

@@ -9,7 +9,6 @@
 #include "chat/input/snippet/SourceCodeEditMgr.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ISessionService.h"
-#include "meetings/MeetingOptionDataModel.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceIds.h"
@@ -114,8 +113,9 @@ bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
   } else if (msg.pSender == m_pBtnScreenShotOption) {
     ShowScreenCaptureMenu();
   } else if (msg.pSender == m_pBtnRoomNewChatScreen || msg.pSender == m_pBtnRoomMeet) {
-    CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
-    StartMeeting(options && options->IsStartWithVideo() != 0);
+    StartMeeting(IsMeetVideoOn());
+  } else if (msg.pSender == m_pBtnOneChatNewScreen) {
+    OnOneChatNewScreenClick();
   } else if (msg.pSender == m_pBtnUnreadMsgDown) {
     OnUnreadDownClick();
   } else if (msg.pSender == m_pBtnUnreadMsgUp) {

@@ -321,6 +321,22 @@ bool CChatMsgPanel::AttachmentsTravelInText() {
          !service->IsEncryptedSession(m_strSessionId);
 }
 
+ChatMessageInfo CChatMsgPanel::MakeOutgoingTextRecord(ISessionService& service,
+                                                      const Vrel::CStringW& text,
+                                                      bool encrypted) const {
+  ChatMessageInfo record;
+  record.sessionId = m_strSessionId;
+  record.bodyText = text;
+  record.sendTime = Vrel::Time::ToTimeT(Vrel::Time::MM_Now());
+  record.linkedId = m_strSessionId;
+  record.senderJid = service.GetMyJid();
+  // The row takes the user's own look from this at once, not when the backend's copy arrives.
+  record.isOwn = 1;
+  record.isEncrypted = encrypted ? 1 : 0;
+  record.isLocalRecord = 1;
+  return record;
+}
+
 void CChatMsgPanel::SendTextMessage(const Vrel::CStringW& text, const std::vector<UINT>& emojiIds,
                                     int hasAttachments) {
   SendTextSegment(text, emojiIds, hasAttachments, ReadComposeRanges());
@@ -380,16 +396,7 @@ void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vecto
 
   t.Replace(u"\v", u"\r");
   const bool encrypted = service->IsEncryptedSession(m_strSessionId);
-  ChatMessageInfo record;
-  record.sessionId = m_strSessionId;
-  record.bodyText = t;
-  record.sendTime = Vrel::Time::ToTimeT(Vrel::Time::MM_Now());
-  record.linkedId = m_strSessionId;
-  record.senderJid = service->GetMyJid();
-  // The row takes the user's own look from this at once, not when the backend's copy arrives.
-  record.isOwn = 1;
-  record.isEncrypted = encrypted ? 1 : 0;
-  record.isLocalRecord = 1;
+  ChatMessageInfo record = MakeOutgoingTextRecord(*service, t, encrypted);
   m_inputBoxHelper.CollectEmojiObjects(emojiIds, record.styles, t);
 
   // The segment's own copies: the mentions of the text after it stay for the next segment.

@@ -104,8 +104,7 @@ void CChatMsgPanel::UpdateMeetButtonIcon() {
   ISessionService* service = GetSessionService();
   const bool group = !service || service->IsGroup(m_strSessionId);
   button->SetEnabled(m_bMeetStateAllows && !group);
-  for (DuiLib::CControlUI* room : {m_pBtnRoomMeet, m_pBtnRoomNewChatScreen})
-    if (room) room->SetEnabled(!group);
+  RefreshMeetIcons();
   UpdateMeetButtonAccName(m_nMeetButtonState);
   UpdateMeetTooltip();
 }
