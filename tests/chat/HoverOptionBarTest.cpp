@@ -323,3 +323,28 @@ TEST_F(HoverOptionBarTest, TheRightPanelBarTurnsItsJumpIntoAMoreButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HoverOptionBarTest, ThePointerOnARowBringsTheBarToIt) {
+  CMessageItemBase* row = Row(u"dt-follow-up");
+  ASSERT_NE(row, nullptr);
+  auto* list = static_cast<CListUIEx*>(panel->GetListHelper().GetList());
+  list->EnsureVisible(list->GetItemIndex(row));
+  Pump();
+  const RECT rc = row->GetPos();
+  pt::testing::MoveMouse(Window(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+  Pump();
+  EXPECT_TRUE(SitsIn(row));
+  // The pointer moves on to the bar's reply button: the row stays hovered and the bar with it.
+  DuiLib::CControlUI* reply = bar->FindSubControl(u"btn_comment");
+  ASSERT_NE(reply, nullptr);
+  const RECT button = reply->GetPos();
+  pt::testing::MoveMouse(Window(), (button.left + button.right) / 2,
+                         (button.top + button.bottom) / 2);
+  Pump();
+  EXPECT_TRUE(SitsIn(row));
+  EXPECT_EQ(panel->GetManager()->GetHover(), reply);
+}
+
+}  // namespace
