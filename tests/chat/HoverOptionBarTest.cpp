@@ -186,8 +186,10 @@ TEST_F(HoverOptionBarTest, TheLastReplyableBarOnAThreadWithRepliesHidesWhole) {
   // A message without replies takes the reply button; a comment never takes the bar.
   auto* plain = dynamic_cast<CMessageThreadItem*>(Row(u"m-5"));
   ASSERT_NE(plain, nullptr);
-  last->ShowOnItem(plain);
+  plain->SetLastReplyable(true);
+  ASSERT_NE(plain->GetReplyRow(), nullptr);
   EXPECT_EQ(last->GetParent(), plain->GetReplyRow());
+  EXPECT_EQ(last->GetHoveredItem(), plain);
   EXPECT_TRUE(Shows(last, u"btn_comment"));
   EXPECT_TRUE(last->IsNativeVisible());
   if (CMessageItemBase* comment = root->GetFirstCommentItem()) {
@@ -345,6 +347,33 @@ TEST_F(HoverOptionBarTest, ThePointerOnARowBringsTheBarToIt) {
   Pump();
   EXPECT_TRUE(SitsIn(row));
   EXPECT_EQ(panel->GetManager()->GetHover(), reply);
+}
+
+}  // namespace
+
+namespace {
+
+// A rebuilt row adopts the thread's reply row with the last-replyable bar in it: the bar then
+// answers for the row it sits in, never for the row that was replaced.
+TEST_F(HoverOptionBarTest, TheLastReplyableBarFollowsItsReplyRowIntoARebuiltRow) {
+  CMessageLastReplyableItemOptions* last = panel->GetMsgController()->GetLastReplyableItemOptions();
+  ASSERT_NE(last, nullptr);
+  auto* old = dynamic_cast<CMessageThreadItem*>(Row(u"m-5"));
+  ASSERT_NE(old, nullptr);
+  // The list's mark expands the thread (its reply row is made) and shows the bar in it.
+  old->SetLastReplyable(true);
+  ASSERT_NE(old->GetReplyRow(), nullptr);
+  ASSERT_EQ(last->GetParent(), old->GetReplyRow());
+  ASSERT_EQ(last->GetHoveredItem(), old);
+  panel->GetListHelper().RebuildMessageItem(u"m-5", true);
+  Pump();
+  auto* rebuilt = dynamic_cast<CMessageThreadItem*>(Row(u"m-5"));
+  ASSERT_NE(rebuilt, nullptr);
+  CMessageItemBase* answer = last->GetHoveredItem();
+  EXPECT_TRUE(answer == nullptr || answer == rebuilt);
+  if (last->GetParent()) {
+    EXPECT_EQ(last->GetParent(), rebuilt->GetReplyRow());
+  }
 }
 
 }  // namespace
