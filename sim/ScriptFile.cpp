@@ -1245,6 +1245,16 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     step->itemText = tokens[2].text;
+  } else if (head == "hoveritem") {
+    // A window class, a list's name and a part of an item's text, all quoted and not empty.
+    if (tokens.size() != 3 || !LeadingTexts(tokens, 3)) {
+      *error = "hoveritem takes a window class, a list's name and an item's text, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kHoverItem;
+    step->windowClass = tokens[0].text;
+    step->control = tokens[1].text;
+    step->itemText = tokens[2].text;
   } else if (head == "clicktext") {
     // A window class and a button's text, both quoted and not empty.
     if (tokens.size() != 2 || !LeadingTexts(tokens, 2)) {
@@ -1477,6 +1487,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kEmoji:
         if (hooks.emoji) hooks.emoji();
+        break;
+      case ScriptStep::Kind::kHoverItem:
+        if (hooks.hoverItem) hooks.hoverItem(step.windowClass, step.control, step.itemText);
         break;
     }
   }

@@ -14,6 +14,8 @@
 //                                    to 9, the caret at 9
 //   click "CLASS" "CONTROL"          the user puts the pointer on a control and clicks it
 //   hover "CLASS" "CONTROL"          the user puts the pointer on a control and leaves it there
+//   hoveritem "CLASS" "LIST" "TEXT"  the user rests the pointer on the middle of the first shown
+//                                    row of the list whose text holds TEXT
 //   clicktext "CLASS" "Reply"        the user clicks the first shown button whose text reads so
 //   link "CLASS" "CONTROL" 0         the user clicks a label's link of that index (from 0)
 //   maximize "CLASS"                 the user maximises the shown window of a class; restore
@@ -55,7 +57,8 @@ struct ScriptStep {
     kTray,
     kMenu,
     kHover,
-    kEmoji
+    kEmoji,
+    kHoverItem
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -68,7 +71,8 @@ struct ScriptStep {
   std::u16string typed;               // of typing: the text
   std::u16string control;             // of a selection or a click: the control's name (a list's)
   std::u16string itemText;            // of an item's click: a label text the item holds;
-                                      // of a text's click: the button's text
+                                      // of a text's click: the button's text; of an item's
+                                      // hover: a part of the item's text
   int linkIndex = 0;                  // of a link's click: the link's index in its label
   std::vector<std::u16string> files;  // of a drop: plain names of files in sim/data/files
   long selStart = 0;                  // of a selection: where it starts and ends
@@ -116,6 +120,12 @@ struct ScriptHooks {
   std::function<void(const std::u16string& windowClass, const std::u16string& list,
                      const std::u16string& text)>
       clickItem;
+  // hoveritem "<window class>" "<list>" "<text>": the pointer moves onto the middle of the first
+  // shown item of the named list that holds a text containing the text (the items clickItem
+  // looks through), and stays there.
+  std::function<void(const std::u16string& windowClass, const std::u16string& list,
+                     const std::u16string& text)>
+      hoverItem;
   // The user clicks the first shown button of the first shown window of the class whose text
   // reads the text.
   std::function<void(const std::u16string& windowClass, const std::u16string& text)> clickText;

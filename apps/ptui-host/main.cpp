@@ -38,6 +38,7 @@
 #include "HostUi.h"
 #include "HostUpdate.h"
 #include "HostEmoji.h"
+#include "HostHoverBar.h"
 #include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
@@ -538,6 +539,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
     if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");
+    // The bar over Kim's message that the pointer rests on.
+    if (name == "hover-bar") host::PrintHoverBar(u"design-team@groups.sim.local", u"m-5");
     // The stand-up bot's card and its plain message.
     if (name == "bot-card") host::PrintBotCardRows(u"standup-bot@sim.local");
     // The voice message and call record rows delivered into alex's chat, before and while
@@ -817,6 +820,39 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::MoveMouse(hwnd, x, y);
     pt::testing::PumpUntilIdle();
     pt::testing::Click(hwnd, x, y);
+    pt::testing::PumpUntilIdle();
+  };
+  // The pointer onto the middle of the first shown row of the list whose text holds the text
+  // (its parts' texts, as the rows of a message list keep theirs in their bodies), scrolled
+  // into the list's view first.
+  hooks.hoverItem = [](const std::u16string& windowClass, const std::u16string& list,
+                       const std::u16string& text) {
+    pt::testing::PumpUntilIdle();
+    auto* items =
+        dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, "no hover"));
+    if (!items) return;
+    struct TextSearch {
+      static bool Holds(DuiLib::CControlUI* control, const std::u16string& part) {
+        if (!control || !control->IsVisible()) return false;
+        if (control->GetText().View().find(part) != std::u16string_view::npos) return true;
+        auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+        for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
+          if (Holds(container->GetItemAt(i), part)) return true;
+        return false;
+      }
+    };
+    DuiLib::CControlUI* target = nullptr;
+    for (int i = 0, n = items->GetCount(); i < n && !target; ++i)
+      if (TextSearch::Holds(items->GetItemAt(i), text)) target = items->GetItemAt(i);
+    if (!target) {
+      std::printf("no hover: the list %s shows no item holding \"%s\"\n",
+                  pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
+      return;
+    }
+    BringIntoListView(target);
+    const RECT rc = target->GetPos();
+    pt::testing::MoveMouse(target->GetManager()->GetPaintWindow(), (rc.left + rc.right) / 2,
+                           (rc.top + rc.bottom) / 2);
     pt::testing::PumpUntilIdle();
   };
   // A button found by what it reads, clicked where it stands as the user does.

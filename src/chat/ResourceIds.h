@@ -1125,4 +1125,32 @@ constexpr UINT kLayoutAppCardDropdown = 11166;
 constexpr UINT kStringAppCardSelectPrompt = 13151;
 constexpr UINT kStringAppCardSelectAccSuffix = 13596;
 
+// ---- The hover bars of messages ----
+// The bar of a chat's lists, the starred lists' bar and the pinned history's bar.
+constexpr UINT kLayoutHoverOptionsSession = 11152;
+constexpr UINT kLayoutHoverOptionsStarred = 11153;
+constexpr UINT kLayoutHoverOptionsPinHistory = 11220;
+// Tooltips of the reaction, reply and menu buttons; the menu button's accessible name.
+constexpr UINT kStringHoverAddReaction = 13378;
+constexpr UINT kStringHoverReply = 13376;
+constexpr UINT kStringHoverMore = 2005;
+constexpr UINT kStringHoverMoreOptions = 12626;
+// The starred bar: the jump's text, the star's tooltip and its accessible names.
+constexpr UINT kStringHoverJump = 13510;
+constexpr UINT kStringHoverStarredTip = 13090;
+constexpr UINT kStringHoverNotStarredTip = 13089;
+constexpr UINT kStringHoverAccUnstar = 12625;
+constexpr UINT kStringHoverAccStar = 12624;
+// The entries of the right panel's and the pinned history's menus, and the unpin tooltip.
+constexpr UINT kStringHoverMenuJump = 14059;
+constexpr UINT kStringHoverMenuUnstar = 13088;
+constexpr UINT kStringHoverUnpin = 14058;
+constexpr UINT kStringHoverMenuPin = 14060;
+constexpr UINT kStringHoverMenuRemoveFromHistory = 14061;
+constexpr const WCHAR* kImageHoverOptionsBack = u"msg_hover_opt_rect.svg";
+constexpr const WCHAR* kImageHoverMore = u"msg_act_more.svg";
+constexpr const WCHAR* kImageHoverReaction = u"msg_act_reaction.svg";
+constexpr const WCHAR* kImageHoverComment = u"msg_act_comment.svg";
+constexpr const WCHAR* kImageHoverUnpin = u"msg_act_unpin.svg";
+
 }  // namespace chat_res

@@ -17,6 +17,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
 #include "host/MessengerRecords.h"
+#include "controls/ListUIEx.h"
 #include "support/chat/GiphyMsgItemTestApi.h"
 #include "win32/Path.h"
 
@@ -131,6 +132,11 @@ TEST_F(GiphyMsgItemTest, TheButtonReadsPoweredByUntilARecordGivesASize) {
 TEST_F(GiphyMsgItemTest, APressOnTheFailedMaskAsksAgain) {
   CSessionGiphyMsgItemUI* row = Row(u"img-4");
   ASSERT_NE(row, nullptr);
+  // The row's parts are placed while it is in view (its hover bar's place narrows the GIF).
+  CListUIEx* list = row->GetOwnerList();
+  ASSERT_NE(list, nullptr);
+  list->EnsureVisible(list->GetItemIndex(row));
+  Pump();
   row->SetGifState(static_cast<int>(GifDisplayState::GifDownloadFailed));
   row->SetPos(row->GetPos(), false);
   PressOnMask(*row);

@@ -12,7 +12,7 @@
 
 #include "chat/input/snippet/SnippetDescription.h"
 #include "chat/input/snippet/SnippetPackage.h"
-#include "chat/threads/FileExtension.h"
+#include "chat/threads/MsgCheckInfo.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 

@@ -112,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           "a link's click names a control and an index in range: " + step.text);
           break;
         case sim::ScriptStep::Kind::kClickItem:
+        case sim::ScriptStep::Kind::kHoverItem:
           PTUI_FUZZ_CHECK(
               !step.windowClass.empty() && !step.control.empty() && !step.itemText.empty(),
               "an item's click names a window class, a list and a text: " + step.text);

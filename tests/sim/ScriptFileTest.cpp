@@ -425,6 +425,8 @@ const BadScriptRow kBadRows[] = {
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
     {"an item's click with a bare word", "clickitem \"Wnd\" chat_list \"Starred\"",
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
+    {"an item's hover without its text", "hoveritem \"Wnd\" \"msg_list\"",
+     "line 1: hoveritem takes a window class, a list's name and an item's text, in quotes"},
     {"a text's click on an empty text", "clicktext \"Wnd\" \"\"",
      "line 1: clicktext takes a window class and a button's text, in quotes"},
     {"a text's click with a bare word", "clicktext \"Wnd\" Reply",
@@ -579,7 +581,8 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                  "rclick \"ChatWnd\" \"edit_header\"\n"
                  "clicktext \"ChatWnd\" \"Show issues\"\n"
                  "link \"ChatWnd\" \"desc\" 0x2\n"
-                 "hover \"ChatWnd\" \"btn_info\"\n",
+                 "hover \"ChatWnd\" \"btn_info\"\n"
+                 "hoveritem \"ChatWnd\" \"msg_list\" \"be there\"\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -613,14 +616,20 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
   hooks.hover = [&](const std::u16string& window, const std::u16string& control) {
     seen.push_back("hover " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 8u);
+  hooks.hoverItem = [&](const std::u16string& window, const std::u16string& list,
+                        const std::u16string& text) {
+    seen.push_back("hoveritem " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(list) + " " +
+                   pt::Utf16ToUtf8(text));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 9u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
                       "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
-                      "link ChatWnd desc 2", "hover ChatWnd btn_info"}));
+                      "link ChatWnd desc 2", "hover ChatWnd btn_info",
+                      "hoveritem ChatWnd msg_list be there"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 8u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 9u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {

@@ -17,7 +17,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/FileMessageActions.h"
 #include "chat/services/SaveFileHelpers.h"
-#include "chat/threads/FileExtension.h"
+#include "chat/threads/MsgCheckInfo.h"
 #include "controls/DebugLine.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"

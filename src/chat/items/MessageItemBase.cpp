@@ -146,6 +146,17 @@ void CMessageItemBase::EnsureVisibleAfterLayout(int height) {
   m_ensureVisibleHeight = height;
 }
 
+bool CMessageItemBase::IsSending() const {
+  ISessionService* service = GetSessionService();
+  if (!service) return false;
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  ns_kavo_messager::IMessengerMessage* message =
+      messageId.IsEmpty() ? nullptr
+                          : service->GetMessage(sessionId.GetString(), messageId.GetString());
+  return message && message->IsSending();
+}
+
 int64_t CMessageItemBase::GetServerTime() const {
   ISessionService* service = GetSessionService();
   if (!service) return 0;

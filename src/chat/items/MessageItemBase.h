@@ -83,6 +83,10 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   // the menus leave it out.
   virtual bool IsActionLocked() const { return false; }
   virtual bool CanAddReaction() const { return false; }
+  // The row's message is on its way to the server: no hover bar shows on it then.
+  virtual bool IsSending() const;
+  // Whether the message's reaction row may show (the second reaction test).
+  virtual bool IsReactionRowAllowed() const { return false; }
   virtual bool CanShowThreadOptions() const { return false; }
   virtual bool IsContentUnavailable() const { return false; }
   virtual void UpdateLayout() {}
@@ -122,6 +126,7 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void RefreshThreadUnread(bool /*active*/) {}
   // Told by SetPos: 0 after a full layout of the row, 1 when it was only placed.
   virtual void OnItemPositioned(int /*skippedLayout*/) {}
+  // The control the hover bar sits in ("menu_container"); null for rows without one.
   virtual DuiLib::CControlUI* GetMenuContainer() { return nullptr; }
   virtual bool CanOpenContent() const { return false; }
   virtual void ExportThreadState(ThreadItemState&) {}

@@ -197,7 +197,7 @@ bool CMessageItemWithHeaderAndAvatar::OnReactionRowSize(void*) {
   return true;
 }
 
-void CMessageItemWithHeaderAndAvatar::ToggleReaction(const Vrel::CStringW& emoji) {
+void CMessageItemWithHeaderAndAvatar::AddReaction(const Vrel::CStringW& emoji) {
   EnsureReactionRow();
   m_pReactionManager->ToggleMyReaction(emoji);
   CListUIEx* list = GetOwnerList();

@@ -204,6 +204,21 @@ bool CMessageItemWithHeaderAndAvatar::CanAddReaction() const {
          !service->IsPostingRestricted(sessionId.GetString());
 }
 
+// Both reaction tests ask the same of the session; rows add their own to the first.
+bool CMessageItemWithHeaderAndAvatar::IsReactionRowAllowed() const {
+  return CMessageItemWithHeaderAndAvatar::CanAddReaction();
+}
+
+// A direct child of the row's outer layout: the comments of an expanded thread, which sit in
+// the same layout, hold placeholders of the same name.
+DuiLib::CControlUI* CMessageItemWithHeaderAndAvatar::GetMenuContainer() {
+  for (int i = 0; m_pWinAll && i < m_pWinAll->GetCount(); ++i) {
+    DuiLib::CControlUI* child = m_pWinAll->GetItemAt(i);
+    if (child && child->GetName() == u"menu_container") return child;
+  }
+  return nullptr;
+}
+
 bool CMessageItemWithHeaderAndAvatar::CanShowThreadOptions() const { return CanAddReaction(); }
 
 void CMessageItemWithHeaderAndAvatar::GetContentSize(std::pair<int, int>& size) const {

@@ -43,6 +43,8 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   const int64_t& GetTimeRef() const override;
   bool IsReplyable() const override;
   bool CanAddReaction() const override;
+  bool IsReactionRowAllowed() const override;
+  DuiLib::CControlUI* GetMenuContainer() override;
   bool CanShowThreadOptions() const override;
   void UpdateLayout() override;
   void SetAvatar(Vrel::CStringW path, Vrel::CStringW name) override;
@@ -143,7 +145,9 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void SetJumpMode(int mode) { m_jumpMode = mode; }
   // The reaction row, made on first need and kept for the row's life.
   void EnsureReactionRow();
-  void ToggleReaction(const Vrel::CStringW& emoji);
+  // Adds the user's reaction with the emoji, or takes it away when the user has it; the
+  // reaction row comes into view when it shows.
+  void AddReaction(const Vrel::CStringW& emoji);
   void RefreshReactions(bool force);
   CMessageEmojiReactionLayoutUI* GetReactionRow() const { return m_pReactionRow; }
   // The list's item options: a set first one refreshes the reaction bar, a set second one

@@ -140,6 +140,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void SetSentByMe(bool mine);
   bool IsSentByMe() const { return m_sentByMe != 0; }
   // The context menu, hover options, list-wide selection and merging act only while set.
+  // The list's menu and hover face the row asks for its menu and its hover bar.
+  void SetRowMenuSink(IMessageContextMenuSink* sink) { m_pRowMenuSink = sink; }
   void SetMenusEnabled(bool enabled) { m_menusEnabled = enabled ? 1 : 0; }
   bool AreMenusEnabled() const { return m_menusEnabled != 0; }
   // What an encrypted row really carries (a row kind); 0 for a text message.

@@ -130,6 +130,7 @@ CMessageItemBase* CAddMessageHandler::BuildTextItem(const ChatMessageInfo& recor
   const Vrel::CStringW myJid = service->GetMyJid();
   item->SetSentByMe(!myJid.IsEmpty() && record.senderJid.CompareNoCase(myJid) == 0);
   item->SetMenusEnabled(mergeAllowed);
+  item->SetRowMenuSink(m_pSink ? m_pSink->GetContextMenuSink() : nullptr);
   item->SetRestrictionCode(static_cast<int>(record.placeholderFlag));
   if (record.placeholderFlag) item->SetContentKind(AddMsgPlaceholderContentKind(record.kind));
   item->SetHeaderMode(m_sendState);

@@ -249,7 +249,7 @@ CMessageItemBase* CChatMsgController::FindMessageItem(const WCHAR* messageId) {
 }
 
 CMessageLastReplyableItemOptions* CChatMsgController::GetLastReplyableItemOptions() {
-  if (!m_pLastReplyableOptions)
+  if (!m_pLastReplyableOptions && m_pPaintManager)
     m_pLastReplyableOptions.reset(new (std::nothrow)
                                       CMessageLastReplyableItemOptions(m_pPaintManager));
   return m_pLastReplyableOptions.get();

@@ -10,6 +10,7 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/FileMessageActions.h"
 #include "chat/services/ISessionService.h"
+#include "chat/threads/MessageHoverOptionSession.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/ListUIEx.h"
@@ -71,8 +72,7 @@ CChatMessageListHelper::~CChatMessageListHelper() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
   if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
   m_pPaintManager = nullptr;
-  // No bar is made yet (CreateHoverOptionBar), so there is none to delete.
-  m_pHoverOptionBar = nullptr;
+  m_pHoverOptionBar.reset();
 }
 
 void CChatMessageListHelper::Notify(DuiLib::TNotifyUI& msg) {
@@ -86,7 +86,21 @@ void CChatMessageListHelper::Notify(DuiLib::TNotifyUI& msg) {
 }
 
 void CChatMessageListHelper::CreateHoverOptionBar() {
-  // The hover options of a message are not offered yet: the list has no bar.
+  SetHoverOptionBar(std::make_unique<CMessageHoverOptionSession>(m_pPaintManager));
+}
+
+void CChatMessageListHelper::SetHoverOptionBar(std::unique_ptr<CMessageHoverOptionBase> bar) {
+  m_pHoverOptionBar = std::move(bar);
+}
+
+bool CChatMessageListHelper::ShowHoverOptions(CMessageItemBase* row) {
+  if (row && !row->IsSending() && m_pHoverOptionBar) m_pHoverOptionBar->ShowOnItem(row);
+  return true;
+}
+
+bool CChatMessageListHelper::HideHoverOptions(CMessageItemBase* row) {
+  if (m_pHoverOptionBar) m_pHoverOptionBar->HideFromItem(row);
+  return true;
 }
 
 void CChatMessageListHelper::Attach(const Vrel::CStringW& sessionId, DuiLib::CControlUI* list,

@@ -9,6 +9,7 @@
 // (ChatMessageListHelperNotify.cpp), and offers the owner lookups over the list.
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -66,8 +67,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // yet, so nothing is taken.
   void Notify(DuiLib::TNotifyUI& msg) override;
 
-  // Makes the list's hover-option bar; the starred and pinned lists make their own. No bar
-  // is offered yet.
+  // Makes the list's hover-option bar on the helper's paint manager as it is then; the
+  // starred and pinned lists make their own.
   virtual void CreateHoverOptionBar();
   // The thread row of the message refreshes its replies; the starred lists refresh the
   // count they show.
@@ -109,6 +110,11 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   bool PlayVoice(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                  bool download) override;
   bool StopVoice(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId) override;
+  // The hover-option bar goes onto the row (not while the row's message is being sent) or
+  // leaves it.
+  bool ShowHoverOptions(CMessageItemBase* row) override;
+  bool HideHoverOptions(CMessageItemBase* row) override;
+  CMessageHoverOptionBase* GetHoverOptionBar() const { return m_pHoverOptionBar.get(); }
   // Passed on to the owner's link sink.
   void OnLinkAction(CLinkActionItem* row) override;
   // The file actions are not run by the list yet: the call is refused.
@@ -158,6 +164,9 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
   CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;
 
+ protected:
+  void SetHoverOptionBar(std::unique_ptr<CMessageHoverOptionBase> bar);
+
  private:
   // The record is for the list's session (a list of several sessions takes every one).
   bool TakesSession(const Vrel::CStringW& sessionId) const;
@@ -202,7 +211,7 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   DuiLib::CControlUI* m_pList = nullptr;
   DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
   Vrel::CStringW m_strSessionId;
-  CMessageHoverOptionBase* m_pHoverOptionBar = nullptr;  // owned
+  std::unique_ptr<CMessageHoverOptionBase> m_pHoverOptionBar;
   int32_t m_nMode = 0;
   ILinkActionItemSink* m_pLinkActionSink = nullptr;
   Skarn::IDrawMenuSink* m_pDrawMenuSink = nullptr;

@@ -1,22 +1,18 @@
 #pragma once
-// The options shown under the last message of a list that takes replies; one per message
-// page, made on first use.
+// The bar under the last message of a chat that takes replies: the session bar's buttons in
+// the message's reply row, shown while they apply (a thread that has replies shows its reply
+// summary instead of the reply button). One per message page, made by its controller on first
+// use; it stays where it was shown until it is shown on another message.
 
-namespace DuiLib {
-class CPaintManagerUI;
-}
-class CMessageItemBase;
+#include "chat/threads/MessageHoverOptionSession.h"
 
-class CMessageLastReplyableItemOptions {
+class CMessageLastReplyableItemOptions : public CMessageHoverOptionSession {
  public:
-  explicit CMessageLastReplyableItemOptions(DuiLib::CPaintManagerUI* pManager);
-  ~CMessageLastReplyableItemOptions();
-  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
-  // The options follow the list's last replyable item; their look comes with the hover bars.
-  void Attach(CMessageItemBase* item) { m_pItem = item; }
-  CMessageItemBase* GetAttachedItem() const { return m_pItem; }
+  explicit CMessageLastReplyableItemOptions(DuiLib::CPaintManagerUI* manager);
+  ~CMessageLastReplyableItemOptions() override;
 
- private:
-  DuiLib::CPaintManagerUI* m_pPaintManager;
-  CMessageItemBase* m_pItem = nullptr;
+  // Only a top-level thread item takes the bar, into its reply row.
+  void ShowOnItem(CMessageItemBase* item) override;
+  // The bar stays until it is shown elsewhere.
+  void HideFromItem(CMessageItemBase*) override {}
 };

@@ -197,6 +197,10 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
 
   bool IsExpanded() const { return m_expanded; }
   bool IsLastReplyable() const { return m_lastReplyable != 0; }
+  // Shows the session's last-replyable options bar on this item.
+  void AttachLastReplyableOptions();
+  // The row under the message that holds the replies button (and the last-replyable bar).
+  DuiLib::CHorizontalLayoutUI* GetReplyRow() const { return m_replyRow; }
   // A comment request is out (the latest, or a page of the anchored window).
   bool IsLoadingComments() const;
   // Forgets the sink's pending locates (the sink is going away).
@@ -231,10 +235,6 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
   void SetHasTextPart(bool on) { m_hasTextPart = on; }
   // The subclass re-lays its header rows; here the two thread rows.
   void RelayoutHeaderRows() override;
-  // Makes the last-replyable options bar follow this item.
-  void AttachLastReplyableOptions();
-
-  DuiLib::CHorizontalLayoutUI* GetReplyRow() const { return m_replyRow; }
   DuiLib::CVerticalLayoutUI* GetThreadPart() const { return m_threadPart; }
 
  private:

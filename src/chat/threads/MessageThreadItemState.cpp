@@ -155,7 +155,7 @@ void CMessageThreadItem::AttachLastReplyableOptions() {
   ISessionHost* host =
       chat && !sessionId.IsEmpty() ? chat->GetSessionHost(sessionId.GetString()) : nullptr;
   CMessageLastReplyableItemOptions* options = host ? host->GetLastReplyableItemOptions() : nullptr;
-  if (options) options->Attach(this);
+  if (options) options->ShowOnItem(this);
 }
 
 // ---- refreshes forwarded to the comments ----

@@ -3,8 +3,14 @@
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/messages/IAddMessageHandler.h"
+#include "chat/threads/MessageHoverStarredMsgs.h"
 #include "duilib/HighDpi.h"
 #include "duilib/PaintManagerUI.h"
+
+void CStarredMessageListHelper::CreateHoverOptionBar() {
+  SetHoverOptionBar(
+      std::make_unique<CMessageHoverStarredMsgs>(GetList() ? GetList()->GetManager() : nullptr));
+}
 
 int CStarredMessageListHelper::GetItemLayoutWidth(const CMessageItemBase* item) const {
   if (!item) return 0;

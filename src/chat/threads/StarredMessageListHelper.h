@@ -15,6 +15,9 @@ class CStarredMessageListHelper : public CChatMessageListHelper {
   void RefreshThreadReplies(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                             bool reload) override;
 
+  // The starred page's hover bar, on the list's own paint manager.
+  void CreateHoverOptionBar() override;
+
   // The width the item's layout gives it, in logical units; 0 while it has none.
   int GetItemLayoutWidth(const CMessageItemBase* item) const;
 };

@@ -318,6 +318,37 @@ TEST(OptionGroups, SelectingOneUnselectsTheOthersOfItsGroup) {
   pm.RemoveNotifier(&rec);
 }
 
+// A program that sets an option's state to what it already shows elsewhere (a star read back
+// from a store) selects it without telling: only a notified change is heard.
+TEST(OptionGroups, SelectingWithoutNotifyingRaisesNothing) {
+  CPaintManagerUI pm;
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create(
+      u"<HorizontalLayout>"
+      u"<Option name=\"opt_star\"/>"
+      u"<Option name=\"opt_a\" group=\"g\" selected=\"true\"/>"
+      u"<Option name=\"opt_b\" group=\"g\"/>"
+      u"</HorizontalLayout>",
+      nullptr, nullptr, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  std::vector<std::string> log;
+  NotifyRecorder rec(log, "n");
+  pm.AddNotifier(&rec);
+  auto opt = [&](const char16_t* n) { return static_cast<COptionUI*>(pm.FindControl(n)); };
+  opt(u"opt_star")->Selected(true, false);
+  EXPECT_TRUE(opt(u"opt_star")->IsSelected());
+  opt(u"opt_star")->Selected(false, false);
+  EXPECT_FALSE(opt(u"opt_star")->IsSelected());
+  opt(u"opt_b")->Selected(true, false);
+  EXPECT_TRUE(opt(u"opt_b")->IsSelected());
+  EXPECT_FALSE(opt(u"opt_a")->IsSelected()) << "the group still keeps one selected";
+  EXPECT_TRUE(log.empty());
+  opt(u"opt_star")->Selected(true, true);
+  EXPECT_EQ(log, (std::vector<std::string>{"n selectchanged opt_star"}));
+  pm.RemoveNotifier(&rec);
+}
+
 namespace {
 // Removes the other recorder and destroys the sender when it hears "click".
 struct Meddler : INotifyUI {

@@ -1,4 +1,4 @@
-#include "chat/threads/FileExtension.h"
+#include "chat/threads/MsgCheckInfo.h"
 
 WideRange& FindFileExtension(WideRange path, WideRange& out, bool includeDot) {
   out = {path.end, path.end};
