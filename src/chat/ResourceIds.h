@@ -1118,4 +1118,22 @@ constexpr UINT kLayoutAppCardDropdown = 11166;
 constexpr UINT kStringAppCardSelectPrompt = 13151;
 constexpr UINT kStringAppCardSelectAccSuffix = 13596;
 
+// ---- The session header: star box, members, info and status texts, star pictures ----
+constexpr UINT kStringHeaderUnstarGroup = 12701;
+constexpr UINT kStringHeaderUnstarBuddy = 12702;
+constexpr UINT kStringHeaderStarGroup = 12703;
+constexpr UINT kStringHeaderStarBuddy = 12704;
+constexpr UINT kStringHeaderStarRestricted = 14034;
+constexpr UINT kStringHeaderUnstarRestricted = 14035;
+constexpr UINT kStringHeaderMembersTip = 12705;
+constexpr UINT kStringHeaderInfoTip = 2203;
+constexpr UINT kStringHeaderMeetOptionTip = 12706;
+constexpr UINT kStringHeaderMembersAcc = 12753;
+constexpr UINT kStringHeaderOneMemberAcc = 12754;
+constexpr UINT kStringHeaderStatusPrefix = 13207;
+constexpr const WCHAR* kImageHeaderStarred = u"starred_normal.svg";
+constexpr const WCHAR* kImageHeaderStarNormal = u"star_normal.svg";
+constexpr const WCHAR* kImageHeaderStarPressed = u"star_pressed.svg";
+constexpr const WCHAR* kImageHeaderStarPressBlue = u"star_press_blue.svg";
+
 }  // namespace chat_res

@@ -22,6 +22,7 @@ constexpr UINT kInfoControllerId = 10017;
 void CChatMsgPanel::SetPos(RECT rc, bool needInvalidate) {
   CPTUIPagePanel::SetPos(rc, needInvalidate);
   UpdateComposeMaxHeight();
+  FollowInfoPanelWidth();
 }
 
 bool CChatMsgPanel::OnNotify(void* param) {
@@ -60,8 +61,12 @@ bool CChatMsgPanel::CanEditSessionName() const {
   return service->IsGroupFlagG(m_strSessionId) || service->IsGroupFlagE(m_strSessionId);
 }
 
-// Centring the name between its spacers and its cut tooltip come with the header's layout.
-bool CChatMsgPanel::OnGroupNameSize(void*) { return false; }
+// A new size of the name button centres the name again and tells whether it is cut.
+bool CChatMsgPanel::OnGroupNameSize(void*) {
+  LayoutSessionName();
+  FitSessionName();
+  return true;
+}
 
 // Space or Return on the name would open the chat's edit window, which the client does not
 // have yet: the key goes on to the button.

@@ -45,6 +45,7 @@ struct RoutingToolLabel {
 bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
   DuiLib::CControlUI* sender = msg.pSender;
   if (!sender || !GetSessionService()) return true;
+  if (RouteHeaderNotify(msg)) return true;
   const std::u16string_view type = msg.sType.View();
   if (type == DUI_MSGTYPE_RETURN) {
     if (sender == m_pInput) OnInputReturn();
