@@ -79,8 +79,8 @@ TEST_F(SessionHeaderTest, AGroupShowsItsMemberCountAndSaysItInWords) {
 TEST_F(SessionHeaderTest, AnUnloadedCountIsAskedForOnceAndShowsWhenItArrives) {
   ASSERT_TRUE(Host().Messenger().UnloadGroupMembers(kHeaderDesignTeam));
   const int before = Host().App().GroupMembers().ReadCount();
-  auto* page =
-      dynamic_cast<CChatMsgController*>(GetChatUIManager()->OpenChatSession(kHeaderDesignTeam, 1, 1));
+  auto* page = dynamic_cast<CChatMsgController*>(
+      GetChatUIManager()->OpenChatSession(kHeaderDesignTeam, 1, 1));
   ASSERT_NE(page, nullptr);
   CChatMsgPanel* panel = page->GetPanel();
   ASSERT_NE(panel, nullptr);
@@ -210,7 +210,14 @@ TEST_F(SessionHeaderTest, TheNameIsCentredCutOrFollowsTheLeftItems) {
   ASSERT_TRUE(bar && name && left && right && header && external);
   const DuiLib::CHighDpi* dpi = bar->GetManager()->GetDPIObj();
   const RECT inset = dpi->ToPixel(bar->GetInset());
-  const int avail = header->GetWidth() - static_cast<int>(inset.left + inset.right);
+  // The bar's gaps between its shown items are no room for the name.
+  auto availNow = [&] {
+    int shown = 0;
+    for (int i = 0; i < bar->GetCount(); ++i) shown += bar->GetItemAt(i)->IsNativeVisible();
+    return header->GetWidth() - static_cast<int>(inset.left + inset.right) -
+           dpi->ToPixel(bar->GetChildPadding()) * (shown - 1);
+  };
+  const int avail = availNow();
   ASSERT_GT(avail, 0);
   // What the items on each side of the name take.
   auto sums = [&] {
@@ -241,7 +248,7 @@ TEST_F(SessionHeaderTest, TheNameIsCentredCutOrFollowsTheLeftItems) {
     ASSERT_GE(avail - leftSum - rightSum, nameWidth);
     EXPECT_EQ(left->GetFixedWidth(true), 0);
     EXPECT_EQ(name->GetFixedWidth(true), nameWidth);
-    EXPECT_EQ(leftSum + nameWidth + right->GetFixedWidth(true) + rightSum, avail);
+    EXPECT_EQ(leftSum + nameWidth + right->GetFixedWidth(true) + rightSum, availNow());
     external->SetVisible(false);
   }
   {
@@ -252,7 +259,7 @@ TEST_F(SessionHeaderTest, TheNameIsCentredCutOrFollowsTheLeftItems) {
     const auto [leftSum, rightSum] = sums();
     EXPECT_EQ(left->GetFixedWidth(true), 0);
     EXPECT_EQ(right->GetFixedWidth(true), 0);
-    EXPECT_EQ(name->GetFixedWidth(true), avail - leftSum - rightSum);
+    EXPECT_EQ(name->GetFixedWidth(true), availNow() - leftSum - rightSum);
     panel->FitSessionName();
     EXPECT_EQ(TipOf(name), longName);
   }

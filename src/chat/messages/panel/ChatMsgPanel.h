@@ -206,6 +206,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SelectBarButton(DuiLib::CControlUI* control);
   void OnBarSelectChanged(DuiLib::CControlUI* control);
   void UpdateExternalIconLook();
+  void ShowDockButton(bool show);
   const Vrel::CStringW& GetPhoneNumber() const { return m_strPhoneNumber; }
 
  private:

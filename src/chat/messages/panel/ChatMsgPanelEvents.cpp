@@ -43,7 +43,7 @@ bool CChatMsgPanel::OnGroupHeaderEvent(void* param) {
   // Moving from one part of the header to another leaves one and enters the other.
   const bool inside =
       enter || (m_pGroupHeader && ::PtInRect(&m_pGroupHeader->GetPos(), event->ptMouse));
-  if (m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(inside);
+  ShowDockButton(inside);
   // Only the name itself lights up, and only when it can be edited: lit from elsewhere in the
   // header it would look like an edit field.
   if (m_pBtnGroupName && event->pSender == m_pBtnGroupName) {

@@ -160,14 +160,19 @@ void CChatMsgPanel::LayoutSessionName() {
   if (idx < 0) return;
   int leftSum = 0;
   int rightSum = 0;
+  int shown = 0;
   for (int i = 0; i < m_pOptionsBar->GetCount(); ++i) {
     DuiLib::CControlUI* item = m_pOptionsBar->GetItemAt(i);
+    if (item->IsNativeVisible()) ++shown;
     if (item == m_pBtnGroupName || item == m_pNameLeftPad || item == m_pNameRightPad) continue;
     if (i < idx) leftSum += GetControlOuterWidth(item, false);
     else rightSum += GetControlOuterWidth(item, true);
   }
+  // The bar's gaps between its shown items are room the name cannot have either: without
+  // them a row that fills the bar would run past its end and scroll.
   const RECT inset = dpi->ToPixel(m_pOptionsBar->GetInset());
-  const int avail = m_pGroupHeader->GetWidth() - static_cast<int>(inset.left + inset.right);
+  const int gaps = shown > 1 ? dpi->ToPixel(m_pOptionsBar->GetChildPadding()) * (shown - 1) : 0;
+  const int avail = m_pGroupHeader->GetWidth() - static_cast<int>(inset.left + inset.right) - gaps;
   const int free = avail - rightSum - leftSum;
   int leftPad = 0;
   int rightPad = 0;
@@ -362,7 +367,14 @@ void CChatMsgPanel::OnBarSelectChanged(DuiLib::CControlUI* control) {
   else if (control == m_pBtnMeet)
     show = !m_pBtnMeetOption->IsVisible() && !m_pBtnPhone->IsVisible() && nameDisabled;
   else if (control == m_pChkStar) show = !m_pBtnGroupInfo->IsVisible();
+  ShowDockButton(show);
+}
+
+// The button takes room in the bar while it shows: the name is centred again.
+void CChatMsgPanel::ShowDockButton(bool show) {
+  if (!m_pBtnDockInOut || m_pBtnDockInOut->IsNativeVisible() == show) return;
   m_pBtnDockInOut->SetVisible(show);
+  LayoutSessionName();
 }
 
 void CChatMsgPanel::UpdateExternalIconLook() {

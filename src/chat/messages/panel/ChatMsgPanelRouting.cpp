@@ -63,7 +63,7 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
   } else if (type == DUI_MSGTYPE_VALUECHANGED) {
     if (sender == m_pAddToChatBox) UpdateSessionControls();
   } else if (type == DUI_MSGTYPE_KILLFOCUS) {
-    if (sender == m_pOptionsBar && m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(false);
+    if (sender == m_pOptionsBar) ShowDockButton(false);
   } else if (type == DUI_MSGTYPE_CLICK) {
     return RouteClick(msg);
   } else if (type == DUI_MSGTYPE_TIMER) {
