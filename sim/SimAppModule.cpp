@@ -41,6 +41,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       notificationSettings_(data.NotificationSettings(), calls_),
       clientId_(data.App().clientId) {
   secondFactor_.Configure(data.User().secondFactor);
+  groupMembers_.SetLoadedHook(
+      [this](const std::u16string& groupId) { host_.Messenger().LoadGroupMembers(groupId); });
   masker_.present = data.App().emailMasking.has_value();
   masker_.on = data.App().emailMasking.value_or(false);
   appValueC_ = data.App().appValueC;

@@ -23,10 +23,14 @@ const std::vector<std::u16string>* SimGroupMemberReader::Members(
 int SimGroupMemberReader::ReadMembers(const std::u16string& groupId) {
   if (!groups_.count(groupId)) return 0;
   const int request = ++lastRequest_;
+  // The load lands with its answer, just before the callback hears of it.
   PostToSlot<AsynReadGroupMemberUICallback>(
       callback_, alive_,
       {{"AsynReadGroupMemberUICallback::OnGroupMembersRead",
-        [request](AsynReadGroupMemberUICallback* ui) { ui->OnGroupMembersRead(request); }}});
+        [this, request, groupId](AsynReadGroupMemberUICallback* ui) {
+          if (loaded_) loaded_(groupId);
+          ui->OnGroupMembersRead(request);
+        }}});
   return request;
 }
 

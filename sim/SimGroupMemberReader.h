@@ -36,8 +36,16 @@ class SimGroupMemberReader final : public IGroupMemberReader {
   int ReadGroupMembersAsync(const WCHAR* groupId) override {
     return groupId ? ReadMembers(groupId) : 0;
   }
+  // The reader keeps every group of the data set: a load is a read as well.
+  bool HasGroup(const WCHAR* groupId) override { return CanReadGroupMembers(groupId); }
+  int LoadMembers(const WCHAR* groupId) override { return groupId ? ReadMembers(groupId) : 0; }
+  // Told of each read as it lands, with its answer, just before the callback hears of it:
+  // the messenger's group then counts its members.
+  void SetLoadedHook(std::function<void(const std::u16string&)> hook) { loaded_ = std::move(hook); }
 
   ns_kavo_messager::AsynReadGroupMemberUICallback* Callback() const { return callback_.Get(); }
+  // How many reads and loads were asked so far.
+  int ReadCount() const { return lastRequest_; }
 
   // A group's members in the data set's order; null for a session that is not a group.
   const std::vector<std::u16string>* Members(const std::u16string& groupId) const;
@@ -48,6 +56,7 @@ class SimGroupMemberReader final : public IGroupMemberReader {
   std::map<std::u16string, std::vector<std::u16string>> groups_;
   SinkSlot<ns_kavo_messager::AsynReadGroupMemberUICallback> callback_;
   int lastRequest_ = 0;
+  std::function<void(const std::u16string&)> loaded_;
   std::shared_ptr<int> alive_;
 
   // A report the backend raises by itself (a script's), through the registered callback on

@@ -34,6 +34,7 @@
 #include "HostProxyJoinOption.h"
 #include "HostSignIn.h"
 #include "HostSlashCommands.h"
+#include "HostSessionHeader.h"
 #include "HostSnippetEdit.h"
 #include "HostUi.h"
 #include "HostUpdate.h"
@@ -317,6 +318,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintNewMessageHint(pt::Utf8ToUtf16(openedSession));
     host::PrintPinnedBar(pt::Utf8ToUtf16(openedSession), true);
     host::PrintEmptyListScreens(pt::Utf8ToUtf16(openedSession));
+    host::PrintSessionHeader(pt::Utf8ToUtf16(openedSession));
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };
@@ -394,6 +396,14 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintComposeBox(pt::Utf8ToUtf16(composeSession));
     composeSession.clear();
   };
+  // After a click on a control of the shown chat's header (and its wait): the header.
+  std::string headerSession;
+  auto reportHeader = [&headerSession] {
+    if (headerSession.empty()) return;
+    pt::testing::PumpUntilIdle();
+    host::PrintSessionHeader(pt::Utf8ToUtf16(headerSession));
+    headerSession.clear();
+  };
   // While the user works in the chat list's search box: what it shows after the text typed
   // and after Escape; after a click on back or forward, the history buttons.
   bool searching = false;
@@ -431,8 +441,12 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       reportSend();
       reportDrop();
       reportCompose();
+      reportHeader();
       host::PrintPinnedBar(std::u16string(), false);
     }
+    if (step.kind == sim::ScriptStep::Kind::kClick &&
+        step.windowClass == u"TKPTMainFrmWndClassEx" && host::IsSessionHeaderControl(step.control))
+      headerSession = openedSession;
     // Return in the search box opens the chat found; elsewhere in the main window it sends.
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13 &&
         step.windowClass == u"TKPTMainFrmWndClassEx" && !searching) {
@@ -900,6 +914,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   reportSend();
   reportDrop();
   reportCompose();
+  reportHeader();
   if (quit)
     std::printf("the script ended at line %d, step %zu of %zu: the module quit\n",
                 script.Steps()[ran - 1].line, ran, script.Steps().size());

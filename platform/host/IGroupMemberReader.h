@@ -17,4 +17,9 @@ class IGroupMemberReader {
   // nothing was asked.
   virtual bool CanReadGroupMembers(const WCHAR* /*groupId*/) { return false; }
   virtual int ReadGroupMembersAsync(const WCHAR* /*groupId*/) { return 0; }
+  // Whether the reader keeps the group, and the load of its members from what it keeps
+  // (role names): the members arrive later through the same callback; the load's number, 0
+  // when nothing was asked.
+  virtual bool HasGroup(const WCHAR* /*groupId*/) { return false; }
+  virtual int LoadMembers(const WCHAR* /*groupId*/) { return 0; }
 };

@@ -282,6 +282,10 @@ class IKavoMessenger {
     Value_MyNoteScreenDisabled,
   };
   virtual int GetChatValue(int /*which*/) { return 0; }
+  // Whether the user hid the chat info panel of a group, kept per group (role names): 1
+  // hidden, 0 not; 0 for a group the user never chose for.
+  virtual int GetInfoPanelHiddenFlag(const WCHAR* /*groupId*/) { return 0; }
+  virtual void SetInfoPanelHiddenFlag(const WCHAR* /*groupId*/, int /*hidden*/) {}
   // Option C of the chat data manager: a query with a value, passed through.
   virtual int QueryChatOptionC(int /*value*/) { return 0; }
   // Writes a pair of values (role name: the messenger pair command).

@@ -546,6 +546,12 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool SetInChatList(const WCHAR* sessionId, bool on) override;
   int GetStarMark(const WCHAR* sessionId) override;
   int SetStarMark(const WCHAR* sessionId, int value) override;
+  // Per group; an unknown group answers 0 and keeps nothing. The change is logged.
+  int GetInfoPanelHiddenFlag(const WCHAR* groupId) override;
+  void SetInfoPanelHiddenFlag(const WCHAR* groupId, int hidden) override;
+  // A group's members are not loaded (its count answers 0) until LoadGroupMembers.
+  bool UnloadGroupMembers(const std::u16string& groupId);
+  void LoadGroupMembers(const std::u16string& groupId);
   void AppendChatListIds(ns_kavo_messager::IdList& ids) override;
   int GetStarredSessionIds(ns_kavo_messager::IdList& ids) override;
   // Whether the session's stored star mark means starred.

@@ -121,6 +121,26 @@ int SimMessenger::SetStarMark(const WCHAR* sessionId, int value) {
   return 1;
 }
 
+int SimMessenger::GetInfoPanelHiddenFlag(const WCHAR* groupId) {
+  SimSession* group = groupId ? FindGroup(groupId) : nullptr;
+  return group ? group->infoPanelHidden : 0;
+}
+
+void SimMessenger::SetInfoPanelHiddenFlag(const WCHAR* groupId, int hidden) {
+  calls_.Add("SetInfoPanelHiddenFlag", groupId, hidden);
+  if (SimSession* group = groupId ? FindGroup(groupId) : nullptr) group->infoPanelHidden = hidden;
+}
+
+bool SimMessenger::UnloadGroupMembers(const std::u16string& groupId) {
+  SimSession* group = FindGroup(groupId.c_str());
+  if (group) group->membersUnloaded = true;
+  return group != nullptr;
+}
+
+void SimMessenger::LoadGroupMembers(const std::u16string& groupId) {
+  if (SimSession* group = FindGroup(groupId.c_str())) group->membersUnloaded = false;
+}
+
 bool SimMessenger::StarSession(const std::u16string& sessionId, bool on) {
   if (!FindAnySession(sessionId.c_str())) return false;
   Post(

@@ -182,6 +182,13 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The group's messages are encrypted end to end; the messenger's buddy of a member JID.
   bool encrypted = false;
   int groupKind = 0;  // the data set's "groupKind"
+  // A group whose members the client has not loaded yet counts none until a load of the
+  // group-member reader lands; the user's hide of its chat info panel (1 hidden).
+  bool membersUnloaded = false;
+  int infoPanelHidden = 0;
+  int GetMemberCount() const override {
+    return membersUnloaded ? 0 : static_cast<int>(members.size());
+  }
   std::function<SimBuddy*(const std::u16string&)> memberLookup;
   // The marks and values of any session.
   bool chatList = false;

@@ -1152,5 +1152,22 @@ constexpr const WCHAR* kImageHoverMore = u"msg_act_more.svg";
 constexpr const WCHAR* kImageHoverReaction = u"msg_act_reaction.svg";
 constexpr const WCHAR* kImageHoverComment = u"msg_act_comment.svg";
 constexpr const WCHAR* kImageHoverUnpin = u"msg_act_unpin.svg";
+// ---- The session header: star box, members, info and status texts, star pictures ----
+constexpr UINT kStringHeaderUnstarGroup = 12701;
+constexpr UINT kStringHeaderUnstarBuddy = 12702;
+constexpr UINT kStringHeaderStarGroup = 12703;
+constexpr UINT kStringHeaderStarBuddy = 12704;
+constexpr UINT kStringHeaderStarRestricted = 14034;
+constexpr UINT kStringHeaderUnstarRestricted = 14035;
+constexpr UINT kStringHeaderMembersTip = 12705;
+constexpr UINT kStringHeaderInfoTip = 2203;
+constexpr UINT kStringHeaderMeetOptionTip = 12706;
+constexpr UINT kStringHeaderMembersAcc = 12753;
+constexpr UINT kStringHeaderOneMemberAcc = 12754;
+constexpr UINT kStringHeaderStatusPrefix = 13207;
+constexpr const WCHAR* kImageHeaderStarred = u"starred_normal.svg";
+constexpr const WCHAR* kImageHeaderStarNormal = u"star_normal.svg";
+constexpr const WCHAR* kImageHeaderStarPressed = u"star_pressed.svg";
+constexpr const WCHAR* kImageHeaderStarPressBlue = u"star_press_blue.svg";
 
 }  // namespace chat_res

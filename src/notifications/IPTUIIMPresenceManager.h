@@ -40,6 +40,21 @@ class IPTUIIMPresenceManager {
   virtual bool GetPresenceTipText(int state, Vrel::CStringW& text) {
     return GetPresenceText(state, text);
   }
+  // The colour (opaque ARGB) a state's text is drawn in: red for the busy states, brown for
+  // deactivated and disabled, grey for every other state, also outside 1 to 14.
+  virtual DWORD GetPresenceTextColor(int state) {
+    switch (state) {
+      case 2:
+      case 3:
+      case 5:
+      case 10:
+      case 13:
+      case 14: return 0xFFE02828;
+      case 11:
+      case 12: return 0xFF877474;
+      default: return 0xFF747487;
+    }
+  }
 
   // Stops the presence manager's own idle tracking (the main window took over the presence).
   virtual void StopIdleTracking() {}

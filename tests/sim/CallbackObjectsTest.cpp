@@ -9,6 +9,7 @@
 
 #include "host/AsynReadGroupMemberUICallback.h"
 #include "host/IKavoMessenger.h"
+#include "host/IMessengerGroup.h"
 #include "host/IMessengerSession.h"
 #include "host/SearchMgrUICallBack.h"
 #include "host/ThreadDataUI.h"
@@ -384,4 +385,27 @@ TEST_F(CallbackObjectsTest, AContactSearchIsReadByItsIdAndOnlyOnceRefused) {
   EXPECT_FALSE(BuddySearch(u"an", 500));
   EXPECT_TRUE(BuddySearch(u"an", 500)) << "one refusal only";
   Pump();
+}
+
+// A group whose members the client has not loaded counts none until a read's answer lands;
+// the user's hide of its info panel is kept per group.
+TEST_F(CallbackObjectsTest, AGroupCountsItsMembersOnceAReadLands) {
+  ASSERT_TRUE(host_->Messenger().UnloadGroupMembers(u"team@g"));
+  ns_kavo_messager::IMessengerGroup* group = host_->Messenger().GetGroupById(u"team@g");
+  ASSERT_NE(group, nullptr);
+  const int members = static_cast<int>(group->GetMembers().size());
+  EXPECT_EQ(group->GetMemberCount(), 0);
+  EXPECT_TRUE(Groups().HasGroup(u"team@g"));
+  EXPECT_FALSE(Groups().HasGroup(u"none@g"));
+  ASSERT_GT(Groups().LoadMembers(u"team@g"), 0);
+  EXPECT_EQ(group->GetMemberCount(), 0);
+  Pump();
+  EXPECT_EQ(group->GetMemberCount(), members);
+  ASSERT_EQ(recorder.calls.size(), 1u);
+
+  EXPECT_EQ(host_->Messenger().GetInfoPanelHiddenFlag(u"team@g"), 0);
+  host_->Messenger().SetInfoPanelHiddenFlag(u"team@g", 1);
+  EXPECT_EQ(host_->Messenger().GetInfoPanelHiddenFlag(u"team@g"), 1);
+  host_->Messenger().SetInfoPanelHiddenFlag(u"none@g", 1);
+  EXPECT_EQ(host_->Messenger().GetInfoPanelHiddenFlag(u"none@g"), 0);
 }

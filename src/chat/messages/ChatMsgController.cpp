@@ -269,7 +269,7 @@ void CChatMsgController::SetSessionId(const WCHAR* sessionId) {
 void CChatMsgController::BindPanelSession() {
   if (!m_pPanel || m_strSessionId.IsEmpty()) return;
   m_pPanel->SetSession(m_strSessionId);
-  m_pPanel->UpdateSessionName();
+  m_pPanel->UpdateHeader();
   // Up in the empty compose box comes here, which edits the last own message.
   if (CSessionEditInputHandler* input = m_pPanel->GetInputHandler())
     input->SetNavigationKeyHandler(this);

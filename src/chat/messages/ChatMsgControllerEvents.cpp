@@ -146,7 +146,23 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     case kNotifyPolicy186Changed:
     case kNotifyPolicy184Changed:
-      if (m_pPanel && GetChatDataManager()) m_pPanel->UpdateSessionControls();
+      if (m_pPanel && GetChatDataManager()) {
+        m_pPanel->UpdateSessionControls();
+        m_pPanel->UpdateHeader();
+      }
+      break;
+    // The header's star box and member count.
+    case kNotifySessionStarChanged:
+      if (m_pPanel && ChatMsgSameId(me, HubRead<kNotifySessionStarChanged>(value1, value2).value1))
+        m_pPanel->UpdateStarBox();
+      break;
+    case kNotifyStarredSessionsChanged:
+      if (m_pPanel) m_pPanel->UpdateStarBox();
+      break;
+    // The reader's answer names its request, not the group: the panel knows whether it
+    // waited for one.
+    case kNotifyGroupMembersRead:
+      if (m_pPanel) m_pPanel->OnGroupMembersLoaded();
       break;
     case kNotifyMessageResent: {
       const auto values = HubRead<kNotifyMessageResent>(value1, value2);

@@ -82,6 +82,11 @@ class CChatSessionService : public ISessionService {
   bool StarSession(const WCHAR* sessionId) override;
   bool UnstarSession(const WCHAR* sessionId, int flag) override;
   bool IsSessionStarred(const WCHAR* sessionId) override;
+  int GetMemberCount(const WCHAR* sessionId) override;
+  // For a group, whether the user hid its chat info panel, as the messenger keeps it; true
+  // for every other session and without a messenger. The store changes only a group's.
+  bool IsInfoPanelHidden(const WCHAR* sessionId);
+  void SetInfoPanelHidden(const WCHAR* sessionId, bool hidden);
   int GetStarredSessionIds(SessionIdList& ids) override;
   int GetMessengerCountA() override;
   int GetMessengerCountB() override;

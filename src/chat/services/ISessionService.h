@@ -164,6 +164,8 @@ class ISessionService {
   virtual bool StarSession(const WCHAR* sessionId) = 0;
   virtual bool UnstarSession(const WCHAR* sessionId, int flag) = 0;
   virtual bool IsSessionStarred(const WCHAR* sessionId) = 0;
+  // The member count of a group session; 0 or less until its members have been loaded.
+  virtual int GetMemberCount(const WCHAR* sessionId) = 0;
   virtual int GetStarredSessionIds(SessionIdList& ids) = 0;
   virtual int GetMessengerCountA() = 0;
   virtual int GetMessengerCountB() = 0;

@@ -1,5 +1,8 @@
 // The button tab bar of a chat page's header: its button items are the bar's tabs, its check
-// item (the star box) is not, and the library's words for everyone agree with each other.
+// item (the star box) is not, its selected item may be any of its items, and the library's
+// words for everyone agree with each other.
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +74,65 @@ TEST(TabBarItems, ButtonItemsAreTheBarsTabsAndTheCheckItemStandsApart) {
 TEST(TabBarItems, TheMentionOfEveryoneIsTheAtSignAndTheWordForAll) {
   EXPECT_FALSE(Skarn::g_strAll.empty());
   EXPECT_EQ(u"@" + Skarn::g_strAll, Skarn::g_strAtAll);
+}
+
+namespace {
+
+struct SelectChangedRecorder : DuiLib::INotifyUI {
+  void Notify(DuiLib::TNotifyUI& msg) override {
+    if (msg.sType == DUI_MSGTYPE_SELECTCHANGED) senders.push_back(msg.pSender);
+  }
+  std::vector<DuiLib::CControlUI*> senders;
+};
+
+}  // namespace
+
+// The keyboard's item of the bar may be any of its items; selecting it again tells nothing,
+// a control outside the bar is refused, and an item taken out of the bar is no longer it.
+TEST(TabBarItems, TheBarsSelectedItemIsAnyOfItsItems) {
+  DuiLib::CPaintManagerUI pm;
+  TabBarItemsBuilder callback;
+  DuiLib::CDialogBuilder builder;
+  DuiLib::CControlUI* root = builder.Create(
+      u"<Window><VerticalLayout><HorizontalBtnTabBar name=\"bar\"><Button name=\"name\"/>"
+      u"<TabBarCheckItem name=\"star\"/><TabBarButtonItem name=\"info\"/></HorizontalBtnTabBar>"
+      u"<Button name=\"outside\"/></VerticalLayout></Window>",
+      nullptr, &callback, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  SelectChangedRecorder recorder;
+  pm.AddNotifier(&recorder);
+  auto* bar = static_cast<Skarn::CHorizontalBtnTabBarUI*>(
+      pm.FindControl(u"bar")->GetInterface(u"HorizontalBtnTabBar"));
+  ASSERT_NE(bar, nullptr);
+  DuiLib::CControlUI* name = pm.FindControl(u"name");
+  DuiLib::CControlUI* star = pm.FindControl(u"star");
+  EXPECT_EQ(bar->GetSelectedBarItem(), nullptr);
+
+  struct Row {
+    const char* name;
+    DuiLib::CControlUI* item;
+    bool taken;
+    DuiLib::CControlUI* selected;
+    size_t told;  // "selectchanged" so far
+  };
+  const Row rows[] = {
+      {"a plain button", name, true, name, 1},
+      {"the same again", name, true, name, 1},
+      {"the star box", star, true, star, 2},
+      {"a control outside the bar", pm.FindControl(u"outside"), false, star, 2},
+      {"none", nullptr, false, star, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(bar->SelectBarItem(row.item), row.taken);
+    EXPECT_EQ(bar->GetSelectedBarItem(), row.selected);
+    ASSERT_EQ(recorder.senders.size(), row.told);
+    EXPECT_EQ(recorder.senders.back(), row.selected);
+  }
+  EXPECT_TRUE(bar->SelectBarItem(name, false));
+  EXPECT_EQ(recorder.senders.size(), 2u);
+  bar->Remove(name);
+  EXPECT_EQ(bar->GetSelectedBarItem(), nullptr);
+  pm.RemoveNotifier(&recorder);
 }

@@ -54,12 +54,13 @@ void CChatMsgPanel::DoInit() {
   if (m_bInited) return;
   m_pRoot = FindSubControl(u"chat_msg_panel_root");
   BindControls();
+  UpdateExternalIconLook();
   if (!m_pMsgList) WriteDebugLine(u"CChatMsgPanel", u"Attach UI fails. Check XML please!!!");
   AddDelegates();
   InitMenus();
   UpdateInputPrompt();
   UpdateSessionControls();
-  UpdateDockTooltip();
+  UpdateHeaderTooltips();
   m_inputBoxHelper.Init(m_pInput, m_pInputHandler, m_pFilesContainer);
   m_inputBoxHelper.SetEmojiButton(m_pBtnSendEmoji);
   m_bInited = 1;

@@ -53,6 +53,7 @@ namespace Skarn {
 class CSafeDrawMenu;
 }  // namespace Skarn
 namespace ns_kavo_messager {
+class IMessengerBuddy;
 class IMessengerMessage;
 class IMessengerMessageFile;
 class IMessengerSession;
@@ -167,6 +168,65 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateHeaderAccName(const Vrel::CStringW& text);
   // The name button's text and the header's accessible name: the session's display name.
   void UpdateSessionName();
+  // ---- the session header (ChatMsgPanelHeader.cpp, ChatMsgPanelHeaderControls.cpp) ----
+  // The whole header row; the name with its presence, the star box and the member count,
+  // each alone when only that part changed.
+  void UpdateHeader();
+  void UpdateStarBox();
+  void UpdateMembersButton();
+  // The user's clicks on the star box, the members button and the info button (byUser
+  // false: the chat info controller's own request).
+  void ToggleSessionStar();
+  void OnMembersClick();
+  void ToggleInfoPanel(bool byUser);
+  // A backend answer of a group-member load arrived: a load this panel asked for is over.
+  void OnGroupMembersLoaded();
+  void UpdateHeaderTooltips();
+  void UpdateStarBoxTexts();
+  // The name's tooltip is the name itself while the button cuts it.
+  void FitSessionName();
+  // Centres the name in the header while the other bar items keep their places.
+  void LayoutSessionName();
+  // A control's width with its left and right padding (its fixed width when useFixed);
+  // 0 for a missing control or one whose own visible flag is clear.
+  int GetControlOuterWidth(DuiLib::CControlUI* control, bool useFixed) const;
+  void GetPersonalStatusParts(ns_kavo_messager::IMessengerBuddy* buddy, DWORD& colour,
+                              Vrel::CStringW& text, Vrel::CStringW& accName, Vrel::CStringW& image,
+                              SIZE& iconSize);
+  void SetPersonalStatusLabel(DWORD colour, const Vrel::CStringW& text,
+                              const Vrel::CStringW& accName, const Vrel::CStringW& image,
+                              SIZE iconSize);
+  void UpdatePhoneButton();
+  void StartPhoneCall();
+  void ShowMembersButton(bool show);
+  // More than 280 logical pixels stay beside the chat list and the info panel.
+  bool IsWideForInfoPanel() const;
+  void SyncInfoButton();
+  void NotifyInfoPanelOpened();
+  // The control becomes the focused, selected item of the header bar or the tool bar.
+  void SelectBarButton(DuiLib::CControlUI* control);
+  void OnBarSelectChanged(DuiLib::CControlUI* control);
+  void UpdateExternalIconLook();
+  void ShowDockButton(bool show);
+  const Vrel::CStringW& GetPhoneNumber() const { return m_strPhoneNumber; }
+
+ private:
+  // Steps 2 to 4 of SetPos: the info panel gives way to a narrow window and comes back.
+  void FollowInfoPanelWidth();
+  // The header's share of the notification routing; true when the notification was one.
+  bool RouteHeaderNotify(DuiLib::TNotifyUI& msg);
+  bool RouteHeaderClick(DuiLib::TNotifyUI& msg);
+  // A label's text width in pixels on one line, measured as the render engine draws it.
+  int MeasureHeaderText(DuiLib::CControlUI* label, int height) const;
+  void RefreshMembersCount(bool mayAsk);
+  Vrel::CStringW m_strPhoneNumber;
+  bool m_bInfoPanelHidden = true;
+  bool m_bLayingOutName = false;
+  // The groups whose members this panel asked the backend to load, until an answer.
+  std::set<Vrel::CStringW> m_membersAsked;
+  friend class SessionHeaderTestApi;
+
+ public:
   void UpdateInputPrompt();
   // The new-chat header leaves the panel for good.
   void RemoveNewChatHeader();

@@ -22,6 +22,7 @@ constexpr UINT kInfoControllerId = 10017;
 void CChatMsgPanel::SetPos(RECT rc, bool needInvalidate) {
   CPTUIPagePanel::SetPos(rc, needInvalidate);
   UpdateComposeMaxHeight();
+  FollowInfoPanelWidth();
 }
 
 bool CChatMsgPanel::OnNotify(void* param) {
@@ -42,7 +43,7 @@ bool CChatMsgPanel::OnGroupHeaderEvent(void* param) {
   // Moving from one part of the header to another leaves one and enters the other.
   const bool inside =
       enter || (m_pGroupHeader && ::PtInRect(&m_pGroupHeader->GetPos(), event->ptMouse));
-  if (m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(inside);
+  ShowDockButton(inside);
   // Only the name itself lights up, and only when it can be edited: lit from elsewhere in the
   // header it would look like an edit field.
   if (m_pBtnGroupName && event->pSender == m_pBtnGroupName) {
@@ -60,8 +61,12 @@ bool CChatMsgPanel::CanEditSessionName() const {
   return service->IsGroupFlagG(m_strSessionId) || service->IsGroupFlagE(m_strSessionId);
 }
 
-// Centring the name between its spacers and its cut tooltip come with the header's layout.
-bool CChatMsgPanel::OnGroupNameSize(void*) { return false; }
+// A new size of the name button centres the name again and tells whether it is cut.
+bool CChatMsgPanel::OnGroupNameSize(void*) {
+  LayoutSessionName();
+  FitSessionName();
+  return true;
+}
 
 // Space or Return on the name would open the chat's edit window, which the client does not
 // have yet: the key goes on to the button.

@@ -56,6 +56,7 @@ void CChatMsgPanel::ReLayoutSelf(int oldScale, int newScale) {
 void CChatMsgPanel::OnSysColorChanged() {
   CPTUIPagePanel::OnSysColorChanged();
   UpdateInputInset();
+  UpdateExternalIconLook();
 }
 
 void CChatMsgPanel::InsertComposeLineBreak() {

@@ -44,6 +44,7 @@ struct RoutingToolLabel {
 bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
   DuiLib::CControlUI* sender = msg.pSender;
   if (!sender || !GetSessionService()) return true;
+  if (RouteHeaderNotify(msg)) return true;
   const std::u16string_view type = msg.sType.View();
   if (type == DUI_MSGTYPE_RETURN) {
     if (sender == m_pInput) OnInputReturn();
@@ -61,7 +62,7 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
   } else if (type == DUI_MSGTYPE_VALUECHANGED) {
     if (sender == m_pAddToChatBox) UpdateSessionControls();
   } else if (type == DUI_MSGTYPE_KILLFOCUS) {
-    if (sender == m_pOptionsBar && m_pBtnDockInOut) m_pBtnDockInOut->SetVisible(false);
+    if (sender == m_pOptionsBar) ShowDockButton(false);
   } else if (type == DUI_MSGTYPE_CLICK) {
     return RouteClick(msg);
   } else if (type == DUI_MSGTYPE_TIMER) {

@@ -291,17 +291,6 @@ void CChatMsgPanel::UpdateHeaderAccName(const Vrel::CStringW& text) {
     acc->SetDisplayName(text + u" " + module_res::Text(chat_res::kStringAccHeaderBar));
 }
 
-void CChatMsgPanel::UpdateSessionName() {
-  ISessionService* service = GetSessionService();
-  if (!m_pBtnGroupName || !service) return;
-  Vrel::CStringW name;
-  service->GetSessionDisplayName(m_strSessionId, name, 0);
-  if (SameJid(m_strSessionId, service->GetMyJid()))
-    name += u" (" + module_res::Text(chat_res::kStringChatListSelfSign) + u")";
-  m_pBtnGroupName->SetText(name);
-  UpdateHeaderAccName(name);
-}
-
 void CChatMsgPanel::UpdateInputPrompt() {
   if (!m_pInput) return;
   if (m_pAddToChatBox) {
