@@ -429,6 +429,10 @@ const BadScriptRow kBadRows[] = {
      "line 1: clicktext takes a window class and a button's text, in quotes"},
     {"a text's click with a bare word", "clicktext \"Wnd\" Reply",
      "line 1: clicktext takes a window class and a button's text, in quotes"},
+    {"a link's click on an empty text", "clicklink \"Wnd\" \"\"",
+     "line 1: clicklink takes a window class and a link's text, in quotes"},
+    {"a link's click without its text", "clicklink \"Wnd\"",
+     "line 1: clicklink takes a window class and a link's text, in quotes"},
     {"a hover over no control", "hover \"Wnd\" \"\"",
      "line 1: hover takes a window class and a control's name, in quotes"},
     {"a hover with a bare word", "hover \"Wnd\" btn_info",
@@ -579,7 +583,8 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                  "rclick \"ChatWnd\" \"edit_header\"\n"
                  "clicktext \"ChatWnd\" \"Show issues\"\n"
                  "link \"ChatWnd\" \"desc\" 0x2\n"
-                 "hover \"ChatWnd\" \"btn_info\"\n",
+                 "hover \"ChatWnd\" \"btn_info\"\n"
+                 "clicklink \"ChatWnd\" \"@Rui\"\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -613,14 +618,17 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
   hooks.hover = [&](const std::u16string& window, const std::u16string& control) {
     seen.push_back("hover " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(control));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 8u);
+  hooks.clickLink = [&](const std::u16string& window, const std::u16string& text) {
+    seen.push_back("clicklink " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(text));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 9u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
                       "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
-                      "link ChatWnd desc 2", "hover ChatWnd btn_info"}));
+                      "link ChatWnd desc 2", "hover ChatWnd btn_info", "clicklink ChatWnd @Rui"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 8u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 9u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {

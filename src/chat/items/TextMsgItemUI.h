@@ -168,6 +168,12 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   const Vrel::CStringW& GetDetailsRequestId() const { return m_detailsRequestId; }
   void HighlightRanges(const std::vector<std::pair<int, int>>& ranges);
   Vrel::CStringW GetLinkedNameAt(int position) const;
+  // ---- a mention clicked in the body ----
+  // The name (its "@" left out) of the mention the body marked at that position of the shown
+  // text, a caret just behind the mention included; empty when none is there.
+  Vrel::CStringW GetMentionNameAt(int position) const;
+  // The ids the mentions of every body record stand for, in record order.
+  std::vector<Vrel::CStringW> GetAllMentionedJids() const;
   bool HasContentSelection() const;
   bool HasAllControls() const;
   void SelectAllContent();

@@ -4,6 +4,8 @@
 // Ranges from the wire are trusted for nothing: whatever lies outside the shown text is
 // dropped or cut at its end.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "chat/ChatUIManager.h"
 #include "chat/input/BulletListFormat.h"
@@ -441,6 +443,27 @@ Vrel::CStringW CTextMsgItemUI::GetLinkedNameAt(int position) const {
     return text.Mid(start + 1, end - start - 1);
   }
   return Vrel::CStringW();
+}
+
+Vrel::CStringW CTextMsgItemUI::GetMentionNameAt(int position) const {
+  if (!m_pEdit || position < 0) return Vrel::CStringW();
+  // The mention pass registers each mention it marks as a segment of the edit, with the
+  // text it shows there ("@" and the name).
+  for (const RichTextSegment& segment : m_pEdit->GetSegments()) {
+    const std::u16string_view shown = segment.text.View();
+    if (position < segment.start || position > segment.end || shown.size() < 2 ||
+        shown.front() != u'@')
+      continue;
+    return Vrel::CStringW(std::u16string(shown.substr(1)).c_str());
+  }
+  return Vrel::CStringW();
+}
+
+std::vector<Vrel::CStringW> CTextMsgItemUI::GetAllMentionedJids() const {
+  std::vector<Vrel::CStringW> jids;
+  for (const tagTextMsgBodyInfo& body : m_bodies)
+    jids.insert(jids.end(), body.mentionedJids.begin(), body.mentionedJids.end());
+  return jids;
 }
 
 void CTextMsgItemUI::GetBodyStyleRanges(FontStyleRangeMap& map) const {

@@ -1,0 +1,229 @@
+// What a click on a link in a message's text does: the app module may take the link; a
+// mention puts a mention of that person into the compose box; a channel reference opens the
+// channel; a mail address opens a mail draft; a phone or meeting number shows the row's
+// menu. The clicked text control arrives as the value of a posted window message, and the
+// mention spans come from other clients: both are checked before anything is read.
+
+#include "chat/messages/panel/ChatMsgPanel.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "chat/IPTUIChatManager.h"
+#include "chat/input/InputRecords.h"
+#include "chat/input/LinkAddress.h"
+#include "chat/input/RichTextMarking.h"
+#include "chat/input/SessionEditInputHandler.h"
+#include "chat/input/TextLinkUIRichEdit.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/TextFormatter.h"
+#include "chat/items/TextMsgItemUI.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "chat/services/ISessionService.h"
+#include "chat/threads/MessageContextList.h"
+#include "controls/ListUIEx.h"
+#include "duilib/PaintManagerUI.h"
+#include "host/IMessengerMessage.h"
+#include "module/ModuleAccessors.h"
+#include "module/ShellLaunch.h"
+#include "module/YLPTUI.h"
+#include "skarn/EmailCheck.h"
+#include "skarn/Globals.h"
+#include "skarn/PhoneNumberCheck.h"
+#include "win32/Win32.h"
+
+namespace {
+
+constexpr char16_t kLinksMentionPrefix = u'@';
+constexpr char16_t kLinksChannelPrefix = u'#';
+constexpr int kLinksMentionKindUser = 1;
+constexpr int kLinksMentionKindAll = 2;
+// The row shows the context menu of the link it has selected.
+constexpr WPARAM kLinksNumberMenuMode = 2;
+
+bool LinksStartsWith(const Vrel::CStringW& text, char16_t prefix) {
+  return !text.IsEmpty() && text.View().front() == prefix;
+}
+
+// The row when its body text is the control. The value is compared, never followed.
+CTextMsgItemUI* LinksRowWithText(DuiLib::CControlUI* item, const void* control) {
+  auto* row = dynamic_cast<CTextMsgItemUI*>(item);
+  return row && static_cast<const void*>(row->GetBodyEdit()) == control ? row : nullptr;
+}
+
+CTextMsgItemUI* LinksFindInList(CListUIEx* list, const void* control) {
+  if (!list) return nullptr;
+  for (int i = list->GetCount() - 1; i >= 0; --i) {
+    auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(list->GetItemAt(i));
+    if (!item) continue;
+    if (CTextMsgItemUI* row = LinksRowWithText(item, control)) return row;
+    CListUIEx* comments = item->GetCommentList();
+    for (int c = 0, n = comments ? comments->GetCount() : 0; c < n; ++c)
+      if (CTextMsgItemUI* row = LinksRowWithText(comments->GetItemAt(c), control)) return row;
+  }
+  return nullptr;
+}
+
+// A span of another client's message is used only when it lies inside the text it indexes:
+// a start after its end, a position outside the text, or a span the emoji shift could not
+// place (-1) is skipped.
+bool LinksSpanInside(const MentionRangeInfo& span, int length) {
+  return span.start >= 0 && span.start <= span.end && span.end < length;
+}
+
+// The message's mention spans that lie inside its text, as ranges of that text.
+std::vector<MentionRangeInfo> LinksSpansInside(const ns_kavo_messager::MentionList& mentions,
+                                               int length) {
+  std::vector<MentionRangeInfo> spans;
+  for (const ns_kavo_messager::MentionItem& mention : mentions) {
+    // The wire's unsigned positions beyond the 32-bit signed range are outside any text.
+    if (mention.start > uint32_t(INT32_MAX) || mention.end > uint32_t(INT32_MAX)) continue;
+    const MentionRangeInfo span{Vrel::CStringW(mention.jid.c_str()), int32_t(mention.start),
+                                int32_t(mention.end), int32_t(mention.type)};
+    if (LinksSpanInside(span, length)) spans.push_back(span);
+  }
+  return spans;
+}
+
+// The clicked range of the text: the link the keyboard walked to (its last character
+// inclusive), else the selection the click left.
+CHARRANGE LinksClickedRange(CTextLinkUIRichEdit& edit) {
+  if (edit.HasFocusedLink()) {
+    const CHARRANGE focused = edit.GetCurrentFocusRange();
+    if (focused.cpMin >= 0 && focused.cpMax >= 0)
+      return CHARRANGE{focused.cpMin, focused.cpMax - 1};
+  }
+  long start = 0;
+  long end = 0;
+  edit.GetSel(start, end);
+  return CHARRANGE{LONG(start), LONG(end)};
+}
+
+}  // namespace
+
+CTextMsgItemUI* CChatMsgPanel::FindItemOfTextControl(const void* control) const {
+  if (!control) return nullptr;
+  if (CTextMsgItemUI* row = LinksFindInList(m_pMsgList, control)) return row;
+  return LinksFindInList(m_pContextList, control);
+}
+
+Vrel::CStringW CChatMsgPanel::FindMentionedUserId(const Vrel::CStringW& name,
+                                                  CMessageItemBase* item) const {
+  auto* row = dynamic_cast<CTextMsgItemUI*>(item);
+  if (!GetSessionService() || !row) return Vrel::CStringW();
+  return ResolveMentionJid(row->GetAllMentionedJids(), name, m_strSessionId);
+}
+
+void CChatMsgPanel::OnMessageLinkClicked(UINT, WPARAM wParam, LPARAM, bool& handled) {
+  ISessionService* service = GetSessionService();
+  if (!m_pPaintManager || !service || !wParam) return;
+  CTextMsgItemUI* row = FindItemOfTextControl(reinterpret_cast<const void*>(wParam));
+  CTextLinkUIRichEdit* edit = row ? row->GetBodyEdit() : nullptr;
+  if (!edit) return;
+  const Vrel::CStringW target(edit->GetActionLinkerURL().GetData());
+  if (service->TryHandleLink(target.GetString())) {
+    edit->ClearActionLinkerURL();
+    handled = true;
+    return;
+  }
+  if (LinksStartsWith(target, kLinksMentionPrefix) && m_pInputHandler &&
+      InsertMentionOfLink(*row, *edit))
+    return;
+  if (LinksStartsWith(target, kLinksChannelPrefix) && OpenChannelOfLink(*row, *edit)) return;
+  OpenAddressOrNumberLink(*edit, target);
+}
+
+bool CChatMsgPanel::InsertMentionOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit) {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IMessengerMessage* message =
+      service ? service->GetMessage(row.GetSessionId().GetString(), row.GetMessageId().GetString())
+              : nullptr;
+  if (!message) return false;
+  ns_kavo_messager::MentionList mentions;
+  message->GetMentions(mentions);
+  if (mentions.empty()) return false;
+  const CHARRANGE clicked = LinksClickedRange(edit);
+  Vrel::CStringW id;
+  Vrel::CStringW name;
+  int kind = 0;
+  if (mentions.front().type != 0) {
+    // The spans index the message's text, where an emoji takes several characters; the row
+    // shows each emoji as one.
+    const Vrel::CStringW text(message->GetBody());
+    std::vector<MentionRangeInfo> spans = LinksSpansInside(mentions, text.GetLength());
+    std::vector<ns_kavo_messager::StyleSpan> styles;
+    ITextMsgEmojiParser::SpanList emoji;
+    if (message->GetSpans(styles))
+      for (const ns_kavo_messager::StyleSpan& style : styles)
+        emoji.push_back(ToMessageSpanInfo(style));
+    ShiftRangesForEmoji(emoji, spans, text, kEmojiShiftToDisplay);
+    const int shown = int(edit.GetTextLength());
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+      if (!LinksSpanInside(*span, shown) || span->start > clicked.cpMin ||
+          span->end < clicked.cpMax)
+        continue;
+      id = span->id;
+      kind = span->kind;
+      if (kind == kLinksMentionKindAll) {
+        // The wire names everyone by the session's id with a suffix; the compose box's
+        // mention of everyone is the session's id, which the send marks again.
+        id = m_strSessionId;
+        name = Vrel::CStringW(Skarn::g_strAll.c_str());
+      } else {
+        int isSelf = 0;
+        if (!service->GetScreenNameByJid(id.GetString(), name, isSelf)) name.Empty();
+      }
+      break;
+    }
+  } else {
+    name = row.GetMentionNameAt(int(clicked.cpMax));
+    id = name.IsEmpty() ? Vrel::CStringW() : FindMentionedUserId(name, &row);
+    kind = id == m_strSessionId ? kLinksMentionKindAll : kLinksMentionKindUser;
+  }
+  if (id.IsEmpty() || name.IsEmpty() || id.CompareNoCase(service->GetMyJid()) == 0) return false;
+  Vrel::CStringW shownName(u"@");
+  shownName += name;
+  m_pInputHandler->InsertMention(id, shownName, kind);
+  return true;
+}
+
+bool CChatMsgPanel::OpenChannelOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit) {
+  ISessionService* service = GetSessionService();
+  IPTUIChatManager* chats = GetPTUIChatManager();
+  ns_kavo_messager::IMessengerMessage* message =
+      service ? service->GetMessage(row.GetSessionId().GetString(), row.GetMessageId().GetString())
+              : nullptr;
+  if (!message || !chats) return false;
+  ns_kavo_messager::MentionList mentions;
+  message->GetMentions(mentions);
+  long start = 0;
+  long end = 0;
+  edit.GetSel(start, end);
+  const Vrel::CStringW text(message->GetBody());
+  for (const MentionRangeInfo& span : LinksSpansInside(mentions, text.GetLength())) {
+    if (span.start > start || span.end < end || span.id.CompareNoCase(m_strSessionId) == 0)
+      continue;
+    if (service->GetGroupById(span.id.GetString()))
+      chats->OpenChatSession(span.id.GetString(), 1, 1);
+    // A channel the user cannot reach any more is drawn again without its link.
+    else row.RefreshBodyText();
+    return true;
+  }
+  return false;
+}
+
+void CChatMsgPanel::OpenAddressOrNumberLink(CTextLinkUIRichEdit& edit,
+                                            const Vrel::CStringW& target) {
+  const bool address = Skarn::IsValidEmail(target.GetString());
+  if (!address && Skarn::IsPossibleMeetingOrPhoneNumber(target.GetString())) {
+    if (m_pMsgList) m_pMsgList->ClearContentSelection();
+    if (DuiLib::CPaintManagerUI* manager = edit.GetManager())
+      manager->SendNotify(&edit, u"menu", kLinksNumberMenuMode, 0, false);
+    return;
+  }
+  CYLPTUI* module = GetYLPTUI();
+  if (!address || !module) return;
+  const Vrel::CStringW mailto = MailtoLinkOfAddress(target);
+  module->ShellOpenAsync(kShellOpenMailLink, m_pPaintManager->GetPaintWindow(), u"",
+                         mailto.GetString(), nullptr, nullptr, SW_SHOWNORMAL);
+}
