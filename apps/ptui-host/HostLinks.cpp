@@ -6,6 +6,7 @@
 #include "HostUi.h"
 #include "chat/messages/panel/MessagePanelFacts.h"
 #include "duilib/ContainerUI.h"
+#include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
 #include "duilib/UIlib.h"
@@ -19,11 +20,12 @@ namespace {
 // The message rows' text controls name themselves by this class.
 constexpr std::u16string_view kMessageTextClass = u"TextLinkRichEditUI";
 
+// Message rows stand in lists; the same texts elsewhere (the pinned bar's) are no rows.
 DuiLib::CRichEditUI* FindLinkIn(DuiLib::CControlUI* control, const std::u16string& text,
-                                CHARRANGE* range) {
+                                CHARRANGE* range, bool inList) {
   if (!control || !control->IsVisible()) return nullptr;
   auto* edit = dynamic_cast<DuiLib::CRichEditUI*>(control);
-  if (edit && std::u16string_view(edit->GetClass()) == kMessageTextClass) {
+  if (edit && inList && std::u16string_view(edit->GetClass()) == kMessageTextClass) {
     const DuiLib::CDuiString shown = edit->GetText();
     for (const CHARRANGE& link : edit->GetLinks()) {
       if (link.cpMin < 0 || link.cpMax <= link.cpMin || link.cpMax > shown.GetLength()) continue;
@@ -35,9 +37,11 @@ DuiLib::CRichEditUI* FindLinkIn(DuiLib::CControlUI* control, const std::u16strin
     }
     return nullptr;
   }
+  inList = inList || dynamic_cast<DuiLib::CListUI*>(control);
   auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
   for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
-    if (DuiLib::CRichEditUI* found = FindLinkIn(container->GetItemAt(i), text, range)) return found;
+    if (DuiLib::CRichEditUI* found = FindLinkIn(container->GetItemAt(i), text, range, inList))
+      return found;
   return nullptr;
 }
 
@@ -45,7 +49,7 @@ DuiLib::CRichEditUI* FindLinkIn(DuiLib::CControlUI* control, const std::u16strin
 
 DuiLib::CRichEditUI* FindShownMessageLink(HWND hwnd, const std::u16string& text, CHARRANGE* range) {
   DuiLib::CPaintManagerUI* pm = PaintManagerOf(hwnd);
-  return pm && !text.empty() ? FindLinkIn(pm->GetRoot(), text, range) : nullptr;
+  return pm && !text.empty() ? FindLinkIn(pm->GetRoot(), text, range, false) : nullptr;
 }
 
 bool PrintComposeBoxOfShownChat() {

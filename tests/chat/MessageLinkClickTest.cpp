@@ -122,11 +122,10 @@ class MessageLinkClickTest : public pt::test::MessagePanelFixture {
     auto* row = dynamic_cast<CTextMsgItemUI*>(panel->FindMessageItem(messageId));
     return row ? row->GetBodyEdit() : nullptr;
   }
-  // A click on the characters [start, end) of the row's text as the text services tell it:
-  // the caret goes where the pointer was, and the link's release reaches the edit.
+  // A click on the link [start, end) of the row's text as the text services tell it: the
+  // button's release over the link's characters.
   void ClickLink(CTextLinkUIRichEdit* edit, long start, long end) {
     ASSERT_NE(edit, nullptr);
-    edit->SetSel(start + 1, start + 1);
     ENLINK link = {};
     link.msg = WM_LBUTTONUP;
     link.chrg = CHARRANGE{LONG(start), LONG(end)};

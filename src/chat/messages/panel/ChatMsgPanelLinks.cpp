@@ -85,14 +85,20 @@ std::vector<MentionRangeInfo> LinksSpansInside(const ns_kavo_messager::MentionLi
   return spans;
 }
 
-// The clicked range of the text: the link the keyboard walked to (its last character
-// inclusive), else the selection the click left.
+// The clicked range of the text, its last character inclusive: the link the keyboard walked
+// to when Return or Space acted on it, else the link the text services told of under the
+// pointer as the button came up. The caret is no guide: the list keeps the selection of its
+// rows, and a click on a row's link leaves the caret where it was. Without either link, the
+// selection.
 CHARRANGE LinksClickedRange(CTextLinkUIRichEdit& edit) {
-  if (edit.HasFocusedLink()) {
+  if (edit.IsKeyboardActivation() && edit.HasFocusedLink()) {
     const CHARRANGE focused = edit.GetCurrentFocusRange();
-    if (focused.cpMin >= 0 && focused.cpMax >= 0)
+    if (focused.cpMin >= 0 && focused.cpMax > focused.cpMin)
       return CHARRANGE{focused.cpMin, focused.cpMax - 1};
   }
+  const CHARRANGE pointed = edit.GetHighlightRange();
+  if (pointed.cpMin >= 0 && pointed.cpMax > pointed.cpMin)
+    return CHARRANGE{pointed.cpMin, pointed.cpMax - 1};
   long start = 0;
   long end = 0;
   edit.GetSel(start, end);
@@ -196,12 +202,11 @@ bool CChatMsgPanel::OpenChannelOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& 
   if (!message || !chats) return false;
   ns_kavo_messager::MentionList mentions;
   message->GetMentions(mentions);
-  long start = 0;
-  long end = 0;
-  edit.GetSel(start, end);
+  const CHARRANGE clicked = LinksClickedRange(edit);
   const Vrel::CStringW text(message->GetBody());
   for (const MentionRangeInfo& span : LinksSpansInside(mentions, text.GetLength())) {
-    if (span.start > start || span.end < end || span.id.CompareNoCase(m_strSessionId) == 0)
+    if (span.start > clicked.cpMin || span.end < clicked.cpMax ||
+        span.id.CompareNoCase(m_strSessionId) == 0)
       continue;
     if (service->GetGroupById(span.id.GetString()))
       chats->OpenChatSession(span.id.GetString(), 1, 1);
