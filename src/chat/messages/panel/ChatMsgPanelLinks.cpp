@@ -105,6 +105,37 @@ CHARRANGE LinksClickedRange(CTextLinkUIRichEdit& edit) {
   return CHARRANGE{LONG(start), LONG(end)};
 }
 
+// The message's mention spans as positions of the text the row shows: the spans index the
+// message's text, where an emoji takes several characters, and the row shows each emoji as
+// one. Only spans inside the text before the shift and inside the shown text after it stay.
+std::vector<MentionRangeInfo> LinksShownSpans(ns_kavo_messager::IMessengerMessage& message,
+                                              const ns_kavo_messager::MentionList& mentions,
+                                              CTextLinkUIRichEdit& edit) {
+  const Vrel::CStringW text(message.GetBody());
+  std::vector<MentionRangeInfo> spans = LinksSpansInside(mentions, text.GetLength());
+  std::vector<ns_kavo_messager::StyleSpan> styles;
+  ITextMsgEmojiParser::SpanList emoji;
+  if (message.GetSpans(styles))
+    for (const ns_kavo_messager::StyleSpan& style : styles)
+      emoji.push_back(ToMessageSpanInfo(style));
+  ShiftRangesForEmoji(emoji, spans, text, kEmojiShiftToDisplay);
+  const int shown = int(edit.GetTextLength());
+  std::vector<MentionRangeInfo> inside;
+  for (const MentionRangeInfo& span : spans)
+    if (LinksSpanInside(span, shown)) inside.push_back(span);
+  return inside;
+}
+
+ns_kavo_messager::IMessengerMessage* LinksMessageOf(ISessionService* service, CTextMsgItemUI& row) {
+  return service
+             ? service->GetMessage(row.GetSessionId().GetString(), row.GetMessageId().GetString())
+             : nullptr;
+}
+
+bool LinksSpanHolds(const MentionRangeInfo& span, const CHARRANGE& clicked) {
+  return span.start <= clicked.cpMin && span.end >= clicked.cpMax;
+}
+
 }  // namespace
 
 CTextMsgItemUI* CChatMsgPanel::FindItemOfTextControl(const void* control) const {
@@ -141,9 +172,7 @@ void CChatMsgPanel::OnMessageLinkClicked(UINT, WPARAM wParam, LPARAM, bool& hand
 
 bool CChatMsgPanel::InsertMentionOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit) {
   ISessionService* service = GetSessionService();
-  ns_kavo_messager::IMessengerMessage* message =
-      service ? service->GetMessage(row.GetSessionId().GetString(), row.GetMessageId().GetString())
-              : nullptr;
+  ns_kavo_messager::IMessengerMessage* message = LinksMessageOf(service, row);
   if (!message) return false;
   ns_kavo_messager::MentionList mentions;
   message->GetMentions(mentions);
@@ -153,21 +182,9 @@ bool CChatMsgPanel::InsertMentionOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit
   Vrel::CStringW name;
   int kind = 0;
   if (mentions.front().type != 0) {
-    // The spans index the message's text, where an emoji takes several characters; the row
-    // shows each emoji as one.
-    const Vrel::CStringW text(message->GetBody());
-    std::vector<MentionRangeInfo> spans = LinksSpansInside(mentions, text.GetLength());
-    std::vector<ns_kavo_messager::StyleSpan> styles;
-    ITextMsgEmojiParser::SpanList emoji;
-    if (message->GetSpans(styles))
-      for (const ns_kavo_messager::StyleSpan& style : styles)
-        emoji.push_back(ToMessageSpanInfo(style));
-    ShiftRangesForEmoji(emoji, spans, text, kEmojiShiftToDisplay);
-    const int shown = int(edit.GetTextLength());
+    const std::vector<MentionRangeInfo> spans = LinksShownSpans(*message, mentions, edit);
     for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
-      if (!LinksSpanInside(*span, shown) || span->start > clicked.cpMin ||
-          span->end < clicked.cpMax)
-        continue;
+      if (!LinksSpanHolds(*span, clicked)) continue;
       id = span->id;
       kind = span->kind;
       if (kind == kLinksMentionKindAll) {
@@ -196,18 +213,13 @@ bool CChatMsgPanel::InsertMentionOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit
 bool CChatMsgPanel::OpenChannelOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit) {
   ISessionService* service = GetSessionService();
   IPTUIChatManager* chats = GetPTUIChatManager();
-  ns_kavo_messager::IMessengerMessage* message =
-      service ? service->GetMessage(row.GetSessionId().GetString(), row.GetMessageId().GetString())
-              : nullptr;
+  ns_kavo_messager::IMessengerMessage* message = LinksMessageOf(service, row);
   if (!message || !chats) return false;
   ns_kavo_messager::MentionList mentions;
   message->GetMentions(mentions);
   const CHARRANGE clicked = LinksClickedRange(edit);
-  const Vrel::CStringW text(message->GetBody());
-  for (const MentionRangeInfo& span : LinksSpansInside(mentions, text.GetLength())) {
-    if (span.start > clicked.cpMin || span.end < clicked.cpMax ||
-        span.id.CompareNoCase(m_strSessionId) == 0)
-      continue;
+  for (const MentionRangeInfo& span : LinksShownSpans(*message, mentions, edit)) {
+    if (!LinksSpanHolds(span, clicked) || span.id.CompareNoCase(m_strSessionId) == 0) continue;
     if (service->GetGroupById(span.id.GetString()))
       chats->OpenChatSession(span.id.GetString(), 1, 1);
     // A channel the user cannot reach any more is drawn again without its link.
