@@ -21,6 +21,7 @@
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ISessionService.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/PaintManagerUI.h"
@@ -285,6 +286,37 @@ TEST_F(MessageLinkClickTest, ALinkTheAppModuleTakesEndsThere) {
   EXPECT_TRUE(edit->GetActionLinkerURL().IsEmpty());
   EXPECT_TRUE(Mentions().empty());
   EXPECT_TRUE(pt::testing::ShellLaunches().empty());
+}
+
+// The row of a text is found among the panel's own rows, a comment shown in a row's thread
+// included; a row of another chat's panel is not this panel's.
+TEST_F(MessageLinkClickTest, TheRowOfATextIsFoundOnlyInThePanelsOwnLists) {
+  auto* root = dynamic_cast<CTextMsgItemUI*>(panel->FindMessageItem(u"lk-rui"));
+  ASSERT_NE(root, nullptr);
+  ChatMessageInfo record;
+  record.sessionId = kLinkLab;
+  record.messageId = u"lk-reply";
+  record.senderJid = u"ada.quill@sim.local";
+  record.senderName = u"Ada Quill";
+  record.bodyText = u"on it";
+  record.serverTime = kLinkTimeUs + 60000000;
+  record.sortTime = record.serverTime / 1000;
+  record.sendTime = record.serverTime / 1000000;
+  record.threadId = u"lk-rui";
+  record.threadReply = 1;
+  record.isOwn = 1;
+  auto* comment = dynamic_cast<CTextMsgItemUI*>(root->AddComment(record));
+  ASSERT_NE(comment, nullptr);
+  ASSERT_NE(comment->GetBodyEdit(), nullptr);
+  EXPECT_EQ(panel->FindItemOfTextControl(comment->GetBodyEdit()), comment);
+
+  CChatMsgPanel* design = Open(u"design-team@groups.sim.local");
+  ASSERT_NE(design, nullptr);
+  auto* theirs = dynamic_cast<CTextMsgItemUI*>(design->FindMessageItem(u"dt-link"));
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_EQ(design->FindItemOfTextControl(theirs->GetBodyEdit()), theirs);
+  EXPECT_EQ(panel->FindItemOfTextControl(theirs->GetBodyEdit()), nullptr);
+  EXPECT_EQ(design->FindItemOfTextControl(comment->GetBodyEdit()), nullptr);
 }
 
 // Any process may post the link message: a value that names no text control of the two

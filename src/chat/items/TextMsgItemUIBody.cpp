@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "chat/ChatUIManager.h"
 #include "chat/input/BulletListFormat.h"
@@ -457,6 +458,32 @@ Vrel::CStringW CTextMsgItemUI::GetMentionNameAt(int position) const {
     return Vrel::CStringW(std::u16string(shown.substr(1)).c_str());
   }
   return Vrel::CStringW();
+}
+
+namespace {
+
+// The live rows by their body text, so a link click finds its row without a walk of the
+// lists (UI thread).
+std::unordered_map<const void*, CTextMsgItemUI*>& TmiRowsByBodyEdit() {
+  static std::unordered_map<const void*, CTextMsgItemUI*> rows;
+  return rows;
+}
+
+}  // namespace
+
+CTextMsgItemUI* CTextMsgItemUI::FindRowOfBodyEdit(const void* edit) {
+  const auto found = edit ? TmiRowsByBodyEdit().find(edit) : TmiRowsByBodyEdit().end();
+  return found != TmiRowsByBodyEdit().end() ? found->second : nullptr;
+}
+
+void CTextMsgItemUI::IndexBodyEdit(bool indexed) {
+  if (!m_pEdit) return;
+  if (indexed) {
+    TmiRowsByBodyEdit()[m_pEdit] = this;
+    return;
+  }
+  const auto found = TmiRowsByBodyEdit().find(m_pEdit);
+  if (found != TmiRowsByBodyEdit().end() && found->second == this) TmiRowsByBodyEdit().erase(found);
 }
 
 std::vector<Vrel::CStringW> CTextMsgItemUI::GetAllMentionedJids() const {

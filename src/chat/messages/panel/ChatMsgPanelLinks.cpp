@@ -15,12 +15,13 @@
 #include "chat/input/RichTextMarking.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextLinkUIRichEdit.h"
-#include "chat/items/MessageItemWithHeaderAndAvatar.h"
+#include "chat/items/MessageItemBase.h"
 #include "chat/items/TextFormatter.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ISessionService.h"
 #include "chat/threads/MessageContextList.h"
+#include "chat/threads/MessageThreadItem.h"
 #include "controls/ListUIEx.h"
 #include "duilib/PaintManagerUI.h"
 #include "host/IMessengerMessage.h"
@@ -43,25 +44,6 @@ constexpr WPARAM kLinksNumberMenuMode = 2;
 
 bool LinksStartsWith(const Vrel::CStringW& text, char16_t prefix) {
   return !text.IsEmpty() && text.View().front() == prefix;
-}
-
-// The row when its body text is the control. The value is compared, never followed.
-CTextMsgItemUI* LinksRowWithText(DuiLib::CControlUI* item, const void* control) {
-  auto* row = dynamic_cast<CTextMsgItemUI*>(item);
-  return row && static_cast<const void*>(row->GetBodyEdit()) == control ? row : nullptr;
-}
-
-CTextMsgItemUI* LinksFindInList(CListUIEx* list, const void* control) {
-  if (!list) return nullptr;
-  for (int i = list->GetCount() - 1; i >= 0; --i) {
-    auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(list->GetItemAt(i));
-    if (!item) continue;
-    if (CTextMsgItemUI* row = LinksRowWithText(item, control)) return row;
-    CListUIEx* comments = item->GetCommentList();
-    for (int c = 0, n = comments ? comments->GetCount() : 0; c < n; ++c)
-      if (CTextMsgItemUI* row = LinksRowWithText(comments->GetItemAt(c), control)) return row;
-  }
-  return nullptr;
 }
 
 // A span of another client's message is used only when it lies inside the text it indexes:
@@ -139,9 +121,18 @@ bool LinksSpanHolds(const MentionRangeInfo& span, const CHARRANGE& clicked) {
 }  // namespace
 
 CTextMsgItemUI* CChatMsgPanel::FindItemOfTextControl(const void* control) const {
-  if (!control) return nullptr;
-  if (CTextMsgItemUI* row = LinksFindInList(m_pMsgList, control)) return row;
-  return LinksFindInList(m_pContextList, control);
+  // Every live row is indexed by its text, so no walk of the lists is needed; the row found
+  // counts only while it stands in one of this panel's lists, itself or as a comment shown
+  // in the thread of a row there.
+  CTextMsgItemUI* row = CTextMsgItemUI::FindRowOfBodyEdit(control);
+  CListUIEx* list = row ? row->GetOwnerList() : nullptr;
+  if (!list || (list != m_pMsgList && list != m_pContextList)) return nullptr;
+  CMessageItemBase* host = row->GetThreadItem();
+  if (host == row) return row->GetOwner() == list ? row : nullptr;
+  auto* thread = dynamic_cast<CMessageThreadItem*>(host);
+  return thread && thread->GetCommentList() && row->GetOwner() == thread->GetCommentList()
+             ? row
+             : nullptr;
 }
 
 Vrel::CStringW CChatMsgPanel::FindMentionedUserId(const Vrel::CStringW& name,
