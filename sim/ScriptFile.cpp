@@ -1264,6 +1264,15 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->kind = ScriptStep::Kind::kClickText;
     step->windowClass = tokens[0].text;
     step->itemText = tokens[1].text;
+  } else if (head == "clicklink") {
+    // A window class and the link's text, both quoted and not empty.
+    if (tokens.size() != 2 || !LeadingTexts(tokens, 2)) {
+      *error = "clicklink takes a window class and a link's text, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kClickLink;
+    step->windowClass = tokens[0].text;
+    step->itemText = tokens[1].text;
   } else if (head == "link") {
     // A window class and a control's name, quoted and not empty, then the link's index.
     long long index = -1;
@@ -1463,6 +1472,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kClickText:
         if (hooks.clickText) hooks.clickText(step.windowClass, step.itemText);
+        break;
+      case ScriptStep::Kind::kClickLink:
+        if (hooks.clickLink) hooks.clickLink(step.windowClass, step.itemText);
         break;
       case ScriptStep::Kind::kLink:
         if (hooks.link) hooks.link(step.windowClass, step.control, step.linkIndex);

@@ -18,6 +18,8 @@
 //                                    row of the list whose text holds TEXT
 //   clicktext "CLASS" "Reply"        the user clicks the first shown button whose text reads so
 //   link "CLASS" "CONTROL" 0         the user clicks a label's link of that index (from 0)
+//   clicklink "CLASS" "@Rui"         the user clicks the first shown link in the window's
+//                                    message rows whose text begins so
 //   maximize "CLASS"                 the user maximises the shown window of a class; restore
 //                                    "CLASS" gives it back its former size
 //
@@ -58,7 +60,8 @@ struct ScriptStep {
     kMenu,
     kHover,
     kEmoji,
-    kHoverItem
+    kHoverItem,
+    kClickLink
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -72,7 +75,8 @@ struct ScriptStep {
   std::u16string control;             // of a selection or a click: the control's name (a list's)
   std::u16string itemText;            // of an item's click: a label text the item holds;
                                       // of a text's click: the button's text; of an item's
-                                      // hover: a part of the item's text
+                                      // hover: a part of the item's text; of a link's
+                                      // click in the message rows: the link's text
   int linkIndex = 0;                  // of a link's click: the link's index in its label
   std::vector<std::u16string> files;  // of a drop: plain names of files in sim/data/files
   long selStart = 0;                  // of a selection: where it starts and ends
@@ -133,6 +137,10 @@ struct ScriptHooks {
   // label tells of a click on it (its "link" notification).
   std::function<void(const std::u16string& windowClass, const std::u16string& control, int index)>
       link;
+  // clicklink "<window class>" "<link text>": the user puts the pointer over the characters
+  // of the first shown link in the window's message rows whose text begins with the text,
+  // then clicks there.
+  std::function<void(const std::u16string& windowClass, const std::u16string& text)> clickLink;
   // The user drags the files (plain names in sim/data/files) from the shell and drops them
   // at the named control's centre, in the first shown window of the class.
   std::function<void(const std::u16string& windowClass, const std::u16string& control,

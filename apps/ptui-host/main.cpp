@@ -31,6 +31,7 @@
 #include "HostAbout.h"
 #include "HostReportProblem.h"
 #include "HostLeaveMessage.h"
+#include "HostLinks.h"
 #include "HostProxyJoinOption.h"
 #include "HostSignIn.h"
 #include "HostSlashCommands.h"
@@ -903,6 +904,31 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // The handlers may have destroyed the label and its window.
     if (IsWindow(hwnd)) SendMessageW(hwnd, UIMSG_LINKCLICK, self, static_cast<LPARAM>(index));
     pt::testing::PumpUntilIdle();
+  };
+  // The pointer over the link's second character (its first is the mention's or channel's
+  // mark), the text services told of it as the pointer stops, then the click there.
+  hooks.clickLink = [](const std::u16string& windowClass, const std::u16string& text) {
+    pt::testing::PumpUntilIdle();
+    HWND window = ShownWindowOfClass(windowClass, "no link clicked");
+    CHARRANGE range = {-1, -1};
+    DuiLib::CRichEditUI* edit = window ? host::FindShownMessageLink(window, text, &range) : nullptr;
+    if (!edit) {
+      if (window)
+        std::printf("no link clicked: the window of class %s shows no link reading \"%s\"\n",
+                    pt::Utf16ToUtf8(windowClass).c_str(), pt::Utf16ToUtf8(text).c_str());
+      return;
+    }
+    BringIntoListView(edit);
+    const long at = range.cpMax - range.cpMin > 1 ? range.cpMin + 1 : range.cpMin;
+    const POINT pt = edit->PosFromChar(at);
+    HWND hwnd = edit->GetManager()->GetPaintWindow();
+    pt::testing::MoveMouse(hwnd, pt.x + 1, pt.y + 2);
+    SendMessageW(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    pt::testing::PumpUntilIdle();
+    pt::testing::Click(hwnd, pt.x + 1, pt.y + 2);
+    pt::testing::PumpUntilIdle();
+    host::PrintComposeBoxOfShownChat();
   };
   size_t ran = script.Run(backend.Script(), hooks);
   pt::testing::PumpUntilIdle();

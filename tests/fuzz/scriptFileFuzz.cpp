@@ -103,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           "a maximise or restore names a window class: " + step.text);
           break;
         case sim::ScriptStep::Kind::kClickText:
+        case sim::ScriptStep::Kind::kClickLink:
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.itemText.empty(),
                           "a text's click names a window class and a text: " + step.text);
           break;

@@ -431,6 +431,10 @@ const BadScriptRow kBadRows[] = {
      "line 1: clicktext takes a window class and a button's text, in quotes"},
     {"a text's click with a bare word", "clicktext \"Wnd\" Reply",
      "line 1: clicktext takes a window class and a button's text, in quotes"},
+    {"a link's click on an empty text", "clicklink \"Wnd\" \"\"",
+     "line 1: clicklink takes a window class and a link's text, in quotes"},
+    {"a link's click without its text", "clicklink \"Wnd\"",
+     "line 1: clicklink takes a window class and a link's text, in quotes"},
     {"a hover over no control", "hover \"Wnd\" \"\"",
      "line 1: hover takes a window class and a control's name, in quotes"},
     {"a hover with a bare word", "hover \"Wnd\" btn_info",
@@ -582,7 +586,8 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                  "clicktext \"ChatWnd\" \"Show issues\"\n"
                  "link \"ChatWnd\" \"desc\" 0x2\n"
                  "hover \"ChatWnd\" \"btn_info\"\n"
-                 "hoveritem \"ChatWnd\" \"msg_list\" \"be there\"\n",
+                 "hoveritem \"ChatWnd\" \"msg_list\" \"be there\"\n"
+                 "clicklink \"ChatWnd\" \"@Rui\"\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -621,15 +626,18 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
     seen.push_back("hoveritem " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(list) + " " +
                    pt::Utf16ToUtf8(text));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 9u);
+  hooks.clickLink = [&](const std::u16string& window, const std::u16string& text) {
+    seen.push_back("clicklink " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(text));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 10u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
                       "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
                       "link ChatWnd desc 2", "hover ChatWnd btn_info",
-                      "hoveritem ChatWnd msg_list be there"}));
+                      "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 9u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 10u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {

@@ -1,6 +1,9 @@
 #include "chat/input/LinkAddress.h"
 
+#include <string>
+
 #include "duilib/UIlib.h"
+#include "vadorar/Convert.h"
 
 namespace {
 
@@ -24,4 +27,11 @@ bool IsOpenableLinkAddress(std::u16string_view address) {
   for (std::u16string_view allowed : {u"http", u"https", u"mailto"})
     if (DuiLib::CompareNoCase(scheme, allowed) == 0) return true;
   return false;
+}
+
+Vrel::CStringW MailtoLinkOfAddress(const Vrel::CStringW& address) {
+  std::u16string encoded = Vrel::A2W_UTF8(Vrel::A2URL(Vrel::W2A_UTF8(address).Str())).Str();
+  for (size_t at = encoded.find(u'+'); at != std::u16string::npos; at = encoded.find(u'+', at))
+    encoded.replace(at, 1, u"%20");
+  return Vrel::CStringW(u"mailto:") + Vrel::CStringW(encoded.c_str());
 }

@@ -7,4 +7,11 @@
 
 #include <string_view>
 
+#include "vadorar/StringT.h"
+
 bool IsOpenableLinkAddress(std::u16string_view address);
+// The mail draft link of an e-mail address: "mailto:" and the address's UTF-8 bytes
+// percent-encoded, so no character of a sender's text (a "&", a "?", a line break) reaches
+// the mail client as a part of the link. The form encoding's "+" for a blank becomes "%20",
+// which a mail client would otherwise keep as a plus sign.
+Vrel::CStringW MailtoLinkOfAddress(const Vrel::CStringW& address);

@@ -81,6 +81,7 @@ void CTextMsgItemUI::TrackBodyRefreshNeed() {
 
 CTextMsgItemUI::~CTextMsgItemUI() {
   TmiBodyRefreshRows().erase(this);
+  IndexBodyEdit(false);
   // Neither the list's claims nor the download manager may name a row that is gone.
   ReleaseLinkClaims();
   CancelPendingLinkDownloads();
@@ -121,6 +122,7 @@ void CTextMsgItemUI::DoInit() {
   // The body stands in for the row's one line.
   if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
   if (m_pEdit) {
+    IndexBodyEdit(true);
     m_pInputHandler = std::make_unique<CSessionEditInputHandler>(nullptr, m_pEdit, m_pCopyPaste);
     m_pInputHandler->AttachEdit(m_pEdit);
     m_pEdit->SetEventMask(m_pEdit->GetEventMask() | kTextRowLinkEvents);

@@ -170,6 +170,15 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   const Vrel::CStringW& GetDetailsRequestId() const { return m_detailsRequestId; }
   void HighlightRanges(const std::vector<std::pair<int, int>>& ranges);
   Vrel::CStringW GetLinkedNameAt(int position) const;
+  // ---- a mention clicked in the body ----
+  // The name (its "@" left out) of the mention the body marked at that position of the shown
+  // text, a caret just behind the mention included; empty when none is there.
+  Vrel::CStringW GetMentionNameAt(int position) const;
+  // The ids the mentions of every body record stand for, in record order.
+  std::vector<Vrel::CStringW> GetAllMentionedJids() const;
+  // The live row whose body text is the control, found in an index of every row by its text
+  // (the value is only compared, never followed); null when no row has it.
+  static CTextMsgItemUI* FindRowOfBodyEdit(const void* edit);
   bool HasContentSelection() const;
   bool HasAllControls() const;
   void SelectAllContent();
@@ -346,6 +355,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   UINT m_drawnWithEmoji = 0;
   // Puts the row in the index of RowsNeedingBodyRefresh, or takes it out, by its flags.
   void TrackBodyRefreshNeed();
+  // Puts the row's body text in the index of FindRowOfBodyEdit, or takes it out.
+  void IndexBodyEdit(bool indexed);
   int m_carriedValue = 0;
   Vrel::CStringW m_selfMention;
   bool m_textOptions[2] = {false, false};

@@ -4,6 +4,9 @@
 // Ranges from the wire are trusted for nothing: whatever lies outside the shown text is
 // dropped or cut at its end.
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "chat/ChatUIManager.h"
 #include "chat/input/BulletListFormat.h"
@@ -441,6 +444,53 @@ Vrel::CStringW CTextMsgItemUI::GetLinkedNameAt(int position) const {
     return text.Mid(start + 1, end - start - 1);
   }
   return Vrel::CStringW();
+}
+
+Vrel::CStringW CTextMsgItemUI::GetMentionNameAt(int position) const {
+  if (!m_pEdit || position < 0) return Vrel::CStringW();
+  // The mention pass registers each mention it marks as a segment of the edit, with the
+  // text it shows there ("@" and the name).
+  for (const RichTextSegment& segment : m_pEdit->GetSegments()) {
+    const std::u16string_view shown = segment.text.View();
+    if (position < segment.start || position > segment.end || shown.size() < 2 ||
+        shown.front() != u'@')
+      continue;
+    return Vrel::CStringW(std::u16string(shown.substr(1)).c_str());
+  }
+  return Vrel::CStringW();
+}
+
+namespace {
+
+// The live rows by their body text, so a link click finds its row without a walk of the
+// lists (UI thread).
+std::unordered_map<const void*, CTextMsgItemUI*>& TmiRowsByBodyEdit() {
+  static std::unordered_map<const void*, CTextMsgItemUI*> rows;
+  return rows;
+}
+
+}  // namespace
+
+CTextMsgItemUI* CTextMsgItemUI::FindRowOfBodyEdit(const void* edit) {
+  const auto found = edit ? TmiRowsByBodyEdit().find(edit) : TmiRowsByBodyEdit().end();
+  return found != TmiRowsByBodyEdit().end() ? found->second : nullptr;
+}
+
+void CTextMsgItemUI::IndexBodyEdit(bool indexed) {
+  if (!m_pEdit) return;
+  if (indexed) {
+    TmiRowsByBodyEdit()[m_pEdit] = this;
+    return;
+  }
+  const auto found = TmiRowsByBodyEdit().find(m_pEdit);
+  if (found != TmiRowsByBodyEdit().end() && found->second == this) TmiRowsByBodyEdit().erase(found);
+}
+
+std::vector<Vrel::CStringW> CTextMsgItemUI::GetAllMentionedJids() const {
+  std::vector<Vrel::CStringW> jids;
+  for (const tagTextMsgBodyInfo& body : m_bodies)
+    jids.insert(jids.end(), body.mentionedJids.begin(), body.mentionedJids.end());
+  return jids;
 }
 
 void CTextMsgItemUI::GetBodyStyleRanges(FontStyleRangeMap& map) const {

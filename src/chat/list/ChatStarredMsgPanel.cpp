@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chat/ResourceIds.h"
+#include "chat/input/LinkAddress.h"
 #include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/ChatUIManager.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
@@ -39,7 +40,6 @@ constexpr int kStarredMenuPadding = 14;
 constexpr int kStarredSendState = 2;
 constexpr int kStarredSortMode = 1;
 constexpr UINT kStarredKeyNumpad3 = 0x63;
-constexpr WCHAR kStarredMailto[] = u"mailto:";
 constexpr WCHAR kStarredMenuNotify[] = u"menu";
 
 Skarn::tagPicResData StarredMenuPicture(const WCHAR* name) {
@@ -50,14 +50,6 @@ Skarn::tagPicResData StarredMenuPicture(const WCHAR* name) {
 }
 
 bool StarredKeyDown(int vk) { return GetKeyState(vk) < 0; }
-
-// The form encoding turns a space into "+", which a mail client would keep as a plus sign.
-Vrel::CStringW StarredMailtoLink(const Vrel::CStringW& address) {
-  std::u16string encoded = Vrel::A2W_UTF8(Vrel::A2URL(Vrel::W2A_UTF8(address).Str())).Str();
-  for (size_t at = encoded.find(u'+'); at != std::u16string::npos; at = encoded.find(u'+', at))
-    encoded.replace(at, 1, u"%20");
-  return Vrel::CStringW(kStarredMailto) + Vrel::CStringW(encoded.c_str());
-}
 
 }  // namespace
 
@@ -348,7 +340,7 @@ void CChatStarredMsgPanel::OnLinkClicked(DuiLib::CRichEditUI* edit) {
     return;
   }
   if (Skarn::IsValidEmail(link.GetString())) {
-    const Vrel::CStringW mailto = StarredMailtoLink(link);
+    const Vrel::CStringW mailto = MailtoLinkOfAddress(link);
     if (CYLPTUI* module = GetYLPTUI())
       module->ShellOpenAsync(kShellOpenMailLink,
                              m_pPaintManager ? m_pPaintManager->GetPaintWindow() : nullptr, nullptr,

@@ -49,6 +49,8 @@ class CMessageContextList;
 class CMessageThreadItem;
 class CSystemMsgItemUI;
 class ISessionService;
+class CTextLinkUIRichEdit;
+class CTextMsgItemUI;
 namespace Skarn {
 class CSafeDrawMenu;
 }  // namespace Skarn
@@ -1350,4 +1352,23 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CStringW m_strUpJumpText;
   Vrel::CStringW m_strDownJumpText;
   bool m_bJumpByKeyboard = false;
+
+  // ---- links clicked in the message texts ----
+ public:
+  // A row's text posted the click on one of its links (wParam: the text control). Any
+  // process can post the message, so the value is only compared with the text controls of
+  // the panel's two lists and nothing is read through it unless it names one.
+  void OnMessageLinkClicked(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+  // The text row whose body text is the control: the main list from its newest row up (each
+  // row, then the comments its thread shows), then the context list; null when none.
+  CTextMsgItemUI* FindItemOfTextControl(const void* control) const;
+  // The id behind a mention's name among the ids the item's message mentions; empty when
+  // none answers to the name.
+  Vrel::CStringW FindMentionedUserId(const Vrel::CStringW& name, CMessageItemBase* item) const;
+
+ private:
+  // The steps of a click by what the link is: true when that step took the click.
+  bool InsertMentionOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit);
+  bool OpenChannelOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit);
+  void OpenAddressOrNumberLink(CTextLinkUIRichEdit& edit, const Vrel::CStringW& target);
 };

@@ -2,7 +2,7 @@
 // close the chat popups, Escape takes an open popup away, Tab, Return and the arrows walk and
 // pick in an open mention or command list, typing in the message list goes on
 // in the compose box, Ctrl+V in the list pastes into the compose box, and Ctrl+C is kept from
-// the list while the messenger forbids copying.
+// the list while the messenger forbids copying; a row's link click goes to its handler.
 
 #include "chat/messages/panel/ChatMsgPanel.h"
 
@@ -10,6 +10,7 @@
 #include "chat/input/AtListWnd.h"
 #include "chat/input/ChatSlashCommandWnd.h"
 #include "chat/input/SessionEditInputHandler.h"
+#include "chat/input/TextLinkUIRichEdit.h"
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatDataManager.h"
@@ -71,9 +72,8 @@ LRESULT CChatMsgPanel::MessageHandler(UINT message, WPARAM wParam, LPARAM lParam
     case WM_NCRBUTTONDOWN:
     case WM_MOUSEWHEEL:
     case WM_DROPFILES:
-    case WM_KEYDOWN: break;
-    // The link menu's message (its wParam a pointer that any process can post) belongs to
-    // its own handler; the filter never reads it.
+    case WM_KEYDOWN:
+    case CTextLinkUIRichEdit::kMsgOpenLink: break;
     default: return 0;
   }
   if (!GetChatUIManager() || !IsVisible()) return 0;
@@ -82,6 +82,10 @@ LRESULT CChatMsgPanel::MessageHandler(UINT message, WPARAM wParam, LPARAM lParam
     case WM_KEYDOWN: OnFilterKeyDown(static_cast<UINT>(wParam), handled); break;
     // The drop handle names a block the drag queries read with its bounds checked.
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam), lParam, &handled); break;
+    // The link's text control, as any process may post it: the handler only compares it.
+    case CTextLinkUIRichEdit::kMsgOpenLink:
+      OnMessageLinkClicked(message, wParam, lParam, handled);
+      break;
     // A click anywhere closes the popups and still reaches what was clicked.
     default: CYLWndContainer::GetInstance()->HideChatPopups(); break;
   }
