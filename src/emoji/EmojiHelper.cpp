@@ -3,6 +3,7 @@
 #include <string>
 
 #include "emoji/ResourceIds.h"
+#include "module/ModuleEntry.h"
 #include "skarn/TKImage.h"
 #include "vadorar/FileName.h"
 #include "win32/Win32.h"
@@ -228,22 +229,11 @@ IEmojiItem* CEmojiHelper::FindEmojiByShortName(std::u16string_view name) const {
   return it == m_emojiByShortName.end() ? nullptr : it->second;
 }
 
-IEmojiItem* CEmojiHelper::FindCatalogueEmojiByCode(const Vrel::CStringW& code) const {
-  Vrel::CStringW base = code;
+IEmojiItem* CEmojiHelper::FindEmojiByText(const Vrel::CStringW& text) const {
+  Vrel::CStringW base = text;
   StripEmojiJoiners(base);
   auto it = m_emojiByBaseText.find(base.View());
   return it == m_emojiByBaseText.end() ? nullptr : it->second.get();
-}
-
-IEmojiItem* CEmojiHelper::ApplySkinTone(IEmojiItem* item) const {
-  if (!item || m_skinTone.IsEmpty()) return item;
-  const IEmojiItem::DiversitySet* variants = item->GetDiversities();
-  if (!variants) return item;
-  for (const Vrel::CStringW& text : *variants) {
-    IEmojiItem* variant = FindCatalogueEmojiByCode(text);
-    if (variant && variant->GetDiversity() == m_skinTone) return variant;
-  }
-  return item;
 }
 
 IEmojiItem* CEmojiHelper::GetLongestShortCutEmoji() const {
@@ -288,12 +278,19 @@ bool CEmojiHelper::MatchEmojiAtStart(std::u16string_view text, int& length,
   return true;
 }
 
-// The pack's second attempt, which unpacks elsewhere, comes with the pack download; until
-// then the folder is always the client's data folder, read once.
+// The fallback is where the resource library lies, never the process's current folder,
+// which anything may have changed.
 Vrel::CStringW CEmojiHelper::GetResourceFolder() const {
-  if (m_resourceFolder.IsEmpty())
-    m_resourceFolder = Vrel::CFileName::GetSpecialDirectory(kEmojiFolderId, false) + u"\\";
-  return m_resourceFolder;
+  if (!m_fallbackFolder) return Vrel::CFileName::GetSpecialDirectory(kEmojiFolderId, false) + u"\\";
+  HINSTANCE library = GetResourceInstance();
+  if (!library) return Vrel::CStringW();
+  WCHAR module[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(library, module, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return Vrel::CStringW();
+  std::u16string_view path(module, length);
+  const size_t slash = path.find_last_of(u"\\/");
+  if (slash == std::u16string_view::npos) return Vrel::CStringW();
+  return Vrel::CStringW(path.substr(0, slash + 1));
 }
 
 int CEmojiHelper::LoadEmojiImage(Skarn::CTKImage* image, const Vrel::CStringW& path, int width,
@@ -312,3 +309,6 @@ int CEmojiHelper::LoadEmojiImage(Skarn::CTKImage* image, const Vrel::CStringW& p
     ResizePicture(*image, width, height);
   return 1;
 }
+
+// Until the catalogue files are read, nothing is queued.
+void CEmojiHelper::LoadEmojiAsync() {}
