@@ -25,6 +25,7 @@
 #include "HostMentions.h"
 #include "HostMediaRows.h"
 #include "HostServiceRows.h"
+#include "HostEmojiBar.h"
 #include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
@@ -305,6 +306,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintPostingState(pt::Utf8ToUtf16(openedSession));
     host::PrintNewMessageHint(pt::Utf8ToUtf16(openedSession));
     host::PrintPinnedBar(pt::Utf8ToUtf16(openedSession), true);
+    host::PrintEmojiDownloadBar(pt::Utf8ToUtf16(openedSession));
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };

@@ -486,6 +486,8 @@ constexpr UINT kStringMyPersonalSpace = 13572;
 constexpr UINT kStringCollectPersonalMessages = 13573;
 constexpr UINT kStringStartChatIndicator = 12667;
 constexpr UINT kStringDownloadEmoji = 2190;
+// The emoji download bar's tip.
+constexpr UINT kStringEmojiDownloadTip = 2191;
 constexpr UINT kStringDontRemindMe = 2055;
 constexpr UINT kStringCallButton = 2187;
 // The new-chat recipient box's hint: with and without people outside the organisation.
