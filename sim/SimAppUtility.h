@@ -8,7 +8,9 @@
 // with a password is refused: the library writes no encryption). A component's download address
 // comes from "app.componentUrls" and reaches the app sink on the next pump as its download-finished
 // report (result 0 with the address, kUnknownComponent and no address for a kind the data
-// set does not list; row "app.RequestComponentDownloadUrl"). Every call is logged in Calls().
+// set does not list; row "app.RequestComponentDownloadUrl"). The download server's base address
+// (GetWebServerAddress with 0) is the data set's "app.webServerAddress". Every call is logged
+// in Calls().
 
 #include <functional>
 #include <map>
