@@ -10,8 +10,10 @@
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
+#include "controls/ListUIEx.h"
 #include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
+#include "testing/Desktop.h"
 
 namespace bench_sim {
 
@@ -46,6 +48,19 @@ inline bool FillBulkRows(benchmark::State& state, CChatMsgController& page,
   }
   service->FillMessageRecord(next, session.GetMessageAt(rows));
   return true;
+}
+
+// The filled list laid out at its bottom, as a user who scrolled down last sees it; the
+// number of rows in view, which the caller reports as its "visible" counter.
+inline int SettleBulkListAtBottom(CListUIEx* list) {
+  pt::testing::PumpUntilIdle();
+  list->SetPos(list->GetPos());
+  list->SetScrollPos({0, list->GetScrollRange().cy});
+  list->SetPos(list->GetPos());
+  int first = -1;
+  int last = -1;
+  list->GetVisibleItemRange(first, last);
+  return last - first + 1;
 }
 
 // Times `arrive` (the message's arrival through the call under test) once per iteration; the

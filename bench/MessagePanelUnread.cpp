@@ -88,14 +88,7 @@ void BM_VisibleRangeChanged(benchmark::State& state) {
   if (!bench_sim::FillBulkRows(state, *page, *session, rows, next)) return;
   CChatMsgPanel* panel = page->GetPanel();
   CListUIEx* list = panel->GetMessageList();
-  pt::testing::PumpUntilIdle();
-  list->SetPos(list->GetPos());
-  list->SetScrollPos({0, list->GetScrollRange().cy});
-  list->SetPos(list->GetPos());
-  int first = -1;
-  int last = -1;
-  list->GetVisibleItemRange(first, last);
-  state.counters["visible"] = last - first + 1;
+  state.counters["visible"] = bench_sim::SettleBulkListAtBottom(list);
   UnreadBenchTime(state, [&] { panel->OnListVisibleRangeChanged(); });
 }
 BENCHMARK(BM_VisibleRangeChanged)

@@ -625,6 +625,8 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
              ReadIndexedAddresses(r, *a, "componentUrls", &app.componentUrls) &&
              ReadBlockedExtensions(r, *a, &app.blockedExtensions)))
     return false;
+  if (a && !r.Text(*a, "webServerAddress", "app.webServerAddress", &app.webServerAddress))
+    return false;
   // The module class's accessors: the update's version text, the required version, the
   // schedule-for hosts and the share-after-convert choice.
   if (a && !(r.Text(*a, "updateVersionText", "app.updateVersionText", &app.updateVersionText) &&

@@ -156,6 +156,9 @@ struct SimAppSettings {
   std::u16string environment = u"production";
   std::map<int, std::u16string> componentUrls;
   std::vector<std::u16string> blockedExtensions;
+  // "webServerAddress": the download server's base address the utility object gives
+  // (GetWebServerAddress with 0), without a trailing "/"; empty: none.
+  std::u16string webServerAddress;
   // "callQueues": {"flags", "queues": [{"id", "name", "extra", "opted"}]}.
   unsigned long long queueFlags = 0;
   std::vector<tagQueueOptOutItem> queues;

@@ -956,6 +956,7 @@ const std::vector<Command>& Commands() {
       // The messenger's downloads by address.
       {"messenger.HoldDownloads", Bind(&SimScript::HoldDownloads)},
       {"messenger.FailNextDownload", Bind(&SimScript::FailNextDownload)},
+      {"messenger.SetResourceVersions", Bind(&SimScript::SetResourceVersions)},
       // The files of messages and of the file store, restriction and custom emoji.
       {"messenger.FailNextMessageFileDownload", Bind(&SimScript::FailNextMessageFileDownload)},
       {"app.FailNextFileDownload", Bind(&SimScript::FailNextFileDownload)},

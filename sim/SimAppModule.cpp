@@ -89,6 +89,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
                                                                requestId.c_str(), result));
                    });
       });
+  utility_->SetWebServerAddress(data.App().webServerAddress);
   templateService_.SetCards(data.Cards());
   linkService_ = std::make_unique<SimLinkService>(
       data.LinkPreviews(), [this](const ns_kavo_messager::LinkUnfurlRequest& request) {

@@ -148,6 +148,11 @@ BOOL SimAppUtility::DecodeQueryValue(const char* value, std::string& out, int fl
   return DecodePercentText(value, flag == 1, out) ? TRUE : FALSE;
 }
 
+const WCHAR* SimAppUtility::GetWebServerAddress(int kind) {
+  calls_.Add("GetWebServerAddress", kind);
+  return kind == 0 ? webServerAddress_.c_str() : u"";
+}
+
 const WCHAR* SimAppUtility::GetEnvironmentText(int kind) {
   calls_.Add("GetEnvironmentText", kind);
   return kind == 0 ? environment_.c_str() : u"";

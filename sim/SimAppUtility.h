@@ -8,7 +8,9 @@
 // with a password is refused: the library writes no encryption). A component's download address
 // comes from "app.componentUrls" and reaches the app sink on the next pump as its download-finished
 // report (result 0 with the address, kUnknownComponent and no address for a kind the data
-// set does not list; row "app.RequestComponentDownloadUrl"). Every call is logged in Calls().
+// set does not list; row "app.RequestComponentDownloadUrl"). The download server's base address
+// (GetWebServerAddress with 0) is the data set's "app.webServerAddress". Every call is logged
+// in Calls().
 
 #include <functional>
 #include <map>
@@ -42,6 +44,9 @@ class SimAppUtility final : public IAppUtility {
   BOOL AddZipFile(HANDLE zip, const WCHAR* path) override;
   void CloseZip(HANDLE zip) override;
   void RequestComponentDownloadUrl(int kind, std::u16string& requestId) override;
+  // The data set's "app.webServerAddress" for kind 0, empty for any other kind.
+  const WCHAR* GetWebServerAddress(int kind) override;
+  void SetWebServerAddress(std::u16string address) { webServerAddress_ = std::move(address); }
 
   const CallLog& Calls() const { return calls_; }
   // The packages created and not closed yet.
@@ -51,6 +56,7 @@ class SimAppUtility final : public IAppUtility {
   struct Zip;
   std::u16string environment_;
   std::map<int, std::u16string> componentUrls_;
+  std::u16string webServerAddress_;
   ReportAddress report_;
   std::map<HANDLE, std::unique_ptr<Zip>> zips_;
   INT_PTR nextZip_ = 0;

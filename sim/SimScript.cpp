@@ -1011,6 +1011,10 @@ void SimScript::HoldDownloads(int hold) { host_.Messenger().HoldDownloads(hold !
 
 void SimScript::FailNextDownload(int code) { host_.Messenger().FailNextDownload(code); }
 
+void SimScript::SetResourceVersions(const std::u16string& text) {
+  host_.Messenger().SetResourceVersions(pt::Utf16ToUtf8(text));
+}
+
 void SimScript::FailNextMessageFileDownload(int code) {
   host_.Messenger().FailNextMessageFileDownload(code);
 }

@@ -523,6 +523,8 @@ class SimScript {
  public:
   void HoldDownloads(int hold);
   void FailNextDownload(int code);
+  // The resource-version text the messenger announces from now on (UTF-8 JSON, or any text).
+  void SetResourceVersions(const std::u16string& text);
   // The files of messages and of the app module's file store: the next download of each
   // fails with `code` (0: none); a message's restriction flag (false for an unknown
   // message); the custom-emoji service's answer (nonzero: true).

@@ -26,6 +26,7 @@
 #include "HostMentions.h"
 #include "HostMediaRows.h"
 #include "HostServiceRows.h"
+#include "HostEmojiBar.h"
 #include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
@@ -320,6 +321,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintPinnedBar(pt::Utf8ToUtf16(openedSession), true);
     host::PrintEmptyListScreens(pt::Utf8ToUtf16(openedSession));
     host::PrintSessionHeader(pt::Utf8ToUtf16(openedSession));
+    host::PrintEmojiDownloadBar(pt::Utf8ToUtf16(openedSession));
     if (!panelReported)
       panelReported = host::PrintMessagePanel(u"alex@sim.local", options.snapshots);
   };

@@ -26,6 +26,9 @@ class IAppUtility {
   // Asks for the download address of a component (`kind`); fills the request id the answer
   // carries, which reaches the app sink later.
   virtual void RequestComponentDownloadUrl(int kind, std::u16string& requestId) = 0;
+  // A web server's base address: `kind` 0 is the download server (the emoji pack's); empty
+  // when the app module knows none.
+  virtual const WCHAR* GetWebServerAddress(int /*kind*/) { return u""; }
 
  protected:
   ~IAppUtility() = default;

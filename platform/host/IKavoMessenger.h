@@ -783,6 +783,10 @@ class IKavoMessenger {
     return 0;
   }
 
+  // ---- Resource versions ----
+  // The versions of the downloadable resources the server offers, as UTF-8 JSON text
+  // (an object such as {"emojione":{"version":"3"}}); empty when it announces none.
+  virtual std::string GetResourceVersions() { return {}; }
   // ---- What the session menus ask of a buddy ----
   // The buddy is on the user's blocked list (the same test as IsBlocked).
   virtual bool IsBuddyBlocked(const WCHAR* jid) { return IsBlocked(jid); }

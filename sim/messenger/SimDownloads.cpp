@@ -4,6 +4,7 @@
 
 #include "sim/SimComponents.h"
 #include "sim/SimDiskFiles.h"
+#include "sim/SimFolderZip.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -54,6 +55,10 @@ bool SimMessenger::DownloadFileByUrl(const WCHAR* address, const WCHAR* target, 
   }
   if (!entry->second.file.empty() && !ReadDataFile(entry->second.file, download.bytes)) {
     OutputDebugStringA("sim: a download's data file is missing\n");
+    return false;
+  }
+  if (!entry->second.folder.empty() && !ZipDataFolder(entry->second.folder, download.bytes)) {
+    OutputDebugStringA("sim: a download's data folder cannot be zipped\n");
     return false;
   }
   if (!entry->second.built.empty() && !ReadBuiltProduct(entry->second.built, download.bytes)) {

@@ -143,6 +143,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // last slash command of a bot or app target and is answered at once; a reported app
   // command is logged ("NotifyCommandSent(app,command,third)").
   int GetMixedMessageMode() override { return mixedMode_; }
+  // The data set's "messenger.resourceVersions", or what a script set since.
+  std::string GetResourceVersions() override;
+  void SetResourceVersions(std::string text) { resourceVersions_ = std::move(text); }
   bool SendSlashCommand(const WCHAR* sessionId, const WCHAR* command, std::u16string& answer,
                         const WCHAR* targetId) override;
   void NotifyCommandSent(const ns_kavo_messager::tagStringTriple& command) override;
@@ -331,6 +334,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool editEncrypted_ = false;
   bool fileResume_ = true;
   int mixedMode_ = 0;
+  std::string resourceVersions_;
   std::optional<ns_kavo_messager::tagStringTriple> lastSlashCommand_;
   ns_kavo_messager::ContentPolicyResult contentPolicy_;
   // The data set's content-policy words and their verdicts; a text holding none of them gets

@@ -73,7 +73,10 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   lastSlashCommand_ = settings.lastSlashCommand;
   contentWords_ = settings.contentCheck;
   mixedMode_ = settings.mixedMode;
+  resourceVersions_ = settings.resourceVersions;
 }
+
+std::string SimMessenger::GetResourceVersions() { return resourceVersions_; }
 
 IMessengerSession* SimMessenger::FindSession(const WCHAR* sessionId) {
   return sessionId ? FindAnySession(sessionId) : nullptr;

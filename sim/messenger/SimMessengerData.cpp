@@ -4,6 +4,8 @@
 #include "sim/SimDiskFiles.h"
 #include "win32/Utf.h"
 
+#include <json/writer.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -753,6 +755,16 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
       !r.Int("selfSuggestionMode", out.selfSuggestionMode))
     return false;
   if (out.minSearchKeyLength < 0) return r.Fail("minSearchKeyLength", "must not be negative");
+  const Json::Value& versions = (*object)["resourceVersions"];
+  if (versions.isString()) {
+    out.resourceVersions = versions.asString();
+  } else if (versions.isObject()) {
+    Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    out.resourceVersions = Json::writeString(compact, versions);
+  } else if (!versions.isNull()) {
+    return r.Fail("resourceVersions", "expected an object or a string");
+  }
   const Json::Value* slash = nullptr;
   if (!Member(*object, "messenger", "lastSlashCommand", &slash, error)) return false;
   if (slash) {
@@ -980,11 +992,16 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          MessengerDataReader r(v, place, error);
          SimDownloadData d;
          if (!r.Text("address", d.address, true) || !r.Text("file", d.file, false) ||
-             !r.Int("failure", d.failure) || !r.Bool("abort", d.abort))
+             !r.Text("folder", d.folder, false) || !r.Int("failure", d.failure) ||
+             !r.Bool("abort", d.abort))
            return false;
          if (d.file.find_first_of(u"/\\") != std::u16string::npos || d.file == u"..")
            return r.Fail("file", "must be a plain file name");
-         if (d.file.empty() == (d.failure == 0 && !d.abort))
+         if (!d.folder.empty() && !IsPlainFileName(d.folder))
+           return r.Fail("folder", "must be a plain folder name");
+         if (!d.file.empty() && !d.folder.empty())
+           return r.Fail("folder", "give a file or a folder, not both");
+         if ((d.file.empty() && d.folder.empty()) == (d.failure == 0 && !d.abort))
            return r.Fail("file", "give a file, or a failure or an abort instead");
          if (!addresses.insert(d.address).second) return r.Fail("address", "duplicate");
          out.downloads.push_back(std::move(d));

@@ -308,14 +308,17 @@ struct SimListEntryData {
 
 // The top-level "messenger" object: the messenger-wide values of the chat services.
 struct SimMessengerSettings {
-  int contentMode = 0;                        // "contentMode"
-  int fileMode = 0;                           // "fileMode": GetFileMode's answer
-  std::optional<int> sendBlockState;          // "sendBlockState"; absent: the query fails
-  bool sendBlockQueryFails = false;           // "sendBlockQueryFails"
-  long long maxFileSize = 512;                // "maxFileSize", MiB
-  std::optional<int> mode;                    // "mode": GetMessengerMode's answer
-  std::map<int, int> values;                  // "values": by IKavoMessenger::ChatValue
-  int optionC = 0;                            // "values.OptionC": QueryChatOptionC's answer
+  int contentMode = 0;                // "contentMode"
+  int fileMode = 0;                   // "fileMode": GetFileMode's answer
+  std::optional<int> sendBlockState;  // "sendBlockState"; absent: the query fails
+  bool sendBlockQueryFails = false;   // "sendBlockQueryFails"
+  long long maxFileSize = 512;        // "maxFileSize", MiB
+  std::optional<int> mode;            // "mode": GetMessengerMode's answer
+  std::map<int, int> values;          // "values": by IKavoMessenger::ChatValue
+  int optionC = 0;                    // "values.OptionC": QueryChatOptionC's answer
+  // "resourceVersions": the resource-version text (UTF-8 JSON) GetResourceVersions answers:
+  // an object is written out compactly, a string taken as it stands; absent: empty.
+  std::string resourceVersions;
   std::vector<std::u16string> knownIds;       // "knownIds"
   std::vector<std::u16string> memberPairs;    // "memberPairs"
   std::vector<std::u16string> chatList;       // "chatList": sessions of the data set
@@ -375,6 +378,9 @@ struct SimDownloadData {
   // A product of the build served instead (the code editor's package); never from the data
   // set, whose files are those of sim/data/files.
   std::u16string built;
+  // A folder of sim/data ("folder", a plain name) served as a zip archive of its files,
+  // made when the download is asked for.
+  std::u16string folder;
 };
 
 // Pinned and starred messages and the marks pinning and the message actions test ("pins"):

@@ -2,6 +2,8 @@
 
 #include "sim/messenger/SimSession.h"
 
+#include "sim/CallLog.h"
+
 #include <string_view>
 #include <unordered_set>
 #include <vector>

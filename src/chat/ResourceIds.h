@@ -493,6 +493,8 @@ constexpr UINT kStringGreetingScreenButton = 12375;
 constexpr UINT kStringRoomMeetWith = 14047;
 constexpr UINT kStringRoomJoinWith = 14048;
 constexpr UINT kStringDownloadEmoji = 2190;
+// The emoji download bar's tip.
+constexpr UINT kStringEmojiDownloadTip = 2191;
 constexpr UINT kStringDontRemindMe = 2055;
 constexpr UINT kStringCallButton = 2187;
 // The new-chat recipient box's hint: with and without people outside the organisation.

@@ -33,6 +33,7 @@ struct UnsupportMessageEvent;
 struct ThreadUnreadEvent;
 struct AppCardSelectResult;
 struct AppCardEditResult;
+struct EmojiPackProgress;
 
 // The starred messages' answer: message ids by session id.
 using StarredIdsBySession = std::map<std::u16string, ns_kavo_messager::IdList>;
@@ -397,6 +398,19 @@ struct HubPayload<kNotifyPendingChatTexts>
 constexpr UINT kNotifyBannerBarHidden = 259;
 template <>
 struct HubPayload<kNotifyBannerBarHidden> : HubValues<int, int> {};
+// The emoji catalogue's events. The pack download's progress, and its end with state 0
+// and the result: send (the catalogue's progress record, 0).
+constexpr UINT kNotifyEmojiPackProgress = 260;
+template <>
+struct HubPayload<kNotifyEmojiPackProgress> : HubValues<const EmojiPackProgress*, int> {};
+// A short name became the most recent emoji: send (the name, 1 when the list held it already).
+constexpr UINT kNotifyRecentEmojiAdded = 261;
+template <>
+struct HubPayload<kNotifyRecentEmojiAdded> : HubValues<const Vrel::CStringW*, int> {};
+// The skin tone changed: send (the catalogue's tone text, 0).
+constexpr UINT kNotifySkinToneChanged = 262;
+template <>
+struct HubPayload<kNotifySkinToneChanged> : HubValues<const Vrel::CStringW*, int> {};
 // A thread's unread state changed, so the session's new-messages tip is out of date: send
 // (ThreadUnreadEvent*, 1 for a whole load or 0 for a single change).
 constexpr UINT kNotifyNewMessagesTipStale = 353;

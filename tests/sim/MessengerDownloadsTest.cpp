@@ -2,11 +2,16 @@
 // order sim/SinkTable.h gives, and what it writes.
 
 #include <gtest/gtest.h>
+#include <minizip/unzip.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "host/IAppUtility.h"
+
 #include "host/IKavoMessengerUI.h"
+#include "sim/SimScript.h"
 #include "sim/SinkTable.h"
 #include "support/platform/DataRootFixture.h"
 #include "tests/sim/SimHostFixture.h"
@@ -123,4 +128,36 @@ TEST_F(MessengerDownloads, RefusedAddressesCancelsHoldsAndScriptedFailures) {
                                            target.c_str(), 1, id, 0, 0));
   Pump();
   EXPECT_EQ(sink.seen, std::vector<std::string>{"f" + std::string(id.begin(), id.end()) + ":7"});
+}
+
+// The emoji pack's address serves sim/data/emoji-pack zipped anew, so the archive holds what
+// the folder holds; the server announces its version and the download server's address.
+TEST_F(MessengerDownloads, APackFolderIsServedZippedWithItsVersionAnnounced) {
+  std::u16string id;
+  ASSERT_TRUE(messenger->DownloadFileByUrl(u"https://files.example.com/emoji/3/emojione_low_3.zip",
+                                           target.c_str(), 1, id, 0, 0));
+  Pump();
+  ASSERT_FALSE(sink.seen.empty());
+  EXPECT_EQ(sink.seen.back(), "f" + std::string(id.begin(), id.end()) + ":0");
+  unzFile zip = unzOpen64(pt::ToNativePath(target).c_str());
+  ASSERT_NE(zip, nullptr);
+  std::vector<std::string> names;
+  for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
+    char name[256] = {};
+    unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
+    names.push_back(name);
+  }
+  unzClose(zip);
+  EXPECT_NE(std::find(names.begin(), names.end(), "emoji.json"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "emoji-categories.json"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Emojis/1f642.svg"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Emojis/1f44d-1f3ff.svg"), names.end());
+
+  EXPECT_EQ(messenger->GetResourceVersions(), R"({"emojione":{"version":"3"}})");
+  host_->Script().SetResourceVersions(u"{}");
+  EXPECT_EQ(messenger->GetResourceVersions(), "{}");
+  IAppUtility* utility = host_->App().GetAppUtility();
+  ASSERT_NE(utility, nullptr);
+  EXPECT_EQ(std::u16string(utility->GetWebServerAddress(0)), u"https://files.example.com");
+  EXPECT_EQ(std::u16string(utility->GetWebServerAddress(1)), u"");
 }

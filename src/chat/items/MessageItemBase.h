@@ -101,6 +101,8 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void RunContentCommand(int) {}
   virtual int QueryContentCommand(int) { return 0; }
   virtual bool HasReactions() const { return false; }
+  // The row shows an emoji that only the emoji pack draws (so the pack is offered for it).
+  virtual bool NeedsEmojiPack() const { return false; }
   // Told by SetPos whether the row was only placed (true) or laid out (false); a row finishes
   // the work it put off when it is laid out.
   virtual void OnLayoutDeferred(bool) {}

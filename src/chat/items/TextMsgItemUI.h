@@ -225,6 +225,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   DWORD GetBubbleColour() const { return m_bubbleColour; }
   COLORREF GetTextColour() const { return m_textColour; }
   bool IsCatalogueEmojiPending() const { return m_catalogueEmojiPending != 0; }
+  // A catalogue emoji of the body waits for the pack: its picture is not there yet.
+  bool NeedsEmojiPack() const override { return IsCatalogueEmojiPending(); }
   bool IsDrawnWithEmojiImages() const { return m_drawnWithEmoji != 0; }
   UINT GetFormatterMarks() const { return m_formatterMarks; }
   Vrel::CStringW GetBubbleImage() const;

@@ -76,6 +76,10 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyMyPresenceChanged:
       if (m_pPanel) m_pPanel->UpdateSessionName();
       break;
+    case kNotifyBannerBarHidden:
+      // The emoji catalogue loaded: the pack the bar offers is there.
+      if (m_pPanel) m_pPanel->HideEmojiDownloadBar(false);
+      break;
     case kNotifyThreadSyncAvailable: {
       ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
       ns_kavo_messager::IMessengerSession* session =

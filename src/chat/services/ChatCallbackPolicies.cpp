@@ -2,6 +2,7 @@
 #include <string>
 
 #include "chat/ChatUIManager.h"
+#include "emoji/EmojiHelper.h"
 #include "chat/services/ChatCallbackManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -61,7 +62,12 @@ void CChatCallbackManager::OnPolicyUpdated(const kpref::PolicyChangeSet& changes
   if (Changed(changes, 183)) PostHub<kNotifyPolicy183Changed>(Int32Policy(183, 0), 0);
   // The thread-policy prompt runs when this manager receives 274.
   if (Changed(changes, 187)) PostHub<kNotifyThreadPolicyChanged>(0, 0);
-  // 169 (the emoji skin tone) goes to the emoji store, which does not exist yet.
+  // A tone chosen on another device: it is only applied here, never written back.
+  if (Changed(changes, 169)) {
+    CChatUIManager* chat = GetChatUIManager();
+    if (CEmojiHelper* emoji = chat ? chat->GetEmojiHelper() : nullptr)
+      emoji->SetSkinTone(CEmojiHelper::SkinToneFromSetting(Int32Policy(169, 0)), false);
+  }
   if (Changed(changes, 49)) {
     if (CChatUIManager* chat = GetChatUIManager()) chat->ApplyRecordingPolicy();
   }

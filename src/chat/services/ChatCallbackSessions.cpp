@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chat/ChatUIManager.h"
+#include "emoji/EmojiHelper.h"
 #include "chat/list/ChatListController.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ISessionHost.h"
@@ -95,7 +96,11 @@ void CChatCallbackManager::OnBeforeSignOut(WPARAM, LPARAM) {
     const Vrel::CStringW current = chat->GetCurrentSessionId();
     if (!current.IsEmpty()) data->SaveLastSession(current);
   }
-  // The recent emojis are saved by the emoji store, which does not exist yet.
+  // The pending writes of the recent emojis and the tone would be lost with the user.
+  if (CEmojiHelper* emoji = chat ? chat->GetEmojiHelper() : nullptr) {
+    emoji->SaveRecentEmojis();
+    emoji->SaveSkinTone();
+  }
   m_offline = 1;
 }
 

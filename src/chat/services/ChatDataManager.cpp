@@ -79,8 +79,8 @@ void CChatDataManager::GetCopyRecord(CopyRecord& record) {
 
 // ---- the emoji face ----
 
-void CChatDataManager::SetEmojiValueB(UINT value) { emojiValueB = value; }
-UINT CChatDataManager::GetEmojiValueB() { return emojiValueB; }
+void CChatDataManager::SetEmojiBarFlag(UINT value) { emojiBarFlag = value; }
+UINT CChatDataManager::GetEmojiBarFlag() { return emojiBarFlag; }
 
 void CChatDataManager::SetEmojiDownloadRemind(UINT remind) {
   emojiDownloadRemind = remind;

@@ -90,8 +90,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   const CopiedIdSet& GetCopiedIds() const { return copyPasteIds; }
 
   // ---- IEmojiDataManager ----
-  void SetEmojiValueB(UINT value) override;
-  UINT GetEmojiValueB() override;
+  void SetEmojiBarFlag(UINT value) override;
+  UINT GetEmojiBarFlag() override;
   void SetEmojiDownloadRemind(UINT remind) override;
   UINT GetEmojiDownloadRemind() override;
 
@@ -304,7 +304,7 @@ class CChatDataManager : public IPTUIChatDataManager,
   // "%d - %s" of a kind and an id.
   std::set<Vrel::CStringW> pendingKeys;
   UINT emojiDownloadRemind = 1;
-  UINT emojiValueB = 1;
+  UINT emojiBarFlag = 1;
   UINT emailInviteFlag = 0;
   UINT contactNoticeFlag = 0;
   UINT tooltipCountLoaded = 0;

@@ -91,6 +91,7 @@ bool CMessageContextList::OnListNotify(void* param) {
   if (msg->sType == u"ExtendedListVisibleRangeChanged") {
     m_pPanel->UpdateVisibleMessageTip(this);
     m_pPanel->RefreshUnreadMarks(this);
+    m_pPanel->OfferEmojiPackForVisibleItems(this);
     m_pPanel->RefreshVisibleSenders(this);
     m_pPanel->UpdateNewMessagesTip(true);
   }

@@ -1314,6 +1314,22 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool CheckReadAtBottom();
   // The messenger refreshes the senders of the visible messages (not the user, not bots).
   void RefreshVisibleSenders(CListUIEx* list);
+  // ---- the emoji download bar ----
+  // Offers the emoji pack in the bar over the list when a row in view of the list shows an
+  // emoji only the pack draws, the pack is not loaded and the user still wants reminding.
+  void OfferEmojiPackForVisibleItems(CListUIEx* list);
+  // Shows the bar with its tip and download button, or hides it once the pack is loaded
+  // (and no update is due) or downloading.
+  void UpdateEmojiDownloadBar();
+  // The bar's height from its tip's, then its place over the list's top edge.
+  void LayoutEmojiDownloadBar();
+  void PositionEmojiDownloadBar();
+  // Hides the bar; `remember` stores that the user is not to be reminded again.
+  void HideEmojiDownloadBar(bool remember);
+  // The bar's download and cancel buttons; false when the download finds no emoji catalogue.
+  bool OnEmojiDownloadBarClick(DuiLib::CControlUI* sender);
+  // The tip asks for the height of its text (pixels).
+  void OnEmojiDownloadTipSize(const RECT* requested);
   // The thread time (ms) of the session's message of that server time (µs); the server
   // time in ms when the service knows none.
   int64_t GetThreadSortTime(int64_t serverTime);

@@ -158,6 +158,7 @@ void CChatMsgPanel::ScrollToLatest() {
     if (pos.right > pos.left && pos.bottom > pos.top) m_pMsgList->SetPos(pos, false);
   }
   MarkReadIfShown();
+  HideEmojiDownloadBar(false);
 }
 
 bool CChatMsgPanel::ShowMessageAtTop(const std::u16string& messageId) {

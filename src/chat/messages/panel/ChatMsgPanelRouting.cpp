@@ -74,6 +74,8 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
   } else if (type == DUI_MSGTYPE_RICHEDITREQSIZE) {
     // The compose box asks for a new height as its content grows or shrinks.
     if (sender == m_pInput) FitComposeHeight();
+    else if (sender == m_pEmojiDownloadTip)
+      OnEmojiDownloadTipSize(reinterpret_cast<const RECT*>(msg.lParam));
   } else if (type == DUI_MSGTYPE_SEPAREADRAG) {
     if (sender == m_pWholeInput) {
       // The user dragged the compose area's edge: the height is kept for every chat, written
@@ -86,6 +88,8 @@ bool CChatMsgPanel::RouteNotify(DuiLib::TNotifyUI& msg) {
 }
 
 bool CChatMsgPanel::RouteClick(DuiLib::TNotifyUI& msg) {
+  if (msg.pSender == m_pBtnEmojiDownload || msg.pSender == m_pBtnCancelEmojiDownload)
+    return OnEmojiDownloadBarClick(msg.pSender);
   if (msg.pSender == m_pCancelAddToChat) {
     // Leaving the new-chat page destroys this panel with its button, so it happens after the
     // click has been handled.

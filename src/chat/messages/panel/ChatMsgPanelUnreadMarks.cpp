@@ -247,6 +247,7 @@ JumpTarget CChatMsgPanel::MakeJumpTarget(const ChatMessageInfo& record) const {
 
 void CChatMsgPanel::OnListVisibleRangeChanged() {
   RefreshUnreadMarks(m_pMsgList);
+  OfferEmojiPackForVisibleItems(m_pMsgList);
   RefreshVisibleSenders(m_pMsgList);
   UpdateVisibleMessageTip(m_pMsgList);
   CheckReadAtBottom();
