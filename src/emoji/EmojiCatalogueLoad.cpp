@@ -50,13 +50,6 @@ const EmoticonOfCode kCatalogueEmoticons[] = {
     {"1f641", u":("}, {"1f44d", u":yes:"}, {"1f44e", u":no:"},
 };
 
-// A name holding a control character would carry it into the recents of "client.config".
-bool HasControlCharacter(const Vrel::CStringW& text) {
-  for (char16_t c : text.View())
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
-  return false;
-}
-
 // The whole file when it opens, is not empty and is at most `limit` bytes; else false.
 bool ReadCatalogueFile(const Vrel::CStringW& path, std::string& bytes) {
   HANDLE file = ::CreateFileW(path.GetString(), GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -134,6 +127,12 @@ ChatTaskQueue* EmojiTaskQueue() {
 
 CEmojiHelper::ImageCacheRecord::~ImageCacheRecord() { Release(); }
 
+bool CEmojiHelper::HasControlCharacter(const Vrel::CStringW& text) {
+  for (char16_t c : text.View())
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+  return false;
+}
+
 void CEmojiHelper::ImageCacheRecord::Release() {
   for (auto& [path, stream] : cache)
     if (stream) stream->Release();
@@ -168,7 +167,7 @@ void CEmojiHelper::LoadCompactEmojiTable() {
     const Vrel::CStringW text = HexCodePointsToText(WideOf(*output).View());
     Vrel::CStringW baseText = HexCodePointsToText(code.View());
     StripEmojiJoiners(baseText);
-    if (text.IsEmpty() || baseText.IsEmpty() || HasControlCharacter(name)) continue;
+    if (text.IsEmpty() || baseText.IsEmpty() || CEmojiHelper::HasControlCharacter(name)) continue;
     auto held = m_emojiByBaseText.find(baseText.View());
     if (held != m_emojiByBaseText.end()) {
       m_emojiByShortName.emplace(name, held->second.get());
@@ -229,7 +228,7 @@ bool ReadEmojiEntry(const Json::Value& entry,
   const Vrel::CStringW text = HexCodePointsToText(WideOf(*output).View());
   Vrel::CStringW baseText = HexCodePointsToText(code.View());
   CEmojiHelper::StripEmojiJoiners(baseText);
-  if (text.IsEmpty() || baseText.IsEmpty() || HasControlCharacter(name)) return false;
+  if (text.IsEmpty() || baseText.IsEmpty() || CEmojiHelper::HasControlCharacter(name)) return false;
 
   auto [held, added] = record.emojiByBaseText.try_emplace(baseText);
   if (added) held->second = std::make_unique<CEmojiItem>();

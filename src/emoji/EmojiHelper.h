@@ -84,6 +84,9 @@ class CEmojiHelper : public IEmojiHelper {
   static int IsHappyBirthdayText(const Vrel::CStringW& text);
   // Removes every U+FE0F and U+200D, in place.
   static void StripEmojiJoiners(Vrel::CStringW& text);
+  // A short name holding a control character (C0, DEL or C1) is never kept: it would reach
+  // the recents of "client.config".
+  static bool HasControlCharacter(const Vrel::CStringW& text);
 
   // The item of set 0 or 1 at the position; null for any other set or position.
   IEmojiItem* GetEmojiItem(int setIndex, int position) const;

@@ -39,12 +39,6 @@ Vrel::CStringW RecentsKey(int index) {
   return key;
 }
 
-bool HasControlCharacter(const Vrel::CStringW& text) {
-  for (WCHAR c : text.View())
-    if (c < 0x20 || c == 0x7F) return true;
-  return false;
-}
-
 }  // namespace
 
 Vrel::CStringW CEmojiHelper::GetEmojiSettingsPath() const {
