@@ -33,11 +33,6 @@ void CMarkdownUIRichEdit::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::C
   m_linkWatch.Watch(m_pManager);
 }
 
-bool CMarkdownUIRichEdit::WantsMessage(const DuiLib::CRichEditUI* edit, UINT uMsg, WPARAM wParam) {
-  return (uMsg == kMsgSegmentAction || uMsg == kMsgOpenLink) &&
-         wParam == reinterpret_cast<WPARAM>(edit);
-}
-
 void CMarkdownUIRichEdit::ResetCharFormat() {
   SetSelAll();
   CHARFORMAT2W cf = {};

@@ -75,12 +75,11 @@ class CMarkdownUIRichEdit : public DuiLib::CRichEditUI {
   // Keeps the address and posts kMsgOpenLink, unless its scheme may not be opened.
   void OpenPlainLink(const DuiLib::CDuiString& address);
   HWND HostWindow() const;
-  // The two link messages that name this edit.
-  static bool WantsMessage(const DuiLib::CRichEditUI* edit, UINT uMsg, WPARAM wParam);
 
   CLinkHoverTracker m_links{this, DUI_MSGTYPE_MOUSEENTERLINK, DUI_MSGTYPE_MOUSELEAVELINK};
   bool m_bSegmentMode = true;
   DuiLib::CDuiString m_sPresetLink;
   DuiLib::IMessageFilterUI* m_pMessageSink = nullptr;
-  CEditMessageWatch m_linkWatch{this, &CMarkdownUIRichEdit::WantsMessage};
+  // The two link messages that name this edit.
+  CEditMessageWatch m_linkWatch{this, {kMsgSegmentAction, kMsgOpenLink}, true};
 };

@@ -66,6 +66,5 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
   bool m_bKeyboardActivation = false;
   bool m_bLinkTabNavigation = false;
   // The right button's release reaches no control as an event of its own.
-  CEditMessageWatch m_rightButtonWatch{
-      this, [](const DuiLib::CRichEditUI*, UINT uMsg, WPARAM) { return uMsg == WM_RBUTTONUP; }};
+  CEditMessageWatch m_rightButtonWatch{this, {WM_RBUTTONUP}, false};
 };
