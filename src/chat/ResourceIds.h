@@ -1118,4 +1118,14 @@ constexpr UINT kLayoutAppCardDropdown = 11166;
 constexpr UINT kStringAppCardSelectPrompt = 13151;
 constexpr UINT kStringAppCardSelectAccSuffix = 13596;
 
+// ---- Reply box of a thread ----
+constexpr UINT kLayoutCommentInputItem = 11161;
+constexpr UINT kStringReplyPrompt = 13376;
+constexpr UINT kStringReplyButton = 13377;
+constexpr UINT kStringReplyEmojiAcc = 13611;
+constexpr UINT kStringReplyAttachmentsAcc = 14289;
+constexpr const WCHAR* kImageReplyAvatar = u"reply_avatar.svg";
+constexpr const WCHAR* kImageReplyInputBox = u"input_box.svg";
+constexpr const WCHAR* kImageReplyWaveBar = u"record_voice_wave_bar.svg";
+
 }  // namespace chat_res
