@@ -48,9 +48,13 @@ CChatCommentInputItem* OpenReplyBox(benchmark::State& state) {
   pt::testing::PumpUntilIdle();
   auto* page = dynamic_cast<CChatMsgController*>(host);
   CChatMsgPanel* panel = page ? page->GetPanel() : nullptr;
-  auto* thread = panel
-                     ? dynamic_cast<CMessageThreadItem*>(panel->FindMessageItem(kReplyBenchThread))
-                     : nullptr;
+  CMessageThreadItem* thread = nullptr;
+  // The page loads its rows after its first-load delay.
+  for (int step = 0; panel && !thread && step < 100; ++step) {
+    pt::testing::AdvanceClock(10);
+    pt::testing::PumpUntilIdle();
+    thread = dynamic_cast<CMessageThreadItem*>(panel->FindMessageItem(kReplyBenchThread));
+  }
   if (!thread || !thread->OpenReplyInput(false) || !thread->GetReplyInput() ||
       !thread->GetReplyInput()->GetEdit()) {
     state.SkipWithError("the bench thread's reply box did not open");
@@ -77,7 +81,9 @@ bool FillReply(CChatCommentInputItem* box, int emoji, int pictures) {
     if (!handler->InsertBuiltinEmoji(item->GetImageName(), kReplyBenchPosition)) return false;
   }
   for (int i = 0; i < pictures; ++i) {
-    HBITMAP bitmap = CreateBitmap(8, 8, 1, 32, nullptr);
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    ReleaseDC(nullptr, screen);
     edit->SetSel(-1, -1);
     const bool put = handler->InsertPictureObject(bitmap, Vrel::CStringW(), 0);
     DeleteObject(bitmap);
