@@ -31,6 +31,7 @@
 #include "HostReport.h"
 #include "HostAbout.h"
 #include "HostReportProblem.h"
+#include "HostReplyBox.h"
 #include "HostLeaveMessage.h"
 #include "HostLinks.h"
 #include "HostProxyJoinOption.h"
@@ -451,8 +452,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
         step.windowClass == u"TKPTMainFrmWndClassEx" && host::IsSessionHeaderControl(step.control))
       headerSession = openedSession;
     // Return in the search box opens the chat found; elsewhere in the main window it sends.
+    // A Return in a thread's reply box sends a reply, which the reply box's report tells.
     if (step.kind == sim::ScriptStep::Kind::kPress && step.key == 13 &&
-        step.windowClass == u"TKPTMainFrmWndClassEx" && !searching) {
+        step.windowClass == u"TKPTMainFrmWndClassEx" && !searching &&
+        !host::IsReplyBoxFocused(pt::Utf8ToUtf16(openedSession))) {
       if (droppedOn.empty()) sendSession = openedSession;
       else filesSendSession = droppedOn;
       droppedOn.clear();
@@ -589,6 +592,12 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     if (name == "slash-commands") host::PrintSlashCommands(u"standup-bot@sim.local");
     if (name == "compose-menu") host::PrintComposeMenu();
+    if (name == "thread-replied") {
+      host::PrintReplyBoxAfterSend(u"design-team@groups.sim.local", u"m-5");
+      for (const std::string& line : backend.Messenger().Calls().Lines())
+        if (line.rfind("SendChatMessage(", 0) == 0 && line.find(",m-5)") != std::string::npos)
+          std::printf("    messenger %s\n", line.c_str());
+    }
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row

@@ -137,6 +137,11 @@ class IThreadDataService {
   // The order a message row sorts by (ms since 1970): a thread root's latest reply, else the
   // message's server time; 0 when unknown. (The thread time is GetMessageThreadTime.)
   virtual LONGLONG GetSortTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) { return 0; }
+  // The server time of a message or reply as the backend gave it (the message's own
+  // GetServerTime); 0 when the service does not hold it.
+  virtual LONGLONG GetMessageServerTime(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return 0;
+  }
 
   // ---- unread threads ----
   // The thread time of the session's thread of that root id; 0 when unknown.

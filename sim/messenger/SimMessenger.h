@@ -625,6 +625,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // A sent or changed code snippet's package (the bytes of its file) kept as the message's
   // own, under its name (a plain one: title, extension, ".zip") in a folder of the message in
   // the session's file folder; the message's title is that name. False when it cannot be kept.
+  // A reply the user sent joins its thread as an arrived reply does.
+  void LandSentReply(SimSession& session, SimMessage& reply, const std::u16string& parentId);
   bool KeepSnippetPackage(const std::u16string& sessionId, const std::u16string& messageId,
                           const std::u16string& name, const std::string& bytes,
                           SimMessage::Details& details);

@@ -30,6 +30,7 @@ constexpr UINT kSimFileMessageKind = 10;
 constexpr int kSimTransferUploaded = 4;
 // A code snippet: its file is the snippet's package.
 constexpr UINT kSimSnippetMessageKind = 13;
+constexpr UINT kSimThreadReplyMode = 2;
 
 // The last part of a Windows or native path.
 std::u16string BaseName(const std::u16string& path) {
@@ -228,6 +229,9 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
   if (picture)
     calls_.Add(op, request.sessionId, request.kind, request.mode, request.bodyText,
                request.filePath, request.gifId, "preview " + std::to_string(previewCount));
+  else if (request.mode == kSimThreadReplyMode)
+    calls_.Add(op, request.sessionId, request.kind, request.mode, request.bodyText,
+               request.filePath, request.gifId, request.replyTarget.threadMessageId);
   else
     calls_.Add(op, request.sessionId, request.kind, request.mode, request.bodyText,
                request.filePath, request.gifId);
@@ -298,7 +302,8 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
     d.transfer[2] = d.fileNameValue;
     d.localState = 1;
   }
-  if (request.mode == 2) {
+  const bool threadReply = request.mode == kSimThreadReplyMode;
+  if (threadReply) {
     d.threadId = request.replyTarget.threadMessageId;
     d.threadReply = true;
   }
@@ -347,7 +352,26 @@ int SimMessenger::Send(const char* op, const SendMessageRequest& request,
           if (SimMessage* m = s->Find(messageId)) m->SetSendState(MessageSend_Sent);
       },
       std::move(ops));
+  // A reply lands in its thread as an arrived reply does: the root counts it, the thread's
+  // pages end with it, and the thread-data service tells of the changed replies.
+  if (threadReply) LandSentReply(*session, message, message.Read().threadId);
   return SendChat_Accepted;
+}
+
+void SimMessenger::LandSentReply(SimSession& session, SimMessage& reply,
+                                 const std::u16string& parentId) {
+  const std::u16string sessionId = session.GetSessionId();
+  Threads().AddComment(sessionId, parentId,
+                       {reply.id, reply.senderJid, reply.body, reply.serverTime, false});
+  if (SimMessage* parent = session.Find(parentId)) {
+    parent->Edit().threadRoot = true;
+    parent->CountReply(reply.serverTime);
+    Threads().SetMessageThreadTime(sessionId, reply.id, parent->serverTime);
+  }
+  Threads().Raise("ThreadDataUI::OnThreadStateChanged", [sessionId, parentId](ThreadDataUI* ui) {
+    ui->OnThreadStateChanged(reinterpret_cast<INT_PTR>(sessionId.c_str()),
+                             reinterpret_cast<INT_PTR>(parentId.c_str()));
+  });
 }
 
 bool SimMessenger::KeepSnippetPackage(const std::u16string& sessionId,

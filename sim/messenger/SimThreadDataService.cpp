@@ -653,6 +653,14 @@ LONGLONG SimThreadDataService::GetSortTime(const WCHAR* sessionId, const WCHAR* 
   return (message->Read().commentCount > 0 && latest > 0 ? latest : message->serverTime) / 1000;
 }
 
+LONGLONG SimThreadDataService::GetMessageServerTime(const WCHAR* sessionId,
+                                                    const WCHAR* messageId) {
+  if (!sessionId || !messageId) return 0;
+  SimSession* session = findSession_ ? findSession_(pt::WideString(sessionId)) : nullptr;
+  const SimMessage* message = session ? session->Find(pt::WideString(messageId)) : nullptr;
+  return message ? message->serverTime : 0;
+}
+
 void SimThreadDataService::AddServerMessage(const std::u16string& sessionId,
                                             std::unique_ptr<SimMessage> message) {
   if (!message) return;

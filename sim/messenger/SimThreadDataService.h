@@ -173,6 +173,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   LONGLONG GetMessageTime(const ns_kavo_messager::IMessengerMessage* message) override;
   // A thread root sorts by its latest reply, any other message by its server time (ms).
   LONGLONG GetSortTime(const WCHAR* sessionId, const WCHAR* messageId) override;
+  LONGLONG GetMessageServerTime(const WCHAR* sessionId, const WCHAR* messageId) override;
 
   // The loader's: a message of the session that only the server's store holds.
   void AddServerMessage(const std::u16string& sessionId, std::unique_ptr<SimMessage> message);

@@ -1134,6 +1134,7 @@ constexpr UINT kLayoutHoverOptionsStarred = 11153;
 constexpr UINT kLayoutHoverOptionsPinHistory = 11220;
 // Tooltips of the reaction, reply and menu buttons; the menu button's accessible name.
 constexpr UINT kStringHoverAddReaction = 13378;
+// Also the reply box's prompt, followed by "...".
 constexpr UINT kStringHoverReply = 13376;
 constexpr UINT kStringHoverMore = 2005;
 constexpr UINT kStringHoverMoreOptions = 12626;
@@ -1171,5 +1172,13 @@ constexpr const WCHAR* kImageHeaderStarred = u"starred_normal.svg";
 constexpr const WCHAR* kImageHeaderStarNormal = u"star_normal.svg";
 constexpr const WCHAR* kImageHeaderStarPressed = u"star_pressed.svg";
 constexpr const WCHAR* kImageHeaderStarPressBlue = u"star_press_blue.svg";
+// ---- Reply box of a thread ----
+constexpr UINT kLayoutCommentInputItem = 11161;
+constexpr UINT kStringReplyButton = 13377;
+constexpr UINT kStringReplyEmojiAcc = 13611;
+constexpr UINT kStringReplyAttachmentsAcc = 14289;
+constexpr const WCHAR* kImageReplyAvatar = u"reply_avatar.svg";
+constexpr const WCHAR* kImageReplyInputBox = u"input_box.svg";
+constexpr const WCHAR* kImageReplyWaveBar = u"record_voice_wave_bar.svg";
 
 }  // namespace chat_res

@@ -179,7 +179,9 @@ TEST_F(ChatInputBoxHelperTest, PastedFilesAndMentionListsGoToTheChatsPage) {
 }
 
 TEST_F(ChatInputBoxHelperTest, BoxesShareOneMenuUntilTheLastGoes) {
-  ASSERT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), 1);
+  // The compose box, and the reply box under the chat's last replyable message.
+  const int open = CChatInputBoxHelper::GetSharedMenuUsers();
+  ASSERT_GE(open, 1);
   Skarn::CSafeDrawMenu* shared = CChatInputBoxHelper::GetSharedMenu();
   ASSERT_NE(shared, nullptr);
   {
@@ -192,7 +194,7 @@ TEST_F(ChatInputBoxHelperTest, BoxesShareOneMenuUntilTheLastGoes) {
     CChatInputBoxHelper box;
     CSessionEditInputHandler handler(&box, other, nullptr);
     box.Init(other, &handler, nullptr);
-    EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), 2);
+    EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), open + 1);
     EXPECT_EQ(CChatInputBoxHelper::GetSharedMenu(), shared);
     {
       // Init without a handler attaches nothing and counts nothing.
@@ -200,11 +202,11 @@ TEST_F(ChatInputBoxHelperTest, BoxesShareOneMenuUntilTheLastGoes) {
       idle.Init(other, nullptr, nullptr);
       EXPECT_FALSE(idle.IsAttached());
     }
-    EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), 2);
+    EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), open + 1);
     handler.DetachEdit();
     DestroyWindow(second);
   }
-  EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), 1);
+  EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), open);
   EXPECT_EQ(CChatInputBoxHelper::GetSharedMenu(), shared);
   // Closing the chat lets go of the last box.
   GetChatUIManager()->CloseSession(u"alex@sim.local");

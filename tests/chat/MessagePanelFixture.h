@@ -33,8 +33,13 @@ class MessagePanelFixture : public ModuleFixture {
     CChatMsgController* page = OpenPage(sessionId);
     return page ? page->GetPanel() : nullptr;
   }
+  // The panel's own control: a thread's reply box under a row carries controls of the same
+  // names as the compose area's voice recording panel.
   static DuiLib::CControlUI* Find(CChatMsgPanel* panel, const WCHAR* name) {
-    return panel->FindSubControl(name);
+    auto* compose =
+        dynamic_cast<DuiLib::CContainerUI*>(panel->FindSubControl(u"chat_msg_panel_whole_input"));
+    DuiLib::CControlUI* own = compose ? compose->FindSubControl(name) : nullptr;
+    return own ? own : panel->FindSubControl(name);
   }
 };
 

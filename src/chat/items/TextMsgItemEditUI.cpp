@@ -6,6 +6,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/RichEditObjects.h"
 #include "chat/input/RichTextMarking.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/input/TextMsgEmojiParser.h"
@@ -72,16 +73,6 @@ std::vector<EditObject> EditObjects(DuiLib::CRichEditUI* edit) {
   std::stable_sort(objects.begin(), objects.end(),
                    [](const EditObject& a, const EditObject& b) { return a.cp < b.cp; });
   return objects;
-}
-
-MentionList EditMentionItems(const std::vector<MentionRangeInfo>& mentions) {
-  MentionList items;
-  items.reserve(mentions.size());
-  for (const MentionRangeInfo& mention : mentions)
-    items.push_back({mention.id.Str(), static_cast<uint32_t>(std::max(mention.start, 0)),
-                     static_cast<uint32_t>(std::max(mention.end, 0)),
-                     static_cast<uint32_t>(mention.kind)});
-  return items;
 }
 
 CEmojiHelper* EditEmojiHelper() {
@@ -477,7 +468,7 @@ int CTextMsgItemEditUI::SendEditRequest(const Vrel::CStringW& text,
     const int restriction = m_pOwner->GetRestrictionCode();
     service->BuildEditMessageRequest(request, sessionId.GetString(),
                                      m_pOwner->GetSecondaryMessageId().GetString(), text,
-                                     &restriction, EditMentionItems(mentions), masks, spans);
+                                     &restriction, ToMentionItems(mentions), masks, spans);
     if (checkMentionAll && CheckMentionAllInLargeGroup(mentions)) return 0;
     for (MentionItem& mention : request.mentions) {
       if (mention.type == kEditMentionOfAll && sessionId.CompareNoCase(mention.jid.c_str()) == 0) {

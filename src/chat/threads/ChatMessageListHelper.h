@@ -275,6 +275,10 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnPendingCheckResult(UINT id, const WCHAR* key, int code);
   // The answer to the check of an in-place edit: the row's editor saves, or only forgets it.
   void OnEditCheckResult(const WCHAR* key, int code);
+  // The reply tools' switches changed: every reply box of the list shows its tools anew.
+  void OnReplyToolsChanged();
+  // A reply's recording ended elsewhere: the box of the recording's thread stops it.
+  void OnReplyRecordingEnded(const Vrel::CStringW* sessionId, int mode);
 
  private:
   // The first GIF row of the list, thread comments included, waiting for the key (and, when

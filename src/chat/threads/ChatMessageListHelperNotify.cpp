@@ -197,6 +197,13 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       OnMessageDeletedKept(session, message);
       break;
     }
+    case kNotifyVoiceRecordingNotice: {
+      const auto [session, mode] = HubRead<kNotifyVoiceRecordingNotice>(value1, value2);
+      OnReplyRecordingEnded(session, mode);
+      break;
+    }
+    case kNotifyPolicy186Changed:
+    case kNotifyPolicy184Changed: OnReplyToolsChanged(); break;
     case kNotifyListThreadReply: {
       const auto [record, threadId] = HubRead<kNotifyListThreadReply>(value1, value2);
       OnThreadReplyRemoved(record, threadId);

@@ -10,6 +10,7 @@
 #include "chat/services/ChatDataRecords.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/threads/ChatMessageListHelper.h"
+#include "chat/threads/ChatCommentInputItem.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
@@ -58,9 +59,13 @@ void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int
   switch (code) {
     case kPendingSendAnyway:
       service->SetPendingRequestState(checkId, kPendingStateSent);
-      // Sending a held reply is its reply input's, which the thread rows do not carry yet.
-      if (!isReply)
-        if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item)) row->ResendMessage();
+      if (isReply) {
+        auto* thread = static_cast<CMessageThreadItem*>(item);
+        int handled = 1;
+        if (CChatCommentInputItem* input = thread->GetReplyInput()) input->SendReply(handled);
+      } else if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item)) {
+        row->ResendMessage();
+      }
       break;
     case kPendingReport:
       service->SetPendingRequestState(checkId, kPendingStateReported);
@@ -69,6 +74,9 @@ void CChatMessageListHelper::OnPendingCheckResult(UINT id, const WCHAR* key, int
     case kPendingAskAgain: service->SubmitPendingRequest(checkId, sentId); break;
     default: break;
   }
+  if (isReply)
+    if (auto* thread = dynamic_cast<CMessageThreadItem*>(FindMessageItem(messageId)))
+      if (CChatCommentInputItem* input = thread->GetReplyInput()) input->ClearPendingCheckId();
   // The resend may have rebuilt or removed the row: it is found again for its mark.
   if (!isReply)
     if (auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId)))

@@ -12,6 +12,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ThreadSwitches.h"
 #include "chat/services/WindowHelpers.h"
+#include "chat/threads/ChatCommentInputItem.h"
 #include "chat/threads/MessageContextList.h"
 #include "controls/ListUIEx.h"
 #include "duilib/AccProxyObject.h"
@@ -153,11 +154,16 @@ void CMessageThreadItem::SetCommentsAnimating(bool animating) {
 
 bool CMessageThreadItem::IsPointInInput(POINT) const { return false; }
 
-bool CMessageThreadItem::KeepsExpanded(int) const { return m_lastReplyable != 0; }
+bool CMessageThreadItem::KeepsExpanded(int hidingFlag) const {
+  if (m_replyInput && (m_replyInput->IsInUse(hidingFlag != 0) || m_replyInput->HasFocusWithin()))
+    return true;
+  return m_lastReplyable != 0;
+}
 
 void CMessageThreadItem::SetThreadKeyboardEnabled(bool enabled) {
   for (DuiLib::CButtonUI* button : {m_repliesButton, m_olderButton, m_newerButton})
     if (button) button->SetKeyboardEnabled(enabled);
+  if (m_replyInput) m_replyInput->SetToolsKeyboardEnabled(enabled);
 }
 
 // ---- building ----
@@ -192,7 +198,13 @@ void CMessageThreadItem::BuildThreadPart(bool create) {
       m_threadPart->Add(m_commentList);
       m_newerButton = MakeMoreButton(u"btn_recent_more_comments");
       m_threadPart->Add(m_newerButton);
-      // The reply input ("comment_input_item") joins here with the replying feature.
+      m_replyInput = new CChatCommentInputItem(m_pPaintManager, m_pBuilderCallback, GetSessionId(),
+                                               GetMessageId());
+      m_replyInput->SetOwner(this);
+      m_replyInput->SetName(u"comment_input_item");
+      m_replyInput->SetPadding(RECT{0, 8, -4, 10});
+      m_replyInput->SetVisible(false);
+      m_threadPart->Add(m_replyInput);
     }
   }
   AttachThreadPart();
@@ -239,8 +251,7 @@ void CMessageThreadItem::LayoutThreadPart() {
   }
   int height = 0;
   bool shown = false;
-  // The reply input, the fourth part, comes with the replying feature.
-  const DuiLib::CControlUI* parts[] = {m_olderButton, m_commentList, m_newerButton};
+  const DuiLib::CControlUI* parts[] = {m_olderButton, m_commentList, m_newerButton, m_replyInput};
   for (const DuiLib::CControlUI* part : parts) {
     auto* child = const_cast<DuiLib::CControlUI*>(part);
     if (!child || !child->IsNativeVisible()) continue;
@@ -313,6 +324,8 @@ bool CMessageThreadItem::AutoExpand() {
 void CMessageThreadItem::CollapseIfUnneeded() {
   if (!m_expanded || HasComments()) return;
   if (!KeepsExpanded(m_hidingComments)) Collapse();
+  else if (m_replyInput && !m_replyInput->IsInUse(m_hidingComments != 0))
+    m_replyInput->SetVisible(false);
 }
 
 // ---- the replies summary ----
@@ -451,6 +464,7 @@ bool CMessageThreadItem::RemoveComment(const Vrel::CStringW& messageId) {
     removed = m_commentBuilder->RemoveMessage(m_commentList, messageId, GetSessionId()) != 0;
     if (m_commentList->GetCount() == 0) {
       m_commentList->SetVisible(false);
+      if (m_replyInput && !m_replyInput->IsInUse(false)) m_replyInput->SetVisible(false);
       CollapseIfUnneeded();
       RelayoutHeaderRows();
     }
@@ -459,16 +473,57 @@ bool CMessageThreadItem::RemoveComment(const Vrel::CStringW& messageId) {
   return removed;
 }
 
-bool CMessageThreadItem::OpenReplyInput(bool) {
+bool CMessageThreadItem::OpenReplyInput(bool takeFocus) {
   Expand();
-  // The reply input and its editor come with the replying feature.
+  if (!m_replyInput) return false;
+  m_replyInput->SetVisible(CanShowReplyInput());
   LayoutThreadPart();
-  return false;
+  m_replyInput->OpenEditor(true, takeFocus);
+  if (!m_replyInput->IsVisible()) return false;
+  if (auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(this)) header->RefreshHeader();
+  RefreshNextItem();
+  return true;
+}
+
+void CMessageThreadItem::ShowReplyInputWithFile(int value, const Vrel::CStringW& path) {
+  if (!m_replyInput) return;
+  m_replyInput->SetVisible(CanShowReplyInput());
+  LayoutThreadPart();
+  m_replyInput->OpenEditor(true, false);
+  if (!m_replyInput->IsVisible()) return;
+  if (auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(this)) header->RefreshHeader();
+  RefreshNextItem();
+  m_replyInput->AttachFile(value, path);
 }
 
 void CMessageThreadItem::RefreshReplyFooter() {
+  if (m_replyInput) {
+    const bool wanted =
+        (GetCommentItemCount() > 0 || m_replyInput->IsInUse(false)) && CanShowReplyInput();
+    m_replyInput->SetVisible(wanted);
+  }
   RelayoutHeaderRows();
-  CollapseIfUnneeded();
+  if (!m_replyInput || !m_replyInput->IsVisible()) CollapseIfUnneeded();
+}
+
+bool CMessageThreadItem::IsReplyInputShown() const {
+  return m_replyInput && m_replyInput->IsVisible();
+}
+
+bool CMessageThreadItem::IsPointInReplyInput(POINT pt) const {
+  if (!IsReplyInputShown()) return false;
+  const RECT& rc = m_replyInput->GetPos();
+  return ::PtInRect(&rc, pt) != FALSE;
+}
+
+CChatInputBoxHelper* CMessageThreadItem::GetActiveEditor() const {
+  return IsReplyInputShown() ? &m_replyInput->GetInputBoxHelper() : nullptr;
+}
+
+void CMessageThreadItem::ScrollReplyInputIntoView() {
+  if (!IsReplyInputShown()) return;
+  CListUIEx* list = GetOwnerList();
+  if (list) list->ScrollItemIntoView(m_replyInput);
 }
 
 bool CMessageThreadItem::CanShowReplyInput() const {

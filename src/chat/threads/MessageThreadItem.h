@@ -120,9 +120,8 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
   virtual bool IsFocusInside() const;
   virtual void SetThreadKeyboardEnabled(bool enabled);
   virtual bool IsAvatarFocused() const { return false; }
-  // The compose logic of the reply input's edit while the input shows; null until the
-  // replying feature builds the input.
-  virtual CChatInputBoxHelper* GetActiveEditor() const { return nullptr; }
+  // The compose logic of the reply input's edit while the input shows, else null.
+  virtual CChatInputBoxHelper* GetActiveEditor() const;
   virtual void SetCommentsActive(bool active);
   virtual void SetCommentsAnimating(bool animating);
   // Called with false before the thread state leaves and with true after it arrives.
@@ -179,8 +178,14 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
   void HandleThreadKey(UINT key, bool& handled);
   bool IsFocusInComments() const;
   void RefreshReplyFooter();
-  bool IsReplyInputShown() const { return false; }
-  bool IsPointInReplyInput(POINT /*pt*/) const { return false; }
+  bool IsReplyInputShown() const;
+  bool IsPointInReplyInput(POINT pt) const;
+  // The reply input, null while the thread part is not built.
+  CChatCommentInputItem* GetReplyInput() const { return m_replyInput; }
+  void ScrollReplyInputIntoView();
+  void ShowReplyInputWithFile(int value, const Vrel::CStringW& path);
+  // Keeps the reply input's text and styles as the thread's draft.
+  void SaveReplyDraft();
   bool IsLastItemInList() const;
   bool CanShowReplyInput() const;
   bool HasReplyDraft() const;
@@ -253,7 +258,6 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
   void OnNewerCommentsClick();
   void UpdateRepliesAccName();
   void RestoreReplyDraft();
-  void SaveReplyDraft();
   bool ShowsInputAsLastReplyable() const;
   void ForgetThreadControls();
   void ReplaceComments(const ns_kavo_messager::CommentQueryResult& result);

@@ -8,6 +8,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/messages/AddMessageHandler.h"
+#include "chat/threads/ChatCommentInputItem.h"
 #include "controls/ListUIEx.h"
 #include "controls/UIHelpers.h"
 #include "duilib/ButtonUI.h"
@@ -15,6 +16,7 @@
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
+#include "duilib/RichEditUI.h"
 #include "duilib/VerticalLayoutUI.h"
 #include "module/ResourceText.h"
 #include "notifications/presence/AccNotify.h"
@@ -49,12 +51,11 @@ void CMessageThreadItem::DrawThreadImage(HDC hDC, const RECT& rc, const RECT& rc
 
 void CMessageThreadItem::DoPaint(HDC hDC, const RECT& rcPaint) {
   CMessageItemBase::DoPaint(hDC, rcPaint);
-  // The reply input, the third of the parts the line runs along, comes with the replying
-  // feature; the line needs the rest.
-  if (!m_replyRow || !m_commentList || !m_threadPart) return;
+  if (!m_replyRow || !m_commentList || !m_replyInput || !m_threadPart) return;
   const bool rowShown = m_replyRow->IsVisible();
   const bool listShown = m_commentList->IsVisible();
-  if (!rowShown && !listShown) return;
+  const bool inputShown = m_replyInput->IsVisible();
+  if (!rowShown && !listShown && !inputShown) return;
   CMessageItemBase* first = GetFirstCommentItem();
   CMessageItemBase* last = GetLastCommentItem();
   const int left = m_threadPart->GetPos().left;
@@ -62,9 +63,11 @@ void CMessageThreadItem::DoPaint(HDC hDC, const RECT& rcPaint) {
   RECT line = {left, 0, left + width, 0};
   if (rowShown) line.top = m_replyRow->GetPos().top + ToPixel(5);
   else if (first) line.top = first->GetPos().top;
+  else if (inputShown) line.top = m_replyInput->GetPos().top;
   else return;
-  if (!last) return;
-  line.bottom = last->GetPos().bottom;
+  if (inputShown) line.bottom = m_replyInput->GetPos().bottom;
+  else if (last) line.bottom = last->GetPos().bottom;
+  else return;
   if (line.bottom > line.top) DrawThreadImage(hDC, line, rcPaint, m_hintLineImage);
   const int unread = GetUnreadCommentCount();
   if (!listShown || unread <= 0 || m_anchored) return;
@@ -88,9 +91,10 @@ void CMessageThreadItem::FocusThreadControl(DuiLib::CControlUI* control) {
 
 void CMessageThreadItem::HandleThreadKey(UINT key, bool& handled) {
   handled = false;
-  // The reply input is the second part the keys need; until it exists the keys move among the
-  // buttons and comments.
-  if (!m_commentList || (key != kKeyUp && key != kKeyDown)) return;
+  if (!m_commentList || !m_replyInput || (key != kKeyUp && key != kKeyDown)) return;
+  // Inside the reply input Down is the input's own; Up leaves a tool for the last comment,
+  // while in the edit it moves the caret.
+  const bool inInput = m_replyInput->HasFocusWithin() || m_replyInput->IsToolButtonFocused();
   const int count = GetCommentItemCount();
   int current = -1;
   for (int i = 0; i < count && current < 0; ++i) {
@@ -115,8 +119,15 @@ void CMessageThreadItem::HandleThreadKey(UINT key, bool& handled) {
       if (count > 0) handled = selectComment(0);
     } else if (current >= 0 && current + 1 < count) {
       handled = selectComment(current + 1);
+    } else if (current >= 0 && current + 1 == count && m_replyInput->IsVisible()) {
+      m_replyInput->FocusInput();
+      handled = true;
     }
-    // Down on the last comment goes to the reply input, once there is one.
+    return;
+  }
+  if (inInput) {
+    if (!m_replyInput->GetEdit() || !m_replyInput->GetEdit()->IsFocused())
+      handled = count > 0 && selectComment(count - 1);
     return;
   }
   if (HasFocus(m_repliesButton)) return;  // the list moves on to the message above
@@ -134,7 +145,7 @@ void CMessageThreadItem::HandleThreadKey(UINT key, bool& handled) {
 
 bool CMessageThreadItem::IsFocusInside() const {
   if (HasFocus(m_repliesButton) || HasFocus(m_olderButton) || HasFocus(m_newerButton) ||
-      HasFocus(m_commentList))
+      HasFocus(m_commentList) || (m_replyInput && m_replyInput->IsToolButtonFocused()))
     return true;
   const int current = m_commentList ? m_commentList->GetCurSel() : -1;
   auto* comment = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(CommentAt(current));

@@ -9,10 +9,13 @@
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ThreadSwitches.h"
+#include "chat/threads/ChatCommentInputItem.h"
 #include "chat/threads/MessageLastReplyableItemOptions.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/RichEditUI.h"
 #include "duilib/HorizontalLayoutUI.h"
 #include "duilib/VerticalLayoutUI.h"
 #include "host/IThreadDataService.h"
@@ -50,8 +53,15 @@ void CMessageThreadItem::ExportThreadState(ThreadItemState& state) {
   state.contentFlags = GetContentFlags();
   for (int i = 0; i < GetCommentItemCount(); ++i)
     if (CMessageItemBase* comment = CommentAt(i)) comment->SetThreadItem(nullptr);
-  // The reply input's focus and owner move with it once it exists.
   state.replyInputFocused = 0;
+  if (m_replyInput) {
+    DuiLib::CRichEditUI* edit = m_replyInput->GetEdit();
+    if (edit && edit->IsFocused()) {
+      state.replyInputFocused = 1;
+      m_replyInput->RemoveInputFocus();
+    }
+    m_replyInput->SetOwner(nullptr);
+  }
   if (m_replyRow || m_threadPart) DetachThreadPart(false);
   ForgetThreadControls();
   m_commentBuilder = nullptr;
@@ -86,14 +96,21 @@ void CMessageThreadItem::ImportThreadState(ThreadItemState& state) {
   m_olderButton = FindNamed<DuiLib::CButtonUI>(m_threadPart, u"btn_historic_more_comments");
   m_commentList = FindNamed<CListUIEx>(m_threadPart, u"thread_comments_list");
   m_newerButton = FindNamed<DuiLib::CButtonUI>(m_threadPart, u"btn_recent_more_comments");
+  m_replyInput = FindNamed<CChatCommentInputItem>(m_threadPart, u"comment_input_item");
   BuildThreadPart(false);
   for (int i = 0; i < GetCommentItemCount(); ++i)
     if (CMessageItemBase* comment = CommentAt(i)) comment->SetThreadItem(this);
+  if (m_replyInput) {
+    m_replyInput->SetOwner(this);
+    if (state.replyInputFocused) {
+      m_replyInput->OpenEditor(true, true);
+      ScrollReplyInputIntoView();
+    }
+  }
   AttachThreadEvents();
   RelayoutHeaderRows();
   SetMaxHeight(99999999);
-  // The reply input is the third part a whole thread has; it comes with the replying feature.
-  m_expanded = m_threadPart && m_commentList;
+  m_expanded = m_threadPart && m_commentList && m_replyInput;
   ScheduleThreadRefresh();
   SetThreadPartAttached(true);
   RestoreReplyDraft();
@@ -102,12 +119,43 @@ void CMessageThreadItem::ImportThreadState(ThreadItemState& state) {
 // ---- drafts ----
 
 void CMessageThreadItem::RestoreReplyDraft() {
-  // The draft goes into the reply input, which comes with the replying feature.
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IThreadDataService* threads = service ? service->GetThreadDataMgr() : nullptr;
+  if (!threads || !m_replyInput) return;
+  ns_kavo_messager::ThreadReplyDraft draft;
+  const Vrel::CStringW sessionId = GetSessionId();
+  const Vrel::CStringW messageId = GetMessageId();
+  if (!threads->GetReplyDraft(sessionId.GetString(), messageId.GetString(), draft) ||
+      draft.IsEmpty())
+    return;
+  m_replyInput->SetVisible(CanShowReplyInput());
+  m_replyInput->SetInputText(Vrel::CStringW(draft.text.c_str()));
+  FontStyleMaskMap styles;
+  for (const auto& [kind, ranges] : draft.styles)
+    for (const ns_kavo_messager::ThreadDraftStyleRange& range : ranges) {
+      FontStyleRange style;
+      SetStyleRangeBounds(style, range.start, range.end);
+      styles[kind].push_back(style);
+    }
+  m_replyInput->ApplyTextStyles(styles);
+  LayoutThreadPart();
 }
 
 void CMessageThreadItem::SaveReplyDraft() {
-  // The draft is the reply input's text, which comes with the replying feature; a stored draft
-  // stays as it is.
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IThreadDataService* threads = service ? service->GetThreadDataMgr() : nullptr;
+  if (!threads || !m_replyInput) return;
+  ns_kavo_messager::ThreadReplyDraft draft;
+  draft.threadId = GetMessageId().GetString();
+  const Vrel::CStringW text = m_replyInput->GetInputText();
+  draft.text = text.GetString();
+  FontStyleMaskMap styles;
+  m_replyInput->GetDraftStyles(text, styles);
+  for (const auto& [kind, ranges] : styles)
+    for (const FontStyleRange& range : ranges)
+      draft.styles[static_cast<int>(kind)].push_back(
+          {StyleRangeStart(range), StyleRangeEnd(range)});
+  threads->SetReplyDraft(GetSessionId().GetString(), draft);
 }
 
 bool CMessageThreadItem::HasReplyDraft() const {

@@ -76,6 +76,7 @@ extern int g_nUploadMenuHeight;
 // The storage service (its provider code) an upload menu command stands for; 0 for others.
 int CloudSourceOfUploadCommand(int command);
 
+class CChatCommentInputItem;
 class CChatMsgPanel : public CPTUIPagePanel,
                       public IAddMessageHandlerSink,
                       public Vrel::CTimerProc,
@@ -954,6 +955,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The same shortcut while an in-place editor of the list (or of the thread view's list
   // while it shows) has the focus: a line break in that editor.
   void InsertEditorLineBreak();
+  // The focused reply box of the shown list takes a line break or a tool command.
+  CChatCommentInputItem* FindFocusedReplyInput();
+  void RunReplyInputCommand(int code);
   // Tells the visible items, from the last, whether the page is active or hidden.
   void SetVisibleItemsAnimation(bool on);
   void SetVisibleItemsPanelHidden(bool hidden);

@@ -9,8 +9,10 @@
 #include "chat/items/TextMsgItemEditUI.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/threads/ChatCommentInputItem.h"
 #include "chat/threads/MessageContextList.h"
 #include "chat/threads/MessageThreadItem.h"
+#include "controls/ListUIEx.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/HighDpi.h"
 #include "duilib/PaintManagerUI.h"
@@ -67,8 +69,27 @@ void CChatMsgPanel::InsertEditorLineBreak() {
   if (!IsVisible()) return;
   CChatMessageListHelper& helper =
       IsContextListShown() && m_pContextList ? m_pContextList->GetListHelper() : m_listHelper;
-  if (CTextMsgItemUI* row = helper.FindFocusedEditRow())
+  if (CTextMsgItemUI* row = helper.FindFocusedEditRow()) {
     if (CTextMsgItemEditUI* editor = row->GetEditor()) editor->InsertNewLine();
+    return;
+  }
+  if (CChatCommentInputItem* input = FindFocusedReplyInput()) input->InsertNewLine();
+}
+
+// The reply box of a thread of the shown list that holds the focus; null when none does.
+CChatCommentInputItem* CChatMsgPanel::FindFocusedReplyInput() {
+  CListUIEx* list =
+      IsContextListShown() && m_pContextList ? static_cast<CListUIEx*>(m_pContextList) : m_pMsgList;
+  if (!list) return nullptr;
+  for (int i = 0; i < list->GetCount(); ++i)
+    if (auto* thread = dynamic_cast<CMessageThreadItem*>(list->GetItemAt(i)))
+      if (CChatCommentInputItem* input = thread->GetReplyInput())
+        if (input->IsVisible() && input->HasFocusWithin()) return input;
+  return nullptr;
+}
+
+void CChatMsgPanel::RunReplyInputCommand(int code) {
+  if (CChatCommentInputItem* input = FindFocusedReplyInput()) input->OnInputCommand(code);
 }
 
 bool CChatMsgPanel::OnFilesContainerNotify(void* param) {

@@ -11,6 +11,7 @@
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/FontStyleRanges.h"
 #include "chat/input/InputItemBase.h"
+#include "chat/input/RichEditObjects.h"
 #include "chat/input/RichTextMarking.h"
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/items/MessageItemBase.h"
@@ -75,20 +76,6 @@ bool SendReadObject(IRichEditOle* ole, LONG index, REOBJECT& object) {
   return ole->GetObject(index, &object, REO_GETOBJ_POLEOBJ) == S_OK;
 }
 
-// The bitmap a picture object's data gives; null when it gives none. The caller deletes it.
-HBITMAP SendObjectBitmap(IOleObject* object) {
-  if (!object) return nullptr;
-  IDataObject* data = nullptr;
-  if (object->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) != S_OK || !data)
-    return nullptr;
-  FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
-  STGMEDIUM medium = {};
-  HBITMAP bitmap = nullptr;
-  if (data->GetData(&format, &medium) == S_OK && medium.tymed == TYMED_GDI) bitmap = medium.hBitmap;
-  data->Release();
-  return bitmap;
-}
-
 void SendReleaseObject(REOBJECT& object) {
   if (object.poleobj) object.poleobj->Release();
   object.poleobj = nullptr;
@@ -97,19 +84,6 @@ void SendReleaseObject(REOBJECT& object) {
 CEmojiHelper* SendEmojiHelper() {
   CChatUIManager* manager = GetChatUIManager();
   return manager ? manager->GetEmojiHelper() : nullptr;
-}
-
-MentionList SendMentionItems(const std::vector<MentionRangeInfo>& mentions) {
-  MentionList items;
-  for (const MentionRangeInfo& mention : mentions) {
-    MentionItem item;
-    item.jid = mention.id.Str();
-    item.start = static_cast<uint32_t>(mention.start);
-    item.end = static_cast<uint32_t>(mention.end);
-    item.type = static_cast<uint32_t>(mention.kind);
-    items.push_back(std::move(item));
-  }
-  return items;
 }
 
 }  // namespace
@@ -226,7 +200,7 @@ bool CChatMsgPanel::SendComposeSegments(const Vrel::CStringW& text, bool hasAtta
     EmojiObjectRecord record;
     const int cp = static_cast<int>(object.cp);
     const bool known = GetInputObjectAt(object.dwUser, record);
-    HBITMAP picture = known ? nullptr : SendObjectBitmap(object.poleobj);
+    HBITMAP picture = known ? nullptr : GetRichEditObjectBitmap(object.poleobj);
     if (cp >= start && cp <= length) {
       handled = true;
       if (!known) {
@@ -410,7 +384,7 @@ void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vecto
   BuildFontStyleRanges(styles, record.styleRanges, 1);
   if (carries) m_inputBoxHelper.AddAttachmentsToMessage(record);
   ClearFontStyleRangeMarks(record.styleRanges);
-  record.mentions = SendMentionItems(mentions);
+  record.mentions = ToMentionItems(mentions);
 
   if (service->SendMessage(m_strSessionId, t, record.messageId, record.linkedId, record.mentions,
                            record.styleRanges, record.styles, encrypted ? 1 : 0, 0,
