@@ -54,7 +54,7 @@ std::u16string ValidFileNameComponent(std::u16string part) {
   if (part.empty()) return u"-";
   const size_t dot = part.find(u'.');
   const size_t stemEnd = dot == std::u16string::npos ? part.size() : dot;
-  if (IsDeviceFileName(part)) part.insert(stemEnd, u"_");
+  if (IsDeviceFileName(part)) part.insert(stemEnd, 1, u'_');
   return part;
 }
 
