@@ -8,7 +8,7 @@
 
 // The one filter of a manager for all its watches. Windows and their managers live on the UI
 // thread, so the hubs need no lock.
-class CEditMessageWatch::Hub : public DuiLib::IMessageFilterUI {
+class CEditMessageWatch::Hub final : public DuiLib::IMessageFilterUI {
  public:
   explicit Hub(DuiLib::CPaintManagerUI* manager) : m_pManager(manager) {}
 

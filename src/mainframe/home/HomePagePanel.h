@@ -102,7 +102,6 @@ class CHomePagePanel : public CPTUIPagePanel, public DuiLib::INotifyUI {
   bool m_notifier = false;
   bool m_wide = true;
   int m_actionLayouts = 0;
-  int m_lastActionWidth = -1;
   Vrel::CStringW m_barKey;
 
   DuiLib::CButtonUI* m_pSetting = nullptr;
