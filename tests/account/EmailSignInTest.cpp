@@ -155,7 +155,9 @@ TEST_F(EmailSignInTest, TheRightPasswordHandsOverToTheMainWindow) {
 
   Pump();
   Pump();
-  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmail"));
+  // The signed-in module then fetches the emoji pack the backend announces.
+  EXPECT_EQ(sim::SimHost::SinkCalls(),
+            sim::SinkOpsForAll({"app.LoginWithEmail", "messenger.DownloadFileByUrl"}));
   EXPECT_EQ(Host().App().GetSignInState(), 100);
   EXPECT_TRUE(Host().App().IsSignedIn());
   EXPECT_EQ(Container()->GetMode(), 1);

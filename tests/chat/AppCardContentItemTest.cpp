@@ -314,9 +314,11 @@ TEST_F(AppCardContentItemTest, OneDownloadFillsEveryPictureOfItsAddress) {
   EXPECT_EQ(Api::Pending(item), 1u) << "one address, one download";
   for (int i = 0; i < 20; ++i) Pump();
   EXPECT_EQ(Api::Pending(item), 0u);
+  // Only the picture's: the sign-in also downloaded the emoji pack.
   int downloads = 0;
   for (const std::string& line : Host().Messenger().Calls().Lines())
-    downloads += line.rfind("DownloadFileByUrl(", 0) == 0;
+    downloads +=
+        line.rfind("DownloadFileByUrl(", 0) == 0 && line.find("picture.gif") != std::string::npos;
   EXPECT_EQ(downloads, 1);
   Vrel::CStringW text;
   item->GetAccessibleText(text);

@@ -57,6 +57,11 @@ std::string Utf8(const Vrel::CStringW& text) { return pt::Utf16ToUtf8(text.GetSt
 class CodeSnippetWindowsTest : public pt::test::SourceCodeEditFixture {
  protected:
   bool StagesComponent() const override { return false; }
+  void SetUp() override {
+    SourceCodeEditFixture::SetUp();
+    // The counts start from the window's requests, not the sign-in's emoji pack download.
+    Host().Messenger().ClearCalls();
+  }
   bool EditDataSet(Json::Value& root) override {
     const std::string address = std::string(kAddressBase) + kWrongSum;
     root["app"]["componentUrls"]["5"] = address;

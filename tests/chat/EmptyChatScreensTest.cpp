@@ -257,8 +257,11 @@ TEST_F(EmptyChatScreensTest, ANewChatShowsTheGreetingWithOnlyItsWordsBold) {
     const size_t at = shown.find(u"\"" + words);
     ASSERT_NE(at, std::u16string::npos) << pt::Utf16ToUtf8(shown);
     EXPECT_NE(shown.find(u"Bo Chen"), std::u16string::npos);
-    // The waving hand follows the words only with the catalogue.
-    EXPECT_EQ(shown.find(u"\xD83D\xDC4B") != std::u16string::npos, row.emojiLoaded);
+    // The waving hand follows the words only with the catalogue, drawn as the picture of the
+    // pack the sign-in installed.
+    EXPECT_EQ(shown.find(words + u" \uFFFC") != std::u16string::npos, row.emojiLoaded)
+        << pt::Utf16ToUtf8(shown);
+    EXPECT_EQ(shown.find(u"\xD83D\xDC4B"), std::u16string::npos);
     const long start = static_cast<long>(at);
     const std::vector<bool> bold =
         BoldUnits(text, start, start + 1 + static_cast<long>(words.size()) + 1);

@@ -49,6 +49,9 @@ class RichTextMarkingTest : public pt::test::ModuleFixture {
     ASSERT_NE(helper, nullptr);
     grin = EmojiHelperTestApi::AddCatalogueEmoji(*helper, "1f600", {}, u":grinning:");
     smile = EmojiHelperTestApi::AddCatalogueEmoji(*helper, "1f642", {}, u":slightly_smiling:");
+    // The sign-in installed the emoji pack; the grin is to have no picture, nor a cached one.
+    helper->ReleaseImageCache();
+    std::filesystem::remove(pt::ToNativePath(grin->GetImagePath().View()));
     window = std::make_unique<pt::test::CRichEditTestWindow>(
         u"<Window><VerticalLayout><RichEdit name=\"re\" height=\"60\"/></VerticalLayout>"
         u"</Window>");

@@ -33,8 +33,10 @@ class SessionEditInputEmojiCodesTest : public pt::test::ComposeEditFixture {
     ComposeEditFixture::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_NE(emoji, nullptr);
-    // The codes these tests type are measured against the built-in short cuts alone.
+    // The codes these tests type are measured against the built-in short cuts alone: the
+    // catalogue the sign-in's emoji pack loaded goes, and with it the loaded state.
     EmojiHelperTestApi::ClearCatalogue(*emoji);
+    EmojiHelperTestApi::SetLoaded(*emoji, false);
   }
 
   void Picture() {
@@ -148,12 +150,13 @@ TEST_F(SessionEditInputEmojiCodesTest, ConvertEmojiCodesReplacesEveryCodeTheLate
 // A catalogue code whose emoji has no picture file cannot be put in: the code stays as it was
 // typed, the caret after the space, and nothing is recorded.
 TEST_F(SessionEditInputEmojiCodesTest, ACodeWhoseEmojiCannotBeInsertedStaysAsTyped) {
-  IEmojiItem* grin = EmojiHelperTestApi::AddCatalogueEmoji(*emoji, "1f600", {}, u"grinning");
-  EmojiHelperTestApi::AddShortName(*emoji, u":grinning:", grin);
+  // An emoji the installed pack draws no picture of.
+  IEmojiItem* nazar = EmojiHelperTestApi::AddCatalogueEmoji(*emoji, "1f9ff", {}, u"nazar");
+  EmojiHelperTestApi::AddShortName(*emoji, u":nazar:", nazar);
   EmojiHelperTestApi::SetLoaded(*emoji, true);
-  Type(u"so :grinning: ");
-  EXPECT_EQ(Text(), u"so :grinning: ");
-  EXPECT_EQ(Caret(), 14);
+  Type(u"so :nazar: ");
+  EXPECT_EQ(Text(), u"so :nazar: ");
+  EXPECT_EQ(Caret(), 11);
   EmojiObjectRecord record;
   EXPECT_FALSE(handler->GetEmojiObject(1, record));
   EXPECT_EQ(handler->GetCurrentState(), kInputStateDone);

@@ -290,6 +290,10 @@ class TextMsgItemCatalogueTest : public TextMsgItemSelectionTest {
     ASSERT_NE(helper, nullptr);
     grin = EmojiHelperTestApi::AddCatalogueEmoji(*helper, "1f600", {}, u":grinning:");
     EmojiHelperTestApi::SetLoaded(*helper, false);
+    // The sign-in installed the emoji pack: its picture of the grin and the cached copy go,
+    // so the row meets the catalogue before its pictures arrive.
+    helper->ReleaseImageCache();
+    std::filesystem::remove(pt::ToNativePath(grin->GetImagePath().View()));
   }
   // The picture goes where the catalogue keeps it, and the catalogue is ready.
   void MakeCatalogueReady() {

@@ -87,7 +87,8 @@ class UrlDownloads : public pt::test::ModuleFixture {
     CChatFileTransferManager* transfers = GetChatFileTransferManager();
     ASSERT_NE(transfers, nullptr);
     m = &transfers->GetUrlDownloads();
-    Host().Messenger().Calls();
+    // The counts start from the test's own requests, not the sign-in's emoji pack download.
+    Host().Messenger().ClearCalls();
   }
 
   Vrel::CStringW Request(const std::u16string& address, Waiter& w, Vrel::CStringW& id,
@@ -248,6 +249,8 @@ TEST_F(UrlDownloads, FailuresAbortsAndUnknownIdsReachTheWaitersAsTheySay) {
 TEST_F(UrlDownloads, ACancelCallsNobodyAndForgetsTheAddress) {
   Waiter w{"w", &log, nullptr};
   Vrel::CStringW id;
+  // The sign-in's finished emoji pack download stays known; only the picture's may go.
+  const size_t known = DownloadFileByUrlMgrTestApi::AddressCount(*m);
   // Every step is written and told, but the finish waits.
   Host().Script().HoldDownloads(1);
   Request(kPicture, w, id);
@@ -258,11 +261,11 @@ TEST_F(UrlDownloads, ACancelCallsNobodyAndForgetsTheAddress) {
   Host().Script().HoldDownloads(0);
   Finish();
   EXPECT_EQ(log.size(), heard);
-  EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), 0u);
+  EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), known);
   EXPECT_FALSE(m->CancelDownload(id)) << "the messenger no longer runs it";
   // Removing a waiter of an id that runs nothing changes nothing.
   m->RemoveCallback(id, &Waiter::Callback, &w);
-  EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), 0u);
+  EXPECT_EQ(DownloadFileByUrlMgrTestApi::AddressCount(*m), known);
 }
 
 TEST_F(UrlDownloads, WaitersMayChangeTheDownloadsFromInsideTheirCall) {

@@ -106,9 +106,24 @@ TEST_F(EmojiPackTest, OnlyDigitsAreAVersion) {
   EXPECT_EQ(EmojiPackVersionNumber(u"0012"), 12u);
 }
 
+// The installed version as it stood when each progress record was sent: the pump runs the
+// unpack task too, so only the last record's moment lies between the download and the unpack.
+class PackVersionRecorder : public PackProgressRecorder {
+ public:
+  explicit PackVersionRecorder(const CEmojiHelper& helper) : m_helper(helper) {}
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override {
+    PackProgressRecorder::OnNotify(id, value1, value2);
+    if (id == 260) versions.push_back(m_helper.ReadPackVersion());
+  }
+  std::vector<Vrel::CStringW> versions;
+
+ private:
+  const CEmojiHelper& m_helper;
+};
+
 TEST_F(EmojiPackTest, ADownloadedPackIsUnpackedAndItsVersionWrittenAfter) {
   CEmojiHelper helper;
-  PackProgressRecorder progress;
+  PackVersionRecorder progress(helper);
   SetServerText(R"({"emojione":{"version":"3"}})");
   Vrel::CStringW version;
   ASSERT_EQ(helper.CheckEmojiPack(version), 1);
@@ -122,7 +137,8 @@ TEST_F(EmojiPackTest, ADownloadedPackIsUnpackedAndItsVersionWrittenAfter) {
   EXPECT_EQ(last.result, 0);
   for (size_t i = 0; i + 1 < progress.sent.size(); ++i) EXPECT_EQ(progress.sent[i].state, 1);
   // Until the unpack has run, the pack still counts as missing and nothing is installed.
-  EXPECT_EQ(helper.ReadPackVersion(), Vrel::CStringW(u"0"));
+  ASSERT_EQ(progress.versions.size(), progress.sent.size());
+  EXPECT_EQ(progress.versions.back(), Vrel::CStringW(u"0"));
   DrainTaskQueue();
   EXPECT_EQ(helper.NeedEmojiPack(), 0);
   EXPECT_EQ(helper.IsDownloadingEmojiPack(), 0);

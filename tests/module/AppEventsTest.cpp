@@ -250,6 +250,9 @@ struct AppEventRow {
   std::function<void(sim::SimScript&)> raise;
   std::vector<Expect> log;
   Screen screen = {};
+  // A sink-table row the event's action raises after it: the sign-in starts the services,
+  // which fetch the emoji pack the backend announces.
+  const char* then = nullptr;
   friend void PrintTo(const AppEventRow& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -258,7 +261,12 @@ std::function<void(sim::SimScript&)> Event(int code, LPARAM value) {
 }
 
 const AppEventRow kEventRows[] = {
-    {"SignInResult", "app.AppEvent", Event(0, 0), {S(294), S(2), S(295), H(0, 0), P(43)}, {}},
+    {"SignInResult",
+     "app.AppEvent",
+     Event(0, 0),
+     {S(294), S(2), S(295), H(0, 0), P(43)},
+     {},
+     "messenger.DownloadFileByUrl"},
     {"SignedOut", "app.AppEvent", Event(1, 3), {S(296, 3), S(17, 3), S(297, 3), H(1, 3), P(19)}},
     {"Event6", "app.AppEvent", Event(6, 9), {S(4), H(6, 9)}},
     // The switch to the main window gives it a taskbar button, which asks for its badges; its
@@ -377,7 +385,12 @@ TEST_P(AppEventTest, RelaysShowsAndEndsWithTheHook) {
   row.raise(Host().Script());
   EXPECT_TRUE(log.events.empty()) << "the backend's event arrives only on the next pump";
   Pump();
-  EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
+  std::vector<std::string> ops = sim::SinkOpsFor(row.request);
+  if (row.then) {
+    const std::vector<std::string> then = sim::SinkOpsFor(row.then);
+    ops.insert(ops.end(), then.begin(), then.end());
+  }
+  EXPECT_EQ(sim::SimHost::SinkCalls(), ops);
   ExpectLog(log.events, row.log);
   // The hook's arguments as the edition sees them: two, the code and the value.
   for (const EditionHookCall& call : log.hook.CallsOf(1, 22)) {

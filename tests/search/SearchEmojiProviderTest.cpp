@@ -51,8 +51,9 @@ class SearchEmojiProviderTest : public pt::test::ModuleFixture {
       all += (all.empty() ? "" : ", ") + std::to_string(r.kind) + ":" + std::to_string(r.start) +
              "-" + std::to_string(r.end);
       if (r.kind == kSuggestionEmoticon) all += " " + pt::Utf16ToUtf8(r.replacement.View());
-      if (r.kind == kSuggestionShortcode && r.replacement != smile->GetText() &&
-          r.replacement != grin->GetText())
+      if (r.kind == kSuggestionShortcode &&
+          (smile == nullptr || grin == nullptr ||
+           (r.replacement != smile->GetText() && r.replacement != grin->GetText())))
         all += " (not an entry's text)";
     }
     return all;
@@ -116,6 +117,8 @@ TEST_F(SearchEmojiProviderTest, BuiltinEmoticonsWhileTheCatalogueIsNotLoaded) {
 }
 
 TEST_F(SearchEmojiProviderTest, SearchesAddUpUntilCleared) {
+  // The built-in emoticons answer while no catalogue is loaded; the sign-in's pack loads one.
+  EmojiHelperTestApi::SetLoaded(*helper, false);
   EXPECT_FALSE(provider.HasSearched());
   EXPECT_EQ(Search(u":) ", 0, 1), "1:0-2 :)");
   EXPECT_EQ(Search(u"a :D ", 2, 1), "1:0-2 :), 1:2-4 :D");
