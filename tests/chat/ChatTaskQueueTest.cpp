@@ -330,8 +330,9 @@ TEST_F(ChatTaskQueueTest, TheIdleWaitReturnsOnceEveryTaskHasRun) {
   EXPECT_FALSE(queue.WaitUntilIdle(20, &hadWork));
   EXPECT_TRUE(hadWork);
   gate.release.Signal();
-  EXPECT_TRUE(queue.WaitUntilIdle(10000, &hadWork));
-  EXPECT_TRUE(hadWork);
+  // Whether the tasks are still running when the wait starts is the worker's race, so only
+  // the wait's end is checked here.
+  EXPECT_TRUE(queue.WaitUntilIdle(10000));
   EXPECT_EQ(log.Names(), (TaskQueueNames{"first", "second"}));
   EXPECT_TRUE(queue.WaitUntilIdle(0, &hadWork));
   EXPECT_FALSE(hadWork);
