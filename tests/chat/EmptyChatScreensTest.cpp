@@ -505,6 +505,10 @@ TEST_F(EmptyChatScreensTest, TheShownChatsRowIsTheHighlightedOneOrNoRowIs) {
   EXPECT_EQ(highlighted(), none);
   ASSERT_NE(Open(kScreensAlex), nullptr);
   EXPECT_EQ(highlighted(), (std::vector<std::string>{"alex@sim.local"}));
+  // The backend lists bo's chat now, so the pass over its list keeps the row.
+  list->HideUnlistedRows();
+  EXPECT_TRUE(list->IsSessionListed(kScreensBo));
+  EXPECT_EQ(highlighted(), (std::vector<std::string>{"alex@sim.local"}));
 }
 
 // A rich edit draws an embedded picture opaque: the waving hand's transparent corners must

@@ -553,6 +553,9 @@ void CChatListController::ListShownSessionIfNew(const WCHAR* sessionId) {
   if (!chat || !service || chat->GetCurrentSessionId().CompareNoCase(sessionId) != 0 ||
       !service->GetSession(sessionId, 1))
     return;
+  // Opening it asked the backend to list it while there was no chat to list; now there is,
+  // so a later pass over the backend's list keeps its row.
+  service->ShowSessionInRecentList(sessionId);
   AddSessionRowAndShow(sessionId, 1);
   if (!FindRow(sessionId)) return;
   SendHub<kNotifyChatListChanged>(0, 0);
