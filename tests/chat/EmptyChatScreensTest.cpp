@@ -3,12 +3,18 @@
 // one-to-one chat with its bold greeting and its button, and a room system's meet screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "chat/MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/OutdatedMessageTipsItemUI.h"
+#include "chat/list/ChatListController.h"
+#include "chat/list/ChatListItem.h"
+#include "chat/list/ChatListPanel.h"
+#include "chat/list/ChatPageController.h"
 #include "chat/messages/panel/OneChatGreeting.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ISessionService.h"
@@ -21,6 +27,8 @@
 #include "support/module/EmojiHelperTestApi.h"
 #include "support/platform/UiInput.h"
 #include "vadorar/Time.h"
+#include "win32/Path.h"
+#include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -459,6 +467,91 @@ TEST_F(EmptyChatScreensTest, AnEmptyScreensTextIsAsTallAsItsContent) {
   EXPECT_EQ(text->GetFixedHeight(true),
             text->GetFitContentSize(static_cast<int>(pos.right - pos.left), true).cy);
   EXPECT_GT(text->GetFixedHeight(true), 0);
+}
+
+// The list's highlight follows the shown chat: a chat without messages has no row, so no
+// other row stays highlighted, and the greeting, its first message, brings its row in,
+// highlighted. A room system's chat without messages stays out of the list.
+TEST_F(EmptyChatScreensTest, TheShownChatsRowIsTheHighlightedOneOrNoRowIs) {
+  EmojiHelperTestApi::SetLoaded(*GetChatUIManager()->GetEmojiHelper(), false);
+  CChatListController* list = GetChatPageController()->GetChatList();
+  ASSERT_NE(list, nullptr);
+  CChatListPanel* view = list->GetPanel();
+  auto highlighted = [view] {
+    std::vector<std::string> ids;
+    for (int i = 0, n = view->RowCount(); i < n; ++i)
+      if (CChatListItem* row = view->RowAt(i); row && (row->IsCurrent() || row->IsRowSelected()))
+        ids.push_back(pt::Utf16ToUtf8(row->GetSessionId().View()));
+    return ids;
+  };
+  const std::vector<std::string> none;
+  ASSERT_NE(Open(kScreensAlex), nullptr);
+  ASSERT_EQ(highlighted(), (std::vector<std::string>{"alex@sim.local"}));
+
+  CChatMsgPanel* panel = Open(kScreensBo);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(list->IsSessionListed(kScreensBo));
+  EXPECT_EQ(highlighted(), none);
+  list->RestoreSelection();
+  EXPECT_EQ(highlighted(), none) << "a later sort brings no stale highlight back";
+
+  // Alex's page holds a hidden greeting button of the same name.
+  panel->OnOneChatNewScreenClick();
+  Pump();
+  ASSERT_TRUE(list->IsSessionListed(kScreensBo));
+  EXPECT_EQ(highlighted(), (std::vector<std::string>{"bo@sim.local"}));
+  EXPECT_TRUE(view->FindItemForSession(kScreensBo)->IsCurrent());
+  EXPECT_TRUE(view->FindItemForSession(kScreensBo)->IsRowSelected());
+
+  ASSERT_NE(Open(kScreensHuddle), nullptr);
+  EXPECT_FALSE(list->IsSessionListed(kScreensHuddle));
+  EXPECT_EQ(highlighted(), none);
+  ASSERT_NE(Open(kScreensAlex), nullptr);
+  EXPECT_EQ(highlighted(), (std::vector<std::string>{"alex@sim.local"}));
+  // The backend lists bo's chat now, so the pass over its list keeps the row.
+  list->HideUnlistedRows();
+  EXPECT_TRUE(list->IsSessionListed(kScreensBo));
+  EXPECT_EQ(highlighted(), (std::vector<std::string>{"alex@sim.local"}));
+}
+
+// A rich edit draws an embedded picture opaque: the waving hand's transparent corners must
+// hold the colour under the edit, not black, while its inside keeps its own colour.
+TEST_F(EmptyChatScreensTest, TheGreetingsEmojiShowsTheColourUnderTheEditThroughItsCorners) {
+  CEmojiHelper& helper = *GetChatUIManager()->GetEmojiHelper();
+  helper.ReleaseImageCache();
+  IEmojiItem* hand = EmojiHelperTestApi::AddCatalogueEmoji(helper, "1f44b");
+  const std::string file = pt::ToNativePath(hand->GetImagePath().View());
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" "
+                         "height=\"64\"><circle cx=\"32\" cy=\"32\" r=\"20\" "
+                         "fill=\"#3366CC\"/></svg>";
+  EmojiHelperTestApi::SetLoaded(helper, true);
+  CChatMsgPanel* panel = Open(kScreensBo);
+  ASSERT_NE(panel, nullptr);
+  constexpr DWORD kUnder = 0xFFF0E0D0;
+  Find(panel, u"one_chat_new_screen")->SetBkColor(kUnder);
+  panel->UpdateOneChatNewScreen(true);
+  IRichEditOle* ole = GreetingText(panel)->GetRichEditOle();
+  ASSERT_EQ(ole->GetObjectCount(), 1);
+  REOBJECT object = {};
+  object.cbStruct = sizeof(object);
+  ASSERT_EQ(ole->GetObject(0, &object, REO_GETOBJ_POLEOBJ), S_OK);
+  ole->Release();
+  IDataObject* data = nullptr;
+  ASSERT_EQ(object.poleobj->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)), S_OK);
+  FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+  STGMEDIUM medium = {};
+  ASSERT_EQ(data->GetData(&format, &medium), S_OK);
+  const pt::Image picture = pt::ImageFromBitmap(medium.hBitmap);
+  ReleaseStgMedium(&medium);
+  data->Release();
+  object.poleobj->Release();
+  ASSERT_FALSE(picture.Empty());
+  const int w = picture.Width(), h = picture.Height();
+  const uint32_t* px = picture.Pixels();
+  for (const uint32_t corner : {px[0], px[w - 1], px[size_t(h - 1) * w], px[size_t(h) * w - 1]})
+    EXPECT_EQ(corner, kUnder);
+  EXPECT_EQ(px[size_t(h / 2) * w + w / 2], 0xFF3366CCu);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // positions between the message text and the display.
 #include "chat/input/RichTextMarking.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "chat/ChatUIManager.h"
@@ -31,40 +32,12 @@ int EmojiPixels(DuiLib::CRichEditUI* edit, int logical) {
                  : DuiLib::CHighDpi::ToPixel(logical, USER_DEFAULT_SCREEN_DPI);
 }
 
-// A size x size bitmap for the edit's window holding the picture. A picture of that size is
-// copied as it is; another is scaled to fit, so no picture shows cut.
-HBITMAP CopyPictureForEdit(DuiLib::CRichEditUI* edit, Skarn::CTKImage& image, int size) {
-  HBITMAP source = image.GetHBitmap();
-  if (!source) return nullptr;
-  HWND window = edit->GetManager() ? edit->GetManager()->GetPaintWindow() : nullptr;
-  HDC windowDc = GetDC(window);
-  if (!windowDc) return nullptr;
-  HBITMAP copy = CreateCompatibleBitmap(windowDc, size, size);
-  HDC from = CreateCompatibleDC(windowDc);
-  HDC to = CreateCompatibleDC(windowDc);
-  bool drawn = false;
-  if (copy && from && to) {
-    HGDIOBJ oldFrom = SelectObject(from, source);
-    HGDIOBJ oldTo = SelectObject(to, copy);
-    const int width = image.GetImageWidth(), height = image.GetImageHeight();
-    if (width == size && height == size) {
-      drawn = BitBlt(to, 0, 0, size, size, from, 0, 0, SRCCOPY) != FALSE;
-    } else {
-      SetStretchBltMode(to, HALFTONE);
-      SetBrushOrgEx(to, 0, 0, nullptr);
-      drawn = StretchBlt(to, 0, 0, size, size, from, 0, 0, width, height, SRCCOPY) != FALSE;
-    }
-    SelectObject(to, oldTo);
-    SelectObject(from, oldFrom);
-  }
-  if (to) DeleteDC(to);
-  if (from) DeleteDC(from);
-  ReleaseDC(window, windowDc);
-  if (!drawn && copy) {
-    DeleteObject(copy);
-    copy = nullptr;
-  }
-  return copy;
+// The colour the edit shows through where it has none of its own: the nearest control
+// under it with a background colour, else white.
+DWORD BackgroundUnderEdit(DuiLib::CRichEditUI* edit) {
+  for (DuiLib::CControlUI* control = edit; control; control = control->GetParent())
+    if (control->GetBkColor() != 0) return control->GetBkColor();
+  return 0xFFFFFFFFu;
 }
 
 bool LoadEmojiPicture(CEmojiHelper& helper, const EmojiRangeInfo& record, int size,
@@ -81,6 +54,53 @@ bool LoadEmojiPicture(CEmojiHelper& helper, const EmojiRangeInfo& record, int si
 
 }  // namespace
 
+HBITMAP EmojiBitmapOnColour(DuiLib::CRichEditUI* edit, Skarn::CTKImage& image, int width,
+                            int height, DWORD colour) {
+  if (!edit) return nullptr;
+  HWND window = edit->GetManager() ? edit->GetManager()->GetPaintWindow() : nullptr;
+  HDC windowDc = GetDC(window);
+  if (!windowDc) return nullptr;
+  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
+  HDC target = CreateCompatibleDC(windowDc);
+  HDC source = CreateCompatibleDC(windowDc);
+  // The picture composed on the colour; the copy is ours to delete.
+  HBITMAP picture = image.GetBitmap(colour);
+  bool drawn = false;
+  if (bitmap && target && source) {
+    HGDIOBJ oldTarget = SelectObject(target, bitmap);
+    HBRUSH brush =
+        CreateSolidBrush(RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
+    RECT all{0, 0, width, height};
+    FillRect(target, &all, brush);
+    DeleteObject(brush);
+    if (picture) {
+      HGDIOBJ oldSource = SelectObject(source, picture);
+      const int side = std::min(width, height);
+      const int pictureWidth = image.GetImageWidth(), pictureHeight = image.GetImageHeight();
+      if (pictureWidth == side && pictureHeight == side) {
+        drawn = BitBlt(target, 0, 0, side, side, source, 0, 0, SRCCOPY) != FALSE;
+      } else {
+        // Another size is scaled to fit, so no picture shows cut.
+        SetStretchBltMode(target, HALFTONE);
+        SetBrushOrgEx(target, 0, 0, nullptr);
+        drawn = StretchBlt(target, 0, 0, side, side, source, 0, 0, pictureWidth, pictureHeight,
+                           SRCCOPY) != FALSE;
+      }
+      SelectObject(source, oldSource);
+    }
+    SelectObject(target, oldTarget);
+  }
+  if (picture) DeleteObject(picture);
+  if (source) DeleteDC(source);
+  if (target) DeleteDC(target);
+  ReleaseDC(window, windowDc);
+  if (!drawn && bitmap) {
+    DeleteObject(bitmap);
+    bitmap = nullptr;
+  }
+  return bitmap;
+}
+
 void InsertTextWithEmojiImages(DuiLib::CRichEditUI* edit, const Vrel::CStringW& text) {
   if (!edit) return;
   CChatUIManager* chat = GetChatUIManager();
@@ -93,6 +113,7 @@ void InsertTextWithEmojiImages(DuiLib::CRichEditUI* edit, const Vrel::CStringW& 
   const int size =
       EmojiPixels(edit, IsOnlyWhiteSpace(stripped) ? kLonelyEmojiSize : kInlineEmojiSize);
   edit->SetText(stripped.GetString());
+  const DWORD background = BackgroundUnderEdit(edit);
   // Each record's place is in the text without emoji; what went in before it moves it on.
   long inserted = 0;
   for (const EmojiRangeInfo& record : records) {
@@ -103,7 +124,7 @@ void InsertTextWithEmojiImages(DuiLib::CRichEditUI* edit, const Vrel::CStringW& 
     Skarn::CTKImage image;
     HBITMAP bitmap = nullptr;
     if (!record.image.IsEmpty() && LoadEmojiPicture(*helper, record, size, image))
-      bitmap = CopyPictureForEdit(edit, image, size);
+      bitmap = EmojiBitmapOnColour(edit, image, size, size, background);
     if (bitmap) {
       edit->InsertBitmapWithID(bitmap, 0);
       DeleteObject(bitmap);

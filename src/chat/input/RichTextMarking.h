@@ -17,6 +17,9 @@
 namespace DuiLib {
 class CRichEditUI;
 }  // namespace DuiLib
+namespace Skarn {
+class CTKImage;
+}  // namespace Skarn
 
 // The (start, end) pairs the link and phone passes already formatted; shared by the passes
 // of one text, so a range both find is formatted once.
@@ -35,6 +38,11 @@ CHARFORMAT2W MakeLinkCharFormat(const CHARFORMAT2W& from);
 // emoji only, else 20; an emoji without a picture is U+2BF0. Nothing without an edit or an
 // emoji catalogue.
 void InsertTextWithEmojiImages(DuiLib::CRichEditUI* edit, const Vrel::CStringW& text);
+// A width x height bitmap for the edit's window holding the picture at the smaller side,
+// composed on colour (ARGB): an edit draws an embedded picture opaque, so its transparent
+// pixels must already show what lies under it. Null when the picture could not be drawn.
+HBITMAP EmojiBitmapOnColour(DuiLib::CRichEditUI* edit, Skarn::CTKImage& image, int width,
+                            int height, DWORD colour);
 
 // Gives each web address ("http:/" or "https:/" on) of the edit's text the link format, the
 // trailing punctuation of a sentence left out; the selection is cleared afterwards.

@@ -36,10 +36,6 @@ constexpr WCHAR kBodyMissingEmoji[] = u"\u2BF0";
 constexpr int kBodyHighContrastLinkColour = 8;
 constexpr DWORD kBodyResetCharMask = 0x80000F;
 
-COLORREF ArgbToColorref(DWORD argb) {
-  return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
-
 // The ranges that lie in [0, length), ends cut at the last character.
 std::vector<MentionRangeInfo> MentionRangesInside(const std::vector<MentionRangeInfo>& ranges,
                                                   int length) {
@@ -64,44 +60,6 @@ void FitStyleRangesInside(FontStyleRangeMap& map, int length) {
     }
     ranges.swap(inside);
   }
-}
-
-// A bitmap of the size on the bubble's colour holding the picture, for the edit's window.
-HBITMAP EmojiBitmapOnColour(DuiLib::CRichEditUI* edit, Skarn::CTKImage& image, int width,
-                            int height, DWORD bubbleColour) {
-  HWND window = edit->GetManager() ? edit->GetManager()->GetPaintWindow() : nullptr;
-  HDC windowDc = GetDC(window);
-  if (!windowDc) return nullptr;
-  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
-  HDC target = CreateCompatibleDC(windowDc);
-  HDC source = CreateCompatibleDC(windowDc);
-  // The picture composed on the bubble's colour; the copy is ours to delete.
-  HBITMAP picture = image.GetBitmap(bubbleColour);
-  if (bitmap && target && source) {
-    HGDIOBJ oldTarget = SelectObject(target, bitmap);
-    HBRUSH brush = CreateSolidBrush(ArgbToColorref(bubbleColour));
-    RECT all{0, 0, width, height};
-    FillRect(target, &all, brush);
-    DeleteObject(brush);
-    if (picture) {
-      HGDIOBJ oldSource = SelectObject(source, picture);
-      const int side = std::min(width, height);
-      const int pictureWidth = image.GetImageWidth(), pictureHeight = image.GetImageHeight();
-      if (pictureWidth == side && pictureHeight == side) {
-        BitBlt(target, 0, 0, side, side, source, 0, 0, SRCCOPY);
-      } else {
-        SetStretchBltMode(target, HALFTONE);
-        StretchBlt(target, 0, 0, side, side, source, 0, 0, pictureWidth, pictureHeight, SRCCOPY);
-      }
-      SelectObject(source, oldSource);
-    }
-    SelectObject(target, oldTarget);
-  }
-  if (picture) DeleteObject(picture);
-  if (source) DeleteDC(source);
-  if (target) DeleteDC(target);
-  ReleaseDC(window, windowDc);
-  return bitmap;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ CChatListController::CChatListController(CPTUIControllerBase* owner)
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
   for (UINT id :
        {301u, 300u, 109u, 283u, 198u, 208u, 197u, 270u, 271u, 272u, 112u, 190u, 173u, 176u,
-        55u,  63u,  56u,  59u,  244u, 153u, 216u, 217u, 141u, 110u, 306u, 357u, 17u})
+        55u,  63u,  56u,  59u,  244u, 153u, 216u, 217u, 141u, 110u, 306u, 357u, 17u,  143u})
     hub->AddHandler(id, this);
 }
 
@@ -533,6 +533,33 @@ void CChatListController::SelectSessionRow(const WCHAR* sessionId, int scroll) {
   if (scroll) ScrollToRow(row);
   m_rememberedSession = id;
   m_starredSelected = m_allFilesSelected = m_newChatSelected = m_systemNotificationSelected = 0;
+}
+
+void CChatListController::ShowSessionWithoutRow(const WCHAR* sessionId) {
+  if (IsEmptyId(sessionId) || !m_pView || FindRow(sessionId)) return;
+  // Another row's highlight would claim that chat is the shown one; the remembered id
+  // selects the row once the chat has one.
+  m_pView->SelectIndex(-1, false);
+  for (int i = 0, n = m_pView->RowCount(); i < n; ++i)
+    if (CChatListItem* each = m_pView->RowAt(i); each && each->IsCurrent()) each->SetCurrent(false);
+  m_rememberedSession = sessionId;
+  m_starredSelected = m_allFilesSelected = m_newChatSelected = m_systemNotificationSelected = 0;
+}
+
+void CChatListController::ListShownSessionIfNew(const WCHAR* sessionId) {
+  if (IsEmptyId(sessionId) || !m_pView || FindRow(sessionId)) return;
+  IPTUIChatManager* chat = GetPTUIChatManager();
+  ISessionService* service = GetSessionService();
+  if (!chat || !service || chat->GetCurrentSessionId().CompareNoCase(sessionId) != 0 ||
+      !service->GetSession(sessionId, 1))
+    return;
+  // Opening it asked the backend to list it while there was no chat to list; now there is,
+  // so a later pass over the backend's list keeps its row.
+  service->ShowSessionInRecentList(sessionId);
+  AddSessionRowAndShow(sessionId, 1);
+  if (!FindRow(sessionId)) return;
+  SendHub<kNotifyChatListChanged>(0, 0);
+  SelectSessionRow(sessionId, 1);
 }
 
 void CChatListController::OpenRow(CChatListItem* row) {

@@ -134,6 +134,12 @@ class CChatListController : public CPTUIControllerBase,
   void RememberSelection(const WCHAR* sessionId, bool substitute);
   void RestoreSelection();
   void SelectSessionRow(const WCHAR* sessionId, int scroll);
+  // The shown chat has no row (a chat without messages is not listed): nothing stays
+  // selected, and the chat's row is selected once it joins.
+  void ShowSessionWithoutRow(const WCHAR* sessionId);
+  // The shown chat joins the list, selected, once the backend holds it as one of the user's
+  // chats (its first message); any other chat waits for the list's own refresh.
+  void ListShownSessionIfNew(const WCHAR* sessionId);
   void OpenRow(CChatListItem* row);
 
   // ---- special rows and headers ----

@@ -848,8 +848,12 @@ void CChatListController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyMessageSent:
       if (const WCHAR* sent = HubValue1<kNotifyMessageSent>(value1)) {
         m_sessionToReveal = sent;
+        ListShownSessionIfNew(sent);
         ArmRefresh(true);
       }
+      break;
+    case kNotifySessionUpdated:
+      ListShownSessionIfNew(HubValue1<kNotifySessionUpdated>(value1));
       break;
     case kNotifyChatListReloaded: OnHubGroupsReloaded(); break;
     case kNotifyAlertWatchSet: {

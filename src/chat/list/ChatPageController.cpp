@@ -318,7 +318,8 @@ ISessionHost* CChatPageController::OpenSession(const WCHAR* sessionId) {
     list->AddSessionRowAndShow(sessionId, 1);
     SendHub<kNotifyChatListChanged>(0, 0);
   }
-  list->SelectSessionRow(sessionId, 1);
+  if (list->IsSessionListed(sessionId)) list->SelectSessionRow(sessionId, 1);
+  else list->ShowSessionWithoutRow(sessionId);
   PageEntry* page = ShowSessionPage(sessionId);
   ISessionHost* host = page ? page->host : nullptr;
   if (host) AcceptDroppedFiles();
