@@ -178,7 +178,10 @@ TEST(ReplyDraftKinds, EachAttachmentKindHasItsDraftStyle) {
 
 }  // namespace
 
-TEST_F(ReplyInputTest, TheOpenBoxShowsItsAvatarWholeAndItsToolsInARowInsideTheFrame) {
+class ReplyInputLayoutTest : public ReplyInputTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ReplyInputLayoutTest, TheOpenBoxShowsItsAvatarWholeAndItsToolsInARowInsideTheFrame) {
+  panel->GetManager()->SetDPI(GetParam());
   Thread(u"m-4")->LoadLatestComments(3);
   CChatCommentInputItem* input = OpenInput(u"m-4");
   ASSERT_NE(input, nullptr);
@@ -193,6 +196,8 @@ TEST_F(ReplyInputTest, TheOpenBoxShowsItsAvatarWholeAndItsToolsInARowInsideTheFr
   DuiLib::CControlUI* avatar = input->FindSubControl(u"chat_comment_avatar");
   ASSERT_TRUE(avatar->IsVisible());
   const RECT face = avatar->GetPos();
+  // Whole at the window's scale, not squeezed by the box.
+  EXPECT_EQ(face.right - face.left, panel->GetManager()->GetDPIObj()->ToPixel(24));
   for (DuiLib::CControlUI* up = avatar->GetParent(); up != panel->GetMessageList();
        up = up->GetParent()) {
     ASSERT_NE(up, nullptr);
@@ -220,3 +225,5 @@ TEST_F(ReplyInputTest, TheOpenBoxShowsItsAvatarWholeAndItsToolsInARowInsideTheFr
   const RECT row = InputApi::WinInput(*input)->GetPos();
   EXPECT_EQ(frame.right, row.right);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ReplyInputLayoutTest, testing::Values(96, 144));
