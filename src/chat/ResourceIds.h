@@ -1180,5 +1180,7 @@ constexpr UINT kStringReplyAttachmentsAcc = 14289;
 constexpr const WCHAR* kImageReplyAvatar = u"reply_avatar.svg";
 constexpr const WCHAR* kImageReplyInputBox = u"input_box.svg";
 constexpr const WCHAR* kImageReplyWaveBar = u"record_voice_wave_bar.svg";
+constexpr const WCHAR* kImageReplyRecordVoiceTool = u"chat_edit_record_voice.svg";
+constexpr const WCHAR* kImageReplyCodeSnippetTool = u"chat_edit_codesnippet.svg";
 
 }  // namespace chat_res

@@ -16,6 +16,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimThreadDataService.h"
 #include "support/chat/ChatCommentInputItemTestApi.h"
+#include "win32/Utf.h"
 #include "win32/WinUser.h"
 
 namespace {
@@ -176,3 +177,53 @@ TEST(ReplyDraftKinds, EachAttachmentKindHasItsDraftStyle) {
 }
 
 }  // namespace
+
+class ReplyInputLayoutTest : public ReplyInputTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ReplyInputLayoutTest, TheOpenBoxShowsItsAvatarWholeAndItsToolsInARowInsideTheFrame) {
+  panel->GetManager()->SetDPI(GetParam());
+  Thread(u"m-4")->LoadLatestComments(3);
+  CChatCommentInputItem* input = OpenInput(u"m-4");
+  ASSERT_NE(input, nullptr);
+  const WCHAR* const tools[] = {u"chat_comment_btn_emoji", u"chat_comment_btn_file",
+                                u"chat_comment_btn_record_voice", u"chat_comment_btn_codesnippet",
+                                u"chat_comment_btn_screenshot"};
+  for (const WCHAR* name : tools) input->FindSubControl(name)->SetVisible(true);
+  Advance(USER_TIMER_MINIMUM);
+
+  // The thread part clips what lies left of the thread's line: the avatar lies inside every
+  // container it sits in, and left of the framed box.
+  DuiLib::CControlUI* avatar = input->FindSubControl(u"chat_comment_avatar");
+  ASSERT_TRUE(avatar->IsVisible());
+  const RECT face = avatar->GetPos();
+  // Whole at the window's scale, not squeezed by the box.
+  EXPECT_EQ(face.right - face.left, panel->GetManager()->GetDPIObj()->ToPixel(24));
+  for (DuiLib::CControlUI* up = avatar->GetParent(); up != panel->GetMessageList();
+       up = up->GetParent()) {
+    ASSERT_NE(up, nullptr);
+    const RECT box = up->GetPos();
+    EXPECT_GE(face.left, box.left) << pt::Utf16ToUtf8(up->GetName().GetData());
+    EXPECT_LE(face.right, box.right) << pt::Utf16ToUtf8(up->GetName().GetData());
+  }
+  const RECT frame = InputApi::InputLayout(*input)->GetPos();
+  EXPECT_LE(face.right, frame.left);
+
+  // The edit, then the tools in their order, each wholly inside the frame and none on
+  // another.
+  RECT previous = input->GetEdit()->GetPos();
+  for (const WCHAR* name : tools) {
+    const RECT r = input->FindSubControl(name)->GetPos();
+    EXPECT_GT(r.right, r.left) << pt::Utf16ToUtf8(name);
+    EXPECT_GE(r.left, previous.right) << pt::Utf16ToUtf8(name);
+    EXPECT_GE(r.left, frame.left) << pt::Utf16ToUtf8(name);
+    EXPECT_LE(r.right, frame.right) << pt::Utf16ToUtf8(name);
+    EXPECT_GE(r.top, frame.top) << pt::Utf16ToUtf8(name);
+    EXPECT_LE(r.bottom, frame.bottom) << pt::Utf16ToUtf8(name);
+    previous = r;
+  }
+  // The box takes the row up to its right padding; the focus holder takes none of it.
+  const RECT row = InputApi::WinInput(*input)->GetPos();
+  EXPECT_EQ(frame.right, row.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ReplyInputLayoutTest, testing::Values(96, 144));

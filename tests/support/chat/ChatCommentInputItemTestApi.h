@@ -13,6 +13,7 @@ class ChatCommentInputItemTestApi {
   static DuiLib::CContainerUI* RecordPanel(CChatCommentInputItem& item) {
     return item.m_pWinRecordVoice;
   }
+  static DuiLib::CContainerUI* WinInput(CChatCommentInputItem& item) { return item.m_pWinInput; }
   static DuiLib::CContainerUI* InputLayout(CChatCommentInputItem& item) {
     return item.m_pInputLayout;
   }
