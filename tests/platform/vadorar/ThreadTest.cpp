@@ -83,7 +83,8 @@ TEST_F(ThreadTest, TheWaitForWorkersEndsOnlyOnceEveryBodyReturned) {
   Vrel::CThread two;
   pt::testing::FailNextThreadCreations(1);
   EXPECT_FALSE(one.Create(&first)) << "a failed creation leaves nothing to wait for";
-  EXPECT_TRUE(pt::testing::WaitForWorkerThreads(0));
+  // Not a wait of 0: the test before leaves a detached body that returns only just now.
+  EXPECT_TRUE(pt::testing::WaitForWorkerThreads(2000));
   ASSERT_TRUE(one.Create(&first));
   ASSERT_TRUE(two.Create(&second));
   EXPECT_FALSE(pt::testing::WaitForWorkerThreads(20)) << "both still run";
