@@ -135,6 +135,25 @@ bool HoldsLabelText(DuiLib::CControlUI* control, const std::u16string& text) {
   return false;
 }
 
+// A shown control at or below the control whose text holds the part (a message row keeps
+// its text in its body's controls).
+bool HoldsTextPart(DuiLib::CControlUI* control, const std::u16string& part) {
+  if (!control || !control->IsVisible()) return false;
+  if (control->GetText().View().find(part) != std::u16string_view::npos) return true;
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
+    if (HoldsTextPart(container->GetItemAt(i), part)) return true;
+  return false;
+}
+
+// The list's first item the test takes, null when none does.
+template <class Test>
+DuiLib::CControlUI* FirstListItem(DuiLib::CListUI* items, Test holds) {
+  for (int i = 0, n = items->GetCount(); i < n; ++i)
+    if (holds(items->GetItemAt(i))) return items->GetItemAt(i);
+  return nullptr;
+}
+
 struct Options {
   std::string snapshots;
   std::string home;
@@ -832,9 +851,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     auto* items =
         dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, "no click"));
     if (!items) return;
-    DuiLib::CControlUI* target = nullptr;
-    for (int i = 0, n = items->GetCount(); i < n && !target; ++i)
-      if (HoldsLabelText(items->GetItemAt(i), text)) target = items->GetItemAt(i);
+    DuiLib::CControlUI* target =
+        FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsLabelText(item, text); });
     if (!target) {
       std::printf("no click: the list %s shows no item reading \"%s\"\n",
                   pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
@@ -857,19 +875,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     auto* items =
         dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, "no hover"));
     if (!items) return;
-    struct TextSearch {
-      static bool Holds(DuiLib::CControlUI* control, const std::u16string& part) {
-        if (!control || !control->IsVisible()) return false;
-        if (control->GetText().View().find(part) != std::u16string_view::npos) return true;
-        auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
-        for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
-          if (Holds(container->GetItemAt(i), part)) return true;
-        return false;
-      }
-    };
-    DuiLib::CControlUI* target = nullptr;
-    for (int i = 0, n = items->GetCount(); i < n && !target; ++i)
-      if (TextSearch::Holds(items->GetItemAt(i), text)) target = items->GetItemAt(i);
+    DuiLib::CControlUI* target =
+        FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsTextPart(item, text); });
     if (!target) {
       std::printf("no hover: the list %s shows no item holding \"%s\"\n",
                   pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());

@@ -7,6 +7,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/LinkAddress.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/items/AppTemplateMsgItemUI.h"
 #include "chat/items/cards/AppTemplateSubBody.h"
@@ -167,16 +168,9 @@ void CAppTemplateMsgItemUI::OnLinkActivated(const RichTextSegment& segment,
       if (target != segment.text.GetData()) ShowNumberMenu(segment, edit, positionMode);
       else DialNumber(target);
       break;
-    case 3: {
-      if (!Skarn::IsValidEmail(target.GetString())) break;
-      Vrel::CStringW encoded = Vrel::A2W_UTF8(Vrel::A2URL(Vrel::W2A_UTF8(target).GetString()));
-      // The form encoding writes a blank as "+"; a mail address wants "%20".
-      encoded.Replace(u"+", u"%20");
-      Vrel::CStringW mail;
-      mail.Format(u"mailto:%s", encoded.GetString());
-      OpenUrl(mail);
+    case 3:
+      if (Skarn::IsValidEmail(target.GetString())) OpenUrl(MailtoLinkOfAddress(target));
       break;
-    }
     case 5:
       if (service->GetSession(target.GetString(), 0)) {
         if (IPTUIChatManager* chats = GetPTUIChatManager())

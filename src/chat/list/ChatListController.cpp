@@ -525,13 +525,17 @@ void CChatListController::SelectSessionRow(const WCHAR* sessionId, int scroll) {
   }
   if (!row) return;
   m_pView->SelectRow(row, scroll != 0);
+  MakeCurrentRow(row);
+  if (scroll) ScrollToRow(row);
+  m_rememberedSession = id;
+}
+
+void CChatListController::MakeCurrentRow(CChatListItem* row) {
   for (int i = 0, n = m_pView->RowCount(); i < n; ++i) {
     CChatListItem* each = m_pView->RowAt(i);
     if (each && each != row && each->IsCurrent()) each->SetCurrent(false);
   }
-  row->SetCurrent(true);
-  if (scroll) ScrollToRow(row);
-  m_rememberedSession = id;
+  if (row) row->SetCurrent(true);
   m_starredSelected = m_allFilesSelected = m_newChatSelected = m_systemNotificationSelected = 0;
 }
 
@@ -540,10 +544,8 @@ void CChatListController::ShowSessionWithoutRow(const WCHAR* sessionId) {
   // Another row's highlight would claim that chat is the shown one; the remembered id
   // selects the row once the chat has one.
   m_pView->SelectIndex(-1, false);
-  for (int i = 0, n = m_pView->RowCount(); i < n; ++i)
-    if (CChatListItem* each = m_pView->RowAt(i); each && each->IsCurrent()) each->SetCurrent(false);
+  MakeCurrentRow(nullptr);
   m_rememberedSession = sessionId;
-  m_starredSelected = m_allFilesSelected = m_newChatSelected = m_systemNotificationSelected = 0;
 }
 
 void CChatListController::ListShownSessionIfNew(const WCHAR* sessionId) {

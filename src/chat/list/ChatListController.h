@@ -218,6 +218,8 @@ class CChatListController : public CPTUIControllerBase,
   void CloseSessionRow(CChatListItem* row) { OnRowClosed(row); }
 
  private:
+  // The row (or none) alone marked as the shown chat; the special pages are no longer shown.
+  void MakeCurrentRow(CChatListItem* row);
   friend class ChatListControllerTestApi;
 
   int CategoryThreeCheck(const WCHAR* sessionId) const;
