@@ -123,7 +123,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
           SendMessageW(hwnd, WM_CLOSE, 0, 0);
           return 0;
         case SC_SIZE:
-        case SC_MOVE: RunSizeMoveLoop(hwnd, wParam); return 0;
+        case SC_MOVE: RunSizeMoveLoop(hwnd, wParam, lParam); return 0;
         case SC_KEYMENU:
           // F10 or Alt opens the menu (0), Alt+Space drops it down; a mnemonic of a menu
           // bar finds nothing here, as these windows have none.
@@ -169,6 +169,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDOWN:
       t_pressedWindow = hwnd;
       t_pressedBox = wParam;
+      // A press on the caption moves the window for as long as the button is held.
+      if (wParam == HTCAPTION) {
+        t_pressedWindow = nullptr;
+        t_pressedBox = 0;
+        SendMessageW(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+      }
       return 0;
     case WM_NCLBUTTONUP: {
       // A release after a press elsewhere cancels; a release that comes alone (a scripted

@@ -369,10 +369,13 @@ int LiveSessionBuffers();
 // The size and move loop of WM_SYSCOMMAND SC_SIZE and SC_MOVE (mutex released): with a drag
 // scripted on this thread, WM_GETMINMAXINFO, WM_ENTERSIZEMOVE, WM_SIZING or WM_MOVING with
 // the scripted rectangle (kept to the limits), the move, WM_EXITSIZEMOVE; without one
-// nothing. TakeDragResult answers the rectangle used, none when the loop did not run.
+// nothing but the caption's move with the mouse (SC_MOVE + HTCAPTION, lParam the grip on the
+// screen): while the left button is held the window follows the queued pointer moves until
+// the button's release. TakeDragResult answers the rectangle used, none when the scripted
+// loop did not run.
 void ScriptDrag(const RECT& to);
 std::optional<RECT> TakeDragResult();
-void RunSizeMoveLoop(HWND hwnd, WPARAM command);
+void RunSizeMoveLoop(HWND hwnd, WPARAM command, LPARAM lParam);
 // The default answer to SC_KEYMENU: the window's system menu opens, and closes again at
 // once, if it has one (WS_SYSMENU); SystemMenuOpens counts the times (mutex released).
 void OpenSystemMenuByKey(HWND hwnd);

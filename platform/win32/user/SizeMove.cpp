@@ -49,6 +49,38 @@ RECT KeepToLimits(const RECT& start, RECT r, UINT edge, const MINMAXINFO& limits
   return r;
 }
 
+// The move that a press on the caption starts: the window follows the pointer's moves that
+// are queued for this thread, offset from the grip, and the loop ends with the left button's
+// release, which it swallows. A press already released ends it at once; input that runs out
+// while the button is still held ends it too, as nobody is left to move the mouse.
+void RunPointerMoveLoop(HWND hwnd, POINT grip) {
+  if (!(GetKeyState(VK_LBUTTON) & 0x8000)) return;
+  RECT start{};
+  if (!GetWindowRect(hwnd, &start)) return;
+  HWND parent = nullptr;
+  {
+    auto lock = Lock();
+    Window* w = FindLive(hwnd);
+    if (!w || !VisibleChain(w) || (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) return;
+    if (w->style & WS_CHILD) parent = w->parent;
+  }
+  SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+  MSG m{};
+  while (IsWindow(hwnd) && PeekMessageW(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    if (m.message == WM_LBUTTONUP) break;
+    if (m.message != WM_MOUSEMOVE) continue;
+    RECT r = start;
+    OffsetRect(&r, m.pt.x - grip.x, m.pt.y - grip.y);
+    SendMessageW(hwnd, WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
+    if (!IsWindow(hwnd)) return;
+    POINT origin{r.left, r.top};
+    if (parent) ScreenToClient(parent, &origin);
+    SetWindowPos(hwnd, nullptr, origin.x, origin.y, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  }
+  if (IsWindow(hwnd)) SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
+}
+
 }  // namespace
 
 namespace pt::user {
@@ -65,9 +97,13 @@ std::optional<RECT> TakeDragResult() {
   return used;
 }
 
-void RunSizeMoveLoop(HWND hwnd, WPARAM command) {
-  // Without a scripted drag nobody moves the mouse: the loop ends as it starts.
-  if (!t_dragTo) return;
+void RunSizeMoveLoop(HWND hwnd, WPARAM command, LPARAM lParam) {
+  // Without a scripted drag only a press on the caption moves the window, with the mouse.
+  if (!t_dragTo) {
+    if (command == SC_MOVE + HTCAPTION)
+      RunPointerMoveLoop(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return;
+  }
   const RECT to = *t_dragTo;
   t_dragTo.reset();
   HWND parent = nullptr;

@@ -191,5 +191,63 @@ TEST_F(SizeMoveTest, NoDragWhereNothingCanBeDragged) {
   DestroyWindow(w);
 }
 
+
+// A press on a frameless window that asks for the caption's move (as windows without a
+// caption do on their own button-down) moves it with the pointer until the button is up.
+TEST_F(SizeMoveTest, APressOnTheCaptionFollowsThePointerUntilTheButtonIsUp) {
+  const struct {
+    const char* name;
+    std::vector<POINT> moves;  // client points of the window where it started
+    RECT result;
+    std::vector<Expected> heard;
+  } rows[] = {
+      {"two moves",
+       {{60, 30}, {110, 50}},
+       {200, 140, 600, 440},
+       {{WM_SYSCOMMAND, sent, SC_MOVE + HTCAPTION},
+        {WM_ENTERSIZEMOVE, sent},
+        {WM_MOVING, sent},
+        {WM_MOVING, sent},
+        {WM_EXITSIZEMOVE, sent}}},
+      {"a press and a release in place",
+       {},
+       kStart,
+       {{WM_SYSCOMMAND, sent, SC_MOVE + HTCAPTION}, {WM_ENTERSIZEMOVE, sent},
+        {WM_EXITSIZEMOVE, sent}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Recorder rec;
+    HWND w = rec.Create(WS_POPUP | WS_VISIBLE, 0, nullptr, kStart);
+    rec.OnMessage([](HWND hwnd, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+      if (msg != WM_LBUTTONDOWN) return std::nullopt;
+      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd, &pt);
+      PostMessageW(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+      return 0;
+    });
+    rec.Only({WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_MOVING, WM_EXITSIZEMOVE, WM_LBUTTONUP});
+    MouseButton(w, 10, 10, WM_LBUTTONDOWN);
+    for (POINT pt : row.moves) MoveMouse(w, pt.x, pt.y);
+    MouseButton(w, 10, 10, WM_LBUTTONUP);
+    PumpUntilIdle();
+    // The release ends the loop and never reaches the window.
+    EXPECT_MESSAGES(rec, row.heard);
+    EXPECT_EQ(WindowEdges(w), Edges(row.result));
+    rec.OnMessage(nullptr);
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(SizeMoveTest, ACaptionPressWithoutAHeldButtonEndsAtOnce) {
+  Recorder rec;
+  HWND w = rec.Create(WS_POPUP | WS_VISIBLE, 0, nullptr, kStart);
+  rec.Only({WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE});
+  SendMessageW(w, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(120, 120));
+  EXPECT_MESSAGES(rec, {{WM_SYSCOMMAND, sent, SC_MOVE + HTCAPTION}});
+  EXPECT_EQ(WindowEdges(w), Edges(kStart));
+  DestroyWindow(w);
+}
+
 }  // namespace
 }  // namespace pt::testing
