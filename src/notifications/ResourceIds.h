@@ -27,4 +27,15 @@ constexpr UINT kStringSnoozeHoursMinutes = 12933;
 constexpr UINT kStringSnoozeHours = 12934;
 constexpr UINT kStringSnoozeMinutes = 12935;
 
+// The in-app toasts: the toast window, the clear-all window, their pictures and texts.
+constexpr UINT kLayoutKavoToastWnd = 11210;
+constexpr UINT kLayoutClearAllToastsWnd = 11212;
+constexpr const WCHAR* kImageToastBkLight = u"light_toast_bkimage.png";
+constexpr const WCHAR* kImageToastBkDark = u"dark_toast_bkimage.png";
+constexpr const WCHAR* kImageToastClose = u"g_btn_close.svg";
+constexpr const WCHAR* kImageToastClearAll = u"btn_ellipse_28.svg";
+constexpr const WCHAR* kImageToastLogo = u"icon_toast_kavo.png";
+constexpr UINT kStringToastCloseAcc = 2196;
+constexpr UINT kStringToastClearAll = 13356;
+
 }  // namespace notifications_res
