@@ -169,12 +169,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDOWN:
       t_pressedWindow = hwnd;
       t_pressedBox = wParam;
-      // A press on the caption moves the window for as long as the button is held.
-      if (wParam == HTCAPTION) {
-        t_pressedWindow = nullptr;
-        t_pressedBox = 0;
-        SendMessageW(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
-      }
+      // A press on the caption moves the window for as long as the button is held; a
+      // release after it is no click of a box.
+      if (wParam == HTCAPTION) SendMessageW(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
       return 0;
     case WM_NCLBUTTONUP: {
       // A release after a press elsewhere cancels; a release that comes alone (a scripted

@@ -125,12 +125,12 @@ TEST_F(CaptionButtonsTest, APressAndReleaseOnABoxSendsItsCommand) {
        10,
        {},
        "normal"},
-      {"pressed on the caption, released on close: no click",
+      {"pressed on the caption, released on close: a move, no click",
        WS_OVERLAPPEDWINDOW,
        SW_SHOWNORMAL,
        200,
        10,
-       {},
+       {{WM_SYSCOMMAND, sent, SC_MOVE + HTCAPTION}},
        "normal"},
   };
   for (const ClickCase& row : rows) {
