@@ -1094,6 +1094,8 @@ const std::vector<Command>& Commands() {
       // Outside accounts and the join flow.
       {"app.LinkAccount", Bind(&SimScript::LinkAccount)},
       {"app.CloseJoinFlow", Bind(&SimScript::CloseJoinFlow)},
+      // The conference's state as the meeting face reports it, without an app event.
+      {"app.ConfState", Bind(&SimScript::SetConfState)},
   };
   return commands;
 }

@@ -69,6 +69,13 @@ int SimConfModule::StartMeeting(LONGLONG number) {
   return 0;
 }
 
+int SimConfModule::StartConfByNumber(LONGLONG number) {
+  meetingCalls_.Add("StartConfByNumber", number);
+  if (startRefusal_ != 0) return startRefusal_;
+  RunStart(number);
+  return 0;
+}
+
 int SimConfModule::StartInstantMeeting(const std::vector<std::u16string>&,
                                        const std::vector<std::u16string>&, const WCHAR* topic,
                                        int videoOption) {

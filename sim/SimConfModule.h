@@ -67,6 +67,12 @@ class SimConfModule : public Vrel::IVrelModule, public IVrelConfMgrAPI, public I
   int StartInstantMeeting(const std::vector<std::u16string>& listA,
                           const std::vector<std::u16string>& textsB, const WCHAR* topic,
                           int videoOption) override;
+  // A toast's start and return, logged as ("StartConfByNumber", number) and
+  // ("ReturnToConfWindow", text, reason); the start runs as StartMeeting's does.
+  int StartConfByNumber(LONGLONG number) override;
+  void ReturnToConfWindow(const WCHAR* text, const WCHAR* reason) override {
+    meetingCalls_.Add("ReturnToConfWindow", text, reason);
+  }
   // Off until the script allows it ("conf.SetCanStartNow").
   BOOL CanStartMeetingNow() override { return canStartNow_ ? TRUE : FALSE; }
   void ScriptSetCanStartNow(bool can) { canStartNow_ = can; }

@@ -67,6 +67,12 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
       : meetings_(std::move(meetings)) {}
 
   BOOL DeleteMeetingItem(LONGLONG number, const WCHAR* reason) override;
+  // Logged as ("SnoozeReminder", id); every id is taken, as the simulated account keeps no
+  // reminders of its own.
+  BOOL SnoozeReminder(const WCHAR* reminderId) override {
+    calls_.Add("SnoozeReminder", reminderId);
+    return reminderId && *reminderId ? TRUE : FALSE;
+  }
 
   int GetMeetingCount() override { return static_cast<int>(meetings_.size()); }
   IMeetingItem* GetMeetingAt(int index) override {

@@ -709,6 +709,10 @@ void SimScript::MeetingStateChanged(int state) {
   host_.App().PostAppEvent(22, state);
 }
 
+void SimScript::SetConfState(int state) {
+  host_.Conf().ScriptSetMeeting(state, state ? u"sim-meeting" : u"", state ? 1234567890 : 0);
+}
+
 bool SimScript::SetBuddyState(std::u16string jid, int code, int flag) {
   return host_.Messenger().SetBuddyState(jid, code, flag != 0);
 }

@@ -424,6 +424,8 @@ class SimScript {
   // The app module's meeting state changes ("app.MeetingState N": the conference's state,
   // reported as app event 22 with the state).
   void MeetingStateChanged(int state);
+  // The conference's state alone ("app.ConfState N"), as the toasts' return asks it.
+  void SetConfState(int state);
   bool MembershipEnded(std::u16string groupId, std::u16string memberId);
   void ConnectionState(int state);
   // The join-failure dialog's feature switch.

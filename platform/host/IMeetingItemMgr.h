@@ -57,4 +57,8 @@ class IMeetingItemMgr {
   // and its setter; the manager keeps it for the user.
   virtual BOOL GetPMIOptionFlag() { return FALSE; }
   virtual void SetPMIOptionFlag(BOOL /*use*/) {}
+
+  // The meeting reminder toasts
+  // Snoozes the reminder of that id; FALSE when there is no such reminder.
+  virtual BOOL SnoozeReminder(const WCHAR* /*reminderId*/) { return FALSE; }
 };

@@ -144,4 +144,10 @@ class IYLPTAppMeetingAPI {
 
   // The session menus: the buddy takes part in the running meeting.
   virtual BOOL IsBuddyInConf(const WCHAR* /*jid*/) { return FALSE; }
+  // The toasts' meeting actions
+  // Brings the running meeting's window back (text and reason as the caller says why).
+  virtual void ReturnToConfWindow(const WCHAR* /*text*/, const WCHAR* /*reason*/) {}
+  // Starts the meeting of that number as a toast's start action asks; the face's result code
+  // (0 when started).
+  virtual int StartConfByNumber(LONGLONG /*number*/) { return 0; }
 };

@@ -83,4 +83,9 @@ class IMeetingControlUIManager {
   virtual int RequestPMIInfo() { return 0; }
   // Whether the profile hides the personal meeting ID from the new-meeting menu.
   virtual bool IsPMIHidden() { return false; }
+  // Joins the meeting of a personal link name with its password through the conference
+  // face; the face's answer, 0 when refused.
+  virtual int JoinByPersonalLink(const WCHAR* /*personalLink*/, const WCHAR* /*password*/) {
+    return 0;
+  }
 };

@@ -66,4 +66,9 @@ class IMeetingListUIManager {
   virtual BOOL HasMeetingItem(LONGLONG /*number*/) { return FALSE; }
   // Whether the account offers a calendar that is not connected.
   virtual BOOL IsCalendarNotConnected() { return FALSE; }
+  // Shows that meeting (number, the number it came from, its event id) on the meetings page.
+  virtual int JumpToMeeting(LONGLONG /*number*/, LONGLONG /*originNumber*/,
+                            const WCHAR* /*eventId*/) {
+    return 0;
+  }
 };

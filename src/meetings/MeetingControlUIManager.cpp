@@ -94,6 +94,18 @@ int CMeetingControlUIManager::JoinMeetingByUrl(const WCHAR* address, const WCHAR
   return meetings->JoinMeeting(result, param);
 }
 
+int CMeetingControlUIManager::JoinByPersonalLink(const WCHAR* personalLink,
+                                                 const WCHAR* password) {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  IWebService* web = app ? app->GetWebService() : nullptr;
+  if (!web || !personalLink || !*personalLink) return 0;
+  Vrel::CStringW link(web->GetWebDomain(0) ? web->GetWebDomain(0) : u"");
+  link.TrimRight(u'/');
+  link += u"/my/";
+  link += personalLink;
+  return JoinMeetingByUrl(link.GetString(), password);
+}
+
 int CMeetingControlUIManager::ConfirmDeleteMeeting(LONGLONG meetingNumber) {
   using namespace meetings_res;
   IYLPTAppAPI* app = GetPTAppAPI();

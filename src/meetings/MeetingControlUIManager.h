@@ -20,6 +20,9 @@ class CMeetingControlUIManager : public IMeetingControlUIManager {
 
   int LaunchJoinMeetingLink(LONGLONG meetingNumber, std::u16string passcode) override;
   int JoinMeetingByUrl(const WCHAR* address, const WCHAR* passcode) override;
+  // The personal link's address on the web domain ("/my/" and the name), joined as an
+  // address.
+  int JoinByPersonalLink(const WCHAR* personalLink, const WCHAR* password) override;
   int ConfirmDeleteMeeting(LONGLONG meetingNumber) override;
   int RequestMeetingForEdit(LONGLONG meetingNumber) override;
   int RequestMeetingInfo(LONGLONG meetingNumber) override;

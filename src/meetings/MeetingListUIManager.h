@@ -28,6 +28,9 @@ class CMeetingListUIManager : public IMeetingListUIManager,
   int RequestMeetingList(int flag) override;
   BOOL IsMeetingListLoading() override;
   int ShowMeetingOnMeetingsPage(LONGLONG key1, LONGLONG key2, const WCHAR* id) override;
+  int JumpToMeeting(LONGLONG number, LONGLONG originNumber, const WCHAR* eventId) override {
+    return ShowMeetingOnMeetingsPage(number, originNumber, eventId);
+  }
   int ShowMeetingsPage() override;
   const CalendarMeetingList* GetCalendarEventCache() override;
   IMeetingItem* FindMeetingItem(LONGLONG number, LONGLONG targetNumber) override;

@@ -141,4 +141,13 @@ class ptui_sipcall_plugin_manager {
     numbers.clear();
   }
   virtual std::u16string GetNameForNumber(const WCHAR* /*number*/) { return {}; }
+
+  // The toasts' actions: the call state (tested for 0 before starting a meeting; 1 without
+  // a ready plug-in) and an SMS session opened by id (flag, two texts as the caller passes
+  // them; 0 without a ready plug-in).
+  virtual int QueryCallState() { return 1; }
+  virtual int OpenSmsSession(const WCHAR* /*sessionId*/, int /*flag*/, const WCHAR* /*textA*/,
+                             const WCHAR* /*textB*/) {
+    return 0;
+  }
 };
