@@ -40,6 +40,7 @@
 #include "HostSessionHeader.h"
 #include "HostSnippetEdit.h"
 #include "HostUi.h"
+#include "HostToasts.h"
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostHoverBar.h"
@@ -553,6 +554,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     static std::u16string editedMessage;
     if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
+    if (name == "toasts" || name == "conf-toast") host::PrintToastWindows();
     if (name == "attachments") host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
     // The user's edit of the Open Studio message with its pictures and file.
     if (name == "edit-with-files")
@@ -783,6 +785,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (control == u"btn_avatar") host::PrintMainMenu(hwnd);
     if (windowClass == host::kMainMenuClass && control == u"ele_away")
       host::PrintOwnPresence(backend.Messenger());
+    if (windowClass == host::kToastWindowClass) host::PrintToastClick(backend, control);
   };
   // The right button at the centre of the last shown control of the name (the newest row's,
   // in a list), then the context-menu message the system sends after it.

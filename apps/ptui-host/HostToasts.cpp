@@ -1,0 +1,82 @@
+#include "HostToasts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "HostUi.h"
+#include "chat/list/ChatListRowFacts.h"
+#include "duilib/UIlib.h"
+#include "sim/SimHost.h"
+#include "testing/Desktop.h"
+#include "win32/Utf.h"
+#include "win32/Win32.h"
+
+namespace host {
+
+namespace {
+
+struct ShownToast {
+  HWND hwnd;
+  RECT rect;
+};
+
+BOOL CALLBACK CollectToast(HWND hwnd, LPARAM param) {
+  WCHAR name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  if (std::u16string(name) == kToastWindowClass && IsWindowVisible(hwnd)) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    reinterpret_cast<std::vector<ShownToast>*>(param)->push_back({hwnd, rc});
+  }
+  return TRUE;
+}
+
+std::string LabelText(HWND hwnd, const char16_t* name) {
+  auto* label = dynamic_cast<DuiLib::CLabelUI*>(FindNamed(hwnd, name));
+  return label && label->IsVisible() ? pt::Utf16ToUtf8(std::u16string(label->GetText().View()))
+                                     : std::string();
+}
+
+}  // namespace
+
+void PrintToastWindows() {
+  std::vector<ShownToast> toasts;
+  EnumWindows(&CollectToast, reinterpret_cast<LPARAM>(&toasts));
+  // The lowest first, as the stack grows up.
+  std::sort(toasts.begin(), toasts.end(),
+            [](const ShownToast& a, const ShownToast& b) { return a.rect.bottom > b.rect.bottom; });
+  HWND clearAll = FindWindowW(u"kClearAllKavoToastWindow", nullptr);
+  std::printf("toast windows: %zu shown, clear-all %s\n", toasts.size(),
+              clearAll && IsWindowVisible(clearAll) ? "shown" : "hidden");
+  for (const ShownToast& toast : toasts)
+    std::printf("  toast \"%s\" \"%s\"\n", LabelText(toast.hwnd, u"lb_title").c_str(),
+                LabelText(toast.hwnd, u"lb_content_1").c_str());
+}
+
+void PrintToastClick(sim::SimHost& backend, const std::u16string& control) {
+  pt::testing::PumpUntilIdle();
+  if (control.rfind(u"btn_action_", 0) == 0) {
+    const auto& sent = backend.App().ConfMessages();
+    for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+      if (it->number != 20027) continue;
+      std::string text(it->bytes.begin(), it->bytes.end());
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\0')) text.pop_back();
+      std::printf("conference message 20027: %s\n", text.c_str());
+      return;
+    }
+    std::printf("conference message 20027: none sent\n");
+    return;
+  }
+  // What the click opens settles within the chat list's short timers.
+  for (int ms = 0; ms < 300; ms += 10) pt::testing::AdvanceClock(10);
+  pt::testing::PumpUntilIdle();
+  HWND main = FindWindowW(u"TKPTMainFrmWndClassEx", nullptr);
+  const IChatListPanelFacts* facts =
+      main ? ChatListPanelFactsOf(FindNamed(main, u"chat_list")) : nullptr;
+  const std::u16string current = facts ? facts->GetCurrentSessionId() : std::u16string();
+  std::printf("toast clicked: open chat %s\n",
+              current.empty() ? "(none)" : pt::Utf16ToUtf8(current).c_str());
+}
+
+}  // namespace host
