@@ -38,4 +38,12 @@ constexpr const WCHAR* kImageToastLogo = u"icon_toast_kavo.png";
 constexpr UINT kStringToastCloseAcc = 2196;
 constexpr UINT kStringToastClearAll = 13356;
 
+// Toast texts. The group title ("%1 in %2") and the one-to-one hidden-content line have ids
+// of their own: the tray menu's texts hold the numbers the toaster's first used.
+constexpr UINT kStringToastGroupTitle = 50600;
+constexpr UINT kStringToastMessageHidden = 50601;
+constexpr UINT kStringToastGroupMessageHidden = 12048;
+constexpr UINT kStringToastContentHidden = 12056;
+constexpr UINT kStringToastConferenceReturn = 14375;
+
 }  // namespace notifications_res
