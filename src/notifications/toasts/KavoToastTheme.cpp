@@ -1,5 +1,7 @@
 #include "notifications/toasts/KavoToastTheme.h"
 
+#include "notifications/toasts/ToastImages.h"
+
 namespace {
 
 constexpr KavoToastTheme kLightToastTheme = {
@@ -42,6 +44,4 @@ const KavoToastTheme& GetKavoToastTheme(bool light) {
   return light ? kLightToastTheme : kDarkToastTheme;
 }
 
-// The system's app theme is read from the registry by the system toast notifier's helpers;
-// until the toaster reads it, the toasts take the theme a system without the value has.
-bool IsKavoToastThemeLight() { return false; }
+bool IsKavoToastThemeLight() { return IsSystemLightTheme(); }

@@ -18,6 +18,7 @@
 #include "module/OsVersion.h"
 #include "module/SinkRecords.h"
 #include "notifications/ResourceIds.h"
+#include "notifications/toasts/ToastActionHandler.h"
 #include "notifications/toasts/ToastImages.h"
 #include "notifications/toasts/ToastLaunchParams.h"
 #include "notifications/toasts/Win10ToastNotifier.h"
@@ -110,8 +111,8 @@ void CToasterMgr::Init(int type) {
   if (!m_notifier) m_notifier = CreateInAppToastNotifier();
   if (!m_notifier) return;
   m_notifier->Init();
-  // The action handler (its clicks, dismissals and failures) is set by the toast actions
-  // once they are built; the runners of availability toasts are not built yet.
+  m_notifier->SetHandler(CToastActionHandler::GetInstance());
+  // The runners of availability toasts are not built yet.
 }
 
 CToasterMgr::CToasterMgr() : m_emojiParser(std::make_unique<CTextMsgEmojiParser>()) {}
