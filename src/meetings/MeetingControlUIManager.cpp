@@ -94,8 +94,7 @@ int CMeetingControlUIManager::JoinMeetingByUrl(const WCHAR* address, const WCHAR
   return meetings->JoinMeeting(result, param);
 }
 
-int CMeetingControlUIManager::JoinByPersonalLink(const WCHAR* personalLink,
-                                                 const WCHAR* password) {
+int CMeetingControlUIManager::JoinByPersonalLink(const WCHAR* personalLink, const WCHAR* password) {
   IYLPTAppAPI* app = GetPTAppAPI();
   IWebService* web = app ? app->GetWebService() : nullptr;
   if (!web || !personalLink || !*personalLink) return 0;

@@ -244,7 +244,9 @@ TEST_F(InAppToasterTest, ClicksReportTheirOwnParameter) {
     Pump();
     EXPECT_EQ(RectOf(hwnd).left, before.left) << "a click does not move the toast";
     if (row.activated.IsEmpty()) EXPECT_TRUE(m_handler.Only("activate").empty());
-    else EXPECT_EQ(m_handler.Only("activate"), (std::vector<HandlerCall>{{"activate", row.activated}}));
+    else
+      EXPECT_EQ(m_handler.Only("activate"),
+                (std::vector<HandlerCall>{{"activate", row.activated}}));
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(m_handler.Only("dismiss").size(), row.activated.IsEmpty() ? 1u : 0u);
   }

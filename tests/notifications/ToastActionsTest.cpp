@@ -110,8 +110,8 @@ TEST_F(ToastActionsTest, AnEventMeetingOpensOnlyWebAddresses) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const size_t before = Host().App().OpenedPages().size();
-    Handler()->OnActivate(JoinLaunchParams({{u"Action", u"JoinEventDirectMeeting"},
-                                            {u"JoinEventDirectMeetingUrl", row.address}}));
+    Handler()->OnActivate(JoinLaunchParams(
+        {{u"Action", u"JoinEventDirectMeeting"}, {u"JoinEventDirectMeetingUrl", row.address}}));
     EXPECT_EQ(Host().App().OpenedPages().size(), before) << "the navigation is posted";
     Pump();
     const auto& pages = Host().App().OpenedPages();
@@ -126,7 +126,9 @@ TEST_F(ToastActionsTest, AnEventMeetingOpensOnlyWebAddresses) {
 // The session id travels as the address of a text that lives only for the send.
 class AlertClosedRecorder final : public INotifcationHandler {
  public:
-  AlertClosedRecorder() { CNotificationCenter::GetInstance()->AddHandler(kNotifyAvailableAlertClosed, this); }
+  AlertClosedRecorder() {
+    CNotificationCenter::GetInstance()->AddHandler(kNotifyAvailableAlertClosed, this);
+  }
   ~AlertClosedRecorder() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
   void OnNotify(UINT, WPARAM value1, LPARAM value2) override {
     heard.emplace_back(reinterpret_cast<const WCHAR*>(value1), value2);
@@ -160,10 +162,9 @@ TEST_F(ToastActionsTest, ACallbackIsKeptUntilItIsEmpty) {
       u"OpenCloudPBX", [&heard](const Vrel::CStringW& id, const Vrel::CStringW& launch) {
         heard.push_back(std::u16string(id.View()) + u"|" + std::u16string(launch.View()));
       });
-  Handler()->RegisterActionCallback(u"OpenCloudPBX", [&heard](const Vrel::CStringW&,
-                                                             const Vrel::CStringW&) {
-    heard.push_back(u"second");
-  });
+  Handler()->RegisterActionCallback(
+      u"OpenCloudPBX",
+      [&heard](const Vrel::CStringW&, const Vrel::CStringW&) { heard.push_back(u"second"); });
   Handler()->OnActivate(u"Action=OpenCloudPBX;LaunchParam=p;ToastGroup=CloudPBX;ToastID=t1");
   EXPECT_EQ(heard, (std::vector<std::u16string>{u"t1|p"}));
 }

@@ -40,8 +40,8 @@ TEST(ToastLaunchParams, WritesKeysInAscendingOrder) {
 
 // A value a sender typed must come back as it was and never add or replace a key.
 TEST(ToastLaunchParams, ValuesWithSeparatorsRoundTrip) {
-  const std::vector<const WCHAR*> values = {u"x;Action=OpenChat", u"100%25", u"%3B;%", u";;",
-                                            u"a=b;c", u""};
+  const std::vector<const WCHAR*> values = {
+      u"x;Action=OpenChat", u"100%25", u"%3B;%", u";;", u"a=b;c", u""};
   for (const WCHAR* value : values) {
     SCOPED_TRACE(std::string(Vrel::CStringA(Vrel::CStringW(value)).GetString()));
     const LaunchParamMap written{{u"Action", u"OpenSMSSession"}, {u"Session", value}};

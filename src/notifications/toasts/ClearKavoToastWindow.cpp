@@ -9,7 +9,8 @@ UINT CClearKavoToastWindow::GetSkinRes() { return notifications_res::kLayoutClea
 
 void CClearKavoToastWindow::InitWindow() {
   DuiLib::CControlUI* control = m_pm.FindControl(u"btn_clear_all");
-  m_pClearAll = control ? static_cast<DuiLib::CButtonUI*>(control->GetInterface(u"Button")) : nullptr;
+  m_pClearAll =
+      control ? static_cast<DuiLib::CButtonUI*>(control->GetInterface(u"Button")) : nullptr;
   if (!m_pClearAll) {
     ::OutputDebugStringW(u"toast: layout has no control \"btn_clear_all\"\n");
     return;

@@ -160,7 +160,8 @@ void CKavoToastNotifier::RemoveAllToast() {
   if (m_clearAll && m_clearAll->GetHWND()) ::ShowWindow(m_clearAll->GetHWND(), SW_HIDE);
 }
 
-const tagToastData* CKavoToastNotifier::Query(const Vrel::CStringW& id, const Vrel::CStringW& group) {
+const tagToastData* CKavoToastNotifier::Query(const Vrel::CStringW& id,
+                                              const Vrel::CStringW& group) {
   for (auto& wnd : m_shown)
     if (SameToast(wnd->GetData(), id, group)) return &wnd->GetData();
   for (auto& pending : m_pending)
@@ -198,8 +199,8 @@ void CKavoToastNotifier::ProcessQueue() {
   const int available = RectHeightOf(monitor.rcMonitor);
   int used = 0;
   for (auto& wnd : m_shown) used += ToastSizeAt(wnd.get(), s).cy;
-  const int needed =
-      ToastScaled(kToastNeededHeight, s) + (m_shown.size() > 1 ? ToastScaled(kToastStackGap, s) : 0);
+  const int needed = ToastScaled(kToastNeededHeight, s) +
+                     (m_shown.size() > 1 ? ToastScaled(kToastStackGap, s) : 0);
   if (m_shown.size() < kMaxShown && used + needed <= available) ShowNextPending();
   if (m_shown.size() >= 2 && !m_clearAll) {
     auto clearAll = std::make_unique<CClearKavoToastWindow>(this);
@@ -342,7 +343,9 @@ void CKavoToastNotifier::OnToastDpiChanged() {
   if (!m_positioning) m_layoutTimer.Start(kRelayoutDelayMs, this, false);
 }
 
-void CKavoToastNotifier::OnToastSettingChanged() { m_themeTimer.Start(kRelayoutDelayMs, this, false); }
+void CKavoToastNotifier::OnToastSettingChanged() {
+  m_themeTimer.Start(kRelayoutDelayMs, this, false);
+}
 
 void CKavoToastNotifier::OnToastDisplayChanged() {
   m_anchor = DefaultAnchor();

@@ -76,7 +76,8 @@ void CKavoToastNotifierWnd::InitWindow() {
   m_pTitle = static_cast<DuiLib::CLabelUI*>(find(u"lb_title", u"Label"));
   m_pLine1 = static_cast<DuiLib::CLabelUI*>(find(u"lb_content_1", u"Label"));
   m_pLine2 = static_cast<DuiLib::CLabelUI*>(find(u"lb_content_2", u"Label"));
-  m_pHorAction = static_cast<DuiLib::CHorizontalLayoutUI*>(find(u"hor_action", u"HorizontalLayout"));
+  m_pHorAction =
+      static_cast<DuiLib::CHorizontalLayoutUI*>(find(u"hor_action", u"HorizontalLayout"));
   m_pAction1 = static_cast<DuiLib::CButtonUI*>(find(u"btn_action_1", u"Button"));
   m_pAction2 = static_cast<DuiLib::CButtonUI*>(find(u"btn_action_2", u"Button"));
   m_pClose = static_cast<DuiLib::CButtonUI*>(find(u"btn_close", u"Button"));
@@ -136,9 +137,8 @@ void CKavoToastNotifierWnd::FitHeight() {
   int visibleLabels = 0;
   for (DuiLib::CLabelUI* label : {m_pTitle, m_pLine1, m_pLine2}) {
     if (!label->IsVisible()) continue;
-    const int height =
-        std::min(GetControlFitHeight(label, m_pm.ToPixel(std::max(1, textWidth))),
-                 label->GetMaxHeight());
+    const int height = std::min(GetControlFitHeight(label, m_pm.ToPixel(std::max(1, textWidth))),
+                                label->GetMaxHeight());
     label->SetFixedHeight(height);
     textHeight += height;
     ++visibleLabels;
@@ -180,7 +180,8 @@ void CKavoToastNotifierWnd::RestartAutoClose() {
 void CKavoToastNotifierWnd::Announce() {
   Vrel::CStringW text = m_record.accText;
   if (text.IsEmpty()) {
-    for (const Vrel::CStringW* line : {&m_record.title, &m_record.firstLine, &m_record.secondLine}) {
+    for (const Vrel::CStringW* line :
+         {&m_record.title, &m_record.firstLine, &m_record.secondLine}) {
       if (line->IsEmpty()) continue;
       text += *line;
       text += u",";

@@ -191,7 +191,6 @@ TEST_F(SizeMoveTest, NoDragWhereNothingCanBeDragged) {
   DestroyWindow(w);
 }
 
-
 // A press on a frameless window that asks for the caption's move (as windows without a
 // caption do on their own button-down) moves it with the pointer until the button is up.
 TEST_F(SizeMoveTest, APressOnTheCaptionFollowsThePointerUntilTheButtonIsUp) {
@@ -212,7 +211,8 @@ TEST_F(SizeMoveTest, APressOnTheCaptionFollowsThePointerUntilTheButtonIsUp) {
       {"a press and a release in place",
        {},
        kStart,
-       {{WM_SYSCOMMAND, sent, SC_MOVE + HTCAPTION}, {WM_ENTERSIZEMOVE, sent},
+       {{WM_SYSCOMMAND, sent, SC_MOVE + HTCAPTION},
+        {WM_ENTERSIZEMOVE, sent},
         {WM_EXITSIZEMOVE, sent}}},
   };
   for (const auto& row : rows) {
