@@ -15,6 +15,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
+#include "testing/Registry.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -309,6 +310,26 @@ TEST_F(InAppToasterTest, UninitDestroysEveryWindow) {
   m_toaster->Uninit();
   EXPECT_EQ(pt::test::UiCountWindowsByClass(u"TKKavoToastNotifierWnd"), 0);
   EXPECT_EQ(pt::test::UiCountWindowsByClass(u"kClearAllKavoToastWindow"), 0);
+}
+
+// The theme changes in the system's settings; the toasts follow about a second later.
+TEST_F(InAppToasterTest, TheThemeFollowsTheSystemASecondLater) {
+  for (const WCHAR* id : {u"a", u"b"}) ASSERT_TRUE(m_toaster->ShowToast(MakeToast(id)));
+  auto titleColour = [this](size_t index) {
+    auto* title = static_cast<DuiLib::CLabelUI*>(
+        pt::test::UiFindControl(Shown()[index]->GetHWND(), u"lb_title"));
+    return title->GetTextColor();
+  };
+  EXPECT_EQ(titleColour(0), 0xFFFFFFFFu) << "no registry value: dark";
+  pt::testing::SetRegistryDword(
+      u"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+      u"SystemUsesLightTheme", 1);
+  SendMessageW(Shown()[0]->GetHWND(), WM_SETTINGCHANGE, 0, 0);
+  Advance(900);
+  EXPECT_EQ(titleColour(1), 0xFFFFFFFFu);
+  Advance(200);
+  EXPECT_EQ(titleColour(0), 0xFF000000u);
+  EXPECT_EQ(titleColour(1), 0xFF000000u) << "every toast, not only the one that heard it";
 }
 
 }  // namespace

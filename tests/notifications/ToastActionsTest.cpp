@@ -12,8 +12,11 @@
 #include "notifications/toasts/ToastLaunchParams.h"
 #include "notifications/toasts/ToasterMgr.h"
 #include "sim/SimAppModule.h"
+#include "chat/IPTUIChatManager.h"
+#include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/ToastActionTestApi.h"
 
@@ -87,6 +90,20 @@ TEST_F(ToastActionsTest, EachActionReachesItsService) {
                    Has(added, "ReturnToConfWindow"));
     }
   }
+}
+
+TEST_F(ToastActionsTest, ABodyClickOpensTheChat) {
+  SignInToMainWindow();
+  Pump();
+  pt::test::HubRecorder hub(
+      {kNotifyLeavingWideLayout, kNotifyChatListRefresh, kNotifyTrayNormalIcon});
+  Handler()->OnActivate(u"Action=OpenChat;Session=kim@sim.local");
+  EXPECT_EQ(hub.Ids(), (std::vector<UINT>{kNotifyLeavingWideLayout})) << "the rest is posted";
+  Pump();
+  EXPECT_EQ(hub.Ids(), (std::vector<UINT>{kNotifyLeavingWideLayout, kNotifyChatListRefresh,
+                                          kNotifyTrayNormalIcon}));
+  ASSERT_NE(GetPTUIChatManager(), nullptr);
+  EXPECT_EQ(GetPTUIChatManager()->GetCurrentSessionId(), Vrel::CStringW(u"kim@sim.local"));
 }
 
 TEST_F(ToastActionsTest, ReturnNeedsARunningMeeting) {
