@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ struct HandlerCall {
 
 class RecordingToastHandler final : public CToastHandler {
  public:
-  void OnActivate(const Vrel::CStringW& text) override { calls.push_back({"activate", text}); }
+  void OnActivate(const Vrel::CStringW& text) override {
+    calls.push_back({"activate", text});
+    if (onActivate) onActivate(text);
+  }
   void OnDismiss(const Vrel::CStringW& id, const Vrel::CStringW&, const Vrel::CStringW&,
                  int reason) override {
     calls.push_back({"dismiss", id, reason});
@@ -48,6 +52,7 @@ class RecordingToastHandler final : public CToastHandler {
   }
 
   std::vector<HandlerCall> calls;
+  std::function<void(const Vrel::CStringW&)> onActivate;
 };
 
 tagToastData MakeToast(const WCHAR* id, const WCHAR* group = u"Message") {
@@ -113,6 +118,9 @@ TEST_F(InAppToasterTest, ThreeWindowsShowAndTheFourthWaitsForAFreePlace) {
   EXPECT_EQ(m_handler.Only("dismiss"), (std::vector<HandlerCall>{{"dismiss", u"a", 1}}));
   EXPECT_EQ(m_handler.Only("remove"), (std::vector<HandlerCall>{{"remove", u"a"}}));
   EXPECT_TRUE(m_handler.Only("activate").empty());
+  // The window handed on keeps the new toast's own time-out.
+  Advance(CKavoToastNotifierWnd::kAutoCloseMs + 100);
+  EXPECT_FALSE(IsWindowVisible(lowest));
 }
 
 TEST_F(InAppToasterTest, AToastOfTheSameIdAndGroupUpdatesInPlace) {
@@ -251,6 +259,22 @@ TEST_F(InAppToasterTest, ClicksReportTheirOwnParameter) {
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(m_handler.Only("dismiss").size(), row.activated.IsEmpty() ? 1u : 0u);
   }
+}
+
+// Opening a chat withdraws its toasts: the click's own close must not hit the toast that
+// took the window meanwhile.
+TEST_F(InAppToasterTest, AToastWithdrawnByItsClickLeavesTheNextOneShown) {
+  for (const WCHAR* id : {u"a", u"b", u"c", u"d"}) ASSERT_TRUE(m_toaster->ShowToast(MakeToast(id)));
+  m_handler.onActivate = [this](const Vrel::CStringW&) {
+    m_toaster->RemoveToast(u"a", u"Message");
+  };
+  HWND lowest = Shown()[0]->GetHWND();
+  ASSERT_TRUE(pt::test::UiClick(lowest, u"lb_content_1"));
+  Pump();
+  ASSERT_EQ(Shown().size(), 3u);
+  EXPECT_TRUE(IsWindowVisible(lowest));
+  EXPECT_EQ(m_toaster->Query(u"d", u"Message"), &Shown().back()->GetData());
+  m_handler.onActivate = nullptr;
 }
 
 TEST_F(InAppToasterTest, ADragMovesTheStackAndDoesNotActivate) {

@@ -195,8 +195,10 @@ void CKavoToastNotifierWnd::Announce() {
 
 void CKavoToastNotifierWnd::Close(int code) {
   if (!m_hWnd) return;
-  ::SendMessageW(m_hWnd, WM_CLOSE, static_cast<WPARAM>(code), 0);
+  // The timer stops first: while the close is heard the toaster may hand this window the
+  // next toast, whose own timer must keep running.
   ::KillTimer(m_hWnd, kAutoCloseTimerId);
+  ::SendMessageW(m_hWnd, WM_CLOSE, static_cast<WPARAM>(code), 0);
   if (m_bDragging) {
     m_bDragging = false;
     if (m_pSink) m_pSink->OnToastDragEnded(this, false);
@@ -233,8 +235,7 @@ void CKavoToastNotifierWnd::OnNotify(DuiLib::TNotifyUI& msg) {
   } else if (msg.pSender == m_pAction1 || msg.pSender == m_pAction2) {
     const Vrel::CStringW param =
         msg.pSender == m_pAction1 ? m_record.button1Param : m_record.button2Param;
-    if (m_pSink) m_pSink->OnToastActivate(param);
-    Close(kToastClosedActivated);
+    ActivateAndClose(param);
   }
 }
 
@@ -262,10 +263,18 @@ void CKavoToastNotifierWnd::OnLeftButtonUp(POINT pt) {
   if (m_pSink) m_pSink->OnToastDragEnded(this, moved);
   // Only a press that began on the free area activates: a release there after a press on
   // a button is no click of the body.
-  if (pressed && !moved && OnFreeArea(pt)) {
-    if (m_pSink) m_pSink->OnToastActivate(m_record.launchParam);
+  if (pressed && !moved && OnFreeArea(pt)) ActivateAndClose(m_record.launchParam);
+}
+
+void CKavoToastNotifierWnd::ActivateAndClose(const Vrel::CStringW& param) {
+  const Vrel::CStringW id = m_record.id;
+  const Vrel::CStringW group = m_record.group;
+  if (m_pSink) m_pSink->OnToastActivate(param);
+  // What the activation did may have withdrawn this toast already, and the window may show
+  // the next one by now: only the toast that was clicked closes.
+  if (::IsWindowVisible(m_hWnd) && m_record.id.CompareNoCase(id) == 0 &&
+      m_record.group.CompareNoCase(group) == 0)
     Close(kToastClosedActivated);
-  }
 }
 
 void CKavoToastNotifierWnd::OnCloseMessage(int code) {

@@ -49,6 +49,8 @@ class CKavoToastNotifierWnd final : public Skarn::CKUIWindowBaseImpl,
   void OnLeftButtonDown(POINT pt);
   void OnLeftButtonUp(POINT pt);
   void OnCloseMessage(int code);
+  // Reports the parameter, then closes the toast unless the report already took it away.
+  void ActivateAndClose(const Vrel::CStringW& param);
   void OnActivated();
   void ForgetControls();
 
