@@ -6,17 +6,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "notifications/toasts/ToastLaunchParams.h"
 
 namespace {
 
-// Pairs "k<i>=v%3B<i>" up to the length, as a writer escaping a typed ";" makes them.
+// Pairs "k<i>=v%3B<i>" up to the length, as the writer makes them: keys ascending, a typed
+// ";" escaped.
 Vrel::CStringW LaunchTextOfLength(int units) {
   std::u16string text;
   for (int i = 0; static_cast<int>(text.size()) < units; ++i) {
-    const std::string n = std::to_string(i);
+    std::string n = std::to_string(i);
+    // Zero-padded, so the keys come in ascending order as the writer puts them.
+    n.insert(0, 6 - std::min<size_t>(6, n.size()), '0');
     const std::u16string number(n.begin(), n.end());
     if (!text.empty()) text += u';';
     text += u"k" + number + u"=v%3B" + number;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -65,7 +66,12 @@ LaunchParamMap ParseLaunchParams(const Vrel::CStringW& text) {
     if (key.empty()) continue;
     const std::u16string_view value =
         eq == std::u16string_view::npos ? std::u16string_view() : token.substr(eq + 1);
-    params[Vrel::CStringW(key)] = Vrel::CStringW(UnescapeValue(value));
+    // The writer puts keys in ascending order, so a key read usually goes last: the hint
+    // keeps such a text linear.
+    Vrel::CStringW name(key);
+    if (params.empty() || params.rbegin()->first < name)
+      params.emplace_hint(params.end(), std::move(name), Vrel::CStringW(UnescapeValue(value)));
+    else params[std::move(name)] = Vrel::CStringW(UnescapeValue(value));
   }
   return params;
 }
