@@ -15,7 +15,7 @@
 #include "host/IWebFile.h"
 #include "mainframe/MainFrameController.h"
 #include "module/ModuleAccessors.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "skarn/Jid.h"
 #include "skarn/LoadResString.h"

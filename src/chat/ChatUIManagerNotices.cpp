@@ -31,7 +31,7 @@
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "account/dialogs/SimpleDlgParams.h"
 #include "win32/WinSound.h"

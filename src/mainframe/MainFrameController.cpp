@@ -26,7 +26,7 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "module/ptui_plugin_manager.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "phone/PhonePageController.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/SearchDetailController.h"

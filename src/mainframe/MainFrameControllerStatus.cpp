@@ -28,7 +28,7 @@
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "notifications/IPTUIIMPresenceManager.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "phone/IPTUIPhoneManager.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/SearchDetailController.h"
@@ -129,7 +129,7 @@ void CMainFrameController::OnSignedIn(WPARAM result) {
   CMainFrameDataModel* model = GetMainFrameDataModel();
   POINT pt = {};
   if (GetPTAppAPI() && model && model->GetToasterBasePoint(pt))
-    CToasterMgr::GetInstance()->SetBasePoint(pt);
+    CToasterMgr::GetInstance()->SetToasterPoint(pt);
 }
 
 void CMainFrameController::PrepareWindowForSignIn() {
@@ -179,7 +179,8 @@ void CMainFrameController::OnSigningOut() {
     if (m_pWindow->GetNormalRect(rc, mode)) model->SetSavedRect(rc, mode);
   }
   model->Save();
-  const POINT pt = CToasterMgr::GetInstance()->GetBasePoint();
+  POINT pt = {};
+  CToasterMgr::GetInstance()->GetToasterPoint(pt);
   model->SaveToasterBasePoint(pt.x, pt.y);
   // The contacts and phone tips switch off with the contacts page.
 }

@@ -35,7 +35,7 @@
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "pellam/Pellam.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "quarn/Quarn.h"

@@ -24,7 +24,7 @@
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "skarn/Jid.h"
 #include "win32/WideCrt.h"
 

@@ -14,7 +14,7 @@
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "search/BuddySearchWatcher.h"
 #include "skarn/TKPictureMgr.h"

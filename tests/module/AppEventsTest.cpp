@@ -21,7 +21,7 @@
 #include "module/SinkRecords.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimScript.h"
 #include "sim/SinkSlot.h"

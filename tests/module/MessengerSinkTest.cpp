@@ -28,7 +28,7 @@
 #include "module/NotificationIds.h"
 #include "module/SinkRecords.h"
 #include "module/YLPTUIMessengerSink.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "search/BuddySearchWatcher.h"
 #include "support/module/YLPTUIMessengerSinkTestApi.h"
 #include "support/platform/DataRootFixture.h"

@@ -20,7 +20,7 @@
 #include "module/ResourceText.h"
 #include "module/SinkRecords.h"
 #include "module/YLWndContainer.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "skarn/ConfNumber.h"
 #include "vadorar/Policy.h"

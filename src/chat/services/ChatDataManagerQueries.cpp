@@ -20,7 +20,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "vadorar/Policy.h"
 
@@ -58,7 +58,7 @@ int CChatDataManager::MessengerValue(int which) const {
 // ---- the app module ----
 
 bool CChatDataManager::IsEmailOptionOn(int checkToaster) {
-  if (checkToaster && CToasterMgr::GetInstance()->GetNotifierState() == 1) return false;
+  if (checkToaster && CToasterMgr::GetInstance()->GetNotifierType() == 1) return false;
   IYLPTAppAPI* app = GetPTAppAPI();
   IEmailMasker* masker = app ? app->GetEmailMasker() : nullptr;
   return masker && masker->IsMaskingOn();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/AppEventRecords.h"
-#include "notifications/ToasterMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
 
 struct ToasterCall {
   ToastRequest request;
