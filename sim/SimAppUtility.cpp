@@ -1,6 +1,7 @@
 #include "sim/SimAppUtility.h"
 
 #include <minizip/zip.h>
+#include <openssl/evp.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -228,6 +229,21 @@ void SimAppUtility::RequestComponentDownloadUrl(int kind, std::u16string& reques
   if (report_)
     report_(kind, known ? found->second : std::u16string(), requestId,
             known ? 0 : kUnknownComponent);
+}
+
+}  // namespace sim
+
+namespace sim {
+
+bool SimDigestService::ComputeDigest(const void* data, size_t length, std::vector<BYTE>& digest) {
+  digest.assign(EVP_MAX_MD_SIZE, 0);
+  unsigned int size = 0;
+  if (EVP_Digest(data, length, digest.data(), &size, EVP_sha256(), nullptr) != 1) {
+    digest.clear();
+    return false;
+  }
+  digest.resize(size);
+  return true;
 }
 
 }  // namespace sim

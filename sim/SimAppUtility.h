@@ -22,6 +22,12 @@
 
 namespace sim {
 
+// SHA-256 through OpenSSL's EVP.
+class SimDigestService final : public IDigestService {
+ public:
+  bool ComputeDigest(const void* data, size_t length, std::vector<BYTE>& digest) override;
+};
+
 class SimAppUtility final : public IAppUtility {
  public:
   // The result of a download-address request for a kind without an address.
@@ -47,6 +53,7 @@ class SimAppUtility final : public IAppUtility {
   // The data set's "app.webServerAddress" for kind 0, empty for any other kind.
   const WCHAR* GetWebServerAddress(int kind) override;
   void SetWebServerAddress(std::u16string address) { webServerAddress_ = std::move(address); }
+  IDigestService* GetDigestService() override { return &digest_; }
 
   const CallLog& Calls() const { return calls_; }
   // The packages created and not closed yet.
@@ -57,6 +64,7 @@ class SimAppUtility final : public IAppUtility {
   std::u16string environment_;
   std::map<int, std::u16string> componentUrls_;
   std::u16string webServerAddress_;
+  SimDigestService digest_;
   ReportAddress report_;
   std::map<HANDLE, std::unique_ptr<Zip>> zips_;
   INT_PTR nextZip_ = 0;

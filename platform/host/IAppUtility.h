@@ -4,8 +4,19 @@
 // download addresses. Reached through IYLPTAppAPI::GetAppUtility.
 
 #include <string>
+#include <vector>
 
 #include "win32/WinTypes.h"
+
+// Digests of byte blocks; which digest is the app module's choice, stable for the same bytes.
+class IDigestService {
+ public:
+  // False when no digest could be made.
+  virtual bool ComputeDigest(const void* data, size_t length, std::vector<BYTE>& digest) = 0;
+
+ protected:
+  ~IDigestService() = default;
+};
 
 class IAppUtility {
  public:
@@ -29,6 +40,8 @@ class IAppUtility {
   // A web server's base address: `kind` 0 is the download server (the emoji pack's); empty
   // when the app module knows none.
   virtual const WCHAR* GetWebServerAddress(int /*kind*/) { return u""; }
+  // The digest service; null when the app module has none.
+  virtual IDigestService* GetDigestService() { return nullptr; }
 
  protected:
   ~IAppUtility() = default;

@@ -144,6 +144,11 @@ class IMessengerBuddy {
   // keeps an availability alert from being changed.
   virtual bool IsPresenceFlagB() const { return false; }
 
+  // ---- What the toasts ask of a buddy ----
+  // How a group message's toast names the sender: 0 in the title beside the group's name,
+  // otherwise in the first line, the group's name alone being the title.
+  virtual int GetTitleStyleFlag() const { return 0; }
+
  protected:
   ~IMessengerBuddy() = default;
 };

@@ -240,6 +240,10 @@ class IMessengerMessage {
   virtual int GetProtectionFlag() const { return 0; }
   virtual int GetProtectedContentState() const { return 0; }
 
+  // ---- the toasts ----
+  // Content the desktop toasts must not repeat (the toast then only says a message came).
+  virtual bool HasHiddenContent() const { return false; }
+
  protected:
   ~IMessengerMessage() = default;
 };

@@ -41,6 +41,11 @@ void SetOutlookInstallationPath(std::u16string_view path);
 void RemoveBuiltinExport(std::string_view module, std::string_view name);
 void ReplaceBuiltinExport(std::string_view module, std::string_view name, FARPROC proc);
 void RestoreBuiltinExport(std::string_view module, std::string_view name);
+// An export of a loaded library file ("kToastNotification.dll", "RemoveAllToast") that
+// GetProcAddress does not find, as if the file had been built without it; file names
+// without case.
+void HideLibraryExport(std::u16string_view file, std::string_view name);
+void RestoreLibraryExports();
 
 // File operations on "\\server\..." fail at once with ERROR_BAD_NETPATH while unreachable.
 void SetServerReachable(std::u16string_view server, bool reachable);

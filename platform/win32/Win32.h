@@ -43,3 +43,6 @@
 // The common controls: the date and time picker.
 #include "win32/WinCommCtrl.h"
 #include "win32/WinVersion.h"
+
+// The registry subset: reading a key's values.
+#include "win32/WinReg.h"

@@ -24,6 +24,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool removalOnly = false;
   bool alertAllowed = false;
   bool presenceFlagB = false;
+  int titleStyleFlag = 0;
   bool barred = false;  // the messenger bars the user from writing to the buddy
 
   // What the chat services read; the flags A to E by index.
@@ -146,6 +147,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   void GetClientKind(int& kind) const override { kind = clientKind; }
   bool IsRemovalOnly() const override { return removalOnly; }
   bool IsPresenceFlagB() const override { return presenceFlagB; }
+  int GetTitleStyleFlag() const override { return titleStyleFlag; }
   int GetContactFlag() const override { return contact ? 1 : 0; }
   // The buddy's own chat page: a meeting can be started with anyone but a robot, a directory
   // contact or a disabled account, and only with an active one; the call button shows for a

@@ -117,6 +117,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     // store (set when the host links them) and whether that file is on disk.
     bool restricted = false;
     bool silent = false;  // the sender asked for no notification
+    bool hidden = false;  // content the desktop toasts must not repeat
     std::u16string fileId;
     bool fileOnDisk = false;
     ns_kavo_messager::MessageUpdateRecord lastUpdate;  // as UpdateFromRecord left it
@@ -296,6 +297,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool IsRestricted() const override { return Read().restricted; }
   // Every message asks for the new-message sound; "silent" ones ask for no notification.
   bool IsNotificationSuppressed() const override { return Read().silent; }
+  bool HasHiddenContent() const override { return Read().hidden; }
   bool ShouldPlaySound() const override { return true; }
   // The message has one file: every index from 0 answers it.
   bool IsFileOnDisk(LONGLONG index) const override { return index >= 0 && Read().fileOnDisk; }

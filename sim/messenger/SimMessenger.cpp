@@ -107,6 +107,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.notReady = m.notReady;
   d.restricted = m.restricted;
   d.silent = m.silent;
+  d.hidden = m.hidden;
   d.fileState = {m.fileState[0], m.fileState[1]};
   d.meetingCard = m.meetingCard;
   d.timeAnchored = m.timeAnchor;
@@ -259,6 +260,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->removalOnly = b.removalOnly;
     buddy->alertAllowed = b.alertAllowed;
     buddy->presenceFlagB = b.presenceFlagB;
+    buddy->titleStyleFlag = b.titleStyleFlag;
     if (buddy->blocked) blocked_.Add(buddy.get());
     if (b.self) selfJid_ = b.jid;
     if (b.secondStore) {

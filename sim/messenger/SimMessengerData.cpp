@@ -478,7 +478,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Int("retryDecrypt", m.retryDecrypt) || !r.Int("unsupported", m.unsupported) ||
       !r.Bool("notReady", m.notReady) || !r.Ints("fileState", m.fileState, 2, false) ||
       !r.Bool("restricted", m.restricted) || !r.Bool("silent", m.silent) ||
-      !r.Bool("server", m.server) || !r.Bool("starred", m.starred) ||
+      !r.Bool("hidden", m.hidden) || !r.Bool("server", m.server) || !r.Bool("starred", m.starred) ||
       !r.Bool("timeAnchor", m.timeAnchor) || !r.Text("target", m.target, false) ||
       !r.Texts("merged", m.merged) || !r.Text("cardLink", m.cardLink, false) ||
       !r.Text("voiceFile", m.voiceFile, false) || !r.Bool("voiceOnServer", m.voiceOnServer) ||
@@ -550,7 +550,8 @@ bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
 bool ReadBuddyCallDetails(MessengerDataReader& r, SimBuddyData& b) {
   return r.Bool("roomSystem", b.roomSystem) && r.Text("phone", b.phone, false) &&
          r.Bool("removalOffered", b.removalOffered) && r.Bool("removalOnly", b.removalOnly) &&
-         r.Bool("alertAllowed", b.alertAllowed) && r.Bool("presenceFlagB", b.presenceFlagB);
+         r.Bool("alertAllowed", b.alertAllowed) && r.Bool("presenceFlagB", b.presenceFlagB) &&
+         r.Int("titleStyleFlag", b.titleStyleFlag);
 }
 
 // The user's unread marks: each a second id, or {"id", "time"} with the server time (µs,

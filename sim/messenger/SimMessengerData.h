@@ -87,6 +87,8 @@ struct SimBuddyData {
   bool removalOnly = false;
   bool alertAllowed = false;
   bool presenceFlagB = false;
+  // "titleStyleFlag" (`IMessengerBuddy::GetTitleStyleFlag`), 0 when left out.
+  int titleStyleFlag = 0;
 };
 
 // A custom contact group (buddy group of type 500) of "customGroups": "key" (required,
@@ -257,6 +259,7 @@ struct SimMessageData {
   int retryDecrypt = 37;           // "retryDecrypt": RetryDecrypt's answer, 0 or 37 (no key yet)
   bool restricted = false;         // "restricted": the file policy holds its file back
   bool silent = false;             // "silent": it arrives without a notification
+  bool hidden = false;             // "hidden": content the desktop toasts must not repeat
   // "meetingCard": {"number", "firstText", "secondText", "thirdText"}.
   std::optional<ns_kavo_messager::MeetingCardInfo> meetingCard;
   // "server": only the server's store holds it until a sync fetches it (a comment too).

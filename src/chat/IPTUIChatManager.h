@@ -86,6 +86,12 @@ class IPTUIChatManager {
   virtual int FormatUnreadBadge(int /*count*/, Vrel::CStringW& /*text*/) { return 0; }
   // flag non-zero: the user's own open pending requests; 0: the messenger's own count.
   virtual int GetContactRequestCount(int /*flag*/) { return 0; }
+  // The contact requests still waiting for the user; 0 lets their toasts go.
+  virtual int GetPendingRequestCount(int flag) { return GetContactRequestCount(flag); }
+  // Opens the session's chat page and answers its host (null when none opened).
+  virtual ISessionHost* OpenSessionPage(const WCHAR* sessionId) {
+    return OpenChatSession(sessionId, 1, 1);
+  }
 
   // ---- the special pages ----
   virtual bool OpenNewChatPage(int /*showMain*/) { return false; }

@@ -1347,3 +1347,14 @@ struct HubPayload<kNotifyCustomGroupJoined> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifySnippetSessionClosed = 243;
 template <>
 struct HubPayload<kNotifySnippetSessionClosed> : HubValues<const WCHAR*, int> {};
+
+// ---- Desktop toasts ----
+// An availability alert's toast is closed: send (session id, sender). The sender is compared
+// by address only, never dereferenced; the toaster ignores its own sends.
+constexpr UINT kNotifyAvailableAlertClosed = 209;
+template <>
+struct HubPayload<kNotifyAvailableAlertClosed> : HubValues<const WCHAR*, const void*> {};
+// An SMS conversation's state changed: send (session id, flag); flag 0 withdraws its toasts.
+constexpr UINT kNotifySmsSessionChanged = 255;
+template <>
+struct HubPayload<kNotifySmsSessionChanged> : HubValues<const WCHAR*, int> {};

@@ -35,6 +35,7 @@
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
 #include "notifications/toasts/ToasterMgr.h"
 #include "pellam/Pellam.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
@@ -243,6 +244,7 @@ void CYLPTUI::Init() {
 
   InvokeEditionHook(1, 15, 1, this);
   CYLWndContainer::GetInstance()->InitWindows();
+  CNotificationSettingsHelper::GetInstance();
 
   kAccSetCustomText(0, TextWithSeparator(2208).c_str());
   kAccSetCustomText(1, TextWithSeparator(2209).c_str());
@@ -258,6 +260,7 @@ void CYLPTUI::Init() {
     if (HasNoActionArgument())
       BuildJumpList(kAppUserModelId, GetResourceInstance(), Skarn::LoadResStringEx(12034, -1));
   }
+  CToasterMgr::GetInstance()->Init(kNotifierInApp);
 }
 
 void CYLPTUI::Uninit() {
@@ -265,6 +268,8 @@ void CYLPTUI::Uninit() {
   m_quitWaitTick = 0;
   m_quitWaitState = 2;
   CYLWndContainer::GetInstance()->DestroyAll();
+  // The toasts' windows go with the module's, before the module is torn down.
+  CToasterMgr::GetInstance()->Shutdown();
   if (m_pTrayIcon) {
     m_pTrayIcon->RemoveIcon();
     m_pTrayIcon->Destroy();

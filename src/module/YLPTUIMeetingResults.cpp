@@ -18,6 +18,7 @@
 #include "vadorar/Policy.h"
 #include "vadorar/Version.h"
 #include "win32/Utf.h"
+#include "notifications/toasts/ToasterMgr.h"
 
 namespace {
 
@@ -199,6 +200,9 @@ void CYLPTUI::ShowResultDialog(const tagMeetingResultRecord& record) {
     case 2:
     case 44:
       // The meeting's toast goes with the toaster's meeting toasts.
+      CToasterMgr::GetInstance()->RemoveConfWindowToasts(
+          static_cast<DWORD>(static_cast<ULONGLONG>(record.meetingNumber) & 0xFFFFFFFFu),
+          static_cast<DWORD>(static_cast<ULONGLONG>(record.meetingNumber) >> 32));
       if (m_pAppAPI) QuitIfIdle();
       break;
     case 3: RequestQuit(); break;

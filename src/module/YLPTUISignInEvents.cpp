@@ -25,12 +25,15 @@
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "skarn/MessageDlgEx.h"
 #include "vadorar/Policy.h"
+#include "notifications/toasts/ToasterMgr.h"
 
 namespace {
 
 // The conference process asks the client to quit; its 32-bit flag chooses what is reset at
 // the next start.
 constexpr int kConfMessageQuitAndReset = 20024;
+constexpr int kConfMessageShowToast = 20025;
+constexpr int kConfMessageRemoveToasts = 20026;
 
 constexpr int kUpdateKindNewVersion = 2;
 constexpr int kUpdateKindStatus = 3;
@@ -73,6 +76,23 @@ void CYLPTUI::OnConfMessage(int number, const void* data, int length) {
       int32_t flag = 0;
       std::memcpy(&flag, data, sizeof(flag));
       QuitClient(0, flag != 0 ? 4 : 5);
+      break;
+    }
+    case kConfMessageShowToast: {
+      if (length < 0) return;
+      tagToastData record;
+      if (CToasterMgr::ParseShowToastJson(static_cast<const char*>(data),
+                                          static_cast<size_t>(length), record))
+        CToasterMgr::GetInstance()->ShowConfToast(record);
+      break;
+    }
+    case kConfMessageRemoveToasts: {
+      if (length < 0) return;
+      std::vector<Vrel::CStringW> ids;
+      Vrel::CStringW group;
+      if (CToasterMgr::ParseRemoveToastJson(static_cast<const char*>(data),
+                                            static_cast<size_t>(length), ids, group))
+        CToasterMgr::GetInstance()->RemoveConfToasts(ids, group);
       break;
     }
     default: break;

@@ -27,4 +27,12 @@ constexpr UINT kStringSnoozeHoursMinutes = 12933;
 constexpr UINT kStringSnoozeHours = 12934;
 constexpr UINT kStringSnoozeMinutes = 12935;
 
+// Toast texts. The group title ("%1 in %2") and the one-to-one hidden-content line have ids
+// of their own: the tray menu's texts hold the numbers the toaster's first used.
+constexpr UINT kStringToastGroupTitle = 50600;
+constexpr UINT kStringToastMessageHidden = 50601;
+constexpr UINT kStringToastGroupMessageHidden = 12048;
+constexpr UINT kStringToastContentHidden = 12056;
+constexpr UINT kStringToastConferenceReturn = 14375;
+
 }  // namespace notifications_res

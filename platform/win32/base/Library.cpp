@@ -19,6 +19,7 @@
 #include "win32/Utf.h"
 #include "win32/base/BuiltinModules.h"
 #include "win32/base/ProcessState.h"
+#include "testing/Process.h"
 
 namespace {
 
@@ -211,6 +212,54 @@ BOOL FreeLibrary(HMODULE hLibModule) {
   return TRUE;
 }
 
+namespace {
+
+std::mutex& HiddenExportLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// (lower-case file name, export name)
+std::vector<std::pair<std::u16string, std::string>>& HiddenExports() {
+  static std::vector<std::pair<std::u16string, std::string>> hidden;
+  return hidden;
+}
+
+std::u16string LowerFileName(std::u16string_view path) {
+  const size_t slash = path.find_last_of(u"\\/");
+  std::u16string name(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
+  for (char16_t& c : name)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return name;
+}
+
+bool IsExportHidden(HMODULE module, const char* name) {
+  std::lock_guard<std::mutex> guard(HiddenExportLock());
+  if (HiddenExports().empty()) return false;
+  WCHAR path[MAX_PATH] = {};
+  if (!GetModuleFileNameW(module, path, MAX_PATH)) return false;
+  const std::u16string file = LowerFileName(path);
+  for (const auto& [hiddenFile, hiddenName] : HiddenExports())
+    if (hiddenFile == file && hiddenName == name) return true;
+  return false;
+}
+
+}  // namespace
+
+namespace pt::testing {
+
+void HideLibraryExport(std::u16string_view file, std::string_view name) {
+  std::lock_guard<std::mutex> guard(HiddenExportLock());
+  HiddenExports().emplace_back(LowerFileName(file), std::string(name));
+}
+
+void RestoreLibraryExports() {
+  std::lock_guard<std::mutex> guard(HiddenExportLock());
+  HiddenExports().clear();
+}
+
+}  // namespace pt::testing
+
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
   if (!lpProcName || IS_INTRESOURCE(lpProcName)) {
     SetLastError(ERROR_PROC_NOT_FOUND);
@@ -223,7 +272,8 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
     return nullptr;
   }
   dlerror();
-  void* symbol = dlsym(handle, lpProcName);
+  void* symbol =
+      hModule && IsExportHidden(hModule, lpProcName) ? nullptr : dlsym(handle, lpProcName);
   if (!symbol) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;

@@ -43,6 +43,9 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool IsMessengerOptionA() override;
   bool IsMessengerOptionB() override;
   int QueryMessengerOptionC(int value) override;
+  // Whether a new message may sound: with a flag never while the system toasts play their
+  // own; otherwise the app module's new-message sound setting.
+  bool IsMessageSoundWanted(bool checkToaster);
   bool IsMessengerOptionD() override;
   bool IsMessengerOptionE() override;
   bool IsMessengerOptionF() override;

@@ -109,6 +109,11 @@ bool CChatDataManager::IsMessengerOptionB() {
   return MessengerValue(KavoMessenger::Value_OptionB) == 1;
 }
 
+bool CChatDataManager::IsMessageSoundWanted(bool checkToaster) {
+  if (checkToaster && CToasterMgr::GetInstance()->GetNotifierType() == 1) return false;
+  return QueryMessengerOptionC(1) != 0;
+}
+
 int CChatDataManager::QueryMessengerOptionC(int value) {
   KavoMessenger* messenger = Messenger();
   return messenger ? messenger->QueryChatOptionC(value) : 0;
