@@ -102,6 +102,11 @@ Vrel::CStringW ToastDecimal(LONGLONG number) {
 }  // namespace
 
 void CToasterMgr::Init(int type) {
+  // The hub forgets its handlers when the module ends, also after a late first use: each
+  // start lists the toaster afresh.
+  CNotificationCenter::GetInstance()->RemoveHandler(this);
+  m_registered = false;
+  Register();
   if (type == kNotifierNone || m_notifier) return;
   if (type == kNotifierSystemToast && IsWindows10OrLater()) {
     if (CWin10ToastNotifier::Initialize(ToastShortcutPath()))
