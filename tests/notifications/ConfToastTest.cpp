@@ -5,14 +5,19 @@
 
 #include <string>
 
+#include "host/MeetingResultRecord.h"
 #include "notifications/toasts/ToasterMgr.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/ToasterTestApi.h"
+#include "testing/Policies.h"
+#include "win32/Utf.h"
 
 namespace {
+
+constexpr int kSkipUpdatePolicy = 268;
 
 std::u16string ConfField(const Vrel::CStringW& text) { return text.GetString(); }
 
@@ -118,6 +123,22 @@ TEST_F(ConfToastTest, RemovalNeedsAGroup) {
   m_notifier->removed.clear();
   Conf(20026, R"({"group":"G"})");
   EXPECT_EQ(std::vector<std::u16string>{u"group G"}, m_notifier->removed);
+}
+
+TEST_F(ConfToastTest, AMeetingsEndTakesItsConferenceToasts) {
+  // Without the update step the result reaches its dialog step.
+  pt::testing::SetBooleanPolicy(kSkipUpdatePolicy, true);
+  for (const char16_t* code : {u"1", u"2", u"44"}) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(code));
+    m_notifier->removed.clear();
+    tagMeetingResultRecord record;
+    record.resultText = code;
+    record.valid = 1;
+    record.meetingNumber = 0x123456789LL;
+    Host().Script().MeetingResult(record);
+    Pump();
+    EXPECT_EQ(std::vector<std::u16string>{u"group Unknown4886718345"}, m_notifier->removed);
+  }
 }
 
 TEST_F(ConfToastTest, AClickIsReportedWithWhatWasClicked) {
