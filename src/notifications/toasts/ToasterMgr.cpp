@@ -119,7 +119,10 @@ void CToasterMgr::Init(int type) {
   // once they are built; the runners of availability toasts are not built yet.
 }
 
-CToasterMgr::CToasterMgr() : m_emojiParser(std::make_unique<CTextMsgEmojiParser>()) {}
+CToasterMgr::CToasterMgr() : m_emojiParser(std::make_unique<CTextMsgEmojiParser>()) {
+  // The hub is made first, so it outlives the toaster, whose end leaves it.
+  CNotificationCenter::GetInstance();
+}
 
 CToasterMgr::~CToasterMgr() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
