@@ -9,7 +9,8 @@
 // comes from "app.componentUrls" and reaches the app sink on the next pump as its download-finished
 // report (result 0 with the address, kUnknownComponent and no address for a kind the data
 // set does not list; row "app.RequestComponentDownloadUrl"). The download server's base address
-// (GetWebServerAddress with 0) is the data set's "app.webServerAddress". Every call is logged
+// (GetWebServerAddress with 0) is the data set's "app.webServerAddress". The digest service
+// computes SHA-256 with OpenSSL's EVP. Every call is logged
 // in Calls().
 
 #include <functional>

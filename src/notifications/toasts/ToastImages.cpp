@@ -19,7 +19,7 @@ namespace {
 
 constexpr WCHAR kToastImageResourceType[] = u"TKIMGRES";
 constexpr WCHAR kNotificationAvatarFolder[] = u"NotificationAvatar";
-constexpr int kClientDataFolder = 5;
+constexpr int kToastDataFolder = 5;
 
 std::map<Vrel::CStringW, Vrel::CStringW>& ToastImageCache() {
   static std::map<Vrel::CStringW, Vrel::CStringW> cache;
@@ -33,7 +33,7 @@ bool ToastImageFileExists(const Vrel::CStringW& path) {
 
 // The JID names one folder: anything that could climb out of the data folder, name another
 // drive or stream, or hide in the shell's view of it writes nothing.
-bool IsSafeFolderName(const Vrel::CStringW& name) {
+bool IsSafeToastFolderName(const Vrel::CStringW& name) {
   if (name.IsEmpty() || name.Find(u"..") >= 0) return false;
   for (int i = 0; i < name.GetLength(); ++i) {
     const WCHAR c = name[i];
@@ -76,8 +76,8 @@ bool GetNotificationAvatarFolder(Vrel::CStringW& folder) {
   ns_kavo_messager::IMessengerBuddy* me = messenger ? messenger->GetMyself() : nullptr;
   if (!me) return false;
   const Vrel::CStringW jid = me->GetJid();
-  if (!IsSafeFolderName(jid)) return false;
-  const Vrel::CStringW base = Vrel::CFileName::GetSpecialDirectory(kClientDataFolder, true);
+  if (!IsSafeToastFolderName(jid)) return false;
+  const Vrel::CStringW base = Vrel::CFileName::GetSpecialDirectory(kToastDataFolder, true);
   if (base.IsEmpty()) return false;
   Vrel::CStringW userFolder = base + u"\\" + jid;
   ::CreateDirectoryW(userFolder.GetString(), nullptr);

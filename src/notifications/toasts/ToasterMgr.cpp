@@ -52,10 +52,10 @@ constexpr const WCHAR* kDefaultToastLogo = u"icon_toast_kavo.png";
 constexpr int kToastReminderPolicy = 269;
 constexpr int kToastShowsContentPolicy = 270;
 constexpr int kConferenceEventReturn = 14;
-constexpr int kProgramsFolder = 2;
+constexpr int kToastProgramsFolder = 2;
 // A message of this type shows its text even when it has hidden content.
-constexpr int kHiddenContentShownType = 7;
-constexpr const WCHAR* kShortcutName = u"Ostrel";
+constexpr int kToastTextShownType = 7;
+constexpr const WCHAR* kToastShortcutName = u"Ostrel";
 
 // A policy the toaster reads; unreadable counts as off.
 bool ToastPolicyOn(int id) {
@@ -84,12 +84,12 @@ Vrel::CStringW FormatTwoPlaceholders(const Vrel::CStringW& format, const Vrel::C
 // The Start-menu shortcut the system toasts belong to; empty when the folder is unknown.
 Vrel::CStringW ToastShortcutPath() {
   WCHAR folder[MAX_PATH] = {};
-  if (!::SHGetSpecialFolderPathW(nullptr, folder, kProgramsFolder, TRUE)) return {};
+  if (!::SHGetSpecialFolderPathW(nullptr, folder, kToastProgramsFolder, TRUE)) return {};
   Vrel::CStringW path = folder;
   path += u"\\";
-  path += kShortcutName;
+  path += kToastShortcutName;
   path += u"\\";
-  path += kShortcutName;
+  path += kToastShortcutName;
   path += u".lnk";
   return path;
 }
@@ -103,6 +103,11 @@ Vrel::CStringW ToastDecimal(LONGLONG number) {
 }  // namespace
 
 void CToasterMgr::Init(int type) {
+  // The hub forgets its handlers when the module ends, also after a late first use: each
+  // start lists the toaster afresh.
+  CNotificationCenter::GetInstance()->RemoveHandler(this);
+  m_registered = false;
+  Register();
   if (type == kNotifierNone || m_notifier) return;
   if (type == kNotifierSystemToast && IsWindows10OrLater()) {
     if (CWin10ToastNotifier::Initialize(ToastShortcutPath()))
@@ -115,7 +120,10 @@ void CToasterMgr::Init(int type) {
   // The runners of availability toasts are not built yet.
 }
 
-CToasterMgr::CToasterMgr() : m_emojiParser(std::make_unique<CTextMsgEmojiParser>()) {}
+CToasterMgr::CToasterMgr() : m_emojiParser(std::make_unique<CTextMsgEmojiParser>()) {
+  // The hub is made first, so it outlives the toaster, whose end leaves it.
+  CNotificationCenter::GetInstance();
+}
 
 CToasterMgr::~CToasterMgr() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
@@ -313,7 +321,7 @@ Vrel::CStringW CToasterMgr::GetMessageToastText(const Vrel::CStringW& text,
   ns_kavo_messager::IMessengerMessage* message =
       chat ? chat->GetMessageById(messageId.GetString()) : nullptr;
   if (!message) return {};
-  if (message->HasHiddenContent() && message->GetMessageType() != kHiddenContentShownType)
+  if (message->HasHiddenContent() && message->GetMessageType() != kToastTextShownType)
     return Skarn::LoadResStringEx(group ? notifications_res::kStringToastGroupMessageHidden
                                         : notifications_res::kStringToastMessageHidden);
   return GetSmsToastText(text);

@@ -33,7 +33,7 @@ bool ResolveToastEntry(HMODULE module, const char* name, Fn& out) {
   return out != nullptr;
 }
 
-Vrel::CStringW ToastText(const WCHAR* text) {
+Vrel::CStringW LibraryToastText(const WCHAR* text) {
   return text ? Vrel::CStringW(text) : Vrel::CStringW();
 }
 
@@ -119,34 +119,36 @@ void CWin10ToastNotifier::RemoveAllToast() {
 }
 
 void CWin10ToastNotifier::Activated(const WCHAR* launch) {
-  if (m_handler) m_handler->OnActivate(ToastText(launch));
+  if (m_handler) m_handler->OnActivate(LibraryToastText(launch));
 }
 
 void CWin10ToastNotifier::Dismissed(const WCHAR* id, const WCHAR* group, const WCHAR* dismiss,
                                     int reason) {
   if (reason < 0 || reason > kLastDismissReason) reason = 0;
-  if (m_handler) m_handler->OnDismiss(ToastText(id), ToastText(group), ToastText(dismiss), reason);
+  if (m_handler)
+    m_handler->OnDismiss(LibraryToastText(id), LibraryToastText(group), LibraryToastText(dismiss),
+                         reason);
 }
 
 void CWin10ToastNotifier::Failed(const WCHAR* id, const WCHAR* group, unsigned int expiration,
                                  const toast::ToastContent* content, HRESULT error) {
   if (!m_handler) return;
   tagToastData record;
-  record.id = ToastText(id);
-  record.group = ToastText(group);
+  record.id = LibraryToastText(id);
+  record.group = LibraryToastText(group);
   record.expiration = expiration;
   if (content) {
     record.scenario = static_cast<int>(content->scenario);
-    record.title = ToastText(content->title);
-    record.firstLine = ToastText(content->firstLine);
-    record.secondLine = ToastText(content->secondLine);
-    record.logoPath = ToastText(content->logo);
+    record.title = LibraryToastText(content->title);
+    record.firstLine = LibraryToastText(content->firstLine);
+    record.secondLine = LibraryToastText(content->secondLine);
+    record.logoPath = LibraryToastText(content->logo);
     record.cropCircle = content->cropCircle != 0;
-    record.launchParam = ToastText(content->launch);
-    record.button1Text = ToastText(content->button1Text);
-    record.button1Param = ToastText(content->button1Param);
-    record.button2Text = ToastText(content->button2Text);
-    record.button2Param = ToastText(content->button2Param);
+    record.launchParam = LibraryToastText(content->launch);
+    record.button1Text = LibraryToastText(content->button1Text);
+    record.button1Param = LibraryToastText(content->button1Param);
+    record.button2Text = LibraryToastText(content->button2Text);
+    record.button2Param = LibraryToastText(content->button2Param);
     record.sound = content->sound != 0;
   }
   m_handler->OnFail(record, error, kNotifierSystemToast);

@@ -2,6 +2,8 @@
 // Records every request that reaches the toaster while it lives; a record request keeps a
 // copy of its record's fields.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "host/AppEventRecords.h"
@@ -28,6 +30,14 @@ class CToasterTestApi {
   const std::vector<ToasterCall>& Calls() const { return m_calls; }
   void Clear() { m_calls.clear(); }
 
+  // Replaces the toaster's notifier (the old one is uninitialised and deleted); null leaves
+  // it without one.
+  static void InstallNotifier(std::unique_ptr<CToastNotifier> notifier) {
+    CToasterMgr* toaster = CToasterMgr::GetInstance();
+    toaster->ReleaseNotifier();
+    toaster->m_notifier = std::move(notifier);
+  }
+
  private:
   static void Record(void* context, const ToastRequest& request) {
     ToasterCall call{request, {}};
@@ -36,4 +46,28 @@ class CToasterTestApi {
     static_cast<CToasterTestApi*>(context)->m_calls.push_back(call);
   }
   std::vector<ToasterCall> m_calls;
+};
+
+// A notifier that shows nothing and records what reached it: each shown record, and each
+// removal as "toast <id> <group>", "group <group>" or "all".
+class RecordingToastNotifier final : public CToastNotifier {
+ public:
+  explicit RecordingToastNotifier(NotifierType type = kNotifierInApp) : CToastNotifier(type) {}
+  bool Init() override { return true; }
+  void Uninit() override { ++uninits; }
+  bool ShowToast(const tagToastData& record) override {
+    shown.push_back(record);
+    return true;
+  }
+  void RemoveToast(const Vrel::CStringW& id, const Vrel::CStringW& group) override {
+    removed.push_back(u"toast " + std::u16string(id.GetString()) + u" " + group.GetString());
+  }
+  void RemoveToastGroup(const Vrel::CStringW& group) override {
+    removed.push_back(u"group " + std::u16string(group.GetString()));
+  }
+  void RemoveAllToast() override { removed.push_back(u"all"); }
+
+  std::vector<tagToastData> shown;
+  std::vector<std::u16string> removed;
+  int uninits = 0;
 };
