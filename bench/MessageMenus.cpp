@@ -89,7 +89,8 @@ void BM_ContextListPage(benchmark::State& state) {
       return;
     }
     for (size_t i = static_cast<size_t>(rows); i < ids.size(); ++i)
-      builder->RemoveMessage(list.get(), Vrel::CStringW(ids[i].c_str()), Vrel::CStringW(jid.c_str()));
+      builder->RemoveMessage(list.get(), Vrel::CStringW(ids[i].c_str()),
+                             Vrel::CStringW(jid.c_str()));
   }
   builder->RemoveAll(list.get());
   state.SetItemsProcessed(state.iterations() * kContextBenchPage);

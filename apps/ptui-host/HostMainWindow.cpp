@@ -708,9 +708,11 @@ bool PrintNotLoadableRow(const std::u16string& sessionId, const std::u16string& 
   const bool placeholder = notice && row->FindSubControl(u"fake_avatar");
   auto* comments =
       row ? dynamic_cast<DuiLib::CListUI*>(row->FindSubControl(u"thread_comments_list")) : nullptr;
-  std::printf("message row %s of %s: %s, \"%s\", %d comments\n",
-              pt::Utf16ToUtf8(messageId).c_str(), pt::Utf16ToUtf8(sessionId).c_str(),
-              !row ? "not shown" : placeholder ? "not loadable" : "loadable",
+  std::printf("message row %s of %s: %s, \"%s\", %d comments\n", pt::Utf16ToUtf8(messageId).c_str(),
+              pt::Utf16ToUtf8(sessionId).c_str(),
+              !row          ? "not shown"
+              : placeholder ? "not loadable"
+                            : "loadable",
               notice ? Utf8(notice->GetText()).c_str() : "", comments ? comments->GetCount() : 0);
   return row != nullptr;
 }

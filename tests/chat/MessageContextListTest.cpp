@@ -278,8 +278,9 @@ TEST_F(MessageContextListTest, TheDayDividerIsASystemRowWithTheDaysLabel) {
   bool found = false;
   for (int i = 0; i < context->GetCount(); ++i)
     if (auto* row = dynamic_cast<CSystemMsgItemUI*>(context->GetItemAt(i)))
-      found |= row->GetTextControl() && Vrel::CStringW(row->GetTextControl()->GetText().GetData()) ==
-                                            FormatDayLabel(Vrel::CTime(day));
+      found |=
+          row->GetTextControl() && Vrel::CStringW(row->GetTextControl()->GetText().GetData()) ==
+                                       FormatDayLabel(Vrel::CTime(day));
   EXPECT_TRUE(found);
 }
 
@@ -367,10 +368,10 @@ TEST_F(NotLoadableThreadItemTest, TheDatePrefixShowsOnlyForOtherDays) {
     bool fullDates;
     bool withDate;
   };
-  for (const Case& c : {Case{"today, full dates", now, true, false},
-                        Case{"today, times", now, false, false},
-                        Case{"last week, full dates", lastWeek, true, true},
-                        Case{"last week, times", lastWeek, false, false}}) {
+  for (const Case& c :
+       {Case{"today, full dates", now, true, false}, Case{"today, times", now, false, false},
+        Case{"last week, full dates", lastWeek, true, true},
+        Case{"last week, times", lastWeek, false, false}}) {
     SCOPED_TRACE(c.name);
     CMessageNotLoadableThreadItem* row = Build(true, c.time, c.fullDates);
     ASSERT_NE(row, nullptr);

@@ -117,7 +117,6 @@ void CMessageContextList::HookNotify(bool hook) {
   m_bNotifyHooked = hook;
 }
 
-
 bool CMessageContextList::OnListNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg) return true;
@@ -130,8 +129,7 @@ bool CMessageContextList::OnListNotify(void* param) {
       which = kContextListOlder;
     else if (m_pBottomLoading && msg->pSender == m_pBottomLoading->GetTextControl())
       which = kContextListNewer;
-    else
-      return true;
+    else return true;
     if (m_pManager) m_pManager->SendNotify(this, kContextListRetry, which, 0, true);
     return true;
   }
@@ -214,8 +212,8 @@ CMessageItemBase* CMessageContextList::FindAnchorItem(bool bracketed) {
 
 CMessageThreadItem* CMessageContextList::FindAnchorThread() const {
   if (!m_pBuilder || m_anchor.threadId.IsEmpty()) return nullptr;
-  return dynamic_cast<CMessageThreadItem*>(
-      m_pBuilder->FindItem(m_strSessionId, m_anchor.threadId, const_cast<CMessageContextList*>(this)));
+  return dynamic_cast<CMessageThreadItem*>(m_pBuilder->FindItem(
+      m_strSessionId, m_anchor.threadId, const_cast<CMessageContextList*>(this)));
 }
 
 CMessageItemBase* CMessageContextList::FindReplyInThread(CMessageThreadItem* thread) const {
@@ -245,9 +243,9 @@ void CMessageContextList::LoadAroundAnchor() {
   // A message the client holds anchors the pages by itself; else its time does (the pages
   // count in ms, the record keeps µs).
   ns_kavo_messager::IMessengerMessage* local =
-      m_anchor.messageId.IsEmpty()
-          ? nullptr
-          : threads->HasLocalMessage(m_anchor.sessionId.GetString(), m_anchor.messageId.GetString());
+      m_anchor.messageId.IsEmpty() ? nullptr
+                                   : threads->HasLocalMessage(m_anchor.sessionId.GetString(),
+                                                              m_anchor.messageId.GetString());
   if (!local || !threads->CanAnchorOnMessage(local))
     query.AnchorTime = MessagePageTimeOf(m_anchor.threadTime);
   ns_kavo_messager::tagMsgLoadResult older;
@@ -449,8 +447,10 @@ void CMessageContextList::GiveUp() {
 void CMessageContextList::LoadPage(UINT direction) {
   ISessionService* service = GetSessionService();
   ns_kavo_messager::IThreadDataService* threads = service ? service->GetThreadDataMgr() : nullptr;
-  CChatSyncThreadRequest& request = direction == kContextListOlder ? m_olderRequest : m_newerRequest;
-  const LoadingSlot side = direction == kContextListOlder ? LoadingSlot::kTop : LoadingSlot::kBottom;
+  CChatSyncThreadRequest& request =
+      direction == kContextListOlder ? m_olderRequest : m_newerRequest;
+  const LoadingSlot side =
+      direction == kContextListOlder ? LoadingSlot::kTop : LoadingSlot::kBottom;
   if (!service || !service->IsConnected() || !threads || GetCount() == 0 || HasAnchor() ||
       !request.IsIdle())
     return;
@@ -554,15 +554,14 @@ void CMessageContextList::OnMenuCommand(int id) {
       if (CMessageItemBase* item = m_listHelper.FindMessageItem(messageId))
         if (m_pPanel) m_pPanel->ToggleMarkUnread(this, item, false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 CMessageItemBase* CMessageContextList::AddThreadReply(const ChatMessageInfo& record) {
   if (!record.threadReply || !m_pBuilder) return nullptr;
-  auto* thread =
-      dynamic_cast<CMessageThreadItem*>(m_pBuilder->FindItem(record.sessionId, record.threadId, this));
+  auto* thread = dynamic_cast<CMessageThreadItem*>(
+      m_pBuilder->FindItem(record.sessionId, record.threadId, this));
   return thread ? thread->AddComment(record) : nullptr;
 }
 

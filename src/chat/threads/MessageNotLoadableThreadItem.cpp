@@ -84,10 +84,10 @@ void CMessageNotLoadableThreadItem::SetDeletedLook(bool deleted) {
   m_deleted = deleted ? 1 : 0;
   const bool isDeleted = m_deleted == 1;
   if (m_pFakeAvatar)
-    m_pFakeAvatar->SetNormalImage(
-        NotLoadableAvatarImage(isDeleted ? chat_res::kImageThreadRootDeleted
-                                         : chat_res::kImageThreadRootError)
-            .GetString());
+    m_pFakeAvatar->SetNormalImage(NotLoadableAvatarImage(isDeleted
+                                                             ? chat_res::kImageThreadRootDeleted
+                                                             : chat_res::kImageThreadRootError)
+                                      .GetString());
   if (m_pLbMsg)
     m_pLbMsg->SetText(module_res::Text(isDeleted ? chat_res::kStringThreadRootDeleted
                                                  : chat_res::kStringThreadRootNotLoadable)
@@ -125,8 +125,8 @@ void CMessageNotLoadableThreadItem::RelayoutHeaderRows() {
 
 void CMessageNotLoadableThreadItem::RunContentCommand(int trigger) {
   if (!m_pMenuSink || !m_pMenuSink->ResetContextMenu()) return;
-  m_pMenuSink->ShowContextMenu(m_sessionId, m_messageId, kMenuKind, this, Vrel::CStringW(),
-                               trigger, this, 0, POINT{-1, -1});
+  m_pMenuSink->ShowContextMenu(m_sessionId, m_messageId, kMenuKind, this, Vrel::CStringW(), trigger,
+                               this, 0, POINT{-1, -1});
 }
 
 int CMessageNotLoadableThreadItem::QueryContentCommand(int trigger) {
@@ -155,8 +155,7 @@ bool CMessageNotLoadableThreadItem::UpdateBubble() {
 }
 
 bool CMessageNotLoadableThreadItem::IsFocusInside() const {
-  return IsAvatarFocused() || NotLoadableHasFocus(m_pLbMsg) ||
-         CMessageThreadItem::IsFocusInside();
+  return IsAvatarFocused() || NotLoadableHasFocus(m_pLbMsg) || CMessageThreadItem::IsFocusInside();
 }
 
 void CMessageNotLoadableThreadItem::SetThreadKeyboardEnabled(bool enabled) {

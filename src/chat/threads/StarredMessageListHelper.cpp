@@ -41,8 +41,8 @@ bool CStarredMessageListHelper::ShowContextMenu(const Vrel::CStringW& sessionId,
                                                 CMessageItemBase* row, const Vrel::CStringW& text,
                                                 int command, CMessageItemBase* origin, int,
                                                 POINT anchor) {
-  return CChatMessageListHelper::ShowContextMenu(sessionId, messageId, rowKind, row, text,
-                                                 command, origin, 1, anchor);
+  return CChatMessageListHelper::ShowContextMenu(sessionId, messageId, rowKind, row, text, command,
+                                                 origin, 1, anchor);
 }
 
 // ---- the starred messages beside a chat ----
@@ -79,8 +79,7 @@ void CStarredMessageListRightPanelHelper::OnMenuCommand(int id) {
     case static_cast<int>(CMessageHoverStarredMsgsRightPanel::kMenuUnstar):
       service->SetMessageStarred(GetSessionId().GetString(), messageId.GetString(), false);
       return;
-    default:
-      CStarredMessageListHelper::OnMenuCommand(id);
+    default: CStarredMessageListHelper::OnMenuCommand(id);
   }
 }
 
@@ -128,10 +127,10 @@ void CPinHistoryMsgListHelper::OnMenuCommand(int id) {
           records->FillMessageRecord(filled, message);
           record.serverTime = filled.serverTime;
         }
-      if (ISessionHost* host = chat->GetSessionHost(sessionId)) host->SetJumpTarget(record, kLocateMode);
+      if (ISessionHost* host = chat->GetSessionHost(sessionId))
+        host->SetJumpTarget(record, kLocateMode);
       return;
     }
-    default:
-      CStarredMessageListHelper::OnMenuCommand(id);
+    default: CStarredMessageListHelper::OnMenuCommand(id);
   }
 }

@@ -24,9 +24,8 @@ class CStarredMessageListHelper : public CChatMessageListHelper {
   // The base's menu with the reserved value set: no pin, unpin or thread entries (and no
   // edit or delete in the text menus), whatever the message.
   bool ShowContextMenu(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
-                       int rowKind, CMessageItemBase* row, const Vrel::CStringW& text,
-                       int command, CMessageItemBase* origin, int reserved,
-                       POINT anchor) override;
+                       int rowKind, CMessageItemBase* row, const Vrel::CStringW& text, int command,
+                       CMessageItemBase* origin, int reserved, POINT anchor) override;
 
   // The width the item's layout gives it, in logical units; 0 while it has none.
   int GetItemLayoutWidth(const CMessageItemBase* item) const;
