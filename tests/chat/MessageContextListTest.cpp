@@ -182,6 +182,14 @@ TEST_F(MessageContextListTest, AReplyAnchorOpensItsThreadAnchoredAndFindsTheRepl
     EXPECT_NE(thread->FindCommentItem(ContextId("cr-", 6).c_str()), nullptr);
     EXPECT_FALSE(context->HasAnchor()) << "the locate is over";
   }
+  // A reply that arrives later goes to its thread's row; a record that is no reply does not.
+  ASSERT_NE(context, nullptr);
+  auto* thread = dynamic_cast<CMessageThreadItem*>(Find(context, ContextId("cx-", kThreadRoot)));
+  ASSERT_NE(thread, nullptr);
+  EXPECT_EQ(context->AddThreadReply(Record(ContextId("cx-", 9))), nullptr);
+  CMessageItemBase* added = context->AddThreadReply(Record(ContextId("cr-", kReplies - 1)));
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(thread->FindCommentItem(ContextId("cr-", kReplies - 1).c_str()), added);
 }
 
 TEST_F(MessageContextListTest, ALocateWhosePagesNeverCameOffersTheRetry) {

@@ -512,6 +512,8 @@ void CMessageContextList::ShowLoading(LoadingSlot slot, bool retry) {
     // Its link is the retry.
     text->SetShowHtml(true);
     text->SetMouseEnabled(true);
+    // Hooked once however often the row turns to its retry look.
+    text->OnNotify -= DuiLib::MakeDelegate(this, &CMessageContextList::OnListNotify);
     text->OnNotify += DuiLib::MakeDelegate(this, &CMessageContextList::OnListNotify);
   }
   item->SetLoadingState(true, false, height);
