@@ -66,7 +66,8 @@ void BM_ContextListPage(benchmark::State& state) {
   std::vector<std::u16string> ids;
   for (const auto& message : session->Messages()) ids.push_back(message->id);
   auto list = std::make_unique<CMessageContextList>(Vrel::CStringW(jid.c_str()), 0, nullptr);
-  list->SetManager(panel->GetManager(), nullptr, true);
+  // Beside the main list, as the panel places it.
+  list->SetManager(panel->GetManager(), panel->GetMessageList(), true);
   IAddMessageHandler* builder = list->GetItemBuilder();
   if (!builder) {
     state.SkipWithError("the context list has no builder");
