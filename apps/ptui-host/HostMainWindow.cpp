@@ -699,6 +699,24 @@ bool PrintThread(const std::u16string& sessionId, const std::u16string& messageI
   return true;
 }
 
+bool PrintNotLoadableRow(const std::u16string& sessionId, const std::u16string& messageId) {
+  IMessagePanelFacts* facts = nullptr;
+  if (!ShownMessagePanel(sessionId, &facts)) return false;
+  auto* row = dynamic_cast<DuiLib::CContainerUI*>(facts->GetMessageRow(messageId));
+  DuiLib::CControlUI* notice = row ? row->FindSubControl(u"lb_msg") : nullptr;
+  // The row of a thread whose first message is gone shows its placeholder avatar.
+  const bool placeholder = notice && row->FindSubControl(u"fake_avatar");
+  auto* comments =
+      row ? dynamic_cast<DuiLib::CListUI*>(row->FindSubControl(u"thread_comments_list")) : nullptr;
+  std::printf("message row %s of %s: %s, \"%s\", %d comments\n", pt::Utf16ToUtf8(messageId).c_str(),
+              pt::Utf16ToUtf8(sessionId).c_str(),
+              !row          ? "not shown"
+              : placeholder ? "not loadable"
+                            : "loadable",
+              notice ? Utf8(notice->GetText()).c_str() : "", comments ? comments->GetCount() : 0);
+  return row != nullptr;
+}
+
 // "kind:[start,end]" of each style range the compose box's handler keeps, or "none".
 std::string ComposeStylesText(const IMessagePanelFacts& facts) {
   std::string styles;

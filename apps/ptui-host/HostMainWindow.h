@@ -34,6 +34,9 @@ void PrintDrawMenusShown(size_t from, bool upload);
 // The thread under the message: its replies button, whether it is expanded, and one line per
 // comment row ("sender" "text"); false when the panel shows no row of the message.
 bool PrintThread(const std::u16string& sessionId, const std::u16string& messageId);
+// The row of a message whose thread stays after the message went: its look, its notice and
+// the comments it shows.
+bool PrintNotLoadableRow(const std::u16string& sessionId, const std::u16string& messageId);
 bool PrintMessageRowsAfterChanges(const std::u16string& sessionId,
                                   const std::u16string& topMessageId);
 // The in-place editor open in the session's shown panel: the message it edits, its text and

@@ -619,6 +619,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
         if (line.rfind("SendChatMessage(", 0) == 0 && line.find(",m-5)") != std::string::npos)
           std::printf("    messenger %s\n", line.c_str());
     }
+    // The review message deleted by Bo: its replies stay under the deleted-message row.
+    if (name == "thread-root-deleted")
+      host::PrintNotLoadableRow(u"design-team@groups.sim.local", u"m-4");
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row

@@ -56,6 +56,9 @@ struct tagMsgLoadResult {
   Vrel::CStringW PendingSyncMsgId2;
   UINT Extra2 = 0;        // passed through
   Vrel::CStringW Extra3;  // passed through
+  // The anchor message is a reply inside a thread: 1, with the thread's root message id.
+  UINT ThreadFlag = 0;
+  Vrel::CStringW ThreadId;
 
   // Neither server sync is owed.
   bool IsComplete() const { return (Flags & (kFlagSyncFromFirst | kFlagSyncFromSecond)) == 0; }

@@ -421,6 +421,17 @@ bool SimThreadDataService::BuildMessagePage(const ns_kavo_messager::tagMsgLoadPa
   auto server = serverMessages_.find(sessionId);
   const ThreadDataMessages& remote =
       server == serverMessages_.end() ? kNoServerMessages : server->second;
+  // A page asked around a reply is the thread's to answer: the result names the thread.
+  const std::u16string anchorId = pt::WideString(query.AnchorMsgId.GetString());
+  for (const Thread& t : threads_) {
+    if (anchorId.empty() || t.sessionId != sessionId) continue;
+    for (const Comment& c : t.comments) {
+      if (c.id != anchorId) continue;
+      result.ThreadFlag = 1;
+      result.ThreadId = Vrel::CStringW(t.messageId.c_str());
+      return true;
+    }
+  }
   ThreadDataStores stores{*session, session->Messages(), remote};
   ThreadDataBounds bounds{pt::WideString(query.AnchorMsgId.GetString()), query.AnchorTime,
                           query.AnchorTimeEx, query.Count, query.Direction};

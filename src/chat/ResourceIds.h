@@ -377,7 +377,11 @@ constexpr UINT kStringSummaryMemberRemoved = 12467;
 // The reply of a thread whose first message was deleted, or could not be loaded.
 constexpr UINT kStringThreadRootDeleted = 13384;
 constexpr UINT kStringThreadRootNotLoadable = 13385;
-constexpr const WCHAR* kImageThreadRootDeleted = u"not_loadable_thread_deleted";
+constexpr const WCHAR* kImageThreadRootDeleted = u"not_loadable_thread_deleted.svg";
+constexpr const WCHAR* kImageThreadRootError = u"not_loadable_thread_error.svg";
+constexpr UINT kLayoutNotLoadableThreadItem = 11205;
+// The context list's loading row after a failed page; its link asks again.
+constexpr UINT kStringContextListRetry = 2176;
 // An app card this version can't show; %s: the sender's name.
 constexpr const WCHAR* kFormatUnsupportedCard =
     u"[%s] sent a new notification. To see the message, upgrade to the latest version.";

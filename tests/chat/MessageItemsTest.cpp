@@ -212,7 +212,9 @@ TEST_F(MessageItemsTest, NoticeLinkCallAndUnloadableRowsShowTheirOwnText) {
     SCOPED_TRACE(look.name);
     unloadable->SetDeletedLook(look.deleted);
     EXPECT_EQ(unloadable->GetDisplayText(), module_res::Text(look.text));
-    EXPECT_EQ(Line(unloadable), std::u16string(module_res::Text(look.text).GetString()));
+    ASSERT_NE(unloadable->GetNoticeLabel(), nullptr);
+    EXPECT_EQ(std::u16string(unloadable->GetNoticeLabel()->GetText().GetData()),
+              std::u16string(module_res::Text(look.text).GetString()));
   }
 }
 

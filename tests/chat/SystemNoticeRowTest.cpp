@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "chat/ChatUIManager.h"
 #include "chat/ChatRecordsFixture.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/list/ChatPageController.h"

@@ -178,7 +178,6 @@ TEST_F(ThreadDataPagesTest, AQueryTheServiceCannotAnswerIsRefusedWithAnEmptyPage
   const Row rows[] = {
       {"an unknown session", u"zed@x", u"", 1, 5},
       {"an unknown anchor", u"ann@x", u"gone", 1, 5},
-      {"a comment as anchor", u"ann@x", u"c1", 2, 5},
       {"no count", u"ann@x", u"", 1, 0},
       {"no direction", u"ann@x", u"", 0, 5},
       {"an unknown direction", u"ann@x", u"", 3, 5},
@@ -198,6 +197,17 @@ TEST_F(ThreadDataPagesTest, AQueryTheServiceCannotAnswerIsRefusedWithAnEmptyPage
     EXPECT_EQ(page.Flags, 0u);
     EXPECT_TRUE(page.PendingSyncMsgId.IsEmpty());
   }
+}
+
+// A page asked around a reply is its thread's to answer: an empty page that names the thread.
+TEST_F(ThreadDataPagesTest, AReplyAsAnchorAnswersWithItsThread) {
+  tagMsgLoadResult page;
+  page.Messages.push_back({u"stale", 1, 1});
+  ASSERT_TRUE(Service().LoadMessages(Query(u"ann@x", u"c1", 2, 5), page));
+  EXPECT_TRUE(page.Messages.empty());
+  EXPECT_EQ(page.ThreadFlag, 1u);
+  EXPECT_EQ(page.ThreadId, Vrel::CStringW(u"a2"));
+  EXPECT_TRUE(page.IsComplete());
 }
 
 TEST_F(ThreadDataPagesTest, OlderMessagesExistBeforeAllButTheFirst) {

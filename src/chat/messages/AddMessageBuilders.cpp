@@ -344,16 +344,21 @@ CMessageItemBase* CAddMessageHandler::BuildNotLoadableThreadItem(const ChatMessa
                                                                  bool fromTop) {
   if (!GetChatSessionService() || !list) return nullptr;
   auto* item = new CMessageNotLoadableThreadItem(m_pPaintManager, m_pBuilderCallback);
-  item->SetDeletedLook(record.threadRootDeleted != 0);
-  item->SetMessageId(record.messageId);
-  item->SetSendState(m_sendState);
-  // Its times keep it in order among its neighbours when later messages are placed.
-  item->SetTimes(record.sendTime, record.sortTime);
-  if (m_pSink) item->SetContextMenuSink(m_pSink->GetContextMenuSink());
+  // Placed by time first: the row takes its parts' state once it is in its list.
   if (PlaceNewItem(record, list, item, fromTop, false) < 0) {
     delete item;
     return nullptr;
   }
+  item->SetSessionId(record.sessionId);
+  item->SetSecondaryMessageId(record.linkedId);
+  item->SetMessageId(record.messageId);
+  item->SetDeletedLook(record.threadRootDeleted != 0);
+  item->SetSendState(m_sendState);
+  item->SetFullDateTimes(m_fullDateTimes);
+  // Its times keep it in order among its neighbours when later messages are placed.
+  item->SetTimes(record.sendTime, record.sortTime);
+  if (m_pSink) item->SetContextMenuSink(m_pSink->GetContextMenuSink());
+  item->RelayoutHeaderRows();
   return item;
 }
 

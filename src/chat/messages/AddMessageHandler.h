@@ -77,6 +77,12 @@ class CAddMessageHandler : public IAddMessageHandler {
   // Whether the list shows a one-to-one chat (the panel of a buddy's session says so); the
   // items that read it come with their own views.
   void SetOneToOne(bool on) { m_oneToOne = on; }
+  // The rows of threads that cannot be loaded show the date of other days' times.
+  void SetFullDateTimes(bool on) { m_fullDateTimes = on; }
+  bool IsFullDateTimes() const { return m_fullDateTimes; }
+  // How the list's thread rows follow their unread replies (0: they do not).
+  void SetThreadUnreadMode(int mode) { m_threadUnreadMode = mode; }
+  int GetThreadUnreadMode() const { return m_threadUnreadMode; }
 
   int GetSortMode() const { return m_sortMode; }
   bool IsGroupingEnabled() const { return m_grouping; }
@@ -194,6 +200,8 @@ class CAddMessageHandler : public IAddMessageHandler {
   bool m_grouping = true;
   bool m_dateLines = false;
   bool m_oneToOne = false;
+  bool m_fullDateTimes = false;
+  int m_threadUnreadMode = 0;
   bool m_showPinState = true;
   // An id is entered with a null item while its item is built.
   std::map<Vrel::CStringW, CMessageItemBase*, Vrel::CNoCaseString> m_index;

@@ -23,6 +23,8 @@ class CMsgLoadingItem : public DuiLib::CListContainerElementUI {
   void SetLoadingState(bool showText, bool showAnimation, int height);
   void SetLoadingText(const Vrel::CStringW& text);
   void UpdateTextColor();
+  // The state text; its links send "link" to whoever hooks it.
+  DuiLib::CLabelUI* GetTextControl() const { return m_pStateText; }
 
  private:
   void BindControls();

@@ -113,6 +113,10 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   // A withdrawn message that is gone altogether is not shown as withdrawn.
   record.withdrawnMark = message->IsWithdrawn() && !message->IsUnavailable() ? 1 : 0;
   record.unavailableMark = message->IsUnavailable() ? 1 : 0;
+  // A deleted message whose thread has replies stays as its thread's root: the replies keep
+  // a row to hang under.
+  record.threadRootDeleted =
+      message->IsWithdrawn() && message->IsThreadRoot() && message->GetCommentCount() > 0 ? 1 : 0;
 
   // A message this client cannot show still gets a row: a text with the ids, times and
   // sender read above.

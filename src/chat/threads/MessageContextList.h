@@ -12,7 +12,9 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSyncRequests.h"
 #include "chat/threads/ChatMessageListHelper.h"
+#include "chat/threads/IMessageThreadItemGotNewComments.h"
 #include "controls/ListUIEx.h"
+#include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
@@ -23,12 +25,16 @@ class IDialogBuilderCallback;
 class CAddMessageHandler;
 class CChatMsgPanel;
 class CMessageItemBase;
+class CMessageThreadItem;
+class CMsgLoadingItem;
 namespace ns_kavo_messager {
 class IMessengerMessage;
 }  // namespace ns_kavo_messager
 
 class CMessageContextList : public CListUIEx,
                             public IAddMessageHandlerSink,
+                            public Skarn::IDrawMenuSink,
+                            public IMessageThreadItemGotNewComments,
                             public Vrel::CTimerProc,
                             public IChatSyncThreadCallback {
  public:
@@ -38,6 +44,16 @@ class CMessageContextList : public CListUIEx,
   static constexpr UINT kLocateDelayMs = 100;
   // The list helper's kind for this list.
   static constexpr int kListHelperKind = 3;
+  // A reply anchor's thread loads this many replies before and after it.
+  static constexpr int kThreadOlderReplies = 3;
+  static constexpr int kThreadNewerReplies = 2;
+  // The loading rows' heights: the middle one takes no room of its own.
+  static constexpr int kMiddleLoadingHeight = 0;
+  static constexpr int kEdgeLoadingHeight = 25;
+  // The panel's open reasons a locate that gives up acts on: the marked-unread jump
+  // releases the message's marks, the thread jump takes the thread as read.
+  static constexpr int kOpenReasonMarkedUnread = 5;
+  static constexpr int kOpenReasonThread = 1;
 
   // The second value is taken for the callers' sake and not used.
   CMessageContextList(const Vrel::CStringW& sessionId, int unused,
@@ -63,9 +79,27 @@ class CMessageContextList : public CListUIEx,
   bool IsLocatePending() const { return m_locateTimer.IsRunning(); }
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   IAddMessageHandler* GetItemBuilder() const;
+  // A reply record goes to its thread's row in this list; that row's answer, or null.
+  CMessageItemBase* AddThreadReply(const ChatMessageInfo& record);
+  // Any row of the list saw thread activity since it was shown.
+  bool HasThreadActivity();
+  // The loading rows now shown (null when not).
+  CMsgLoadingItem* GetMiddleLoadingItem() const { return m_pMiddleLoading; }
+  CMsgLoadingItem* GetTopLoadingItem() const { return m_pTopLoading; }
+  CMsgLoadingItem* GetBottomLoadingItem() const { return m_pBottomLoading; }
+  bool IsOlderRequestIdle() const { return m_olderRequest.IsIdle(); }
+  bool IsNewerRequestIdle() const { return m_newerRequest.IsIdle(); }
 
   // IAddMessageHandlerSink: the items' context menus are the helper's.
   IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }
+  // The day divider before the first message of each day.
+  bool InsertDateLine(int64_t day, DuiLib::CControlUI* list) override;
+  // Skarn::IDrawMenuSink: the helper passes on each chosen entry; the list pins, unpins
+  // and runs the thread command itself.
+  void OnMenuCommand(int id) override;
+  // A reply anchor's thread has its replies.
+  void OnGotNewComments(CMessageThreadItem* item, const Vrel::CStringW& commentId,
+                        int64_t commentTime) override;
   // Vrel::CTimerProc: the locate timer.
   void OnTimer(Vrel::CTimerID* timer) override;
   // IChatSyncThreadCallback: the answers of both requests.
@@ -74,10 +108,25 @@ class CMessageContextList : public CListUIEx,
                     CChatSyncThreadRequest* request) override;
 
  private:
+  friend class MessageContextListTestApi;
+
   // Removes every item and cancels both requests.
   void ClearList();
   void LoadAroundAnchor();
-  void GatherResult(const ns_kavo_messager::tagMsgLoadResult& result);
+  // A page adds at most the ids it asked for, each once.
+  void GatherResult(const ns_kavo_messager::tagMsgLoadResult& result, UINT limit);
+  // The anchor is a reply: its thread's row opens anchored at it.
+  void LocateReplyInThread();
+  // Older (1) or newer (2) messages after the locate.
+  void LoadPage(UINT direction);
+  enum class LoadingSlot { kMiddle, kTop, kBottom };
+  CMsgLoadingItem*& LoadingSlotRef(LoadingSlot slot);
+  // The slot's row in its loading look or its retry look (text 2176, whose link retries).
+  void ShowLoading(LoadingSlot slot, bool retry);
+  void RemoveLoading(LoadingSlot slot);
+  // The anchor's reply row inside its thread, by id or by time.
+  CMessageItemBase* FindReplyInThread(CMessageThreadItem* thread) const;
+  CMessageThreadItem* FindAnchorThread() const;
   // Both requests idle: the pending ids become items and the anchor's is presented.
   void AfterLoads();
   // Adds the pending ids as items; the anchor's item, or null.
@@ -100,6 +149,9 @@ class CMessageContextList : public CListUIEx,
   Vrel::CStringW m_strSessionId;
   ChatMessageInfo m_anchor;
   std::set<Vrel::CStringW> m_pendingIds;
+  CMsgLoadingItem* m_pMiddleLoading = nullptr;
+  CMsgLoadingItem* m_pTopLoading = nullptr;
+  CMsgLoadingItem* m_pBottomLoading = nullptr;
   int m_bPageTrouble = 0;
   CChatSyncThreadRequest m_olderRequest;
   CChatSyncThreadRequest m_newerRequest;
