@@ -28,7 +28,7 @@ constexpr char16_t kThemeKey[] =
     u"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 
 // Records what the notifier hands on.
-class RecordingToastHandler final : public CToastHandler {
+class SystemRecordingToastHandler final : public CToastHandler {
  public:
   void OnActivate(const Vrel::CStringW& launch) override {
     calls.push_back(u"activate " + std::u16string(launch.GetString()));
@@ -102,7 +102,7 @@ TEST_F(SystemToastTest, TheLibraryShowsTheRecordAndHandsItsCallbacksOn) {
   EXPECT_EQ(u"b2", shown.content.button2Param);
   EXPECT_TRUE(shown.content.cropCircle);
 
-  RecordingToastHandler handler;
+  SystemRecordingToastHandler handler;
   Toaster()->GetNotifier()->SetHandler(&handler);
   pt::testing::PlayToastActivated(u"Action=OpenChat");
   pt::testing::PlayToastDismissed(u"c1", u"ConfInvite", u"", 1);
