@@ -56,6 +56,9 @@ class CGifImageUI : public CControlUI {
   std::unique_ptr<pt::GifComposer> m_pComposer;
   size_t m_nFrame = 0;
   bool m_bPlaying = false;
+  // Set once the base has read (or failed to read) the picture of the path; a subclass that
+  // loads its own sets it so the base never reads the path a second time.
+  bool m_bLoadTried = false;
 
  private:
   bool Load();
@@ -63,7 +66,6 @@ class CGifImageUI : public CControlUI {
   void DropFrameBitmap();
 
   TDrawInfo m_diStill;
-  bool m_bLoadTried = false;
   bool m_bAutoPlay = true;
   HBITMAP m_hFrame = nullptr;
   size_t m_nFrameInBitmap = static_cast<size_t>(-1);
