@@ -87,9 +87,7 @@ CUnicodeEmojiPanelUI::~CUnicodeEmojiPanelUI() {
     if (DuiLib::CScrollBarUI* bar = m_pMainList->GetVerticalScrollBar())
       bar->OnNotify -= DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnControlNotify);
   }
-  if (m_pSkinToneButton)
-    m_pSkinToneButton->OnNotify -=
-        DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnControlNotify);
+  SetSkinToneButton(nullptr);
   CNotificationCenter::GetInstance()->RemoveHandler(this);
 }
 
@@ -427,7 +425,7 @@ bool CUnicodeEmojiPanelUI::OnCategorySelectChanged(void* param) {
   for (int i = 0; i < m_pMainList->GetCount(); i += 2) {
     auto* title = dynamic_cast<CUnicodeEmojiCategoryTitleUI*>(m_pMainList->GetItemAt(i));
     if (title && DuiLib::CompareNoCase(title->GetUserData().View(), label.View()) == 0) {
-      m_pMainList->AnchorToIndex(i, CListUIEx::kAnchorTopFromTop, false, 0);
+      m_pMainList->AnchorToIndex(i, CListUIEx::kAnchorTopFromTop, true, 0);
       break;
     }
   }
@@ -544,12 +542,23 @@ Vrel::CStringW CUnicodeEmojiPanelUI::GetSkinToneButtonImagePath(const CEmojiHelp
   return path;
 }
 
+// The button is the picker's: it may go before the panel, which then forgets it.
 void CUnicodeEmojiPanelUI::SetSkinToneButton(CEmojiGifImageUI* button) {
-  if (m_pSkinToneButton)
-    m_pSkinToneButton->OnNotify -=
-        DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnControlNotify);
+  const auto notify = DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnControlNotify);
+  const auto gone = DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnSkinToneButtonDestroy);
+  if (m_pSkinToneButton) {
+    m_pSkinToneButton->OnNotify -= notify;
+    m_pSkinToneButton->OnDestroy -= gone;
+  }
   m_pSkinToneButton = button;
-  if (button) button->OnNotify += DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnControlNotify);
+  if (!button) return;
+  button->OnNotify += notify;
+  button->OnDestroy += gone;
+}
+
+bool CUnicodeEmojiPanelUI::OnSkinToneButtonDestroy(void*) {
+  m_pSkinToneButton = nullptr;
+  return true;
 }
 
 void CUnicodeEmojiPanelUI::UpdateSkinToneButton() {

@@ -87,6 +87,7 @@ class CUnicodeEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   bool OnControlNotify(void* param);
   bool OnDownloadButtonEvent(void* param);
   bool OnCategorySelectChanged(void* param);
+  bool OnSkinToneButtonDestroy(void* param);
   void RunDownloadButton(DuiLib::CControlUI* button);
   void OnCatalogueLoaded();
   void OnDownloadProgress(const EmojiPackProgress* progress);

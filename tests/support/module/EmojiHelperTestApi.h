@@ -63,6 +63,14 @@ class EmojiHelperTestApi {
   static void SetSkinTone(CEmojiHelper& helper, const WCHAR* tone) { helper.m_skinTone = tone; }
 
   static void SetLoaded(CEmojiHelper& helper, bool loaded) { helper.m_loaded = loaded ? 1 : 0; }
+  // The pack download's state as the panels read it.
+  static void SetPackState(CEmojiHelper& helper, int needed, int downloading, int failure,
+                           int percent) {
+    helper.m_packNeeded = needed;
+    helper.m_downloading = downloading;
+    helper.m_packFailure = failure;
+    helper.m_packProgress.percent = percent;
+  }
   // Leaves only the built-ins: what the compact table put in the catalogue at the sign-in
   // goes.
   static void ClearCatalogue(CEmojiHelper& helper) {
