@@ -322,6 +322,8 @@ void CUnicodeEmojiPanelUI::OnRecentEmojiAdded(const Vrel::CStringW& shortName, b
     m_pRecentContainer->RemoveAt(m_pRecentContainer->GetCount() - 1);
   m_pRecentTitle->SetVisible(true);
   m_pRecentContainer->SetVisible(true);
+  // A new cell loads even while the picker is hidden, ready for the keyboard.
+  StartPreload();
 }
 
 void CUnicodeEmojiPanelUI::Search(const Vrel::CStringW& text) {
