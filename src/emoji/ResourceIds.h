@@ -17,18 +17,18 @@ constexpr const WCHAR* kJsonResourceType = u"json";
 constexpr UINT kLayoutUnicodeEmojiItem = 11137;
 constexpr UINT kLayoutUnicodeEmojiPanel = 11138;
 constexpr UINT kLayoutUnicodeEmojiCategoryTitle = 11139;
-constexpr const WCHAR* kLayoutResourceType = u"xml";
+constexpr const WCHAR* kXmlResourceType = u"xml";
 // The panel's texts.
-constexpr UINT kStrEmojiDownloadStart = 2190;
-constexpr UINT kStrEmojiDownloadCancel = 2024;
-constexpr UINT kStrEmojiDownloadRetry = 2035;
-constexpr UINT kStrEmojiSearchPrompt = 2096;
-constexpr UINT kStrEmojiSearchCancelName = 12781;
+constexpr UINT kStringEmojiDownloadStart = 2190;
+constexpr UINT kStringEmojiDownloadCancel = 2024;
+constexpr UINT kStringEmojiDownloadRetry = 2035;
+constexpr UINT kStringEmojiSearchPrompt = 2096;
+constexpr UINT kStringEmojiSearchCancelName = 12781;
 // "Downloading emojis... %d%%", the idle tip and the failure tip.
-constexpr UINT kStrEmojiDownloading = 12617;
-constexpr UINT kStrEmojiDownloadIdle = 12618;
-constexpr UINT kStrEmojiDownloadFailed = 12711;
+constexpr UINT kStringEmojiDownloading = 12617;
+constexpr UINT kStringEmojiDownloadIdle = 12618;
+constexpr UINT kStringEmojiDownloadFailed = 12711;
 // The nine category options' texts, 13576 ("Frequently used") to 13584 ("Flags").
-constexpr UINT kStrEmojiCategoryFirst = 13576;
+constexpr UINT kStringEmojiCategoryFirst = 13576;
 // The thumbs-up whose tones the skin-tone button shows.
 constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";

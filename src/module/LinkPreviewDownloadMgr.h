@@ -47,7 +47,7 @@ class CLinkPreviewDownloadMgr : public ns_im_crawler::CrawlerUICallback {
   void Notify(const Vrel::CStringW& address, int part, BOOL allDone);
   void OnImageDownloaded(const WCHAR* requestId, int part);
 
-  std::map<Vrel::CStringW, std::unique_ptr< ::LinkPreviewRecord>> m_links;
+  std::map<Vrel::CStringW, std::unique_ptr<::LinkPreviewRecord>> m_links;
   std::map<Vrel::CStringW, ::LinkPreviewRecord*> m_requests;
   // The preview item's callback every RequestLinkPreview waiter is registered with; the chat
   // file-transfer manager sets the text rows' one.

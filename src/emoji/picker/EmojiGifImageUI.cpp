@@ -77,8 +77,7 @@ std::vector<uint8_t> EmojiImageStreamBytes(IStream* stream) {
 
 // The picture drawn into width x height with the smoothing that halftone stretching gives.
 pt::Image EmojiImageScaled(const pt::Image& source, int width, int height) {
-  if (source.Empty() || width < 1 || height < 1 || !pt::WithinPixelBudget(width, height))
-    return {};
+  if (source.Empty() || width < 1 || height < 1 || !pt::WithinPixelBudget(width, height)) return {};
   HBITMAP from = pt::BitmapFromImage(source);
   HDC src = CreateCompatibleDC(nullptr);
   HDC dst = CreateCompatibleDC(nullptr);
@@ -89,8 +88,8 @@ pt::Image EmojiImageScaled(const pt::Image& source, int width, int height) {
     HGDIOBJ oldDst = SelectObject(dst, to);
     SetStretchBltMode(dst, HALFTONE);
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    const bool drawn = AlphaBlend(dst, 0, 0, width, height, src, 0, 0, source.Width(),
-                                  source.Height(), blend);
+    const bool drawn =
+        AlphaBlend(dst, 0, 0, width, height, src, 0, 0, source.Width(), source.Height(), blend);
     SelectObject(dst, oldDst);
     SelectObject(src, oldSrc);
     if (drawn) result = pt::ImageFromBitmap(to);
@@ -109,9 +108,7 @@ CEmojiGifImageUI::CEmojiGifImageUI() {
   m_bLoadTried = true;
 }
 
-CEmojiGifImageUI::~CEmojiGifImageUI() {
-  FreeImage();
-}
+CEmojiGifImageUI::~CEmojiGifImageUI() { FreeImage(); }
 
 // Emoji animate only when asked (a cell under the pointer), never on their own.
 void CEmojiGifImageUI::DoInit() {}
@@ -174,7 +171,8 @@ int CEmojiGifImageUI::LoadImage(LPCTSTR path, LPCTSTR resType) {
 bool CEmojiGifImageUI::LoadSvg(const std::u16string& path, LPCTSTR resType) {
   CEmojiHelper* catalogue = EmojiImageCatalogue();
   std::span<const uint8_t> resource = EmojiImageResourceBytes(path.c_str(), resType);
-  if (!resource.empty()) m_pSvg = DuiLib::CRenderEngine::SVGFromData(resource.data(), resource.size());
+  if (!resource.empty())
+    m_pSvg = DuiLib::CRenderEngine::SVGFromData(resource.data(), resource.size());
   if (!m_pSvg) {
     if (IStream* cached = EmojiImageCachedStream(catalogue, path))
       m_pSvg = LoadSvgFromStream(cached);

@@ -13,7 +13,7 @@ CUnicodeEmojiCategoryTitleUI::CUnicodeEmojiCategoryTitleUI(DuiLib::IDialogBuilde
   SetFixedHeight(kHeight);
   CRowBuilderCallback builder(callback);
   DuiLib::CDialogBuilder dialog;
-  if (!dialog.Create(DuiLib::STRINGorID(kLayoutUnicodeEmojiCategoryTitle), kLayoutResourceType,
+  if (!dialog.Create(DuiLib::STRINGorID(kLayoutUnicodeEmojiCategoryTitle), kXmlResourceType,
                      &builder, manager, this))
     ::OutputDebugStringW(u"CUnicodeEmojiCategoryTitleUI: the title's layout is missing\n");
   m_pLabel = static_cast<DuiLib::CLabelUI*>(FindSubControl(u"unicode_emoji_category_title_label"));

@@ -18,7 +18,7 @@ CUnicodeEmojiItemUI::CUnicodeEmojiItemUI(DuiLib::IDialogBuilderCallback* callbac
   SetFixedHeight(kSize);
   CRowBuilderCallback builder(callback);
   DuiLib::CDialogBuilder dialog;
-  if (!dialog.Create(DuiLib::STRINGorID(kLayoutUnicodeEmojiItem), kLayoutResourceType, &builder,
+  if (!dialog.Create(DuiLib::STRINGorID(kLayoutUnicodeEmojiItem), kXmlResourceType, &builder,
                      manager, this))
     ::OutputDebugStringW(u"CUnicodeEmojiItemUI: the cell's layout is missing\n");
 }
@@ -159,11 +159,8 @@ void CUnicodeEmojiItemUI::DoEvent(DuiLib::TEventUI& event) {
       UpdateImagePadding();
       UpdateTooltip();
       break;
-    case DuiLib::UIEVENT_KILLFOCUS:
-      OnKillFocus();
-      break;
-    default:
-      break;
+    case DuiLib::UIEVENT_KILLFOCUS: OnKillFocus(); break;
+    default: break;
   }
   DuiLib::CContainerUI::DoEvent(event);
 }

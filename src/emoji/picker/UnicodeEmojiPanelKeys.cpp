@@ -29,7 +29,7 @@ bool CUnicodeEmojiPanelUI::IsRecentShown() const {
 }
 
 CUnicodeEmojiCategoryContainerUI* CUnicodeEmojiPanelUI::ContainerAt(CListUIEx* list,
-                                                                   int index) const {
+                                                                    int index) const {
   if (!list || index < 1 || index % 2 == 0 || index >= list->GetCount()) return nullptr;
   auto* container = dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(list->GetItemAt(index));
   if (!container || !container->IsNativeVisible()) return nullptr;
@@ -57,8 +57,7 @@ void CUnicodeEmojiPanelUI::LeaveCurrentItem() {
   if (CUnicodeEmojiItemUI* cell = GetCurrentItem()) cell->OnKillFocus();
 }
 
-bool CUnicodeEmojiPanelUI::LocateItem(CUnicodeEmojiItemUI* cell, int& container,
-                                      int& index) const {
+bool CUnicodeEmojiPanelUI::LocateItem(CUnicodeEmojiItemUI* cell, int& container, int& index) const {
   CListUIEx* list = VisibleList();
   if (!list || !cell || !cell->GetParent()) return false;
   const int at = list->GetItemIndex(cell->GetParent());
@@ -200,8 +199,7 @@ int CUnicodeEmojiPanelUI::FocusedOptionIndex() const {
 void CUnicodeEmojiPanelUI::DownFromOption(int option) {
   LeaveCurrentItem();
   SetKeyboardPosition(2 * option + 1, 0);
-  if (CellCountAt(m_pMainList, m_nContainerIndex) == 0 &&
-      2 * option + 3 < m_pMainList->GetCount())
+  if (CellCountAt(m_pMainList, m_nContainerIndex) == 0 && 2 * option + 3 < m_pMainList->GetCount())
     SetKeyboardPosition(2 * option + 3, 0);
   ShowCurrentItem(false);
 }
@@ -225,9 +223,7 @@ bool CUnicodeEmojiPanelUI::OnKeyDown(UINT key) {
   const int option = FocusedOptionIndex();
   switch (key) {
     case VK_RETURN:
-    case VK_SPACE:
-      OnEnterOrSpace(key == VK_SPACE);
-      return true;
+    case VK_SPACE: OnEnterOrSpace(key == VK_SPACE); return true;
     case VK_LEFT:
     case VK_RIGHT:
       if (option >= 0) {
@@ -248,8 +244,7 @@ bool CUnicodeEmojiPanelUI::OnKeyDown(UINT key) {
         MoveDown();
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

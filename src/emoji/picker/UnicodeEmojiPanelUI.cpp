@@ -38,12 +38,16 @@ struct EmojiCategoryOption {
   const WCHAR* label;
 };
 
-// The bar's options in order; option i shows text kStrEmojiCategoryFirst + i.
+// The bar's options in order; option i shows text kStringEmojiCategoryFirst + i.
 constexpr EmojiCategoryOption kEmojiCategoryOptions[CUnicodeEmojiPanelUI::kCategoryCount] = {
-    {u"opt_emojis_frequently", u"Frequently used"}, {u"opt_emojis_people", u"Smileys & People"},
-    {u"opt_emojis_nature", u"Animals & Nature"},    {u"opt_emojis_food", u"Food & Drink"},
-    {u"opt_emojis_activity", u"Activity"},          {u"opt_emojis_travel", u"Travel & Places"},
-    {u"opt_emojis_objects", u"Objects"},            {u"opt_emojis_symbols", u"Symbols"},
+    {u"opt_emojis_frequently", u"Frequently used"},
+    {u"opt_emojis_people", u"Smileys & People"},
+    {u"opt_emojis_nature", u"Animals & Nature"},
+    {u"opt_emojis_food", u"Food & Drink"},
+    {u"opt_emojis_activity", u"Activity"},
+    {u"opt_emojis_travel", u"Travel & Places"},
+    {u"opt_emojis_objects", u"Objects"},
+    {u"opt_emojis_symbols", u"Symbols"},
     {u"opt_emojis_flags", u"Flags"},
 };
 
@@ -69,7 +73,7 @@ CUnicodeEmojiPanelUI::CUnicodeEmojiPanelUI(DuiLib::IDialogBuilderCallback* callb
     : m_pCallback(callback), m_pOwner(dynamic_cast<IEmojiPanelOwner*>(callback)) {
   CRowBuilderCallback builder(callback);
   DuiLib::CDialogBuilder dialog;
-  if (!dialog.Create(DuiLib::STRINGorID(kLayoutUnicodeEmojiPanel), kLayoutResourceType, &builder,
+  if (!dialog.Create(DuiLib::STRINGorID(kLayoutUnicodeEmojiPanel), kXmlResourceType, &builder,
                      manager, this))
     ::OutputDebugStringW(u"CUnicodeEmojiPanelUI: the panel's layout is missing\n");
 }
@@ -123,8 +127,8 @@ void CUnicodeEmojiPanelUI::DoInit() {
   BindControls();
   const auto notify = DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnControlNotify);
   const auto buttonEvent = DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnDownloadButtonEvent);
-  const UINT buttonTexts[] = {kStrEmojiDownloadStart, kStrEmojiDownloadCancel,
-                              kStrEmojiDownloadRetry};
+  const UINT buttonTexts[] = {kStringEmojiDownloadStart, kStringEmojiDownloadCancel,
+                              kStringEmojiDownloadRetry};
   DuiLib::CButtonUI* buttons[] = {m_pDownloadStart, m_pDownloadCancel, m_pDownloadRetry};
   for (int i = 0; i < 3; ++i) {
     if (!buttons[i]) continue;
@@ -139,13 +143,13 @@ void CUnicodeEmojiPanelUI::DoInit() {
   if (m_pSearchEdit) {
     m_pSearchEdit->OnNotify += notify;
     m_pSearchEdit->SetEventMask(m_pSearchEdit->GetEventMask() | ENM_CHANGE);
-    m_pSearchEdit->SetPromptText(Skarn::LoadResStringEx(kStrEmojiSearchPrompt));
+    m_pSearchEdit->SetPromptText(Skarn::LoadResStringEx(kStringEmojiSearchPrompt));
   }
   if (m_pSearchCancel) {
     m_pSearchCancel->OnNotify += notify;
     m_pSearchCancel->SetFocusBorderColor(kEmojiSearchCancelFocusColor);
     m_pSearchCancel->GetAccProxyObject()->SetDisplayName(
-        Skarn::LoadResStringEx(kStrEmojiSearchCancelName));
+        Skarn::LoadResStringEx(kStringEmojiSearchCancelName));
   }
   if (m_pSearchList) {
     CUnicodeEmojiCategoryTitleUI* title = NewTitle();
@@ -159,7 +163,7 @@ void CUnicodeEmojiPanelUI::DoInit() {
     if (!m_options[i]) continue;
     m_options[i]->OnNotify +=
         DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnCategorySelectChanged);
-    m_options[i]->SetToolTip(Skarn::LoadResStringEx(kStrEmojiCategoryFirst + i));
+    m_options[i]->SetToolTip(Skarn::LoadResStringEx(kStringEmojiCategoryFirst + i));
     m_options[i]->SetUserData(kEmojiCategoryOptions[i].label);
   }
   CEmojiHelper* catalogue = EmojiPanelCatalogue();
@@ -186,9 +190,7 @@ void CUnicodeEmojiPanelUI::RegisterNotifications() {
 
 void CUnicodeEmojiPanelUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   switch (id) {
-    case kNotifyBannerBarHidden:
-      OnCatalogueLoaded();
-      break;
+    case kNotifyBannerBarHidden: OnCatalogueLoaded(); break;
     case kNotifyEmojiPackProgress:
       OnDownloadProgress(HubValue1<kNotifyEmojiPackProgress>(value1));
       break;
@@ -199,8 +201,7 @@ void CUnicodeEmojiPanelUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifySkinToneChanged:
       if (HubValue1<kNotifySkinToneChanged>(value1)) OnSkinToneChanged();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -243,7 +244,7 @@ void CUnicodeEmojiPanelUI::BuildCategories() {
   if (byText.empty() || byOrder.empty() || byName.empty()) return;
 
   m_pRecentTitle = NewTitle();
-  m_pRecentTitle->SetTitleText(Skarn::LoadResStringEx(kStrEmojiCategoryFirst));
+  m_pRecentTitle->SetTitleText(Skarn::LoadResStringEx(kStringEmojiCategoryFirst));
   m_pRecentTitle->SetUserData(kEmojiCategoryOptions[0].label);
   m_pMainList->Add(m_pRecentTitle);
   m_pMainList->AddDockItem(m_pRecentTitle);
@@ -264,7 +265,7 @@ void CUnicodeEmojiPanelUI::BuildCategories() {
     CUnicodeEmojiCategoryTitleUI* title = NewTitle();
     for (int i = 0; i < kCategoryCount; ++i) {
       if (category->label.View() == std::u16string_view(kEmojiCategoryOptions[i].label)) {
-        title->SetTitleText(Skarn::LoadResStringEx(kStrEmojiCategoryFirst + i));
+        title->SetTitleText(Skarn::LoadResStringEx(kStringEmojiCategoryFirst + i));
         break;
       }
     }
@@ -445,8 +446,8 @@ void CUnicodeEmojiPanelUI::SelectCategoryOption(const Vrel::CStringW& text) {
 
 void CUnicodeEmojiPanelUI::UpdateDownloadPane() {
   CEmojiHelper* catalogue = EmojiPanelCatalogue();
-  if (!catalogue || !m_pDownloadPane || !m_pEmojiPane || !m_pDownloadTip ||
-      !m_pDownloadProgress || !m_pDownloadStart || !m_pDownloadCancel || !m_pDownloadRetry)
+  if (!catalogue || !m_pDownloadPane || !m_pEmojiPane || !m_pDownloadTip || !m_pDownloadProgress ||
+      !m_pDownloadStart || !m_pDownloadCancel || !m_pDownloadRetry)
     return;
   const bool ready = catalogue->NeedEmojiPack() == 0 && catalogue->IsEmojiLoaded();
   m_pDownloadPane->SetVisible(!ready);
@@ -463,11 +464,11 @@ void CUnicodeEmojiPanelUI::UpdateDownloadPane() {
     const int percent = catalogue->GetPackProgress().percent;
     m_pDownloadProgress->SetValue(percent);
     Vrel::CStringW tip;
-    tip.Format(Skarn::LoadResStringEx(kStrEmojiDownloading), percent);
+    tip.Format(Skarn::LoadResStringEx(kStringEmojiDownloading), percent);
     m_pDownloadTip->SetText(tip.GetString());
   } else {
     m_pDownloadTip->SetText(
-        Skarn::LoadResStringEx(failed ? kStrEmojiDownloadFailed : kStrEmojiDownloadIdle));
+        Skarn::LoadResStringEx(failed ? kStringEmojiDownloadFailed : kStringEmojiDownloadIdle));
   }
   // A failure is shown once: the next update, a reopened picker, shows the idle state.
   if (failed && IsVisible() && m_pManager && ::IsWindowVisible(m_pManager->GetPaintWindow()))
@@ -483,7 +484,7 @@ void CUnicodeEmojiPanelUI::OnDownloadProgress(const EmojiPackProgress* progress)
   if (m_pDownloadProgress) m_pDownloadProgress->SetValue(progress->percent);
   if (m_pDownloadTip) {
     Vrel::CStringW tip;
-    tip.Format(Skarn::LoadResStringEx(kStrEmojiDownloading), progress->percent);
+    tip.Format(Skarn::LoadResStringEx(kStringEmojiDownloading), progress->percent);
     m_pDownloadTip->SetText(tip.GetString());
   }
 }
@@ -590,8 +591,7 @@ void CUnicodeEmojiPanelUI::PreloadImages() {
   int loaded = 0;
   if (m_pMainList) {
     for (int i = 1; i < m_pMainList->GetCount() && loaded < kPreloadPerTick; i += 2) {
-      auto* container =
-          dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(m_pMainList->GetItemAt(i));
+      auto* container = dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(m_pMainList->GetItemAt(i));
       if (!container) continue;
       for (int j = 0; j < container->GetCount() && loaded < kPreloadPerTick; ++j) {
         auto* cell = static_cast<CUnicodeEmojiItemUI*>(container->GetItemAt(j));

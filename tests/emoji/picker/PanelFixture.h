@@ -12,68 +12,14 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include "controls/ControlFactory.h"
-#include "duilib/UIlib.h"
-#include "emoji/EmojiButtonHelper.h"
 #include "emoji/IEmojiItem.h"
-#include "emoji/picker/EmojiPanelOwner.h"
 #include "emoji/picker/PickerFixture.h"
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
+#include "support/module/EmojiPanelTestWindow.h"
 #include "support/module/UnicodeEmojiPanelTestApi.h"
 #include "win32/Utf.h"
 
 namespace pt::test {
-
-class CPanelTestWindow final : public DuiLib::CWindowWnd,
-                               public DuiLib::IDialogBuilderCallback,
-                               public IEmojiPanelOwner,
-                               public IEmojiSelectWndSink {
- public:
-  DuiLib::CControlUI* CreateControl(LPCTSTR className) override {
-    if (DuiLib::CompareNoCase(pt::WideView(className), u"UnicodeEmojiPanelUI") == 0)
-      return new CUnicodeEmojiPanelUI(this, &pm);
-    return CreateCommonControl(className);
-  }
-  DuiLib::CControlUI* CreateControlEx(LPCTSTR className, DuiLib::CPaintManagerUI*) override {
-    return CreateControl(className);
-  }
-  IEmojiSelectWndSink* GetEmojiSelectSink() override { return withSink ? this : nullptr; }
-  void UpdateSkinToneBar() override { ++skinToneBarUpdates; }
-  void OnEmojiSelected(IEmojiItem* emoji) override { chosen.push_back(emoji); }
-  Vrel::CStringW GetSessionId() const override { return {}; }
-  Vrel::CStringW GetThreadId() const override { return {}; }
-
-  void Layout() {
-    pm.UpdateLayout();
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-  }
-
-  DuiLib::CPaintManagerUI pm;
-  bool withSink = true;
-  int skinToneBarUpdates = 0;
-  std::vector<IEmojiItem*> chosen;
-
- protected:
-  LPCTSTR GetWindowClassName() const override { return u"PtEmojiPanelTestWindow"; }
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_CREATE) {
-      pm.Init(m_hWnd);
-      DuiLib::CDialogBuilder builder;
-      DuiLib::CControlUI* root = builder.Create(
-          u"<Window size=\"275,360\"><VerticalLayout><UnicodeEmojiPanelUI name=\"panel\"/>"
-          u"<EmojiGifImage name=\"btn_emoji_panel_skin_tone\" width=\"20\" height=\"20\" "
-          u"buttonbehavior=\"true\"/></VerticalLayout></Window>",
-          nullptr, this, &pm);
-      if (!root) return -1;
-      pm.AttachDialog(root);
-      return 0;
-    }
-    LRESULT result = 0;
-    if (pm.MessageHandler(message, wParam, lParam, result)) return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
-  }
-};
 
 class PanelFixture : public PickerFixture {
  protected:
@@ -135,8 +81,8 @@ class PanelFixture : public PickerFixture {
       }
       for (int i = 0; i < category.count - (c == 0 && withThumbs ? 1 : 0); ++i) {
         const int at = serial++;
-        add("e" + std::to_string(at), CodeOf(at), ":" + category.key + "_" + std::to_string(i) + ":",
-            category.key, order++);
+        add("e" + std::to_string(at), CodeOf(at),
+            ":" + category.key + "_" + std::to_string(i) + ":", category.key, order++);
       }
       if (c == 0) add("hidden", "1f595", ":middle_finger:", category.key, 1000);
     }

@@ -51,8 +51,8 @@ class PickerFixture : public ModuleFixture {
                 const char* fill = "#3366CC") const {
     WriteText(name, "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) +
                         "' height='" + std::to_string(height) + "'><rect width='" +
-                        std::to_string(width) + "' height='" + std::to_string(height) +
-                        "' fill='" + fill + "'/></svg>");
+                        std::to_string(width) + "' height='" + std::to_string(height) + "' fill='" +
+                        fill + "'/></svg>");
   }
   void WritePng(const std::string& name, int width, int height, uint32_t argb) const {
     std::filesystem::create_directories(std::filesystem::path(folder + name).parent_path());

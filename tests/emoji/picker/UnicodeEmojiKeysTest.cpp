@@ -151,9 +151,7 @@ TEST_F(UnicodeEmojiKeysTest, TheSearchResultsEndsHoldThePosition) {
 }
 
 TEST_F(UnicodeEmojiKeysTest, EmptyCategoriesAndStalePositionsArePassedOver) {
-  OpenGrid({{"people", "Smileys & People", 3},
-            {"symbols", "Symbols", 0},
-            {"flags", "Flags", 2}});
+  OpenGrid({{"people", "Smileys & People", 3}, {"symbols", "Symbols", 0}, {"flags", "Flags", 2}});
   ASSERT_EQ(CellCount(5), 0);
   struct Row {
     const char* name;

@@ -37,6 +37,40 @@ class UnicodeEmojiPanelTest : public pt::test::PanelFixture {
   }
 };
 
+TEST_F(UnicodeEmojiPanelTest, EveryControlTheCodeBindsIsInItsLayout) {
+  LoadCatalogue({{"people", "Smileys & People", 1}});
+  OpenPanel();
+  for (const char16_t* name : {u"win_unicode_emojis_download",
+                               u"lb_unicode_emojis_download_tip",
+                               u"progress_unicode_emojis_download",
+                               u"btn_unicode_emojis_download_start",
+                               u"btn_unicode_emojis_download_cancel",
+                               u"btn_unicode_emojis_download_retry",
+                               u"win_unicode_emojis",
+                               u"emoji_panel_search_edit",
+                               u"btn_emoji_search_cancel",
+                               u"unicode_emoji_panel_list",
+                               u"unicode_emoji_panel_search_list",
+                               u"opt_emojis_frequently",
+                               u"opt_emojis_people",
+                               u"opt_emojis_nature",
+                               u"opt_emojis_food",
+                               u"opt_emojis_activity",
+                               u"opt_emojis_travel",
+                               u"opt_emojis_objects",
+                               u"opt_emojis_symbols",
+                               u"opt_emojis_flags"})
+    EXPECT_NE(panel->FindSubControl(name), nullptr) << pt::Utf16ToUtf8(name);
+  CUnicodeEmojiItemUI* cell = Cell(3, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_NE(cell->FindSubControl(u"container"), nullptr);
+  EXPECT_NE(cell->GetImage(), nullptr) << "an EmojiGifImage named img";
+  auto* title = static_cast<CUnicodeEmojiCategoryTitleUI*>(api->MainList()->GetItemAt(2));
+  EXPECT_NE(title->FindSubControl(u"unicode_emoji_category_title_label"), nullptr);
+  EXPECT_EQ(title->GetFixedHeight(), CUnicodeEmojiCategoryTitleUI::kHeight);
+  EXPECT_EQ(api->SearchList()->GetCount(), 2) << "its title and the results";
+}
+
 TEST_F(UnicodeEmojiPanelTest, TheGridHoldsTitlesAndContainersInCatalogueOrder) {
   LoadCatalogue({{"people", "Smileys & People", 5}, {"odd", "Odd things", 2}});
   OpenPanel();
@@ -124,7 +158,8 @@ TEST_F(UnicodeEmojiPanelTest, TheSkinToneButtonShowsTheThumbsUpOnlyInAKnownTone)
               base + row.file)
         << pt::Utf16ToUtf8(row.tone);
   OpenPanel();
-  auto* button = static_cast<CEmojiGifImageUI*>(window->pm.FindControl(u"btn_emoji_panel_skin_tone"));
+  auto* button =
+      static_cast<CEmojiGifImageUI*>(window->pm.FindControl(u"btn_emoji_panel_skin_tone"));
   ASSERT_NE(button, nullptr);
   panel->SetSkinToneButton(button);
   panel->UpdateSkinToneButton();
@@ -211,13 +246,13 @@ TEST_F(UnicodeEmojiPanelTest, TheDownloadPaneShowsEachStateAndAFailureOnce) {
   progress.state = 1;
   progress.percent = 70;
   CNotificationCenter::GetInstance()->SendNotification(kNotifyEmojiPackProgress,
-                                                 reinterpret_cast<WPARAM>(&progress), 0);
+                                                       reinterpret_cast<WPARAM>(&progress), 0);
   EXPECT_NE(std::u16string(tip->GetText().View()).find(u"70"), std::u16string::npos);
   EmojiHelperTestApi::SetPackState(*catalogue, 1, 0, 1, 0);
   progress.state = 0;
   progress.result = -1;
   CNotificationCenter::GetInstance()->SendNotification(kNotifyEmojiPackProgress,
-                                                 reinterpret_cast<WPARAM>(&progress), 0);
+                                                       reinterpret_cast<WPARAM>(&progress), 0);
   EXPECT_EQ(tip->GetTextColor(), 0xFFE02828u);
   // Ready again: the grid is back.
   EmojiHelperTestApi::SetPackState(*catalogue, 0, 0, 0, 0);

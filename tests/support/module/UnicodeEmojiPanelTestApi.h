@@ -34,8 +34,7 @@ class UnicodeEmojiPanelTestApi {
   }
   // The container at a list index (null for a title or past the end).
   CUnicodeEmojiCategoryContainerUI* Container(CListUIEx* list, int index) const {
-    return list ? dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(list->GetItemAt(index))
-                : nullptr;
+    return list ? dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(list->GetItemAt(index)) : nullptr;
   }
   CUnicodeEmojiItemUI* Cell(CListUIEx* list, int container, int cell) const {
     CUnicodeEmojiCategoryContainerUI* c = Container(list, container);
