@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "chat/ChatUIManager.h"
+#include "chat/services/ChatTaskQueue.h"
 #include "emoji/EmojiHelper.h"
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
 #include "support/module/EmojiHelperTestApi.h"
 #include "support/module/EmojiPanelTestWindow.h"
+#include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -44,7 +46,10 @@ bool FillEmojiPickerBenchCatalogue(benchmark::State& state, int n) {
     state.SkipWithError("no catalogue");
     return false;
   }
-  if (catalogue->GetCategoriesByOrder().size() == 9) return true;
+  if (catalogue->FindEmojiByShortName(u":bench_0:")) return true;
+  // The sign-in's load of the demo pack ends first, or it would replace what is made here.
+  if (ChatTaskQueue* tasks = chat->GetTaskQueue()) tasks->WaitUntilIdle(30000);
+  pt::testing::PumpUntilIdle();
   EmojiHelperTestApi::ClearCatalogue(*catalogue);
   std::vector<std::vector<Vrel::CStringW>> texts(9);
   for (int k = 0; k < n; ++k) {

@@ -5,6 +5,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/items/RowBuilderCallback.h"
 #include "controls/ListUIEx.h"
+#include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/HighContrast.h"
