@@ -47,13 +47,29 @@ void CGifImageUI::SetGifImage(LPCTSTR name) {
   m_sGifImage = info.sName;
   if (!info.sResType.IsEmpty()) m_sResType = info.sResType;
   m_diStill = info;
+  ReleaseGif();
+  if (m_bPlaying) ArmTimer();
+  Invalidate();
+}
+
+void CGifImageUI::SetGifImageResName(LPCTSTR name, LPCTSTR resType) {
+  if (resType && *resType) m_sResType = resType;
+  m_diStill = TDrawInfo();
+  m_diStill.sName = name ? name : u"";
+  m_diStill.sResType = m_sResType;
+  m_diStill.sDrawString = m_diStill.sName;
+  m_sGifImage = m_diStill.sName;
+  ReleaseGif();
+  if (m_bPlaying) ArmTimer();
+  Invalidate();
+}
+
+void CGifImageUI::ReleaseGif() {
   m_pGif.reset();
   m_pComposer.reset();
   m_bLoadTried = false;
   m_nFrame = 0;
   DropFrameBitmap();
-  if (m_bPlaying) ArmTimer();
-  Invalidate();
 }
 
 void CGifImageUI::SetVisible(bool visible) {

@@ -107,4 +107,38 @@ void COptionUI::PaintStatusImage(HDC hDC) {
   CButtonUI::PaintStatusImage(hDC);
 }
 
+void COptionUI::DoEvent(TEventUI& event) {
+  if (event.Type == UIEVENT_KEYDOWN && m_bOnlyHorizontallySwitchFocus &&
+      (event.chKey == VK_LEFT || event.chKey == VK_RIGHT)) {
+    SwitchFocusToSibling(event.chKey == VK_LEFT ? -1 : 1, true);
+    return;
+  }
+  CButtonUI::DoEvent(event);
+}
+
+bool COptionUI::SwitchFocusToSibling(int direction, bool wrap) {
+  if (!m_pManager || m_sGroupName.IsEmpty() || direction == 0) return false;
+  std::vector<CControlUI*>* group = m_pManager->GetOptionGroup(m_sGroupName.GetData());
+  if (!group) return false;
+  const int count = static_cast<int>(group->size());
+  int at = -1;
+  for (int i = 0; i < count; ++i)
+    if ((*group)[i] == this) at = i;
+  if (at < 0) return false;
+  const int step = direction < 0 ? -1 : 1;
+  for (int tried = 1; tried < count; ++tried) {
+    int next = at + step * tried;
+    if (next < 0 || next >= count) {
+      if (!wrap) return false;
+      next = (next % count + count) % count;
+    }
+    CControlUI* sibling = (*group)[next];
+    if (sibling && sibling->IsVisible() && sibling->IsEnabled()) {
+      sibling->SetFocus();
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace DuiLib

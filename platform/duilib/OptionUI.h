@@ -30,6 +30,15 @@ class COptionUI : public CButtonUI {
   void SetSelectedBkColor(DWORD c) { m_dwSelectedBkColor = c; }
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintStatusImage(HDC hDC) override;
+  void DoEvent(TEventUI& event) override;
+
+  // Gives the focus to the previous (direction < 0) or next option of the group that is
+  // visible and enabled, going round from one end to the other when wrap is set; false when
+  // there is no such option (no group, or the option is alone).
+  bool SwitchFocusToSibling(int direction, bool wrap);
+  // With it set, Left and Right on the focused option move the focus along its group (round
+  // the ends) and Up and Down are left to the window; without it the option takes no arrows.
+  void SetOnlyHorizontallySwitchFocus(bool only) { m_bOnlyHorizontallySwitchFocus = only; }
 
  protected:
   DWORD GetStateBkColor() const override;
@@ -42,6 +51,7 @@ class COptionUI : public CButtonUI {
   TDrawInfo m_diSelected, m_diSelectedDisabled;
   DWORD m_dwSelectedTextColor = 0;
   DWORD m_dwSelectedBkColor = 0;
+  bool m_bOnlyHorizontallySwitchFocus = false;
 };
 
 }  // namespace DuiLib

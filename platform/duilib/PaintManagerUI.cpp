@@ -194,6 +194,7 @@ void CPaintManagerUI::ForgetTree() {
   m_pFocus = nullptr;
   m_pEventHover = nullptr;
   m_pEventClick = nullptr;
+  m_pShownToolTip = nullptr;
   if (m_pNotifySender) m_bNotifySenderGone = true;
   RemoveAllTimers();
   m_mOptionGroups.clear();
@@ -222,6 +223,7 @@ void CPaintManagerUI::ReapObjects(CControlUI* control) {
     if (c == m_pFocus) m_pFocus = nullptr;
     if (c == m_pEventHover) m_pEventHover = nullptr;
     if (c == m_pEventClick) m_pEventClick = nullptr;
+    if (c == m_pShownToolTip) m_pShownToolTip = nullptr;
     if (c == m_pNotifySender) m_bNotifySenderGone = true;
     if (c == m_pRoot) m_pRoot = nullptr;
     KillTimer(c);
@@ -383,6 +385,17 @@ void CPaintManagerUI::SetHover(CControlUI* control, POINT pt) {
   m_bToolTipTracking = control && !control->GetToolTip().IsEmpty();
   if (old) SendEvent(old, UIEVENT_MOUSELEAVE, pt);
   if (m_pEventHover == control && control) SendEvent(control, UIEVENT_MOUSEENTER, pt);
+}
+
+void CPaintManagerUI::ShowToolTip(CControlUI* control) {
+  m_pShownToolTip = control && !control->GetToolTip().IsEmpty() ? control : nullptr;
+  m_bToolTipTracking = m_pShownToolTip != nullptr;
+}
+
+void CPaintManagerUI::HideToolTip(CControlUI* control) {
+  if (!control || control != m_pShownToolTip) return;
+  m_pShownToolTip = nullptr;
+  m_bToolTipTracking = false;
 }
 
 bool CPaintManagerUI::PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes) {

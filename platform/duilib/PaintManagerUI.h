@@ -112,6 +112,11 @@ class CPaintManagerUI {
   // entered has a tooltip, until the pointer moves on or a caller turns the tracking off.
   bool IsToolTipTracking() const { return m_bToolTipTracking; }
   void DeactivateToolTip() { m_bToolTipTracking = false; }
+  // A control's tooltip shown without a hover (a control reached by the keyboard), and
+  // hidden again; hiding another control's tip changes nothing.
+  void ShowToolTip(CControlUI* control);
+  void HideToolTip(CControlUI* control);
+  CControlUI* GetShownToolTipControl() const { return m_pShownToolTip; }
   CControlUI* GetCaptured() const { return m_pEventClick; }
   // Lines one wheel notch scrolls: the system's setting unless one was set here.
   int GetWheelScrollLines() const;
@@ -250,6 +255,7 @@ class CPaintManagerUI {
   CControlUI* m_pFocus = nullptr;
   CControlUI* m_pEventHover = nullptr;
   bool m_bToolTipTracking = false;
+  CControlUI* m_pShownToolTip = nullptr;
   CControlUI* m_pEventClick = nullptr;
   bool m_bUpdateNeeded = true;
   bool m_bFirstLayout = true;

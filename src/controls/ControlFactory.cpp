@@ -22,6 +22,7 @@
 #include "controls/TunedTextUI.h"
 #include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/DuiString.h"
+#include "emoji/picker/EmojiGifImageUI.h"
 #include "skarn/NewAvatarUI.h"
 #include "skarn/VerticalSideBarUI.h"
 #include "module/YLPTUI.h"
@@ -67,6 +68,7 @@ constexpr ControlClass kClasses[] = {
     {u"VerticalSideBar", &Make<Skarn::CVerticalSideBarUI>},
     {u"TextEditStyleLayout", &Make<CTextEditStyleLayoutUI>},
     {u"CollapsingHorizontalLayout", &Make<CCollapsingHorizontalLayoutUI>},
+    {u"EmojiGifImage", &Make<CEmojiGifImageUI>},
 };
 
 }  // namespace

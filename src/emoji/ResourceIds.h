@@ -12,3 +12,23 @@ constexpr const WCHAR* kEmojiImageResourceType = u"TKIMGRES";
 // missing, resource type "json".
 constexpr UINT kJsonCompactEmojiTable = 10066;
 constexpr const WCHAR* kJsonResourceType = u"json";
+
+// The emoji picker's Unicode emoji panel: its grid cell, the panel, and a category's title.
+constexpr UINT kLayoutUnicodeEmojiItem = 11137;
+constexpr UINT kLayoutUnicodeEmojiPanel = 11138;
+constexpr UINT kLayoutUnicodeEmojiCategoryTitle = 11139;
+constexpr const WCHAR* kXmlResourceType = u"xml";
+// The panel's texts.
+constexpr UINT kStringEmojiDownloadStart = 2190;
+constexpr UINT kStringEmojiDownloadCancel = 2024;
+constexpr UINT kStringEmojiDownloadRetry = 2035;
+constexpr UINT kStringEmojiSearchPrompt = 2096;
+constexpr UINT kStringEmojiSearchCancelName = 12781;
+// "Downloading emojis... %d%%", the idle tip and the failure tip.
+constexpr UINT kStringEmojiDownloading = 12617;
+constexpr UINT kStringEmojiDownloadIdle = 12618;
+constexpr UINT kStringEmojiDownloadFailed = 12711;
+// The nine category options' texts, 13576 ("Frequently used") to 13584 ("Flags").
+constexpr UINT kStringEmojiCategoryFirst = 13576;
+// The thumbs-up whose tones the skin-tone button shows.
+constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";

@@ -38,8 +38,8 @@ class CLinkPreviewDownloadMgr : public ns_im_crawler::CrawlerUICallback {
  private:
   friend class LinkPreviewDownloadMgrTestApi;
 
-  LinkPreviewRecord* Find(const Vrel::CStringW& address) const;
-  LinkPreviewRecord* AddRecord(const Vrel::CStringW& address, BOOL metadataDone);
+  ::LinkPreviewRecord* Find(const Vrel::CStringW& address) const;
+  ::LinkPreviewRecord* AddRecord(const Vrel::CStringW& address, BOOL metadataDone);
   // Destroys the link's record and forgets the requests that still name it.
   void Erase(const Vrel::CStringW& address);
   // Tells each waiter of the link; a waiter may remove waiters or ask again from inside its
@@ -47,8 +47,8 @@ class CLinkPreviewDownloadMgr : public ns_im_crawler::CrawlerUICallback {
   void Notify(const Vrel::CStringW& address, int part, BOOL allDone);
   void OnImageDownloaded(const WCHAR* requestId, int part);
 
-  std::map<Vrel::CStringW, std::unique_ptr<LinkPreviewRecord>> m_links;
-  std::map<Vrel::CStringW, LinkPreviewRecord*> m_requests;
+  std::map<Vrel::CStringW, std::unique_ptr<::LinkPreviewRecord>> m_links;
+  std::map<Vrel::CStringW, ::LinkPreviewRecord*> m_requests;
   // The preview item's callback every RequestLinkPreview waiter is registered with; the chat
   // file-transfer manager sets the text rows' one.
   LinkPreviewCallback m_itemCallback = nullptr;

@@ -318,6 +318,79 @@ TEST(OptionGroups, SelectingOneUnselectsTheOthersOfItsGroup) {
   pm.RemoveNotifier(&rec);
 }
 
+// The focus walks a group's visible, enabled options, round the ends only when asked.
+TEST(OptionGroups, TheFocusMovesToASiblingOfTheGroup) {
+  CPaintManagerUI pm;
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create(
+      u"<HorizontalLayout>"
+      u"<Option name=\"opt_a\" group=\"bar\"/>"
+      u"<Option name=\"opt_hidden\" group=\"bar\" visible=\"false\"/>"
+      u"<Option name=\"opt_b\" group=\"bar\"/>"
+      u"<Option name=\"opt_off\" group=\"bar\" enabled=\"false\"/>"
+      u"<Option name=\"opt_c\" group=\"bar\"/>"
+      u"<Option name=\"opt_free\"/>"
+      u"</HorizontalLayout>",
+      nullptr, nullptr, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  auto opt = [&](const char16_t* n) { return static_cast<COptionUI*>(pm.FindControl(n)); };
+  struct Row {
+    const char16_t* from;
+    int direction;
+    bool wrap;
+    bool moved;
+    const char16_t* to;
+  } rows[] = {
+      {u"opt_a", 1, false, true, u"opt_b"},   // past the hidden one
+      {u"opt_b", 1, false, true, u"opt_c"},   // past the disabled one
+      {u"opt_c", 1, false, false, u"opt_c"},  // the end
+      {u"opt_c", 1, true, true, u"opt_a"},    // round
+      {u"opt_a", -1, true, true, u"opt_c"},
+      {u"opt_free", 1, true, false, u"opt_free"},  // no group
+  };
+  for (const Row& row : rows) {
+    opt(row.from)->SetFocus();
+    EXPECT_EQ(opt(row.from)->SwitchFocusToSibling(row.direction, row.wrap), row.moved);
+    EXPECT_EQ(pm.GetFocus(), opt(row.to));
+  }
+  // Set to switch horizontally, the option takes Left and Right itself.
+  opt(u"opt_a")->SetOnlyHorizontallySwitchFocus(true);
+  opt(u"opt_a")->SetFocus();
+  TEventUI key;
+  key.Type = UIEVENT_KEYDOWN;
+  key.chKey = VK_LEFT;
+  key.pSender = opt(u"opt_a");
+  opt(u"opt_a")->Event(key);
+  EXPECT_EQ(pm.GetFocus(), opt(u"opt_c"));
+}
+
+// A tip shown by the program stays until hidden by its control, or its control goes.
+TEST(ControlToolTips, AToolTipShownWithoutAHoverIsHiddenByItsControl) {
+  CPaintManagerUI pm;
+  CDialogBuilder builder;
+  CControlUI* root = builder.Create(
+      u"<HorizontalLayout><Control name=\"a\" tooltip=\"Alpha\"/><Control name=\"b\"/>"
+      u"</HorizontalLayout>",
+      nullptr, nullptr, &pm);
+  ASSERT_NE(root, nullptr);
+  pm.AttachDialog(root);
+  CControlUI* a = pm.FindControl(u"a");
+  CControlUI* b = pm.FindControl(u"b");
+  pm.ShowToolTip(b);
+  EXPECT_EQ(pm.GetShownToolTipControl(), nullptr) << "no text, no tip";
+  pm.ShowToolTip(a);
+  EXPECT_EQ(pm.GetShownToolTipControl(), a);
+  EXPECT_TRUE(pm.IsToolTipTracking());
+  pm.HideToolTip(b);
+  EXPECT_EQ(pm.GetShownToolTipControl(), a);
+  pm.HideToolTip(a);
+  EXPECT_EQ(pm.GetShownToolTipControl(), nullptr);
+  pm.ShowToolTip(a);
+  static_cast<CContainerUI*>(root)->Remove(a);
+  EXPECT_EQ(pm.GetShownToolTipControl(), nullptr);
+}
+
 // A program that sets an option's state to what it already shows elsewhere (a star read back
 // from a store) selects it without telling: only a notified change is heard.
 TEST(OptionGroups, SelectingWithoutNotifyingRaisesNothing) {

@@ -532,6 +532,39 @@ TEST_F(DuiWindow, AGifImageStepsThroughItsFramesAtTheirDelaysWhilePlaying) {
   DestroyWindow(hwnd);
 }
 
+TEST_F(DuiWindow, AGifImageNamedByResourceNameAndTypeFallsBackToItsFileAndPlays) {
+  pt::testing::GifSpec spec;
+  spec.width = spec.height = 4;
+  spec.globalColors = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
+  for (int fill = 0; fill < 2; ++fill) {
+    pt::testing::GifFrameSpec frame;
+    frame.width = frame.height = 4;
+    frame.fill = fill;
+    frame.delay = 20;
+    spec.frames.push_back(frame);
+  }
+  const std::u16string path = u"C:\\pictures\\named.gif";
+  std::filesystem::create_directories(std::filesystem::path(pt::ToNativePath(path)).parent_path());
+  ASSERT_TRUE(pt::testing::WriteBytes(pt::ToNativePath(path), pt::testing::GifBytes(spec)));
+  CTestWindow w(
+      u"<Window size=\"100,100\"><VerticalLayout><GifImage name=\"gif\" autoplay=\"false\" "
+      u"width=\"40\" height=\"40\"/></VerticalLayout></Window>");
+  HWND hwnd = Open(w);
+  ASSERT_NE(hwnd, nullptr);
+  auto* gif = static_cast<CGifImageUI*>(w.pm.FindControl(u"gif")->GetInterface(u"GifImage"));
+  ASSERT_NE(gif, nullptr);
+  // Not in the resource library under that type: the file of the name.
+  gif->SetGifImageResName(path.c_str(), u"TKIMGRES");
+  gif->Play();
+  EXPECT_EQ(gif->GetFrameCount(), 2u);
+  pt::testing::AdvanceClock(200);
+  EXPECT_EQ(gif->GetCurrentFrame(), 1u);
+  gif->SetGifImageResName(u"no-such-picture.gif", nullptr);
+  EXPECT_EQ(gif->GetFrameCount(), 0u);
+  EXPECT_EQ(gif->GetCurrentFrame(), 0u);
+  DestroyWindow(hwnd);
+}
+
 TEST_F(DuiWindow, AGifImageGivenAsAnImageStringOfAStillPictureDrawsIt) {
   // Layouts give the spinner as other images are given, and some spinners are still
   // pictures: the control reads the name out of the string and draws what it names.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "emoji/EmojiHelper.h"
 
@@ -63,6 +64,23 @@ class EmojiHelperTestApi {
   static void SetSkinTone(CEmojiHelper& helper, const WCHAR* tone) { helper.m_skinTone = tone; }
 
   static void SetLoaded(CEmojiHelper& helper, bool loaded) { helper.m_loaded = loaded ? 1 : 0; }
+  // A category of the given emojis' base texts in order, placed by its order text.
+  static void AddCategory(CEmojiHelper& helper, const WCHAR* key, const WCHAR* order,
+                          const WCHAR* label, const std::vector<Vrel::CStringW>& baseTexts) {
+    CEmojiHelper::EmojiCategory& category = helper.m_categories[Vrel::CStringW(key)];
+    category.label = label;
+    uint32_t place = 0;
+    for (const Vrel::CStringW& text : baseTexts) category.baseTextByOrder[++place] = text;
+    helper.m_categoriesByOrder[Vrel::CStringW(order)] = &category;
+  }
+  // The pack download's state as the panels read it.
+  static void SetPackState(CEmojiHelper& helper, int needed, int downloading, int failure,
+                           int percent) {
+    helper.m_packNeeded = needed;
+    helper.m_downloading = downloading;
+    helper.m_packFailure = failure;
+    helper.m_packProgress.percent = percent;
+  }
   // Leaves only the built-ins: what the compact table put in the catalogue at the sign-in
   // goes.
   static void ClearCatalogue(CEmojiHelper& helper) {

@@ -1,0 +1,28 @@
+#include "emoji/picker/UnicodeEmojiCategoryContainerUI.h"
+
+#include <algorithm>
+
+// Every cell has one size, so the lines follow from the count: no child is measured but the
+// first.
+SIZE CUnicodeEmojiCategoryContainerUI::EstimateSize(SIZE available) {
+  int count = 0;
+  DuiLib::CControlUI* first = nullptr;
+  for (int i = 0; i < GetCount(); ++i) {
+    DuiLib::CControlUI* child = GetItemAt(i);
+    if (!child->IsVisible() || child->IsFloat()) continue;
+    if (!first) first = child;
+    ++count;
+  }
+  const RECT inset = ToPixel(GetInset());
+  if (!first) return {available.cx, 0};
+  const SIZE cell = first->EstimateSize(available);
+  const RECT pad = ToPixel(first->GetPadding());
+  const int cellWidth = std::max<int>(1, cell.cx + pad.left + pad.right);
+  const int cellHeight = cell.cy + pad.top + pad.bottom;
+  const int space = ToPixel(GetSpace());
+  const int lineSpace = ToPixel(GetLineSpace());
+  const int width = available.cx - inset.left - inset.right;
+  const int perLine = std::max(1, (width + space) / (cellWidth + space));
+  const int lines = (count + perLine - 1) / perLine;
+  return {available.cx, inset.top + lines * cellHeight + (lines - 1) * lineSpace + inset.bottom};
+}
