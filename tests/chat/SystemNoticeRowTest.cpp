@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chat/ChatRecordsFixture.h"
+#include "chat/ChatUIManager.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/AddMessageHandler.h"

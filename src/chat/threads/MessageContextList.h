@@ -63,6 +63,9 @@ class CMessageContextList : public CListUIEx,
   bool IsLocatePending() const { return m_locateTimer.IsRunning(); }
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   IAddMessageHandler* GetItemBuilder() const;
+  // Up or Down while the list stands in for the chat's message list: its helper moves the
+  // current row when the focus is on one of the list's parts, and the key is handled.
+  void HandleArrowKey(UINT key, bool& handled);
 
   // IAddMessageHandlerSink: the items' context menus are the helper's.
   IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }
