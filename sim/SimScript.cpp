@@ -1238,12 +1238,11 @@ std::u16string SimScript::DeliverCloudFile(std::u16string sessionId, std::u16str
 }
 
 std::u16string SimScript::DeliverFile(std::u16string sessionId, std::u16string senderJid,
-                                     std::u16string name, LONGLONG size) {
+                                      std::u16string name, LONGLONG size) {
   return host_.Messenger().DeliverFile(sessionId, senderJid, name, size);
 }
 
-bool SimScript::SetFileTransferError(std::u16string sessionId, std::u16string messageId,
-                                     int code) {
+bool SimScript::SetFileTransferError(std::u16string sessionId, std::u16string messageId, int code) {
   return host_.Messenger().SetNextFileTransferError(sessionId, messageId, code);
 }
 

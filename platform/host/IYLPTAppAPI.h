@@ -511,7 +511,5 @@ class IYLPTAppAPI {
   // ---- files of other people ----
   // What the administrator's policy says of opening or saving a received file of that
   // extension (with its dot) from that sender: 0 blocked, 1 allowed, 2 ask the user first.
-  virtual int GetFileTypePolicy(const WCHAR* /*extension*/, const WCHAR* /*senderId*/) {
-    return 1;
-  }
+  virtual int GetFileTypePolicy(const WCHAR* /*extension*/, const WCHAR* /*senderId*/) { return 1; }
 };

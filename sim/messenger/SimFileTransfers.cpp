@@ -18,9 +18,8 @@ namespace {
 constexpr int kMessageTypeFile = 10;
 // The backend's transfer states of a received file as the module reads them.
 constexpr int kTransferNone = 0;
-constexpr int kTransferFailed = 2;
 constexpr int kTransferDownloading = 10;
-constexpr int kTransferStoreFailed = 11;
+constexpr int kTransferFailed = 11;
 constexpr int kTransferPaused = 12;
 constexpr int kTransferDownloaded = 13;
 // The send result that ends a transfer; the one after it carries the finished state.
@@ -231,7 +230,7 @@ void SimMessenger::StepFileTransfer(const std::u16string& key) {
   d.transferError = error;
   if (error != 0) {
     d.transfer[0] = kTransferFailed;
-    if (file) file->transferState = kTransferStoreFailed;
+    if (file) file->transferState = kTransferFailed;
     Post(nullptr, {{"IKavoMessengerUI::OnFileTransferFailed",
                     [sessionId, messageId, index](IKavoMessengerUI* ui) {
                       ui->OnFileTransferFailed(sessionId.c_str(), messageId.c_str(), index);

@@ -245,8 +245,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
                             const WCHAR* text) override;
   bool SaveFileAs(const WCHAR* messageId, const WCHAR* path, LONGLONG fileIndex) override;
   int GetFileTransferError(const WCHAR* messageId, LONGLONG fileIndex) const override;
-  std::function<bool(SimSession&, FileTransferOp, const std::u16string& messageId,
-                     LONGLONG index, int value, const std::u16string& path)>
+  std::function<bool(SimSession&, FileTransferOp, const std::u16string& messageId, LONGLONG index,
+                     int value, const std::u16string& path)>
       onFileTransfer;
   std::function<void(SimSession&, const std::u16string& text, const std::u16string& botJid)>
       onRobotCommand;

@@ -271,7 +271,8 @@ TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
        R"({"messenger": {"lastSlashCommand": {"command": "/go"}}})",
        {"messenger.lastSlashCommand.app: missing"}},
       {"a file-type policy outside 0, 1 and 2",
-       R"({"app": {"fileTypePolicy": {".exe": 3}}})", {"app.fileTypePolicy"}},
+       R"({"app": {"fileTypePolicy": {".exe": 3}}})",
+       {"app.fileTypePolicy"}},
   };
   for (const BadDataRow& row : rows) {
     SCOPED_TRACE(row.name);

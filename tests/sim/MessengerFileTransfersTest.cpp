@@ -48,6 +48,7 @@ class MessengerFileTransfers : public SimHostTest {
     ASSERT_FALSE(id.empty());
     Pump();
     sink.calls.clear();
+    sim::SimHost::ClearSinkCalls();
     session = messenger->GetSessionById(u"ann@x");
     ASSERT_NE(nullptr, session);
   }
@@ -123,7 +124,7 @@ TEST_F(MessengerFileTransfers, ScriptedErrorFailsTheNextEndOnly) {
   pt::testing::AdvanceClock(1000);
   EXPECT_EQ(sim::SinkOpsFor("session.DownloadOrResumeFile.failed"), sim::SimHost::SinkCalls());
   EXPECT_EQ(1203, session->GetFileTransferError(id.c_str(), 0));
-  EXPECT_EQ(2, MessageState());
+  EXPECT_EQ(11, MessageState());
   EXPECT_EQ(11, StoreState());
   EXPECT_FALSE(session->SaveFileAs(id.c_str(), u"C:\\tmp\\x.pdf", 0));
 
@@ -151,9 +152,9 @@ TEST_F(MessengerFileTransfers, PauseAndCancelStopTheRunWithTheirState) {
     EXPECT_TRUE(row.pause ? session->PauseFileTransfer(id.c_str(), 0)
                           : session->CancelFileTransfer(id.c_str(), 0, 1));
     pt::testing::AdvanceClock(2000);
-    EXPECT_EQ(sim::SinkOpsFor(row.pause ? "session.PauseFileTransfer"
-                                        : "session.CancelFileTransfer"),
-              sim::SimHost::SinkCalls());
+    EXPECT_EQ(
+        sim::SinkOpsFor(row.pause ? "session.PauseFileTransfer" : "session.CancelFileTransfer"),
+        sim::SimHost::SinkCalls());
     EXPECT_EQ(row.state, sink.calls.back().value);
     EXPECT_EQ(row.state, MessageState());
     EXPECT_FALSE(Message()->IsFileOnDisk(0));
