@@ -19,6 +19,11 @@
 #include "chat/threads/ChatMessageListHelper.h"
 #include "controls/ListUIEx.h"
 #include "controls/TipXWndMgr.h"
+#include "chat/messages/IAddMessageHandler.h"
+#include "chat/services/ChatMessageInfo.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "sim/SimFileContentMgr.h"
 #include "duilib/PaintManagerUI.h"
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
@@ -35,6 +40,7 @@
 namespace {
 
 constexpr WCHAR kActionsAlex[] = u"alex@sim.local";
+constexpr int32_t kActionCancel = 1;
 constexpr int32_t kActionPause = 2;
 constexpr int32_t kActionOpen = 3;
 constexpr int32_t kActionSaveAs = 5;
@@ -234,6 +240,114 @@ TEST_F(MessageListFileActionsTest, AFailedDownloadWithoutAFolderAsksWhereToSave)
   ASSERT_EQ(pt::testing::FileDialogCalls().size(), 1u) << "no folder part: the user is asked";
   EXPECT_EQ(pt::testing::FileDialogCalls()[0].initialName, u"slides.pdf");
   EXPECT_TRUE(Requests("DownloadOrResumeFile").empty());
+}
+
+// Stands for the list's file-state handler that builds a cancelled file's row anew.
+class RebuildOnFileState final : public INotifcationHandler {
+ public:
+  explicit RebuildOnFileState(CChatMessageListHelper& helper) : m_helper(helper) {
+    CNotificationCenter::GetInstance()->AddHandler(kNotifyListFileStateChanged, this);
+  }
+  ~RebuildOnFileState() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT, WPARAM value1, LPARAM) override {
+    const auto* record = reinterpret_cast<const ChatMessageInfo*>(value1);
+    if (record && m_helper.GetItemBuilder())
+      m_helper.GetItemBuilder()->UpdateMessage(m_helper.GetList(), *record, true);
+  }
+
+ private:
+  CChatMessageListHelper& m_helper;
+};
+
+TEST_F(MessageListFileActionsTest, CancelSelectsTheNewRowOnlyWhenTheUserWasOnTheOld) {
+  RebuildOnFileState rebuild(*helper);
+  CListUIEx* list = panel->GetMessageList();
+  struct Case {
+    const char* name;
+    bool onRow;
+  } rows[] = {{"the card focused", true}, {"the user elsewhere", false}};
+  for (const Case& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::u16string id = Deliver(u"slides.pdf");
+    Act(id, kActionDownload);
+    CFileTransferItemUI* before = Row(id);
+    ASSERT_NE(before, nullptr);
+    const int elsewhere = list->GetItemIndex(before) - 1;
+    list->SelectItemEx(elsewhere, false, false, false);
+    if (row.onRow) before->FindSubControl(u"win_filetransferinfo")->SetFocus();
+    else panel->GetInput()->SetFocus();
+    ASSERT_EQ(list->GetCurSel(), elsewhere);
+    ASSERT_EQ(before->IsFileInfoFocused(), row.onRow);
+    // Run where the window would run it, and looked at before anything else moves.
+    helper->OnFileAction(kActionsAlex, id.c_str(), 0, kActionCancel);
+    helper->HandlePendingFileAction();
+    CFileTransferItemUI* after = Row(id);
+    ASSERT_NE(after, nullptr);
+    ASSERT_NE(after, before) << "the handler built the row anew";
+    EXPECT_EQ(list->GetCurSel(), row.onRow ? list->GetItemIndex(after) : elsewhere);
+    Pump();
+  }
+  EXPECT_EQ(Requests("CancelFileTransfer").size(), 2u);
+}
+
+TEST_F(MessageListFileActionsTest, AFailedDownloadWithALongPathAsksWhereToSave) {
+  struct Case {
+    const char* name;
+    int pathLength;
+    bool asks;
+  } rows[] = {{"240 units: saved where it is", 240, false},
+              {"241 units: the user is asked", 241, true}};
+  for (const Case& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::u16string id = Deliver(u"slides.pdf");
+    ASSERT_TRUE(Host().Script().SetFileTransferError(kActionsAlex, id, 1203));
+    Act(id, kActionDownload);
+    Advance(1000);
+    Pump();
+    // The store keeps the file's last download path; a long one leaves no room to save.
+    std::u16string path = u"C:\\";
+    path += std::u16string(static_cast<size_t>(row.pathLength) - 14, u'd');
+    path += u"\\slides.pdf";
+    for (const sim::SimFileData& file : Host().App().FileContent().Files())
+      if (file.name == u"slides.pdf") Host().App().FileContent().Edit(file.id)->localPath = path;
+    pt::testing::ResetFileDialogs();
+    Host().Messenger().ClearCalls();
+    pt::testing::QueueFileDialogCancel();
+    Act(id, kActionDownload);
+    EXPECT_EQ(pt::testing::FileDialogCalls().size(), row.asks ? 1u : 0u);
+    EXPECT_EQ(Requests("DownloadOrResumeFile").size(), row.asks ? 0u : 1u);
+  }
+}
+
+TEST_F(MessageListFileActionsTest, ABlockedTypeIsNeitherDownloadedNorSaved) {
+  Host().Script().SetFileTypePolicy(u".pdf", 0);
+  const std::u16string offered = Deliver(u"slides.pdf");
+  Act(offered, kActionDownload);
+  EXPECT_TRUE(Requests("DownloadOrResumeFile").empty());
+  EXPECT_TRUE(Tips().empty()) << "an offered file says nothing: only its row refreshes";
+  const std::u16string failed = Deliver(u"notes.pdf");
+  ASSERT_TRUE(Host().Script().SetFileTransferError(kActionsAlex, failed, 1203));
+  Host().Script().SetFileTypePolicy(u".pdf", 1);
+  Act(failed, kActionDownload);
+  Advance(1000);
+  Pump();
+  Host().Script().SetFileTypePolicy(u".pdf", 0);
+  Host().Messenger().ClearCalls();
+  Act(failed, kActionDownload);
+  EXPECT_TRUE(Requests("DownloadOrResumeFile").empty());
+  EXPECT_EQ(Tips(), std::vector<std::u16string>{module_res::Text(12542).GetString()});
+}
+
+TEST_F(MessageListFileActionsTest, ALongNameWarnsShortened) {
+  const std::u16string name = std::u16string(300, u'n') + u".docm";
+  Host().Script().SetFileTypePolicy(u".docm", 2);
+  const std::u16string id = Downloaded(name.c_str());
+  Act(id, kActionSaveAs);
+  ASSERT_TRUE(DialogShown());
+  if (CSimpleMessageDialog* d = CYLWndContainer::GetInstance()->GetSimpleMessageDialog())
+    DestroyWindow(d->GetHWND());
+  Pump();
+  EXPECT_TRUE(pt::testing::FileDialogCalls().empty()) << "the warning stands instead of the dialog";
 }
 
 }  // namespace

@@ -202,9 +202,10 @@ void CChatMessageListHelper::CancelFile(ISessionService& service, const PendingF
   if (list && after && after != static_cast<CMessageItemBase*>(before) && userOnRow)
     list->SelectItemEx(list->GetItemIndex(after), true, false, true);
   if (record.kind == kFilesTypeTextWithFiles) return;
+  // The hub's 357 names a session: the row's, not its message.
   if (CMessageItemBase* item = FindMessageItem(action.messageId)) {
-    const Vrel::CStringW itemMessageId = item->GetMessageId();
-    SendHub<kNotifySessionMessagesChanged>(itemMessageId.GetString(), 0);
+    const Vrel::CStringW itemSessionId = item->GetSessionId();
+    SendHub<kNotifySessionMessagesChanged>(itemSessionId.GetString(), 0);
   }
 }
 
@@ -226,8 +227,11 @@ void CChatMessageListHelper::DownloadOrResumeFile(ISessionService& service,
     return;
   }
   CMessageItemBase* item = FindMessageItem(action.messageId);
-  const FileOpenWarningParam warning = FileWarningFor(record, item, path, action.fileIndex);
-  const int policy = FilesTypePolicy(path, warning.senderId);
+  // A file not on disk yet is judged by the name it comes with, so that no download escapes
+  // the policy for want of a path.
+  const Vrel::CStringW typed = path.IsEmpty() ? Vrel::CStringW(file.Get()->GetFileName()) : path;
+  const FileOpenWarningParam warning = FileWarningFor(record, item, typed, action.fileIndex);
+  const int policy = FilesTypePolicy(typed, warning.senderId);
 
   int state = static_cast<int>(record.fileDisplayState);
   if (record.kind == kFilesTypeTextWithFiles) {
