@@ -30,10 +30,12 @@
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/module/HubRecorder.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "testing/FileDialogs.h"
 #include "testing/Shell.h"
+#include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -348,6 +350,63 @@ TEST_F(MessageListFileActionsTest, ALongNameWarnsShortened) {
     DestroyWindow(d->GetHWND());
   Pump();
   EXPECT_TRUE(pt::testing::FileDialogCalls().empty()) << "the warning stands instead of the dialog";
+}
+
+}  // namespace
+
+namespace {
+
+// The user's own upload of a 2 MiB file that failed, with a limit of 1 MiB.
+class MessageListFileSizeTest : public MessageListFileActionsTest {
+ protected:
+  bool EditDataSet(Json::Value& root) override {
+    const std::string native = DataRootPath() + "/big.bin";
+    std::FILE* out = std::fopen(native.c_str(), "wb");
+    if (!out) return false;
+    const std::string bytes(2 * 1024 * 1024, 'b');
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    root["messenger"]["maxFileSize"] = 1;
+    Json::Value& message = AddOwnFile(root);
+    message["transfer"] = Json::Value(Json::arrayValue);
+    for (int value : {2, 0, 0, 0, 0}) message["transfer"].append(value);
+    Json::Value file(Json::objectValue);
+    file["id"] = "big-file";
+    file["name"] = "big.bin";
+    file["localPath"] = pt::Utf16ToUtf8(pt::FromNativePath(native));
+    file["session"] = "alex@sim.local";
+    file["linkedId"] = "big-l";
+    file["size"] = static_cast<Json::Int64>(bytes.size());
+    root["files"].append(file);
+    return true;
+  }
+  static Json::Value& AddOwnFile(Json::Value& root) {
+    Json::Value message(Json::objectValue);
+    message["session"] = "alex@sim.local";
+    message["id"] = "big";
+    message["sender"] = "ada.quill@sim.local";
+    message["time"] = Json::Int64{1700001000000000};
+    message["kind"] = 10;
+    message["fileName"] = "big.bin";
+    message["linkedId"] = "big-l";
+    return root["messages"].append(message);
+  }
+};
+
+TEST_F(MessageListFileSizeTest, AStoppedUploadOverTheLimitTipsAndSendsNothing) {
+  pt::test::HubRecorder hub({kNotifyListFileStateChanged});
+  Act(u"big", kActionDownload);
+  EXPECT_EQ(Tips(), std::vector<std::u16string>{
+                        module_res::Formatted(module_res::kStringFileTooLarge, 1LL).GetString()});
+  EXPECT_TRUE(Requests("DownloadOrResumeFile").empty());
+  EXPECT_EQ(hub.Count(kNotifyListFileStateChanged), 0) << "the list is told nothing";
+  // While the app module disables file sending the limit is not this list's to apply.
+  CNewTipXWndMgr::GetInstance()->DestroyAll();
+  Host().Script().SetFileSharingBlocked(1);
+  Act(u"big", kActionDownload);
+  EXPECT_TRUE(Tips().empty());
+  EXPECT_EQ(Requests("DownloadOrResumeFile"),
+            std::vector<std::string>{"DownloadOrResumeFile(alex@sim.local,big,0,1)"});
 }
 
 }  // namespace

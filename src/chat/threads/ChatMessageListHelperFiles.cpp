@@ -62,9 +62,9 @@ constexpr int kFilePolicyAsk = 2;
 constexpr UINT kFilesTypeTextWithFiles = 17;
 // Item transfer states the actions compare with and write.
 constexpr UINT kFilesStateNotDownloaded = 0;
-constexpr int kFilesStateUploadPaused = 4;
+constexpr int kFilesStateUploadFailed = 4;
 constexpr int kFilesStateUploadAborted = 5;
-constexpr int kFilesStateUploadStopped = 6;
+constexpr int kFilesStateUploadPaused = 6;
 constexpr UINT kFilesStateSaved = 8;
 constexpr int kFilesStateDownloadFailed = 11;
 constexpr int kFilesStateDownloadPaused = 13;
@@ -241,12 +241,15 @@ void CChatMessageListHelper::DownloadOrResumeFile(ISessionService& service,
     if (!attachment) return;
     state = attachment->MapTransferState(backendState, message);
   }
-  const bool stopped = state == kFilesStateUploadPaused || state == kFilesStateUploadAborted ||
-                       state == kFilesStateUploadStopped;
-  const bool done = state == kFilesStateDownloadFailed || state == kFilesStateDownloadPaused;
+  // An upload that stopped goes on from this device; a download that stopped fetches a
+  // file of the sender's.
+  const bool uploadStopped = state == kFilesStateUploadFailed ||
+                             state == kFilesStateUploadAborted || state == kFilesStateUploadPaused;
+  const bool downloadStopped =
+      state == kFilesStateDownloadFailed || state == kFilesStateDownloadPaused;
   if (policy == kFilePolicyAllowed) {
-    const int resume = state == kFilesStateUploadPaused || state == kFilesStateDownloadFailed;
-    if (stopped && IsOverSizeLimit(path)) return;
+    const int resume = state == kFilesStateUploadFailed || state == kFilesStateDownloadFailed;
+    if (uploadStopped && IsOverSizeLimit(path)) return;
     if (state == kFilesStateDownloadFailed && FilesNeedsDialog(path)) {
       // The name goes into the dialog as the save-as action gives it: clean of marks and
       // of anything that would lead the dialog elsewhere.
@@ -261,9 +264,10 @@ void CChatMessageListHelper::DownloadOrResumeFile(ISessionService& service,
     }
     service.RequestFileSave(action.sessionId, action.messageId, action.fileIndex, resume);
   } else if (policy == kFilePolicyBlocked) {
-    if (stopped) FilesTip(module_res::Text(chat_res::kStringTypeNotSent), kFilesTipMs);
-    else if (done) FilesTip(module_res::Text(chat_res::kStringFileTypeNotOpened), kFilesTipMs);
-  } else if (policy == kFilePolicyAsk && done) {
+    if (uploadStopped) FilesTip(module_res::Text(chat_res::kStringTypeNotSent), kFilesTipMs);
+    else if (downloadStopped)
+      FilesTip(module_res::Text(chat_res::kStringFileTypeNotOpened), kFilesTipMs);
+  } else if (policy == kFilePolicyAsk && downloadStopped) {
     CYLWndContainer::GetInstance()->ShowFileOpenWarning(warning);
   }
   SendHub<kNotifyListFileStateChanged>(&record, 0);
@@ -386,11 +390,11 @@ void CChatMessageListHelper::RefreshFileItem(const ChatMessageInfo& record) {
 // ---- the deferred operations ----
 
 bool CChatMessageListHelper::OnListEvent(void* param) {
+  // A false answer would keep the list's later listeners from the event: whatever the
+  // helper makes of it, the event goes on.
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
-  if (!msg || !m_pPaintManager) return false;
-  if (msg->sType.Find(kFilesAsyncPrefix) != 0) return false;
-  // Another control's deferred work is not the helper's; a path it carries is not ours to
-  // free either.
+  if (!msg || !m_pPaintManager || msg->sType.Find(kFilesAsyncPrefix) != 0) return true;
+  // Another control's deferred work is not the helper's.
   if (msg->pSender == m_pList) OnAsyncOperation(msg->sType, msg->wParam);
   return true;
 }
