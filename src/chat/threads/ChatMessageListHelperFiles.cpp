@@ -141,6 +141,21 @@ bool FilesNeedsDialog(const Vrel::CStringW& path) {
   return path.FindOneOf(u"/\\") < 0 || path.GetLength() > kFilesLongestDirectPath;
 }
 
+// What a file action starts from: the message's record and its file, lent for the action and
+// handed back on every way out, with the file's local path.
+struct FilesSubject {
+  FilesSubject(ISessionService& service, const Vrel::CStringW& sessionId,
+               const Vrel::CStringW& messageId, int64_t fileIndex)
+      : file(sessionId, messageId, fileIndex) {
+    service.GetMessageRecord(sessionId, messageId, record);
+    if (file) path = file.Get()->GetLocalPath();
+  }
+  Vrel::CStringW Name() const { return Vrel::CStringW(file ? file.Get()->GetFileName() : u""); }
+  ChatMessageInfo record;
+  const ScopedFileObject file;
+  Vrel::CStringW path;
+};
+
 }  // namespace
 
 // ---- the rows' requests ----
@@ -211,12 +226,11 @@ void CChatMessageListHelper::CancelFile(ISessionService& service, const PendingF
 
 void CChatMessageListHelper::DownloadOrResumeFile(ISessionService& service,
                                                   const PendingFileAction& action) {
-  ChatMessageInfo record;
-  service.GetMessageRecord(action.sessionId, action.messageId, record);
-  const ScopedFileObject file(action.sessionId, action.messageId, action.fileIndex);
-  if (!file) return;
-  const Vrel::CStringW path(file.Get()->GetLocalPath());
-  const int backendState = file.Get()->GetTransferState();
+  FilesSubject subject(service, action.sessionId, action.messageId, action.fileIndex);
+  if (!subject.file) return;
+  ChatMessageInfo& record = subject.record;
+  const Vrel::CStringW& path = subject.path;
+  const int backendState = subject.file.Get()->GetTransferState();
   ns_kavo_messager::IMessengerMessage* message =
       service.GetMessage(action.sessionId, action.messageId);
   if (!message) return;
@@ -229,7 +243,7 @@ void CChatMessageListHelper::DownloadOrResumeFile(ISessionService& service,
   CMessageItemBase* item = FindMessageItem(action.messageId);
   // A file not on disk yet is judged by the name it comes with, so that no download escapes
   // the policy for want of a path.
-  const Vrel::CStringW typed = path.IsEmpty() ? Vrel::CStringW(file.Get()->GetFileName()) : path;
+  const Vrel::CStringW typed = path.IsEmpty() ? subject.Name() : path;
   const FileOpenWarningParam warning = FileWarningFor(record, item, typed, action.fileIndex);
   const int policy = FilesTypePolicy(typed, warning.senderId);
 
@@ -255,7 +269,7 @@ void CChatMessageListHelper::DownloadOrResumeFile(ISessionService& service,
       // of anything that would lead the dialog elsewhere.
       Vrel::CStringW chosen;
       if (ShowSaveFileAsDialog(m_pPaintManager->GetPaintWindow(), chosen,
-                               FilesDialogName(Vrel::CStringW(file.Get()->GetFileName()))) &&
+                               FilesDialogName(subject.Name())) &&
           service.SaveFileAs(action.sessionId, action.messageId, chosen, action.fileIndex)) {
         if (record.kind != kFilesTypeTextWithFiles) record.fileDisplayState = kFilesStateSaved;
         SendHub<kNotifyListFileStateChanged>(&record, 0);
@@ -275,12 +289,10 @@ void CChatMessageListHelper::DownloadOrResumeFile(ISessionService& service,
 
 void CChatMessageListHelper::SaveFileCopyAs(ISessionService& service,
                                             const PendingFileAction& action) {
-  ChatMessageInfo record;
-  service.GetMessageRecord(action.sessionId, action.messageId, record);
-  const ScopedFileObject file(action.sessionId, action.messageId, action.fileIndex);
-  if (!file) return;
-  const Vrel::CStringW path(file.Get()->GetLocalPath());
-  const Vrel::CStringW name(file.Get()->GetFileName());
+  FilesSubject subject(service, action.sessionId, action.messageId, action.fileIndex);
+  if (!subject.file) return;
+  ChatMessageInfo& record = subject.record;
+  const Vrel::CStringW name = subject.Name();
   const FileOpenWarningParam warning =
       FileWarningFor(record, FindMessageItem(action.messageId), name, action.fileIndex);
   const int policy = FilesTypePolicy(name, warning.senderId);
@@ -303,11 +315,10 @@ void CChatMessageListHelper::SaveFileCopyAs(ISessionService& service,
 
 void CChatMessageListHelper::ShowFileFolder(ISessionService& service,
                                             const PendingFileAction& action) {
-  ChatMessageInfo record;
-  service.GetMessageRecord(action.sessionId, action.messageId, record);
-  const ScopedFileObject file(action.sessionId, action.messageId, action.fileIndex);
-  if (!file) return;
-  const Vrel::CStringW path(file.Get()->GetLocalPath());
+  FilesSubject subject(service, action.sessionId, action.messageId, action.fileIndex);
+  if (!subject.file) return;
+  ChatMessageInfo& record = subject.record;
+  const Vrel::CStringW& path = subject.path;
   if (FilesExists(path)) {
     FilesShowFolderOrNotice(path, action.sessionId);
     return;
@@ -317,11 +328,10 @@ void CChatMessageListHelper::ShowFileFolder(ISessionService& service,
 }
 
 void CChatMessageListHelper::OpenFile(ISessionService& service, const PendingFileAction& action) {
-  ChatMessageInfo record;
-  service.GetMessageRecord(action.sessionId, action.messageId, record);
-  const ScopedFileObject file(action.sessionId, action.messageId, action.fileIndex);
-  if (!file) return;
-  const Vrel::CStringW path(file.Get()->GetLocalPath());
+  FilesSubject subject(service, action.sessionId, action.messageId, action.fileIndex);
+  if (!subject.file) return;
+  ChatMessageInfo& record = subject.record;
+  const Vrel::CStringW& path = subject.path;
   if (!FilesExists(path)) {
     FilesTip(module_res::Text(chat_res::kStringFileMissing), kFilesTipMs);
     MarkFileNotDownloaded(record, action.fileIndex);
