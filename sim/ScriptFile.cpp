@@ -1096,6 +1096,10 @@ const std::vector<Command>& Commands() {
       {"app.CloseJoinFlow", Bind(&SimScript::CloseJoinFlow)},
       // The conference's state as the meeting face reports it, without an app event.
       {"app.ConfState", Bind(&SimScript::SetConfState)},
+      // Received files: their arrival, a transfer's error and the file-type policy.
+      {"messenger.DeliverFile", Bind(&SimScript::DeliverFile)},
+      {"messenger.FileTransferError", Bind(&SimScript::SetFileTransferError)},
+      {"app.SetFileTypePolicy", Bind(&SimScript::SetFileTypePolicy)},
   };
   return commands;
 }

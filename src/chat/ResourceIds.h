@@ -1186,5 +1186,10 @@ constexpr const WCHAR* kImageReplyInputBox = u"input_box.svg";
 constexpr const WCHAR* kImageReplyWaveBar = u"record_voice_wave_bar.svg";
 constexpr const WCHAR* kImageReplyRecordVoiceTool = u"chat_edit_record_voice.svg";
 constexpr const WCHAR* kImageReplyCodeSnippetTool = u"chat_edit_codesnippet.svg";
+// ---- File actions of message lists ----
+constexpr UINT kStringFileSaveRequestText = 12449;
+constexpr UINT kStringFileTypeNotOpened = 12542;
+constexpr UINT kStringFileOpenWarningTitle = 50100;
+constexpr UINT kStringFileOpenWarningText = 50101;  // %s: the file's name
 
 }  // namespace chat_res

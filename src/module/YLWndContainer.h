@@ -66,6 +66,7 @@ struct tagJoinOptionParam;
 class CFeedbackWnd;
 class CBadExperienceWnd;
 struct tagSimpleDlgParams;
+struct FileOpenWarningParam;
 struct tagMeetingOptionRecord;
 namespace Skarn {
 class CMessageDlgEx;
@@ -109,6 +110,10 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowMessageDlgExWithData(HWND owner, UINT textId, INT_PTR data);
   // A start's result code the user is told about: caption 2033, the code in text 12099, OK.
   void ShowMeetingErrorDialog(HWND owner, int code);
+  // The warning before a file of a type the administrator flags is opened or saved: a
+  // simple message dialog over the main window that names the file (a long name shortened
+  // with "...") and has one OK button. Nothing without the session service.
+  void ShowFileOpenWarning(const FileOpenWarningParam& param);
   // The dialog, or null when its window was not created. A record given here is kept beside
   // the dialog, its address is the dialog's data value, and it is freed exactly once: by the
   // command it is reported with, or by the container when the dialog goes without that.

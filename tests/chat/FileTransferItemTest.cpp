@@ -141,7 +141,8 @@ TEST_F(FileTransferItemTest, EachStateShowsItsBadgeProgressButtonsAndSize) {
     DWORD tipsColor;
   };
   const Case cases[] = {
-      {"not downloaded", State::NotDownloaded, 0, 0, false, 0, false, false, u"2.00 KB", kGrey},
+      {"not downloaded offers its download", State::NotDownloaded, 0, 0, false, 0, false, true,
+       u"2.00 KB", kGrey},
       {"upload starting", State::UploadStarting, 0, 1, true, kBlue, true, false, u"2.00 KB", kGrey},
       {"uploading", State::Uploading, 0, 2, true, kBlue, true, false, u"2.00 KB", kGrey},
       {"uploaded", State::Uploaded, 0, 3, false, 0, false, false, u"2.00 KB", kGrey},

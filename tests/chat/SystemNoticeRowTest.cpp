@@ -10,6 +10,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/ChatRecordsFixture.h"
+#include "chat/ChatUIManager.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/AddMessageHandler.h"

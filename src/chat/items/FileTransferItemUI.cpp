@@ -255,8 +255,11 @@ void CFileTransferItemUI::UpdateTransferState(int stateCode, int errorCode) {
   m_state = state;
 
   const bool shown = FtIsTransferShown(state);
+  // A file not on this device yet offers its download on the resume button, the list's
+  // download-or-resume.
+  const bool offered = state == State::NotDownloaded && allowed;
   FtShow(m_pBtnCancelFile, shown);
-  FtShow(m_pWinFileButtons, shown);
+  FtShow(m_pWinFileButtons, shown || offered);
   FtShow(m_pProgress, shown);
   if (m_pProgress && (state == State::UploadStarting || state == State::DownloadStarting))
     m_pProgress->SetValue(0);
@@ -264,7 +267,7 @@ void CFileTransferItemUI::UpdateTransferState(int stateCode, int errorCode) {
   if (m_pProgress && shown)
     m_pProgress->SetForeColor(paused ? kFtProgressPaused : kFtProgressActive);
   FtShow(m_pBtnPauseFile, shown && !paused && allowed);
-  FtShow(m_pBtnResumeFile, shown && paused && allowed);
+  FtShow(m_pBtnResumeFile, (shown && paused && allowed) || offered);
 
   ApplyTipsText();
 
@@ -630,7 +633,7 @@ std::u16string CFileTransferItemUI::GetMediaShownText() const {
   return std::u16string(shown.GetString());
 }
 
-bool CFileTransferItemUI::IsInfoAreaFocused() const { return FtFocused(m_pWinFileTransferInfo); }
+bool CFileTransferItemUI::IsFileInfoFocused() const { return FtFocused(m_pWinFileTransferInfo); }
 
 bool CFileTransferItemUI::IsTransferButtonFocused() const {
   return FtFocused(m_pBtnResumeFile) || FtFocused(m_pBtnPauseFile) || FtFocused(m_pBtnCancelFile);

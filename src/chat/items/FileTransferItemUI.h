@@ -36,7 +36,7 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   void SetProgress(int percent);
   void SetFileName(const Vrel::CStringW& name);
   // Keyboard focus on the card, or on one of the transfer buttons.
-  bool IsInfoAreaFocused() const;
+  bool IsFileInfoFocused() const;
   bool IsTransferButtonFocused() const;
 
   // The state as stored: a finished download without its local copy reads NotDownloaded.

@@ -124,6 +124,8 @@ bool CLinkActionItem::Select(bool select) {
 }
 
 // The sink may remove this row: nothing of it is touched after the call.
+bool CLinkActionItem::IsLinkFocused() const { return m_pLink && m_pLink->IsFocused(); }
+
 void CLinkActionItem::ActivateLink() {
   if (m_pSink) m_pSink->OnLinkAction(this);
 }

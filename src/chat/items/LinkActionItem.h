@@ -52,6 +52,7 @@ class CLinkActionItem : public CMessageItemBase, public DuiLib::INotifyUI {
   void ActivateLink();
   // The link control of the row's layout; null when the layout is missing.
   DuiLib::CControlUI* GetLinkControl() const { return m_pLink; }
+  bool IsLinkFocused() const;
 
  private:
   void FindLink();

@@ -384,6 +384,10 @@ bool CMessageItemWithHeaderAndAvatar::IsAvatarFocused() const {
   return m_pAvatar && m_pAvatar->IsVisible() && m_pAvatar->IsFocused();
 }
 
+bool CMessageItemWithHeaderAndAvatar::IsAvatarShown() const {
+  return m_pAvatar && m_pAvatar->IsVisible();
+}
+
 void CMessageItemWithHeaderAndAvatar::UpdateHeaderTime(bool full) {
   if (!m_pLbMsgtime) return;
   m_headerFlags =

@@ -62,6 +62,8 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   bool IsFocusInside() const override;
   void SetThreadKeyboardEnabled(bool enabled) override;
   bool IsAvatarFocused() const override;
+  // The avatar column shows (the first row of a sender's run): it can take the focus.
+  bool IsAvatarShown() const;
   void RelayoutHeaderRows() override { UpdateLayout(); }
 
   // The body's size (width, height); content rows report their body, the row itself the

@@ -324,6 +324,13 @@ bool CChatStarredMsgPanel::IsFocusInList() const {
 }
 
 void CChatStarredMsgPanel::OnKeyDown(UINT vk, bool& handled) {
+  if ((vk == VK_UP || vk == VK_DOWN) && IsVisible()) {
+    if (m_listHelper.IsFocusOnListPart()) {
+      m_listHelper.OnArrowKey(vk);
+      handled = true;
+    }
+    return;
+  }
   if (vk != 'C' && vk != kStarredKeyNumpad3) return;
   if (!StarredKeyDown(VK_CONTROL) || !IsVisible() || !IsFocusInList()) return;
   IPTUIChatDataManager* data = GetPTUIChatDataManager();

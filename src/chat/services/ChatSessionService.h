@@ -189,6 +189,14 @@ class CChatSessionService : public ISessionService {
   bool DownloadVoiceFile(const WCHAR* sessionId, const WCHAR* messageId) override;
   void StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId, int64_t attachmentKey,
                               int flag) override;
+  bool PauseFileTransfer(const WCHAR* sessionId, const WCHAR* messageId,
+                         int64_t fileIndex) override;
+  bool CancelFileTransfer(const WCHAR* sessionId, const WCHAR* messageId, int64_t fileIndex,
+                          int flag) override;
+  bool RequestFileSave(const WCHAR* sessionId, const WCHAR* messageId, int64_t fileIndex,
+                       int resume) override;
+  bool SaveFileAs(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* path,
+                  int64_t fileIndex) override;
   bool GetMessageRecord(const WCHAR* sessionId, const WCHAR* messageId,
                         ChatMessageInfo& record) override;
   Vrel::CStringW GetMyJid() override;

@@ -2,6 +2,7 @@
 // file, the message a reply answers; and the texts and sizes of files.
 
 #include "chat/services/ChatSessionService.h"
+#include "chat/ResourceIds.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerMessageFile.h"
@@ -107,4 +108,43 @@ void CChatSessionService::StopAttachmentDownload(const WCHAR* sessionId, const W
   if (ns_kavo_messager::IKavoMessenger* messenger = GetMessenger())
     messenger->StopAttachmentDownload(sessionId ? sessionId : u"", messageId ? messageId : u"",
                                       attachmentKey, flag);
+}
+
+namespace {
+
+// The session of a message it holds; null without the messenger, the session or the
+// message.
+ns_kavo_messager::IMessengerSession* SessionHoldingMessage(
+    ns_kavo_messager::IKavoMessenger* messenger, const WCHAR* sessionId, const WCHAR* messageId) {
+  if (!messenger || IsNullOrEmpty(sessionId) || IsNullOrEmpty(messageId)) return nullptr;
+  ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(sessionId);
+  return session && session->GetMessageById(messageId) ? session : nullptr;
+}
+
+}  // namespace
+
+bool CChatSessionService::PauseFileTransfer(const WCHAR* sessionId, const WCHAR* messageId,
+                                            int64_t fileIndex) {
+  auto* session = SessionHoldingMessage(GetMessenger(), sessionId, messageId);
+  return session && session->PauseFileTransfer(messageId, fileIndex);
+}
+
+bool CChatSessionService::CancelFileTransfer(const WCHAR* sessionId, const WCHAR* messageId,
+                                             int64_t fileIndex, int flag) {
+  auto* session = SessionHoldingMessage(GetMessenger(), sessionId, messageId);
+  return session && session->CancelFileTransfer(messageId, fileIndex, flag);
+}
+
+bool CChatSessionService::RequestFileSave(const WCHAR* sessionId, const WCHAR* messageId,
+                                          int64_t fileIndex, int resume) {
+  auto* session = SessionHoldingMessage(GetMessenger(), sessionId, messageId);
+  if (!session) return false;
+  const Vrel::CStringW text = module_res::Text(chat_res::kStringFileSaveRequestText);
+  return session->DownloadOrResumeFile(messageId, fileIndex, resume, text.GetString());
+}
+
+bool CChatSessionService::SaveFileAs(const WCHAR* sessionId, const WCHAR* messageId,
+                                     const WCHAR* path, int64_t fileIndex) {
+  auto* session = SessionHoldingMessage(GetMessenger(), sessionId, messageId);
+  return session && !IsNullOrEmpty(path) && session->SaveFileAs(messageId, path, fileIndex);
 }

@@ -336,6 +336,19 @@ class ISessionService {
   // messenger unchanged; nothing without one.
   virtual void StopAttachmentDownload(const WCHAR* sessionId, const WCHAR* messageId,
                                       int64_t attachmentKey, int flag) = 0;
+  // The transfer of one file of a message, handed to the message's session: pause, cancel
+  // (the flag passed on), a download or resume to the backend's own folder without a
+  // dialog (resume 1 goes on from where it stopped), and a copy of the downloaded file to a
+  // path. Each answers whether the backend took the request; false without the messenger,
+  // the session or the message.
+  virtual bool PauseFileTransfer(const WCHAR* sessionId, const WCHAR* messageId,
+                                 int64_t fileIndex) = 0;
+  virtual bool CancelFileTransfer(const WCHAR* sessionId, const WCHAR* messageId, int64_t fileIndex,
+                                  int flag) = 0;
+  virtual bool RequestFileSave(const WCHAR* sessionId, const WCHAR* messageId, int64_t fileIndex,
+                               int resume) = 0;
+  virtual bool SaveFileAs(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* path,
+                          int64_t fileIndex) = 0;
 
   // ---- messages waiting for a content-check decision, kept under their check's key ----
   // The decision's state; false for a key not kept.

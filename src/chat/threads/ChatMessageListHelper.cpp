@@ -14,6 +14,7 @@
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/ListUIEx.h"
+#include "duilib/ControlUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerSession.h"
@@ -70,13 +71,18 @@ CChatMessageListHelper::CChatMessageListHelper() { RegisterNotifications(); }
 
 CChatMessageListHelper::~CChatMessageListHelper() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
+  WatchList(false);
   if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
   m_pPaintManager = nullptr;
   m_pHoverOptionBar.reset();
 }
 
 void CChatMessageListHelper::Notify(DuiLib::TNotifyUI& msg) {
-  // The rows' file actions ("asyncop_handlefiletransfer") are not queued yet (OnFileAction).
+  // The file action a row handed to this list (OnFileAction).
+  if (msg.sType == u"asyncop_handlefiletransfer") {
+    if (m_pList && msg.pSender == m_pList) HandlePendingFileAction();
+    return;
+  }
   // What a card row asks the shell to open is taken by the first helper of its window.
   if (msg.sType != u"asyncop_shellexecute") return;
   std::unique_ptr<Vrel::CStringW> text = TakeCardShellRequest(msg.wParam);
@@ -106,9 +112,31 @@ bool CChatMessageListHelper::HideHoverOptions(CMessageItemBase* row) {
 void CChatMessageListHelper::Attach(const Vrel::CStringW& sessionId, DuiLib::CControlUI* list,
                                     Skarn::CSafeDrawMenu* messageMenu) {
   m_strSessionId = sessionId;
+  WatchList(false);
   m_pList = list;
+  // The list's deferred work comes back through its own notify events.
+  WatchList(true);
   m_pMessageMenu = messageMenu;
   CreateHoverOptionBar();
+}
+
+void CChatMessageListHelper::WatchList(bool watch) {
+  if (!m_pList) return;
+  auto events = DuiLib::MakeDelegate(this, &CChatMessageListHelper::OnListEvent);
+  auto destroyed = DuiLib::MakeDelegate(this, &CChatMessageListHelper::OnListDestroyed);
+  if (watch) {
+    m_pList->OnNotify += events;
+    m_pList->OnDestroy += destroyed;
+  } else {
+    m_pList->OnNotify -= events;
+    m_pList->OnDestroy -= destroyed;
+  }
+}
+
+bool CChatMessageListHelper::OnListDestroyed(void*) {
+  // A list that goes before its helper leaves nothing to unhook and nothing to reach.
+  m_pList = nullptr;
+  return true;
 }
 
 void CChatMessageListHelper::SetPaintManager(DuiLib::CPaintManagerUI* manager) {
@@ -226,12 +254,6 @@ bool CChatMessageListHelper::StopVoice(const Vrel::CStringW& sessionId,
 
 void CChatMessageListHelper::OnLinkAction(CLinkActionItem* row) {
   if (m_pLinkActionSink) m_pLinkActionSink->OnLinkAction(row);
-}
-
-void CChatMessageListHelper::OnFileAction(const Vrel::CStringW&, const Vrel::CStringW&, int64_t,
-                                          int32_t) {
-  // Keeping the action and running it from the list's queue come with the file actions of
-  // the list; until then the pending action stays empty.
 }
 
 // ---- the list's message items ----

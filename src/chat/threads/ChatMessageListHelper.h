@@ -34,9 +34,12 @@ struct GiphyDownloadAnswer;
 class IAddMessageHandler;
 class CMessageHoverOptionBase;
 class CMessageItemBase;
+class CMessageItemWithHeaderAndAvatar;
 class CSessionGiphyMsgItemUI;
 class CTextMsgItemUI;
+class ISessionService;
 struct ChatMessageInfo;
+struct FileOpenWarningParam;
 struct ThreadUnreadEvent;
 struct UnsupportMessageEvent;
 
@@ -63,8 +66,7 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   ~CChatMessageListHelper() override;
 
   // ---- DuiLib::INotifyUI ----
-  // The window's notifications; the file actions the rows post to the list are not run
-  // yet, so nothing is taken.
+  // The window's notifications: the file action the list was handed runs here.
   void Notify(DuiLib::TNotifyUI& msg) override;
 
   // Makes the list's hover-option bar on the helper's paint manager as it is then; the
@@ -117,9 +119,15 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   CMessageHoverOptionBase* GetHoverOptionBar() const { return m_pHoverOptionBar.get(); }
   // Passed on to the owner's link sink.
   void OnLinkAction(CLinkActionItem* row) override;
-  // The file actions are not run by the list yet: the call is refused.
+  // Keeps the file action (a later one replaces it) and has the window deliver it to the
+  // list once the row's event is over (ChatMessageListHelperFiles.cpp).
   void OnFileAction(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                     int64_t fileIndex, int32_t code) override;
+  // Runs the kept action and empties it, whatever happened.
+  void HandlePendingFileAction();
+  // The file part of the record's row draws the record again (a file row, or the file
+  // attachment of the record's key in a text-with-files row).
+  void RefreshFileItem(const ChatMessageInfo& record);
 
   // ---- the list's message items ----
   // Appended to `items` in list order: every message row, each thread's comment rows right
@@ -190,6 +198,29 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // After an edit the headers of the row and of the row after it show the edit.
   void RefreshHeadersAfterEdit(CMessageItemBase* item);
 
+  // ---- the file actions (ChatMessageListHelperFiles.cpp) ----
+  struct PendingFileAction;
+  void PauseFile(ISessionService& service, const PendingFileAction& action);
+  void CancelFile(ISessionService& service, const PendingFileAction& action);
+  void DownloadOrResumeFile(ISessionService& service, const PendingFileAction& action);
+  void SaveFileCopyAs(ISessionService& service, const PendingFileAction& action);
+  void ShowFileFolder(ISessionService& service, const PendingFileAction& action);
+  void OpenFile(ISessionService& service, const PendingFileAction& action);
+  // What the warning window is told of the file of the path (its name without marks).
+  FileOpenWarningParam FileWarningFor(const ChatMessageInfo& record, CMessageItemBase* item,
+                                      const Vrel::CStringW& path, int64_t fileIndex) const;
+  // The size tip, when the file is larger than the messenger takes.
+  bool IsOverSizeLimit(const Vrel::CStringW& path) const;
+  // The row shows the file as not on this device.
+  void MarkFileNotDownloaded(ChatMessageInfo& record, int64_t fileIndex);
+  // Hooks the helper to the list's notify events and its end, or unhooks it.
+  void WatchList(bool watch);
+  bool OnListDestroyed(void* param);
+  // The list's own notify events: the deferred "asyncop_" work posted to it.
+  bool OnListEvent(void* param);
+  // "asyncop_shellexecute_file": opens the path the helper posted (and frees it).
+  void OnAsyncOperation(const DuiLib::CDuiString& name, WPARAM param);
+
   // What the message menu works with: the target (session, message, extra text, message
   // type, file index) and the values its commands keep.
   struct MenuTarget {
@@ -218,11 +249,15 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   IAddMessageHandler* m_pItemBuilder = nullptr;
   MenuTarget m_menuTarget;
   PendingFileAction m_pendingFileAction;
+  // The paths posted to be opened, until their notify comes back.
+  std::vector<std::unique_ptr<Vrel::CStringW>> m_shellPaths;
   [[maybe_unused]] int32_t m_nMenuValue = 0;
-  [[maybe_unused]] int32_t m_nFocusCase = 0;
+  // 1 while the focus is on the avatar of a row after the current one (IsFocusInItem),
+  // cleared by each move.
+  int32_t m_nFocusCase = 0;
   Vrel::CStringW m_strMenuCommandA;
   Vrel::CStringW m_strMenuCommandB;
-  [[maybe_unused]] CMessageItemBase* m_pEditedItem = nullptr;
+  CMessageItemBase* m_pEditedItem = nullptr;
   Vrel::CStringW m_strMenuText;
   std::set<Vrel::CStringW> m_menuSet;
   Vrel::CStringW m_strMenuLink;
@@ -279,6 +314,27 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnReplyToolsChanged();
   // A reply's recording ended elsewhere: the box of the recording's thread stops it.
   void OnReplyRecordingEnded(const Vrel::CStringW* sessionId, int mode);
+
+  // ---- the keyboard's walk through the list (ChatMessageListHelperKeys.cpp) ----
+  // The owners' key filters ask these before they hand Up or Down to OnArrowKey; each
+  // answers false without a list (the first without a hover-option bar).
+  bool IsHoverOptionFocused() const;
+  bool IsFocusInsideCurrentItem() const;
+  // Also remembers whether the focus was on the avatar of a row after the current one, so
+  // that the next move starts from that row.
+  bool IsFocusInItem();
+  bool IsFirstLinkItemFocused() const;
+  bool IsFileRowFocused() const;
+  // The five above in the owners' order (hover bar, current row, avatar or comments, top
+  // link row, file card), stopping at the first true one.
+  bool IsFocusOnListPart();
+  // The text row being edited from the menu has its edit box focused: a copy stays there.
+  bool IsEditingItemFocused() const;
+  // The first row after start whose avatar shows, with its index; null when none.
+  CMessageItemWithHeaderAndAvatar* FindNextItemWithAvatar(int start, int& index) const;
+  // Up or Down: a thread with the focus in its comments takes the key first; otherwise the
+  // neighbouring row becomes current (selected and hovered, the focus left where it is).
+  void OnArrowKey(UINT key);
 
  private:
   // The first GIF row of the list, thread comments included, waiting for the key (and, when

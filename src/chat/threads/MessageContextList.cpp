@@ -103,6 +103,12 @@ void CMessageContextList::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::C
 
 IAddMessageHandler* CMessageContextList::GetItemBuilder() const { return m_pBuilder.get(); }
 
+void CMessageContextList::HandleArrowKey(UINT key, bool& handled) {
+  if (!m_listHelper.IsFocusOnListPart()) return;
+  m_listHelper.OnArrowKey(key);
+  handled = true;
+}
+
 void CMessageContextList::HookNotify(bool hook) {
   if (hook == m_bNotifyHooked) return;
   auto handler = DuiLib::MakeDelegate(this, &CMessageContextList::OnListNotify);

@@ -89,6 +89,9 @@ class CMessageContextList : public CListUIEx,
   CMsgLoadingItem* GetBottomLoadingItem() const { return m_pBottomLoading; }
   bool IsOlderRequestIdle() const { return m_olderRequest.IsIdle(); }
   bool IsNewerRequestIdle() const { return m_newerRequest.IsIdle(); }
+  // Up or Down while the list stands in for the chat's message list: its helper moves the
+  // current row when the focus is on one of the list's parts, and the key is handled.
+  void HandleArrowKey(UINT key, bool& handled);
 
   // IAddMessageHandlerSink: the items' context menus are the helper's.
   IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }

@@ -608,6 +608,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnFakeInputLink(WPARAM index);
   void OnCodeSnippetClick();
   void OnFilterKeyDown(UINT vk, bool& handled);
+  void WalkMessageList(UINT vk, bool& handled);
   void PasteIntoCompose(bool& handled);
   // The focus is on the control or on a control inside it.
   bool IsFocusWithin(const DuiLib::CControlUI* control) const;

@@ -2,7 +2,8 @@
 // close the chat popups, Escape takes an open popup away, Tab, Return and the arrows walk and
 // pick in an open mention or command list, typing in the message list goes on
 // in the compose box, Ctrl+V in the list pastes into the compose box, and Ctrl+C is kept from
-// the list while the messenger forbids copying; a row's link click goes to its handler.
+// the list while the messenger forbids copying; Up and Down walk the message list (or the
+// thread context list shown in its place); a row's link click goes to its handler.
 
 #include "chat/messages/panel/ChatMsgPanel.h"
 
@@ -14,6 +15,7 @@
 #include "chat/messages/AddMessageHandler.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/services/ChatDataManager.h"
+#include "chat/threads/MessageContextList.h"
 #include "controls/ListUIEx.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
@@ -161,6 +163,8 @@ void CChatMsgPanel::OnFilterKeyDown(UINT vk, bool& handled) {
       if (mentions) mentions->OnNavigationKey(vk);
       else if (commands) commands->MoveSelectionByKey(vk);
       handled = mentions != nullptr || commands != nullptr;
+      // With the mention list closed, Up and Down walk the message list the focus is in.
+      if (!mentions && (vk == VK_UP || vk == VK_DOWN)) WalkMessageList(vk, handled);
       return;
     case VK_ESCAPE:
       if (container->IsAtListWndVisible() || container->IsSlashCommandWndVisible() ||
@@ -174,7 +178,9 @@ void CChatMsgPanel::OnFilterKeyDown(UINT vk, bool& handled) {
       // The window holds more than this chat: a copy elsewhere in it is not the chat's to keep.
       CChatDataManager* data = GetChatDataManager();
       const bool inCompose = m_pInput && m_pInput->IsFocused();
-      if (ctrl && data && !data->IsCopyAllowed() && !inCompose && IsFocusWithin(this))
+      // The copy of a row's edit box stays the box's own.
+      if (ctrl && data && !data->IsCopyAllowed() && !inCompose && IsFocusWithin(this) &&
+          !m_listHelper.IsEditingItemFocused())
         handled = true;
       break;
     }
@@ -186,6 +192,19 @@ void CChatMsgPanel::OnFilterKeyDown(UINT vk, bool& handled) {
   if (!FilterIsTypingKey(vk) || (ctrl && !alt)) return;
   // AltGr (Ctrl and Alt together) types characters: like a plain key, it moves the typing on.
   if (m_pInput && m_pMsgList && IsFocusWithin(m_pMsgList)) m_pInput->SetFocus();
+}
+
+// The thread context list walks itself while it stands in for the hidden message list;
+// otherwise the shown message list moves when the focus is on one of its parts.
+void CChatMsgPanel::WalkMessageList(UINT vk, bool& handled) {
+  if (m_pContextList && m_pContextList->IsVisible() && m_pMsgList && !m_pMsgList->IsVisible()) {
+    m_pContextList->HandleArrowKey(vk, handled);
+    return;
+  }
+  if (!m_pMsgList || !m_pMsgList->IsVisible()) return;
+  if (!m_listHelper.IsFocusOnListPart()) return;
+  m_listHelper.OnArrowKey(vk);
+  handled = true;
 }
 
 // The list takes nothing pasted: what the user pastes there goes into the compose box. On the
