@@ -149,14 +149,18 @@ class SimFileContentMgr final : public IFileContentMgr {
   // Entries stay where they are: the store never adds or drops one.
   class LentFile final : public IWebFile {
    public:
-    explicit LentFile(const SimFileData& file) : file_(file), shares_(file) {}
+    // `own`: the signed-in user's file, which the server holds (backend state 4) while no
+    // transfer of it is under way.
+    LentFile(const SimFileData& file, bool own) : file_(file), shares_(file), own_(own) {}
     const WCHAR* GetFileName() const override { return file_.name.c_str(); }
     const WCHAR* GetLocalPath() const override { return file_.localPath.c_str(); }
     LONGLONG GetFileSize() const override { return file_.size; }
     int GetFileType() const override { return file_.fileType; }
     const WCHAR* GetOwnerJid() const override { return file_.owner.c_str(); }
     LONGLONG GetTime() const override { return file_.time; }
-    int GetTransferState() const override { return file_.transferState; }
+    int GetTransferState() const override {
+      return file_.transferState == 0 && own_ ? 4 : file_.transferState;
+    }
     bool IsOnDisk() const override { return file_.onDisk; }
     const WCHAR* GetEmojiKey() const override { return file_.emojiKey.c_str(); }
     int GetState() const override { return file_.state; }
@@ -185,6 +189,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     };
     const SimFileData& file_;
     Shares shares_;
+    bool own_ = false;
   };
 
   SimFileData* FindFile(const WCHAR* fileId);

@@ -1183,4 +1183,8 @@ constexpr const WCHAR* kImageReplyWaveBar = u"record_voice_wave_bar.svg";
 constexpr const WCHAR* kImageReplyRecordVoiceTool = u"chat_edit_record_voice.svg";
 constexpr const WCHAR* kImageReplyCodeSnippetTool = u"chat_edit_codesnippet.svg";
 
+// The backend refused a message's action for the chat (result 18): the tip over the main
+// window.
+constexpr UINT kStringActionNotAllowed = 14299;
+
 }  // namespace chat_res

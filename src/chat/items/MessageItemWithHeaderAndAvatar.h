@@ -63,6 +63,8 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void SetThreadKeyboardEnabled(bool enabled) override;
   bool IsAvatarFocused() const override;
   void RelayoutHeaderRows() override { UpdateLayout(); }
+  // The header's name or picture changed: the row lays its header out again.
+  void UpdateHeaderLayout() { RelayoutHeaderRows(); }
 
   // The body's size (width, height); content rows report their body, the row itself the
   // line that stands in for it.

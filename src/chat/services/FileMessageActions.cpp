@@ -12,6 +12,7 @@
 #include "chat/services/ChatFileRecords.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/ISessionService.h"
 #include "chat/ChatUIManager.h"
 #include "host/IFileContentMgr.h"
 #include "host/IFileStatusService.h"
@@ -20,6 +21,7 @@
 #include "host/IMessengerSession.h"
 #include "host/IWebFile.h"
 #include "host/IYLPTAppAPI.h"
+#include "host/MessageItemRecords.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -141,6 +143,23 @@ struct ShellItemLists {
 }  // namespace
 
 // ---- the failed rule ----
+
+int GetFileTransferError(const ChatMessageInfo& record, const Vrel::CStringW& messageId,
+                         int64_t fileIndex) {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IMessengerMessage* message =
+      service ? service->GetMessage(record.sessionId.GetString(), messageId.GetString()) : nullptr;
+  if (!message) return 0;
+  if (fileIndex != 0) {
+    ns_kavo_messager::AttachmentTransferInfo info;
+    message->GetAttachmentTransferInfo(info, fileIndex);
+    return info.failureReason;
+  }
+  // The second number of the file's transfer record is its error code.
+  int numbers[5] = {0, 0, 0, 0, 0};
+  message->GetTransferInfo(numbers);
+  return numbers[1];
+}
 
 bool IsMessageFailed(const ChatMessageInfo& record) {
   switch (record.kind) {
