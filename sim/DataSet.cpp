@@ -661,6 +661,17 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
              r.Int(*a, "contentOption", "app.contentOption", &app.contentOption) &&
              r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled)))
     return false;
+  const Json::Value* policies = nullptr;
+  if (a && !r.Object(*a, "fileTypePolicy", "app.fileTypePolicy", &policies)) return false;
+  if (policies) {
+    for (const std::string& extension : policies->getMemberNames()) {
+      int policy = 1;
+      if (!r.Int(*policies, extension.c_str(), "app.fileTypePolicy", &policy)) return false;
+      if (policy < 0 || policy > 2)
+        return r.Fail("app.fileTypePolicy", "expected 0, 1 or 2 for each extension");
+      app.fileTypePolicy[pt::Utf8ToUtf16(extension)] = policy;
+    }
+  }
   // The e-mail sign-in's salted password digest and allowed domains.
   const Json::Value* signIn = nullptr;
   if (a && !r.Object(*a, "signIn", "app.signIn", &signIn)) return false;

@@ -1094,6 +1094,10 @@ const std::vector<Command>& Commands() {
       // Outside accounts and the join flow.
       {"app.LinkAccount", Bind(&SimScript::LinkAccount)},
       {"app.CloseJoinFlow", Bind(&SimScript::CloseJoinFlow)},
+      // Received files: their arrival, a transfer's error and the file-type policy.
+      {"messenger.DeliverFile", Bind(&SimScript::DeliverFile)},
+      {"messenger.FileTransferError", Bind(&SimScript::SetFileTransferError)},
+      {"app.SetFileTypePolicy", Bind(&SimScript::SetFileTypePolicy)},
   };
   return commands;
 }

@@ -72,6 +72,8 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   for (const std::string& provider : data.User().linkedAccounts) linkedProviders_.insert(provider);
   captchas_ = data.App().captchas;
   captchaAfterFailures_ = data.App().captchaAfterFailures;
+  for (const auto& [extension, policy] : data.App().fileTypePolicy)
+    SetFileTypePolicy(extension, policy);
   // The code editor's package is served where the build packed it, unless the data set
   // names another address.
   std::map<int, std::u16string> componentUrls = data.App().componentUrls;
@@ -1289,6 +1291,26 @@ void SimAppModule::ScriptShowCaptcha(const tagCaptchaRecord& record) {
   calls_.Add("ShowCaptcha", std::u16string(record.image.GetString()), record.error);
   PostToSink("IYLPTAppSink::ShowCaptcha",
              [record](IYLPTAppSink* sink) { sink->ShowCaptcha(&record); });
+}
+
+}  // namespace sim
+
+namespace sim {
+
+int SimAppModule::GetFileTypePolicy(const WCHAR* extension, const WCHAR* senderId) {
+  std::u16string key = extension ? extension : u"";
+  calls_.Add("GetFileTypePolicy", key, std::u16string(senderId ? senderId : u""));
+  for (char16_t& c : key)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  const auto it = fileTypePolicy_.find(key);
+  return it == fileTypePolicy_.end() ? 1 : it->second;
+}
+
+void SimAppModule::SetFileTypePolicy(const std::u16string& extension, int policy) {
+  std::u16string key = extension;
+  for (char16_t& c : key)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  fileTypePolicy_[key] = policy;
 }
 
 }  // namespace sim

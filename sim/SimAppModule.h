@@ -693,6 +693,16 @@ class SimAppModule : public Vrel::IVrelModule,
   bool copyToPhoneAllowed_ = true;
   int serviceRefreshes_ = 0;
 
+  // Received files: the policy by extension (with its dot, without case) of the data set's
+  // "app.fileTypePolicy" and the script's "app.SetFileTypePolicy"; 1 for any other. Logged
+  // ("GetFileTypePolicy(ext,sender)").
+ public:
+  int GetFileTypePolicy(const WCHAR* extension, const WCHAR* senderId) override;
+  void SetFileTypePolicy(const std::u16string& extension, int policy);
+
+ private:
+  std::map<std::u16string, int> fileTypePolicy_;
+
   // The e-mail sign-in: requests answered at once, results on the next pump.
  public:
   ILoginOptions* GetLoginOptions() override { return &signIn_->Options(); }

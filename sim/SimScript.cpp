@@ -1237,6 +1237,20 @@ std::u16string SimScript::DeliverCloudFile(std::u16string sessionId, std::u16str
   return host_.Messenger().DeliverSessionMessage(sessionId, sessionId, name, std::move(options));
 }
 
+std::u16string SimScript::DeliverFile(std::u16string sessionId, std::u16string senderJid,
+                                     std::u16string name, LONGLONG size) {
+  return host_.Messenger().DeliverFile(sessionId, senderJid, name, size);
+}
+
+bool SimScript::SetFileTransferError(std::u16string sessionId, std::u16string messageId,
+                                     int code) {
+  return host_.Messenger().SetNextFileTransferError(sessionId, messageId, code);
+}
+
+void SimScript::SetFileTypePolicy(std::u16string extension, int policy) {
+  host_.App().SetFileTypePolicy(extension, policy);
+}
+
 void SimScript::SetCopyToPhoneAllowed(int allowed) {
   host_.App().copyToPhoneAllowed_ = allowed != 0;
 }

@@ -784,6 +784,14 @@ class SimScript {
   // 0 never).
   void ShowCaptcha(tagCaptchaRecord record);
   void SetCaptchaAfterFailures(int count);
+  // Received files: a file message not yet downloaded ("messenger.DeliverFile SESSION SENDER
+  // NAME SIZE", its id; empty when refused), the code the next end of its transfer fails
+  // with ("messenger.FileTransferError SESSION MESSAGE CODE"), and what the file-type
+  // policy answers for an extension with its dot ("app.SetFileTypePolicy EXT 0|1|2").
+  std::u16string DeliverFile(std::u16string sessionId, std::u16string senderJid,
+                             std::u16string name, LONGLONG size);
+  bool SetFileTransferError(std::u16string sessionId, std::u16string messageId, int code);
+  void SetFileTypePolicy(std::u16string extension, int policy);
 };
 
 }  // namespace sim

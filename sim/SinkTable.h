@@ -302,6 +302,18 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"messenger.StarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
     {"messenger.UnstarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
     {"messenger.FetchStarredMessages", {"IKavoMessengerUI::OnStarredMessagesResult"}},
+    // A received file's download as its session runs it: the progress after 500 ms, then
+    // the end (5003) and the finished state (0) after 1,000 ms; with an error set for it,
+    // the failed transfer instead. Pause and cancel report the file's new state.
+    {"messenger.DeliverFile",
+     {"IKavoMessengerUI::OnMessageArrived", "IKavoMessengerUI::OnSessionUpdated"}},
+    {"session.DownloadOrResumeFile",
+     {"IKavoMessengerUI::OnFileTransferProgress", "IKavoMessengerUI::OnMessageSendResult",
+      "IKavoMessengerUI::OnMessageSendResult"}},
+    {"session.DownloadOrResumeFile.failed",
+     {"IKavoMessengerUI::OnFileTransferProgress", "IKavoMessengerUI::OnFileTransferFailed"}},
+    {"session.PauseFileTransfer", {"IKavoMessengerUI::OnFileStateChanged"}},
+    {"session.CancelFileTransfer", {"IKavoMessengerUI::OnFileStateChanged"}},
 
     // The app module's link crawler.
     {"crawler.RequestMetadata", {"CrawlerUICallback::OnLinkMetadataArrived"}},

@@ -812,6 +812,13 @@ class IKavoMessenger {
     requestId.clear();
     return false;
   }
+  // ---- the sessions' message lists ----
+  // Every session that holds messages, with the ids of its messages in list order; false
+  // when the messenger cannot answer.
+  virtual bool GetSessionMessageIdMap(std::map<std::u16string, IdList>& map) {
+    map.clear();
+    return false;
+  }
 };
 
 }  // namespace ns_kavo_messager

@@ -239,6 +239,9 @@ class IMessengerMessage {
   // readable; 3: the client may ask for it again).
   virtual int GetProtectionFlag() const { return 0; }
   virtual int GetProtectedContentState() const { return 0; }
+  // Whether the sender's upload of the file of that index has reached the server: false
+  // while it is still going or after it failed.
+  virtual bool IsAttachmentUploaded(LONGLONG /*fileIndex*/) const { return false; }
 
  protected:
   ~IMessengerMessage() = default;

@@ -264,6 +264,33 @@ class IMessengerSession {
   virtual void GetUnreadThreads(ThreadUnreadMap& threads) const { threads.clear(); }
   // Acknowledges the thread's unread comments: later reports hold only newer ones.
   virtual void SetThreadRead(LONGLONG /*threadKey*/) {}
+  // ---- the transfer of a message's file (role names: pause, cancel, download or resume,
+  // save as, the transfer's error) ----
+  // Each names the file by its message and its 64-bit index. The transfer's progress and
+  // end reach the sink later (OnFileTransferProgress, then the send result and the message
+  // update, or OnFileTransferFailed).
+  virtual bool PauseFileTransfer(const WCHAR* /*messageId*/, LONGLONG /*fileIndex*/) {
+    return false;
+  }
+  virtual bool CancelFileTransfer(const WCHAR* /*messageId*/, LONGLONG /*fileIndex*/,
+                                  int /*flag*/) {
+    return false;
+  }
+  // Downloads the file to the messenger's download folder, from where a paused or failed
+  // transfer stopped when resume is 1; `text` is shown with the transfer.
+  virtual bool DownloadOrResumeFile(const WCHAR* /*messageId*/, LONGLONG /*fileIndex*/,
+                                    int /*resume*/, const WCHAR* /*text*/) {
+    return false;
+  }
+  // Copies the downloaded file to the path; the answer comes at once.
+  virtual bool SaveFileAs(const WCHAR* /*messageId*/, const WCHAR* /*path*/,
+                          LONGLONG /*fileIndex*/) {
+    return false;
+  }
+  // The error code the last transfer of the file ended with; 0 when it did not fail.
+  virtual int GetFileTransferError(const WCHAR* /*messageId*/, LONGLONG /*fileIndex*/) const {
+    return 0;
+  }
 
  protected:
   ~IMessengerSession() = default;

@@ -508,4 +508,10 @@ class IYLPTAppAPI {
   // The typed characters with cancelled 0, or an empty text with cancelled 1 when the user
   // closed the window without answering.
   virtual void SubmitCaptcha(const WCHAR* /*text*/, int /*cancelled*/) {}
+  // ---- files of other people ----
+  // What the administrator's policy says of opening or saving a received file of that
+  // extension (with its dot) from that sender: 0 blocked, 1 allowed, 2 ask the user first.
+  virtual int GetFileTypePolicy(const WCHAR* /*extension*/, const WCHAR* /*senderId*/) {
+    return 1;
+  }
 };

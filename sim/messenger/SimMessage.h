@@ -163,6 +163,10 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     int protectionFlag = 0;
     int protectedState = 0;
     int retryContent = 1;
+    // The transfers of a received file: the error the next end reports and the one the
+    // last end reported (0: none).
+    int nextTransferError = 0;
+    int transferError = 0;
   };
 
   SimMessage() = default;
@@ -385,6 +389,9 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   BOOL IsAttachmentDownloaded(LONGLONG key) const override;
   BOOL HasAttachmentFallbackPicture(LONGLONG key) const override;
   BOOL IsAttachmentOnServer(LONGLONG key) const override;
+  // A file message's file is uploaded while the server keeps it; an attachment while it is
+  // on the server.
+  bool IsAttachmentUploaded(LONGLONG fileIndex) const override;
   void GetAttachmentTransferInfo(ns_kavo_messager::AttachmentTransferInfo& info,
                                  LONGLONG key) const override;
   // The same administrator's policy that holds its file back keeps its content closed.

@@ -765,6 +765,11 @@ SimSession& SimMessenger::AddSession(const std::u16string& id, bool group, bool 
   ref.onEdit = [this](SimSession& s, const EditMessageRequest& request) {
     return EditOwnMessage(s, request);
   };
+  ref.onFileTransfer = [this](SimSession& s, SimSession::FileTransferOp op,
+                              const std::u16string& messageId, LONGLONG index, int value,
+                              const std::u16string& path) {
+    return HandleFileTransfer(s, op, messageId, index, value, path);
+  };
   ref.onRobotCommand = [this](SimSession&, const std::u16string& line, const std::u16string& bot) {
     KeepSlashCommand(line, bot);
   };

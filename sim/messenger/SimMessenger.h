@@ -678,6 +678,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     bool snippetOnDisk = false;
     // The GIF a GIF message (type 12) names; empty: none.
     std::u16string gifId = {};
+    // The message's second id and its file's entry in the file store; empty: none.
+    std::u16string linkedId = {};
+    std::u16string fileId = {};
   };
 
  private:
@@ -1232,6 +1235,41 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
  public:
   bool CanSendVoiceMessage(const WCHAR* sessionId) override;
   bool canSendVoice = true;
+
+  // Files received and their transfers (SimFileTransfers.cpp). A delivered file is a file
+  // message (type 10) not yet downloaded, with its entry in the file store; a download asked
+  // for reports 50 % after 500 ms and ends 1,000 ms after it was asked for: the file is then
+  // written to the downloads folder and the sink hears the send result 5003 (the transfer's
+  // end) and 0 (its finished state), or, when an error code was set for the message, the
+  // failed transfer. Pause and cancel stop a running download and report the file's new
+  // state; save-as copies a downloaded file to the path and answers at once. Each request
+  // is logged by the session.
+ public:
+  // "messenger.DeliverFile SESSION SENDER NAME SIZE": answers the message id, empty when
+  // the session or the sender is unknown, the name has no leaf or the store is busy.
+  std::u16string DeliverFile(const std::u16string& sessionId, const std::u16string& senderJid,
+                             const std::u16string& name, LONGLONG size);
+  // "messenger.FileTransferError SESSION MESSAGE CODE": the next end of the message's
+  // transfer fails with the code (GetFileTransferError answers it from then on).
+  bool SetNextFileTransferError(const std::u16string& sessionId, const std::u16string& messageId,
+                                int code);
+  // The sessions in the order the messenger keeps them, each with its listed message ids.
+  bool GetSessionMessageIdMap(std::map<std::u16string, ns_kavo_messager::IdList>& map) override;
+  // Downloads running now, by "<session>/<message>".
+  size_t RunningFileTransfers() const { return fileRuns_.size(); }
+
+ private:
+  class FileTransferRun;
+  bool HandleFileTransfer(SimSession& session, SimSession::FileTransferOp op,
+                          const std::u16string& messageId, LONGLONG index, int value,
+                          const std::u16string& path);
+  bool StartFileTransfer(SimSession& session, SimMessage& message, LONGLONG index);
+  void StopFileTransfer(SimSession& session, SimMessage& message, LONGLONG index, int state);
+  bool CopyDownloadedFile(SimMessage& message, const std::u16string& path);
+  // The timer of a run fired: its progress, or its end (the run is gone afterwards).
+  void StepFileTransfer(const std::u16string& key);
+  std::map<std::u16string, std::unique_ptr<FileTransferRun>> fileRuns_;
+  long long deliveredFiles_ = 0;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -92,6 +92,8 @@ std::u16string SimMessenger::DeliverSessionMessage(const std::u16string& session
           details.fileName = options.file->fileName;
           details.fileNameValue = static_cast<int>(options.file->fileValue);
         }
+        if (!options.linkedId.empty()) message->Edit().linkedId = options.linkedId;
+        if (!options.fileId.empty()) message->Edit().fileId = options.fileId;
         session->Append(std::move(message));
       },
       ArrivalOps(sessionId, senderJid, messageId));

@@ -234,6 +234,20 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
                      LONGLONG key)>
       onAttachmentDownload;
   std::function<bool(SimSession&, const ns_kavo_messager::EditMessageRequest&)> onEdit;
+  // The transfers of the messages' files, handed to the messenger (refused without its
+  // handler) and logged ("PauseFileTransfer(session,message,index)", "CancelFileTransfer(
+  // session,message,index,flag)", "DownloadOrResumeFile(session,message,index,resume)",
+  // "SaveFileAs(session,message,path,index)"). The error is the message's last transfer's.
+  enum FileTransferOp : int { File_Pause, File_Cancel, File_Download, File_SaveAs };
+  bool PauseFileTransfer(const WCHAR* messageId, LONGLONG fileIndex) override;
+  bool CancelFileTransfer(const WCHAR* messageId, LONGLONG fileIndex, int flag) override;
+  bool DownloadOrResumeFile(const WCHAR* messageId, LONGLONG fileIndex, int resume,
+                            const WCHAR* text) override;
+  bool SaveFileAs(const WCHAR* messageId, const WCHAR* path, LONGLONG fileIndex) override;
+  int GetFileTransferError(const WCHAR* messageId, LONGLONG fileIndex) const override;
+  std::function<bool(SimSession&, FileTransferOp, const std::u16string& messageId,
+                     LONGLONG index, int value, const std::u16string& path)>
+      onFileTransfer;
   std::function<void(SimSession&, const std::u16string& text, const std::u16string& botJid)>
       onRobotCommand;
 

@@ -270,6 +270,8 @@ TEST(DataSetLoadTest, ErrorsNameTheFileAndThePlace) {
       {"a last slash command without its bot",
        R"({"messenger": {"lastSlashCommand": {"command": "/go"}}})",
        {"messenger.lastSlashCommand.app: missing"}},
+      {"a file-type policy outside 0, 1 and 2",
+       R"({"app": {"fileTypePolicy": {".exe": 3}}})", {"app.fileTypePolicy"}},
   };
   for (const BadDataRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -60,7 +60,7 @@ class RecordingSink : public ns_kavo_messager::IKavoMessengerUI {
     return Add("OnLeaveNotice", {}, countdown * 1000 + value);
   }
 
- private:
+ protected:
   int Add(const char* op, std::vector<std::u16string> texts, long long value = 0) {
     calls.push_back({std::string("IKavoMessengerUI::") + op, std::move(texts), value});
     if (auto run = std::move(onNextCall)) {
