@@ -56,6 +56,8 @@ struct SimFileData {
   std::u16string dataFile;
   bool onDisk = false;
   int transferState = 0;  // 10 downloading, 11 the last download failed
+  // A script set the state: it is read as set, 0 too for a file the user sent.
+  bool transferStateSet = false;
   // "state" and "statusFlag" (the backend's values), "webId", and "shares" (absent: the file
   // has no share list; [] an empty one). Taking a file back from a session drops its shares
   // there too.
@@ -159,7 +161,8 @@ class SimFileContentMgr final : public IFileContentMgr {
     const WCHAR* GetOwnerJid() const override { return file_.owner.c_str(); }
     LONGLONG GetTime() const override { return file_.time; }
     int GetTransferState() const override {
-      return file_.transferState == 0 && own_ ? 4 : file_.transferState;
+      return file_.transferState == 0 && !file_.transferStateSet && own_ ? 4
+                                                                         : file_.transferState;
     }
     bool IsOnDisk() const override { return file_.onDisk; }
     const WCHAR* GetEmojiKey() const override { return file_.emojiKey.c_str(); }

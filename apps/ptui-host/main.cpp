@@ -25,6 +25,7 @@
 #include "HostBotCards.h"
 #include "HostMentions.h"
 #include "HostMediaRows.h"
+#include "HostMessageStates.h"
 #include "HostServiceRows.h"
 #include "HostEmojiBar.h"
 #include "HostCodeSnippets.h"
@@ -617,6 +618,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
         if (line.rfind("SendChatMessage(", 0) == 0 && line.find(",m-5)") != std::string::npos)
           std::printf("    messenger %s\n", line.c_str());
     }
+    // Kim's answer after her edit, and the slides alex sent while the user downloads them.
+    if (name == "row-edited") host::PrintEditedRow(u"design-team@groups.sim.local", u"m-5");
+    if (name == "file-offered" || name == "file-downloading" || name == "file-downloaded")
+      host::PrintFileRow(u"alex@sim.local", u"slides.pdf");
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row

@@ -81,6 +81,8 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   std::u16string GetMediaName() const override;
   std::u16string GetMediaStateName() const override;
   std::u16string GetMediaShownText() const override;
+  int GetMediaTransferState() const override { return static_cast<int>(m_state); }
+  int GetMediaProgress() const override { return m_percent; }
 
   // ---- the list element's ----
   void DoInit() override;

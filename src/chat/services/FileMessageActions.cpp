@@ -21,7 +21,6 @@
 #include "host/IMessengerSession.h"
 #include "host/IWebFile.h"
 #include "host/IYLPTAppAPI.h"
-#include "host/MessageItemRecords.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
@@ -147,18 +146,9 @@ struct ShellItemLists {
 int GetFileTransferError(const ChatMessageInfo& record, const Vrel::CStringW& messageId,
                          int64_t fileIndex) {
   ISessionService* service = GetSessionService();
-  ns_kavo_messager::IMessengerMessage* message =
-      service ? service->GetMessage(record.sessionId.GetString(), messageId.GetString()) : nullptr;
-  if (!message) return 0;
-  if (fileIndex != 0) {
-    ns_kavo_messager::AttachmentTransferInfo info;
-    message->GetAttachmentTransferInfo(info, fileIndex);
-    return info.failureReason;
-  }
-  // The second number of the file's transfer record is its error code.
-  int numbers[5] = {0, 0, 0, 0, 0};
-  message->GetTransferInfo(numbers);
-  return numbers[1];
+  ns_kavo_messager::IMessengerSession* session =
+      service ? service->GetSession(record.sessionId.GetString(), 0) : nullptr;
+  return session ? session->GetFileTransferError(messageId.GetString(), fileIndex) : 0;
 }
 
 bool IsMessageFailed(const ChatMessageInfo& record) {

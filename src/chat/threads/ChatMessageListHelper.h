@@ -221,6 +221,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
                               const tagMsgStateRecord& progress);
   // A finished file tells the chat page (states 10 and 11).
   static void NotifyFileTransferDone(const ChatMessageInfo& record, int64_t fileIndex, int state);
+  // The messenger's map of the sessions' messages lists the message for the list's session.
+  bool SessionListsMessage(const Vrel::CStringW& messageId) const;
   // What a new state of the message changes in its row: by the message type and the row kind.
   void ApplyMessageState(CMessageItemBase* item, const ChatMessageInfo& record, int result);
   // After an edit the headers of the row and of the row after it show the edit.

@@ -6,6 +6,8 @@
 // again, the new one goes on in its place.
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
@@ -32,6 +34,7 @@
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/TipXWndMgr.h"
 #include "duilib/ListUI.h"
+#include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IWebFile.h"
 #include "module/ModuleAccessors.h"
@@ -223,7 +226,12 @@ void CChatMessageListHelper::OnMessageStateChanged(const ChatMessageInfo* event,
     StatesShowTip(chat_res::kStringActionNotAllowed, kStatesTipOrange, kStatesNotAllowedTipMs,
                   kStatesNotAllowedTipKey);
   CMessageItemBase* item = FindMessageItem(record.messageId);
-  if (!item) return;
+  if (!item) {
+    // A message the list has not shown yet joins it once the messenger counts it among the
+    // session's messages.
+    if (SessionListsMessage(record.messageId)) m_pItemBuilder->AddMessage(record, m_pList, false);
+    return;
+  }
   if (item->GetMessageId().CompareNoCase(record.messageId.GetString()) == 0) {
     item->OnStateRefresh();
     if (item->IsSending() && record.state == kStatesSent) {
@@ -242,6 +250,18 @@ void CChatMessageListHelper::OnMessageStateChanged(const ChatMessageInfo* event,
   if (CMessageHoverOptionBase* bar = GetHoverOptionBar()) bar->UpdateButtons();
 }
 
+bool CChatMessageListHelper::SessionListsMessage(const Vrel::CStringW& messageId) const {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  std::map<std::u16string, ns_kavo_messager::IdList> map;
+  if (!m_pItemBuilder || !messenger || !messenger->GetSessionMessageIdMap(map) || map.empty())
+    return false;
+  const auto session = map.find(std::u16string(m_strSessionId.GetString()));
+  if (session == map.end()) return false;
+  return std::any_of(session->second.begin(), session->second.end(), [&](const auto& id) {
+    return messageId.CompareNoCase(Vrel::CStringW(id).GetString()) == 0;
+  });
+}
+
 void CChatMessageListHelper::ApplyMessageState(CMessageItemBase* item,
                                                const ChatMessageInfo& record, int result) {
   const UINT type = record.kind;
@@ -252,7 +272,10 @@ void CChatMessageListHelper::ApplyMessageState(CMessageItemBase* item,
     if (!image || !image->OnFileReady(record.messageId, record.bodyText, record.imagePath, false))
       return;
     const int state = failed ? kStatesFailed : GetFileItemTransferState(record);
-    image->SetDisplayState(static_cast<ImageDisplayState>(state));
+    // A state the picture row has no look for (nothing under way, no file object) leaves
+    // the look it has.
+    const auto shown = static_cast<ImageDisplayState>(state);
+    if (*ImageDisplayStateName(shown)) image->SetDisplayState(shown);
     image->UpdateMessage();
     image->SetSecondaryMessageId(record.linkedId);
     if (result == kStatesResultFileGone) {
@@ -410,7 +433,7 @@ void CChatMessageListHelper::UpdateTransferProgress(CMessageItemBase* item,
             service ? service->GetMessage(row ? row->GetSessionId().GetString() : u"",
                                           row ? row->GetMessageId().GetString() : u"")
                     : nullptr;
-        if (message) sending = message->IsAttachmentOnServer(key) == FALSE;
+        if (message) sending = !message->IsAttachmentUploaded(key);
       }
       const int state = sending ? kStatesSending : kStatesReceiving;
       if (CChatFileItem* file = StatesFileElement(row, key)) {
