@@ -161,8 +161,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     const WCHAR* GetOwnerJid() const override { return file_.owner.c_str(); }
     LONGLONG GetTime() const override { return file_.time; }
     int GetTransferState() const override {
-      return file_.transferState == 0 && !file_.transferStateSet && own_ ? 4
-                                                                         : file_.transferState;
+      return file_.transferState == 0 && !file_.transferStateSet && own_ ? 4 : file_.transferState;
     }
     bool IsOnDisk() const override { return file_.onDisk; }
     const WCHAR* GetEmojiKey() const override { return file_.emojiKey.c_str(); }

@@ -24,8 +24,8 @@ void PrintEditedRow(const std::u16string& sessionId, const std::u16string& messa
   // The edit mark stands in brackets after the time.
   const std::u16string timeText = time ? std::u16string(time->GetText().GetData()) : u"";
   const bool edited = timeText.find(u" (") != std::u16string::npos;
-  std::printf("message row %s of %s after the edit: \"%s\"%s\n",
-              pt::Utf16ToUtf8(messageId).c_str(), pt::Utf16ToUtf8(sessionId).c_str(),
+  std::printf("message row %s of %s after the edit: \"%s\"%s\n", pt::Utf16ToUtf8(messageId).c_str(),
+              pt::Utf16ToUtf8(sessionId).c_str(),
               pt::Utf16ToUtf8(std::u16string(body->GetText().GetData())).c_str(),
               edited ? " (edited)" : "");
 }

@@ -272,8 +272,8 @@ int CChatUIManager::ShowChatPageNotice(const Vrel::CStringW& text,
   return panel->AddWarning(text, sessionId);
 }
 
-void CChatUIManager::ShowFileTransferNotice(const ChatMessageInfo& record,
-                                            const Vrel::CStringW&, int64_t, int state) {
+void CChatUIManager::ShowFileTransferNotice(const ChatMessageInfo& record, const Vrel::CStringW&,
+                                            int64_t, int state) {
   UINT text = 0;
   if (state == 10) text = chat_res::kStringFileToastDownloaded;
   else if (state == 11) text = chat_res::kStringFileToastFailed;

@@ -86,11 +86,12 @@ TEST_F(MessageListStatesTest, TheBackendFileStateGivesTheRowsState) {
     int shown;
   };
   const Case cases[] = {
-      {0, false, false, 0}, {0, true, false, 4},  {1, false, false, 2}, {2, false, false, 4},
-      {3, false, false, 6}, {4, false, true, 3},  {4, true, false, 0},  {10, false, false, 9},
-      {11, true, true, 11}, {12, false, false, 13}, {13, false, false, 10}, {14, false, false, 14},
-      {15, false, false, 15}, {16, false, false, 16}, {28, false, false, 1}, {29, false, false, 8},
-      {7, false, false, 18}, {-1, true, true, 18},
+      {0, false, false, 0},   {0, true, false, 4},    {1, false, false, 2},
+      {2, false, false, 4},   {3, false, false, 6},   {4, false, true, 3},
+      {4, true, false, 0},    {10, false, false, 9},  {11, true, true, 11},
+      {12, false, false, 13}, {13, false, false, 10}, {14, false, false, 14},
+      {15, false, false, 15}, {16, false, false, 16}, {28, false, false, 1},
+      {29, false, false, 8},  {7, false, false, 18},  {-1, true, true, 18},
   };
   ChatMessageInfo record = Record(kStatesMediaLab, u"ml-4");
   for (const Case& c : cases) {
@@ -315,8 +316,8 @@ TEST_F(MessageListStatesTest, AProfileChangeRenamesTheSendersRowsAndTheUserIsSho
   ASSERT_TRUE(flag);
   SendHub<kNotifyListHeaderRedraw>(me.GetString(), 0);
   EXPECT_EQ(mine->GetSenderName(), module_res::Text(chat_res::kStringSenderSelf));
-  auto* avatar =
-      static_cast<Skarn::CNewAvatarUI*>(mine->FindSubControl(u"avatar")->GetInterface(u"NewAvatar"));
+  auto* avatar = static_cast<Skarn::CNewAvatarUI*>(
+      mine->FindSubControl(u"avatar")->GetInterface(u"NewAvatar"));
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(avatar->GetUserName(), myName.GetString());
   SendHub<kNotifyListHeaderRedraw>(nullptr, 0);

@@ -194,7 +194,8 @@ void CChatMessageListHelper::RefreshAppCardItems() {
     ChatMessageInfo record;
     service->FillMessageRecord(record, message);
     record.sessionId = m_strSessionId;
-    if (m_pItemBuilder->RemoveItem(m_pList, card)) m_pItemBuilder->AddMessage(record, m_pList, false);
+    if (m_pItemBuilder->RemoveItem(m_pList, card))
+      m_pItemBuilder->AddMessage(record, m_pList, false);
   }
 }
 
@@ -211,8 +212,8 @@ void CChatMessageListHelper::OnImageDownloadResult(const ChatMessageInfo* record
   if (auto* image = dynamic_cast<CImageMsgItemUI*>(item)) {
     image->SetDisplayState(static_cast<ImageDisplayState>(state));
     image->UpdateMessage();
-  } else if (CChatImageItem* element =
-                 StatesImageElement(dynamic_cast<CTextAndFileMsgItemUI*>(item), StatesKeyOf(*record))) {
+  } else if (CChatImageItem* element = StatesImageElement(
+                 dynamic_cast<CTextAndFileMsgItemUI*>(item), StatesKeyOf(*record))) {
     element->SetImageState(state);
     element->UpdateImageLook();
   }
@@ -351,7 +352,8 @@ void CChatMessageListHelper::OnFileStateChanged(const ChatMessageInfo* event) {
       record.state == kStatesSendFailed || record.contentState == 4 || record.contentState == 5;
   if (!failed) {
     // A picture or file of a text landed or moved on: its row reads its attachments again.
-    if (auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(item)) row->RefreshAttachmentsFromBackend();
+    if (auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(item))
+      row->RefreshAttachmentsFromBackend();
     return;
   }
   CMessageItemBase* rebuilt = RebuildMessageItem(m_pList, item, true);
@@ -416,7 +418,8 @@ void CChatMessageListHelper::UpdateTransferProgress(CMessageItemBase* item,
       auto* image = dynamic_cast<CImageMsgItemUI*>(item);
       if (!image) return;
       image->SetProgress(percent);
-      image->SetDisplayState(static_cast<ImageDisplayState>(own ? kStatesSending : kStatesReceiving));
+      image->SetDisplayState(
+          static_cast<ImageDisplayState>(own ? kStatesSending : kStatesReceiving));
       image->UpdateMessage();
       return;
     }
@@ -477,7 +480,8 @@ void CChatMessageListHelper::OnTransferFinished(const ChatMessageInfo* event, bo
     }
     auto* image = dynamic_cast<CImageMsgItemUI*>(item);
     if (!image) return;
-    image->SetDisplayState(static_cast<ImageDisplayState>(failed ? kStatesFailed : kStatesTransferFailed));
+    image->SetDisplayState(
+        static_cast<ImageDisplayState>(failed ? kStatesFailed : kStatesTransferFailed));
     image->UpdateMessage();
     if (failed) StatesSendSessionChanged(item->GetSessionId());
   } else if (type == kStatesTypeCodeSnippet && kind == CMessageItemBase::kItemCodeSnippet) {
