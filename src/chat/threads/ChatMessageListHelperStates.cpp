@@ -70,7 +70,6 @@ constexpr int kStatesUploadAborted = 5;
 constexpr int kStatesReceiving = 9;
 constexpr int kStatesReceived = 10;
 constexpr int kStatesTransferFailed = 11;
-constexpr int kStatesFileGone = 12;
 constexpr int kStatesPictureFailed = 15;
 constexpr int kStatesPictureShown = 16;
 constexpr int kStatesNoFile = 18;
