@@ -291,7 +291,15 @@ void CChatMessageListHelper::ApplyMessageState(CMessageItemBase* item,
              kind == CMessageItemBase::kItemVoice) {
     auto* voice = dynamic_cast<CVoiceMsgItemUI*>(item);
     if (!voice) return;
-    voice->SetPlaying(record.localState != 0);
+    // Whether the clip is on this device, as the backend answers it now (the record's flag
+    // is read when the record was filled, before a fetch may have landed).
+    ISessionService* service = GetSessionService();
+    ns_kavo_messager::IMessengerMessage* message =
+        service ? service->GetMessage(record.sessionId.GetString(), record.messageId.GetString())
+                : nullptr;
+    // Only a change is taken: the row asks to play when its clip lands, once.
+    const bool ready = record.localState != 0 || (message && message->IsFileOnDisk(0));
+    if (voice->IsVoiceFileReady() != ready) voice->SetPlaying(ready);
     if (voice->GetMessageId().CompareNoCase(record.messageId.GetString()) == 0)
       voice->SetVoiceData(record.messageId, record.bodyText, static_cast<int>(record.voiceValue));
     voice->SetSecondaryMessageId(record.linkedId);
