@@ -104,7 +104,9 @@ bool SimFileContentMgr::SetShareTime(const std::u16string& fileId, long long tim
 }
 
 IWebFile* SimFileContentMgr::Lend(const SimFileData& file) {
-  auto lent = std::make_unique<LentFile>(file);
+  const bool own = messenger_ && !file.owner.empty() &&
+                   _wcsicmp(file.owner.c_str(), messenger_->SelfJid().c_str()) == 0;
+  auto lent = std::make_unique<LentFile>(file, own);
   IWebFile* key = lent.get();
   lent_[key] = std::move(lent);
   return key;

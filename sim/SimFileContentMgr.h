@@ -56,6 +56,8 @@ struct SimFileData {
   std::u16string dataFile;
   bool onDisk = false;
   int transferState = 0;  // 10 downloading, 11 the last download failed
+  // A script set the state: it is read as set, 0 too for a file the user sent.
+  bool transferStateSet = false;
   // "state" and "statusFlag" (the backend's values), "webId", and "shares" (absent: the file
   // has no share list; [] an empty one). Taking a file back from a session drops its shares
   // there too.
@@ -149,14 +151,18 @@ class SimFileContentMgr final : public IFileContentMgr {
   // Entries stay where they are: the store never adds or drops one.
   class LentFile final : public IWebFile {
    public:
-    explicit LentFile(const SimFileData& file) : file_(file), shares_(file) {}
+    // `own`: the signed-in user's file, which the server holds (backend state 4) while no
+    // transfer of it is under way.
+    LentFile(const SimFileData& file, bool own) : file_(file), shares_(file), own_(own) {}
     const WCHAR* GetFileName() const override { return file_.name.c_str(); }
     const WCHAR* GetLocalPath() const override { return file_.localPath.c_str(); }
     LONGLONG GetFileSize() const override { return file_.size; }
     int GetFileType() const override { return file_.fileType; }
     const WCHAR* GetOwnerJid() const override { return file_.owner.c_str(); }
     LONGLONG GetTime() const override { return file_.time; }
-    int GetTransferState() const override { return file_.transferState; }
+    int GetTransferState() const override {
+      return file_.transferState == 0 && !file_.transferStateSet && own_ ? 4 : file_.transferState;
+    }
     bool IsOnDisk() const override { return file_.onDisk; }
     const WCHAR* GetEmojiKey() const override { return file_.emojiKey.c_str(); }
     int GetState() const override { return file_.state; }
@@ -185,6 +191,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     };
     const SimFileData& file_;
     Shares shares_;
+    bool own_ = false;
   };
 
   SimFileData* FindFile(const WCHAR* fileId);

@@ -1435,7 +1435,10 @@ void SimScript::SetFileShareTime(std::u16string fileId, LONGLONG time) {
 }
 
 void SimScript::SetFileTransferState(std::u16string fileId, int state) {
-  if (sim::SimFileData* file = host_.App().FileContent().Edit(fileId)) file->transferState = state;
+  if (sim::SimFileData* file = host_.App().FileContent().Edit(fileId)) {
+    file->transferState = state;
+    file->transferStateSet = true;
+  }
 }
 
 bool SimScript::StageComponent(std::u16string name) { return !sim::StageComponent(name).empty(); }

@@ -25,6 +25,7 @@
 #include "HostBotCards.h"
 #include "HostMentions.h"
 #include "HostMediaRows.h"
+#include "HostMessageStates.h"
 #include "HostServiceRows.h"
 #include "HostEmojiBar.h"
 #include "HostCodeSnippets.h"
@@ -622,6 +623,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // The review message deleted by Bo: its replies stay under the deleted-message row.
     if (name == "thread-root-deleted")
       host::PrintNotLoadableRow(u"design-team@groups.sim.local", u"m-4");
+    // Kim's answer after her edit, and the slides alex sent while the user downloads them.
+    if (name == "row-edited") host::PrintEditedRow(u"design-team@groups.sim.local", u"m-5");
+    if (name == "file-offered" || name == "file-downloading" || name == "file-downloaded")
+      host::PrintFileRow(u"alex@sim.local", u"slides.pdf");
     if (name == "thread-open" || name == "thread-reply")
       host::PrintThread(u"design-team@groups.sim.local", u"m-4");
     // The design team's rows after a deletion and an unpin by another member, from the row

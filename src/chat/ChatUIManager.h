@@ -306,6 +306,10 @@ class CChatUIManager : public IPTUIChatManager,
   void ShowFileSendError(int unused, const Vrel::CStringW& detail, int code);
   // A file could not be shared, forwarded or removed (the event's kind 4, 6 or 7).
   void ShowFileTransferFailure(int code, const tagFileEventInfo& event);
+  // A file of a message finished: the chat page of its session says so (state 10 received,
+  // 11 failed); other states show nothing.
+  void ShowFileTransferNotice(const ChatMessageInfo& record, const Vrel::CStringW& messageId,
+                              int64_t fileIndex, int state);
   void ShowSessionInChatList(const WCHAR* sessionId);
   // Every open page hears the app module's meeting state (0 none, 1 starting, 2 running).
   void PushMeetingStateToPages();

@@ -272,6 +272,14 @@ int CChatUIManager::ShowChatPageNotice(const Vrel::CStringW& text,
   return panel->AddWarning(text, sessionId);
 }
 
+void CChatUIManager::ShowFileTransferNotice(const ChatMessageInfo& record, const Vrel::CStringW&,
+                                            int64_t, int state) {
+  UINT text = 0;
+  if (state == 10) text = chat_res::kStringFileToastDownloaded;
+  else if (state == 11) text = chat_res::kStringFileToastFailed;
+  if (text) ShowChatPageNotice(module_res::Text(text), record.sessionId);
+}
+
 void CChatUIManager::ShowFileSendError(int, const Vrel::CStringW& detail, int code) {
   switch (code) {
     case kSendResultQuiet: return;

@@ -1192,4 +1192,8 @@ constexpr UINT kStringFileTypeNotOpened = 12542;
 constexpr UINT kStringFileOpenWarningTitle = 50100;
 constexpr UINT kStringFileOpenWarningText = 50101;  // %s: the file's name
 
+// The backend refused a message's action for the chat (result 18): the tip over the main
+// window.
+constexpr UINT kStringActionNotAllowed = 14299;
+
 }  // namespace chat_res

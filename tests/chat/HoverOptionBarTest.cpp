@@ -365,7 +365,7 @@ TEST_F(HoverOptionBarTest, TheLastReplyableBarFollowsItsReplyRowIntoARebuiltRow)
   ASSERT_NE(old->GetReplyRow(), nullptr);
   ASSERT_EQ(last->GetParent(), old->GetReplyRow());
   ASSERT_EQ(last->GetHoveredItem(), old);
-  panel->GetListHelper().RebuildMessageItem(u"m-5", true);
+  panel->GetListHelper().RebuildMessageItem(panel->GetListHelper().GetList(), old, false);
   Pump();
   auto* rebuilt = dynamic_cast<CMessageThreadItem*>(Row(u"m-5"));
   ASSERT_NE(rebuilt, nullptr);

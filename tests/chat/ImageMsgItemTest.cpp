@@ -19,6 +19,10 @@
 #include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
+#include "sim/SimHost.h"
+#include "sim/messenger/SimMessage.h"
+#include "sim/messenger/SimMessenger.h"
+#include "sim/messenger/SimSession.h"
 #include "skarn/ClickGuard.h"
 #include "support/chat/ImageMsgItemTestApi.h"
 #include "win32/Path.h"
@@ -129,6 +133,11 @@ TEST_F(ImageMsgItemTest, EachDisplayStateShowsItsControls) {
 TEST_F(ImageMsgItemTest, AClickWithoutTheFileTimesOutAfterAMinuteAndASecondClickRetries) {
   CImageMsgItemUI* row = Row(u"img-2");
   ASSERT_NE(row, nullptr);
+  // The messenger has no file to send for the request: it never answers.
+  auto* session = dynamic_cast<sim::SimSession*>(Host().Messenger().FindSession(u"alex@sim.local"));
+  ASSERT_NE(session, nullptr);
+  ASSERT_NE(session->Find(u"img-2"), nullptr);
+  session->Find(u"img-2")->Edit().fileId.clear();
   const size_t before = Host().Messenger().Calls().Lines().size();
   Click(*row);
   EXPECT_EQ(row->GetDisplayState(), ImageDisplayState::Downloading);

@@ -170,7 +170,7 @@ TEST_F(MessageListHubEventsTest, ReactionsShownAgainBuildTheRowsReactionRowOnlyW
   // Rows built while the builder shows reactions make their reaction row at once; built
   // without, they have none until the reactions are shown again.
   builder->SetItemOptionA(0);
-  panel->GetListHelper().RebuildMessageItem(Vrel::CStringW(u"dt-follow"), true);
+  panel->GetListHelper().RebuildMessageItem(list, Row(u"dt-follow"), false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(Row(c.messageId));

@@ -1,5 +1,7 @@
 #include "chat/items/ChatFileItem.h"
 
+#include <algorithm>
+
 #include "chat/ResourceIds.h"
 #include "chat/items/FileStatusIcon.h"
 #include "chat/items/MessageItemBase.h"
@@ -300,6 +302,17 @@ bool CChatFileItem::ShowSizeSuffix(const FileCardSizeSuffix* suffix, bool autoWi
   line += module_res::Text(suffix->text);
   ShowSizeText(line, suffix->color, autoWidth);
   return true;
+}
+
+void CChatFileItem::SetProgress(int percent) {
+  m_progress = std::clamp(percent, 0, 100);
+  if (m_pProgress) m_pProgress->SetValue(m_progress);
+}
+
+void CChatFileItem::SetTransferFigures(int fourth, int second, int third) {
+  m_figures[0] = fourth;
+  m_figures[1] = second;
+  m_figures[2] = third;
 }
 
 void CChatFileItem::UpdateTransferInfo() {

@@ -70,6 +70,12 @@ class CChatFileItem : public CMsgContainerElementBase {
   int GetTransferState() const { return m_transferState; }
   int GetFailureReason() const { return m_failureReason; }
   int GetProgress() const { return m_progress; }
+  // A progress event: the percent (kept within 0 to 100, its bar too) and the backend's
+  // further figures; then the line under the name shown again for the state now held.
+  void SetProgress(int percent);
+  void SetTransferFigures(int fourth, int second, int third);
+  int GetTransferFigure(int index) const { return index >= 0 && index < 3 ? m_figures[index] : 0; }
+  void RefreshProgress() { UpdateTransferInfo(); }
   const Vrel::CStringW& GetDisplayName() const { return m_displayName; }
   IFileTransferItemSink* GetSink() const { return m_pSink; }
 
@@ -110,4 +116,5 @@ class CChatFileItem : public CMsgContainerElementBase {
   int m_progress = 0;
   mutable Vrel::CStringW m_description;
   int m_cardWidth = 0;
+  int m_figures[3] = {0, 0, 0};
 };

@@ -215,6 +215,12 @@ void CFileTransferItemUI::SetProgress(int percent) {
   if (m_pProgress) m_pProgress->SetValue(m_percent);
 }
 
+void CFileTransferItemUI::SetTransferFigures(int fourth, int second, int third) {
+  m_figures[0] = fourth;
+  m_figures[1] = second;
+  m_figures[2] = third;
+}
+
 void CFileTransferItemUI::SetFileName(const Vrel::CStringW& name) {
   m_fileName = name;
   if (m_pLbFileTransferName) {

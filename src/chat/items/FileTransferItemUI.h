@@ -50,6 +50,16 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   // The state text of the accessible name ("12.5 KB Uploading").
   const Vrel::CStringW& GetStatusText() const { return m_statusText; }
   CFileStatusIcon* GetStatusIcon() const { return m_pStatusIcon; }
+  // The figures of the last progress event besides its percent (the backend's fourth,
+  // second and third), and the texts under the name shown again for the state and percent
+  // the row now holds.
+  void SetTransferFigures(int fourth, int second, int third);
+  int GetTransferFigure(int index) const { return index >= 0 && index < 3 ? m_figures[index] : 0; }
+  void RefreshProgress() { UpdateStatusTexts(); }
+  // The row shows an upload it runs from its own data: the list's progress events are not
+  // its own and leave it alone.
+  void SetOwnUpload(bool on) { m_ownUpload = on; }
+  bool IsOwnUpload() const { return m_ownUpload; }
 
   // ---- the item's operations ----
   DuiLib::CDuiString GetText() const override;
@@ -71,6 +81,8 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   std::u16string GetMediaName() const override;
   std::u16string GetMediaStateName() const override;
   std::u16string GetMediaShownText() const override;
+  int GetMediaTransferState() const override { return static_cast<int>(m_state); }
+  int GetMediaProgress() const override { return m_percent; }
 
   // ---- the list element's ----
   void DoInit() override;
@@ -137,4 +149,6 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
   bool m_cardHovered = false;
   int m_parkedBadgeState = -1;  // the turning state the badge shows again in view; -1 none
   bool m_cardBound = false;
+  int m_figures[3] = {0, 0, 0};
+  bool m_ownUpload = false;
 };

@@ -87,6 +87,8 @@ class CImageMsgItemUI : public CMessageItemWithHeaderAndAvatar, public IMediaRow
   bool IsFocusInside() const override;
   void SetThreadKeyboardEnabled(bool enabled) override;
   void UpdateSendingIndicator() override;
+  // A new send or file state: the sending look follows it.
+  void OnStateRefresh() override { UpdateSendingIndicator(); }
   void GetContentSize(std::pair<int, int>& size) const override;
   void ResendMessage() override;
   bool ShowContextMenu(int source);

@@ -17,6 +17,9 @@ class IMediaRowFacts {
   virtual std::u16string GetMediaStateName() const = 0;
   // The texts the row shows besides the name, on one line.
   virtual std::u16string GetMediaShownText() const = 0;
+  // The transfer state the row holds and its percent; -1 for a row that keeps neither.
+  virtual int GetMediaTransferState() const { return -1; }
+  virtual int GetMediaProgress() const { return -1; }
 
  protected:
   ~IMediaRowFacts() = default;

@@ -170,6 +170,15 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   // The main list must load its recent messages again once the context list that held this
   // row closes.
   virtual bool NeedsReloadAfterContext() const { return false; }
+  // A row built again for a message that failed or finished carries the mark; the row it
+  // replaced is gone.
+  virtual void SetRebuildMark(bool mark) { m_rebuildMark = mark; }
+  bool HasRebuildMark() const { return m_rebuildMark; }
+  // The backend changed the message's send or file state: rows that show a state of their
+  // own take it up.
+  virtual void OnStateRefresh() {}
+  // The message's text was edited: rows with parts besides the text refresh them.
+  virtual void OnEdited() {}
 
   // The sent time in seconds.
   int64_t GetTime() const { return m_sentTime; }
@@ -272,4 +281,5 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   CMessageItemBase* m_threadItem = nullptr;
   int m_contentFlags = 0;
   int m_jumpMark = 0;
+  bool m_rebuildMark = false;
 };

@@ -65,6 +65,8 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // The avatar column shows (the first row of a sender's run): it can take the focus.
   bool IsAvatarShown() const;
   void RelayoutHeaderRows() override { UpdateLayout(); }
+  // The header's name or picture changed: the row lays its header out again.
+  void UpdateHeaderLayout() { RelayoutHeaderRows(); }
 
   // The body's size (width, height); content rows report their body, the row itself the
   // line that stands in for it.

@@ -97,6 +97,10 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
   void OnActiveChanged(bool active) override;
   bool CanOpenContent() const override;
   void UpdateSendingIndicator() override;
+  // A new send or file state: the sending look follows it; after an edit the files are read
+  // again, since the edit may have taken some away.
+  void OnStateRefresh() override { UpdateSendingIndicator(); }
+  void OnEdited() override { RefreshAttachmentsFromBackend(); }
   bool IsPointInInput(POINT pt) const override;
   void SetThreadKeyboardEnabled(bool enabled) override;
   CChatInputBoxHelper* GetActiveEditor() const override;

@@ -147,6 +147,9 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // What an encrypted row really carries (a row kind); 0 for a text message.
   void SetContentKind(int kind) { m_contentKind = kind; }
   int GetContentKind() const { return m_contentKind; }
+  // The thread state of the row's message as its last record gave it.
+  void SetThreadState(int value) { m_threadState = value; }
+  int GetThreadState() const { return m_threadState; }
   void RefreshBodyText();
   // The body was drawn with emoji pictures, marked links, mentions or numbers, or styles: its
   // look depends on the layout and must be rendered again after a layout change.
@@ -338,6 +341,7 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   std::unique_ptr<CSessionEditInputHandler> m_pInputHandler;
   IMessageContextMenuSink* m_pRowMenuSink = nullptr;
   int m_contentKind = 0;
+  int m_threadState = 0;
   UINT m_editing = 0;
   UINT m_editFromThread = 0;
   DuiLib::CContainerUI* m_pEditContainer = nullptr;

@@ -151,4 +151,6 @@ struct ChatMessageInfo {
   UINT isLocalRecord = 0;
   int isBirthdayGreeting = 0;
   BYTE sentByPanel = 0;
+  // The backend's thread state of the message (IMessengerMessage::GetThreadState).
+  UINT threadState = 0;
 };

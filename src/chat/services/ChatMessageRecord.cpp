@@ -107,6 +107,7 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   record.threadId = message->GetThreadId();
   record.threadKey = GetThreadKey(message);
   record.threadPosition = message->HasThreadPosition();
+  record.threadState = static_cast<UINT>(message->GetThreadState());
   record.contentState = static_cast<UINT>(message->GetFileState(0).state);
   record.protectedFlag = static_cast<UINT>(message->GetProtectionFlag());
   record.protectedState = static_cast<UINT>(message->GetProtectedContentState());

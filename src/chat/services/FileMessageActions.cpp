@@ -12,6 +12,7 @@
 #include "chat/services/ChatFileRecords.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/services/ISessionService.h"
 #include "chat/ChatUIManager.h"
 #include "host/IFileContentMgr.h"
 #include "host/IFileStatusService.h"
@@ -141,6 +142,14 @@ struct ShellItemLists {
 }  // namespace
 
 // ---- the failed rule ----
+
+int GetFileTransferError(const ChatMessageInfo& record, const Vrel::CStringW& messageId,
+                         int64_t fileIndex) {
+  ISessionService* service = GetSessionService();
+  ns_kavo_messager::IMessengerSession* session =
+      service ? service->GetSession(record.sessionId.GetString(), 0) : nullptr;
+  return session ? session->GetFileTransferError(messageId.GetString(), fileIndex) : 0;
+}
 
 bool IsMessageFailed(const ChatMessageInfo& record) {
   switch (record.kind) {

@@ -32,6 +32,10 @@ bool IsBackendMessageFailed(ns_kavo_messager::IMessengerMessage* message);
 // state is not settled yet.
 bool IsBackendMessageUnsettled(ns_kavo_messager::IMessengerMessage* message);
 bool IsMessageFailedById(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId);
+// The backend's error code of the last transfer of a message's file: the message's own file
+// for key 0, else the attachment of the key; 0 when there is none or no message.
+int GetFileTransferError(const ChatMessageInfo& record, const Vrel::CStringW& messageId,
+                         int64_t fileIndex);
 // A file message (kind 10) is restricted when its status record says 1 or 3, else when the
 // file policy holds it back; other kinds only by the file policy.
 bool IsMessageActionRestricted(ns_kavo_messager::IMessengerMessage* message);

@@ -344,26 +344,14 @@ void CChatMessageListHelper::RefreshThreadReplies(const Vrel::CStringW& sessionI
 void CChatMessageListHelper::RefreshAllItems() {
   std::vector<CMessageItemBase*> items;
   CollectAllItems(items);
-  // The ids first: a refreshed item may be replaced by a new one. Comment rows belong to
-  // their thread, which rebuilds them with itself.
+  // The ids first: a rebuilt item replaces the old one, which is looked up again by id.
+  // Comment rows belong to their thread, which rebuilds them with itself.
   std::vector<Vrel::CStringW> ids;
   for (CMessageItemBase* item : items)
     if (!item->IsComment()) ids.push_back(item->GetMessageId());
-  for (const Vrel::CStringW& id : ids) RebuildMessageItem(id, false);
+  for (const Vrel::CStringW& id : ids) RefreshMessageItem(id);
 }
 
 void CChatMessageListHelper::RefreshMessageItem(const Vrel::CStringW& messageId) {
-  RebuildMessageItem(messageId, false);
-}
-
-void CChatMessageListHelper::RebuildMessageItem(const Vrel::CStringW& messageId, bool force) {
-  ISessionService* service = GetSessionService();
-  if (!service || !m_pItemBuilder || !m_pList || messageId.IsEmpty()) return;
-  ChatMessageInfo record;
-  // Items keep their own session: the starred list mixes chats.
-  CMessageItemBase* item = FindMessageItem(messageId);
-  const Vrel::CStringW sessionId =
-      item && !item->GetSessionId().IsEmpty() ? item->GetSessionId() : m_strSessionId;
-  if (!service->GetMessageRecord(sessionId.GetString(), messageId.GetString(), record)) return;
-  m_pItemBuilder->UpdateMessage(m_pList, record, force);
+  if (CMessageItemBase* item = FindMessageItem(messageId)) RebuildMessageItem(m_pList, item, false);
 }

@@ -154,8 +154,12 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // one of a message. Nothing without the builder or the session service.
   void RefreshAllItems();
   void RefreshMessageItem(const Vrel::CStringW& messageId);
-  // Builds the message's item again from its current record; force goes to the builder.
-  void RebuildMessageItem(const Vrel::CStringW& messageId, bool force);
+  // Builds the item again from its message's current record, in the list; the new row
+  // carries the mark when asked. The new row, or null (no message, service or builder, or
+  // the builder kept the old row); the old row is gone once a new one comes back.
+  CMessageItemBase* RebuildMessageItem(DuiLib::CControlUI* list, CMessageItemBase* item, bool mark);
+  // Every app card of the list is built again from its message's current record.
+  void RefreshAppCardItems();
 
   // ---- the hub's message changes ----
   void RegisterNotifications() override;
@@ -164,10 +168,35 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnMessageRecordUpdated(const ChatMessageInfo* record);
   // The message left the session: its row leaves the list (a starred list is told instead).
   void OnMessageRemoved(const WCHAR* sessionId, const WCHAR* messageId);
-  // The message's text changed: its row draws the new text and its edit mark.
+  // The message's text changed: its row draws the new text and its edit mark
+  // (ChatMessageListHelperBodies.cpp).
   void OnMessageEdited(const ChatMessageInfo* record, bool succeeded);
   // The message's body is drawn again from the record.
   void OnRefreshMessageBody(const ChatMessageInfo* record);
+  // A contact's name or picture changed: the rows it sent, its replies in the threads and,
+  // for the user, every reply box's picture show the new ones. 26 asks it for the user.
+  void RefreshSenderProfile(const WCHAR* jid);
+  void OnMyProfileChanged();
+  // "@" and the display name of each mentioned id; an id without a name gives the
+  // all-members word when it ends in ".atall", else nothing. Without the session service
+  // the list is left as it was.
+  static void BuildMentionNames(const std::vector<Vrel::CStringW>& jids,
+                                std::vector<Vrel::CStringW>& names);
+
+  // ---- send and file transfer states (ChatMessageListHelperStates.cpp) ----
+  // The transfer state a row shows for the record's file, from the backend's file object:
+  // 18 without one or for a backend state the rows do not show.
+  static int GetFileItemTransferState(const ChatMessageInfo& record);
+  // 323: a picture's download ended (the flag set: the picture is shown, clear: not).
+  void OnImageDownloadResult(const ChatMessageInfo* record, int loaded);
+  // 324: the message's send state or its file's state changed, with the backend's result.
+  void OnMessageStateChanged(const ChatMessageInfo* record, int result);
+  // 328: the message's file part changed state.
+  void OnFileStateChanged(const ChatMessageInfo* record);
+  // 329: a transfer moved on.
+  void OnTransferProgress(const ChatMessageInfo* record, const tagMsgStateRecord* progress);
+  // 330: a transfer ended (the flag set: it failed).
+  void OnTransferFinished(const ChatMessageInfo* record, bool failed);
 
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
   CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;
@@ -195,6 +224,15 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   static void EditRow(CTextMsgItemUI* row, bool inThread);
   // The row draws the record's body: its state, mentions and styles; final marks an edit.
   void RenderTextBody(CTextMsgItemUI* item, const ChatMessageInfo& record, bool final);
+  // The progress of 329 for the row found for it (the record's own-message flag given).
+  void UpdateTransferProgress(CMessageItemBase* item, const ChatMessageInfo& record,
+                              const tagMsgStateRecord& progress);
+  // A finished file tells the chat page (states 10 and 11).
+  static void NotifyFileTransferDone(const ChatMessageInfo& record, int64_t fileIndex, int state);
+  // The messenger's map of the sessions' messages lists the message for the list's session.
+  bool SessionListsMessage(const Vrel::CStringW& messageId) const;
+  // What a new state of the message changes in its row: by the message type and the row kind.
+  void ApplyMessageState(CMessageItemBase* item, const ChatMessageInfo& record, int result);
   // After an edit the headers of the row and of the row after it show the edit.
   void RefreshHeadersAfterEdit(CMessageItemBase* item);
 

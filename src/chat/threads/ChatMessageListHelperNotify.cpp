@@ -1,7 +1,6 @@
-// The hub's message changes as one message list takes them: a reply's update refreshes its
-// thread row, a removed message leaves the list, an edited message draws its new text and
-// edit mark, and a body is drawn again on request. Every change finds its row by the
-// message's id through the item builder's index, never by walking the list.
+// The hub's message changes as one message list takes them: the dispatch by id, a reply's
+// update refreshes its thread row, a removed message leaves the list. Every change finds its
+// row by the message's id through the item builder's index, never by walking the list.
 
 #include "chat/threads/ChatMessageListHelper.h"
 
@@ -26,27 +25,7 @@ static_assert(kHubSamePayload<kNotifyMessageCommand1, kNotifyMessageCommand2>);
 
 namespace {
 
-// The backend's edit time is in µs, 0 for never; the row's header keeps seconds, -1 for never.
-constexpr int64_t kNotifyMicrosPerSecond = 1000000;
-
-int64_t EditedSeconds(int64_t auxTime) {
-  return auxTime > 0 ? auxTime / kNotifyMicrosPerSecond : -1;
-}
-
-// A text row whose body is drawn from its record: plain text and the placeholders of a
-// picture, voice, file or code message whose content is not shown yet.
-bool DrawsBodyFromRecord(const CTextMsgItemUI* item) {
-  const int kind = item->GetContentKind();
-  return kind == 0 || kind == 3 || kind == 4 || kind == 5 || kind == 12;
-}
-
-}  // namespace
-
-namespace {
-
-// The ids every message list hears, in the order it subscribes to them. Besides those it acts
-// on below, it hears the file transfers' and senders' ids, the reply recording's and the
-// card elements' ids, whose rows do not take them yet.
+// The ids every message list hears, in the order it subscribes to them.
 constexpr UINT kListHelperHubIds[] = {
     kNotifyListMessageUpdated,
     kNotifyListMessageRemoved,
@@ -122,14 +101,33 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyListMessageChanged:
       OnRefreshMessageBody(HubValue1<kNotifyListMessageChanged>(value1));
       break;
-    case kNotifyListFileStateChanged: {
-      // A picture or file of a text landed or failed: its row reads its attachments again.
-      const ChatMessageInfo* record = HubValue1<kNotifyListFileStateChanged>(value1);
-      if (!record || !AcceptsSession(record->sessionId, true)) break;
-      if (auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(FindMessageItem(record->messageId)))
-        row->RefreshAttachmentsFromBackend();
+    case kNotifyListFileStateChanged:
+      OnFileStateChanged(HubValue1<kNotifyListFileStateChanged>(value1));
+      break;
+    case kNotifyListMessageRefreshed:
+      OnImageDownloadResult(HubValue1<kNotifyListMessageRefreshed>(value1),
+                            HubValue2<kNotifyListMessageRefreshed>(value2));
+      break;
+    case kNotifyListMessageResult: {
+      const auto [record, result] = HubRead<kNotifyListMessageResult>(value1, value2);
+      // A code snippet's fetch answers on the same id: its row shows how the fetch ended.
+      OnMessageStateChanged(record, result);
+      OnSnippetFileResult(record, result);
       break;
     }
+    case kNotifyMessageImageDownloading: {
+      const auto [record, progress] = HubRead<kNotifyMessageImageDownloading>(value1, value2);
+      OnTransferProgress(record, progress);
+      break;
+    }
+    case kNotifyListMessageFailed5003:
+      OnTransferFinished(HubValue1<kNotifyListMessageFailed5003>(value1),
+                         HubValue2<kNotifyListMessageFailed5003>(value2) != 0);
+      break;
+    case kNotifyListHeaderRedraw:
+      RefreshSenderProfile(HubValue1<kNotifyListHeaderRedraw>(value1));
+      break;
+    case kNotifyAppStatePost: OnMyProfileChanged(); break;
     case kNotifyMessagePinned:
     case kNotifyMessageUnpinned:
     case kNotifyPinStateChanged: RefreshPinnedMarks(); break;
@@ -177,10 +175,6 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     case kNotifyListLinkPreviewsReady:
       OnLinkPreviewsReady(HubValue1<kNotifyListLinkPreviewsReady>(value1));
-      break;
-    case kNotifyListMessageResult:
-      OnSnippetFileResult(HubValue1<kNotifyListMessageResult>(value1),
-                          HubValue2<kNotifyListMessageResult>(value2));
       break;
     case kNotifyListReactionsShown: {
       const auto [pair, hidden] = HubRead<kNotifyListReactionsShown>(value1, value2);
@@ -285,81 +279,10 @@ void CChatMessageListHelper::OnMessageRemoved(const WCHAR* sessionId, const WCHA
   m_pItemBuilder->RemoveMessage(m_pList, message, m_strSessionId);
 }
 
-void CChatMessageListHelper::RenderTextBody(CTextMsgItemUI* item, const ChatMessageInfo& record,
-                                            bool final) {
-  // The row takes the record's state first; an unreadable message's text becomes its notice
-  // in the copy.
-  ChatMessageInfo state = record;
-  item->ApplyMessageState(&state);
-  std::vector<Vrel::CStringW> ids;
-  std::vector<MentionRangeInfo> ranges;
-  CTextMsgItemUI::SplitMentions(state.mentions, ids, ranges);
-  std::vector<Vrel::CStringW> mentionTexts;
-  m_pItemBuilder->BuildMentionTexts(ids, mentionTexts);
-  if (final) {
-    item->SetEditedTime(EditedSeconds(state.auxTime));
-    item->RefreshHeader();
-  }
-  // The stored text records are replaced by the record's.
-  item->SetBodyContent(state.messageId, state.bodyText, mentionTexts, ids, state.styleRanges,
-                       state.styles, ranges, false, final);
-  item->RefreshBodyStyle();
-}
-
-void CChatMessageListHelper::RefreshHeadersAfterEdit(CMessageItemBase* item) {
-  auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item);
-  if (!header || header->IsMergedWithPrevious()) return;
-  header->RefreshHeader();
-  header->UpdateLayout();
-  auto* list = dynamic_cast<DuiLib::CListUI*>(m_pList);
-  const int index = list ? list->GetItemIndex(item) : -1;
-  if (index < 0) return;
-  auto* next = dynamic_cast<CTextMsgItemUI*>(list->GetItemAt(index + 1));
-  if (!next || next->IsMergedWithPrevious()) return;
-  next->RefreshHeader();
-  header->UpdateLayout();
-}
-
-void CChatMessageListHelper::OnMessageEdited(const ChatMessageInfo* record, bool succeeded) {
-  if (!record || !m_pList || !m_pItemBuilder || !GetSessionService()) return;
-  if (!TakesSession(record->sessionId)) return;
-  CMessageItemBase* item = FindMessageItem(record->messageId);
-  if (!item) return;
-  const int kind = item->GetItemType();
-  if (kind == CMessageItemBase::kItemText || kind == CMessageItemBase::kItemTextWithFiles) {
-    auto* text = dynamic_cast<CTextMsgItemUI*>(item);
-    if (!text) return;
-    RenderTextBody(text, *record, true);
-    // Outside edit mode the row lays itself out for the new text.
-    text->OnEditResult(succeeded);
-    // Collapsing an unneeded thread and the row's own after-edit step belong to the thread
-    // part and the text-with-files part, which the rows do not carry yet.
-    if (succeeded) RefreshHeadersAfterEdit(text);
-    return;
-  }
-  if (kind == CMessageItemBase::kItemCodeSnippet) {
-    auto* snippet = dynamic_cast<CCodeSnippetMsgItemUI*>(item);
-    if (!snippet) return;
-    snippet->NeedParentUpdate();
-    snippet->SetEditedTime(EditedSeconds(record->auxTime));
-    snippet->RefreshHeader();
-  }
-}
-
 void CChatMessageListHelper::OnSnippetFileResult(const ChatMessageInfo* record, int result) {
   if (!record || !m_pList || !TakesSession(record->sessionId)) return;
   auto* snippet = dynamic_cast<CCodeSnippetMsgItemUI*>(FindMessageItem(record->messageId));
   if (!snippet) return;
   if (record->state == 4) snippet->UpdateMessage(false, 4);
   else snippet->UpdateMessage(false, result == 0 ? 0 : 11);
-}
-
-void CChatMessageListHelper::OnRefreshMessageBody(const ChatMessageInfo* record) {
-  if (!record || !m_pList || !m_pItemBuilder || !GetSessionService()) return;
-  if (!TakesSession(record->sessionId)) return;
-  CMessageItemBase* item = FindMessageItem(record->messageId);
-  if (!item || item->GetItemType() != CMessageItemBase::kItemText) return;
-  auto* text = dynamic_cast<CTextMsgItemUI*>(item);
-  if (!text || !DrawsBodyFromRecord(text)) return;
-  RenderTextBody(text, *record, false);
 }

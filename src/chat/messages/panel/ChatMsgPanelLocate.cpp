@@ -253,8 +253,9 @@ Vrel::CStringW CChatMsgPanel::GetLastMessageId() {
 int CChatMsgPanel::GetMessageCount() const { return m_pMsgList ? m_pMsgList->GetCount() : 0; }
 
 void CChatMsgPanel::RebuildMessageItem(const Vrel::CStringW& messageId, int flag) {
-  if (messageId.IsEmpty() || !FindMessageItem(messageId, m_pMsgList)) return;
-  m_listHelper.RebuildMessageItem(messageId, flag != 0);
+  if (messageId.IsEmpty()) return;
+  if (CMessageItemBase* item = FindMessageItem(messageId, m_pMsgList))
+    m_listHelper.RebuildMessageItem(m_pMsgList, item, flag != 0);
 }
 
 void CChatMsgPanel::ForwardSessionEvent(const Vrel::CStringW& sessionId,
