@@ -1183,4 +1183,10 @@ constexpr const WCHAR* kImageReplyWaveBar = u"record_voice_wave_bar.svg";
 constexpr const WCHAR* kImageReplyRecordVoiceTool = u"chat_edit_record_voice.svg";
 constexpr const WCHAR* kImageReplyCodeSnippetTool = u"chat_edit_codesnippet.svg";
 
+// The message menu's delete of a pinned message: the confirmation's title and description
+// (%s: where, 14266 or 14267) and its delete button.
+constexpr UINT kStringDeletePinnedTitle = 14062;
+constexpr UINT kStringDeletePinnedDescription = 14063;  // %s
+constexpr UINT kStringDeletePinnedButton = 12547;
+
 }  // namespace chat_res

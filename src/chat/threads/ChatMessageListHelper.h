@@ -222,7 +222,7 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   [[maybe_unused]] int32_t m_nFocusCase = 0;
   Vrel::CStringW m_strMenuCommandA;
   Vrel::CStringW m_strMenuCommandB;
-  [[maybe_unused]] CMessageItemBase* m_pEditedItem = nullptr;
+  CMessageItemBase* m_pEditedItem = nullptr;
   Vrel::CStringW m_strMenuText;
   std::set<Vrel::CStringW> m_menuSet;
   Vrel::CStringW m_strMenuLink;
@@ -293,4 +293,53 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // mark has been brought in line with the session's pinned message once.
   Vrel::CStringW m_strShownPinnedId;
   bool m_pinMarksInLine = false;
+
+  // ---- the list's own events (ChatMessageListHelperEvents.cpp) ----
+ public:
+  // The list's notifications: its right click's copy menu, a row selected, the work the
+  // helper deferred to the list and a copy's rich text. True when the event was taken; none
+  // is without the paint manager.
+  bool OnListEvent(void* param);
+  // Runs work the helper posted to its own list, by name.
+  void OnAsyncOperation(const DuiLib::CDuiString& name, WPARAM value);
+  // The selected link the text menu stored opens through the window's shell request, once
+  // the menu's command has returned; nothing when none is stored.
+  void OpenStoredPathAsync();
+
+ private:
+  bool ShowCopyMenu();
+  void OnListItemSelected(int current, int previous);
+  bool StoreCopiedRichText();
+
+  // ---- the message menu's commands (ChatMessageListHelperCommands.cpp) ----
+ public:
+  // A command picked in the message menu acts on the menu's target, then goes on to the
+  // owner's menu sink, known or not; nothing at all without the paint manager.
+  void OnMenuCommand(int id) override;
+  // The text row whose edit the menu started; null when none was.
+  CMessageItemBase* GetMenuEditedItem() const;
+  // What the text menus leave for their commands: the meeting number and the phone number
+  // found in the selection, and the selected link.
+  void SetMenuMeetingNumber(const Vrel::CStringW& number) { m_strMenuCommandA = number; }
+  void SetMenuPhoneNumber(const Vrel::CStringW& number) { m_strMenuCommandB = number; }
+  void SetMenuSelectedLink(const Vrel::CStringW& link) { m_strMenuLink = link; }
+  const Vrel::CStringW& GetMenuMeetingNumber() const { return m_strMenuCommandA; }
+  const Vrel::CStringW& GetMenuPhoneNumber() const { return m_strMenuCommandB; }
+  const Vrel::CStringW& GetMenuSelectedLink() const { return m_strMenuLink; }
+  // The menu's target as the message menu stores it.
+  void SetMenuTarget(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                     const Vrel::CStringW& extra, int32_t messageType, int64_t fileIndex);
+  const Vrel::CStringW& GetMenuTargetExtra() const { return m_menuTarget.extra; }
+
+ private:
+  void RunMenuCommand(int id);
+  void CopyTargetPicture();
+  void DeleteTargetMessage();
+  void EditTargetMessage();
+  void JoinStoredMeetingNumber();
+  void CallStoredPhoneNumber();
+  void OpenStoredLink();
+
+  // The edited row's message: a row rebuilt or gone since is no edit target.
+  Vrel::CStringW m_strEditedMessageId;
 };
