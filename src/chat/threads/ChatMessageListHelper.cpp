@@ -70,6 +70,7 @@ CChatMessageListHelper::CChatMessageListHelper() { RegisterNotifications(); }
 
 CChatMessageListHelper::~CChatMessageListHelper() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
+  HookListEvents(false);
   if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
   m_pPaintManager = nullptr;
   m_pHoverOptionBar.reset();
@@ -106,7 +107,9 @@ bool CChatMessageListHelper::HideHoverOptions(CMessageItemBase* row) {
 void CChatMessageListHelper::Attach(const Vrel::CStringW& sessionId, DuiLib::CControlUI* list,
                                     Skarn::CSafeDrawMenu* messageMenu) {
   m_strSessionId = sessionId;
+  HookListEvents(false);
   m_pList = list;
+  HookListEvents(true);
   m_pMessageMenu = messageMenu;
   CreateHoverOptionBar();
 }

@@ -307,6 +307,12 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OpenStoredPathAsync();
 
  private:
+  // Hears the list's events from Attach on, and stops when the helper or the list goes.
+  void HookListEvents(bool on);
+  // The list's event sources: every listener of the list hears every event, taken here or
+  // not; the list's end leaves the helper without one.
+  bool OnListNotifyDelegate(void* param);
+  bool OnListDestroyed(void* param);
   bool ShowCopyMenu();
   void OnListItemSelected(int current, int previous);
   bool StoreCopiedRichText();

@@ -15,6 +15,7 @@
 #include "chat/threads/ChatMessageListHelper.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/ListUIEx.h"
+#include "duilib/Delegate.h"
 #include "duilib/PaintManagerUI.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -51,6 +52,30 @@ void AddCopyMenuItem(Skarn::CSafeDrawMenu& menu, UINT id, UINT text) {
 }
 
 }  // namespace
+
+void CChatMessageListHelper::HookListEvents(bool on) {
+  if (!m_pList) return;
+  const auto notify = DuiLib::MakeDelegate(this, &CChatMessageListHelper::OnListNotifyDelegate);
+  const auto destroyed = DuiLib::MakeDelegate(this, &CChatMessageListHelper::OnListDestroyed);
+  m_pList->OnNotify -= notify;
+  m_pList->OnDestroy -= destroyed;
+  if (!on) return;
+  m_pList->OnNotify += notify;
+  m_pList->OnDestroy += destroyed;
+}
+
+bool CChatMessageListHelper::OnListNotifyDelegate(void* param) {
+  // A source stops at the first listener that answers false: the owner's own listener of
+  // the list comes after this one and must hear what the helper leaves alone.
+  OnListEvent(param);
+  return true;
+}
+
+bool CChatMessageListHelper::OnListDestroyed(void*) {
+  HookListEvents(false);
+  m_pList = nullptr;
+  return true;
+}
 
 bool CChatMessageListHelper::OnListEvent(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
