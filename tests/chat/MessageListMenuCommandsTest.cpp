@@ -25,6 +25,7 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
+#include "host/IThreadDataService.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
@@ -262,6 +263,18 @@ TEST_F(MessageListMenuCommandsTest, StarAndUnstarLandOnTheMessageByItsServerTime
   EXPECT_TRUE(service->IsMessageStarred(kCmdDesign, u"m-4"));
   helper->OnMenuCommand(107);
   EXPECT_FALSE(service->IsMessageStarred(kCmdDesign, u"m-4"));
+}
+
+TEST_F(MessageListMenuCommandsTest, TheThreadMarkIsKeptPerMessageApartFromTheStar) {
+  ns_kavo_messager::IThreadDataService* threads = GetSessionService()->GetThreadDataMgr();
+  ASSERT_NE(threads, nullptr);
+  Target(u"m-4");
+  helper->OnMenuCommand(104);
+  EXPECT_TRUE(threads->IsMessageMarked(kCmdDesign, u"m-4"));
+  EXPECT_FALSE(threads->IsMessageMarked(kCmdDesign, u"m-5"));
+  EXPECT_FALSE(GetChatSessionService()->IsMessageStarred(kCmdDesign, u"m-4"));
+  helper->OnMenuCommand(105);
+  EXPECT_FALSE(threads->IsMessageMarked(kCmdDesign, u"m-4"));
 }
 
 TEST_F(MessageListMenuCommandsTest, DeletingAPinnedMessageAsksFirstAndTheAnswerDeletesIt) {

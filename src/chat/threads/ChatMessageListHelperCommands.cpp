@@ -28,7 +28,6 @@
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerMessage.h"
 #include "host/IMessengerSession.h"
-#include "host/IThreadDataService.h"
 #include "host/IYLPTAppAPI.h"
 #include "host/JoinMeetingRecords.h"
 #include "module/ModuleAccessors.h"
@@ -175,17 +174,9 @@ void CChatMessageListHelper::RunMenuCommand(int id) {
     case kJoinMeetingNumber: JoinStoredMeetingNumber(); return;
     case kCallPhoneNumber: CallStoredPhoneNumber(); return;
     case kSetThreadMark:
-    case kClearThreadMark: {
-      ISessionService* service = GetSessionService();
-      ns_kavo_messager::IThreadDataService* threads =
-          service ? service->GetThreadDataMgr() : nullptr;
-      if (!threads) return;
-      if (id == kSetThreadMark)
-        threads->MarkMessage(session.GetString(), message.GetString());
-      else
-        threads->UnmarkMessage(session.GetString(), message.GetString());
+    case kClearThreadMark:
+      SetMessageMark(id == kSetThreadMark, session.GetString(), message.GetString());
       return;
-    }
     case kStarMessage:
     case kUnstarMessage:
       if (CChatSessionService* service = GetChatSessionService())
