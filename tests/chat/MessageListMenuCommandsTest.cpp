@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/UiInput.h"
+#include "testing/Clipboard.h"
 #include "testing/DrawMenus.h"
 #include "testing/Shell.h"
 #include "win32/Utf.h"
@@ -70,9 +72,11 @@ class MessageListMenuCommandsTest : public pt::test::MessagePanelFixture {
       if (message["session"].asString() != "design-team@groups.sim.local") continue;
       if (!message.isMember("linkedId")) message["linkedId"] = message["id"].asString() + "-s";
       if (message["id"].asString() == "dt-follow-up") message["sender"] = "ada.quill@sim.local";
+      if (message["id"].asString() == "img-6") message["localPath"] = GifPath();
     }
     return true;
   }
+  std::string GifPath() { return DataRootPath() + "/anim.GIF"; }
   // The message was sent just now: young enough to be deleted.
   void MakeRecent(const WCHAR* messageId) {
     auto* session = dynamic_cast<sim::SimSession*>(GetKavoMessenger()->GetSessionById(kCmdDesign));
@@ -263,6 +267,23 @@ TEST_F(MessageListMenuCommandsTest, StarAndUnstarLandOnTheMessageByItsServerTime
   EXPECT_TRUE(service->IsMessageStarred(kCmdDesign, u"m-4"));
   helper->OnMenuCommand(107);
   EXPECT_FALSE(service->IsMessageStarred(kCmdDesign, u"m-4"));
+}
+
+TEST_F(MessageListMenuCommandsTest, CopyingAGifPutsItsFileOnTheClipboardWhateverTheCase) {
+  std::ofstream(GifPath()) << "GIF89a";
+  pt::testing::ResetClipboard();
+  helper->SetMenuTarget(kCmdDesign, u"img-6", u"C:\\nowhere\\still.png", 12, 0);
+  helper->OnMenuCommand(22);
+  EXPECT_EQ(pt::testing::ClipboardFiles(),
+            (std::vector<std::u16string>{pt::Utf8ToUtf16(GifPath())}));
+  EXPECT_TRUE(helper->GetMenuTargetExtra().IsEmpty());
+  // Another picture goes as its bitmap, from the path the menu kept: a missing one copies
+  // nothing.
+  pt::testing::ResetClipboard();
+  helper->SetMenuTarget(kCmdDesign, u"img-7", u"C:\\nowhere\\still.png", 1, 0);
+  helper->OnMenuCommand(22);
+  EXPECT_TRUE(pt::testing::ClipboardFiles().empty());
+  EXPECT_TRUE(helper->GetMenuTargetExtra().IsEmpty());
 }
 
 TEST_F(MessageListMenuCommandsTest, TheThreadMarkIsKeptPerMessageApartFromTheStar) {
