@@ -28,12 +28,14 @@
 #include "host/IMessengerSession.h"
 #include "host/IThreadDataService.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimAppModule.h"
 #include "sim/messenger/SimSession.h"
 #include "vadorar/Time.h"
 #include "skarn/DrawMenu.h"
+#include "support/module/HubRecorder.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/UiInput.h"
@@ -334,6 +336,19 @@ TEST_F(MessageListMenuCommandsTest, DeletingAPinnedMessageAsksFirstAndTheAnswerD
   Pump();
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_EQ(MessengerCalls("DeleteMessageBySecondId").size(), 1u);
+}
+
+TEST_F(MessageListMenuCommandsTest, DeletingTheFileOfAFailedMessageRemovesItHereOnly) {
+  pt::test::HubRecorder hub({kNotifyListMessageRemoved});
+  MarkCalls();
+  Target(u"dt-failed");
+  helper->OnMenuCommand(38);
+  Pump();
+  EXPECT_EQ(MessengerCalls("DeleteFailedLocalMessage").size(), 1u);
+  EXPECT_TRUE(MessengerCalls("DeleteMessageBySecondId").empty());
+  EXPECT_GE(hub.Count(kNotifyListMessageRemoved), 1);
+  EXPECT_EQ(Backend(u"dt-failed"), nullptr);
+  EXPECT_EQ(helper->FindMessageItem(u"dt-failed"), nullptr) << "its row left the list";
 }
 
 TEST_F(MessageListMenuCommandsTest, TheDeleteAnswerNeedsBothIdsAsTexts) {

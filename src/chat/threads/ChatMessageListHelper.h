@@ -342,6 +342,7 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void CopyTargetPicture();
   void DeleteTargetMessage();
   void EditTargetMessage();
+  void StartTargetMeetingAgain();
   void JoinStoredMeetingNumber();
   void CallStoredPhoneNumber();
   void OpenStoredLink();
