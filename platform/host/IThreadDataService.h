@@ -113,7 +113,7 @@ class IThreadDataService {
   virtual bool UnmarkMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
     return false;
   }
-  // Whether the user's mark is set on the message.
+  // Whether the message carries that mark.
   virtual bool IsMessageMarked(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
     return false;
   }

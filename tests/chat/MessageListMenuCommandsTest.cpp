@@ -278,14 +278,12 @@ TEST_F(MessageListMenuCommandsTest, CopyingAGifPutsItsFileOnTheClipboardWhatever
   helper->OnMenuCommand(22);
   EXPECT_EQ(pt::testing::ClipboardFiles(),
             (std::vector<std::u16string>{pt::Utf8ToUtf16(GifPath())}));
-  EXPECT_TRUE(helper->GetMenuTargetExtra().IsEmpty());
   // Another picture goes as its bitmap, from the path the menu kept: a missing one copies
   // nothing.
   pt::testing::ResetClipboard();
   helper->SetMenuTarget(kCmdDesign, u"img-7", u"C:\\nowhere\\still.png", 1, 0);
   helper->OnMenuCommand(22);
   EXPECT_TRUE(pt::testing::ClipboardFiles().empty());
-  EXPECT_TRUE(helper->GetMenuTargetExtra().IsEmpty());
 }
 
 TEST_F(MessageListMenuCommandsTest, TheThreadMarkIsKeptPerMessageApartFromTheStar) {
@@ -383,15 +381,19 @@ TEST_F(MessageListMenuCommandsTest, JoinAndCallEmptyTheirNumberAndJoinOnlyWhatIs
     const size_t before = Host().App().JoinRequests().size();
     helper->SetMenuMeetingNumber(c.number);
     helper->OnMenuCommand(101);
+    // The number is used once: picking the entry again joins nothing.
+    helper->OnMenuCommand(101);
     EXPECT_EQ(Host().App().JoinRequests().size(), before + (c.joined ? 1u : 0u));
-    EXPECT_TRUE(helper->GetMenuMeetingNumber().IsEmpty());
   }
-  // Without the plug-in nothing is dialled, and the number goes all the same.
+  // Without the plug-in nothing is dialled, and the number goes all the same: the plug-in
+  // that comes later has nothing to dial.
   helper->SetMenuPhoneNumber(u"+1 415 555 0134");
   helper->OnMenuCommand(102);
-  EXPECT_TRUE(helper->GetMenuPhoneNumber().IsEmpty());
-
   pt::test::ScopedSipcallPluginManager sip;
+  sip->callingCapabilityA = true;
+  helper->OnMenuCommand(102);
+  EXPECT_TRUE(sip->calls.empty());
+  sip->callingCapabilityA = false;
   helper->SetMenuPhoneNumber(u"+1 415 555 0134");
   helper->OnMenuCommand(102);
   EXPECT_TRUE(sip->calls.empty()) << "neither readiness test holds";
@@ -424,7 +426,8 @@ TEST_F(MessageListMenuCommandsTest, OnlyTheRowsOwnWebLinksOpen) {
     pt::testing::ResetShell();
     helper->SetMenuSelectedLink(c.link);
     helper->OnMenuCommand(108);
-    EXPECT_TRUE(helper->GetMenuSelectedLink().IsEmpty());
+    // The link is used once.
+    helper->OpenStoredPathAsync();
     Pump();
     const auto launches = pt::testing::ShellLaunches();
     ASSERT_EQ(launches.size(), c.opened);

@@ -170,8 +170,6 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   const Vrel::CStringW& GetDetailsRequestId() const { return m_detailsRequestId; }
   void HighlightRanges(const std::vector<std::pair<int, int>>& ranges);
   Vrel::CStringW GetLinkedNameAt(int position) const;
-  // The links the row found in its text, as they read.
-  const std::set<Vrel::CStringW>& GetLinkTexts() const { return m_linksFound; }
   // ---- a mention clicked in the body ----
   // The name (its "@" left out) of the mention the body marked at that position of the shown
   // text, a caret just behind the mention included; empty when none is there.
@@ -185,6 +183,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   bool HasAllControls() const;
   void SelectAllContent();
   Vrel::CStringW GetBodySelectedText() const;
+  // The links found in the body as it was drawn last.
+  const std::set<Vrel::CStringW>& GetLinkTexts() const { return m_linksFound; }
   void GetBodyStyleRanges(FontStyleRangeMap& map) const;
   void FocusBody();
   bool IsEditorFocused() const;

@@ -324,18 +324,14 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnMenuCommand(int id) override;
   // The text row whose edit the menu started; null when none was.
   CMessageItemBase* GetMenuEditedItem() const;
-  // What the text menus leave for their commands: the meeting number and the phone number
-  // found in the selection, and the selected link.
+  // What the text menus leave for their commands (the meeting number and the phone number
+  // found in the selection, and the selected link), set as a text menu sets them.
   void SetMenuMeetingNumber(const Vrel::CStringW& number) { m_strMenuCommandA = number; }
   void SetMenuPhoneNumber(const Vrel::CStringW& number) { m_strMenuCommandB = number; }
   void SetMenuSelectedLink(const Vrel::CStringW& link) { m_strMenuLink = link; }
-  const Vrel::CStringW& GetMenuMeetingNumber() const { return m_strMenuCommandA; }
-  const Vrel::CStringW& GetMenuPhoneNumber() const { return m_strMenuCommandB; }
-  const Vrel::CStringW& GetMenuSelectedLink() const { return m_strMenuLink; }
   // The menu's target as the message menu stores it.
   void SetMenuTarget(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                      const Vrel::CStringW& extra, int32_t messageType, int64_t fileIndex);
-  const Vrel::CStringW& GetMenuTargetExtra() const { return m_menuTarget.extra; }
 
  private:
   void RunMenuCommand(int id);
