@@ -338,7 +338,6 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void CopyTargetPicture();
   void DeleteTargetMessage();
   void EditTargetMessage();
-  void StartTargetMeetingAgain();
   void JoinStoredMeetingNumber();
   void CallStoredPhoneNumber();
   void OpenStoredLink();

@@ -142,7 +142,11 @@ void CChatMessageListHelper::RunMenuCommand(int id) {
     case kDeleteFile: DeleteMessageFile(session, message, index); return;
     case kDeleteAttachedPicture:
     case kDeleteAttachedFile: DeleteAttachedFile(session, message, index); return;
-    case kStartMeetingAgain: StartTargetMeetingAgain(); return;
+    case kCopyMeetingLink:
+    case kStartMeetingAgain:
+      // The call's meeting is the list's own chat's.
+      RunMeetingCardAction(window, m_strSessionId.GetString(), message.GetString(), id);
+      return;
     case kOpenFile: OnFileAction(session, message, index, kListFileActionOpen); return;
     case kSaveFileAs: OnFileAction(session, message, index, kListFileActionSaveAs); return;
     case kShowFileInFolder:
@@ -279,25 +283,6 @@ CMessageItemBase* CChatMessageListHelper::GetMenuEditedItem() const {
   if (!m_pEditedItem) return nullptr;
   CMessageItemBase* current = FindMessageItem(m_strEditedMessageId);
   return current == m_pEditedItem ? current : nullptr;
-}
-
-void CChatMessageListHelper::StartTargetMeetingAgain() {
-  IYLPTAppAPI* app = GetPTAppAPI();
-  ISessionService* service = GetSessionService();
-  ns_kavo_messager::IMessengerMessage* backend =
-      service ? service->GetMessage(m_menuTarget.sessionId.GetString(),
-                                    m_menuTarget.messageId.GetString())
-              : nullptr;
-  ns_kavo_messager::MeetingCardInfo card;
-  // Only while no meeting runs (the menu disables the entry otherwise; it may be picked from
-  // a menu left open).
-  if (!app || !backend || !backend->GetMeetingCardInfo(card) || card.meetingNumber <= 0 ||
-      app->GetMeetingJoinState() == 1 || app->GetMeetingJoinState() == 2)
-    return;
-  JoinMeetingRequest request;
-  FillJoinMeetingParam(request, Vrel::Int64ToString(card.meetingNumber).GetString(), u"", u"",
-                       u"", 0, 0, u"", u"", u"", u"", static_cast<int>(std::time(nullptr)), 0);
-  app->JoinMeeting(request);
 }
 
 void CChatMessageListHelper::JoinStoredMeetingNumber() {
