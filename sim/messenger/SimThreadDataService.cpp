@@ -716,10 +716,8 @@ bool SimThreadDataService::SetMessageMark(const WCHAR* sessionId, const WCHAR* m
   const std::u16string id = pt::WideString(messageId);
   if (!session || !(session->Find(id) || session->FindComment(id))) return false;
   auto key = std::make_pair(pt::WideString(sessionId), id);
-  if (marked)
-    marks_.insert(std::move(key));
-  else
-    marks_.erase(key);
+  if (marked) marks_.insert(std::move(key));
+  else marks_.erase(key);
   return true;
 }
 

@@ -150,8 +150,7 @@ TEST_F(MessageListMenuCommandsTest, TheCopyMenuOffersCopyOnlyForASelectionThatMa
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Host().Script().SetMessengerValue(ns_kavo_messager::IKavoMessenger::Value_Copy,
-                                      c.copySetting);
+    Host().Script().SetMessengerValue(ns_kavo_messager::IKavoMessenger::Value_Copy, c.copySetting);
     list->ClearContentSelection();
     if (c.select) list->SelectAllContent();
     // The right click reaches the helper through the list's own notification.
@@ -300,8 +299,7 @@ TEST_F(MessageListMenuCommandsTest, TheThreadMarkIsKeptPerMessageApartFromTheSta
 
 TEST_F(MessageListMenuCommandsTest, DeletingAPinnedMessageAsksFirstAndTheAnswerDeletesIt) {
   ISessionService* service = GetSessionService();
-  const std::u16string pinned(
-      GetKavoMessenger()->GetSessionById(kCmdDesign)->GetPinnedMessageId());
+  const std::u16string pinned(GetKavoMessenger()->GetSessionById(kCmdDesign)->GetPinnedMessageId());
   ASSERT_FALSE(pinned.empty());
   ASSERT_TRUE(service->IsPinnedMessage(kCmdDesign, pinned.c_str()));
   MakeRecent(pinned.c_str());
@@ -402,7 +400,7 @@ TEST_F(MessageListMenuCommandsTest, JoinAndCallEmptyTheirNumberAndJoinOnlyWhatIs
   helper->OnMenuCommand(109);
   helper->OnMenuCommand(102);
   EXPECT_EQ(sip->calls, (std::vector<std::string>{"RunNumberAction 1 +1 415 555 0134",
-                                                   "CallNumber +1 415 555 0134"}));
+                                                  "CallNumber +1 415 555 0134"}));
 }
 
 TEST_F(MessageListMenuCommandsTest, OnlyTheRowsOwnWebLinksOpen) {

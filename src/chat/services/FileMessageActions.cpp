@@ -514,8 +514,7 @@ void DeleteStoredSessionFile(const Vrel::CStringW& sessionId, const Vrel::CStrin
   IFileContentMgr* files = GetFileContentMgr();
   if (!files || fileId.IsEmpty()) return;
   std::u16string dropped;
-  files->UnshareFile(fileId.GetString(), ns_kavo_messager::IdList{sessionId.GetString()},
-                     dropped);
+  files->UnshareFile(fileId.GetString(), ns_kavo_messager::IdList{sessionId.GetString()}, dropped);
 }
 
 }  // namespace

@@ -67,10 +67,9 @@ int FileSecond(int64_t fileIndex) { return static_cast<int>(fileIndex >> 32); }
 void ShowPictureTip(const Vrel::CStringW& text) {
   if (text.IsEmpty()) return;
   const int scale = GetMainFrameScaleFactor();
-  CNewTipXWndMgr::GetInstance()->ShowTip(text, GetMainFrameHwnd(),
-                                         scale > 0 ? static_cast<UINT>(scale) : 100,
-                                         kPictureTipKind, kPictureTipMs, Vrel::CString(), 0,
-                                         nullptr, Vrel::CString(), false, 0, false);
+  CNewTipXWndMgr::GetInstance()->ShowTip(
+      text, GetMainFrameHwnd(), scale > 0 ? static_cast<UINT>(scale) : 100, kPictureTipKind,
+      kPictureTipMs, Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0, false);
 }
 
 bool HasGifExtension(const Vrel::CStringW& path) {
@@ -153,7 +152,9 @@ void CChatMessageListHelper::RunMenuCommand(int id) {
       OnFileAction(session, message, index, kListFileActionShowInFolder);
       return;
     case kCancelTransfer: OnFileAction(session, message, index, kListFileActionCancel); return;
-    case kOpenPicture: OpenMessageFileAsync(m_pPaintManager, session, message, first, second); return;
+    case kOpenPicture:
+      OpenMessageFileAsync(m_pPaintManager, session, message, first, second);
+      return;
     case kShowPictureInFolder: ShowMessageFileInFolder(session, message, first, second); return;
     case kCopyFile: CopyMessageFileToClipboard(window, session, message, first, second); return;
     case kCopyFileLink: CopyFileLinkToClipboard(window, session, message, first, second); return;
@@ -220,8 +221,7 @@ void CChatMessageListHelper::CopyTargetPicture() {
       CopyMessageFileToClipboard(window, m_menuTarget.sessionId, m_menuTarget.messageId,
                                  FileFirst(m_menuTarget.fileIndex),
                                  FileSecond(m_menuTarget.fileIndex));
-    else
-      ShowPictureTip(CopyImageFileToClipboard(window, m_menuTarget.extra));
+    else ShowPictureTip(CopyImageFileToClipboard(window, m_menuTarget.extra));
   }
   m_menuTarget.extra.Empty();
 }
@@ -238,8 +238,9 @@ void CChatMessageListHelper::DeleteTargetMessage() {
     p.owner = GetMainFrameHwnd();
     p.caption = module_res::Text(module_res::kStringCaption);
     p.title = module_res::Text(kStringDeletePinnedTitle);
-    const Vrel::CStringW where = module_res::Text(
-        service->IsGroupFlagA(sessionId.GetString()) ? kStringPinWhereChat : kStringPinWhereChannel);
+    const Vrel::CStringW where =
+        module_res::Text(service->IsGroupFlagA(sessionId.GetString()) ? kStringPinWhereChat
+                                                                      : kStringPinWhereChannel);
     p.description = module_res::Formatted(kStringDeletePinnedDescription, where.GetString());
     p.okText = module_res::Text(kStringDeletePinnedButton);
     p.cancelText = module_res::Text(module_res::kStringCancel);

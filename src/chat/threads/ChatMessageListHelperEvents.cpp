@@ -45,8 +45,8 @@ bool StartsWithAsyncPrefix(const DuiLib::CDuiString& type) {
 }
 
 void AddCopyMenuItem(Skarn::CSafeDrawMenu& menu, UINT id, UINT text) {
-  menu.AddMenuItem(id, module_res::Text(text).GetString(), u"", 0, 0, FALSE, kCopyMenuItemHeight,
-                   0, u"", u"");
+  menu.AddMenuItem(id, module_res::Text(text).GetString(), u"", 0, 0, FALSE, kCopyMenuItemHeight, 0,
+                   u"", u"");
   menu.SetMenuBoldFont(id, FALSE);
   menu.SetMenuIconVisible(id, FALSE);
 }
