@@ -720,22 +720,28 @@ bool SimThreadDataService::HasMessagesBefore(const WCHAR* sessionId, const WCHAR
   return index != session->Messages().size() && index > 0;
 }
 
-bool SimThreadDataService::SetMessageStar(const WCHAR* sessionId, const WCHAR* messageId,
-                                          bool starred) {
-  markCalls_.Add(starred ? "MarkMessage" : "UnmarkMessage", sessionId, messageId);
+bool SimThreadDataService::SetMessageMark(const WCHAR* sessionId, const WCHAR* messageId,
+                                          bool marked) {
+  markCalls_.Add(marked ? "MarkMessage" : "UnmarkMessage", sessionId, messageId);
   const SimSession* session = findSession_ ? findSession_(pt::WideString(sessionId)) : nullptr;
-  SimMessage* message = session ? session->Find(pt::WideString(messageId)) : nullptr;
-  if (!message) return false;
-  message->Edit().starred = starred;
+  const std::u16string id = pt::WideString(messageId);
+  if (!session || !(session->Find(id) || session->FindComment(id))) return false;
+  auto key = std::make_pair(pt::WideString(sessionId), id);
+  if (marked) marks_.insert(std::move(key));
+  else marks_.erase(key);
   return true;
 }
 
 bool SimThreadDataService::MarkMessage(const WCHAR* sessionId, const WCHAR* messageId) {
-  return SetMessageStar(sessionId, messageId, true);
+  return SetMessageMark(sessionId, messageId, true);
 }
 
 bool SimThreadDataService::UnmarkMessage(const WCHAR* sessionId, const WCHAR* messageId) {
-  return SetMessageStar(sessionId, messageId, false);
+  return SetMessageMark(sessionId, messageId, false);
+}
+
+bool SimThreadDataService::IsMessageMarked(const WCHAR* sessionId, const WCHAR* messageId) {
+  return marks_.count(std::make_pair(pt::WideString(sessionId), pt::WideString(messageId))) != 0;
 }
 
 // ---- a thread's comments, as the thread items read them ----

@@ -196,11 +196,13 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   // The number of thread-data requests made so far.
   int DataRequests() const { return dataRequests_; }
 
-  // The user's mark of a message is its star: marking stars it, unmarking takes the star
-  // away. False for an unknown session or message. Each call is logged in MarkCalls as
-  // "MarkMessage(session,message)" or "UnmarkMessage(session,message)".
+  // The user's thread mark of a message, kept per message apart from its star: marking a
+  // known message marks it, unmarking clears it. False for an unknown session or message.
+  // Each call is logged in MarkCalls as "MarkMessage(session,message)" or
+  // "UnmarkMessage(session,message)".
   bool MarkMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
   bool UnmarkMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  bool IsMessageMarked(const WCHAR* sessionId, const WCHAR* messageId) override;
   const CallLog& MarkCalls() const { return markCalls_; }
 
   // Brings in a thread's parent message from the server's store; true when one came.
@@ -290,7 +292,9 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   void QueueRest(std::function<void()> post);
 
   std::shared_ptr<int> alive_;
-  bool SetMessageStar(const WCHAR* sessionId, const WCHAR* messageId, bool starred);
+  bool SetMessageMark(const WCHAR* sessionId, const WCHAR* messageId, bool marked);
+  // The marked messages as (session, message).
+  std::set<std::pair<std::u16string, std::u16string>> marks_;
   CallLog markCalls_;
 
   // A report the backend raises by itself (a script's), through the registered callback on

@@ -1196,4 +1196,10 @@ constexpr UINT kStringFileOpenWarningText = 50101;  // %s: the file's name
 // window.
 constexpr UINT kStringActionNotAllowed = 14299;
 
+// The message menu's delete of a pinned message: the confirmation's title and description
+// (%s: where, 14266 or 14267) and its delete button.
+constexpr UINT kStringDeletePinnedTitle = 14062;
+constexpr UINT kStringDeletePinnedDescription = 14063;  // %s
+constexpr UINT kStringDeletePinnedButton = 12547;
+
 }  // namespace chat_res

@@ -9,6 +9,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "account/dialogs/SimpleModifyDialog.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatMessageDeletion.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
 #include "host/IAppAccountObject.h"
@@ -155,8 +156,8 @@ bool RunMessengerCommand(CYLPTUI& /*ui*/, ns_kavo_messager::IKavoMessenger* mess
 
 // Commands 26 to 30 repeat a pin action that its dialog asked about, now without asking;
 // the text is the dialog's JSON context {"msg":…,"session":…}. A context that is no JSON
-// object, or whose ids are not texts, does nothing. 28 and 29 both remove the message from
-// the pin history; 29 is what the removal's own confirmation raises.
+// object, or whose ids are not texts, does nothing. 29 removes the message from the pin
+// history.
 void RunPinCommand(DLG_CMD_CODE code, const Vrel::CStringW& text) {
   ISessionService* service = GetSessionService();
   if (!service) return;
@@ -178,11 +179,24 @@ void RunPinCommand(DLG_CMD_CODE code, const Vrel::CStringW& text) {
       service->UnpinMessage(sessionId.c_str(), Vrel::CStringW(messageId.c_str()), false);
       break;
     case 27: service->ClearPinHistory(sessionId.c_str()); break;
-    case 28:
     case 29: service->RemoveFromPinHistory(sessionId.c_str(), messageId.c_str(), false); break;
     case 30: service->PinMessage(sessionId.c_str(), messageId.c_str(), false); break;
     default: break;
   }
+}
+
+// Command 28 deletes the message whose deletion its confirmation asked about (a pinned one,
+// from the message menu); the context names it as the pin commands' does. A context that is
+// no JSON object, or lacks either id as a text, deletes nothing.
+void RunDeleteMessageCommand(const Vrel::CStringW& text) {
+  Json::Value root;
+  if (!ParseJsonText(pt::Utf16ToUtf8(text.View()), root, false) || !root.isObject()) return;
+  std::u16string sessionId, messageId;
+  if (!root["session"].isString() || !root["msg"].isString() ||
+      !JsonTextWithoutNul(root["session"], sessionId) ||
+      !JsonTextWithoutNul(root["msg"], messageId) || sessionId.empty() || messageId.empty())
+    return;
+  DeleteChatMessage(Vrel::CStringW(sessionId.c_str()), Vrel::CStringW(messageId.c_str()));
 }
 
 // Commands 21 and 22 act on the file-content manager.
@@ -266,9 +280,9 @@ void CYLPTUI::OnDialogCommand(DLG_CMD_CODE code, INT_PTR data, const Vrel::CStri
     case 22: RunFileCommand(GetFileContentMgr(), code, text); break;
     case 26:
     case 27:
-    case 28:
     case 29:
     case 30: RunPinCommand(code, text); break;
+    case 28: RunDeleteMessageCommand(text); break;
     case 25:
       m_pAppAPI->RequestRestart(0, u"");
       RequestQuit();

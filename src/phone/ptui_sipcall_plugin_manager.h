@@ -58,6 +58,11 @@ class ptui_sipcall_plugin_manager {
   // Dials the number through the plug-in with the name it shows for the call; nonzero when
   // the plug-in took the call.
   virtual int CallNumber(const WCHAR* /*number*/, const WCHAR* /*displayName*/) { return 0; }
+  // The plug-in's own command for a phone number found in a message, and whether it offers
+  // one; without a plug-in none, and running it does nothing.
+  virtual bool HasNumberAction() { return false; }
+  virtual void RunNumberAction(const WCHAR* /*text*/, int /*kind*/, const WCHAR* /*detail*/,
+                               const WCHAR* /*number*/) {}
   // The plug-in's cloud phone system and phone integration, and their settings resyncs.
   virtual int IsCloudPbxAvailable() { return 0; }
   virtual int IsIntegrationAvailable() { return 0; }

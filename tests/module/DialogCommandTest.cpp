@@ -357,8 +357,8 @@ class PinOperationsRecorder : public pt::test::SessionServiceDouble {
   }
 };
 
-// A confirmed pin dialog repeats its action without asking again; 28 and 29 both remove the
-// message from the pin history.
+// A confirmed pin dialog repeats its action without asking again; 29 removes the message from
+// the pin history (28 deletes the message a delete confirmation named, not a pin action).
 TEST_F(DialogCommandTest, PinCommandsRepeatTheirActionWithoutAsking) {
   struct Row {
     DLG_CMD_CODE code;
@@ -367,7 +367,6 @@ TEST_F(DialogCommandTest, PinCommandsRepeatTheirActionWithoutAsking) {
   const Row rows[] = {
       {26, "UnpinMessage(g@groups.sim.local,m-4,0)"},
       {27, "ClearPinHistory(g@groups.sim.local)"},
-      {28, "RemoveFromPinHistory(g@groups.sim.local,m-4,0)"},
       {29, "RemoveFromPinHistory(g@groups.sim.local,m-4,0)"},
       {30, "PinMessage(g@groups.sim.local,m-4,0)"},
   };

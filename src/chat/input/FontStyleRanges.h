@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chat/input/InputRecords.h"
+#include "duilib/SelectedParts.h"
 #include "host/MessengerRecords.h"
 #include "vadorar/StringT.h"
 
@@ -98,6 +99,11 @@ bool CompareStyleRangeStart(const FontStyleRange& first, const FontStyleRange& s
 // Spans to kinds (toSpans zero) or kinds to spans; kinds without ranges are not inserted.
 void ConvertStyleRangeSpans(FontStyleRangeMap& kinds, TextSpanMap& spans, int toSpans);
 void MergeSpanMaps(const TextSpanMap& source, TextSpanMap& target);
+// What a copy from a message list took of the styles (style kind to its (start, end) pairs,
+// ends inclusive) as the compose box's map, appended to `kinds`; a kind with no pair gets no
+// entry. The flag is reserved (0).
+void ConvertCopiedStyleRanges(FontStyleRangeMap& kinds, const DuiLib::CSelectedParts& copied,
+                              int flag);
 void AddSpanMerging(std::vector<TextSpan>& spans, int32_t start, int32_t end);
 
 // Fits the map to the text: ranges that start at or past its end, or have a negative start

@@ -22,6 +22,20 @@ void ConvertStyleRangeSpans(FontStyleRangeMap& kinds, TextSpanMap& spans, int to
   }
 }
 
+void ConvertCopiedStyleRanges(FontStyleRangeMap& kinds, const DuiLib::CSelectedParts& copied,
+                              int /*flag*/) {
+  for (const auto& [kind, pairs] : copied) {
+    if (pairs.empty()) continue;
+    std::vector<FontStyleRange>& ranges = kinds[kind];
+    ranges.reserve(ranges.size() + pairs.size());
+    for (const auto& [start, end] : pairs) {
+      FontStyleRange range;
+      SetStyleRangeBounds(range, start, end);
+      ranges.push_back(range);
+    }
+  }
+}
+
 void MergeSpanMaps(const TextSpanMap& source, TextSpanMap& target) {
   for (const auto& [kind, list] : source) {
     if (list.empty()) continue;

@@ -161,6 +161,9 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   virtual void UpdateView() {}
   virtual void ShowHeaderBadge(bool) {}
   virtual void SetTabNavigation(bool) {}
+  // An edit started from the message menu asks the session's send permission first.
+  bool NeedsEditCheck() const { return m_needsEditCheck; }
+  void SetNeedsEditCheck(bool needed) { m_needsEditCheck = needed; }
   virtual bool IsThreadDataCurrent() const { return true; }
   // The mark a jump leaves on the row it landed on: set it, then apply it to show the row's
   // highlighted look for a while.
@@ -282,4 +285,5 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   int m_contentFlags = 0;
   int m_jumpMark = 0;
   bool m_rebuildMark = false;
+  bool m_needsEditCheck = false;
 };

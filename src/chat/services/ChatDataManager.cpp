@@ -4,6 +4,7 @@
 
 #include "chat/services/ChatDataManager.h"
 
+#include "chat/input/FontStyleRanges.h"
 #include "chat/services/FileTypeIcons.h"
 
 namespace {
@@ -151,6 +152,15 @@ void CChatDataManager::SetCopyBuffer(const Vrel::CStringW& text,
                                      const ns_kavo_messager::StyleRangeMap& styles) {
   copyText = text;
   copyStyles = styles;
+}
+
+void CChatDataManager::SetCopiedRichText(
+    const Vrel::CStringW& text,
+    const std::map<int32_t, std::vector<ns_kavo_messager::StyleRange>>& styles) {
+  FontStyleRangeMap kinds = styles;
+  FontStyleMaskMap masks;
+  BuildFontStyleRanges(kinds, masks, 1);
+  SetCopyBuffer(text, masks);
 }
 
 void CChatDataManager::ResetCopyBuffer() {

@@ -212,6 +212,11 @@ class CChatDataManager : public IPTUIChatDataManager,
   const Vrel::CStringW& GetCopyText() const { return copyText; }
   const ns_kavo_messager::StyleRangeMap& GetCopyStyles() const { return copyStyles; }
   void ResetCopyBuffer();
+  // A copy from a message list: its text and its styles by kind, kept in the buffer's mask
+  // form, where the compose box's paste reads them.
+  void SetCopiedRichText(
+      const Vrel::CStringW& text,
+      const std::map<int32_t, std::vector<ns_kavo_messager::StyleRange>>& styles);
   // The share target's block kept with the copy buffer: two numbers and five texts (role
   // names), 0, 102 and empty when reset.
   struct ShareTargetBlock {

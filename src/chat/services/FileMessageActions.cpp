@@ -10,6 +10,7 @@
 #include "chat/list/ChatPagePanel.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatFileRecords.h"
+#include "chat/services/ChatMessageDeletion.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
@@ -504,4 +505,56 @@ Vrel::CStringW FileTransferErrorText(int code) {
   }
   return reason ? module_res::Text(reason)
                 : module_res::Formatted(chat_res::kStringFileSendFailedCode, code);
+}
+
+// ---- deleting a message's files ----
+
+namespace {
+
+// The store's id of the message's file; empty when the store has none.
+Vrel::CStringW MessageFileStoreId(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                                  int64_t fileIndex) {
+  ScopedFileObject file(sessionId.GetString(), messageId.GetString(), fileIndex);
+  return file ? Vrel::CStringW(file.Get()->GetFileId()) : Vrel::CStringW();
+}
+
+// The file leaves the session's files in the store; nothing when it has no id there.
+void DeleteStoredSessionFile(const Vrel::CStringW& sessionId, const Vrel::CStringW& fileId) {
+  IFileContentMgr* files = GetFileContentMgr();
+  if (!files || fileId.IsEmpty()) return;
+  std::u16string dropped;
+  files->UnshareFile(fileId.GetString(), ns_kavo_messager::IdList{sessionId.GetString()}, dropped);
+}
+
+}  // namespace
+
+void DeleteMessageFile(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                       int64_t fileIndex) {
+  MessageInSession found = FindFileActionMessage(sessionId, messageId);
+  if (!found) return;
+  if (IsBackendMessageFailed(found.message)) {
+    // A file that never left this client goes with its message, here only.
+    if (found.session->DeleteFailedLocalMessage(messageId.GetString()))
+      CNotificationCenter::GetInstance()->SendNotification(
+          kNotifyListMessageRemoved, reinterpret_cast<WPARAM>(sessionId.GetString()),
+          reinterpret_cast<LPARAM>(messageId.GetString()));
+    return;
+  }
+  if (found.message->GetProtectionFlag() == 0 && found.message->GetProtectedContentState() == 0) {
+    DeleteStoredSessionFile(sessionId, MessageFileStoreId(sessionId, messageId, fileIndex));
+    return;
+  }
+  DeleteChatMessage(sessionId, messageId);
+}
+
+void DeleteAttachedFile(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                        int64_t fileIndex) {
+  MessageInSession found = FindFileActionMessage(sessionId, messageId);
+  if (!found) return;
+  // A protected message's attachments cannot be taken out one by one: the message goes.
+  if (found.message->GetProtectionFlag() != 0) {
+    DeleteChatMessage(sessionId, messageId);
+    return;
+  }
+  DeleteStoredSessionFile(sessionId, MessageFileStoreId(sessionId, messageId, fileIndex));
 }

@@ -9,6 +9,8 @@
 // A message's file is chosen by two values (`first`, `second`) passed unchanged to the
 // backend's file lookups.
 
+#include <cstdint>
+
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
@@ -120,3 +122,13 @@ UINT ShowFileStatusNotice(const Vrel::CStringW& sessionId, const Vrel::CStringW&
 // Runs the first of the file's actions of that kind; nothing when it has none.
 void RunMessageFileAction(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                           int first, int second, int actionKind);
+
+// ---- deleting ----
+// Deletes the file of a message at the user's request: a failed message is removed here
+// only (the lists hear it left), the file of an unprotected message leaves the session's
+// files in the store, and a protected message is deleted whole.
+void DeleteMessageFile(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                       int64_t fileIndex);
+// The same for one attachment of a text message; a protected message is deleted whole.
+void DeleteAttachedFile(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                        int64_t fileIndex);

@@ -71,7 +71,7 @@ CChatMessageListHelper::CChatMessageListHelper() { RegisterNotifications(); }
 
 CChatMessageListHelper::~CChatMessageListHelper() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
-  WatchList(false);
+  HookListEvents(false);
   if (m_pPaintManager) m_pPaintManager->RemoveNotifier(this);
   m_pPaintManager = nullptr;
   m_pHoverOptionBar.reset();
@@ -112,31 +112,11 @@ bool CChatMessageListHelper::HideHoverOptions(CMessageItemBase* row) {
 void CChatMessageListHelper::Attach(const Vrel::CStringW& sessionId, DuiLib::CControlUI* list,
                                     Skarn::CSafeDrawMenu* messageMenu) {
   m_strSessionId = sessionId;
-  WatchList(false);
+  HookListEvents(false);
   m_pList = list;
-  // The list's deferred work comes back through its own notify events.
-  WatchList(true);
+  HookListEvents(true);
   m_pMessageMenu = messageMenu;
   CreateHoverOptionBar();
-}
-
-void CChatMessageListHelper::WatchList(bool watch) {
-  if (!m_pList) return;
-  auto events = DuiLib::MakeDelegate(this, &CChatMessageListHelper::OnListEvent);
-  auto destroyed = DuiLib::MakeDelegate(this, &CChatMessageListHelper::OnListDestroyed);
-  if (watch) {
-    m_pList->OnNotify += events;
-    m_pList->OnDestroy += destroyed;
-  } else {
-    m_pList->OnNotify -= events;
-    m_pList->OnDestroy -= destroyed;
-  }
-}
-
-bool CChatMessageListHelper::OnListDestroyed(void*) {
-  // A list that goes before its helper leaves nothing to unhook and nothing to reach.
-  m_pList = nullptr;
-  return true;
 }
 
 void CChatMessageListHelper::SetPaintManager(DuiLib::CPaintManagerUI* manager) {

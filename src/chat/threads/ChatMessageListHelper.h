@@ -251,13 +251,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   bool IsOverSizeLimit(const Vrel::CStringW& path) const;
   // The row shows the file as not on this device.
   void MarkFileNotDownloaded(ChatMessageInfo& record, int64_t fileIndex);
-  // Hooks the helper to the list's notify events and its end, or unhooks it.
-  void WatchList(bool watch);
-  bool OnListDestroyed(void* param);
-  // The list's own notify events: the deferred "asyncop_" work posted to it.
-  bool OnListEvent(void* param);
   // "asyncop_shellexecute_file": opens the path the helper posted (and frees it).
-  void OnAsyncOperation(const DuiLib::CDuiString& name, WPARAM param);
+  void OpenPostedShellFile(WPARAM param);
 
   // What the message menu works with: the target (session, message, extra text, message
   // type, file index) and the values its commands keep.
@@ -387,4 +382,55 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // mark has been brought in line with the session's pinned message once.
   Vrel::CStringW m_strShownPinnedId;
   bool m_pinMarksInLine = false;
+
+  // ---- the list's own events (ChatMessageListHelperEvents.cpp) ----
+ public:
+  // The list's notifications: its right click's copy menu, a row selected, the work the
+  // helper deferred to the list and a copy's rich text. True when the event was taken; none
+  // is without the paint manager.
+  bool OnListEvent(void* param);
+  // Runs work the helper posted to its own list, by name.
+  void OnAsyncOperation(const DuiLib::CDuiString& name, WPARAM value);
+  // The selected link the text menu stored opens through the window's shell request, once
+  // the menu's command has returned; nothing when none is stored.
+  void OpenStoredPathAsync();
+
+ private:
+  // Hears the list's events from Attach on, and stops when the helper or the list goes.
+  void HookListEvents(bool on);
+  // The list's event sources: every listener of the list hears every event, taken here or
+  // not; the list's end leaves the helper without one.
+  bool OnListNotifyDelegate(void* param);
+  bool OnListDestroyed(void* param);
+  bool ShowCopyMenu();
+  void OnListItemSelected(int current, int previous);
+  bool StoreCopiedRichText();
+
+  // ---- the message menu's commands (ChatMessageListHelperCommands.cpp) ----
+ public:
+  // A command picked in the message menu acts on the menu's target, then goes on to the
+  // owner's menu sink, known or not; nothing at all without the paint manager.
+  void OnMenuCommand(int id) override;
+  // The text row whose edit the menu started; null when none was.
+  CMessageItemBase* GetMenuEditedItem() const;
+  // What the text menus leave for their commands (the meeting number and the phone number
+  // found in the selection, and the selected link), set as a text menu sets them.
+  void SetMenuMeetingNumber(const Vrel::CStringW& number) { m_strMenuCommandA = number; }
+  void SetMenuPhoneNumber(const Vrel::CStringW& number) { m_strMenuCommandB = number; }
+  void SetMenuSelectedLink(const Vrel::CStringW& link) { m_strMenuLink = link; }
+  // The menu's target as the message menu stores it.
+  void SetMenuTarget(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                     const Vrel::CStringW& extra, int32_t messageType, int64_t fileIndex);
+
+ private:
+  void RunMenuCommand(int id);
+  void CopyTargetPicture();
+  void DeleteTargetMessage();
+  void EditTargetMessage();
+  void JoinStoredMeetingNumber();
+  void CallStoredPhoneNumber();
+  void OpenStoredLink();
+
+  // The edited row's message: a row rebuilt or gone since is no edit target.
+  Vrel::CStringW m_strEditedMessageId;
 };

@@ -44,7 +44,6 @@ namespace {
 
 constexpr WCHAR kFilesHandleTransfer[] = u"asyncop_handlefiletransfer";
 constexpr WCHAR kFilesShellExecuteFile[] = u"asyncop_shellexecute_file";
-constexpr WCHAR kFilesAsyncPrefix[] = u"asyncop_";
 
 // The file action codes of the rows and the menu, as the receiver reads them.
 constexpr int32_t kFileActionCancel = 1;
@@ -399,18 +398,7 @@ void CChatMessageListHelper::RefreshFileItem(const ChatMessageInfo& record) {
 
 // ---- the deferred operations ----
 
-bool CChatMessageListHelper::OnListEvent(void* param) {
-  // A false answer would keep the list's later listeners from the event: whatever the
-  // helper makes of it, the event goes on.
-  auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
-  if (!msg || !m_pPaintManager || msg->sType.Find(kFilesAsyncPrefix) != 0) return true;
-  // Another control's deferred work is not the helper's.
-  if (msg->pSender == m_pList) OnAsyncOperation(msg->sType, msg->wParam);
-  return true;
-}
-
-void CChatMessageListHelper::OnAsyncOperation(const DuiLib::CDuiString& name, WPARAM param) {
-  if (name != kFilesShellExecuteFile) return;
+void CChatMessageListHelper::OpenPostedShellFile(WPARAM param) {
   // Only a path this helper posted is taken; its value is never read as an address before.
   const auto posted = std::find_if(m_shellPaths.begin(), m_shellPaths.end(),
                                    [param](const std::unique_ptr<Vrel::CStringW>& held) {

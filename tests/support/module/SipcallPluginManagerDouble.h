@@ -81,6 +81,11 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
     Note("CallNumber " + pt::Utf16ToUtf8(number ? number : u""));
     return 1;
   }
+  // The plug-in's number command, noted "RunNumberAction <kind> <number>".
+  bool HasNumberAction() override { return true; }
+  void RunNumberAction(const WCHAR*, int kind, const WCHAR*, const WCHAR* number) override {
+    Note("RunNumberAction " + std::to_string(kind) + " " + pt::Utf16ToUtf8(number ? number : u""));
+  }
   int GetUnreadTotal() override { return unreadTotal; }
   void GetUnreadDetail(int& flag, int& first, int& second, int& third) override {
     flag = unreadFlag;
