@@ -240,6 +240,12 @@ class IMessengerMessage {
   virtual int GetProtectionFlag() const { return 0; }
   virtual int GetProtectedContentState() const { return 0; }
 
+  // ---- the message menu ----
+  // The message can carry a thread mark; its file texts use the alternate wording (role
+  // names).
+  virtual bool HasThreadSupport() const { return false; }
+  virtual bool UsesAlternateFileWording() const { return false; }
+
  protected:
   ~IMessengerMessage() = default;
 };

@@ -113,6 +113,10 @@ class IThreadDataService {
   virtual bool UnmarkMessage(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
     return false;
   }
+  // Whether the message carries that mark.
+  virtual bool IsMessageMarked(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return false;
+  }
   // ---- syncing pages of messages and comments ----
   // Fills the result with one page of a thread's comments, as LoadMessages does for a
   // session's messages: a page that is not complete (see CommentQueryResult) is finished by

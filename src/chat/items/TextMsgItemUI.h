@@ -183,6 +183,8 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   bool HasAllControls() const;
   void SelectAllContent();
   Vrel::CStringW GetBodySelectedText() const;
+  // The links found in the body as it was drawn last.
+  const std::set<Vrel::CStringW>& GetLinkTexts() const { return m_linksFound; }
   void GetBodyStyleRanges(FontStyleRangeMap& map) const;
   void FocusBody();
   bool IsEditorFocused() const;
