@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "MessagePanelFixture.h"
+#include "chat/ResourceIds.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/panel/PanelMenuCommands.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "controls/ListUIEx.h"
 #include "duilib/PaintManagerUI.h"
+#include "module/ResourceIds.h"
+#include "module/ResourceText.h"
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
@@ -39,11 +42,16 @@ struct MsgMenuEntry {
 
 class MessageMenuTest : public pt::test::MessagePanelFixture {
  protected:
-  // The team's voice clip, GIF, call, file, snippet and card become its newest messages, so
-  // the first page holds their rows beside the text rows.
+  // The team's voice clip, GIF, call and files become its newest messages, so the first page
+  // holds their rows beside the text rows; two texts the tests do not need make room.
   bool EditDataSet(Json::Value& root) override {
-    const std::set<std::string> moved = {"dt-voice", "img-6",   "call-50", "dt-file",
-                                         "dt-drive", "dt-code", "dt-card"};
+    const std::set<std::string> moved = {"dt-voice", "img-6", "call-50", "dt-file", "dt-drive"};
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& message : root["messages"]) {
+      const std::string id = message["id"].asString();
+      if (id != "dt-failed-2" && id != "dt-emoji-only") kept.append(message);
+    }
+    root["messages"] = kept;
     int64_t newest = 0;
     for (const Json::Value& message : root["messages"])
       if (message["session"].asString() == "design-team@groups.sim.local")
@@ -51,6 +59,19 @@ class MessageMenuTest : public pt::test::MessagePanelFixture {
     int64_t step = 0;
     for (Json::Value& message : root["messages"])
       if (moved.count(message["id"].asString())) message["time"] = newest + (++step) * 1000000;
+    // Two texts of Bo: a number, and one too long to be a number.
+    const char* bodies[][2] = {{"mm-number", "9876543210"},
+                               {"mm-long", "1234567890123456789012345678901234567890"}};
+    for (const auto& [id, body] : bodies) {
+      Json::Value message;
+      message["session"] = "design-team@groups.sim.local";
+      message["id"] = id;
+      message["sender"] = "bo@sim.local";
+      message["body"] = body;
+      message["allowsRichText"] = true;
+      message["time"] = Json::Int64(newest + (++step) * 1000000);
+      root["messages"].append(message);
+    }
     return true;
   }
   void SetUp() override {
@@ -312,6 +333,46 @@ TEST_F(MessageMenuTest, AStarredOrPinnedListLeavesOutPinMarkEditAndDelete) {
                   panel_menu::kEditMessage, panel_menu::kDeleteMessage})
     EXPECT_FALSE(Has(reserved, id)) << id;
   EXPECT_TRUE(Has(reserved, panel_menu::kStarMessage)) << "the star stays";
+}
+
+TEST_F(MessageMenuTest, ASelectedMeetingNumberJoinsOnlyOutsideAMeeting) {
+  struct Case {
+    const char* name;
+    const WCHAR* id;
+    UINT state;
+    bool join;
+  };
+  const Case cases[] = {{"no meeting", u"mm-number", 0, true},
+                        {"in a meeting", u"mm-number", 2, false},
+                        {"forty digits are no number", u"mm-long", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Host().Conf().ScriptSetConfState(c.state, 0);
+    const std::vector<MsgMenuEntry> entries = Show(c.id, 1);
+    EXPECT_EQ(Has(entries, panel_menu::kJoinMeetingNumber), c.join);
+    // The number stays for the command until another text menu finds one.
+    EXPECT_EQ(Helper().GetMenuMeetingNumber(), Vrel::CStringW(u"9876543210"));
+  }
+}
+
+// ---- files ----
+
+TEST_F(MessageMenuTest, AFileInTransferOffersCancelAndItsCopyOrLink) {
+  // The drive file is in transfer and held by an integration: cancel, then its link.
+  std::vector<MsgMenuEntry> entries = Show(u"dt-drive");
+  EXPECT_TRUE(Has(entries, panel_menu::kCancelTransfer));
+  EXPECT_TRUE(Has(entries, panel_menu::kCopyFileLink));
+  EXPECT_FALSE(Has(entries, panel_menu::kOpenFile));
+  EXPECT_FALSE(Has(entries, panel_menu::kSaveFileAs));
+  // The same file once its transfer ended: open in its service, with the service's name.
+  Backend(u"dt-drive")->Edit().transfer[0] = 0;
+  entries = Show(u"dt-drive");
+  EXPECT_FALSE(Has(entries, panel_menu::kCancelTransfer));
+  ASSERT_TRUE(Has(entries, panel_menu::kOpenInFileService));
+  const Vrel::CStringW text(
+      Helper().GetMessageMenu()->GetMenuItem(panel_menu::kOpenInFileService)->strText.GetData());
+  EXPECT_NE(text.Find(module_res::Text(module_res::kStringFileServiceCode2).GetString()), -1)
+      << "the service's name";
 }
 
 }  // namespace
