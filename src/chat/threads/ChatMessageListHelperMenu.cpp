@@ -370,6 +370,9 @@ void CChatMessageListHelper::ShowBuiltMenu(Skarn::CDrawMenu* menu, POINT at) {
   const HWND window = m_pPaintManager->GetPaintWindow();
   menu->ChangeParentWnd(window);
   menu->SetSink(static_cast<Skarn::IDrawMenuSink*>(this));
+  // The menu tells whoever reads it which message it is for: "<session>\n<message>".
+  const Vrel::CStringW about = m_menuTarget.sessionId + u"\n" + m_menuTarget.messageId;
+  menu->SetStringData(about.GetString());
   menu->ShowMenu(window, at, 0, TRUE, 0, 0, 0, nullptr);
 }
 
