@@ -140,7 +140,8 @@ void RightClickMiddle(DuiLib::CControlUI* target) {
   pt::testing::PumpUntilIdle();
   POINT screen{x, y};
   ClientToScreen(hwnd, &screen);
-  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
+  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+               MAKELPARAM(screen.x, screen.y));
   pt::testing::PumpUntilIdle();
 }
 

@@ -84,7 +84,8 @@ class MessageMenuTest : public pt::test::MessagePanelFixture {
   CChatMessageListHelper& Helper() { return panel->GetListHelper(); }
   CMessageItemBase* Row(const WCHAR* id) { return panel->FindMessageItem(id); }
   sim::SimMessage* Backend(const WCHAR* id) {
-    auto* session = dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(kMsgMenuDesign));
+    auto* session =
+        dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(kMsgMenuDesign));
     return session ? session->Find(id) : nullptr;
   }
   // Makes the message the user's own, on the server, sent `age` µs ago.
@@ -106,14 +107,14 @@ class MessageMenuTest : public pt::test::MessagePanelFixture {
   // The menu the row's request shows; it is closed again before this returns. `shown` is
   // whether the builder accepted it.
   std::vector<MsgMenuEntry> Show(const WCHAR* id, int trigger = 0, int reserved = 0,
-                              const WCHAR* sessionId = kMsgMenuDesign, bool* shown = nullptr) {
+                                 const WCHAR* sessionId = kMsgMenuDesign, bool* shown = nullptr) {
     CMessageItemBase* row = Row(id);
     EXPECT_NE(row, nullptr) << "no row for the message";
     if (!row) return {};
     EXPECT_TRUE(Helper().ResetContextMenu());
     const bool accepted =
-        Helper().ShowContextMenu(sessionId, id, row->GetItemType(), row, Vrel::CStringW(),
-                                 trigger, row, reserved, POINT{-1, -1});
+        Helper().ShowContextMenu(sessionId, id, row->GetItemType(), row, Vrel::CStringW(), trigger,
+                                 row, reserved, POINT{-1, -1});
     if (shown) *shown = accepted;
     Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
     std::vector<MsgMenuEntry> entries = EntriesOf(*menu);
@@ -171,7 +172,8 @@ TEST_F(MessageMenuTest, AVoiceClipCanBeDeletedOnlyWhileYoungerThanTwoYears) {
     MakeOwn(u"dt-voice", c.age);
     const std::vector<MsgMenuEntry> entries = Show(u"dt-voice");
     EXPECT_EQ(Has(entries, panel_menu::kDeleteFile), c.deletable);
-    EXPECT_FALSE(Has(entries, panel_menu::kDeleteMessage)) << "an unprotected clip deletes its file";
+    EXPECT_FALSE(Has(entries, panel_menu::kDeleteMessage))
+        << "an unprotected clip deletes its file";
   }
 }
 
@@ -274,8 +276,8 @@ TEST_F(MessageMenuTest, NoMenuStartsWithASeparator) {
   ASSERT_GE(gif.size(), 2u);
   EXPECT_EQ(gif[gif.size() - 2].id, 0u);
   EXPECT_EQ(gif.back().id, panel_menu::kAddToStickers);
-  const WCHAR* ids[] = {u"m-4", u"dt-voice", u"dt-file", u"dt-drive", u"call-50", u"dt-failed",
-                        u"dt-code", u"img-8", u"dt-card"};
+  const WCHAR* ids[] = {u"m-4",       u"dt-voice", u"dt-file", u"dt-drive", u"call-50",
+                        u"dt-failed", u"dt-code",  u"img-8",   u"dt-card"};
   for (const WCHAR* id : ids) {
     if (!Row(id)) continue;
     const std::vector<MsgMenuEntry> entries = Show(id);

@@ -301,8 +301,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
  public:
   // False without a menu or while it is up; otherwise it is emptied for the next request.
   bool ResetContextMenu() override;
-  bool ShowContextMenu(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId, int rowKind,
-                       CMessageItemBase* row, const Vrel::CStringW& text, int trigger,
+  bool ShowContextMenu(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                       int rowKind, CMessageItemBase* row, const Vrel::CStringW& text, int trigger,
                        CMessageItemBase* origin, int reserved, POINT anchor) override;
   // Built into a menu of its own that is never shown; the target stays as it was.
   int CountContextMenuItems(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
@@ -319,9 +319,9 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // Fills `menu` with the entries that suit the message and shows it when `show`; false,
   // nothing shown, when the request is refused.
   bool BuildMessageContextMenu(Skarn::CDrawMenu* menu, const Vrel::CStringW& sessionId,
-                               const Vrel::CStringW& messageId, int rowKind,
-                               CMessageItemBase* row, const Vrel::CStringW& text, int trigger,
-                               bool show, CMessageItemBase* origin, int reserved, POINT anchor);
+                               const Vrel::CStringW& messageId, int rowKind, CMessageItemBase* row,
+                               const Vrel::CStringW& text, int trigger, bool show,
+                               CMessageItemBase* origin, int reserved, POINT anchor);
   // The target the commands act on.
   const Vrel::CStringW& GetMenuTargetSessionId() const { return m_menuTarget.sessionId; }
   const Vrel::CStringW& GetMenuTargetExtra() const { return m_menuTarget.extra; }
@@ -352,9 +352,9 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   bool AddFileAttachmentMenuItems(Skarn::CDrawMenu* menu, CMsgContainerElementBase* element,
                                   const Vrel::CStringW& text, int trigger);
   // The common shared selection part of both text menus.
-  bool AddTextSelectionEntries(Skarn::CDrawMenu* menu, CTextMsgItemUI* row, int trigger,
-                               bool show, const Vrel::CStringW& selected, int spanned,
-                               int lastIndex, UINT copyText);
+  bool AddTextSelectionEntries(Skarn::CDrawMenu* menu, CTextMsgItemUI* row, int trigger, bool show,
+                               const Vrel::CStringW& selected, int spanned, int lastIndex,
+                               UINT copyText);
   // The point a menu opens at (logical screen units): the anchor or the cursor, or with
   // trigger 1 the focused control's centre (`underFocus`: the middle of its bottom edge).
   POINT MenuPoint(POINT anchor, int trigger, bool underFocus) const;

@@ -120,7 +120,8 @@ MenuSessionTests MenuEvaluateSession(const Vrel::CStringW& sessionId) {
   tests.myJid = tests.service->GetMyJid();
   tests.ready = tests.service->IsConnected();
   tests.canPost = chat && chat->CanPostInSession(sessionId.GetString());
-  tests.mayAct = tests.service->HasSessionPermission(sessionId.GetString(), tests.myJid.GetString());
+  tests.mayAct =
+      tests.service->HasSessionPermission(sessionId.GetString(), tests.myJid.GetString());
   return tests;
 }
 
@@ -148,14 +149,14 @@ bool CChatMessageListHelper::ShowContextMenu(const Vrel::CStringW& sessionId,
                                              CMessageItemBase* row, const Vrel::CStringW& text,
                                              int trigger, CMessageItemBase* origin, int reserved,
                                              POINT anchor) {
-  return BuildMessageContextMenu(m_pMessageMenu, sessionId, messageId, rowKind, row, text,
-                                 trigger, true, origin, reserved, anchor);
+  return BuildMessageContextMenu(m_pMessageMenu, sessionId, messageId, rowKind, row, text, trigger,
+                                 true, origin, reserved, anchor);
 }
 
 int CChatMessageListHelper::CountContextMenuItems(const Vrel::CStringW& sessionId,
                                                   const Vrel::CStringW& messageId, int rowKind,
-                                                  CMessageItemBase* row,
-                                                  const Vrel::CStringW& text, int trigger) {
+                                                  CMessageItemBase* row, const Vrel::CStringW& text,
+                                                  int trigger) {
   // The commands act on the last shown menu's target: counting must leave it alone.
   const Vrel::CStringW keptSession = m_menuTarget.sessionId;
   const Vrel::CStringW keptMessage = m_menuTarget.messageId;
@@ -217,8 +218,8 @@ bool CChatMessageListHelper::BuildMessageContextMenu(
   if (!data) return false;
 
   const MenuSessionTests tests = MenuEvaluateSession(sessionId);
-  const bool marked = service->IsGroupMarked(sessionId.GetString()) ||
-                      service->IsBuddyFlagA(sessionId.GetString());
+  const bool marked =
+      service->IsGroupMarked(sessionId.GetString()) || service->IsBuddyFlagA(sessionId.GetString());
   const bool hookFlag = MenuHookFlag();
   const WCHAR* sid = sessionId.GetString();
   const WCHAR* mid = messageId.GetString();
@@ -228,14 +229,12 @@ bool CChatMessageListHelper::BuildMessageContextMenu(
       !IsBackendMessageUnsettled(message)) {
     if (service->GetThreadDataMgr()->IsMessageMarked(sid, mid))
       MenuAddEntry(menu, panel_menu::kClearThreadMark, chat_res::kStringMenuClearThreadMark);
-    else
-      MenuAddEntry(menu, panel_menu::kSetThreadMark, chat_res::kStringMenuSetThreadMark);
+    else MenuAddEntry(menu, panel_menu::kSetThreadMark, chat_res::kStringMenuSetThreadMark);
   }
   if (!MenuIsNotStarrable(message) && !row->IsActionLocked()) {
     if (messenger->IsMessageStarred(row->GetSessionId().GetString(), message->GetServerTime()))
       MenuAddEntry(menu, panel_menu::kUnstarMessage, chat_res::kStringHoverMenuUnstar);
-    else
-      MenuAddEntry(menu, panel_menu::kStarMessage, chat_res::kStringMenuStar);
+    else MenuAddEntry(menu, panel_menu::kStarMessage, chat_res::kStringMenuStar);
   }
   if (!hookFlag && row->CanShareFile() && rowKind != CMessageItemBase::kItemTextWithFiles) {
     MenuAddEntry(menu, panel_menu::kShareFile,
@@ -249,13 +248,12 @@ bool CChatMessageListHelper::BuildMessageContextMenu(
     if (canChange) {
       if (service->IsPinnedMessage(sid, mid))
         MenuAddEntry(menu, panel_menu::kUnpinMessage, chat_res::kStringUnpinTitle);
-      else
-        MenuAddEntry(menu, panel_menu::kPinMessage, chat_res::kStringHoverMenuPin);
+      else MenuAddEntry(menu, panel_menu::kPinMessage, chat_res::kStringHoverMenuPin);
     }
     if (service->IsMessageActionAllowed(sid, mid) && !row->IsActionLocked())
-      MenuAddEntry(menu, panel_menu::kMarkUnread,
-                   row->IsMarkedUnread() ? chat_res::kStringMenuMarkRead
-                                         : chat_res::kStringMenuMarkUnread);
+      MenuAddEntry(
+          menu, panel_menu::kMarkUnread,
+          row->IsMarkedUnread() ? chat_res::kStringMenuMarkRead : chat_res::kStringMenuMarkUnread);
   }
 
   // Entries of the kind.
@@ -328,11 +326,8 @@ bool CChatMessageListHelper::BuildMessageContextMenu(
       if (data->IsCopyAllowed())
         MenuAddEntry(menu, panel_menu::kCopyCard, chat_res::kStringInputItemCopy);
       break;
-    case CMessageItemBase::kItemNotLoadableThread:
-      trailingDelete = false;
-      break;
-    default:
-      break;
+    case CMessageItemBase::kItemNotLoadableThread: trailingDelete = false; break;
+    default: break;
   }
 
   // A failed own message can always be taken away, once.
@@ -421,8 +416,7 @@ bool CChatMessageListHelper::AddTextMenuItems(Skarn::CDrawMenu* menu, CMessageIt
                                               bool& deleteAdded, int reserved, bool show) {
   auto* row = dynamic_cast<CTextMsgItemUI*>(item);
   ISessionService* service = GetSessionService();
-  if (!row || !menu || !message || !GetPTAppAPI() || !service || !row->GetBodyEdit())
-    return false;
+  if (!row || !menu || !message || !GetPTAppAPI() || !service || !row->GetBodyEdit()) return false;
   const WCHAR* sid = m_menuTarget.sessionId.GetString();
   const WCHAR* mid = m_menuTarget.messageId.GetString();
   ChatMessageInfo record;
@@ -482,7 +476,8 @@ bool CChatMessageListHelper::AddTextMenuItems(Skarn::CDrawMenu* menu, CMessageIt
                                                           : chat_res::kStringHoverMenuPin);
         if (row->IsMarkedUnread()) {
           MenuAddEntry(menu, panel_menu::kMarkUnread, chat_res::kStringMenuMarkRead);
-        } else if (protection == 7 || (!MenuIsProtected(message) && (protection == 2 || protection == 3)) ||
+        } else if (protection == 7 ||
+                   (!MenuIsProtected(message) && (protection == 2 || protection == 3)) ||
                    (MenuIsProtected(message) && own && protection == 2)) {
           MenuAddEntry(menu, panel_menu::kMarkUnread, chat_res::kStringMenuMarkUnread);
         }
@@ -496,8 +491,8 @@ bool CChatMessageListHelper::AddTextMenuItems(Skarn::CDrawMenu* menu, CMessageIt
       deleteAdded = true;
     }
   }
-  return AddTextSelectionEntries(menu, row, trigger, show, selected, spanned,
-                                 selection.nLastItem, chat_res::kStringInputItemCopy);
+  return AddTextSelectionEntries(menu, row, trigger, show, selected, spanned, selection.nLastItem,
+                                 chat_res::kStringInputItemCopy);
 }
 
 bool CChatMessageListHelper::AddTextAndFileMenuItems(Skarn::CDrawMenu* menu, CMessageItemBase* item,
@@ -568,9 +563,8 @@ bool CChatMessageListHelper::AddTextAndFileMenuItems(Skarn::CDrawMenu* menu, CMe
     }
     if (reserved == 0 && tests.ready && row->CanEdit() && tests.canPost && filesAllowed)
       MenuAddEntry(menu, panel_menu::kEditMessage, chat_res::kStringAppCardEditTitle);
-    const bool mayDelete =
-        own || (service->IsGroupOwnerOrAdmin(tests.myJid.GetString(), sid) &&
-                row->HasOwnAttachmentFile());
+    const bool mayDelete = own || (service->IsGroupOwnerOrAdmin(tests.myJid.GetString(), sid) &&
+                                   row->HasOwnAttachmentFile());
     if (reserved == 0 && tests.ready && mayDelete && MenuIsYoung(message) &&
         MenuHasServerId(message) && tests.canPost) {
       MenuAddEntry(menu, panel_menu::kDeleteMessage, chat_res::kStringMenuDeleteMessage);
@@ -614,11 +608,10 @@ MenuFileFacts MenuReadFile(ISessionService* service, IMessengerMessage* message,
 Vrel::CStringW MenuFileObjectId(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                                 int64_t index, bool attachment) {
   std::unique_ptr<ScopedFileObject> file =
-      attachment ? std::make_unique<ScopedFileObject>(sessionId.GetString(),
-                                                      messageId.GetString(), index)
-                 : std::make_unique<ScopedFileObject>(sessionId.GetString(),
-                                                      messageId.GetString(),
-                                                      static_cast<int>(index), 0);
+      attachment
+          ? std::make_unique<ScopedFileObject>(sessionId.GetString(), messageId.GetString(), index)
+          : std::make_unique<ScopedFileObject>(sessionId.GetString(), messageId.GetString(),
+                                               static_cast<int>(index), 0);
   if (!*file) return Vrel::CStringW();
   const WCHAR* id = file->Get()->GetFileIdText();
   return Vrel::CStringW(id ? id : u"");
@@ -664,8 +657,7 @@ void MenuAddTransferEntries(Skarn::CDrawMenu* menu, ISessionService* service,
         !service->GetFileErrorText(name, static_cast<int>(info.fileKind)))
       name = module_res::Text(chat_res::kStringFileStorageServiceName);
     Vrel::CStringW text;
-    text.Format(module_res::Text(chat_res::kStringMenuOpenInService).GetString(),
-                name.GetString());
+    text.Format(module_res::Text(chat_res::kStringMenuOpenInService).GetString(), name.GetString());
     MenuAddEntryText(menu, panel_menu::kOpenInFileService, text);
     MenuAddEntry(menu, panel_menu::kCopyFileLink, chat_res::kStringMenuCopyMeetingLink);
   } else if (facts.record) {
@@ -676,7 +668,8 @@ void MenuAddTransferEntries(Skarn::CDrawMenu* menu, ISessionService* service,
     MenuAddEntry(menu, panel_menu::kShowFileInFolder, chat_res::kStringMenuShowInFolder);
     MenuAddEntry(menu, panel_menu::kCopyFile, chat_res::kStringInputItemCopy);
   } else {
-    if (facts.uploaded) MenuAddEntry(menu, panel_menu::kSaveFileAs, chat_res::kStringSnippetDownload);
+    if (facts.uploaded)
+      MenuAddEntry(menu, panel_menu::kSaveFileAs, chat_res::kStringSnippetDownload);
     MenuAddEntry(menu, panel_menu::kCopyFile, chat_res::kStringInputItemCopy);
     menu->SetMenuEnabled(panel_menu::kCopyFile, FALSE);
   }
@@ -758,7 +751,8 @@ bool CChatMessageListHelper::AddFileMenuItems(Skarn::CDrawMenu* menu, CMessageIt
       deleteAdded = fileDeleted = true;
     }
   }
-  if (!fileDeleted && groupAllowed && protectedContent && MenuOwnDeleteAllowed(tests, message, true)) {
+  if (!fileDeleted && groupAllowed && protectedContent &&
+      MenuOwnDeleteAllowed(tests, message, true)) {
     MenuAddSeparator(menu);
     MenuAddEntry(menu, panel_menu::kDeleteMessage, chat_res::kStringMenuDeleteMessage);
     deleteAdded = true;
@@ -810,8 +804,8 @@ bool CChatMessageListHelper::ShowAttachmentMenu(CMsgContainerElementBase* elemen
                                                 int /*reserved*/) {
   ISessionService* service = GetSessionService();
   if (!element || !service) return false;
-  IMessengerMessage* message = service->GetMessage(element->GetSessionId().GetString(),
-                                                   element->GetMessageId().GetString());
+  IMessengerMessage* message =
+      service->GetMessage(element->GetSessionId().GetString(), element->GetMessageId().GetString());
   if (!message || IsBackendMessageFailed(message)) return false;
   if (element->GetKind() == CMsgContainerElementBase::kKindImage)
     AddImageAttachmentMenuItems(m_pMessageMenu, element, text, trigger);
@@ -878,9 +872,9 @@ bool CChatMessageListHelper::AddImageAttachmentMenuItems(Skarn::CDrawMenu* menu,
     MenuAddSeparator(menu);
     MenuAddEntry(menu, panel_menu::kDeleteMessage, chat_res::kStringMenuDeleteMessage);
   }
-  if (!protectedContent && !MenuFileObjectId(m_strSessionId, m_menuTarget.messageId,
-                                             m_menuTarget.fileIndex, true)
-                                .IsEmpty())
+  if (!protectedContent &&
+      !MenuFileObjectId(m_strSessionId, m_menuTarget.messageId, m_menuTarget.fileIndex, true)
+           .IsEmpty())
     MenuAddIntegrations(menu, service, message, m_menuTarget.fileIndex);
   ShowAttachmentMenuIfFilled(menu, trigger);
   return true;
@@ -920,7 +914,8 @@ bool CChatMessageListHelper::AddFileAttachmentMenuItems(Skarn::CDrawMenu* menu,
       fileDeleted = true;
     }
   }
-  if (!fileDeleted && tests.ready && protectedContent && MenuOwnDeleteAllowed(tests, message, false)) {
+  if (!fileDeleted && tests.ready && protectedContent &&
+      MenuOwnDeleteAllowed(tests, message, false)) {
     MenuAddSeparator(menu);
     MenuAddEntry(menu, panel_menu::kDeleteMessage, chat_res::kStringMenuDeleteMessage);
   }
