@@ -362,4 +362,9 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // An attachment's menu opens only with entries, at the cursor or the focused control's
   // centre.
   void ShowAttachmentMenuIfFilled(Skarn::CDrawMenu* menu, int trigger);
+  // An attachment's menu acts on the attachment: the whole target is written from the element;
+  // its message, null when a part is missing.
+  ns_kavo_messager::IMessengerMessage* TakeAttachmentTarget(const CMsgContainerElementBase* element,
+                                                            const Vrel::CStringW& text,
+                                                            int32_t type);
 };

@@ -825,18 +825,32 @@ IMessengerMessage* MenuAttachmentMessage(const CMsgContainerElementBase* element
   return session ? session->GetMessageById(element->GetMessageId().GetString()) : nullptr;
 }
 
+// The share entry of an attachment that may be shared; the window that shares it with other
+// chats is not there yet.
+void MenuAddAttachmentShare(Skarn::CDrawMenu* menu, const CMsgContainerElementBase* element,
+                            UINT id) {
+  if (!element->CanShareAttachment()) return;
+  MenuAddEntry(menu, id, chat_res::kStringMenuShareAttachment);
+  menu->SetMenuEnabled(id, FALSE);
+}
+
 }  // namespace
+
+IMessengerMessage* CChatMessageListHelper::TakeAttachmentTarget(
+    const CMsgContainerElementBase* element, const Vrel::CStringW& text, int32_t type) {
+  m_menuTarget.extra = text;
+  m_menuTarget.sessionId = element->GetSessionId();
+  m_menuTarget.messageId = element->GetMessageId();
+  m_menuTarget.messageType = type;
+  m_menuTarget.fileIndex = element->GetAttachmentKey();
+  return MenuAttachmentMessage(element);
+}
 
 bool CChatMessageListHelper::AddImageAttachmentMenuItems(Skarn::CDrawMenu* menu,
                                                          CMsgContainerElementBase* element,
                                                          const Vrel::CStringW& text, int trigger) {
   if (!menu || !element) return false;
-  m_menuTarget.extra = text;
-  m_menuTarget.sessionId = element->GetSessionId();
-  m_menuTarget.messageId = element->GetMessageId();
-  m_menuTarget.messageType = 1;
-  m_menuTarget.fileIndex = element->GetAttachmentKey();
-  IMessengerMessage* message = MenuAttachmentMessage(element);
+  IMessengerMessage* message = TakeAttachmentTarget(element, text, 1);
   if (!message) return false;
   ISessionService* service = GetSessionService();
   IPTUIChatDataManager* data = GetPTUIChatDataManager();
@@ -845,10 +859,7 @@ bool CChatMessageListHelper::AddImageAttachmentMenuItems(Skarn::CDrawMenu* menu,
   const MenuSessionTests tests = MenuEvaluateSession(m_menuTarget.sessionId);
   const bool protectedContent = MenuIsProtected(message);
 
-  if (element->CanShareAttachment()) {
-    MenuAddEntry(menu, panel_menu::kShareAttachedPicture, chat_res::kStringMenuShareAttachment);
-    menu->SetMenuEnabled(panel_menu::kShareAttachedPicture, FALSE);
-  }
+  MenuAddAttachmentShare(menu, element, panel_menu::kShareAttachedPicture);
   if (facts.record && !text.IsEmpty()) {
     MenuAddEntry(menu, panel_menu::kSavePictureAs, chat_res::kStringMenuSaveAs);
     MenuAddEntry(menu, panel_menu::kOpenPicture, chat_res::kStringMenuOpenPicture);
@@ -884,12 +895,7 @@ bool CChatMessageListHelper::AddFileAttachmentMenuItems(Skarn::CDrawMenu* menu,
                                                         CMsgContainerElementBase* element,
                                                         const Vrel::CStringW& text, int trigger) {
   if (!menu || !element) return false;
-  m_menuTarget.extra = text;
-  m_menuTarget.sessionId = element->GetSessionId();
-  m_menuTarget.messageId = element->GetMessageId();
-  m_menuTarget.messageType = 10;
-  m_menuTarget.fileIndex = element->GetAttachmentKey();
-  IMessengerMessage* message = MenuAttachmentMessage(element);
+  IMessengerMessage* message = TakeAttachmentTarget(element, text, 10);
   if (!message) return false;
   ISessionService* service = GetSessionService();
   IPTUIChatDataManager* data = GetPTUIChatDataManager();
@@ -898,10 +904,7 @@ bool CChatMessageListHelper::AddFileAttachmentMenuItems(Skarn::CDrawMenu* menu,
   const MenuSessionTests tests = MenuEvaluateSession(m_menuTarget.sessionId);
   const bool protectedContent = MenuIsProtected(message);
 
-  if (element->CanShareAttachment()) {
-    MenuAddEntry(menu, panel_menu::kShareAttachedFile, chat_res::kStringMenuShareAttachment);
-    menu->SetMenuEnabled(panel_menu::kShareAttachedFile, FALSE);
-  }
+  MenuAddAttachmentShare(menu, element, panel_menu::kShareAttachedFile);
   MenuAddTransferEntries(menu, service, message, facts, m_menuTarget.sessionId,
                          m_menuTarget.messageId, m_menuTarget.fileIndex, false);
   bool fileDeleted = false;
