@@ -140,9 +140,10 @@ class MessageMenuTest : public pt::test::MessagePanelFixture {
 
 TEST_F(MessageMenuTest, AListOfOneSessionRefusesAnotherAndAMixedListTakesEvery) {
   bool shown = true;
+  const size_t before = pt::testing::DrawMenuShowings().size();
   Show(u"m-4", 0, 0, u"alex@sim.local", &shown);
   EXPECT_FALSE(shown);
-  EXPECT_TRUE(pt::testing::DrawMenuShowings().empty()) << "nothing shown for another session";
+  EXPECT_EQ(pt::testing::DrawMenuShowings().size(), before) << "nothing shown for another session";
 
   // A list of several sessions (an empty session id) serves the design team's rows too.
   CChatMessageListHelper mixed;
