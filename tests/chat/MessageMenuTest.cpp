@@ -62,6 +62,32 @@ class MessageMenuTest : public pt::test::MessagePanelFixture {
     // Two texts of Bo: a number, and one too long to be a number.
     const char* bodies[][2] = {{"mm-number", "9876543210"},
                                {"mm-long", "1234567890123456789012345678901234567890"}};
+    // Three integrations the messenger offers, of which the brief may open with two kinds
+    // and one kind without a name.
+    Json::Value actions(Json::arrayValue);
+    for (const auto& [kind, name] :
+         {std::pair<int, const char*>{3, "Box"}, {9, "Other"}, {1, "Drive"}}) {
+      Json::Value action;
+      action["kind"] = kind;
+      action["handler"] = std::string("h-") + name;
+      action["name"] = name;
+      actions.append(action);
+    }
+    root["messageActions"]["actions"] = actions;
+    Json::Value brief;
+    brief["id"] = "dt-file";
+    for (int kind : {1, 9, 3}) brief["fileActions"].append(kind);
+    root["messageActions"]["messages"].append(brief);
+    // The brief's file in the file store.
+    Json::Value file;
+    file["id"] = "file-brief";
+    file["name"] = "brief.pdf";
+    file["path"] = "C:\\Users\\Public\\Shared\\brief.pdf";
+    file["session"] = "design-team@groups.sim.local";
+    file["linkedId"] = "dt-file-l";
+    file["webId"] = "web-brief";
+    file["sessions"].append("design-team@groups.sim.local");
+    root["files"].append(file);
     for (const auto& [id, body] : bodies) {
       Json::Value message;
       message["session"] = "design-team@groups.sim.local";
@@ -376,6 +402,28 @@ TEST_F(MessageMenuTest, AFileInTransferOffersCancelAndItsCopyOrLink) {
       Helper().GetMessageMenu()->GetMenuItem(panel_menu::kOpenInFileService)->strText.GetData());
   EXPECT_NE(text.Find(module_res::Text(module_res::kStringFileServiceCode2).GetString()), -1)
       << "the service's name";
+}
+
+TEST_F(MessageMenuTest, IntegrationsFollowTheMessengersOrderAndProtectionTakesThemAway) {
+  std::vector<MsgMenuEntry> entries = Show(u"dt-file");
+  std::vector<UINT> integrations;
+  for (const MsgMenuEntry& e : entries)
+    if (e.id >= panel_menu::kFirstIntegration && e.id <= panel_menu::kLastIntegration)
+      integrations.push_back(e.id);
+  EXPECT_EQ(integrations,
+            (std::vector<UINT>{panel_menu::kFirstIntegration + 2, panel_menu::kFirstIntegration}))
+      << "kind 3, then kind 1; kind 9 has no name";
+
+  // A protected own file: the message's delete, no file delete and no integrations.
+  sim::SimMessage* brief = Backend(u"dt-file");
+  brief->senderJid = kMsgMenuMe;
+  brief->time = Vrel::Time::Now() - 1'000'000;
+  brief->Edit().protectionFlag = 1;
+  entries = Show(u"dt-file");
+  EXPECT_TRUE(Has(entries, panel_menu::kDeleteMessage));
+  EXPECT_FALSE(Has(entries, panel_menu::kDeleteFile));
+  for (const MsgMenuEntry& e : entries)
+    EXPECT_FALSE(e.id >= panel_menu::kFirstIntegration && e.id <= panel_menu::kLastIntegration);
 }
 
 }  // namespace
