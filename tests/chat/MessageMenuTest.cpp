@@ -12,7 +12,11 @@
 
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
+#include "chat/items/ChatFileItem.h"
+#include "chat/items/ChatImageItem.h"
 #include "chat/items/MessageItemBase.h"
+#include "chat/items/MsgContainerElementBase.h"
+#include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/items/TextMsgItemUI.h"
 #include "chat/messages/panel/PanelMenuCommands.h"
 #include "chat/threads/ChatMessageListHelper.h"
@@ -42,10 +46,11 @@ struct MsgMenuEntry {
 
 class MessageMenuTest : public pt::test::MessagePanelFixture {
  protected:
-  // The team's voice clip, GIF, call and files become its newest messages, so the first page
-  // holds their rows beside the text rows; two texts the tests do not need make room.
+  // The team's voice clip, GIF, call, files and text with files become its newest messages, so the
+  // first page holds their rows beside the text rows; two texts the tests do not need make room.
   bool EditDataSet(Json::Value& root) override {
-    const std::set<std::string> moved = {"dt-voice", "img-6", "call-50", "dt-file", "dt-drive"};
+    const std::set<std::string> moved = {"dt-voice", "img-6",    "call-50",
+                                         "dt-file",  "dt-drive", "img-8"};
     Json::Value kept(Json::arrayValue);
     for (const Json::Value& message : root["messages"]) {
       const std::string id = message["id"].asString();
@@ -424,6 +429,30 @@ TEST_F(MessageMenuTest, IntegrationsFollowTheMessengersOrderAndProtectionTakesTh
   EXPECT_FALSE(Has(entries, panel_menu::kDeleteFile));
   for (const MsgMenuEntry& e : entries)
     EXPECT_FALSE(e.id >= panel_menu::kFirstIntegration && e.id <= panel_menu::kLastIntegration);
+}
+
+TEST_F(MessageMenuTest, AnAttachmentMenuOpensOnlyWithEntriesAndNeverForAFailedMessage) {
+  auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(Row(u"img-8"));
+  ASSERT_NE(row, nullptr);
+  std::vector<CMsgContainerElementBase*> elements;
+  for (CChatImageItem* image : row->GetImageElements()) elements.push_back(image);
+  for (CChatFileItem* file : row->GetFileElements()) elements.push_back(file);
+  ASSERT_FALSE(elements.empty());
+  Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
+  for (CMsgContainerElementBase* element : elements) {
+    ASSERT_TRUE(Helper().ResetContextMenu());
+    EXPECT_TRUE(Helper().ShowAttachmentMenu(element, element->GetLocalPath(), 0, element, 0));
+    EXPECT_EQ(menu->IsMenuShown() != FALSE, menu->GetMenuItemCount() > 0)
+        << "shown exactly when it has entries";
+    EXPECT_EQ(Helper().GetMenuTargetFileIndex(), element->GetAttachmentKey());
+    if (menu->IsMenuShown()) menu->HideMenu();
+  }
+  Backend(u"img-8")->SetSendState(ns_kavo_messager::MessageSend_Failed);
+  const size_t before = pt::testing::DrawMenuShowings().size();
+  ASSERT_TRUE(Helper().ResetContextMenu());
+  EXPECT_FALSE(
+      Helper().ShowAttachmentMenu(elements.front(), Vrel::CStringW(), 0, elements.front(), 0));
+  EXPECT_EQ(pt::testing::DrawMenuShowings().size(), before);
 }
 
 }  // namespace
