@@ -1262,6 +1262,16 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     step->itemText = tokens[2].text;
+  } else if (head == "rclickitem") {
+    // As hoveritem: a window class, a list's name and a part of a row's text, all quoted.
+    if (tokens.size() != 3 || !LeadingTexts(tokens, 3)) {
+      *error = "rclickitem takes a window class, a list's name and an item's text, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kRightClickItem;
+    step->windowClass = tokens[0].text;
+    step->control = tokens[1].text;
+    step->itemText = tokens[2].text;
   } else if (head == "clicktext") {
     // A window class and a button's text, both quoted and not empty.
     if (tokens.size() != 2 || !LeadingTexts(tokens, 2)) {
@@ -1488,6 +1498,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kRightClick:
         if (hooks.rclick) hooks.rclick(step.windowClass, step.control);
+        break;
+      case ScriptStep::Kind::kRightClickItem:
+        if (hooks.rclickItem) hooks.rclickItem(step.windowClass, step.control, step.itemText);
         break;
       case ScriptStep::Kind::kWindowState:
         if (hooks.windowState) hooks.windowState(step.windowClass, step.maximize);

@@ -16,6 +16,7 @@
 //   hover "CLASS" "CONTROL"          the user puts the pointer on a control and leaves it there
 //   hoveritem "CLASS" "LIST" "TEXT"  the user rests the pointer on the middle of the first shown
 //                                    row of the list whose text holds TEXT
+//   rclickitem "CLASS" "LIST" "TEXT" the user right-clicks the middle of that row (its menu)
 //   clicktext "CLASS" "Reply"        the user clicks the first shown button whose text reads so
 //   link "CLASS" "CONTROL" 0         the user clicks a label's link of that index (from 0)
 //   clicklink "CLASS" "@Rui"         the user clicks the first shown link in the window's
@@ -61,7 +62,8 @@ struct ScriptStep {
     kHover,
     kEmoji,
     kHoverItem,
-    kClickLink
+    kClickLink,
+    kRightClickItem
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -130,6 +132,11 @@ struct ScriptHooks {
   std::function<void(const std::u16string& windowClass, const std::u16string& list,
                      const std::u16string& text)>
       hoverItem;
+  // rclickitem "<window class>" "<list>" "<text>": the right button at the middle of the row
+  // hoveritem finds, then the context-menu message the system sends after it.
+  std::function<void(const std::u16string& windowClass, const std::u16string& list,
+                     const std::u16string& text)>
+      rclickItem;
   // The user clicks the first shown button of the first shown window of the class whose text
   // reads the text.
   std::function<void(const std::u16string& windowClass, const std::u16string& text)> clickText;

@@ -44,7 +44,9 @@ class SimHost {
   SimAppModule& App() { return app_; }
   SimConfModule& Conf() { return conf_; }
   SimWebService& Web() { return web_; }
-  IYLPTAppMeetingAPI* MeetingAPI() { return &conf_; }
+  // Null while a test took the meeting side away (an app module without it).
+  IYLPTAppMeetingAPI* MeetingAPI() { return meetingSideGone_ ? nullptr : &conf_; }
+  void ScriptMeetingSideGone(bool gone) { meetingSideGone_ = gone; }
 
   SimMessenger& Messenger() { return *messenger_; }
   // The card manager's answers to the module's edits (owned by the card manager).
@@ -70,6 +72,7 @@ class SimHost {
   SimServiceContent service_;
   SimAppModule app_;
   SimConfModule conf_;
+  bool meetingSideGone_ = false;
   SimWebService web_;
   std::unique_ptr<SimMessenger> messenger_;
   SimTemplateEdits* templateEdits_ = nullptr;

@@ -22,6 +22,7 @@
 #include "HostSpecialPages.h"
 #include "HostChatScreens.h"
 #include "HostMainWindow.h"
+#include "HostMessageMenu.h"
 #include "HostBotCards.h"
 #include "HostMentions.h"
 #include "HostMediaRows.h"
@@ -127,6 +128,25 @@ void BringIntoListView(DuiLib::CControlUI* target, ListScrolled* scrolled = null
   pt::testing::PumpUntilIdle();
 }
 
+// The right button at the middle of the control, brought into its list's view first, then
+// the context-menu message the system sends after it.
+void RightClickMiddle(DuiLib::CControlUI* target) {
+  BringIntoListView(target);
+  const RECT rc = target->GetPos();
+  const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+  HWND hwnd = target->GetManager()->GetPaintWindow();
+  pt::testing::MoveMouse(hwnd, x, y);
+  pt::testing::PumpUntilIdle();
+  pt::testing::MouseButton(hwnd, x, y, WM_RBUTTONDOWN);
+  pt::testing::MouseButton(hwnd, x, y, WM_RBUTTONUP);
+  pt::testing::PumpUntilIdle();
+  POINT screen{x, y};
+  ClientToScreen(hwnd, &screen);
+  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+               MAKELPARAM(screen.x, screen.y));
+  pt::testing::PumpUntilIdle();
+}
+
 // A shown label at or below the control reads the text.
 bool HoldsLabelText(DuiLib::CControlUI* control, const std::u16string& text) {
   if (!control || !control->IsVisible()) return false;
@@ -146,6 +166,16 @@ bool HoldsTextPart(DuiLib::CControlUI* control, const std::u16string& part) {
   for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
     if (HoldsTextPart(container->GetItemAt(i), part)) return true;
   return false;
+}
+
+// The deepest shown control at or below the control whose own text holds the part (a
+// thread's row holds its replies: the root's text is in its own body); null when none does.
+DuiLib::CControlUI* TextPartControl(DuiLib::CControlUI* control, const std::u16string& part) {
+  if (!control || !control->IsVisible()) return nullptr;
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
+    if (DuiLib::CControlUI* inner = TextPartControl(container->GetItemAt(i), part)) return inner;
+  return control->GetText().View().find(part) != std::u16string_view::npos ? control : nullptr;
 }
 
 // The list's first item the test takes, null when none does.
@@ -794,6 +824,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (windowClass == host::kMainMenuClass && control == u"ele_away")
       host::PrintOwnPresence(backend.Messenger());
     if (windowClass == host::kToastWindowClass) host::PrintToastClick(backend, control);
+    if (control == u"btn_more") host::PrintShownMessageMenu();
   };
   // The right button at the centre of the last shown control of the name (the newest row's,
   // in a list), then the context-menu message the system sends after it.
@@ -808,20 +839,26 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                     pt::Utf16ToUtf8(windowClass).c_str(), pt::Utf16ToUtf8(control).c_str());
       return;
     }
-    BringIntoListView(target);
-    const RECT rc = target->GetPos();
-    const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
-    HWND hwnd = target->GetManager()->GetPaintWindow();
-    pt::testing::MoveMouse(hwnd, x, y);
+    RightClickMiddle(target);
+  };
+  hooks.rclickItem = [](const std::u16string& windowClass, const std::u16string& list,
+                        const std::u16string& text) {
     pt::testing::PumpUntilIdle();
-    pt::testing::MouseButton(hwnd, x, y, WM_RBUTTONDOWN);
-    pt::testing::MouseButton(hwnd, x, y, WM_RBUTTONUP);
-    pt::testing::PumpUntilIdle();
-    POINT screen{x, y};
-    ClientToScreen(hwnd, &screen);
-    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
-                 MAKELPARAM(screen.x, screen.y));
-    pt::testing::PumpUntilIdle();
+    auto* items = dynamic_cast<DuiLib::CListUI*>(
+        ControlOfWindow(windowClass, list, nullptr, "no right click"));
+    if (!items) return;
+    DuiLib::CControlUI* row =
+        FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsTextPart(item, text); });
+    if (!row) {
+      std::printf("no right click: the list %s shows no item holding \"%s\"\n",
+                  pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
+      return;
+    }
+    // The click lands on the text itself, not on a reply the row shows under it.
+    BringIntoListView(row);
+    DuiLib::CControlUI* target = TextPartControl(row, text);
+    RightClickMiddle(target ? target : row);
+    host::PrintShownMessageMenu();
   };
   // The caption's maximise and restore buttons: the system command they send.
   hooks.windowState = [](const std::u16string& windowClass, bool maximize) {
@@ -877,9 +914,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::Click(hwnd, x, y);
     pt::testing::PumpUntilIdle();
   };
-  // The pointer onto the middle of the first shown row of the list whose text holds the text
-  // (its parts' texts, as the rows of a message list keep theirs in their bodies), scrolled
-  // into the list's view first.
+  // The pointer onto the middle of the text in the first shown row of the list whose text
+  // holds it (its parts' texts, as the rows of a message list keep theirs in their bodies),
+  // scrolled into the list's view first.
   hooks.hoverItem = [](const std::u16string& windowClass, const std::u16string& list,
                        const std::u16string& text) {
     pt::testing::PumpUntilIdle();
@@ -894,7 +931,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       return;
     }
     BringIntoListView(target);
-    const RECT rc = target->GetPos();
+    // On the text itself: a thread's row shows its replies under the root's text.
+    DuiLib::CControlUI* onText = TextPartControl(target, text);
+    const RECT rc = (onText ? onText : target)->GetPos();
     pt::testing::MoveMouse(target->GetManager()->GetPaintWindow(), (rc.left + rc.right) / 2,
                            (rc.top + rc.bottom) / 2);
     pt::testing::PumpUntilIdle();

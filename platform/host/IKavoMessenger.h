@@ -135,6 +135,9 @@ class IKavoMessenger {
   virtual int GetFullSignOutKind() { return 0; }
   // 2 when the messenger runs with chat only partly available; other values: full use.
   virtual int GetMessengerMode() { return 0; }
+  // The messenger's file-sending mode (role name): 1 lets messages with files be shared on
+  // and edited.
+  virtual int GetFileSendingMode() { return 0; }
 
   // The main window's status: the chat tab, the badges and the idle sign-out
   // (GetMessengerState is the first state; GetMyself's JID is the user's own id.)

@@ -247,6 +247,12 @@ class IMessengerMessage {
   // Content the desktop toasts must not repeat (the toast then only says a message came).
   virtual bool HasHiddenContent() const { return false; }
 
+  // ---- the message menu ----
+  // The message can carry a thread mark; its file texts use the alternate wording (role
+  // names).
+  virtual bool HasThreadSupport() const { return false; }
+  virtual bool UsesAlternateFileWording() const { return false; }
+
  protected:
   ~IMessengerMessage() = default;
 };

@@ -347,7 +347,8 @@ BOOL CDrawMenu::ShowMenu(HWND hParent, POINT pt, UINT uAlign, BOOL bLogicalPoint
   (void)nReserved1;
   (void)nReserved2;
   (void)nReserved3;
-  if (m_bShown || m_items.empty()) return FALSE;
+  // An empty menu shows too (a bare frame): the owner decides whether it is worth showing.
+  if (m_bShown) return FALSE;
   HWND owner = hParent ? hParent : m_hOwner;
   if (owner && !IsWindow(owner)) return FALSE;
   m_hOwner = owner;

@@ -287,10 +287,11 @@ class CDrawMenu : public IDrawMenu {
 
   // Shows the menu at a point of the screen (logical units of the owner's scale when
   // bLogicalPoint, else pixels), owned by hParent (null: the owner given before; the
-  // parent becomes the owner). FALSE, with nothing shown, while it is shown already, when it
-  // has no items or the parent is not a window. The sink hears, in order, OnPrePopUpMenu and
-  // OnBeginPopUpMenu; when the menu closes OnEndPopUpMenu, OnMenuCommand for an enabled item
-  // picked, then OnPostEndPopUpMenu. The sink may delete the menu in any of them.
+  // parent becomes the owner). FALSE, with nothing shown, while it is shown already or when the
+  // parent is not a window; a menu without items shows as its bare background. The sink hears, in
+  // order, OnPrePopUpMenu and OnBeginPopUpMenu; when the menu closes OnEndPopUpMenu, OnMenuCommand
+  // for an enabled item picked, then OnPostEndPopUpMenu. The sink may delete the menu in any of
+  // them.
   BOOL ShowMenu(HWND hParent, POINT pt, UINT uAlign = 0, BOOL bLogicalPoint = TRUE);
   // The same, scaled as the caller's window is (null: the system's DPI); the three integers
   // are reserved (0).

@@ -483,6 +483,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool NeedsFullSignOut() override { return needsFullSignOut_; }
   int GetFullSignOutKind() override { return fullSignOutKind_; }
   int GetMessengerMode() override { return messengerMode_; }
+  // The sim's messenger lets messages with files be shared and edited.
+  int GetFileSendingMode() override { return 1; }
   // What a sign-out of all devices leaves: the current session only.
   void KeepOnlyCurrentDevice();
   const std::vector<ns_kavo_messager::kDeviceInfo>& Devices() const { return devices_; }

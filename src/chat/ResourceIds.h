@@ -1202,4 +1202,25 @@ constexpr UINT kStringDeletePinnedTitle = 14062;
 constexpr UINT kStringDeletePinnedDescription = 14063;  // %s
 constexpr UINT kStringDeletePinnedButton = 12547;
 
+// The message menu's entries.
+constexpr UINT kStringMenuSaveAs = 2179;
+constexpr UINT kStringMenuCopyMeetingLink = 12615;
+constexpr UINT kStringMenuStartMeetingAgain = 12616;
+constexpr UINT kStringMenuOpenFile = 2132;
+constexpr UINT kStringMenuShowInFolder = 2175;
+constexpr UINT kStringMenuOpenPicture = 12448;
+constexpr UINT kStringMenuShare = 12305;
+constexpr UINT kStringMenuShareFileAlt = 14396;
+constexpr UINT kStringMenuOpenInService = 12648;
+constexpr UINT kStringMenuOpenWith = 2198;
+constexpr UINT kStringMenuCopyText = 14301;
+constexpr UINT kStringMenuDeleteMessage = 12547;
+constexpr UINT kStringMenuMarkUnread = 2094;
+constexpr UINT kStringMenuMarkRead = 2095;
+constexpr UINT kStringMenuSetThreadMark = 13388;
+constexpr UINT kStringMenuClearThreadMark = 13389;
+constexpr UINT kStringMenuStar = 13087;
+constexpr UINT kStringMenuPhoneAction = 2306;
+constexpr UINT kStringMenuShareAttachment = 13887;
+
 }  // namespace chat_res

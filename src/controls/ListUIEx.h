@@ -6,6 +6,7 @@
 // in height, keeps objects its items share, and lets the user select text across items and
 // copy it. Layouts create it under the class name "ListEx".
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -172,6 +173,9 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // clears the flag.
   void SetContentSelectionToItem(int index, bool flag);
   bool GetContentSelectionItemFlag() const { return m_bItemSelectionFlag; }
+  // A message menu of the list is open: its helper sets and clears it around the showing.
+  void SetMenuOpen(bool open) { m_bMenuOpen = open ? 1 : 0; }
+  bool IsMenuOpen() const { return m_bMenuOpen != 0; }
   void GetSelectedContent(DuiLib::tagSelectedContent& content);
   void CopySelectedContent();
   void SelectContentRange(const DuiLib::tagContentSelect& request);
@@ -261,6 +265,7 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // The applied range's ends are whole (everything was selected), not parts.
   bool m_bAppliedWhole = false;
   bool m_bItemSelectionFlag = false;
+  uint8_t m_bMenuOpen = 0;
   // The items showing some of the selection, by control so that the record follows them
   // when items come and go above; an item leaves it when it leaves the list.
   std::unordered_map<DuiLib::CControlUI*, ContentShown> m_mContentShown;

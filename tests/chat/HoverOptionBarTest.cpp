@@ -91,10 +91,11 @@ TEST_F(HoverOptionBarTest, RowsHoveredInTurnLeaveOneBarInTheLast) {
   EXPECT_TRUE(SitsIn(rows.back()));
   for (size_t i = 0; i + 1 < rows.size(); ++i)
     EXPECT_NE(bar->GetParent(), rows[i]->GetMenuContainer()) << i;
-  // The reply button shows on a settled message of a chat that takes replies; the menu and
-  // reaction buttons stay hidden while the list offers no menu and no reaction picker.
+  // The reply button shows on a settled message of a chat that takes replies, the menu button
+  // because the message's menu has entries; the reaction button stays hidden while the list
+  // offers no reaction picker.
   EXPECT_TRUE(Shows(bar, u"btn_comment"));
-  EXPECT_FALSE(Shows(bar, u"btn_more"));
+  EXPECT_TRUE(Shows(bar, u"btn_more"));
   EXPECT_FALSE(Shows(bar, u"btn_emojireaction"));
   Leave(rows.front());
   EXPECT_TRUE(bar->IsVisible()) << "leaving another row leaves the bar where it is";

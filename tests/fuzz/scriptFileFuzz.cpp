@@ -114,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
         case sim::ScriptStep::Kind::kClickItem:
         case sim::ScriptStep::Kind::kHoverItem:
+        case sim::ScriptStep::Kind::kRightClickItem:
           PTUI_FUZZ_CHECK(
               !step.windowClass.empty() && !step.control.empty() && !step.itemText.empty(),
               "an item's click names a window class, a list and a text: " + step.text);

@@ -427,6 +427,8 @@ const BadScriptRow kBadRows[] = {
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
     {"an item's hover without its text", "hoveritem \"Wnd\" \"msg_list\"",
      "line 1: hoveritem takes a window class, a list's name and an item's text, in quotes"},
+    {"an item's right click with a bare word", "rclickitem \"Wnd\" msg_list \"Morning!\"",
+     "line 1: rclickitem takes a window class, a list's name and an item's text, in quotes"},
     {"a text's click on an empty text", "clicktext \"Wnd\" \"\"",
      "line 1: clicktext takes a window class and a button's text, in quotes"},
     {"a text's click with a bare word", "clicktext \"Wnd\" Reply",
@@ -587,7 +589,8 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                  "link \"ChatWnd\" \"desc\" 0x2\n"
                  "hover \"ChatWnd\" \"btn_info\"\n"
                  "hoveritem \"ChatWnd\" \"msg_list\" \"be there\"\n"
-                 "clicklink \"ChatWnd\" \"@Rui\"\n",
+                 "clicklink \"ChatWnd\" \"@Rui\"\n"
+                 "rclickitem \"ChatWnd\" \"msg_list\" \"Review\"\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -629,15 +632,21 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
   hooks.clickLink = [&](const std::u16string& window, const std::u16string& text) {
     seen.push_back("clicklink " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(text));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 10u);
+  hooks.rclickItem = [&](const std::u16string& window, const std::u16string& list,
+                         const std::u16string& text) {
+    seen.push_back("rclickitem " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(list) + " " +
+                   pt::Utf16ToUtf8(text));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 11u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
                       "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
                       "link ChatWnd desc 2", "hover ChatWnd btn_info",
-                      "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui"}));
+                      "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui",
+                      "rclickitem ChatWnd msg_list Review"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 10u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 11u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {

@@ -82,6 +82,8 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   // The row offers no actions now (a picture the server no longer holds): the viewer and
   // the menus leave it out.
   virtual bool IsActionLocked() const { return false; }
+  // The row carries a file that may be shared with other chats.
+  virtual bool CanShareFile() const { return false; }
   virtual bool CanAddReaction() const { return false; }
   // The row's message is on its way to the server: no hover bar shows on it then.
   virtual bool IsSending() const;

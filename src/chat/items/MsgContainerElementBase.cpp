@@ -35,6 +35,16 @@ bool CMsgContainerElementBase::CanOpenAttachmentContent() const {
   return id && *id;
 }
 
+bool CMsgContainerElementBase::CanShareAttachment() const {
+  CChatDataManager* data = GetChatDataManager();
+  if (!data || !data->IsFileContentAvailable() || data->IsMessengerStateTwo() ||
+      data->IsFileSharingBlocked() || m_openBlocked)
+    return false;
+  ScopedFileObject file(m_sessionId.GetString(), m_messageId.GetString(), m_attachmentKey);
+  const WCHAR* id = file ? file.Get()->GetFileIdText() : nullptr;
+  return id && *id;
+}
+
 void CMsgContainerElementBase::ShowStyleItemName() {
   if (!m_pName) {
     auto* label = new DuiLib::CLabelUI;

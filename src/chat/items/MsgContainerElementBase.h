@@ -49,6 +49,10 @@ class CMsgContainerElementBase : public DuiLib::CListContainerElementUI {
   virtual void UpdateFromMessage() = 0;
   // Whether the attachment's content can be opened now; the row asks every element.
   virtual bool CanOpenContent() const { return false; }
+  // Whether the attachment may be shared with other chats: the file-content store is on,
+  // neither restricted chat nor the file-sending block is, the attachment is not held back
+  // and the store holds its file with an id.
+  bool CanShareAttachment() const;
 
  protected:
   // The body the file and picture elements share for CanOpenContent: the file-content

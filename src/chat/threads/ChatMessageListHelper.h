@@ -26,15 +26,18 @@ class CControlUI;
 class CPaintManagerUI;
 }  // namespace DuiLib
 namespace Skarn {
+class CDrawMenu;
 class CSafeDrawMenu;
 }  // namespace Skarn
 namespace ns_kavo_messager {
 struct GiphyDownloadAnswer;
+class IMessengerMessage;
 }  // namespace ns_kavo_messager
 class IAddMessageHandler;
 class CMessageHoverOptionBase;
 class CMessageItemBase;
 class CMessageItemWithHeaderAndAvatar;
+class CMsgContainerElementBase;
 class CSessionGiphyMsgItemUI;
 class CTextMsgItemUI;
 class ISessionService;
@@ -433,4 +436,74 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
 
   // The edited row's message: a row rebuilt or gone since is no edit target.
   Vrel::CStringW m_strEditedMessageId;
+  // ---- the message menu (ChatMessageListHelperMenu.cpp) ----
+ public:
+  // False without a menu or while it is up; otherwise it is emptied for the next request.
+  bool ResetContextMenu() override;
+  bool ShowContextMenu(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                       int rowKind, CMessageItemBase* row, const Vrel::CStringW& text, int trigger,
+                       CMessageItemBase* origin, int reserved, POINT anchor) override;
+  // Built into a menu of its own that is never shown; the target stays as it was.
+  int CountContextMenuItems(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
+                            int rowKind, CMessageItemBase* row, const Vrel::CStringW& text,
+                            int trigger) override;
+  bool ShowAttachmentMenu(CMsgContainerElementBase* element, const Vrel::CStringW& text,
+                          int trigger, CMsgContainerElementBase* origin, int reserved) override;
+  // The menu's slots besides the command: passed on to the owner, and the list's open mark.
+  void OnMenuClosed(int id) override;
+  void OnMenuReserved(int value) override;
+  void OnMenuItemSelected(int id) override;
+  void OnBeginPopUpMenu() override;
+  void OnEndPopUpMenu() override;
+  // Fills `menu` with the entries that suit the message and shows it when `show`; false,
+  // nothing shown, when the request is refused.
+  bool BuildMessageContextMenu(Skarn::CDrawMenu* menu, const Vrel::CStringW& sessionId,
+                               const Vrel::CStringW& messageId, int rowKind, CMessageItemBase* row,
+                               const Vrel::CStringW& text, int trigger, bool show,
+                               CMessageItemBase* origin, int reserved, POINT anchor);
+  // The target the commands act on.
+  const Vrel::CStringW& GetMenuTargetSessionId() const { return m_menuTarget.sessionId; }
+  const Vrel::CStringW& GetMenuTargetExtra() const { return m_menuTarget.extra; }
+  int32_t GetMenuTargetMessageType() const { return m_menuTarget.messageType; }
+  int64_t GetMenuTargetFileIndex() const { return m_menuTarget.fileIndex; }
+  // What the text menus keep for their commands: the meeting number, the phone number and
+  // the selected link.
+  const Vrel::CStringW& GetMenuMeetingNumber() const { return m_strMenuCommandA; }
+  const Vrel::CStringW& GetMenuPhoneNumber() const { return m_strMenuCommandB; }
+  const Vrel::CStringW& GetMenuLink() const { return m_strMenuLink; }
+
+ private:
+  // The entries of each kind of row; false refuses the whole menu.
+  bool AddTextMenuItems(Skarn::CDrawMenu* menu, CMessageItemBase* row, int trigger,
+                        ns_kavo_messager::IMessengerMessage* message, bool& deleteAdded,
+                        int reserved, bool show);
+  bool AddTextAndFileMenuItems(Skarn::CDrawMenu* menu, CMessageItemBase* row, int trigger,
+                               ns_kavo_messager::IMessengerMessage* message, bool& deleteAdded,
+                               int reserved, bool show);
+  bool AddImageMenuItems(Skarn::CDrawMenu* menu, CMessageItemBase* row, int trigger,
+                         ns_kavo_messager::IMessengerMessage* message, bool& deleteAdded);
+  bool AddFileMenuItems(Skarn::CDrawMenu* menu, CMessageItemBase* row, int trigger,
+                        ns_kavo_messager::IMessengerMessage* message, bool& deleteAdded);
+  bool AddCodeSnippetMenuItems(Skarn::CDrawMenu* menu, CMessageItemBase* row, int trigger,
+                               ns_kavo_messager::IMessengerMessage* message, bool& deleteAdded);
+  bool AddImageAttachmentMenuItems(Skarn::CDrawMenu* menu, CMsgContainerElementBase* element,
+                                   const Vrel::CStringW& text, int trigger);
+  bool AddFileAttachmentMenuItems(Skarn::CDrawMenu* menu, CMsgContainerElementBase* element,
+                                  const Vrel::CStringW& text, int trigger);
+  // The common shared selection part of both text menus.
+  bool AddTextSelectionEntries(Skarn::CDrawMenu* menu, CTextMsgItemUI* row, int trigger, bool show,
+                               const Vrel::CStringW& selected, int spanned, int lastIndex,
+                               UINT copyText);
+  // The point a menu opens at (logical screen units): the anchor or the cursor, or with
+  // trigger 1 the focused control's centre (`underFocus`: the middle of its bottom edge).
+  POINT MenuPoint(POINT anchor, int trigger, bool underFocus) const;
+  void ShowBuiltMenu(Skarn::CDrawMenu* menu, POINT at);
+  // An attachment's menu opens only with entries, at the cursor or the focused control's
+  // centre.
+  void ShowAttachmentMenuIfFilled(Skarn::CDrawMenu* menu, int trigger);
+  // An attachment's menu acts on the attachment: the whole target is written from the element;
+  // its message, null when a part is missing.
+  ns_kavo_messager::IMessengerMessage* TakeAttachmentTarget(const CMsgContainerElementBase* element,
+                                                            const Vrel::CStringW& text,
+                                                            int32_t type);
 };

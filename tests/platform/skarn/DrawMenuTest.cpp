@@ -199,7 +199,6 @@ TEST_F(DrawMenu, ReleasingHidesTheMenuAndDropsWhatItHolds) {
   EXPECT_TRUE(menu.GetIconResources().empty());
   EXPECT_EQ(menu.GetSink(), nullptr);
   EXPECT_EQ(menu.GetLeftInnerMargin(), 18) << "the look stays";
-  EXPECT_FALSE(menu.ShowMenu(nullptr, POINT{10, 10})) << "nothing to show";
   menu.ReleaseMenu();  // again: nothing left to do
   EXPECT_EQ(menu.GetMenuItemCount(), 0);
 }
@@ -335,14 +334,25 @@ TEST_F(DrawMenu, HideMenuAndANewMenuCloseItAsDismissed) {
   for (const auto& s : shown) EXPECT_TRUE(s.closed);
 }
 
-TEST_F(DrawMenu, ShowingIsRefusedWithoutItemsOrWithAGoneOwner) {
-  CDrawMenu empty;
-  EXPECT_FALSE(empty.ShowMenu(owner, POINT{0, 0}));
+TEST_F(DrawMenu, ShowingIsRefusedWithAGoneOwner) {
   HWND gone = pt::testing::PlainPopup(RECT{0, 0, 10, 10});
   DestroyWindow(gone);
   EXPECT_FALSE(menu.ShowMenu(gone, POINT{0, 0}));
   EXPECT_TRUE(pt::testing::DrawMenuShowings().empty());
   EXPECT_TRUE(sink.log.empty());
+}
+
+TEST_F(DrawMenu, AnEmptyMenuShowsAsItsBareFrame) {
+  CDrawMenu empty;
+  empty.SetSink(&sink);
+  ASSERT_TRUE(empty.ShowMenu(owner, POINT{0, 0}));
+  EXPECT_TRUE(empty.IsMenuShown());
+  const std::vector<pt::testing::DrawMenuShowing> shown = pt::testing::DrawMenuShowings();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].items.empty());
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"pre 0", "begin"}));
+  empty.HideMenu();
+  EXPECT_FALSE(empty.IsMenuShown());
 }
 
 TEST_F(DrawMenu, TheSinkMayDeleteTheMenuWhenToldOfThePick) {
