@@ -59,7 +59,8 @@ TEST_F(ToastActionsTest, EachActionReachesItsService) {
   Host().Script().SetConfState(2);
   const struct {
     const char* name;
-    const WCHAR* launch;
+    // Held by value: a row's text built by JoinLaunchParams outlives its full expression.
+    Vrel::CStringW launch;
     const char* heard;  // empty: no meeting call
   } rows[] = {
       {"snooze", u"Action=SnoozeMeeting;MeetingReminderID=r-7", "SnoozeReminder(r-7)"},
@@ -72,9 +73,7 @@ TEST_F(ToastActionsTest, EachActionReachesItsService) {
       {"the conference's own toast never acts here",
        u"Action=SnoozeMeeting;From=Conf;MeetingReminderID=r-8;ToastID=c1", ""},
       {"a typed separator adds no action",
-       JoinLaunchParams({{u"Action", u"OpenChat"}, {u"Session", u"x;Action=SnoozeMeeting"}})
-           .GetString(),
-       ""},
+       JoinLaunchParams({{u"Action", u"OpenChat"}, {u"Session", u"x;Action=SnoozeMeeting"}}), ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
