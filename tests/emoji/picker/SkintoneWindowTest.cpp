@@ -125,6 +125,23 @@ TEST_F(SkintoneWindowTest, TheMouseMayBeAwayForHalfASecond) {
   EXPECT_FALSE(skin->IsMouseCaptured());
 }
 
+TEST_F(SkintoneWindowTest, LeavingTheButtonTowardsTheWindowKeepsItWhenTheMouseArrivesInTime) {
+  Window* skin = Open(u"");
+  ASSERT_NE(skin, nullptr);
+  const RECT rc = button->GetPos();
+  pt::testing::MoveMouse(window->GetHWND(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+  pt::testing::MoveMouse(window->GetHWND(), rc.right + 40, rc.bottom + 40);
+  pt::test::UiPump();
+  EXPECT_TRUE(skin->GetHideTimer().IsRunning()) << "the button's leave arms the window's timer";
+  pt::testing::AdvanceClock(300);
+  pt::testing::MoveMouse(skin->GetHWND(), 10, 10);
+  pt::test::UiPump();
+  pt::testing::AdvanceClock(400);
+  pt::test::UiPump();
+  EXPECT_TRUE(skin->IsShown());
+  EXPECT_FALSE(skin->GetHideTimer().IsRunning());
+}
+
 TEST_F(SkintoneWindowTest, NearAScreenEdgeTheWindowShiftsInside) {
   pt::testing::Screen screen;
   screen.rect = {0, 0, 800, 600};
