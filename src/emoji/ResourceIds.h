@@ -17,6 +17,8 @@ constexpr const WCHAR* kJsonResourceType = u"json";
 constexpr UINT kLayoutUnicodeEmojiItem = 11137;
 constexpr UINT kLayoutUnicodeEmojiPanel = 11138;
 constexpr UINT kLayoutUnicodeEmojiCategoryTitle = 11139;
+// The skin-tone window of the panel.
+constexpr UINT kLayoutUnicodeEmojiSkintoneSelect = 11140;
 constexpr const WCHAR* kXmlResourceType = u"xml";
 // The panel's texts.
 constexpr UINT kStringEmojiDownloadStart = 2190;

@@ -274,7 +274,7 @@ UINT CEmojiGifImageUI::EmojiFrameDelay(size_t frame) const {
 
 void CEmojiGifImageUI::DoEvent(DuiLib::TEventUI& event) {
   if (m_bButtonBehavior) {
-    DuiLib::CControlUI::DoEvent(event);
+    DoButtonEvent(event);
     return;
   }
   if (event.Type == DuiLib::UIEVENT_TIMER && event.wParam == kFrameTimerId) {
@@ -292,6 +292,30 @@ void CEmojiGifImageUI::DoEvent(DuiLib::TEventUI& event) {
     return;
   }
   DuiLib::CControlUI::DoEvent(event);
+}
+
+// As a button the picture clicks on a release inside after a press inside, and tells its
+// listeners when the pointer comes and goes; it never animates.
+void CEmojiGifImageUI::DoButtonEvent(DuiLib::TEventUI& event) {
+  switch (event.Type) {
+    case DuiLib::UIEVENT_BUTTONDOWN:
+    case DuiLib::UIEVENT_DBLCLICK:
+      if (IsEnabled() && ::PtInRect(&m_rcItem, event.ptMouse)) m_bButtonPressed = true;
+      return;
+    case DuiLib::UIEVENT_BUTTONUP:
+      if (!m_bButtonPressed) return;
+      m_bButtonPressed = false;
+      if (IsEnabled() && ::PtInRect(&m_rcItem, event.ptMouse) && m_pManager)
+        m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);  // may destroy this: nothing after it
+      return;
+    case DuiLib::UIEVENT_MOUSEENTER:
+      if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSEENTER);
+      return;
+    case DuiLib::UIEVENT_MOUSELEAVE:
+      if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSELEAVE);
+      return;
+    default: DuiLib::CControlUI::DoEvent(event);
+  }
 }
 
 void CEmojiGifImageUI::DoPaint(HDC hDC, const RECT& rcPaint) {

@@ -42,6 +42,7 @@ class CEmojiGifImageUI : public DuiLib::CGifImageUI {
  private:
   const pt::Image& CurrentImage() const;
   bool LoadSvg(const std::u16string& path, LPCTSTR resType);
+  void DoButtonEvent(DuiLib::TEventUI& event);
   bool LoadBitmap(const std::u16string& path, LPCTSTR resType);
   bool RenderSvg(float percent);
   // The frame's delay; frames that ask for less than 21 ms are shown 100 ms, as browsers do.
@@ -55,6 +56,7 @@ class CEmojiGifImageUI : public DuiLib::CGifImageUI {
   bool m_bSvg = false;
   DuiLib::TSVGImage* m_pSvg = nullptr;
   bool m_bButtonBehavior = false;
+  bool m_bButtonPressed = false;
 
   // The picture when it is not the base's GIF frames: an SVG's rendering, a still bitmap, or
   // a GIF fitted to a size (one frame).

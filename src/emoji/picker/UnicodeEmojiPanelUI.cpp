@@ -26,6 +26,7 @@
 #include "emoji/picker/UnicodeEmojiCategoryContainerUI.h"
 #include "emoji/picker/UnicodeEmojiCategoryTitleUI.h"
 #include "emoji/picker/UnicodeEmojiItemUI.h"
+#include "emoji/picker/UnicodeEmojiSkintoneSelectWindow.h"
 #include "module/ModuleEntry.h"
 #include "module/NotificationIds.h"
 #include "skarn/LoadResString.h"
@@ -93,6 +94,7 @@ CUnicodeEmojiPanelUI::~CUnicodeEmojiPanelUI() {
       bar->OnNotify -= DuiLib::MakeDelegate(this, &CUnicodeEmojiPanelUI::OnControlNotify);
   }
   SetSkinToneButton(nullptr);
+  m_pSkinToneWindow.reset();
   CNotificationCenter::GetInstance()->RemoveHandler(this);
 }
 
@@ -386,9 +388,14 @@ bool CUnicodeEmojiPanelUI::OnControlNotify(void* param) {
   } else if (sender == m_pMainList && type == u"ExtendedListScrollWheel") {
     if (m_pMainList->IsVisible())
       if (CUnicodeEmojiItemUI* cell = GetCurrentItem()) cell->StopTooltip();
+  } else if (m_pSkinToneButton && sender == m_pSkinToneButton) {
+    if (type == u"click") {
+      ShowSkinToneWindow();
+    } else if (type == u"mouseleave" && m_pSkinToneWindow && m_pSkinToneWindow->IsShown()) {
+      // The way from the button to the window: arriving there in time stops this timer.
+      m_pSkinToneWindow->StartHideTimer();
+    }
   }
-  // The skin-tone button's click and leave belong to the skin-tone window, which this
-  // panel does not open yet.
   return true;
 }
 
@@ -572,6 +579,31 @@ void CUnicodeEmojiPanelUI::UpdateSkinToneButton() {
   m_pSkinToneButton->LoadImage(path.GetString(), nullptr);
   m_pSkinToneButton->SetImageSize(m_pSkinToneButton->GetFixedWidth(true),
                                   m_pSkinToneButton->GetFixedHeight(true));
+  if (m_pSkinToneWindow) m_pSkinToneWindow->FillButtons();
+}
+
+HWND CUnicodeEmojiPanelUI::GetPickerWindow() const {
+  return m_pOwner && m_pManager ? m_pManager->GetPaintWindow() : nullptr;
+}
+
+void CUnicodeEmojiPanelUI::ShowSkinToneWindow() {
+  if (!m_pManager || !m_pSkinToneButton) return;
+  if (!m_pSkinToneWindow) m_pSkinToneWindow = std::make_unique<CUnicodeEmojiSkintoneSelectWindow>();
+  CUnicodeEmojiSkintoneSelectWindow* window = m_pSkinToneWindow.get();
+  if (!window->GetHWND() || !::IsWindow(window->GetHWND())) {
+    window->SetOwnerPanel(this);
+    window->CreateDuiWindow(m_pManager->GetPaintWindow(), u"",
+                            WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                            WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE, m_pManager->GetScale());
+    if (!window->GetHWND()) return;
+  } else {
+    window->SyncDpi(this);
+  }
+  // Above the button, its right part over the button's right edge.
+  const RECT& button = m_pSkinToneButton->GetPos();
+  POINT at = {button.right - m_pManager->ToPixel(173), button.top - m_pManager->ToPixel(47)};
+  ::ClientToScreen(m_pManager->GetPaintWindow(), &at);
+  window->ShowAt(at);
 }
 
 void CUnicodeEmojiPanelUI::Reset() {

@@ -9,6 +9,7 @@
 // (1), then each category's title at an even index and its container at the next odd one.
 
 #include <array>
+#include <memory>
 
 #include "duilib/VerticalLayoutUI.h"
 #include "module/NotificationCenter.h"
@@ -22,6 +23,7 @@ class CListUIEx;
 class CUnicodeEmojiCategoryContainerUI;
 class CUnicodeEmojiCategoryTitleUI;
 class CUnicodeEmojiItemUI;
+class CUnicodeEmojiSkintoneSelectWindow;
 class IEmojiItem;
 class IEmojiPanelOwner;
 struct EmojiPackProgress;
@@ -74,6 +76,11 @@ class CUnicodeEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   const Vrel::CStringW& GetCurrentSkinTone() const;
   void OnSkinToneChanged();
   void StartPreload();
+  // Opens the skin-tone window above the skin-tone button (created on first use).
+  void ShowSkinToneWindow();
+  CUnicodeEmojiSkintoneSelectWindow* GetSkinToneWindow() const { return m_pSkinToneWindow.get(); }
+  // The picker's window, which the panel's popups keep open; none without a picker.
+  HWND GetPickerWindow() const;
 
   // The thumbs-up in the tone, under the catalogue's pictures; a tone other than the five
   // modifiers gives the plain thumbs-up, so no other text ever reaches a path.
@@ -139,6 +146,7 @@ class CUnicodeEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   CUnicodeEmojiCategoryTitleUI* m_pRecentTitle = nullptr;
   CUnicodeEmojiCategoryContainerUI* m_pRecentContainer = nullptr;
   CEmojiGifImageUI* m_pSkinToneButton = nullptr;
+  std::unique_ptr<CUnicodeEmojiSkintoneSelectWindow> m_pSkinToneWindow;
   Vrel::CTimerID m_preloadTimer;
   Vrel::CTimerID m_searchFocusTimer;
   int m_nContainerIndex = 0;
