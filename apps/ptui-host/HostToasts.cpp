@@ -7,6 +7,7 @@
 #include "HostUi.h"
 #include "chat/list/ChatListRowFacts.h"
 #include "duilib/UIlib.h"
+#include "notifications/toasts/KavoToastWindowFacts.h"
 #include "sim/SimHost.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -38,6 +39,13 @@ std::string LabelText(HWND hwnd, const char16_t* name) {
                                      : std::string();
 }
 
+// The group the toast's window object reports; "?" when the window is not a toast's.
+std::string ToastGroupOf(HWND hwnd) {
+  auto* wnd = reinterpret_cast<DuiLib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  const auto* facts = dynamic_cast<const IKavoToastWindowFacts*>(wnd);
+  return facts ? pt::Utf16ToUtf8(facts->GetToastGroup()) : std::string("?");
+}
+
 }  // namespace
 
 void PrintToastWindows() {
@@ -50,7 +58,8 @@ void PrintToastWindows() {
   std::printf("toast windows: %zu shown, clear-all %s\n", toasts.size(),
               clearAll && IsWindowVisible(clearAll) ? "shown" : "hidden");
   for (const ShownToast& toast : toasts)
-    std::printf("  toast \"%s\" \"%s\"\n", LabelText(toast.hwnd, u"lb_title").c_str(),
+    std::printf("  toast %s \"%s\" \"%s\"\n", ToastGroupOf(toast.hwnd).c_str(),
+                LabelText(toast.hwnd, u"lb_title").c_str(),
                 LabelText(toast.hwnd, u"lb_content_1").c_str());
 }
 

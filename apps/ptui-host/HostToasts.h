@@ -13,7 +13,7 @@ namespace host {
 constexpr const char16_t* kToastWindowClass = u"TKKavoToastNotifierWnd";
 
 // "toast windows: <n> shown, clear-all <shown|hidden>", then each shown toast from the lowest:
-// its title and first line.
+// its group, title and first line.
 void PrintToastWindows();
 // After a click on a toast's control: the chat it opened, or the conference message it sent.
 void PrintToastClick(sim::SimHost& backend, const std::u16string& control);

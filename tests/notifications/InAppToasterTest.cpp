@@ -185,6 +185,31 @@ TEST_F(InAppToasterTest, AStackTallerThanTheWorkAreaShowsWhatFits) {
   EXPECT_FALSE(IsWindowVisible(Shown()[1]->GetHWND())) << "the one that does not fit";
 }
 
+// The screen shrinks under three toasts (a lower resolution, a smaller monitor): a second
+// later the stack sits on the new screen with only what fits, the rest hidden.
+TEST_F(InAppToasterTest, AStackTallerThanTheMonitorShowsWhatFitsAfterTheDisplayChanges) {
+  for (const WCHAR* id : {u"a", u"b", u"c"}) ASSERT_TRUE(m_toaster->ShowToast(MakeToast(id)));
+  ASSERT_EQ(Shown().size(), 3u);
+  HWND lowest = Shown()[0]->GetHWND();
+  const RECT before = RectOf(lowest);
+  const int height = before.bottom - before.top;
+  pt::testing::Screen small;
+  // Room for the lowest toast and the clear-all button, not for a second toast.
+  small.rect = {0, 0, 640, height + 36 + height / 2};
+  small.work = small.rect;
+  pt::testing::SetScreens({small});
+  SendMessageW(Shown()[1]->GetHWND(), WM_DISPLAYCHANGE, 0, 0);
+  Advance(900);
+  EXPECT_EQ(RectOf(lowest).bottom, before.bottom) << "the layout waits a second";
+  Advance(200);
+  ASSERT_EQ(Shown().size(), 3u) << "hidden, not closed";
+  EXPECT_TRUE(IsWindowVisible(lowest));
+  EXPECT_EQ(RectOf(lowest).bottom, small.rect.bottom - 8) << "8 pixels above the bottom edge";
+  EXPECT_EQ(RectOf(lowest).right, small.rect.right - 14);
+  EXPECT_FALSE(IsWindowVisible(Shown()[1]->GetHWND()));
+  EXPECT_FALSE(IsWindowVisible(Shown()[2]->GetHWND()));
+}
+
 TEST_F(InAppToasterTest, AHighStackMovesItsAnchorToTheBottomEdge) {
   pt::testing::Screen small;
   small.rect = {0, 0, 800, 420};

@@ -19,6 +19,7 @@
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/ToastActionTestApi.h"
+#include "testing/ToastLibrary.h"
 
 namespace {
 
@@ -217,6 +218,36 @@ TEST_F(ToastActionsTest, AFailingSystemNotifierGivesWayToTheInAppToaster) {
   const tagToastData* shown = toaster->QueryNotifier(u"kim@sim.local", u"Message");
   ASSERT_NE(shown, nullptr) << "the same toast is shown in-app";
   EXPECT_EQ(shown->title, record.title);
+}
+
+// The failures that only lose a toast, and a report that does not come from the system
+// notifier, switch nothing and show the toast nowhere else.
+TEST_F(ToastActionsTest, LostToastsKeepTheSystemNotifier) {
+  CToasterMgr* toaster = CToasterMgr::GetInstance();
+  toaster->ReleaseNotifier();
+  toaster->Init(kNotifierSystemToast);
+  ASSERT_EQ(toaster->GetNotifierType(), kNotifierSystemToast);
+  tagToastData record;
+  record.id = u"kim@sim.local";
+  record.group = u"Message";
+  record.title = u"Kim Okafor";
+  const struct {
+    const char* name;
+    HRESULT code;
+    int reporter;
+  } rows[] = {
+      {"0x803E0111", static_cast<HRESULT>(0x803E0111), kNotifierSystemToast},
+      {"0x803E0114", static_cast<HRESULT>(0x803E0114), kNotifierSystemToast},
+      {"another code from the in-app toaster", static_cast<HRESULT>(0x80004005), kNotifierInApp},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    pt::testing::ClearToastLibraryCalls();
+    Handler()->OnFail(record, row.code, row.reporter);
+    Pump();
+    EXPECT_EQ(toaster->GetNotifierType(), kNotifierSystemToast);
+    EXPECT_TRUE(pt::testing::ToastLibraryCalls().empty()) << "the toast is not shown again";
+  }
 }
 
 }  // namespace

@@ -204,6 +204,36 @@ TEST_F(ToasterMgrTest, UnreadCountsDecideWhenAChatsToastsGo) {
   EXPECT_EQ(requests, m_notifier->removed);
 }
 
+// The same chat as its unread count falls: its toasts stay while one message is unread and
+// go, of every chat kind, once none is; a notice naming no chat takes nothing.
+TEST_F(ToasterMgrTest, AChatsToastsGoOnceItIsRead) {
+  Host().Script().DeliverMessage(u"kim@sim.local", u"one");
+  Pump();
+  const std::vector<std::u16string> kims = {
+      u"toast kim@sim.local Message", u"toast kim@sim.local GroupMessage",
+      u"toast kim@sim.local AvailableAlert", u"toast kim@sim.local DeclineCall",
+      u"toast kim@sim.local FileDownloadResult"};
+  const struct {
+    const char* name;
+    int unread;
+    const WCHAR* session;
+    bool removes;
+  } rows[] = {
+      {"one unread left", 1, u"kim@sim.local", false},
+      {"all read", 0, u"kim@sim.local", true},
+      {"an empty id", 0, u"", false},
+      {"no id", 0, nullptr, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Host().Script().SetUnreadCounts(u"kim@sim.local", row.unread, row.unread, 0));
+    Pump();
+    m_notifier->removed.clear();
+    SendHub<kNotifyUnreadCountsChanged>(row.session, 0);
+    EXPECT_EQ(row.removes ? kims : std::vector<std::u16string>{}, m_notifier->removed);
+  }
+}
+
 TEST_F(ToasterMgrTest, HubNoticesRemoveTheirKinds) {
   tagStringQuad contact;
   contact.first = u"kim@sim.local";

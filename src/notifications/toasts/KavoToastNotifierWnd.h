@@ -7,6 +7,7 @@
 
 #include "controls/NavigationMaps.h"
 #include "notifications/toasts/KavoToastNotifierSink.h"
+#include "notifications/toasts/KavoToastWindowFacts.h"
 #include "notifications/toasts/ToastTypes.h"
 #include "skarn/KUIWindowBaseImpl.h"
 
@@ -15,7 +16,8 @@ class CNewAvatarUI;
 }  // namespace Skarn
 
 class CKavoToastNotifierWnd final : public Skarn::CKUIWindowBaseImpl,
-                                    public CConfPopupWndNavigateMap<CKavoToastNotifierWnd> {
+                                    public CConfPopupWndNavigateMap<CKavoToastNotifierWnd>,
+                                    public IKavoToastWindowFacts {
  public:
   static constexpr UINT_PTR kAutoCloseTimerId = 101;
   static constexpr UINT kAutoCloseMs = 8000;
@@ -28,6 +30,9 @@ class CKavoToastNotifierWnd final : public Skarn::CKUIWindowBaseImpl,
   void Close(int code);
   void ApplyTheme(bool light);
   bool IsDragging() const { return m_bDragging; }
+
+  // IKavoToastWindowFacts
+  std::u16string GetToastGroup() const override { return std::u16string(m_record.group.View()); }
 
  protected:
   LPCTSTR GetWindowClassName() const override { return u"TKKavoToastNotifierWnd"; }
