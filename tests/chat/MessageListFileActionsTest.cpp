@@ -289,7 +289,9 @@ TEST_F(MessageListFileActionsTest, CancelSelectsTheNewRowOnlyWhenTheUserWasOnThe
     ASSERT_NE(after, nullptr);
     ASSERT_NE(after, before) << "the handler built the row anew";
     EXPECT_EQ(list->GetCurSel(), row.onRow ? list->GetItemIndex(after) : elsewhere);
+    // The old row's focus ends while the pump runs; the selection stays where it was put.
     Pump();
+    EXPECT_EQ(list->GetCurSel(), row.onRow ? list->GetItemIndex(Row(id)) : elsewhere);
   }
   EXPECT_EQ(Requests("CancelFileTransfer").size(), 2u);
 }
