@@ -22,6 +22,7 @@
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "module/NotificationCenter.h"
+#include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
 #include "sim/SimFileContentMgr.h"
 #include "duilib/PaintManagerUI.h"
@@ -30,6 +31,7 @@
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "sim/messenger/SimMessage.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -287,7 +289,9 @@ TEST_F(MessageListFileActionsTest, CancelSelectsTheNewRowOnlyWhenTheUserWasOnThe
     ASSERT_NE(after, nullptr);
     ASSERT_NE(after, before) << "the handler built the row anew";
     EXPECT_EQ(list->GetCurSel(), row.onRow ? list->GetItemIndex(after) : elsewhere);
+    // The old row's focus ends while the pump runs; the selection stays where it was put.
     Pump();
+    EXPECT_EQ(list->GetCurSel(), row.onRow ? list->GetItemIndex(Row(id)) : elsewhere);
   }
   EXPECT_EQ(Requests("CancelFileTransfer").size(), 2u);
 }
@@ -410,3 +414,62 @@ TEST_F(MessageListFileSizeTest, AStoppedUploadOverTheLimitTipsAndSendsNothing) {
 }
 
 }  // namespace
+
+// The module's save request (its notice timer): a download that failed or paused is handed
+// back to the backend where it is, unless its place is no folder path the download can add
+// to; then the user is asked, and a chosen place is saved to.
+TEST_F(MessageListFileActionsTest, TheModulesSaveRequestAsksOnlyWithoutAUsablePlace) {
+  struct Case {
+    const char* name;
+    int pathLength;  // 0: a bare name, no folder part
+    bool pause;      // paused instead of failed
+    const char* direct;
+  } rows[] = {{"failed, 240 units: fetched again where it is", 240, false, ",0,1)"},
+              {"failed, 241 units: the user is asked", 241, false, nullptr},
+              {"failed, no folder part: the user is asked", 0, false, nullptr},
+              {"paused: goes on where it is", 0, true, ",0,0)"}};
+  for (const Case& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::u16string id = Deliver(u"slides.pdf");
+    if (row.pause) {
+      Act(id, kActionDownload);
+      Act(id, kActionPause);
+    } else {
+      ASSERT_TRUE(Host().Script().SetFileTransferError(kActionsAlex, id, 1203));
+      Act(id, kActionDownload);
+      Advance(1000);
+      Pump();
+    }
+    std::u16string path = u"slides.pdf";
+    if (row.pathLength > 0)
+      path = u"C:\\" + std::u16string(static_cast<size_t>(row.pathLength) - 14, u'd') +
+             u"\\slides.pdf";
+    ns_kavo_messager::IMessengerSession* session = Host().Messenger().FindSession(kActionsAlex);
+    ASSERT_NE(session, nullptr);
+    auto* message = dynamic_cast<sim::SimMessage*>(session->GetMessageById(id.c_str()));
+    ASSERT_NE(message, nullptr);
+    message->Edit().localPath = path;
+    ChatMessageInfo record;
+    ASSERT_TRUE(GetSessionService()->GetMessageRecord(kActionsAlex, id.c_str(), record));
+    ASSERT_EQ(record.fileDisplayState, row.pause ? 13u : 11u);
+    pt::testing::ResetFileDialogs();
+    Host().Messenger().ClearCalls();
+    const std::u16string chosen = pt::Utf8ToUtf16(DataRootPath()) + u"/saved-again.pdf";
+    pt::testing::QueueFileDialogPath(chosen);
+    const Vrel::CStringW messageId(id.c_str());
+    const ULONGLONG key = 0;
+    SendHub<kNotifyNoticeTimer>(&messageId, &key);
+    Pump();
+    EXPECT_EQ(pt::testing::FileDialogCalls().size(), row.direct ? 0u : 1u);
+    const std::vector<std::string> fetched = Requests("DownloadOrResumeFile");
+    const std::vector<std::string> saved = Requests("SaveFileAs");
+    if (row.direct) {
+      ASSERT_EQ(fetched.size(), 1u);
+      EXPECT_NE(fetched[0].find(row.direct), std::string::npos) << fetched[0];
+      EXPECT_TRUE(saved.empty());
+    } else {
+      EXPECT_TRUE(fetched.empty());
+      EXPECT_EQ(saved.size(), 1u) << "the chosen place is saved to";
+    }
+  }
+}

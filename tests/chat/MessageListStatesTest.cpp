@@ -11,7 +11,9 @@
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/ChatFileItem.h"
+#include "chat/items/CodeSnippetMsgItemUI.h"
 #include "chat/items/FileTransferItemUI.h"
+#include "chat/items/ImageMsgItemUI.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
@@ -201,6 +203,51 @@ TEST_F(MessageListStatesTest, AFileRowShowsItsSendStateElseTheBackendsAndTheEndO
   EXPECT_TRUE(row->HasRebuildMark());
   EXPECT_EQ(static_cast<int>(row->GetTransferState()), 4);
   EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 1);
+}
+
+TEST_F(MessageListStatesTest, TheEndOfATransferReachesEveryKindOfRow) {
+  // Clear: the row shows the end (11) in place; set: the row is built anew with the mark,
+  // shows the failure (4) and the session's lists are told. ml-2 is a picture, ml-6 a code
+  // snippet, os-files' attachment 25 a file among a text's attachments.
+  struct Case {
+    const WCHAR* session;
+    const WCHAR* message;
+    int64_t key;
+  };
+  const Case cases[] = {{kStatesMediaLab, u"ml-2", 0},
+                        {kStatesMediaLab, u"ml-6", 0},
+                        {kStatesStudio, u"os-files", 25}};
+  auto shownState = [this](const Case& c) -> int {
+    CMessageItemBase* row = Row(c.message);
+    if (auto* image = dynamic_cast<CImageMsgItemUI*>(row))
+      return static_cast<int>(image->GetDisplayState());
+    if (auto* snippet = dynamic_cast<CCodeSnippetMsgItemUI*>(row)) return snippet->GetState();
+    auto* withFiles = dynamic_cast<CTextAndFileMsgItemUI*>(row);
+    auto* file =
+        withFiles ? dynamic_cast<CChatFileItem*>(withFiles->FindAttachmentElement(c.key)) : nullptr;
+    return file ? file->GetTransferState() : -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pt::Utf16ToUtf8(c.message));
+    ASSERT_NE(OpenChat(c.session), nullptr);
+    ChatMessageInfo record = Record(c.session, c.message);
+    record.viewTime = c.key;
+    pt::test::HubRecorder hub({kNotifySessionMessagesChanged});
+    CMessageItemBase* before = Row(c.message);
+    ASSERT_NE(before, nullptr);
+    SendHub<kNotifyListMessageFailed5003>(&record, 0);
+    EXPECT_EQ(Row(c.message), before) << "a clear end keeps the row";
+    EXPECT_EQ(shownState(c), 11);
+    EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 0);
+    // A text's attachments are built anew only for a message that failed; a failed upload
+    // is one.
+    if (c.key != 0) Backend(c.session, c.message)->SetSendState(4);
+    SendHub<kNotifyListMessageFailed5003>(&record, 1);
+    ASSERT_NE(Row(c.message), nullptr);
+    EXPECT_TRUE(Row(c.message)->HasRebuildMark());
+    EXPECT_EQ(shownState(c), 4);
+    EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 1);
+  }
 }
 
 TEST_F(MessageListStatesTest, ProgressStaysWithinAllAndNothingAndAnEmptyRecordChangesNothing) {

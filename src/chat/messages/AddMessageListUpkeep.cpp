@@ -15,6 +15,7 @@
 #include "chat/services/FileMessageActions.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "duilib/ListUI.h"
+#include "duilib/PaintManagerUI.h"
 #include "host/IMessengerMessage.h"
 #include "host/IThreadDataService.h"
 #include "module/ModuleAccessors.h"
@@ -35,6 +36,14 @@ bool UpkeepIsDateLine(CMessageItemBase* item) {
 
 // The ids of a set compare without case; empty ids are left out.
 using UpkeepIdSet = std::set<Vrel::CStringW, Vrel::CNoCaseString>;
+
+// Whether the window's focus is on the row or one of its controls.
+bool UpkeepHoldsFocus(DuiLib::CControlUI* row) {
+  DuiLib::CPaintManagerUI* manager = row ? row->GetManager() : nullptr;
+  for (DuiLib::CControlUI* c = manager ? manager->GetFocus() : nullptr; c; c = c->GetParent())
+    if (c == row) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -251,6 +260,11 @@ CMessageItemBase* CAddMessageHandler::UpdateMessage(DuiLib::CControlUI* list,
   ThreadItemState snapshot;
   item->ExportThreadState(snapshot);
   if (snapshot.threadTime > 0) copy.sortTime = snapshot.threadTime;
+  // The list hands a removed selected row's selection to the row before it; the user is
+  // still on this message, so its new row takes the selection (and the focus it had) back.
+  const bool wasSelected =
+      messages->GetCurSel() >= 0 && messages->GetCurSel() == messages->GetItemIndex(item);
+  const bool hadFocus = UpkeepHoldsFocus(item);
   if (!RemoveMessage(messages, copy.messageId, copy.sessionId)) return nullptr;
   LastReplyableGuard guard(*this, messages, !m_commentListMode);
   if (!copy.messageId.IsEmpty()) m_index[copy.messageId] = nullptr;
@@ -268,6 +282,7 @@ CMessageItemBase* CAddMessageHandler::UpdateMessage(DuiLib::CControlUI* list,
   }
   rebuilt->ApplyItemOptions(m_itemOptions[0], m_itemOptions[1], m_itemOptions[2]);
   Regroup(messages, messages->GetItemIndex(rebuilt));
+  if (wasSelected) messages->SelectItem(messages->GetItemIndex(rebuilt), hadFocus);
   return rebuilt;
 }
 

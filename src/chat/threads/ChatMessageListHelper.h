@@ -200,6 +200,9 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnTransferProgress(const ChatMessageInfo* record, const tagMsgStateRecord* progress);
   // 330: a transfer ended (the flag set: it failed).
   void OnTransferFinished(const ChatMessageInfo* record, bool failed);
+  // 191: the user wants the message's file (a file message, or the attachment of the key)
+  // on disk: handed to the backend where it can save it directly, else asked about.
+  void OnSaveFileRequest(const Vrel::CStringW* messageId, const ULONGLONG* key);
 
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
   CChatMessageListHelper& operator=(const CChatMessageListHelper&) = delete;

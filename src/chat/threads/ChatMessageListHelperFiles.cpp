@@ -13,6 +13,7 @@
 #include "chat/input/ChatFileNames.h"
 #include "chat/items/ChatFileItem.h"
 #include "chat/items/FileTransferItemUI.h"
+#include "chat/items/MsgContainerElementBase.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatFileRecords.h"
@@ -309,6 +310,54 @@ void CChatMessageListHelper::SaveFileCopyAs(ISessionService& service,
     return;
   record.viewTime = action.fileIndex;
   record.fileDisplayState = kFilesStateSaved;
+  SendHub<kNotifyListFileStateChanged>(&record, 0);
+}
+
+// ---- a save the module asks for ----
+
+void CChatMessageListHelper::OnSaveFileRequest(const Vrel::CStringW* messageId,
+                                               const ULONGLONG* key) {
+  ISessionService* service = GetSessionService();
+  if (!m_pPaintManager || !service || !messageId || messageId->IsEmpty() || !key) return;
+  CMessageItemBase* item = FindMessageItem(*messageId);
+  if (!item) return;
+  const int64_t fileKey = static_cast<int64_t>(*key);
+  ChatMessageInfo record;
+  service->GetMessageRecord(m_strSessionId, *messageId, record);
+  Vrel::CStringW name;
+  Vrel::CStringW path;
+  if (record.kind == ChatKind_File && item->GetItemType() == CMessageItemBase::kItemFile) {
+    name = record.bodyText;
+    path = record.filePath;
+  } else if (record.kind == kFilesTypeTextWithFiles &&
+             item->GetItemType() == CMessageItemBase::kItemTextWithFiles) {
+    auto* row = dynamic_cast<CTextAndFileMsgItemUI*>(item);
+    CMsgContainerElementBase* element = row ? row->FindAttachmentElement(fileKey) : nullptr;
+    auto* file = element && element->GetKind() == CMsgContainerElementBase::kKindFile
+                     ? dynamic_cast<CChatFileItem*>(element)
+                     : nullptr;
+    if (!file) return;
+    name = file->GetDisplayName();
+    path = file->GetLocalPath();
+  }
+  // A paused download goes on where it is; a failed one is fetched again into the same
+  // place when that place is a real folder path the download can still add to.
+  if (record.fileDisplayState == static_cast<UINT>(kFilesStateDownloadPaused)) {
+    service->RequestFileSave(m_strSessionId, *messageId, fileKey, 0);
+    return;
+  }
+  if (record.fileDisplayState == static_cast<UINT>(kFilesStateDownloadFailed) &&
+      !FilesNeedsDialog(path)) {
+    service->RequestFileSave(m_strSessionId, *messageId, fileKey, 1);
+    return;
+  }
+  Vrel::CStringW chosen;
+  if (!ShowSaveFileAsDialog(m_pPaintManager->GetPaintWindow(), chosen, FilesDialogName(name)) ||
+      !service->SaveFileAs(m_strSessionId, *messageId, chosen, fileKey))
+    return;
+  record.viewTime = fileKey;
+  record.fileDisplayState = kFilesStateSaved;
+  // Every list of the message shows the save under way, this one among them.
   SendHub<kNotifyListFileStateChanged>(&record, 0);
 }
 

@@ -128,6 +128,11 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       RefreshSenderProfile(HubValue1<kNotifyListHeaderRedraw>(value1));
       break;
     case kNotifyAppStatePost: OnMyProfileChanged(); break;
+    case kNotifyNoticeTimer: {
+      const auto [messageId, key] = HubRead<kNotifyNoticeTimer>(value1, value2);
+      OnSaveFileRequest(messageId, key);
+      break;
+    }
     case kNotifyMessagePinned:
     case kNotifyMessageUnpinned:
     case kNotifyPinStateChanged: RefreshPinnedMarks(); break;
