@@ -314,6 +314,9 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   bool IsSkippedOnArrival() const override { return Read().skippedOnArrival; }
   int GetAlertMode() const override { return Read().alertMode; }
   bool IsThreadRoot() const override { return Read().threadRoot; }
+  // A message of a group chat starts a thread that can be followed; a reply belongs to its
+  // root's thread and a message of a one-to-one chat, or one standing alone, has none.
+  bool HasThreadSupport() const override;
   bool IsThreadKnown() const override { return Read().threadKnown; }
   int GetThreadState() const override { return Read().threadState; }
   bool HasThreadDataFlag() const override { return Read().threadDataFlag; }

@@ -8,6 +8,10 @@
 
 namespace sim {
 
+bool SimMessage::HasThreadSupport() const {
+  return owner && owner->IsGroup() && Read().threadId.empty();
+}
+
 void SimSession::GetUnreadThreads(ns_kavo_messager::ThreadUnreadMap& threads) const {
   threads = unreadThreads;
 }

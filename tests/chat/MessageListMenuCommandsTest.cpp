@@ -440,7 +440,8 @@ TEST_F(MessageListMenuCommandsTest, EditStartsOnTheOwnRowUnlessTheSendCheckRefus
   ASSERT_NE(row, nullptr);
   ASSERT_TRUE(row->CanEdit());
   helper->SetMenuTarget(kCmdDesign, row->GetMessageId(), Vrel::CStringW(), 1, 0);
-  row->SetNeedsEditCheck(true);
+  // Every text row asks before its edit starts, as a send would.
+  EXPECT_TRUE(row->NeedsEditCheck());
   Host().Script().SetSendBlockState(1);
   helper->OnMenuCommand(65);
   EXPECT_FALSE(row->IsEditing());
@@ -449,7 +450,6 @@ TEST_F(MessageListMenuCommandsTest, EditStartsOnTheOwnRowUnlessTheSendCheckRefus
   helper->OnMenuCommand(65);
   EXPECT_TRUE(row->IsEditing());
   EXPECT_EQ(helper->GetMenuEditedItem(), row);
-  row->SetNeedsEditCheck(false);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "MessagePanelFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/ChatFileItem.h"
+#include "chat/services/FileMessageActions.h"
 #include "chat/items/ChatImageItem.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/items/MsgContainerElementBase.h"
@@ -27,6 +28,7 @@
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/module/SipcallPluginManagerDouble.h"
 #include "skarn/DrawMenu.h"
 #include "testing/DrawMenus.h"
 #include "vadorar/Time.h"
@@ -47,14 +49,36 @@ struct MsgMenuEntry {
 class MessageMenuTest : public pt::test::MessagePanelFixture {
  protected:
   // The team's voice clip, GIF, call, files and text with files become its newest messages, so the
-  // first page holds their rows beside the text rows; two texts the tests do not need make room.
+  // first page holds their rows beside the text rows; two texts the tests do not need make room
+  // and two more are replaced (below).
   bool EditDataSet(Json::Value& root) override {
     const std::set<std::string> moved = {"dt-voice", "img-6",    "call-50",
                                          "dt-file",  "dt-drive", "img-8"};
+    // Two texts the tests do not need give their places to a text of Bo that is only a link
+    // and a picture of his not downloaded yet (the backend holds no file for it).
     Json::Value kept(Json::arrayValue);
     for (const Json::Value& message : root["messages"]) {
       const std::string id = message["id"].asString();
-      if (id != "dt-failed-2" && id != "dt-emoji-only") kept.append(message);
+      if (id == "dt-failed-2" || id == "dt-emoji-only") continue;
+      if (id != "dt-at-all" && id != "dt-at-me") {
+        kept.append(message);
+        continue;
+      }
+      Json::Value instead;
+      instead["session"] = "design-team@groups.sim.local";
+      instead["sender"] = "bo@sim.local";
+      instead["time"] = message["time"];
+      if (id == "dt-at-me") {
+        instead["id"] = "mm-link";
+        instead["body"] = "https://news.example.com/launch";
+        instead["linkedId"] = "mm-link-l";
+        instead["allowsRichText"] = true;
+      } else {
+        instead["id"] = "mm-picture";
+        instead["kind"] = 1;
+        instead["linkedId"] = "mm-picture-l";
+      }
+      kept.append(instead);
     }
     root["messages"] = kept;
     int64_t newest = 0;
@@ -138,14 +162,14 @@ class MessageMenuTest : public pt::test::MessagePanelFixture {
   // The menu the row's request shows; it is closed again before this returns. `shown` is
   // whether the builder accepted it.
   std::vector<MsgMenuEntry> Show(const WCHAR* id, int trigger = 0, int reserved = 0,
-                                 const WCHAR* sessionId = kMsgMenuDesign, bool* shown = nullptr) {
+                                 const WCHAR* sessionId = kMsgMenuDesign, bool* shown = nullptr,
+                                 const Vrel::CStringW& extra = Vrel::CStringW()) {
     CMessageItemBase* row = Row(id);
     EXPECT_NE(row, nullptr) << "no row for the message";
     if (!row) return {};
     EXPECT_TRUE(Helper().ResetContextMenu());
-    const bool accepted =
-        Helper().ShowContextMenu(sessionId, id, row->GetItemType(), row, Vrel::CStringW(), trigger,
-                                 row, reserved, POINT{-1, -1});
+    const bool accepted = Helper().ShowContextMenu(sessionId, id, row->GetItemType(), row, extra,
+                                                   trigger, row, reserved, POINT{-1, -1});
     if (shown) *shown = accepted;
     Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
     std::vector<MsgMenuEntry> entries = EntriesOf(*menu);
@@ -331,6 +355,28 @@ TEST_F(MessageMenuTest, TheStarFollowsTheMessage) {
   }
 }
 
+TEST_F(MessageMenuTest, AGroupThreadCanBeFollowedAndUnfollowedFromItsMenu) {
+  std::vector<MsgMenuEntry> entries = Show(u"m-4");
+  EXPECT_TRUE(Has(entries, panel_menu::kSetThreadMark));
+  EXPECT_FALSE(Has(entries, panel_menu::kClearThreadMark));
+  Helper().OnMenuCommand(panel_menu::kSetThreadMark);
+  entries = Show(u"m-4");
+  EXPECT_TRUE(Has(entries, panel_menu::kClearThreadMark));
+  EXPECT_FALSE(Has(entries, panel_menu::kSetThreadMark));
+  Helper().OnMenuCommand(panel_menu::kClearThreadMark);
+  EXPECT_TRUE(Has(Show(u"m-4"), panel_menu::kSetThreadMark));
+
+  // A reply follows its root's thread, a one-to-one chat has no threads.
+  auto* design = dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(kMsgMenuDesign));
+  ASSERT_NE(design, nullptr);
+  ASSERT_NE(design->FindComment(u"m-6"), nullptr);
+  EXPECT_FALSE(design->FindComment(u"m-6")->HasThreadSupport());
+  auto* alex = dynamic_cast<sim::SimSession*>(Host().Messenger().GetSessionById(u"alex@sim.local"));
+  ASSERT_NE(alex, nullptr);
+  ASSERT_NE(alex->Find(u"img-1"), nullptr);
+  EXPECT_FALSE(alex->Find(u"img-1")->HasThreadSupport());
+}
+
 // ---- text rows ----
 
 TEST_F(MessageMenuTest, TheSelectionDecidesTheCopyAndLinkEntries) {
@@ -356,6 +402,41 @@ TEST_F(MessageMenuTest, TheSelectionDecidesTheCopyAndLinkEntries) {
   const int counted = Helper().CountContextMenuItems(kMsgMenuDesign, u"dt-link", row->GetItemType(),
                                                      row, Vrel::CStringW(), 0);
   EXPECT_EQ(counted, static_cast<int>(entries.size()) + 1);
+}
+
+TEST_F(MessageMenuTest, ASelectedLinkIsOfferedToOpenAndCopyButNotFromTheMoreButton) {
+  auto* row = dynamic_cast<CTextMsgItemUI*>(Row(u"mm-link"));
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->GetLinkTexts().count(u"https://news.example.com/launch"), 1u);
+  auto* list = dynamic_cast<CListUIEx*>(Helper().GetList());
+  ASSERT_NE(list, nullptr);
+  const auto copyText = [this]() {
+    const Skarn::CDrawMenuItem* copy = nullptr;
+    Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+      if (menu->GetMenuItemAt(i)->nID == panel_menu::kCopySelection) copy = menu->GetMenuItemAt(i);
+    EXPECT_NE(copy, nullptr) << "no copy entry";
+    return copy ? Vrel::CStringW(copy->strText.Str()) : Vrel::CStringW();
+  };
+  struct Case {
+    const char* name;
+    int trigger;
+    bool link;
+    UINT copy;
+  };
+  const Case cases[] = {{"by pointer", 0, true, chat_res::kStringCardMenuCopyLink},
+                        {"from the more button", 1, false, chat_res::kStringInputItemCopy}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Helper().SetMenuSelectedLink(Vrel::CStringW());
+    list->ClearContentSelection();
+    row->SelectAllContent();
+    const std::vector<MsgMenuEntry> entries = Show(u"mm-link", c.trigger);
+    EXPECT_EQ(Has(entries, panel_menu::kOpenSelectedLink), c.link);
+    EXPECT_EQ(copyText(), module_res::Text(c.copy));
+    EXPECT_EQ(Helper().GetMenuLink(),
+              Vrel::CStringW(c.link ? u"https://news.example.com/launch" : u""));
+  }
 }
 
 TEST_F(MessageMenuTest, AStarredOrPinnedListLeavesOutPinMarkEditAndDelete) {
@@ -389,7 +470,41 @@ TEST_F(MessageMenuTest, ASelectedMeetingNumberJoinsOnlyOutsideAMeeting) {
   }
 }
 
+TEST_F(MessageMenuTest, ASelectedPhoneNumberOffersThePluginsNumberCommandWhenItHasOne) {
+  EXPECT_FALSE(Has(Show(u"mm-number", 1), panel_menu::kPhoneNumberAction)) << "no plug-in";
+  pt::test::ScopedSipcallPluginManager sip;
+  sip->numberAction = false;
+  EXPECT_FALSE(Has(Show(u"mm-number", 1), panel_menu::kPhoneNumberAction)) << "no command";
+  sip->numberAction = true;
+  EXPECT_TRUE(Has(Show(u"mm-number", 1), panel_menu::kPhoneNumberAction));
+  EXPECT_EQ(Helper().GetMenuPhoneNumber(), Vrel::CStringW(u"9876543210"));
+  EXPECT_FALSE(Has(Show(u"dt-link", 1), panel_menu::kPhoneNumberAction)) << "not a number";
+}
+
 // ---- files ----
+
+TEST_F(MessageMenuTest, APictureNotDownloadedOffersNoSaveOpenOrFolderAndNoCopy) {
+  ASSERT_NE(Row(u"mm-picture"), nullptr);
+  ASSERT_EQ(Row(u"mm-picture")->GetItemType(), CMessageItemBase::kItemImage);
+  std::vector<MsgMenuEntry> entries = Show(u"mm-picture");
+  for (UINT id :
+       {panel_menu::kSavePictureAs, panel_menu::kOpenPicture, panel_menu::kShowPictureInFolder})
+    EXPECT_FALSE(Has(entries, id)) << id;
+  ASSERT_NE(Find(entries, panel_menu::kCopyPicture), nullptr);
+  EXPECT_FALSE(Find(entries, panel_menu::kCopyPicture)->enabled);
+
+  // Once downloaded, with its picture on disk, the same row offers them all.
+  ns_kavo_messager::ChatFileInfo info;
+  info.fileName = u"picture.png";
+  Backend(u"mm-picture")->Edit().file.emplace(info);
+  entries = Show(u"mm-picture", 0, 0, kMsgMenuDesign, nullptr,
+                 Vrel::CStringW(u"C:\\Users\\Public\\picture.png"));
+  for (UINT id :
+       {panel_menu::kSavePictureAs, panel_menu::kOpenPicture, panel_menu::kShowPictureInFolder})
+    EXPECT_TRUE(Has(entries, id)) << id;
+  ASSERT_NE(Find(entries, panel_menu::kCopyPicture), nullptr);
+  EXPECT_TRUE(Find(entries, panel_menu::kCopyPicture)->enabled);
+}
 
 TEST_F(MessageMenuTest, AFileInTransferOffersCancelAndItsCopyOrLink) {
   // The drive file is in transfer and held by an integration: cancel, then its link.
@@ -407,6 +522,15 @@ TEST_F(MessageMenuTest, AFileInTransferOffersCancelAndItsCopyOrLink) {
       Helper().GetMessageMenu()->GetMenuItem(panel_menu::kOpenInFileService)->strText.GetData());
   EXPECT_NE(text.Find(module_res::Text(module_res::kStringFileServiceCode2).GetString()), -1)
       << "the service's name";
+  // A service the client has no name for is called a file store.
+  Backend(u"dt-drive")->Edit().file->info.fileKind = 9;
+  entries = Show(u"dt-drive");
+  ASSERT_TRUE(Has(entries, panel_menu::kOpenInFileService));
+  const Vrel::CStringW unnamed(
+      Helper().GetMessageMenu()->GetMenuItem(panel_menu::kOpenInFileService)->strText.GetData());
+  EXPECT_NE(unnamed.Find(module_res::Text(chat_res::kStringFileStorageServiceName).GetString()),
+            -1);
+  EXPECT_EQ(unnamed.Find(module_res::Text(module_res::kStringFileServiceCode2).GetString()), -1);
 }
 
 TEST_F(MessageMenuTest, IntegrationsFollowTheMessengersOrderAndProtectionTakesThemAway) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "MessagePanelFixture.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/PanelMenuCommands.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/threads/MessageHoverPinHistory.h"
@@ -20,6 +23,7 @@
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "skarn/DrawMenu.h"
 #include "testing/DrawMenus.h"
 #include "win32/WinUser.h"
 
@@ -112,6 +116,47 @@ TEST_F(StarredListHelpersTest, BeforeTheBarsMenuShowedTheCommandsDoNothing) {
   helper.OnMenuCommand(static_cast<int>(CMessageHoverPinHistory::kMenuJump));
   EXPECT_EQ(page->GetJumpFlag(), flag);
   EXPECT_FALSE(panel->IsHighlightPending());
+}
+
+// The ids of pin, unpin and the thread command that a helper's menus offer over every row of
+// the chat's first page.
+std::set<UINT> HelperOwnerEntries(CChatMessageListHelper& helper, CListUIEx& rows) {
+  std::set<UINT> found;
+  for (int i = 0; i < rows.GetCount(); ++i) {
+    auto* row = dynamic_cast<CMessageItemBase*>(rows.GetItemAt(i));
+    if (!row || row->GetMessageId().IsEmpty() || !helper.ResetContextMenu()) continue;
+    helper.ShowContextMenu(kHelperDesign, row->GetMessageId(), row->GetItemType(), row,
+                           Vrel::CStringW(), 0, row, 0, POINT{-1, -1});
+    Skarn::CSafeDrawMenu* menu = helper.GetMessageMenu();
+    for (int k = 0; k < menu->GetMenuItemCount(); ++k) {
+      const UINT id = menu->GetMenuItemAt(k)->nID;
+      if (id == panel_menu::kPinMessage || id == panel_menu::kUnpinMessage ||
+          id == panel_menu::kMarkUnread)
+        found.insert(id);
+    }
+    if (menu->IsMenuShown()) menu->HideMenu();
+  }
+  return found;
+}
+
+TEST_F(StarredListHelpersTest, TheThreeListsOfferNoPinUnpinOrThreadCommand) {
+  auto* rows = dynamic_cast<CListUIEx*>(panel->GetListHelper().GetList());
+  ASSERT_NE(rows, nullptr);
+  // The chat offers them over the same rows, so their absence below is the lists' own.
+  EXPECT_FALSE(HelperOwnerEntries(panel->GetListHelper(), *rows).empty());
+
+  Skarn::CSafeDrawMenu menu;
+  CStarredMessageListHelper page;
+  CStarredMessageListRightPanelHelper side;
+  CPinHistoryMsgListHelper pins;
+  const std::pair<const char*, CChatMessageListHelper*> helpers[] = {
+      {"starred page", &page}, {"starred side", &side}, {"pinned history", &pins}};
+  for (const auto& [name, helper] : helpers) {
+    SCOPED_TRACE(name);
+    helper->Attach(kHelperDesign, &list, &menu);
+    helper->SetPaintManager(panel->GetManager());
+    EXPECT_TRUE(HelperOwnerEntries(*helper, *rows).empty());
+  }
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ CTextMsgItemUI::CTextMsgItemUI(DuiLib::CPaintManagerUI* pManager,
   DuiLib::CControlUI* body = builder.Create(DuiLib::STRINGorID(chat_res::kLayoutTextMsgItem),
                                             u"xml", &builderCallback, pManager);
   if (body) SetBodyControl(body);
+  // Editing sends the changed text into the session again, so the menu's edit asks the
+  // session's send permission first, as sending does.
+  SetNeedsEditCheck(true);
 }
 
 namespace {

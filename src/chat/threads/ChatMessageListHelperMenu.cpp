@@ -465,6 +465,8 @@ bool CChatMessageListHelper::AddTextMenuItems(Skarn::CDrawMenu* menu, CMessageIt
           if (calls && calls->IsSipCallAvailable() && phones && phones->CanCall())
             MenuAddEntry(menu, panel_menu::kCallPhoneNumber, chat_res::kStringCardMenuCall);
           m_strMenuCommandB = selected;
+          if (calls && calls->HasNumberAction())
+            MenuAddEntry(menu, panel_menu::kPhoneNumberAction, chat_res::kStringMenuPhoneAction);
         }
       }
       if (!peer && reserved == 0) {
@@ -548,6 +550,8 @@ bool CChatMessageListHelper::AddTextAndFileMenuItems(Skarn::CDrawMenu* menu, CMe
           if (calls && calls->IsSipCallAvailable() && phones && phones->CanCall())
             MenuAddEntry(menu, panel_menu::kCallPhoneNumber, chat_res::kStringCardMenuCall);
           m_strMenuCommandB = selected;
+          // The plug-in's number command also needs the app's phone number service to accept
+          // the number; that service has no checking face here yet, so it is not offered.
         }
       }
       const bool peer = tests.myJid == Vrel::CStringW(message->GetConversationJid());

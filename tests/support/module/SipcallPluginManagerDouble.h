@@ -82,7 +82,8 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
     return 1;
   }
   // The plug-in's number command, noted "RunNumberAction <kind> <number>".
-  bool HasNumberAction() override { return true; }
+  bool numberAction = true;
+  bool HasNumberAction() override { return numberAction; }
   void RunNumberAction(const WCHAR*, int kind, const WCHAR*, const WCHAR* number) override {
     Note("RunNumberAction " + std::to_string(kind) + " " + pt::Utf16ToUtf8(number ? number : u""));
   }
