@@ -22,8 +22,6 @@ constexpr int kTransferDownloading = 10;
 constexpr int kTransferFailed = 11;
 constexpr int kTransferPaused = 12;
 constexpr int kTransferDownloaded = 13;
-// The send result that ends a transfer; the one after it carries the finished state.
-constexpr int kTransferEndResult = 5003;
 constexpr UINT kProgressAfterMs = 500;
 constexpr UINT kEndAfterProgressMs = 500;
 constexpr int kProgressPercent = 50;
@@ -247,13 +245,12 @@ void SimMessenger::StepFileTransfer(const std::u16string& key) {
     file->localPath = target;
     file->onDisk = true;
   }
-  auto result = [sessionId, messageId, index](int code) {
-    return SinkOp{"IKavoMessengerUI::OnMessageSendResult",
-                  [sessionId, messageId, index, code](IKavoMessengerUI* ui) {
-                    ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), index, code);
-                  }};
-  };
-  Post(nullptr, {result(kTransferEndResult), result(0)});
+  // A finished download reports its finished state alone: the pending-retry result (5003)
+  // reads as a failed transfer to every listener.
+  Post(nullptr, {{"IKavoMessengerUI::OnMessageSendResult",
+                  [sessionId, messageId, index](IKavoMessengerUI* ui) {
+                    ui->OnMessageSendResult(sessionId.c_str(), messageId.c_str(), index, 0);
+                  }}});
 }
 
 }  // namespace sim

@@ -101,9 +101,8 @@ TEST_F(MessengerFileTransfers, DownloadReportsProgressThenItsEndAndWritesTheFile
   EXPECT_EQ(50, sink.calls[0].value);
   pt::testing::AdvanceClock(500);
   EXPECT_EQ(sim::SinkOpsFor("session.DownloadOrResumeFile"), sim::SimHost::SinkCalls());
-  ASSERT_EQ(3u, sink.calls.size());
-  EXPECT_EQ(5003, sink.calls[1].value);
-  EXPECT_EQ(0, sink.calls[2].value);
+  ASSERT_EQ(2u, sink.calls.size());
+  EXPECT_EQ(0, sink.calls[1].value);
   EXPECT_EQ(13, MessageState());
   EXPECT_EQ(13, StoreState());
   const std::u16string path = Message()->GetLocalPath();
