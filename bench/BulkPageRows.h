@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "SimBenchClient.h"
+
 #include <chrono>
 #include <string>
 
@@ -11,8 +13,11 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "controls/ListUIEx.h"
+#include "chat/IPTUIChatManager.h"
 #include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
+#include "sim/SimHost.h"
+#include "sim/messenger/SimMessenger.h"
 #include "testing/Desktop.h"
 
 namespace bench_sim {
@@ -48,6 +53,36 @@ inline bool FillBulkRows(benchmark::State& state, CChatMsgController& page,
   }
   service->FillMessageRecord(next, session.GetMessageAt(rows));
   return true;
+}
+
+// A client (by `key`) whose messenger holds one bulk session `jid` ("name") of `rows` + 1
+// messages, its chat page opened and filled with the first `rows` rows (FillBulkRows); the
+// client's simulated host in `simHost` when asked. Null, with the benchmark skipped, when
+// the page did not open or fill.
+inline CChatMsgController* OpenFilledBulkPage(benchmark::State& state, int key, const char16_t* jid,
+                                              const char16_t* name, int rows,
+                                              sim::SimHost** simHost = nullptr) {
+  const std::u16string sessionJid = jid;
+  const std::u16string sessionName = name;
+  Client& client = ClientWith(key, rows + 1, [rows, sessionJid, sessionName](sim::SimHost& host) {
+    host.Messenger().AddBulkSession(sessionJid, rows + 1, 0, sessionName);
+    return std::string();
+  });
+  if (!Started(state, client)) return nullptr;
+  if (simHost) *simHost = &client.Host();
+  IPTUIChatManager* chats = GetPTUIChatManager();
+  ISessionHost* host = chats ? chats->GetSessionHost(jid) : nullptr;
+  if (!host && chats) host = chats->OpenChatSession(jid, 1, 1);
+  pt::testing::PumpUntilIdle();
+  auto* page = dynamic_cast<CChatMsgController*>(host);
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IMessengerSession* session = service ? service->GetSession(jid, 0) : nullptr;
+  if (!page || !page->GetPanel() || !session || session->GetMessageCount() < rows + 1) {
+    state.SkipWithError("the bulk session's page did not open");
+    return nullptr;
+  }
+  ChatMessageInfo next;
+  return FillBulkRows(state, *page, *session, rows, next) ? page : nullptr;
 }
 
 // The filled list laid out at its bottom, as a user who scrolled down last sees it; the

@@ -36,26 +36,7 @@ constexpr int kHoverBenchKey = -89;
 constexpr size_t kHoverBenchPassed = 1000;
 
 CChatMsgController* HoverBenchPage(benchmark::State& state, int rows) {
-  bench_sim::Client& client =
-      bench_sim::ClientWith(kHoverBenchKey, rows + 1, [rows](sim::SimHost& host) {
-        host.Messenger().AddBulkSession(kHoverBenchJid, rows + 1, 0, u"Hover Bulk");
-        return std::string();
-      });
-  if (!bench_sim::Started(state, client)) return nullptr;
-  IPTUIChatManager* chats = GetPTUIChatManager();
-  ISessionHost* host = chats ? chats->GetSessionHost(kHoverBenchJid) : nullptr;
-  if (!host && chats) host = chats->OpenChatSession(kHoverBenchJid, 1, 1);
-  pt::testing::PumpUntilIdle();
-  auto* page = dynamic_cast<CChatMsgController*>(host);
-  CChatSessionService* service = GetChatSessionService();
-  ns_kavo_messager::IMessengerSession* session =
-      service ? service->GetSession(kHoverBenchJid, 0) : nullptr;
-  if (!page || !page->GetPanel() || !session || session->GetMessageCount() != rows + 1) {
-    state.SkipWithError("the bulk session's page did not open");
-    return nullptr;
-  }
-  ChatMessageInfo next;
-  return bench_sim::FillBulkRows(state, *page, *session, rows, next) ? page : nullptr;
+  return bench_sim::OpenFilledBulkPage(state, kHoverBenchKey, kHoverBenchJid, u"Hover Bulk", rows);
 }
 
 void BM_HoverRows(benchmark::State& state) {

@@ -40,27 +40,8 @@ constexpr int kFileUpdatesReports = 1000;
 
 CChatMsgController* FileUpdatesPage(benchmark::State& state, int rows,
                                     sim::SimHost** simHost = nullptr) {
-  bench_sim::Client& client =
-      bench_sim::ClientWith(kFileUpdatesBenchKey, rows + 1, [rows](sim::SimHost& host) {
-        host.Messenger().AddBulkSession(kFileUpdatesBenchJid, rows + 1, 0, u"File Updates Bulk");
-        return std::string();
-      });
-  if (!bench_sim::Started(state, client)) return nullptr;
-  if (simHost) *simHost = &client.Host();
-  IPTUIChatManager* chats = GetPTUIChatManager();
-  ISessionHost* host = chats ? chats->GetSessionHost(kFileUpdatesBenchJid) : nullptr;
-  if (!host && chats) host = chats->OpenChatSession(kFileUpdatesBenchJid, 1, 1);
-  pt::testing::PumpUntilIdle();
-  auto* page = dynamic_cast<CChatMsgController*>(host);
-  CChatSessionService* service = GetChatSessionService();
-  ns_kavo_messager::IMessengerSession* session =
-      service ? service->GetSession(kFileUpdatesBenchJid, 0) : nullptr;
-  if (!page || !page->GetPanel() || !session || session->GetMessageCount() < rows + 1) {
-    state.SkipWithError("the bulk session's page did not open");
-    return nullptr;
-  }
-  ChatMessageInfo next;
-  return bench_sim::FillBulkRows(state, *page, *session, rows, next) ? page : nullptr;
+  return bench_sim::OpenFilledBulkPage(state, kFileUpdatesBenchKey, kFileUpdatesBenchJid,
+                                       u"File Updates Bulk", rows, simHost);
 }
 
 template <typename Timed>

@@ -47,26 +47,8 @@ constexpr int kListEventsBenchKey = -85;
 // The bulk session's page with `rows` rows; null, with the benchmark skipped, when it did not
 // open or fill.
 CChatMsgController* ListEventsPage(benchmark::State& state, int rows) {
-  bench_sim::Client& client =
-      bench_sim::ClientWith(kListEventsBenchKey, rows + 1, [rows](sim::SimHost& host) {
-        host.Messenger().AddBulkSession(kListEventsBenchJid, rows + 1, 0, u"List Events Bulk");
-        return std::string();
-      });
-  if (!bench_sim::Started(state, client)) return nullptr;
-  IPTUIChatManager* chats = GetPTUIChatManager();
-  ISessionHost* host = chats ? chats->GetSessionHost(kListEventsBenchJid) : nullptr;
-  if (!host && chats) host = chats->OpenChatSession(kListEventsBenchJid, 1, 1);
-  pt::testing::PumpUntilIdle();
-  auto* page = dynamic_cast<CChatMsgController*>(host);
-  CChatSessionService* service = GetChatSessionService();
-  ns_kavo_messager::IMessengerSession* session =
-      service ? service->GetSession(kListEventsBenchJid, 0) : nullptr;
-  if (!page || !page->GetPanel() || !session || session->GetMessageCount() != rows + 1) {
-    state.SkipWithError("the bulk session's page did not open");
-    return nullptr;
-  }
-  ChatMessageInfo next;
-  return bench_sim::FillBulkRows(state, *page, *session, rows, next) ? page : nullptr;
+  return bench_sim::OpenFilledBulkPage(state, kListEventsBenchKey, kListEventsBenchJid,
+                                       u"List Events Bulk", rows);
 }
 
 // The message rows of the page's list in list order.

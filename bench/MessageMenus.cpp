@@ -55,26 +55,7 @@ constexpr int kMenuBenchCounts = 200;
 constexpr int kMenuBenchTrigger = 1;
 
 CChatMsgController* MenuBenchPage(benchmark::State& state, int rows) {
-  bench_sim::Client& client =
-      bench_sim::ClientWith(kMenuBenchKey, rows + 1, [rows](sim::SimHost& host) {
-        host.Messenger().AddBulkSession(kMenuBenchJid, rows + 1, 0, u"Menu Bulk");
-        return std::string();
-      });
-  if (!bench_sim::Started(state, client)) return nullptr;
-  IPTUIChatManager* chats = GetPTUIChatManager();
-  ISessionHost* host = chats ? chats->GetSessionHost(kMenuBenchJid) : nullptr;
-  if (!host && chats) host = chats->OpenChatSession(kMenuBenchJid, 1, 1);
-  pt::testing::PumpUntilIdle();
-  auto* page = dynamic_cast<CChatMsgController*>(host);
-  CChatSessionService* service = GetChatSessionService();
-  ns_kavo_messager::IMessengerSession* session =
-      service ? service->GetSession(kMenuBenchJid, 0) : nullptr;
-  if (!page || !page->GetPanel() || !session || session->GetMessageCount() != rows + 1) {
-    state.SkipWithError("the bulk session's page did not open");
-    return nullptr;
-  }
-  ChatMessageInfo next;
-  return bench_sim::FillBulkRows(state, *page, *session, rows, next) ? page : nullptr;
+  return bench_sim::OpenFilledBulkPage(state, kMenuBenchKey, kMenuBenchJid, u"Menu Bulk", rows);
 }
 
 void BM_CountRowMenu(benchmark::State& state) {
