@@ -585,6 +585,7 @@ std::u16string SimMessenger::DeliverMessage(const std::u16string& buddyJid,
         message->body = text;
         message->time = message->serverTime = NextTime();
         message->SetUnread(true);
+        message->Edit().linkedId = messageId + u"-l";
         session->Append(std::move(message));
       },
       {{"IKavoMessengerUI::OnMessageArrived",

@@ -44,6 +44,8 @@ std::unique_ptr<SimMessage> ArrivedMessage(const std::u16string& id,
   message->body = text;
   message->time = message->serverTime = time;
   message->SetUnread(true);
+  // The server gives every message its second id; rows find their message by it.
+  message->Edit().linkedId = id + u"-l";
   return message;
 }
 

@@ -38,6 +38,21 @@ TEST_F(MessengerEventsTest, BuddyMessageArrivesOnNextPumpWithSessionSecondAndMes
   EXPECT_EQ(u"bob@x", std::u16string(message->GetSenderId()));
   EXPECT_TRUE(message->HasUnreadState());
   EXPECT_EQ(1, session->GetUnreadCount());
+  // The server gives it a second id, by which rows find it.
+  ASSERT_NE(u"", std::u16string(message->GetLinkedId()));
+  EXPECT_EQ(message, session->FindMessageBySecondId(message->GetLinkedId()));
+}
+
+TEST_F(MessengerEventsTest, SessionMessagesArriveWithASecondId) {
+  const std::u16string id = host_->Script().DeliverSessionMessage(u"ann@x", u"ann@x", u"hey");
+  ASSERT_FALSE(id.empty());
+  Pump();
+  IMessengerSession* session = messenger->GetSessionById(u"ann@x");
+  ASSERT_NE(nullptr, session);
+  IMessengerMessage* message = session->GetMessageById(id.c_str());
+  ASSERT_NE(nullptr, message);
+  ASSERT_NE(u"", std::u16string(message->GetLinkedId()));
+  EXPECT_EQ(message, session->FindMessageBySecondId(message->GetLinkedId()));
 }
 
 TEST_F(MessengerEventsTest, UnknownBuddyOrTheUserDeliversNothing) {

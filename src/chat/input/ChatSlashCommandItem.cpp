@@ -70,9 +70,6 @@ int CChatSlashCommandItem::GetAccRole() const { return ROLE_SYSTEM_STATICTEXT; }
 
 void CChatSlashCommandItem::ResetRow() {
   // Cleared in place: a pooled row refilled keeps its buffers, so a refill allocates nothing.
-  m_entry.first.clear();
-  m_entry.word.clear();
-  m_entry.third.clear();
   m_sTitle.Empty();
   m_sPrefix.Empty();
   m_sParameters.Empty();
@@ -90,7 +87,6 @@ void CChatSlashCommandItem::ResetRow() {
 void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry,
                                            const Vrel::CStringW& appName,
                                            const Vrel::CStringW& prefix) {
-  m_entry = entry;
   m_sOwnerId = entry.first.c_str();
   m_sTitle = appName;
   m_sPrefix = prefix;
@@ -99,7 +95,6 @@ void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry,
 }
 
 void CChatSlashCommandItem::FillLastUsed(const tagSlashCommand& entry) {
-  m_entry = entry;
   m_sOwnerId = entry.first.c_str();
   const Vrel::CStringW line(entry.word.c_str());
   if (line.IsEmpty() || line[0] != u'/') return;

@@ -67,7 +67,6 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   void SetDescription(const Vrel::CStringW& description) { m_sDescription = description; }
   const Vrel::CStringW& GetDescription() const { return m_sDescription; }
   void SetLastUsedTitle(const Vrel::CStringW& title) { m_sLastUsedTitle = title; }
-  const tagSlashCommand& GetEntry() const { return m_entry; }
 
   // An app's command: its owner, the app's name and command prefix (looked up once per app by
   // the popup), the entry's parameters and description.
@@ -134,7 +133,6 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   DuiLib::CLabelUI* m_pDescriptionLabel = nullptr;
   DuiLib::CControlUI* m_pLastUsedItem = nullptr;
   DuiLib::CLabelUI* m_pLastUsedName = nullptr;
-  tagSlashCommand m_entry;
   Vrel::CStringW m_sTitle;
   Vrel::CStringW m_sPrefix;
   Vrel::CStringW m_sParameters;
