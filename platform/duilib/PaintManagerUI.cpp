@@ -739,8 +739,13 @@ void CPaintManagerUI::RemoveAllTimers() {
 
 // ---- notifications -------------------------------------------------------------------------
 
-bool CPaintManagerUI::AddNotifier(INotifyUI* notifier) { return AddUnique(m_aNotifiers, notifier); }
+bool CPaintManagerUI::AddNotifier(INotifyUI* notifier) {
+  if (!notifier || !m_notifierSet.insert(notifier).second) return false;
+  m_aNotifiers.push_back(notifier);
+  return true;
+}
 bool CPaintManagerUI::RemoveNotifier(INotifyUI* notifier) {
+  if (m_notifierSet.erase(notifier) == 0) return false;
   return RemoveOne(m_aNotifiers, notifier);
 }
 
@@ -774,7 +779,7 @@ void CPaintManagerUI::DeliverNotify(TNotifyUI& msg) {
   m_bNotifySenderGone = false;
   for (INotifyUI* n : std::vector<INotifyUI*>(m_aNotifiers)) {
     // A notifier removed by an earlier one does not hear the rest.
-    if (std::find(m_aNotifiers.begin(), m_aNotifiers.end(), n) == m_aNotifiers.end()) continue;
+    if (m_notifierSet.count(n) == 0) continue;
     n->Notify(msg);
     if (alive.expired()) return;
   }

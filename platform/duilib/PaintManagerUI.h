@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "duilib/ControlNameIndex.h"
@@ -280,6 +281,10 @@ class CPaintManagerUI {
   std::vector<TimerInfo> m_aTimers;
   UINT_PTR m_uNextTimerId = 0x1000;
   std::vector<INotifyUI*> m_aNotifiers;
+  // The same notifiers as a set: a window with thousands of rows listening (each link row
+  // does) asks "still listening?" once per notifier per notification, and adds its rows one
+  // by one, both without a walk of the list.
+  std::unordered_set<INotifyUI*> m_notifierSet;
   std::vector<IMessageFilterUI*> m_aMessageFilters;
   std::vector<IMessageFilterUI*> m_aPreMessageFilters;
   std::vector<ITranslateAccelerator*> m_aTranslateAccelerators;
