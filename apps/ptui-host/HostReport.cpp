@@ -167,6 +167,8 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
       "SetSessionValue(",       "SetValuePair(",        "SendChatMessage(", "SendGifChatMessage(",
       "AddLocalSystemMessage(", "StartSessionMeeting(", "EditMessage(",     "SendRobotCommand(",
       "SendHttpGet(",           "SendHttpPost(",
+      // The presence list's batches of the people on screen.
+      "SubmitPresenceModes(",
   };
   std::printf("chat service requests the backend heard:\n");
   for (const std::string& line : sim.Messenger().Calls().Lines())
