@@ -167,13 +167,14 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
       "SetSessionValue(",       "SetValuePair(",        "SendChatMessage(", "SendGifChatMessage(",
       "AddLocalSystemMessage(", "StartSessionMeeting(", "EditMessage(",     "SendRobotCommand(",
       "SendHttpGet(",           "SendHttpPost(",
-      // The presence list's batches of the people on screen.
-      "SubmitPresenceModes(",
   };
   std::printf("chat service requests the backend heard:\n");
   for (const std::string& line : sim.Messenger().Calls().Lines())
     for (const char* prefix : kMessengerRequests)
       if (line.rfind(prefix, 0) == 0) std::printf("  messenger %s\n", line.c_str());
+  // The presence list's batches of the people on screen.
+  for (const std::string& line : sim.Messenger().Calls().Lines())
+    if (line.rfind("SubmitPresenceModes(", 0) == 0) std::printf("  messenger %s\n", line.c_str());
   for (const std::string& line : sim.App().Calls().Lines())
     if (line.rfind("notify.", 0) == 0) std::printf("  notification settings %s\n", line.c_str());
   for (const std::string& line : sim.App().Templates().Calls().Lines())

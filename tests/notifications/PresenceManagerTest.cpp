@@ -258,8 +258,9 @@ TEST_F(PresenceManagerTest, ASnoozeEndsOnTheClockFaceMinutesLater) {
     startDay.hour = startDay.minute = startDay.second = startDay.millisecond = 0;
     endDay.hour = endDay.minute = endDay.second = endDay.millisecond = 0;
     const int64_t dayUs = Vrel::Time::kOneDay;
-    const int64_t days = (Vrel::Time::FromLocalFields(endDay) -
-                          Vrel::Time::FromLocalFields(startDay) + dayUs / 2) / dayUs;
+    const int64_t days =
+        (Vrel::Time::FromLocalFields(endDay) - Vrel::Time::FromLocalFields(startDay) + dayUs / 2) /
+        dayUs;
     EXPECT_EQ(row.days + total / (60 * 24), days);
     // Written once with the flag 1; the hours follow from it.
     const std::vector<std::string> writes = SettingsWrites();

@@ -132,10 +132,10 @@ TEST_F(PresenceSubscribeTest, ARequestAddsAJidOnceButAnEventMayAddItTwice) {
             Requests());
   const IdList released = {u"lee@sim.local", u"dana@sim.local", u"bo@sim.local"};
   Event(3, &released);
-  EXPECT_EQ((Lines{"ReleasePresenceList([dana@sim.local|bo@sim.local])",
-                   "SubmitPresenceList([lee@sim.local],0)",
-                   "SubmitPresenceModes([lee@sim.local:1])"}),
-            Requests());
+  EXPECT_EQ(
+      (Lines{"ReleasePresenceList([dana@sim.local|bo@sim.local])",
+             "SubmitPresenceList([lee@sim.local],0)", "SubmitPresenceModes([lee@sim.local:1])"}),
+      Requests());
 }
 
 TEST_F(PresenceSubscribeTest, AnIdleUserGetsPresenceWithinASecondOfComingBack) {
@@ -232,9 +232,9 @@ TEST_F(PresenceSubscribeTest, BadInputEndsWithNothingLost) {
   // Ten thousand copies of one JID in one request are one entry.
   const IdList many(10'000, u"kim@sim.local");
   Want(many);
-  EXPECT_EQ((Lines{"SubmitPresenceList([kim@sim.local],0)",
-                   "SubmitPresenceModes([kim@sim.local:1])"}),
-            Requests());
+  EXPECT_EQ(
+      (Lines{"SubmitPresenceList([kim@sim.local],0)", "SubmitPresenceModes([kim@sim.local:1])"}),
+      Requests());
   // Connection codes other than 0 are ignored; 0 collects what the views show, and what the
   // messenger holds of it goes first with mode 3.
   const std::string held = ViewsShown(0, ":3");

@@ -70,9 +70,7 @@ void UISubscribeMgr::RegisterNotifications() {
 
 void UISubscribeMgr::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   switch (id) {
-    case kNotifyPresenceWanted:
-      OnPresenceWanted(HubValue1<kNotifyPresenceWanted>(value1));
-      break;
+    case kNotifyPresenceWanted: OnPresenceWanted(HubValue1<kNotifyPresenceWanted>(value1)); break;
     case kNotifyPresenceListEvent: {
       const auto [jids, mode] = HubRead<kNotifyPresenceListEvent>(value1, value2);
       OnPresenceListEvent(jids, mode);
@@ -182,8 +180,8 @@ void UISubscribeMgr::Flush() {
   if (!taken.empty())
     ErasePending([&taken](const std::u16string& jid) { return taken.count(jid) != 0; });
   for (const std::u16string& jid : m_pending)
-    batch.emplace_back(jid, messenger->HasPresenceJid(jid.c_str()) ? kSubscribeModeHeld
-                                                                    : kSubscribeModeNew);
+    batch.emplace_back(
+        jid, messenger->HasPresenceJid(jid.c_str()) ? kSubscribeModeHeld : kSubscribeModeNew);
 
   if (messenger->SubmitPresenceModes(batch) == 0) {
     ClearPending();
