@@ -54,6 +54,8 @@ int SimMessenger::SubmitPresenceModes(const ns_kavo_messager::PresenceModeList& 
     --presenceModeRefusals_;
     return 1;
   }
+  presenceJidSet_.reserve(presenceJidSet_.size() + modes.size());
+  presenceJids_.reserve(presenceJids_.size() + modes.size());
   for (const auto& [jid, mode] : modes)
     if (presenceJidSet_.insert(jid).second) presenceJids_.push_back(jid);
   return 0;

@@ -100,6 +100,8 @@ void UISubscribeMgr::OnPresenceWanted(const ns_kavo_messager::IdList* jids) {
   if (m_stopped || !jids || !messenger) return;
   // The lookups let the messenger know of each person before the batch names them.
   for (const std::u16string& jid : *jids) messenger->GetBuddyWithJid(jid.c_str(), 0, 0);
+  // One growth for a long list instead of a rehash of every JID at each doubling.
+  m_pendingCounts.reserve(m_pendingCounts.size() + jids->size());
   for (const std::u16string& jid : *jids)
     if (m_pendingCounts.find(jid) == m_pendingCounts.end()) AppendPending(jid);
   Flush();
@@ -172,6 +174,7 @@ void UISubscribeMgr::Flush() {
   ns_kavo_messager::IdList held;
   messenger->GetPresenceJidList(held);
   ns_kavo_messager::PresenceModeList batch;
+  batch.reserve(m_pending.size());
   std::unordered_set<std::u16string> taken;
   for (const std::u16string& jid : held) {
     if (m_pendingCounts.count(jid) && taken.insert(jid).second)
