@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int kOthersFollowed = 1000;
+
 // `count` bulk buddies with a one-to-one session each; the messenger holds none of them in
 // its presence list.
 bench_sim::Client& ClientWithBulkBuddies(int count) {
@@ -36,9 +38,9 @@ static void BM_PresenceWantedFlush(benchmark::State& state) {
   sim::SimMessenger& messenger = client.Host().Messenger();
   ns_kavo_messager::IdList jids;
   for (int i = 0; i < count; ++i) jids.push_back(bench_sim::BulkJid(i));
-  // Half of the messenger's list is already someone else: the intersection walks it too.
+  // The messenger follows a thousand other people already: the intersection walks them too.
   ns_kavo_messager::PresenceModeList held;
-  for (int i = 0; i < count; ++i) held.emplace_back(u"held-" + bench_sim::Number(i), 3);
+  for (int i = 0; i < kOthersFollowed; ++i) held.emplace_back(u"held-" + bench_sim::Number(i), 3);
   messenger.SubmitPresenceModes(held);
   for (auto _ : state) {
     SendHub<kNotifyPresenceWanted>(&jids, 0);
