@@ -1100,6 +1100,8 @@ const std::vector<Command>& Commands() {
       {"messenger.DeliverFile", Bind(&SimScript::DeliverFile)},
       {"messenger.FileTransferError", Bind(&SimScript::SetFileTransferError)},
       {"app.SetFileTypePolicy", Bind(&SimScript::SetFileTypePolicy)},
+      // The presence list's batches the messenger refuses.
+      {"messenger.RefusePresenceModes", Bind(&SimScript::RefusePresenceModes)},
   };
   return commands;
 }

@@ -1491,4 +1491,6 @@ void SimScript::ShowCaptcha(tagCaptchaRecord record) { host_.App().ScriptShowCap
 
 void SimScript::SetCaptchaAfterFailures(int count) { host_.App().SetCaptchaAfterFailures(count); }
 
+void SimScript::RefusePresenceModes(int count) { host_.Messenger().RefusePresenceModes(count); }
+
 }  // namespace sim

@@ -794,6 +794,9 @@ class SimScript {
                              std::u16string name, LONGLONG size);
   bool SetFileTransferError(std::u16string sessionId, std::u16string messageId, int code);
   void SetFileTypePolicy(std::u16string extension, int policy);
+  // The next `count` batches of the presence list are refused
+  // ("messenger.RefusePresenceModes N").
+  void RefusePresenceModes(int count);
 };
 
 }  // namespace sim

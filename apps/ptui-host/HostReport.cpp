@@ -172,6 +172,9 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
   for (const std::string& line : sim.Messenger().Calls().Lines())
     for (const char* prefix : kMessengerRequests)
       if (line.rfind(prefix, 0) == 0) std::printf("  messenger %s\n", line.c_str());
+  // The presence list's batches of the people on screen.
+  for (const std::string& line : sim.Messenger().Calls().Lines())
+    if (line.rfind("SubmitPresenceModes(", 0) == 0) std::printf("  messenger %s\n", line.c_str());
   for (const std::string& line : sim.App().Calls().Lines())
     if (line.rfind("notify.", 0) == 0) std::printf("  notification settings %s\n", line.c_str());
   for (const std::string& line : sim.App().Templates().Calls().Lines())

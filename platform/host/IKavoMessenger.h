@@ -822,6 +822,20 @@ class IKavoMessenger {
     map.clear();
     return false;
   }
+  // ---- The presence list ----
+  // The people whose presence the messenger reports. A list handed over goes to the
+  // presence service, queued (flag 0) or at once; which of the two the client uses is the
+  // messenger's choice (IsPresenceListDirect). Each answers whether it was taken.
+  virtual bool SubmitPresenceList(const IdList& /*jids*/, int /*flag*/) { return false; }
+  virtual bool SubmitPresenceListNow(const IdList& /*jids*/) { return false; }
+  virtual bool IsPresenceListDirect() { return false; }
+  // The JIDs the list holds now, in the messenger's order.
+  virtual void GetPresenceJidList(IdList& jids) { jids.clear(); }
+  virtual bool HasPresenceJid(const WCHAR* /*jid*/) { return false; }
+  // Hands a batch over; 0 when the messenger took it, nonzero when it refused it.
+  virtual int SubmitPresenceModes(const PresenceModeList& /*modes*/) { return 1; }
+  // Hands back JIDs that no view shows any more; whether any was taken off.
+  virtual bool ReleasePresenceList(const IdList& /*jids*/) { return false; }
 };
 
 }  // namespace ns_kavo_messager

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ns_kavo_messager {
@@ -549,5 +550,8 @@ struct MarkedUnreadRecord {
   LONGLONG messageTime = 0;
   int commentFlag = 0;
 };
+
+// A batch of the presence list: each JID with the mode the client hands it over in.
+using PresenceModeList = std::vector<std::pair<std::u16string, int>>;
 
 }  // namespace ns_kavo_messager

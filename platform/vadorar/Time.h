@@ -40,7 +40,8 @@ class Time {
   // False when the time cannot be represented.
   static bool ToLocalFields(int64_t us, LocalFields& fields);
   // The local time of the fields (daylight saving as the zone has it then); kUnset when the
-  // fields name no time.
+  // fields name no time. A field past its range carries into the next larger one, as the C
+  // library's mktime does (hour 25 is one o'clock of the next day).
   static int64_t FromLocalFields(const LocalFields& fields);
 };
 

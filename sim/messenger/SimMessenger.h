@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -1272,6 +1273,30 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void StepFileTransfer(const std::u16string& key);
   std::map<std::u16string, std::unique_ptr<FileTransferRun>> fileRuns_;
   long long deliveredFiles_ = 0;
+
+  // The presence list (SimPresenceList.cpp). Every one of its seven operations is logged in
+  // Calls() with its arguments ("SubmitPresenceModes([a:3|b:1])"). A batch the messenger
+  // takes adds its JIDs to the list it holds, in the batch's order, each once; a release
+  // takes them off. Lists handed over with SubmitPresenceList or SubmitPresenceListNow are
+  // only logged: the list grows by batches. Batches are taken (answer 0) unless the script
+  // asked that the next ones be refused ("messenger.RefusePresenceModes N": answer 1).
+ public:
+  bool SubmitPresenceList(const ns_kavo_messager::IdList& jids, int flag) override;
+  bool SubmitPresenceListNow(const ns_kavo_messager::IdList& jids) override;
+  bool IsPresenceListDirect() override;
+  void GetPresenceJidList(ns_kavo_messager::IdList& jids) override;
+  bool HasPresenceJid(const WCHAR* jid) override;
+  int SubmitPresenceModes(const ns_kavo_messager::PresenceModeList& modes) override;
+  bool ReleasePresenceList(const ns_kavo_messager::IdList& jids) override;
+  // The next `count` batches are refused.
+  void RefusePresenceModes(int count) { presenceModeRefusals_ = count > 0 ? count : 0; }
+  // What IsPresenceListDirect answers; tests may change it.
+  bool presenceListDirect = false;
+
+ private:
+  ns_kavo_messager::IdList presenceJids_;
+  std::unordered_set<std::u16string> presenceJidSet_;
+  int presenceModeRefusals_ = 0;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -34,6 +34,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
+#include "notifications/presence/UISubscribeMgr.h"
 #include "skarn/Jid.h"
 #include "vadorar/PolicyUpdateObserver.h"
 #include "vadorar/Time.h"
@@ -80,7 +81,10 @@ CChatUIManager::CChatUIManager()
       m_pAppTemplateSink(MakeService<CAppTemplateMessageCallbackHelper>()),
       m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
       m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
-      m_pCallbackManager(MakeService<CChatCallbackManager>()) {}
+      m_pCallbackManager(MakeService<CChatCallbackManager>()) {
+  // The presence subscription outlives the chat manager: it goes at module unload.
+  UISubscribeMgr::GetInstance();
+}
 
 // The callback manager goes first, so no event reaches a handler whose services are gone;
 // the task queue's worker has ended (Stop joins it) before the services it may use go.

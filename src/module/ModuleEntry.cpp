@@ -8,6 +8,7 @@
 #include "module/SignedLibrary.h"
 #include "module/YLPTUI.h"
 #include "module/YLPTUIModuleClient.h"
+#include "notifications/presence/UISubscribeMgr.h"
 #include "quarn/Quarn.h"
 #include "skarn/LoadResString.h"
 #include "vadorar/FileName.h"
@@ -59,6 +60,7 @@ Vrel::IVrelMessageQueueClient* InitModule() {
 int TermModule(Vrel::IVrelMessageQueueClient* module) {
   delete module;
   DestroySourceCodeEditMgr();
+  UISubscribeMgr::DestroyInstance();
   // Nothing of the host is reached after this point, even through a cached pointer.
   ClearModuleMessageQueueService();
   ResetWebServiceAPI();

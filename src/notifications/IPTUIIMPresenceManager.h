@@ -17,8 +17,8 @@ class IMessengerBuddy;
 class IPTUIIMPresenceManager {
  public:
   virtual ~IPTUIIMPresenceManager() = default;
-  // Ends a snooze in force and, when the quiet hours are in force now, switches them off;
-  // nonzero when the quiet hours were switched off.
+  // Ends a snooze in force and, when the quiet hours are in force now, switches them off
+  // and sends the changed settings on; nonzero when the quiet hours were switched off.
   virtual int TurnOffDoNotDisturb(int /*flag*/) { return 0; }
   // Snoozes notifications from now for the minutes; the backend's result.
   virtual int SnoozeNotifications(int /*minutes*/) { return 0; }
@@ -26,6 +26,9 @@ class IPTUIIMPresenceManager {
   virtual Vrel::CStringW GetDoNotDisturbScheduleText() { return Vrel::CStringW(); }
   // The time left of a running snooze in words; empty when none runs.
   virtual Vrel::CStringW GetSnoozeRemainingText() { return Vrel::CStringW(); }
+  // The length of the snooze in force in whole hours; -1 when none is in force or the
+  // backend can't be reached.
+  virtual int GetSnoozeHours() { return -1; }
   // Sets the user's own presence code (3 available, 1 away); nonzero when accepted, and
   // then hub 108 is posted.
   virtual int SetMyPresence(int /*code*/) { return 0; }
@@ -55,6 +58,9 @@ class IPTUIIMPresenceManager {
       default: return 0xFF747487;
     }
   }
+  // The display text of the keyboard shortcut with the id, for tooltips; empty when no
+  // shortcut has it.
+  virtual Vrel::CStringW GetShortcutText(int /*id*/) { return Vrel::CStringW(); }
 
   // Stops the presence manager's own idle tracking (the main window took over the presence).
   virtual void StopIdleTracking() {}

@@ -83,6 +83,14 @@ class ChatCallbackSessionsTest : public pt::test::SessionPagesFixture {
   }
   bool IsOpen(const WCHAR* sessionId) { return pages->GetSessionHost(sessionId) != nullptr; }
   std::string Self() { return pt::Utf16ToUtf8(Host().Messenger().SelfJid()); }
+  // A page's calls without the notify pairs: code 0 of the connection also has the presence
+  // subscription ask every view which people it shows (hub 283), a question, not a redraw.
+  static Calls Redraws(const SessionHostDouble& host) {
+    Calls redraws = host.calls;
+    std::erase_if(redraws,
+                  [](const std::string& call) { return call.rfind("OnHostNotifyPair(", 0) == 0; });
+    return redraws;
+  }
 
   std::vector<std::unique_ptr<SessionHostDouble>> hosts;
 };
@@ -117,7 +125,7 @@ TEST_F(ChatCallbackSessionsTest, OnlyAChangeOfTheOfflineFlagRedrawsThePages) {
     SessionHostDouble& host = Open(u"pat@sim.local");
     ChatUIManagerTestApi::SetCurrentSessionId(*chat, u"pat@sim.local");
     for (int state : row.states) Send(kNotifyConnectionStateChanged, static_cast<WPARAM>(state));
-    EXPECT_EQ(host.calls, row.page);
+    EXPECT_EQ(Redraws(host), row.page);
     ChatPageControllerTestApi::CloseAll(*pages);
   }
 }
@@ -130,16 +138,16 @@ TEST_F(ChatCallbackSessionsTest, TheMessengersConnectionStateReachesThePagesAndT
   HubRecorder hub({kNotifyUnreadCountsChanged});
   Host().Script().ConnectionState(0);
   Pump();
-  EXPECT_EQ(host.calls, Calls{"OnSessionChanged(7)"});
+  EXPECT_EQ(Redraws(host), Calls{"OnSessionChanged(7)"});
   // The chat list refreshes when chat comes back: 43 (0, 0) is posted.
   EXPECT_EQ(hub.Count(kNotifyUnreadCountsChanged), 1);
   hub.Clear();
   Host().Script().ConnectionState(17);
   Pump();
-  EXPECT_EQ(host.calls, (Calls{"OnSessionChanged(7)", "OnSessionChanged(8)"}));
+  EXPECT_EQ(Redraws(host), (Calls{"OnSessionChanged(7)", "OnSessionChanged(8)"}));
   EXPECT_EQ(hub.Count(kNotifyUnreadCountsChanged), 0);
   // The page in the background closed before the pages were told.
-  EXPECT_EQ(background.calls, Calls{"OnSessionChanged(7)"});
+  EXPECT_EQ(Redraws(background), Calls{"OnSessionChanged(7)"});
   EXPECT_FALSE(IsOpen(u"quinn@sim.local"));
 }
 

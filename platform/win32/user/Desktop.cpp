@@ -56,6 +56,9 @@ Desktop& D() {
     auto* d = new Desktop();
     DefaultMonitors(*d);
     AddShellTray(*d);
+    // The program was started by the user just now: that counts as the last input, not the
+    // machine's boot long before.
+    d->lastInputTick = static_cast<DWORD>(pt::ClockNowMs());
     return d;
   }();
   return *desktop;

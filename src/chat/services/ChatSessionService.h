@@ -96,6 +96,7 @@ class CChatSessionService : public ISessionService {
   bool HasBlockedBuddies() override;
   const Vrel::CStringW& GetBuddyText(Vrel::CStringW& text, const WCHAR* jid) override;
   DWORD GetUserIdleTime() override;
+  int64_t GetIdleTime() override { return GetUserIdleTime(); }
   bool IncrementAppTooltipCount() override;
   bool IsPinMessageEnabled() override;
   bool CanPinMessage(const WCHAR* sessionId, const WCHAR* messageId) override;

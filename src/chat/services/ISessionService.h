@@ -691,4 +691,8 @@ class ISessionService {
   }
   // Nonzero when a group with the id exists and names itself; 0 for none.
   virtual int TestGroup(const WCHAR* /*groupId*/) { return 0; }
+  // ---- the user's presence ----
+  // Milliseconds since the user's last keyboard or mouse input; 0 when the system can't
+  // tell.
+  virtual int64_t GetIdleTime() { return 0; }
 };

@@ -1,5 +1,7 @@
 #include "notifications/presence/IMPresenceUIManager.h"
 
+#include <climits>
+
 #include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -9,7 +11,9 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
+#include "module/ShortcutMgr.h"
 #include "notifications/ResourceIds.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
 #include "vadorar/Time.h"
 
 using namespace notifications_res;
@@ -38,6 +42,23 @@ int PrsStateOfCode(int code, BusyDetail busyDetail) {
   }
 }
 
+// The local time `minutes` on from `now`, counted on the clock face: the minutes go into the
+// minute field and what passes 59 into the hour, an hour past 23 into the next day, so the
+// end lands on the same second of the minute whatever daylight saving does meanwhile.
+int64_t PrsLocalTimeMinutesOn(int64_t now, int minutes) {
+  Vrel::Time::LocalFields fields;
+  if (!Vrel::Time::ToLocalFields(now, fields)) return Vrel::Time::kUnset;
+  const int64_t total = static_cast<int64_t>(fields.minute) + minutes;
+  int64_t carry = total / 60;
+  int64_t minute = total % 60;
+  if (minute < 0) minute += 60, --carry;
+  const int64_t hour = fields.hour + carry;
+  if (hour > INT_MAX || hour < INT_MIN) return Vrel::Time::kUnset;
+  fields.minute = static_cast<int>(minute);
+  fields.hour = static_cast<int>(hour);
+  return Vrel::Time::FromLocalFields(fields);
+}
+
 INotificationSettingMgr* PrsSettings() {
   IYLPTAppAPI* app = GetPTAppAPI();
   return app ? app->GetNotificationSettingMgr() : nullptr;
@@ -57,18 +78,22 @@ int CIMPresenceUIManager::TurnOffDoNotDisturb(int flag) {
     service->SetNotifySnooze(ended);
   }
   if (!service->IsInDoNotDisturbPeriod()) return 0;
-  // The settings helper's sync of the change is not part of this module yet.
-  return service->SetDoNotDisturbSchedule(1, 0, 0, 0, 0, flag) ? 1 : 0;
+  if (!service->SetDoNotDisturbSchedule(1, 0, 0, 0, 0, flag)) return 0;
+  // The conference process shows the quiet hours too: it hears of their end at once.
+  CNotificationSettingsHelper::GetInstance()->SyncSettings();
+  return 1;
 }
 
 int CIMPresenceUIManager::SnoozeNotifications(int minutes) {
   ISessionService* service = GetSessionService();
   if (!service) return 0;
   const int64_t now = Vrel::Time::Now();
+  const int64_t end = PrsLocalTimeMinutesOn(now, minutes);
+  if (end == Vrel::Time::kUnset) return 0;
   NotifySnoozeRecord record;
   record.values[0] = minutes;
   record.values[1] = now;
-  record.values[2] = now + minutes * kPrsMicrosPerMinute;
+  record.values[2] = end;
   record.values[3] = 1;
   return service->SetNotifySnooze(record) ? 1 : 0;
 }
@@ -99,6 +124,15 @@ Vrel::CStringW CIMPresenceUIManager::GetSnoozeRemainingText() {
   else if (h > 0) text.Format(Text(kStringSnoozeHours).GetString(), h);
   else text.Format(Text(kStringSnoozeMinutes).GetString(), r);
   return text;
+}
+
+int CIMPresenceUIManager::GetSnoozeHours() {
+  INotificationSettingMgr* settings = PrsSettings();
+  NotifySnoozeState snooze;
+  if (!settings || !settings->GetSnooze(snooze) || snooze.active < 1) return -1;
+  const int64_t now = Vrel::Time::Now();
+  if (snooze.start > now || snooze.end < now) return -1;
+  return static_cast<int>(snooze.active / 60);
 }
 
 int CIMPresenceUIManager::SetMyPresence(int code) {
@@ -156,4 +190,9 @@ bool CIMPresenceUIManager::GetPresenceTipText(int state, Vrel::CStringW& text) {
   else if (state == 6) text = Text(kStringPresenceMobileTip);
   else return GetPresenceText(state, text);
   return !text.IsEmpty();
+}
+
+Vrel::CStringW CIMPresenceUIManager::GetShortcutText(int id) {
+  if (id <= 0 || id > 0xFFFF) return Vrel::CStringW();
+  return CShortcutMgr::GetInstance()->GetShortcutText(static_cast<WORD>(id));
 }

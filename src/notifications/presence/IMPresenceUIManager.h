@@ -13,9 +13,11 @@ class CIMPresenceUIManager : public IPTUIIMPresenceManager {
   int SnoozeNotifications(int minutes) override;
   Vrel::CStringW GetDoNotDisturbScheduleText() override;
   Vrel::CStringW GetSnoozeRemainingText() override;
+  int GetSnoozeHours() override;
   int SetMyPresence(int code) override;
   int GetBuddyPresenceState(ns_kavo_messager::IMessengerBuddy* buddy) override;
   int MapPresenceCodes(int code, int busyDetail) override;
   bool GetPresenceText(int state, Vrel::CStringW& text) override;
   bool GetPresenceTipText(int state, Vrel::CStringW& text) override;
+  Vrel::CStringW GetShortcutText(int id) override;
 };
