@@ -214,12 +214,12 @@ CUnicodeEmojiCategoryTitleUI* CUnicodeEmojiPanelUI::NewTitle() {
   return title;
 }
 
-bool CUnicodeEmojiPanelUI::IsHiddenCode(IEmojiItem* emoji) const {
-  CEmojiHelper* catalogue = EmojiPanelCatalogue();
-  return catalogue && catalogue->GetHiddenCodes().count(emoji->GetCode()) != 0;
+bool CUnicodeEmojiPanelUI::IsHiddenCode(const CEmojiHelper& catalogue, IEmojiItem* emoji) {
+  return catalogue.GetHiddenCodes().count(emoji->GetCode()) != 0;
 }
 
-CUnicodeEmojiItemUI* CUnicodeEmojiPanelUI::AddCell(CUnicodeEmojiCategoryContainerUI* container,
+CUnicodeEmojiItemUI* CUnicodeEmojiPanelUI::AddCell(CEmojiHelper& catalogue,
+                                                   CUnicodeEmojiCategoryContainerUI* container,
                                                    IEmojiItem* emoji, int at) {
   auto* cell = new CUnicodeEmojiItemUI(m_pCallback, m_pManager);
   if (at < 0) {
@@ -229,7 +229,7 @@ CUnicodeEmojiItemUI* CUnicodeEmojiPanelUI::AddCell(CUnicodeEmojiCategoryContaine
   }
   cell->SetPanel(this);
   cell->SetEmojiItem(emoji);
-  ApplySkinToneToItem(cell);
+  ApplySkinToneToItem(catalogue, cell);
   return cell;
 }
 
@@ -255,8 +255,8 @@ void CUnicodeEmojiPanelUI::BuildCategories() {
   m_pMainList->Add(m_pRecentContainer);
   for (const Vrel::CStringW& name : catalogue->GetRecentEmojis()) {
     auto it = byName.find(name);
-    if (it == byName.end() || !it->second || IsHiddenCode(it->second)) continue;
-    AddCell(m_pRecentContainer, it->second);
+    if (it == byName.end() || !it->second || IsHiddenCode(*catalogue, it->second)) continue;
+    AddCell(*catalogue, m_pRecentContainer, it->second);
   }
   if (catalogue->GetRecentEmojis().empty()) {
     m_pRecentTitle->SetVisible(false);
@@ -285,9 +285,10 @@ void CUnicodeEmojiPanelUI::BuildCategories() {
       auto it = byText.find(text);
       if (it == byText.end() || !it->second) continue;
       IEmojiItem* emoji = it->second.get();
-      if (!emoji->GetDiversity().IsEmpty() || emoji->HasGenders() != 0 || IsHiddenCode(emoji))
+      if (!emoji->GetDiversity().IsEmpty() || emoji->HasGenders() != 0 ||
+          IsHiddenCode(*catalogue, emoji))
         continue;
-      AddCell(container, emoji);
+      AddCell(*catalogue, container, emoji);
     }
   }
 }
@@ -309,7 +310,7 @@ void CUnicodeEmojiPanelUI::OnRecentEmojiAdded(const Vrel::CStringW& shortName, b
   const auto& byName = catalogue->GetEmojiByShortName();
   auto it = byName.find(shortName);
   IEmojiItem* emoji = it == byName.end() ? nullptr : it->second;
-  if (emoji && !IsHiddenCode(emoji)) {
+  if (emoji && !IsHiddenCode(*catalogue, emoji)) {
     CUnicodeEmojiItemUI* existing = nullptr;
     for (int i = 0; moved && i < m_pRecentContainer->GetCount(); ++i) {
       auto* cell = static_cast<CUnicodeEmojiItemUI*>(m_pRecentContainer->GetItemAt(i));
@@ -319,7 +320,7 @@ void CUnicodeEmojiPanelUI::OnRecentEmojiAdded(const Vrel::CStringW& shortName, b
       m_pRecentContainer->SetItemIndex(existing, 0);
     } else {
       // Also when the row lost the cell it should move (a hidden code, a shorter row).
-      AddCell(m_pRecentContainer, emoji, 0);
+      AddCell(*catalogue, m_pRecentContainer, emoji, 0);
     }
   }
   if (m_pRecentContainer->GetCount() > kMaxRecentCells)
@@ -512,25 +513,33 @@ const Vrel::CStringW& CUnicodeEmojiPanelUI::GetCurrentSkinTone() const {
   return catalogue ? catalogue->GetSkinTone() : kNoTone;
 }
 
-void CUnicodeEmojiPanelUI::ApplySkinToneToItem(CUnicodeEmojiItemUI* cell) {
-  CEmojiHelper* catalogue = EmojiPanelCatalogue();
-  if (!catalogue || !cell) return;
-  if (catalogue->GetSkinTone().IsEmpty()) {
+void CUnicodeEmojiPanelUI::ApplySkinToneToItem(CEmojiHelper& catalogue, CUnicodeEmojiItemUI* cell) {
+  if (!cell) return;
+  if (catalogue.GetSkinTone().IsEmpty()) {
     cell->SetSkinToneItem(nullptr);
     return;
   }
-  if (IEmojiItem* toned = catalogue->ApplySkinTone(cell->GetEmojiItem()))
-    cell->SetSkinToneItem(toned == cell->GetEmojiItem() ? nullptr : toned);
+  IEmojiItem* base = cell->GetEmojiItem();
+  // Most emojis have no tones: no lookup for them.
+  if (!base) return;
+  const IEmojiItem::DiversitySet* variants = base->GetDiversities();
+  if (!variants || variants->empty()) {
+    cell->SetSkinToneItem(nullptr);
+    return;
+  }
+  if (IEmojiItem* toned = catalogue.ApplySkinTone(base))
+    cell->SetSkinToneItem(toned == base ? nullptr : toned);
 }
 
 void CUnicodeEmojiPanelUI::OnSkinToneChanged() {
+  CEmojiHelper* catalogue = EmojiPanelCatalogue();
   for (CListUIEx* list : {m_pMainList, m_pSearchList}) {
-    if (!list) continue;
+    if (!list || !catalogue) break;
     for (int i = 1; i < list->GetCount(); i += 2) {
       auto* container = dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(list->GetItemAt(i));
       if (!container) continue;
       for (int j = 0; j < container->GetCount(); ++j)
-        ApplySkinToneToItem(static_cast<CUnicodeEmojiItemUI*>(container->GetItemAt(j)));
+        ApplySkinToneToItem(*catalogue, static_cast<CUnicodeEmojiItemUI*>(container->GetItemAt(j)));
     }
   }
   UpdateSkinToneButton();

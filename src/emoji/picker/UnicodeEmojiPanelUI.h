@@ -100,12 +100,12 @@ class CUnicodeEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   void OnDownloadProgress(const EmojiPackProgress* progress);
   void OnRecentEmojiAdded(const Vrel::CStringW& shortName, bool moved);
   void ClearSearch();
-  void ApplySkinToneToItem(CUnicodeEmojiItemUI* cell);
+  void ApplySkinToneToItem(CEmojiHelper& catalogue, CUnicodeEmojiItemUI* cell);
   void PreloadImages();
-  bool IsHiddenCode(IEmojiItem* emoji) const;
+  static bool IsHiddenCode(const CEmojiHelper& catalogue, IEmojiItem* emoji);
   // A new cell of the emoji appended to (or, at 0, put first in) the container, toned.
-  CUnicodeEmojiItemUI* AddCell(CUnicodeEmojiCategoryContainerUI* container, IEmojiItem* emoji,
-                               int at = -1);
+  CUnicodeEmojiItemUI* AddCell(CEmojiHelper& catalogue, CUnicodeEmojiCategoryContainerUI* container,
+                               IEmojiItem* emoji, int at = -1);
   CUnicodeEmojiCategoryTitleUI* NewTitle();
 
   // The keyboard walk (its own file).
