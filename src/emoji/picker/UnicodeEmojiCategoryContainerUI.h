@@ -16,6 +16,8 @@ class CUnicodeEmojiCategoryContainerUI final : public DuiLib::CEditStyleLayoutUI
     SetKeepFlow(true);
   }
   SIZE EstimateSize(SIZE available) override;
+  // Where cell `index` stands while the container stands at `at`, placed or not.
+  RECT GetCellRect(int index, const RECT& at);
 
  private:
   // The last answer and what it was computed from: the list asks again after every change
@@ -26,6 +28,10 @@ class CUnicodeEmojiCategoryContainerUI final : public DuiLib::CEditStyleLayoutUI
     int scale;
     RECT inset;
     SIZE size;
+    SIZE cell;
+    int perLine;
   };
-  Estimate m_estimate = {0, -1, 0, {0, 0, 0, 0}, {0, 0}};
+  // Brings the estimate up to date for the width.
+  const Estimate& Measure(LONG width);
+  Estimate m_estimate = {0, -1, 0, {0, 0, 0, 0}, {0, 0}, {0, 0}, 1};
 };

@@ -133,6 +133,30 @@ TEST_F(UnicodeEmojiKeysTest, ACellIsScrolledOutFromUnderTheDockedTitleOrUpFromBe
       << "by exactly the overlap";
 }
 
+// The list lays out only the categories in view: a walk into one it never placed still
+// brings each cell fully into view, under the docked title.
+TEST_F(UnicodeEmojiKeysTest, AWalkIntoCategoriesNeverLaidOutKeepsEachCellInView) {
+  OpenGrid({{"people", "Smileys & People", 20},
+            {"nature", "Animals & Nature", 20},
+            {"food", "Food & Drink", 20},
+            {"activity", "Activity", 20},
+            {"travel", "Travel & Places", 20},
+            {"objects", "Objects", 20}});
+  CListUIEx* list = api->MainList();
+  const RECT box = list->GetPos();
+  panel->SetKeyboardPosition(3, 0);
+  for (int i = 0; i < 16; ++i) {
+    SCOPED_TRACE(i);
+    const Position at = Press(VK_DOWN);
+    CUnicodeEmojiItemUI* cell = Cell(at.container, at.cell);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_GE(cell->GetPos().top, box.top + CUnicodeEmojiCategoryTitleUI::kHeight);
+    EXPECT_LE(cell->GetPos().bottom, box.bottom);
+  }
+  EXPECT_EQ(At(), (Position{13, 8})) << "three lines a category";
+  EXPECT_GT(list->GetScrollPos().cy, 0);
+}
+
 TEST_F(UnicodeEmojiKeysTest, TheSearchResultsEndsHoldThePosition) {
   OpenGrid();
   api->SearchEdit()->SetText(u"activity_");
