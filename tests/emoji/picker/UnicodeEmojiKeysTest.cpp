@@ -11,6 +11,7 @@
 #include "emoji/picker/PanelFixture.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "support/platform/RectAsserts.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 
@@ -152,6 +153,12 @@ TEST_F(UnicodeEmojiKeysTest, AWalkIntoCategoriesNeverLaidOutKeepsEachCellInView)
     ASSERT_NE(cell, nullptr);
     EXPECT_GE(cell->GetPos().top, box.top + CUnicodeEmojiCategoryTitleUI::kHeight);
     EXPECT_LE(cell->GetPos().bottom, box.bottom);
+    // A scrolled cell's picture moves with it: 24 x 24 in the middle at rest.
+    CUnicodeEmojiItemUI* next = Cell(at.container, at.cell + 1);
+    ASSERT_NE(next, nullptr);
+    const RECT& rc = next->GetPos();
+    pt::testing::ExpectRect(next->FindSubControl(u"img")->GetPos(),
+                            RECT{rc.left + 4, rc.top + 4, rc.right - 4, rc.bottom - 4});
   }
   EXPECT_EQ(At(), (Position{13, 8})) << "three lines a category";
   EXPECT_GT(list->GetScrollPos().cy, 0);
