@@ -73,8 +73,8 @@ void CEditStyleLayoutUI::SetPos(RECT rc, bool needInvalidate) {
     return;
   }
   SettleChangedChildren();
-  if (!m_bFlowKept || area.right - area.left != m_iFlowWidth ||
-      ToPixel(m_iSpace) != m_iFlowSpace || ToPixel(m_iLineSpace) != m_iFlowLineSpace) {
+  if (!m_bFlowKept || area.right - area.left != m_iFlowWidth || ToPixel(m_iSpace) != m_iFlowSpace ||
+      ToPixel(m_iLineSpace) != m_iFlowLineSpace) {
     const int bottom = FlowChildren(0, area.left, area.top);
     KeepFlow(area);
     m_iFlowBottom = bottom - area.top;
@@ -215,8 +215,8 @@ void CEditStyleLayoutUI::FindMeeting(const RECT& view, const RECT& area, size_t&
   const LONG bottom = view.bottom - area.top;
   const auto from = std::partition_point(
       m_flow.begin(), m_flow.end(), [&](const FlowSlot& slot) { return slot.lineBottom <= top; });
-  const auto to = std::partition_point(
-      from, m_flow.end(), [&](const FlowSlot& slot) { return slot.lineTop < bottom; });
+  const auto to = std::partition_point(from, m_flow.end(),
+                                       [&](const FlowSlot& slot) { return slot.lineTop < bottom; });
   first = size_t(from - m_flow.begin());
   end = top < bottom ? size_t(to - m_flow.begin()) : first;
 }

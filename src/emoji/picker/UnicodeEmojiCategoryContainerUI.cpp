@@ -50,7 +50,8 @@ RECT CUnicodeEmojiCategoryContainerUI::GetCellRect(int index, const RECT& at) {
   const Estimate& estimate = Measure(at.right - at.left);
   const int row = std::max(0, index) / estimate.perLine;
   const int column = std::max(0, index) % estimate.perLine;
-  const LONG left = at.left + estimate.inset.left + column * (estimate.cell.cx + ToPixel(GetSpace()));
+  const LONG left =
+      at.left + estimate.inset.left + column * (estimate.cell.cx + ToPixel(GetSpace()));
   const LONG top = at.top + estimate.inset.top + row * (estimate.cell.cy + ToPixel(GetLineSpace()));
   return {left, top, left + estimate.cell.cx, top + estimate.cell.cy};
 }

@@ -142,8 +142,8 @@ bool CUnicodeEmojiItemUI::ShiftParts(int dx, int dy) {
 
 void CUnicodeEmojiItemUI::SetPos(RECT rc, bool needInvalidate) {
   const RECT old = m_rcItem;
-  const bool sameSize = rc.right - rc.left == old.right - old.left &&
-                        rc.bottom - rc.top == old.bottom - old.top;
+  const bool sameSize =
+      rc.right - rc.left == old.right - old.left && rc.bottom - rc.top == old.bottom - old.top;
   if (m_bPartsPlaced && sameSize && !IsUpdateNeeded()) {
     DuiLib::CControlUI::SetPos(rc, needInvalidate);
     if (ShiftParts(rc.left - old.left, rc.top - old.top)) return;

@@ -96,7 +96,6 @@ TEST(EditStyleLayoutTest, TheBuilderMakesItByItsTag) {
   EXPECT_NE(layout->GetInterface(u"EditStyleLayout"), nullptr);
 }
 
-
 // A child that counts its placements.
 class CountedFlowChild final : public DuiLib::CControlUI {
  public:
@@ -132,8 +131,8 @@ class KeptFlowTest : public ::testing::Test {
       SCOPED_TRACE(i);
       RECT flowed;
       ASSERT_TRUE(layout->GetFlowedRect(i, layout->GetPos(), flowed));
-      const RECT want = {(i % 5) * 20, layout->GetPos().top + (i / 5) * 10,
-                         (i % 5) * 20 + 20, layout->GetPos().top + (i / 5) * 10 + 10};
+      const RECT want = {(i % 5) * 20, layout->GetPos().top + (i / 5) * 10, (i % 5) * 20 + 20,
+                         layout->GetPos().top + (i / 5) * 10 + 10};
       pt::testing::ExpectRect(flowed, want);
       RECT meet;
       if (!::EqualRect(&children[i]->GetPos(), &flowed)) {
