@@ -153,6 +153,8 @@ void CEditStyleLayoutUI::ChildNeedsUpdate(CControlUI* child) {
 
 void CEditStyleLayoutUI::DropFlow() {
   ++m_uFlowStamp;
+  // Every child added or removed comes here: only a kept flow has anything to forget.
+  if (!m_bFlowKept && m_flow.empty() && m_changedChildren.empty()) return;
   m_bFlowKept = false;
   m_flow.clear();
   m_flowIndex.clear();
