@@ -11,6 +11,7 @@
 #include "emoji/picker/EmojiGifImageUI.h"
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
 #include "win32/Win32.h"
+#include "win32/WinUser.h"
 
 CUnicodeEmojiItemUI::CUnicodeEmojiItemUI(DuiLib::IDialogBuilderCallback* callback,
                                          DuiLib::CPaintManagerUI* manager) {
@@ -38,6 +39,7 @@ bool CUnicodeEmojiItemUI::Activate() {
 
 void CUnicodeEmojiItemUI::DoInit() {
   m_pContainer = FindSubControl(u"container");
+  m_pParts = dynamic_cast<DuiLib::CContainerUI*>(m_pContainer);
   DuiLib::CControlUI* image = FindSubControl(u"img");
   m_pImage = image ? dynamic_cast<CEmojiGifImageUI*>(image) : nullptr;
   OnNotify += DuiLib::MakeDelegate(this, &CUnicodeEmojiItemUI::OnCellNotify);
@@ -113,6 +115,48 @@ void CUnicodeEmojiItemUI::LoadCellImage() {
 void CUnicodeEmojiItemUI::DoPaint(HDC hDC, const RECT& rcPaint) {
   if (!m_bImageLoaded && IsShownInPanel()) LoadCellImage();
   DuiLib::CContainerUI::DoPaint(hDC, rcPaint);
+}
+
+namespace {
+
+// Moves a part by (dx, dy), keeping its size.
+void UnicodeEmojiCellShiftPart(DuiLib::CControlUI* part, int dx, int dy) {
+  RECT rc = part->GetPos();
+  ::OffsetRect(&rc, dx, dy);
+  part->DuiLib::CControlUI::SetPos(rc, false);
+}
+
+}  // namespace
+
+// The parts are the layout's "container" holding the picture: a layout of other parts is
+// placed the ordinary way.
+bool CUnicodeEmojiItemUI::ShiftParts(int dx, int dy) {
+  if (!m_pParts || GetCount() != 1 || GetItemAt(0) != m_pParts) return false;
+  for (int i = 0; i < m_pParts->GetCount(); ++i)
+    if (m_pParts->GetItemAt(i)->PaintsChildren()) return false;
+  UnicodeEmojiCellShiftPart(m_pParts, dx, dy);
+  for (int i = 0; i < m_pParts->GetCount(); ++i)
+    UnicodeEmojiCellShiftPart(m_pParts->GetItemAt(i), dx, dy);
+  return true;
+}
+
+void CUnicodeEmojiItemUI::SetPos(RECT rc, bool needInvalidate) {
+  const RECT old = m_rcItem;
+  const bool sameSize =
+      rc.right - rc.left == old.right - old.left && rc.bottom - rc.top == old.bottom - old.top;
+  if (m_bPartsPlaced && sameSize && !IsUpdateNeeded()) {
+    DuiLib::CControlUI::SetPos(rc, needInvalidate);
+    if (ShiftParts(rc.left - old.left, rc.top - old.top)) return;
+  }
+  DuiLib::CContainerUI::SetPos(rc, needInvalidate);
+  m_bPartsPlaced = true;
+}
+
+// A part that changes (the picture's padding under the pointer) is laid out on the next
+// placement.
+void CUnicodeEmojiItemUI::ChildNeedsUpdate(DuiLib::CControlUI* child) {
+  m_bPartsPlaced = false;
+  DuiLib::CContainerUI::ChildNeedsUpdate(child);
 }
 
 void CUnicodeEmojiItemUI::DoEvent(DuiLib::TEventUI& event) {

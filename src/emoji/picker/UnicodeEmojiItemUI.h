@@ -34,6 +34,9 @@ class CUnicodeEmojiItemUI final : public DuiLib::CContainerUI, public Vrel::CTim
   void DoInit() override;
   void DoEvent(DuiLib::TEventUI& event) override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // A cell only moved (a scroll) carries its parts along instead of laying them out again.
+  void SetPos(RECT rc, bool needInvalidate = true) override;
+  void ChildNeedsUpdate(DuiLib::CControlUI* child) override;
   void OnTimer(Vrel::CTimerID* timer) override;
 
   void SetPanel(CUnicodeEmojiPanelUI* panel) { m_pPanel = panel; }
@@ -60,6 +63,7 @@ class CUnicodeEmojiItemUI final : public DuiLib::CContainerUI, public Vrel::CTim
   void UpdateImagePadding();
   void UpdateTooltip();
   void MarkForLoad();
+  bool ShiftParts(int dx, int dy);
 
   UINT m_uButtonState = 0;
   CUnicodeEmojiPanelUI* m_pPanel = nullptr;
@@ -70,4 +74,7 @@ class CUnicodeEmojiItemUI final : public DuiLib::CContainerUI, public Vrel::CTim
   CEmojiGifImageUI* m_pImage = nullptr;
   bool m_bImageLoaded = false;
   Vrel::CTimerID m_tooltipTimer;
+  // The parts stand where a layout of the cell at its present size put them.
+  bool m_bPartsPlaced = false;
+  DuiLib::CContainerUI* m_pParts = nullptr;
 };

@@ -76,7 +76,12 @@ int CUnicodeEmojiPanelUI::GetScrollOffsetToShow(CUnicodeEmojiItemUI* cell) const
   DuiLib::CControlUI* title = list->GetItemAt(m_nContainerIndex - 1);
   const int titleHeight = title ? title->GetHeight() : 0;
   const RECT& box = list->GetPos();
-  const RECT& rc = cell->GetPos();
+  // Only the cells in view are placed, and a container out of view not at all: where the
+  // cell stands follows from the place the list gives its container now.
+  RECT rc = cell->GetPos();
+  CUnicodeEmojiCategoryContainerUI* container = ContainerAt(list, m_nContainerIndex);
+  if (container && cell->GetParent() == container && list->GetList())
+    rc = container->GetCellRect(m_nCellIndex, list->GetList()->GetItemPos(m_nContainerIndex));
   if (rc.top < box.top + titleHeight) return rc.top - box.top - titleHeight;
   if (rc.bottom > box.bottom) return rc.bottom - box.bottom;
   return 0;

@@ -1,5 +1,7 @@
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
 
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "chat/ChatUIManager.h"
@@ -214,12 +216,12 @@ CUnicodeEmojiCategoryTitleUI* CUnicodeEmojiPanelUI::NewTitle() {
   return title;
 }
 
-bool CUnicodeEmojiPanelUI::IsHiddenCode(IEmojiItem* emoji) const {
-  CEmojiHelper* catalogue = EmojiPanelCatalogue();
-  return catalogue && catalogue->GetHiddenCodes().count(emoji->GetCode()) != 0;
+bool CUnicodeEmojiPanelUI::IsHiddenCode(const CEmojiHelper& catalogue, IEmojiItem* emoji) {
+  return catalogue.GetHiddenCodes().count(emoji->GetCode()) != 0;
 }
 
-CUnicodeEmojiItemUI* CUnicodeEmojiPanelUI::AddCell(CUnicodeEmojiCategoryContainerUI* container,
+CUnicodeEmojiItemUI* CUnicodeEmojiPanelUI::AddCell(CEmojiHelper& catalogue,
+                                                   CUnicodeEmojiCategoryContainerUI* container,
                                                    IEmojiItem* emoji, int at) {
   auto* cell = new CUnicodeEmojiItemUI(m_pCallback, m_pManager);
   if (at < 0) {
@@ -229,7 +231,7 @@ CUnicodeEmojiItemUI* CUnicodeEmojiPanelUI::AddCell(CUnicodeEmojiCategoryContaine
   }
   cell->SetPanel(this);
   cell->SetEmojiItem(emoji);
-  ApplySkinToneToItem(cell);
+  ApplySkinToneToItem(catalogue, cell);
   return cell;
 }
 
@@ -237,6 +239,9 @@ void CUnicodeEmojiPanelUI::BuildCategories() {
   CEmojiHelper* catalogue = EmojiPanelCatalogue();
   if (!catalogue || !m_pMainList) return;
   // The old grid goes with every pointer into it.
+  m_tonableCells.clear();
+  m_searchEntries.clear();
+  m_searchNames.clear();
   m_pMainList->RemoveAll();
   m_pRecentTitle = nullptr;
   m_pRecentContainer = nullptr;
@@ -255,8 +260,8 @@ void CUnicodeEmojiPanelUI::BuildCategories() {
   m_pMainList->Add(m_pRecentContainer);
   for (const Vrel::CStringW& name : catalogue->GetRecentEmojis()) {
     auto it = byName.find(name);
-    if (it == byName.end() || !it->second || IsHiddenCode(it->second)) continue;
-    AddCell(m_pRecentContainer, it->second);
+    if (it == byName.end() || !it->second || IsHiddenCode(*catalogue, it->second)) continue;
+    AddCell(*catalogue, m_pRecentContainer, it->second);
   }
   if (catalogue->GetRecentEmojis().empty()) {
     m_pRecentTitle->SetVisible(false);
@@ -285,9 +290,18 @@ void CUnicodeEmojiPanelUI::BuildCategories() {
       auto it = byText.find(text);
       if (it == byText.end() || !it->second) continue;
       IEmojiItem* emoji = it->second.get();
-      if (!emoji->GetDiversity().IsEmpty() || emoji->HasGenders() != 0 || IsHiddenCode(emoji))
+      if (!emoji->GetDiversity().IsEmpty() || emoji->HasGenders() != 0 ||
+          IsHiddenCode(*catalogue, emoji))
         continue;
-      AddCell(container, emoji);
+      CUnicodeEmojiItemUI* cell = AddCell(*catalogue, container, emoji);
+      const IEmojiItem::DiversitySet* variants = emoji->GetDiversities();
+      if (variants && !variants->empty()) m_tonableCells.push_back({cell, {}, 0});
+      if (emoji->GetType() == CEmojiItem::kTypeCatalogue) {
+        const Vrel::CStringW name = emoji->GetShortCut();
+        m_searchEntries.push_back(
+            {cell, emoji, uint32_t(m_searchNames.size()), uint32_t(name.GetLength())});
+        m_searchNames.append(name.View());
+      }
     }
   }
 }
@@ -309,7 +323,7 @@ void CUnicodeEmojiPanelUI::OnRecentEmojiAdded(const Vrel::CStringW& shortName, b
   const auto& byName = catalogue->GetEmojiByShortName();
   auto it = byName.find(shortName);
   IEmojiItem* emoji = it == byName.end() ? nullptr : it->second;
-  if (emoji && !IsHiddenCode(emoji)) {
+  if (emoji && !IsHiddenCode(*catalogue, emoji)) {
     CUnicodeEmojiItemUI* existing = nullptr;
     for (int i = 0; moved && i < m_pRecentContainer->GetCount(); ++i) {
       auto* cell = static_cast<CUnicodeEmojiItemUI*>(m_pRecentContainer->GetItemAt(i));
@@ -319,7 +333,7 @@ void CUnicodeEmojiPanelUI::OnRecentEmojiAdded(const Vrel::CStringW& shortName, b
       m_pRecentContainer->SetItemIndex(existing, 0);
     } else {
       // Also when the row lost the cell it should move (a hidden code, a shorter row).
-      AddCell(m_pRecentContainer, emoji, 0);
+      AddCell(*catalogue, m_pRecentContainer, emoji, 0);
     }
   }
   if (m_pRecentContainer->GetCount() > kMaxRecentCells)
@@ -334,20 +348,15 @@ void CUnicodeEmojiPanelUI::Search(const Vrel::CStringW& text) {
   if (text.IsEmpty() || !m_pMainList || !m_pSearchResults || !m_pSearchList) return;
   m_pSearchResults->RemoveAll();
   const std::u16string_view needle = text.View();
-  for (int i = 1; i < m_pMainList->GetCount(); i += 2) {
-    auto* container = dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(m_pMainList->GetItemAt(i));
-    if (!container || container == m_pRecentContainer) continue;
-    for (int j = 0; j < container->GetCount(); ++j) {
-      auto* cell = static_cast<CUnicodeEmojiItemUI*>(container->GetItemAt(j));
-      IEmojiItem* emoji = cell->GetEmojiItem();
-      if (!emoji || emoji->GetType() != CEmojiItem::kTypeCatalogue) continue;
-      if (emoji->GetShortCut().View().find(needle) == std::u16string_view::npos) continue;
-      auto* result = new CUnicodeEmojiItemUI(m_pCallback, m_pManager);
-      m_pSearchResults->Add(result);
-      result->SetPanel(this);
-      result->SetEmojiItem(emoji);
-      result->SetSkinToneItem(cell->GetSkinToneItem());
-    }
+  const std::u16string_view names(m_searchNames);
+  for (const SearchEntry& entry : m_searchEntries) {
+    if (names.substr(entry.offset, entry.length).find(needle) == std::u16string_view::npos)
+      continue;
+    auto* result = new CUnicodeEmojiItemUI(m_pCallback, m_pManager);
+    m_pSearchResults->Add(result);
+    result->SetPanel(this);
+    result->SetEmojiItem(entry.emoji);
+    result->SetSkinToneItem(entry.cell->GetSkinToneItem());
   }
   if (m_pSearchResults->GetCount() > 0) {
     m_pMainList->SetVisible(false);
@@ -512,25 +521,57 @@ const Vrel::CStringW& CUnicodeEmojiPanelUI::GetCurrentSkinTone() const {
   return catalogue ? catalogue->GetSkinTone() : kNoTone;
 }
 
-void CUnicodeEmojiPanelUI::ApplySkinToneToItem(CUnicodeEmojiItemUI* cell) {
-  CEmojiHelper* catalogue = EmojiPanelCatalogue();
-  if (!catalogue || !cell) return;
-  if (catalogue->GetSkinTone().IsEmpty()) {
+void CUnicodeEmojiPanelUI::ApplySkinToneToItem(CEmojiHelper& catalogue, CUnicodeEmojiItemUI* cell) {
+  if (!cell) return;
+  if (catalogue.GetSkinTone().IsEmpty()) {
     cell->SetSkinToneItem(nullptr);
     return;
   }
-  if (IEmojiItem* toned = catalogue->ApplySkinTone(cell->GetEmojiItem()))
-    cell->SetSkinToneItem(toned == cell->GetEmojiItem() ? nullptr : toned);
+  IEmojiItem* base = cell->GetEmojiItem();
+  // Most emojis have no tones: no lookup for them.
+  if (!base) return;
+  const IEmojiItem::DiversitySet* variants = base->GetDiversities();
+  if (!variants || variants->empty()) {
+    cell->SetSkinToneItem(nullptr);
+    return;
+  }
+  if (IEmojiItem* toned = catalogue.ApplySkinTone(base))
+    cell->SetSkinToneItem(toned == base ? nullptr : toned);
+}
+
+void CUnicodeEmojiPanelUI::ApplySkinToneToContainer(CEmojiHelper& catalogue,
+                                                    DuiLib::CControlUI* control) {
+  auto* container = dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(control);
+  if (!container) return;
+  for (int j = 0; j < container->GetCount(); ++j)
+    ApplySkinToneToItem(catalogue, static_cast<CUnicodeEmojiItemUI*>(container->GetItemAt(j)));
 }
 
 void CUnicodeEmojiPanelUI::OnSkinToneChanged() {
-  for (CListUIEx* list : {m_pMainList, m_pSearchList}) {
-    if (!list) continue;
-    for (int i = 1; i < list->GetCount(); i += 2) {
-      auto* container = dynamic_cast<CUnicodeEmojiCategoryContainerUI*>(list->GetItemAt(i));
-      if (!container) continue;
-      for (int j = 0; j < container->GetCount(); ++j)
-        ApplySkinToneToItem(static_cast<CUnicodeEmojiItemUI*>(container->GetItemAt(j)));
+  if (CEmojiHelper* catalogue = EmojiPanelCatalogue()) {
+    ApplySkinToneToContainer(*catalogue, m_pRecentContainer);
+    if (m_pSearchList)
+      for (int i = 1; i < m_pSearchList->GetCount(); i += 2)
+        ApplySkinToneToContainer(*catalogue, m_pSearchList->GetItemAt(i));
+    const Vrel::CStringW& tone = catalogue->GetSkinTone();
+    int known = -1;
+    for (int t = 0; t < int(std::size(kEmojiSkinTones)); ++t)
+      if (tone.View() == std::u16string_view(kEmojiSkinTones[t])) known = t;
+    for (TonableCell& entry : m_tonableCells) {
+      if (tone.IsEmpty()) {
+        entry.cell->SetSkinToneItem(nullptr);
+      } else if (known < 0) {
+        ApplySkinToneToItem(*catalogue, entry.cell);
+      } else {
+        const uint8_t bit = uint8_t(1u << known);
+        if (!(entry.looked & bit)) {
+          IEmojiItem* base = entry.cell->GetEmojiItem();
+          IEmojiItem* toned = catalogue->ApplySkinTone(base);
+          entry.variants[size_t(known)] = toned == base ? nullptr : toned;
+          entry.looked |= bit;
+        }
+        entry.cell->SetSkinToneItem(entry.variants[size_t(known)]);
+      }
     }
   }
   UpdateSkinToneButton();

@@ -9,7 +9,10 @@
 // (1), then each category's title at an even index and its container at the next odd one.
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "duilib/VerticalLayoutUI.h"
 #include "module/NotificationCenter.h"
@@ -100,12 +103,13 @@ class CUnicodeEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   void OnDownloadProgress(const EmojiPackProgress* progress);
   void OnRecentEmojiAdded(const Vrel::CStringW& shortName, bool moved);
   void ClearSearch();
-  void ApplySkinToneToItem(CUnicodeEmojiItemUI* cell);
+  void ApplySkinToneToItem(CEmojiHelper& catalogue, CUnicodeEmojiItemUI* cell);
   void PreloadImages();
-  bool IsHiddenCode(IEmojiItem* emoji) const;
+  static bool IsHiddenCode(const CEmojiHelper& catalogue, IEmojiItem* emoji);
   // A new cell of the emoji appended to (or, at 0, put first in) the container, toned.
-  CUnicodeEmojiItemUI* AddCell(CUnicodeEmojiCategoryContainerUI* container, IEmojiItem* emoji,
-                               int at = -1);
+  CUnicodeEmojiItemUI* AddCell(CEmojiHelper& catalogue, CUnicodeEmojiCategoryContainerUI* container,
+                               IEmojiItem* emoji, int at = -1);
+  void ApplySkinToneToContainer(CEmojiHelper& catalogue, DuiLib::CControlUI* container);
   CUnicodeEmojiCategoryTitleUI* NewTitle();
 
   // The keyboard walk (its own file).
@@ -151,4 +155,23 @@ class CUnicodeEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   Vrel::CTimerID m_searchFocusTimer;
   int m_nContainerIndex = 0;
   int m_nCellIndex = 0;
+  // The category cells whose emoji has tones, with its variant in each of the five tones
+  // once looked up: a change of tone visits only these (every other category cell shows its
+  // base emoji in any tone). Made with the grid, which alone removes category cells.
+  struct TonableCell {
+    CUnicodeEmojiItemUI* cell;
+    std::array<IEmojiItem*, 5> variants;
+    uint8_t looked;
+  };
+  std::vector<TonableCell> m_tonableCells;
+  // The short names of the category cells' catalogue emojis, in grid order, side by side in
+  // one text: a search reads this and touches only the cells that match. Made with the grid.
+  struct SearchEntry {
+    CUnicodeEmojiItemUI* cell;
+    IEmojiItem* emoji;
+    uint32_t offset;
+    uint32_t length;
+  };
+  std::vector<SearchEntry> m_searchEntries;
+  std::u16string m_searchNames;
 };

@@ -11,6 +11,7 @@
 #include "emoji/picker/PanelFixture.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "support/platform/RectAsserts.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 
@@ -131,6 +132,36 @@ TEST_F(UnicodeEmojiKeysTest, ACellIsScrolledOutFromUnderTheDockedTitleOrUpFromBe
   ASSERT_EQ(At(), (Position{3, 0}));
   EXPECT_EQ(Cell(3, 0)->GetPos().top, list->GetPos().top + CUnicodeEmojiCategoryTitleUI::kHeight)
       << "by exactly the overlap";
+}
+
+// The list lays out only the categories in view: a walk into one it never placed still
+// brings each cell fully into view, under the docked title.
+TEST_F(UnicodeEmojiKeysTest, AWalkIntoCategoriesNeverLaidOutKeepsEachCellInView) {
+  OpenGrid({{"people", "Smileys & People", 20},
+            {"nature", "Animals & Nature", 20},
+            {"food", "Food & Drink", 20},
+            {"activity", "Activity", 20},
+            {"travel", "Travel & Places", 20},
+            {"objects", "Objects", 20}});
+  CListUIEx* list = api->MainList();
+  const RECT box = list->GetPos();
+  panel->SetKeyboardPosition(3, 0);
+  for (int i = 0; i < 16; ++i) {
+    SCOPED_TRACE(i);
+    const Position at = Press(VK_DOWN);
+    CUnicodeEmojiItemUI* cell = Cell(at.container, at.cell);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_GE(cell->GetPos().top, box.top + CUnicodeEmojiCategoryTitleUI::kHeight);
+    EXPECT_LE(cell->GetPos().bottom, box.bottom);
+    // A scrolled cell's picture moves with it: 24 x 24 in the middle at rest.
+    CUnicodeEmojiItemUI* next = Cell(at.container, at.cell + 1);
+    ASSERT_NE(next, nullptr);
+    const RECT& rc = next->GetPos();
+    pt::testing::ExpectRect(next->FindSubControl(u"img")->GetPos(),
+                            RECT{rc.left + 4, rc.top + 4, rc.right - 4, rc.bottom - 4});
+  }
+  EXPECT_EQ(At(), (Position{13, 8})) << "three lines a category";
+  EXPECT_GT(list->GetScrollPos().cy, 0);
 }
 
 TEST_F(UnicodeEmojiKeysTest, TheSearchResultsEndsHoldThePosition) {

@@ -263,3 +263,57 @@ TEST_F(UnicodeEmojiPanelTest, TheDownloadPaneShowsEachStateAndAFailureOnce) {
 }
 
 }  // namespace unicode_emoji_panel_test
+
+namespace unicode_emoji_panel_test {
+
+// Outside input the panel must take without a crash or a wrong cell.
+TEST_F(UnicodeEmojiPanelTest, APackWithoutCategoriesGivesAnEmptyGridThatIgnoresEveryKey) {
+  LoadCatalogue({}, false);
+  OpenPanel();
+  EXPECT_EQ(api->MainList()->GetCount(), 0) << "no recent title either";
+  for (UINT key : {VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT, VK_RETURN, VK_SPACE}) panel->OnKeyDown(key);
+  EXPECT_EQ(Cell(api->ContainerIndex(), api->CellIndex()), nullptr);
+  EXPECT_TRUE(window->chosen.empty());
+  TypeSearch(u"a");
+  EXPECT_EQ(api->SearchResults()->GetCount(), 0);
+  EXPECT_TRUE(api->MainList()->IsVisible());
+  catalogue->SetSkinTone(u"1f3fd", false);
+  catalogue->AddRecentEmoji(u":thumbsup:");
+  EXPECT_EQ(api->MainList()->GetCount(), 0);
+}
+
+TEST_F(UnicodeEmojiPanelTest, AnEmptyShortNameGetsACellButNoSearchResultOrRecentCell) {
+  LoadCatalogue({{"people", "Smileys & People", 3}});
+  OpenPanel();
+  // The pack's second emoji comes without a short name; the grid is made again.
+  Cell(3, 1)->GetEmojiItem()->SetShortCut(u"");
+  CNotificationCenter::GetInstance()->SendNotification(kNotifyBannerBarHidden, 0, 0);
+  ASSERT_EQ(CellCount(3), 3);
+  EXPECT_EQ(ShortNameAt(3, 1), "");
+  TypeSearch(u":");
+  EXPECT_EQ(api->SearchResults()->GetCount(), 2) << "an empty name holds no text";
+  TypeSearch(u"");
+  Choose(3, 1);
+  ASSERT_EQ(window->chosen.size(), 1u) << "it is still an emoji to send";
+  EXPECT_EQ(CellCount(1), 0) << "an empty name finds no emoji for the recent row";
+  // The keyboard passes over the recent row without cells.
+  window->pm.SetFocus(api->SearchEdit());
+  panel->OnKeyDown(VK_DOWN);
+  EXPECT_EQ(api->ContainerIndex(), 3);
+  EXPECT_EQ(api->CellIndex(), 0);
+}
+
+TEST_F(UnicodeEmojiPanelTest, AToneOfNoModifierLeavesEveryCellPlain) {
+  LoadCatalogue({{"people", "Smileys & People", 3}});
+  OpenPanel();
+  catalogue->SetSkinTone(u"1f3fd", false);
+  ASSERT_NE(Cell(3, 0)->GetSkinToneItem(), nullptr);
+  // As "client.config" may hold it: kept as the tone, but no variant and no path from it.
+  catalogue->SetSkinTone(u"../x", false);
+  for (int i = 0; i < CellCount(3); ++i) EXPECT_EQ(Cell(3, i)->GetSkinToneItem(), nullptr) << i;
+  panel->SelectEmoji(Cell(3, 0));
+  ASSERT_EQ(window->chosen.size(), 1u);
+  EXPECT_EQ(window->chosen[0]->GetCode(), Vrel::CStringW(u"1f44d"));
+}
+
+}  // namespace unicode_emoji_panel_test
