@@ -45,8 +45,8 @@ void CEmojiButtonHelper::ShowEmojiSelectWnd(bool show) {
   RECT rc = m_pEmojiButton->GetPos();
   ::MapWindowPoints(owner, nullptr, reinterpret_cast<POINT*>(&rc), 2);
   m_bPickerShown = 1;
-  CYLWndContainer::GetInstance()->ShowEmojiSelectWnd(manager, this, rc, m_nPickerMode,
-                                                     m_bStaysOpen, m_bActivate);
+  CYLWndContainer::GetInstance()->ShowEmojiSelectWnd(manager, this, rc, m_nPickerMode, m_bStaysOpen,
+                                                     m_bActivate);
   OnEmojiSelectWndShown();
 }
 

@@ -36,9 +36,7 @@ bool PickerCatalogueLoaded() {
   return catalogue && catalogue->IsEmojiLoaded();
 }
 
-bool IsPickerControlVisible(DuiLib::CControlUI* control) {
-  return control && control->IsVisible();
-}
+bool IsPickerControlVisible(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
 
 }  // namespace
 
@@ -143,7 +141,9 @@ bool CEmojiSelectWnd::HidePopup() {
 bool CEmojiSelectWnd::IsVisible() const { return m_hWnd && ::IsWindowVisible(m_hWnd); }
 
 void CEmojiSelectWnd::StartAutoCloseTimer() {
-  if (m_bStaysOpen == 0 && m_hWnd && ::IsWindow(m_hWnd))
+  // The pointer leaving the opener's button while the file dialog is up must not close the
+  // picker under the dialog either.
+  if (m_bStaysOpen == 0 && !IsBusy() && m_hWnd && ::IsWindow(m_hWnd))
     ::SetTimer(m_hWnd, kAutoCloseTimerId, kAutoCloseMs, nullptr);
 }
 
@@ -233,14 +233,12 @@ void CEmojiSelectWnd::LeaveDeleteMode() {
 // ---- the window ----
 
 DuiLib::CControlUI* CEmojiSelectWnd::CreateControl(LPCTSTR pstrClass) {
-  if (pstrClass &&
-      DuiLib::CompareNoCase(pt::WideView(pstrClass), u"UnicodeEmojiPanelUI") == 0)
+  if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"UnicodeEmojiPanelUI") == 0)
     return new CUnicodeEmojiPanelUI(this, &m_pm);
   return CPopupWindow::CreateControl(pstrClass);
 }
 
-DuiLib::CControlUI* CEmojiSelectWnd::CreateControlEx(LPCTSTR pstrClass,
-                                                     DuiLib::CPaintManagerUI*) {
+DuiLib::CControlUI* CEmojiSelectWnd::CreateControlEx(LPCTSTR pstrClass, DuiLib::CPaintManagerUI*) {
   return CreateControl(pstrClass);
 }
 
@@ -259,8 +257,7 @@ void CEmojiSelectWnd::InitControls() {
 
 void CEmojiSelectWnd::BindControls() {
   m_pCustomPanel = m_pm.FindControl(u"custom_emojipanel");
-  m_pUnicodePanel =
-      FindPickerControl<CUnicodeEmojiPanelUI>(m_pm, u"unicode_emojipanel");
+  m_pUnicodePanel = FindPickerControl<CUnicodeEmojiPanelUI>(m_pm, u"unicode_emojipanel");
   if (m_pUnicodePanel) m_pUnicodePanel->SetVisible(true);
   m_pGiphyPanel = m_pm.FindControl(u"giphy_panel");
   m_pEmojiContainer = m_pm.FindControl(u"emojicontainer");
@@ -374,8 +371,8 @@ bool CEmojiSelectWnd::OnKeyDown(WPARAM key) {
     DuiLib::CControlUI* grid =
         m_pUnicodePanel ? m_pUnicodePanel->FindSubControl(u"unicode_emoji_panel_list") : nullptr;
     // A tab option and the grid itself move along with these keys on their own.
-    if (focus && (focus == m_pCustomTab || focus == m_pGiphyTab || focus == m_pUnicodeTab ||
-                  focus == grid))
+    if (focus &&
+        (focus == m_pCustomTab || focus == m_pGiphyTab || focus == m_pUnicodeTab || focus == grid))
       return false;
   }
   if (IsPickerControlVisible(m_pUnicodePanel)) m_pUnicodePanel->OnKeyDown(static_cast<UINT>(key));
@@ -414,9 +411,7 @@ LRESULT CEmojiSelectWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) 
         ::PostMessageW(m_hWnd, kKeepOpenMessage, 0, 0);
       }
       break;
-    case kKeepOpenMessage:
-      StopAutoCloseTimer();
-      return 0;
+    case kKeepOpenMessage: StopAutoCloseTimer(); return 0;
     case WM_MOUSELEAVE:
       if (!IsBusy()) StartAutoCloseTimer();
       m_bMouseInside = 0;

@@ -86,7 +86,7 @@ class CEmojiSelectWnd final : public CPopupWindow,
   void UpdateSkinToneBar() override;
   bool IsCustomEmojiAvailable() const;
   bool IsGiphyAvailable() const;
-  // Starts the close timer, unless the picker was opened to stay.
+  // Starts the close timer, unless the picker was opened to stay or is busy.
   void StartAutoCloseTimer();
   void StopAutoCloseTimer();
   bool IsVisible() const;
