@@ -73,6 +73,14 @@ void CEmojiSelectWnd::SetOwnerPaintManager(DuiLib::CPaintManagerUI* manager) {
   }
 }
 
+HWND CEmojiSelectWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFactor) {
+  HWND hwnd = CreateDuiWindow(hParent, pstrName, kPopupStyle, kPopupExStyle | WS_EX_LAYERED,
+                              static_cast<int>(uScaleFactor), hParent, FALSE);
+  // Outside its bubble the window is never painted: that black is keyed out.
+  if (hwnd) ::SetLayeredWindowAttributes(hwnd, RGB(0, 0, 0), 255, LWA_COLORKEY | LWA_ALPHA);
+  return hwnd;
+}
+
 // ---- showing and hiding ----
 
 void CEmojiSelectWnd::Show(const RECT& rcAnchor, int staysOpen, int mode,
@@ -253,6 +261,8 @@ void CEmojiSelectWnd::InitControls() {
     if (m_pCustomTab) m_pCustomTab->SetVisible(false);
   }
   Skarn::SetMagicWindowProperty(m_hWnd);
+  ::SetPropW(m_hWnd, kEmojiPickerFactsProperty,
+             static_cast<HANDLE>(static_cast<IEmojiPickerFacts*>(this)));
 }
 
 void CEmojiSelectWnd::BindControls() {
@@ -392,6 +402,7 @@ LRESULT CEmojiSelectWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) 
       m_pOwnerManager = nullptr;
       ClearControls();
       Skarn::RemoveMagicWindowProperty(m_hWnd);
+      ::RemovePropW(m_hWnd, kEmojiPickerFactsProperty);
       break;
     case WM_KEYDOWN:
       if (OnKeyDown(wParam)) return 1;

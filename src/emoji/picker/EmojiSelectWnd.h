@@ -10,6 +10,7 @@
 #include "controls/PopupWindow.h"
 #include "duilib/NotifyUI.h"
 #include "emoji/picker/EmojiPanelOwner.h"
+#include "emoji/picker/EmojiPickerFacts.h"
 #include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
@@ -27,7 +28,8 @@ class CPaintManagerUI;
 class CEmojiSelectWnd final : public CPopupWindow,
                               public Skarn::IDrawMenuSink,
                               public DuiLib::IMessageFilterUI,
-                              public IEmojiPanelOwner {
+                              public IEmojiPanelOwner,
+                              public IEmojiPickerFacts {
  public:
   // The timer that closes the picker after the pointer left it, and its delay.
   static constexpr UINT_PTR kAutoCloseTimerId = 5106;
@@ -50,6 +52,8 @@ class CEmojiSelectWnd final : public CPopupWindow,
   CEmojiSelectWnd& operator=(const CEmojiSelectWnd&) = delete;
 
   // ---- the popup ----
+  // Layered, so the bubble's rounded corners and arrow show what lies behind them.
+  HWND CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFactor) override;
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void OnNotify(DuiLib::TNotifyUI& msg) override;
   bool HidePopup() override;
@@ -83,6 +87,10 @@ class CEmojiSelectWnd final : public CPopupWindow,
   void UpdateDeleteButton(int selectedCount);
   // IEmojiPanelOwner.
   IEmojiSelectWndSink* GetEmojiSelectSink() override { return m_pSink; }
+  // IEmojiPickerFacts.
+  std::u16string GetPickerSessionId() const override {
+    return std::u16string(GetSinkSessionId().View());
+  }
   void UpdateSkinToneBar() override;
   bool IsCustomEmojiAvailable() const;
   bool IsGiphyAvailable() const;
