@@ -47,6 +47,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ~SimMessenger() override;
   SimMessenger(const SimMessenger&) = delete;
   SimMessenger& operator=(const SimMessenger&) = delete;
+  // The GIF search's state for the user (the data set's "giphyState"): 1 offered.
+  void SetGiphyState(int state) { giphyState_ = state; }
 
   // IKavoMessenger
   void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override { sink_.Set(sink); }
@@ -220,7 +222,6 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IKavoBuddyGroup* GetBuddyGroupAt(int index) override;
   int GetCustomGroupState() override { return customGroupState_; }
   int GetGiphyState() override { return giphyState_; }
-  void SetGiphyState(int state) { giphyState_ = state; }
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
   // The next edit of the user's own message is taken, then reported failed on the next
