@@ -346,11 +346,20 @@ TEST_F(EmojiSelectWndTest, AChosenEmojiGoesIntoTheComposeBoxAndClosesThePicker) 
   UnicodeEmojiPanelTestApi api(Picker()->GetUnicodePanel());
   CUnicodeEmojiItemUI* cell = api.Cell(api.VisibleList(), 3, 0);
   ASSERT_NE(cell, nullptr);
+  IEmojiItem* emoji = cell->GetEmojiItem();
+  ASSERT_NE(emoji, nullptr);
   Picker()->GetUnicodePanel()->SelectEmoji(cell);
   Pump();
-  EXPECT_TRUE(helper->HasEmbeddedObjects() || chat->GetInput()->GetTextLength() > 0);
+  EXPECT_TRUE(helper->HasEmbeddedObjects());
   EXPECT_FALSE(PickerShown());
   EXPECT_EQ(closedCount, 1);
+  // Return sends the emoji as its text.
+  const size_t before = Host().Messenger().Requests().size();
+  chat->GetInput()->SetFocus();
+  pt::testing::PressKey(owner, VK_RETURN);
+  Pump();
+  ASSERT_EQ(Host().Messenger().Requests().size(), before + 1);
+  EXPECT_EQ(Host().Messenger().Requests().back().bodyText, std::u16string(emoji->GetText().View()));
 }
 
 TEST_F(EmojiSelectWndTest, AHelperDestroyedWhileItsPickerShowsIsNotToldOfTheClosing) {
