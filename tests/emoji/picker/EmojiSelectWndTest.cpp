@@ -63,6 +63,16 @@ class CountingSink final : public IEmojiSelectWndSink {
   int closed = 0;
 };
 
+// A helper configured as the reactions' one: the picker stays open and is not activated.
+class StayingOpenHelper final : public CEmojiButtonHelper {
+ public:
+  StayingOpenHelper() {
+    m_nPickerMode = kPickerModeReaction;
+    m_bStaysOpen = 1;
+    m_bActivate = 0;
+  }
+};
+
 class EmojiSelectWndTest : public pt::test::PanelFixture {
  protected:
   void SetUp() override {
@@ -379,6 +389,34 @@ TEST_F(EmojiSelectWndTest, AHelperDestroyedWhileItsPickerShowsIsNotToldOfTheClos
   // The compose box's own helper still opens it from the button it shares.
   helper->SetEmojiButton(button);
   Open();
+}
+
+TEST_F(EmojiSelectWndTest, AHelperThatKeepsThePickerOpenIgnoresHoverAndThePointerLeaving) {
+  StayingOpenHelper reactions;
+  helper->SetEmojiButton(nullptr);
+  reactions.SetEmojiButton(button);
+  const POINT pt = ButtonCentre();
+  pt::testing::MoveMouse(owner, pt.x, pt.y);
+  Pump();
+  Advance(CEmojiButtonHelper::kHoverOpenMs * 2);
+  Pump();
+  EXPECT_FALSE(PickerShown()) << "hovering opens nothing";
+  pt::testing::Click(owner, pt.x, pt.y);
+  Pump();
+  Advance(kClickDelayMs);
+  Pump();
+  ASSERT_TRUE(PickerShown());
+  EXPECT_EQ(Picker()->GetMode(), CEmojiSelectWnd::kModeReaction);
+  PointerIntoPicker();
+  PointerOntoOwner();
+  Advance(CEmojiSelectWnd::kAutoCloseMs * 2);
+  Pump();
+  EXPECT_TRUE(PickerShown()) << "opened to stay";
+  reactions.ShowEmojiSelectWnd(false);
+  Pump();
+  EXPECT_FALSE(reactions.IsEmojiSelectWndShown());
+  reactions.SetEmojiButton(nullptr);
+  helper->SetEmojiButton(button);
 }
 
 }  // namespace emoji_select_wnd_test
