@@ -52,7 +52,8 @@ void PrintEmojiCatalogue(Vrel::IVrelMessageQueueClient* module, sim::SimHost& ba
       "skin tone %s\n",
       catalogue.loaded, pack.c_str(), catalogue.emoji, catalogue.categories, catalogue.cachedImages,
       recent.empty() ? "(none)" : recent.c_str(),
-      catalogue.skinTone.empty() ? "(none)" : pt::Utf16ToUtf8(catalogue.skinTone).c_str());
+      catalogue.skinTone.empty() ? "(none)"
+                                 : ("\"" + pt::Utf16ToUtf8(catalogue.skinTone) + "\"").c_str());
 }
 
 }  // namespace host

@@ -11,7 +11,7 @@ class SimHost;
 namespace host {
 
 // "emoji catalogue: loaded <0|1>, pack "<version>" installed from <address>, emoji <n>,
-// categories <n>, cached images <n>, recent <names|(none)>, skin tone <tone|(none)>". The
+// categories <n>, cached images <n>, recent <names|(none)>, skin tone <"tone"|(none)>". The
 // address is the last emoji pack the backend was asked to download (left out when none
 // was); a pack still needed reads `pack "<version>" needed` (with ", downloading" or
 // ", failure <state>").

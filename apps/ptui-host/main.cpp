@@ -45,6 +45,7 @@
 #include "HostToasts.h"
 #include "HostUpdate.h"
 #include "HostEmoji.h"
+#include "HostEmojiPicker.h"
 #include "HostHoverBar.h"
 #include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
@@ -663,6 +664,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // before the deleted one.
     if (name == "rows-after-delete")
       host::PrintMessageRowsAfterBackendEvents(u"design-team@groups.sim.local", u"dt-edited");
+    // The emoji picker opened from alex's compose box, its search and its skin-tone window.
+    if (name == "emoji-picker") host::PrintEmojiPicker();
+    if (name == "emoji-search") host::PrintEmojiSearch();
+    if (name == "skin-tone") host::PrintSkinToneWindow();
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
     host::PrintLeaveMessageWindow();
@@ -825,6 +830,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       host::PrintOwnPresence(backend.Messenger());
     if (windowClass == host::kToastWindowClass) host::PrintToastClick(backend, control);
     if (control == u"btn_more") host::PrintShownMessageMenu();
+    if (windowClass == u"TKEmojiSkintoneSelectWndClass") host::PrintChosenSkinTone(g_scriptModule);
   };
   // The right button at the centre of the last shown control of the name (the newest row's,
   // in a list), then the context-menu message the system sends after it.

@@ -836,6 +836,9 @@ class IKavoMessenger {
   virtual int SubmitPresenceModes(const PresenceModeList& /*modes*/) { return 1; }
   // Hands back JIDs that no view shows any more; whether any was taken off.
   virtual bool ReleasePresenceList(const IdList& /*jids*/) { return false; }
+  // ---- GIFs ----
+  // The state of the GIF search for the user: 1 when it is offered.
+  virtual int GetGiphyState() { return 0; }
 };
 
 }  // namespace ns_kavo_messager

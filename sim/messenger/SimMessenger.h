@@ -48,6 +48,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ~SimMessenger() override;
   SimMessenger(const SimMessenger&) = delete;
   SimMessenger& operator=(const SimMessenger&) = delete;
+  // The GIF search's state for the user (the data set's "giphyState"): 1 offered.
+  void SetGiphyState(int state) { giphyState_ = state; }
 
   // IKavoMessenger
   void SetUISink(ns_kavo_messager::IKavoMessengerUI* sink) override { sink_.Set(sink); }
@@ -220,6 +222,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetBuddyGroupCount() override;
   ns_kavo_messager::IKavoBuddyGroup* GetBuddyGroupAt(int index) override;
   int GetCustomGroupState() override { return customGroupState_; }
+  int GetGiphyState() override { return giphyState_; }
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
   // The next edit of the user's own message is taken, then reported failed on the next
@@ -743,6 +746,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // The custom contact groups (type 500) of the data set, in its order.
   std::vector<std::unique_ptr<SimBuddyGroup>> customGroups_;
   int customGroupState_ = 0;
+  int giphyState_ = 1;
   std::vector<ns_kavo_messager::SendMessageRequest> requests_;
   std::vector<ns_kavo_messager::StyleSpan> lastRequestSpans_;
   std::vector<std::pair<int, int>> valuePairs_;

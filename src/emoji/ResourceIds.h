@@ -34,3 +34,13 @@ constexpr UINT kStringEmojiDownloadFailed = 12711;
 constexpr UINT kStringEmojiCategoryFirst = 13576;
 // The thumbs-up whose tones the skin-tone button shows.
 constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";
+// The emoji picker window and its texts: the tabs' tooltips (Unicode emojis, GIFs, custom
+// emojis), the delete bar's buttons, the option button and the skin-tone bar's label.
+constexpr UINT kLayoutEmojiSelectWnd = 11123;
+constexpr UINT kStringEmojiTabUnicode = 12582;
+constexpr UINT kStringEmojiTabGiphy = 12613;
+constexpr UINT kStringEmojiTabCustom = 12583;
+constexpr UINT kStringEmojiDeleteCancel = 2024;
+constexpr UINT kStringEmojiDeleteConfirm = 12560;
+constexpr UINT kStringEmojiOption = 2107;
+constexpr UINT kStringEmojiSkinToneLabel = 13450;

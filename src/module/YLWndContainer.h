@@ -40,6 +40,8 @@ class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
+class CEmojiSelectWnd;
+class IEmojiSelectWndSink;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -658,4 +660,19 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   CCodeSnippetPreviewWnd* m_pCodeSnippetPreviewWnd = nullptr;
   CCodeSnippetDownloadWnd* m_pCodeSnippetDownloadWnd = nullptr;
+
+  // ---- the emoji picker: one object, shown for one sink at a time ----
+ public:
+  // Shows the picker above the anchor (screen pixels) for the sink, in the mode, staying open
+  // when asked and activated when asked. The picker is made on the first show; its window is
+  // made again when it is gone or belongs to another owner window. Nothing without a paint
+  // manager.
+  void ShowEmojiSelectWnd(DuiLib::CPaintManagerUI* owner, IEmojiSelectWndSink* sink,
+                          const RECT& anchor, int mode, int staysOpen, int activate);
+  void HideEmojiSelectWnd();
+  // Null until the first show.
+  CEmojiSelectWnd* GetEmojiSelectWnd() const { return m_pEmojiSelectWnd; }
+
+ private:
+  CEmojiSelectWnd* m_pEmojiSelectWnd = nullptr;
 };

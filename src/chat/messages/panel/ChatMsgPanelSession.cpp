@@ -248,14 +248,14 @@ void CChatMsgPanel::UpdateSessionControls() {
   m_pBtnCodeSnippet->SetVisible(data->IsCodeSnippetPolicyOn() && data->IsCodeSnippetEnabled());
   if (service->IsToolbarlessBuddy(id)) HideComposeTools();
   m_pBtnRecordVoice->SetVisible(data->IsVoiceMessagePolicyOn() && data->IsVoiceMessageEnabled());
-  // A tool is enabled once its click has work to do: the voice recording, the upload menu and
-  // the capture options have; the screen capture and the emoji picker each come with their
-  // own handling. Until then they show as the layout has them, disabled.
+  // A tool is enabled once its click has work to do: the voice recording, the upload menu,
+  // the capture options and the emoji picker have; the screen capture comes with its own
+  // handling. Until then it shows as the layout has it, disabled.
   m_pBtnUpload->SetEnabled(true);
   // A snippet of the new-chat page would wait for that page's send, which takes none yet.
   m_pBtnCodeSnippet->SetEnabled(!IsNewChatMode());
   m_pBtnScreenShotOption->SetEnabled(true);
-  m_pBtnSendEmoji->SetEnabled(false);
+  m_pBtnSendEmoji->SetEnabled(true);
 }
 
 bool CChatMsgPanel::SetMeetingState(int state, int64_t value) {
