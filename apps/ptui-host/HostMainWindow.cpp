@@ -873,7 +873,8 @@ void NewestMessageRow(DuiLib::CListUI& list, std::string& sender, std::string& t
   }
 }
 
-bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId) {
+bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId,
+                         const std::u16string& sentText) {
   IMessagePanelFacts* facts = nullptr;
   DuiLib::CContainerUI* panel = ShownMessagePanel(sessionId, &facts);
   DuiLib::CListUI* list = MessageListOf(panel);
@@ -881,6 +882,11 @@ bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& 
   std::string sender;
   std::string text;
   NewestMessageRow(*list, sender, text);
+  // A body whose emoji show as pictures holds one object mark per picture: the text the
+  // message went out with says which emoji they are.
+  if (text.find("\xEF\xBF\xBC") != std::string::npos && !sentText.empty() &&
+      sentText.find(u'\uFFFC') == std::u16string::npos)
+    text = pt::Utf16ToUtf8(sentText);
   DuiLib::CControlUI* input = panel->FindSubControl(u"chat_msg_panel_input");
   const std::string left = input ? Utf8(input->GetText()) : std::string();
   std::printf(

@@ -66,7 +66,9 @@ bool PrintLocalNotice(const std::u16string& sessionId);
 bool PrintPanelAfterMessage(const std::u16string& sessionId);
 // After the user sent from the session's shown panel: its newest row (the text, whose it is
 // and the id the messenger gave the message) and what the compose box still holds.
-bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId);
+// sentText: the text the newest message went out with, for the emoji its row shows as pictures.
+bool PrintPanelAfterSend(const std::u16string& sessionId, const std::u16string& messageId,
+                         const std::u16string& sentText = {});
 // ---- files dropped on the open chat ----
 // The attachments the drop left in the session's shown compose box, by name. False when that
 // panel is not shown.

@@ -409,8 +409,12 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     const std::u16string session = pt::Utf8ToUtf16(sendSession);
     auto* sim = dynamic_cast<sim::SimSession*>(backend.Messenger().FindSession(session.c_str()));
     std::u16string newest;
-    if (sim && !sim->Messages().empty()) newest = sim->Messages().back()->id;
-    host::PrintPanelAfterSend(session, newest);
+    std::u16string newestBody;
+    if (sim && !sim->Messages().empty()) {
+      newest = sim->Messages().back()->id;
+      newestBody = sim->Messages().back()->body;
+    }
+    host::PrintPanelAfterSend(session, newest, newestBody);
     sendSession.clear();
   };
   // After files were dropped on the shown chat: the attachments the drop left; after the
