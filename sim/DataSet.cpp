@@ -419,8 +419,8 @@ bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
         r.Int(*n, "channelStartPosition", base + "channelStartPosition",
               &out->channelStartPosition) &&
         TextArray(r, *n, "exceptions", base + "exceptions", &out->exceptions, &messenger) &&
-        TextArray(r, *n, "contactExceptions", base + "contactExceptions",
-                  &out->contactExceptions, nullptr) &&
+        TextArray(r, *n, "contactExceptions", base + "contactExceptions", &out->contactExceptions,
+                  nullptr) &&
         TextArray(r, *n, "keywords", base + "keywords", &out->keywords, nullptr) &&
         TextArray(r, *n, "muted", base + "muted", &out->muted, &messenger)))
     return false;

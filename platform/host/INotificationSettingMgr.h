@@ -91,9 +91,7 @@ class INotificationSettingMgr {
   // written.
   virtual bool GetContactExceptions(ns_kavo_messager::IdList& /*jids*/) { return false; }
   virtual bool GetKeywords(ns_kavo_messager::IdList& /*keywords*/) { return false; }
-  virtual bool ApplyContactExceptionChanges(const NotifyListChanges& /*changes*/) {
-    return false;
-  }
+  virtual bool ApplyContactExceptionChanges(const NotifyListChanges& /*changes*/) { return false; }
   virtual bool ApplyKeywordChanges(const NotifyListChanges& /*changes*/) { return false; }
 
   // Setting A (written with a value) and setting B (written by ApplySettingValue).

@@ -149,6 +149,9 @@ class NotificationSettingsTest : public pt::test::ModuleFixture {
     ASSERT_NE(service, nullptr);
     mgr = Host().App().GetNotificationSettingMgr();
     ASSERT_NE(mgr, nullptr);
+    // What the session service raises itself, without the service's later notices to the
+    // settings helper (their own tests follow the helper's answers).
+    mgr->SetUICallback(nullptr);
   }
 
   // The service's writes, oldest first, as the sim logs them ("notify.SetSessionMuted(...)").
@@ -366,11 +369,7 @@ TEST_F(NotificationSettingsTest, AddingToAKindListRedrawsTheSessionThenPostsTheK
        &CChatSessionService::AddSessionNotifyMentions,
        1,
        {"notify.ApplyGroupLevels", "notify.SetSessionMuted"}},
-      {"none",
-       kLaunch,
-       &CChatSessionService::AddSessionNotifyNone,
-       3,
-       {"notify.ApplyGroupLevels"}},
+      {"none", kLaunch, &CChatSessionService::AddSessionNotifyNone, 3, {"notify.ApplyGroupLevels"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

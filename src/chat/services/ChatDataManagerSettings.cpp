@@ -259,7 +259,8 @@ void CChatDataManager::SyncViewMessagePosition() {
     if (stored == 0) settings->SetChannelStartPosition(1);
     else if (stored == 1) settings->SetChannelStartPosition(2);
   }
-  store->SetIntProperty(kKeyViewPosition, settings->GetChannelStartPosition() == 1 ? 2 : 3, kAppSection);
+  store->SetIntProperty(kKeyViewPosition, settings->GetChannelStartPosition() == 1 ? 2 : 3,
+                        kAppSection);
 }
 
 bool CChatDataManager::IsViewMessagePositionOne() {
