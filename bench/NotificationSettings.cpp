@@ -8,6 +8,7 @@
 
 #include "SimBenchClient.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "module/YLPTUI.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "sim/SimHost.h"
+#include "win32/Utf.h"
 
 namespace {
 
@@ -48,10 +50,14 @@ void BM_SyncSettings(benchmark::State& state) {
   Client& client = ClientWithNotificationLists(count);
   if (!Started(state, client)) return;
   CNotificationSettingsHelper* helper = CNotificationSettingsHelper::GetInstance();
+  // Field 3, the contact exceptions counted, holds the bulk ones and the sample's own.
   Vrel::CStringW text;
-  if (!CNotificationSettingsHelper::BuildSettingsText(text) ||
-      text.View().find(bench_sim::Number(count) + u";") == std::u16string_view::npos) {
-    state.SkipWithError("the contact exceptions are not counted");
+  std::string fields;
+  if (CNotificationSettingsHelper::BuildSettingsText(text)) fields = pt::Utf16ToUtf8(text.View());
+  const size_t second = fields.find(';', fields.find(';') + 1);
+  if (second == std::string::npos || std::atoi(fields.c_str() + second + 1) < count) {
+    const std::string error = "the contact exceptions are not counted: " + fields;
+    state.SkipWithError(error.c_str());
     return;
   }
   long long sent = 0;
