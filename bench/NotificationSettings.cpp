@@ -1,4 +1,8 @@
 // The chat notification settings and the presence subscription on the simulated host.
+//  - BM_SyncSettings (CNotificationSettingsHelper::SyncSettings: the settings text built from
+//    every group level and contact exception and sent to the conference process): with
+//    10,000 group levels and 10,000 contact exceptions at most 15 times what it costs with
+//    1,000 of each (compare BM_SyncSettings/1000 and /10000); each entry is one lookup.
 //  - BM_PresenceWantedFlush (hub 284 with `count` JIDs the messenger does not hold yet, and
 //    the flush it runs: the pending list, the lookups, the messenger's list intersected and
 //    the batch): with 10,000 JIDs at most 15 times what it costs with 1,000 (compare
@@ -8,17 +12,76 @@
 
 #include "SimBenchClient.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "host/INotificationSettingMgr.h"
 #include "host/MessengerRecords.h"
+#include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/YLPTUI.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "sim/messenger/SimMessenger.h"
+#include "win32/Utf.h"
 
 namespace {
+
+using bench_sim::BulkJid;
+using bench_sim::Client;
+using bench_sim::Started;
+
+// `count` bulk buddies with a one-to-one session each, every one of them a contact exception
+// and every session given a level of its own (the messenger finds none of them as a group,
+// which costs the same lookup).
+Client& ClientWithNotificationLists(int count) {
+  return bench_sim::ClientWith(count, -1, [count](sim::SimHost& host) {
+    host.Script().BuildSessions(count, 1);
+    INotificationSettingMgr* settings = host.App().GetNotificationSettingMgr();
+    NotifySessionList levels;
+    NotifyListChanges contacts;
+    for (int i = 0; i < count; ++i) {
+      levels.push_back({BulkJid(i), 2});
+      contacts.added.push_back(BulkJid(i));
+    }
+    if (!settings || !settings->ApplyGroupLevels(levels) ||
+        !settings->ApplyContactExceptionChanges(contacts))
+      return std::string("the settings were not written");
+    return std::string();
+  });
+}
+
+void BM_SyncSettings(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Client& client = ClientWithNotificationLists(count);
+  if (!Started(state, client)) return;
+  CNotificationSettingsHelper* helper = CNotificationSettingsHelper::GetInstance();
+  // Field 3, the contact exceptions counted, holds the bulk ones and the sample's own.
+  Vrel::CStringW text;
+  std::string fields;
+  if (CNotificationSettingsHelper::BuildSettingsText(text)) fields = pt::Utf16ToUtf8(text.View());
+  const size_t second = fields.find(';', fields.find(';') + 1);
+  if (second == std::string::npos || std::atoi(fields.c_str() + second + 1) < count) {
+    const std::string error = "the contact exceptions are not counted: " + fields;
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  long long sent = 0;
+  for (auto _ : state) {
+    sent += helper->SyncSettings();
+    state.PauseTiming();
+    // The simulated backend logs every send; a real one keeps nothing of them.
+    client.Host().App().ClearCalls();
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(sent);
+  state.SetItemsProcessed(state.iterations() * count * 2);
+}
+BENCHMARK(BM_SyncSettings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 
 constexpr int kOthersFollowed = 1000;
 

@@ -144,7 +144,9 @@ void* SimAppModule::QueryClass(const char* classId) {
   return nullptr;
 }
 
-ns_kavo_messager::IKavoMessenger* SimAppModule::GetMessenger() { return &host_.Messenger(); }
+ns_kavo_messager::IKavoMessenger* SimAppModule::GetMessenger() {
+  return messengerMissing_ ? nullptr : &host_.Messenger();
+}
 
 int SimAppModule::IsFileExtensionAllowed(const WCHAR* extension) {
   const std::u16string asked = pt::WideString(extension);

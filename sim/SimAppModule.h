@@ -457,6 +457,9 @@ class SimAppModule : public Vrel::IVrelModule,
     return notificationSettings_.Positions();
   }
   SimNotificationSettings& NotificationSettings() { return notificationSettings_; }
+  // Tests: the app module answers no messenger, as a backend that has not made one yet,
+  // until it is given back.
+  void SetMessengerMissing(bool missing) { messengerMissing_ = missing; }
 
  private:
   // Rows "app.AppNotify", "app.InvitationDialogNotice", "app.ConferenceMessage" and
@@ -468,6 +471,7 @@ class SimAppModule : public Vrel::IVrelModule,
   void PostConfirmationRequest(int code, UINT flags);
 
   SimNotificationSettings notificationSettings_;
+  bool messengerMissing_ = false;
   std::u16string clientId_;
   std::deque<tagConfirmationRequest> confirmations_;
 

@@ -179,6 +179,11 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
     if (line.rfind("notify.", 0) == 0) std::printf("  notification settings %s\n", line.c_str());
   for (const std::string& line : sim.App().Templates().Calls().Lines())
     if (line.rfind("Edit", 0) == 0) std::printf("  templates %s\n", line.c_str());
+  // Each settings text the conference process was sent, in order.
+  for (const auto& message : sim.App().ConfMessages())
+    if (message.number == 20008)
+      std::printf("  conference message 20008: %s\n",
+                  std::string(message.bytes.begin(), message.bytes.end()).c_str());
 }
 
 bool WriteWindowPicture(HWND hwnd, const std::string& folder) {

@@ -365,8 +365,9 @@ TEST_F(ChatListItemEvents, TheMenuCommandFlipsTheOptionAndSaysSoOnlyWhenAccepted
     std::vector<std::u16string> heard;
   };
   const Row rows[] = {
-      {"off to on", 0, false, 1, {{270, 1, 0}}, {u"On Keep unread chats on top"}},
-      {"on to off", 1, false, 0, {{270, 0, 0}}, {u"Off Keep unread chats on top"}},
+      // The session service's own post, then the settings helper's once the service told it.
+      {"off to on", 0, false, 1, {{270, 1, 0}, {270, 1, 0}}, {u"On Keep unread chats on top"}},
+      {"on to off", 1, false, 0, {{270, 0, 0}, {270, 0, 0}}, {u"Off Keep unread chats on top"}},
       {"refused", 0, true, 0, {}, {}},
   };
   for (const Row& r : rows) {

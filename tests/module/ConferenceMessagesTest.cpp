@@ -218,12 +218,12 @@ const ConferenceRow kConferenceRows[] = {
      u"2",
      // The new kind goes to the backend, then the settings go back to the conference process
      // (as the backend holds them: the session service here is a recording double).
-     {"conf: 20008 2;2;0;0;false;22:0to7:0;false;false;false;true;false",
+     {"conf: 20008 2;2;1;1;false;22:0to7:0;false;false;false;true;false",
       "sessions: global kind 2"}},
     {"DesktopBlockAllOutOfRangeIsKindZero",
      u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE",
      u"3",
-     {"conf: 20008 2;2;0;0;false;22:0to7:0;false;false;false;true;false",
+     {"conf: 20008 2;2;1;1;false;22:0to7:0;false;false;false;true;false",
       "sessions: global kind 0"}},
     {"DesktopBlockAllNotANumber", u"IPC_CONF_TO_PT_NOTIFICATION_DESKTOP_BLOCK_ALL_TYPE", u"3x", {}},
     {"DoNotDisturbTakesTheText",
@@ -307,7 +307,7 @@ const ConferenceRow kConferenceRows[] = {
     {"NotificationSettingsAreSentBack",
      u"IPC_CONF_PT_SYNC_NOTIFICATION_SETTINGS_INFO",
      u"",
-     {"conf: 20008 2;2;0;0;false;22:0to7:0;false;false;false;true;false"}},
+     {"conf: 20008 2;2;1;1;false;22:0to7:0;false;false;false;true;false"}},
     {"DeviceListIsRequested",
      u"IPC_CONF_PT_SYNC_DEVICE_LIST",
      u"",

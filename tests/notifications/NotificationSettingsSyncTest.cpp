@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "chat/services/IPTUIChatDataManager.h"
+#include "host/IKavoMessenger.h"
+#include "host/IMessengerBuddy.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLPTUI.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/SessionServiceDouble.h"
@@ -80,11 +83,11 @@ std::vector<Row> Rows() {
        Settings({{"exceptions", Ids({"design-team@groups.sim.local", "alex@sim.local"})}}),
        "2;1;0;0;true;0:0to0:0;false;false;false;false;false"},
       {"only contacts the messenger knows count; every keyword counts",
-       Settings({{"textListA", Ids({"alex@sim.local", "nobody@sim.local", "bo@sim.local"})},
-                 {"textListB", Ids({"launch", "", "budget"})}}),
+       Settings({{"contactExceptions", Ids({"alex@sim.local", "nobody@sim.local", "bo@sim.local"})},
+                 {"keywords", Ids({"launch", "", "budget"})}}),
        "2;0;2;3;true;0:0to0:0;false;false;false;false;false"},
       {"the switches",
-       Settings({{"settingA", 1}, {"settingB", 1}, {"viewPosition", 1}, {"optionC", 1}}),
+       Settings({{"settingA", 1}, {"settingB", 1}, {"channelStartPosition", 1}, {"optionC", 1}}),
        "2;0;0;0;true;0:0to0:0;false;true;true;true;true"},
   };
 }
@@ -123,10 +126,46 @@ TEST_F(NotificationSettingsSyncTest, ChoosingTheGlobalKindSendsTheSettingsAgain)
                                       "0;0;0;0;true;0:0to0:0;false;false;false;false;false"}));
 }
 
+// A contact exception counts only while the messenger knows its buddy, the buddy is not
+// restricted, and the JID is neither blocked nor left out by the messenger. The chat list's
+// own rule (a buddy kept out of the lists) plays no part.
+class ContactExceptionCountTest : public NotificationSettingsSyncTest {
+ protected:
+  ContactExceptionCountTest() {
+    settings["contactExceptions"] = Ids({"alex@sim.local", "nobody@sim.local", "kim@sim.local",
+                                         "bo@sim.local", "spam@sim.local", "helpdesk@sim.local"});
+  }
+  bool EditDataSet(Json::Value& root) override {
+    NotificationSettingsSyncTest::EditDataSet(root);
+    for (Json::Value& buddy : root["buddies"]) {
+      if (buddy["jid"] == "kim@sim.local") buddy["restricted"] = true;
+      if (buddy["jid"] == "bo@sim.local") buddy["jidExcluded"] = true;
+    }
+    return true;
+  }
+};
+
+TEST_F(ContactExceptionCountTest, UnknownRestrictedBlockedAndExcludedJidsAreNotCounted) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetYLPTUI()->GetMessenger();
+  ASSERT_TRUE(messenger->IsBlocked(u"spam@sim.local"));
+  ASSERT_TRUE(messenger->IsJidExcluded(u"bo@sim.local"));
+  ASSERT_TRUE(GetYLPTUI()->GetBuddyByJid(u"helpdesk@sim.local")->IsListExcluded());
+  EXPECT_EQ(CNotificationSettingsHelper::GetInstance()->SyncSettings(), 1);
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{"2;0;2;0;true;0:0to0:0;false;false;false;false;false"});
+}
+
 TEST_F(NotificationSettingsSyncTest, NothingIsSentWithoutTheChatServices) {
   pt::test::SessionServiceInstall none(nullptr);
   ASSERT_TRUE(none.installed());
   EXPECT_EQ(CNotificationSettingsHelper::GetInstance()->SyncSettings(), 0);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(NotificationSettingsSyncTest, NothingIsSentWithoutTheMessenger) {
+  Host().App().SetMessengerMissing(true);
+  EXPECT_EQ(CNotificationSettingsHelper::GetInstance()->SyncSettings(), 0);
+  Host().App().SetMessengerMissing(false);
   EXPECT_TRUE(Sent().empty());
 }
 
