@@ -6,7 +6,8 @@
 // test per cell. OnSkinToneChanged re-toning 3,000 cells costs at most 35 times 100: one
 // variant lookup per cell. The first paint after a build with 3,000 emojis costs at most
 // 4 times 100: only the cells inside the panel load their pictures. 1,000 arrow keys in
-// 3,000 cells cost at most 2 times in 100: constant work and at most one scroll a move.
+// 3,000 cells cost at most 2 times in 100: constant work and at most one scroll a move; the
+// walk turns back at either end of the grid, so both sizes keep moving and scrolling.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
 #include "support/module/EmojiHelperTestApi.h"
 #include "support/module/EmojiPanelTestWindow.h"
+#include "support/module/UnicodeEmojiPanelTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -153,9 +155,20 @@ void BM_ArrowKeys(benchmark::State& state) {
   CUnicodeEmojiPanelUI* panel = window->Panel();
   panel->BuildCategories();
   window->Paint();
+  UnicodeEmojiPanelTestApi keys(panel);
   for (auto _ : state) {
     panel->SetKeyboardPosition(3, 0);
-    for (int i = 0; i < 1000; ++i) panel->OnKeyDown(i % 4 == 3 ? VK_DOWN : VK_RIGHT);
+    // Three steps right and one down, turning back (left and up) at either end of the
+    // grid: a small grid would otherwise run out after a few dozen keys and leave the
+    // rest of them moving and scrolling nothing.
+    bool forward = true;
+    for (int i = 0; i < 1000; ++i) {
+      const int container = keys.ContainerIndex();
+      const int cell = keys.CellIndex();
+      if (forward) panel->OnKeyDown(i % 4 == 3 ? VK_DOWN : VK_RIGHT);
+      else panel->OnKeyDown(i % 4 == 3 ? VK_UP : VK_LEFT);
+      if (keys.ContainerIndex() == container && keys.CellIndex() == cell) forward = !forward;
+    }
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * 1000);
 }
