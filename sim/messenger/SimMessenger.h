@@ -1272,6 +1272,26 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void StepFileTransfer(const std::u16string& key);
   std::map<std::u16string, std::unique_ptr<FileTransferRun>> fileRuns_;
   long long deliveredFiles_ = 0;
+  // The notification dialogs' searches (SimMessengerDirectory.cpp). The groups by index are
+  // the user's groups as GetGroupIds lists them; SearchGroups finds the groups whose names
+  // hold the text, case aside, in that order (the scope is not used). SearchDirectory is
+  // logged ("SearchDirectory(text)") and refused while disconnected and for an empty text;
+  // on the next pump the second buddy store lists the data set's "directory" people whose
+  // name or JID holds the text, and the sink hears OnDirectorySearchResult (text, 0).
+ public:
+  int GetGroupCount() override;
+  ns_kavo_messager::IMessengerGroup* GetGroupAt(int index) override;
+  bool SearchGroups(const WCHAR* text, ns_kavo_messager::IdList& ids,
+                    const WCHAR* scope) override;
+  bool SearchDirectory(const WCHAR* text) override;
+  int GetDirectorySearchMinLength() override { return 3; }
+
+ private:
+  SimBuddy* FindDirectoryBuddy(const std::u16string& jid);
+  std::vector<std::u16string> directory_;
+  // The group ids GetGroupCount last listed, which GetGroupAt reads by index.
+  ns_kavo_messager::IdList groupsByIndex_;
+
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -691,4 +691,11 @@ class ISessionService {
   }
   // Nonzero when a group with the id exists and names itself; 0 for none.
   virtual int TestGroup(const WCHAR* /*groupId*/) { return 0; }
+  // ---- the notification dialogs ----
+  // The contacts the local contact search lists for an empty key, at most 500, in the
+  // messenger's order; false when the list cannot be had.
+  virtual bool GetLocalContacts(ns_kavo_messager::IdList& jids, int /*unused*/) {
+    jids.clear();
+    return false;
+  }
 };
