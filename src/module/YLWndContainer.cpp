@@ -150,6 +150,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"common connecting window", 10, 0,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"captcha window", 10, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pCaptchaWnd); }},
+      {"notification settings dialogs", 6, 4,
+       [](CYLWndContainer* c) { c->DestroyNotificationSettingsDialogs(); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };
