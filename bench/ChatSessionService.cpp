@@ -133,7 +133,7 @@ void BM_ResetExceptions(benchmark::State& state) {
   bool added = true;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!settings->AddSessionEntries(everything)) {
+    if (!settings->ApplyGroupLevels(everything)) {
       state.SkipWithError("the exceptions were not added");
       added = false;
       break;

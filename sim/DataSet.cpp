@@ -416,10 +416,12 @@ bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
   }
   if (!(r.Int(*n, "settingA", base + "settingA", &out->settingA) &&
         r.Int(*n, "settingB", base + "settingB", &out->settingB) &&
-        r.Int(*n, "viewPosition", base + "viewPosition", &out->viewPosition) &&
+        r.Int(*n, "channelStartPosition", base + "channelStartPosition",
+              &out->channelStartPosition) &&
         TextArray(r, *n, "exceptions", base + "exceptions", &out->exceptions, &messenger) &&
-        TextArray(r, *n, "textListA", base + "textListA", &out->textListA, nullptr) &&
-        TextArray(r, *n, "textListB", base + "textListB", &out->textListB, nullptr) &&
+        TextArray(r, *n, "contactExceptions", base + "contactExceptions",
+                  &out->contactExceptions, nullptr) &&
+        TextArray(r, *n, "keywords", base + "keywords", &out->keywords, nullptr) &&
         TextArray(r, *n, "muted", base + "muted", &out->muted, &messenger)))
     return false;
   const Json::Value* lists = nullptr;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "sim/UiPoster.h"
 #include "win32/Utf.h"
 
 namespace sim {
@@ -18,13 +20,22 @@ std::string EntriesText(const NotifySessionList& entries) {
   return out + "]";
 }
 
-void AddMissing(ns_kavo_messager::IdList& list, const ns_kavo_messager::IdList& add) {
-  for (const std::u16string& text : add)
-    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+// Removals first, then additions not yet listed, in one pass each over the list and the
+// change: a long list costs what its entries cost.
+void ApplyListChanges(ns_kavo_messager::IdList& list, const NotifyListChanges& changes) {
+  std::unordered_set<std::u16string_view> removed(changes.removed.begin(), changes.removed.end());
+  if (!removed.empty())
+    std::erase_if(list, [&removed](const std::u16string& text) { return removed.count(text); });
+  std::unordered_set<std::u16string> listed(list.begin(), list.end());
+  for (const std::u16string& text : changes.added)
+    if (listed.insert(text).second) list.push_back(text);
 }
 
-void RemoveAll(ns_kavo_messager::IdList& list, const ns_kavo_messager::IdList& remove) {
-  for (const std::u16string& text : remove) std::erase(list, text);
+std::vector<Vrel::CStringW> IdsOf(const NotifySessionList& entries) {
+  std::vector<Vrel::CStringW> ids;
+  ids.reserve(entries.size());
+  for (const NotifySessionEntry& e : entries) ids.emplace_back(e.sessionId.c_str());
+  return ids;
 }
 
 }  // namespace
@@ -36,12 +47,12 @@ SimNotificationSettings::SimNotificationSettings(const SimNotificationData& data
       snooze_(data.snooze),
       optionA_(data.optionA),
       optionC_(data.optionC),
-      textListA_(data.textListA),
-      textListB_(data.textListB),
+      contactExceptions_(data.contactExceptions),
+      keywords_(data.keywords),
       settingA_(data.settingA),
       settingB_(data.settingB),
       sessionSettings_(data.sessionSettings),
-      viewPosition_(data.viewPosition) {
+      channelStartPosition_(data.channelStartPosition) {
   for (const NotifySessionEntry& entry : data.lists)
     if (entry.kind >= 1 && entry.kind <= 3) lists_[entry.kind - 1].push_back(entry);
   for (const std::u16string& id : data.exceptions) exceptions_.push_back({id, KindOf(id)});
@@ -52,6 +63,15 @@ bool SimNotificationSettings::Accept() {
   if (!failNext_) return true;
   failNext_ = false;
   return false;
+}
+
+// The callback lives as long as the process (it is handed over once and never withdrawn),
+// so the posted call holds it and not this service.
+template <typename F>
+void SimNotificationSettings::Tell(F call) {
+  ns_im_notification::SettingUICallBack* callback = callback_;
+  if (!callback) return;
+  PostToUiThread([callback, call = std::move(call)]() { call(*callback); });
 }
 
 int SimNotificationSettings::KindOf(const std::u16string& sessionId) const {
@@ -97,17 +117,15 @@ void SimNotificationSettings::PutEntries(const NotifySessionList& entries) {
   }
 }
 
-void SimNotificationSettings::SetChannelStartPosition(int position) {
-  log_.Add("notify.SetChannelStartPosition", position);
-  positions_.push_back(position);
-}
-
-bool SimNotificationSettings::AddSessionEntries(const NotifySessionList& entries) {
-  log_.Add("notify.AddSessionEntries", EntriesText(entries));
-  for (const NotifySessionEntry& e : entries)
+bool SimNotificationSettings::ApplyGroupLevels(const NotifySessionList& levels) {
+  log_.Add("notify.ApplyGroupLevels", EntriesText(levels));
+  for (const NotifySessionEntry& e : levels)
     if (e.sessionId.empty() || e.kind < 0 || e.kind > 3) return false;
   if (!Accept()) return false;
-  PutEntries(entries);
+  PutEntries(levels);
+  Tell([ids = IdsOf(levels)](ns_im_notification::SettingUICallBack& c) {
+    c.OnGroupSettingsChangedForSessions(ids);
+  });
   return true;
 }
 
@@ -117,18 +135,8 @@ bool SimNotificationSettings::GetSessionEntries(int kind, NotifySessionList& ent
   return true;
 }
 
-bool SimNotificationSettings::GetExceptions(NotifySessionList& entries) {
-  entries = exceptions_;
-  return true;
-}
-
-bool SimNotificationSettings::RemoveExceptions(const NotifySessionList& entries) {
-  log_.Add("notify.RemoveExceptions", EntriesText(entries));
-  if (!Accept()) return false;
-  NotifySessionList removal;
-  removal.reserve(entries.size());
-  for (const NotifySessionEntry& e : entries) removal.push_back({e.sessionId, 0});
-  PutEntries(removal);
+bool SimNotificationSettings::GetGroupLevels(NotifySessionList& levels) {
+  levels = exceptions_;
   return true;
 }
 
@@ -136,6 +144,7 @@ bool SimNotificationSettings::SetGlobalKind(const NotifyGlobalKindRecord& record
   log_.Add("notify.SetGlobalKind", record.first, record.second, record.third);
   if (!Accept()) return false;
   globalKind_ = record;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingChangedA(); });
   return true;
 }
 
@@ -150,6 +159,7 @@ bool SimNotificationSettings::SetQuietHours(const NotifyScheduleRecord& record) 
            record.endHour, record.endMinute, record.last);
   if (!Accept()) return false;
   quietHours_ = record;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingChangedB(); });
   return true;
 }
 
@@ -164,6 +174,7 @@ bool SimNotificationSettings::SetSnooze(const NotifySnoozeRecord& record) {
   log_.Add("notify.SetSnooze", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
   if (!Accept()) return false;
   snooze_ = NotifySnoozeState{v[0], v[1], v[2]};
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingNoticeC(); });
   return true;
 }
 
@@ -177,6 +188,7 @@ bool SimNotificationSettings::SetOptionA(int value) {
   log_.Add("notify.SetOptionA", value);
   if (!Accept()) return false;
   optionA_ = value;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingChangedD(); });
   return true;
 }
 
@@ -190,6 +202,7 @@ bool SimNotificationSettings::SetOptionB(int value) {
   log_.Add("notify.SetOptionB", value);
   if (!Accept()) return false;
   optionB_ = value;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingChangedH(); });
   return true;
 }
 
@@ -199,41 +212,43 @@ bool SimNotificationSettings::GetOptionB(int& value) {
   return true;
 }
 
-bool SimNotificationSettings::SetOptionC(int value) {
-  log_.Add("notify.SetOptionC", value);
+bool SimNotificationSettings::SetRepliesOnThreadSwitch(int value) {
+  log_.Add("notify.SetRepliesOnThreadSwitch", value);
   if (!Accept()) return false;
   optionC_ = value;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingChangedI(); });
   return true;
 }
 
-bool SimNotificationSettings::GetOptionC(int& value) {
+bool SimNotificationSettings::GetRepliesOnThreadSwitch(int& value) {
   if (!optionC_) return false;
   value = *optionC_;
   return true;
 }
 
-bool SimNotificationSettings::AddTextLists(const ns_kavo_messager::IdList& listA,
-                                           const ns_kavo_messager::IdList& listB) {
-  log_.Add("notify.AddTextLists", listA, listB);
+bool SimNotificationSettings::ApplyContactExceptionChanges(const NotifyListChanges& changes) {
+  log_.Add("notify.ApplyContactExceptionChanges", changes.added, changes.removed);
   if (!Accept()) return false;
-  AddMissing(textListA_, listA);
-  AddMissing(textListB_, listB);
+  ApplyListChanges(contactExceptions_, changes);
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingChangedO(); });
   return true;
 }
 
-bool SimNotificationSettings::RemoveTextLists(const ns_kavo_messager::IdList& listA,
-                                              const ns_kavo_messager::IdList& listB) {
-  log_.Add("notify.RemoveTextLists", listA, listB);
+bool SimNotificationSettings::ApplyKeywordChanges(const NotifyListChanges& changes) {
+  log_.Add("notify.ApplyKeywordChanges", changes.added, changes.removed);
   if (!Accept()) return false;
-  RemoveAll(textListA_, listA);
-  RemoveAll(textListB_, listB);
+  ApplyListChanges(keywords_, changes);
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingChangedO(); });
   return true;
 }
 
-bool SimNotificationSettings::GetTextLists(ns_kavo_messager::IdList& listA,
-                                           ns_kavo_messager::IdList& listB) {
-  listA = textListA_;
-  listB = textListB_;
+bool SimNotificationSettings::GetContactExceptions(ns_kavo_messager::IdList& jids) {
+  jids = contactExceptions_;
+  return true;
+}
+
+bool SimNotificationSettings::GetKeywords(ns_kavo_messager::IdList& keywords) {
+  keywords = keywords_;
   return true;
 }
 
@@ -241,6 +256,7 @@ bool SimNotificationSettings::SetSettingA(int value) {
   log_.Add("notify.SetSettingA", value);
   if (!Accept()) return false;
   settingA_ = value;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnUnreadBadgeSettingChanged(); });
   return true;
 }
 
@@ -248,6 +264,7 @@ bool SimNotificationSettings::ApplySettingValue(int value) {
   log_.Add("notify.ApplySettingValue", value);
   if (!Accept()) return false;
   settingB_ = value;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnKeepUnreadOnTopChanged(); });
   return true;
 }
 
@@ -255,6 +272,10 @@ bool SimNotificationSettings::SetSessionSetting(const WCHAR* sessionId, int valu
   log_.Add("notify.SetSessionSetting", sessionId, value);
   if (!sessionId || !*sessionId || !Accept()) return false;
   sessionSettings_[sessionId] = value;
+  Tell([ids = std::vector<Vrel::CStringW>{Vrel::CStringW(sessionId)}](
+           ns_im_notification::SettingUICallBack& c) {
+    c.OnChannelUnreadBadgeChangedForSessions(ids);
+  });
   return true;
 }
 
@@ -268,6 +289,7 @@ bool SimNotificationSettings::SetSessionMuted(const WCHAR* sessionId, bool mute)
   log_.Add("notify.SetSessionMuted", sessionId, mute);
   if (!sessionId || !*sessionId || !Accept()) return false;
   SetMutedByServer(sessionId, mute);
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnSettingNoticeE(); });
   return true;
 }
 
@@ -280,9 +302,11 @@ bool SimNotificationSettings::IsSessionMuted(const WCHAR* sessionId) {
   return sessionId && muted_.find(std::u16string_view(sessionId)) != muted_.end();
 }
 
-void SimNotificationSettings::SetViewPosition(int position) {
-  log_.Add("notify.SetViewPosition", position);
-  viewPosition_ = position;
+void SimNotificationSettings::SetChannelStartPosition(int position) {
+  log_.Add("notify.SetChannelStartPosition", position);
+  positions_.push_back(position);
+  channelStartPosition_ = position;
+  Tell([](ns_im_notification::SettingUICallBack& c) { c.OnChannelStartPositionChanged(); });
 }
 
 }  // namespace sim

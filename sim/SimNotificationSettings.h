@@ -1,13 +1,13 @@
 #pragma once
 // The app module's notification-settings service: every value of INotificationSettingMgr,
-// from the data set's "notificationSettings" and the module's writes. A session has at most
-// one kind (1 mentions, 2 everything, 3 nothing): adding an entry moves it to that kind's
-// list and makes it an exception to the global kind, kind 0 takes it out of both, and
-// removing an exception also takes the session out of its list. Every write is logged in the
-// app module's requests as "notify.<operation>(arguments)" and accepted unless the script
-// asked that the next one fail (FailNextWrite): that write answers false and changes nothing.
-// Reads answer false for the global kind, quiet hours, snooze and options A to C until one
-// was given.
+// from the data set's "notificationSettings" and the module's writes. A group has at most
+// one level (1 mentions, 2 everything, 3 nothing): writing a level moves it to that level's
+// list and gives it a level of its own, level 0 takes it out of both. Every write is logged
+// in the app module's requests as "notify.<operation>(arguments)" and accepted unless the
+// script asked that the next one fail (FailNextWrite): that write answers false and changes
+// nothing. After each accepted write the callback hears of it, posted to the UI thread as
+// the real service calls it there. Reads answer false for the global kind, quiet hours,
+// snooze, options A and B and the thread-replies switch until one was given.
 
 #include <map>
 #include <optional>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/INotificationSettingMgr.h"
+#include "host/SettingUICallBack.h"
 #include "sim/CallLog.h"
 
 namespace sim {
@@ -26,14 +27,14 @@ struct SimNotificationData {
   std::optional<NotifyScheduleRecord> quietHours;
   std::optional<NotifySnoozeState> snooze;        // "snooze": [active, start, end]
   std::optional<int> optionA;                     // "optionA"
-  std::optional<int> optionC;                     // "optionC"
+  std::optional<int> optionC;                     // "optionC": thread replies
   int settingA = 0;                               // "settingA"
   int settingB = 0;                               // "settingB"
-  int viewPosition = 0;                           // "viewPosition"
+  int channelStartPosition = 0;                   // "channelStartPosition"
   NotifySessionList lists;                        // "lists": {"1": [ids], "2": [...], "3": [...]}
-  std::vector<std::u16string> exceptions;         // "exceptions": [ids]
-  ns_kavo_messager::IdList textListA;             // "textListA"
-  ns_kavo_messager::IdList textListB;             // "textListB"
+  std::vector<std::u16string> exceptions;         // "exceptions": [ids] with a level
+  ns_kavo_messager::IdList contactExceptions;     // "contactExceptions": [jids]
+  ns_kavo_messager::IdList keywords;              // "keywords"
   std::map<std::u16string, int> sessionSettings;  // "sessionSettings": {id: value}
   std::vector<std::u16string> muted;              // "muted": [ids]
 };
@@ -42,11 +43,12 @@ class SimNotificationSettings final : public INotificationSettingMgr {
  public:
   SimNotificationSettings(const SimNotificationData& data, CallLog& log);
 
-  void SetChannelStartPosition(int position) override;
-  bool AddSessionEntries(const NotifySessionList& entries) override;
+  void SetUICallback(ns_im_notification::SettingUICallBack* callback) override {
+    callback_ = callback;
+  }
+  bool ApplyGroupLevels(const NotifySessionList& levels) override;
+  bool GetGroupLevels(NotifySessionList& levels) override;
   bool GetSessionEntries(int kind, NotifySessionList& entries) override;
-  bool GetExceptions(NotifySessionList& entries) override;
-  bool RemoveExceptions(const NotifySessionList& entries) override;
   bool SetGlobalKind(const NotifyGlobalKindRecord& record) override;
   bool GetGlobalKind(NotifyGlobalKindRecord& record) override;
   bool SetQuietHours(const NotifyScheduleRecord& record) override;
@@ -58,13 +60,12 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   bool GetOptionA(int& value) override;
   bool SetOptionB(int value) override;
   bool GetOptionB(int& value) override;
-  bool SetOptionC(int value) override;
-  bool GetOptionC(int& value) override;
-  bool AddTextLists(const ns_kavo_messager::IdList& listA,
-                    const ns_kavo_messager::IdList& listB) override;
-  bool RemoveTextLists(const ns_kavo_messager::IdList& listA,
-                       const ns_kavo_messager::IdList& listB) override;
-  bool GetTextLists(ns_kavo_messager::IdList& listA, ns_kavo_messager::IdList& listB) override;
+  bool SetRepliesOnThreadSwitch(int value) override;
+  bool GetRepliesOnThreadSwitch(int& value) override;
+  bool GetContactExceptions(ns_kavo_messager::IdList& jids) override;
+  bool GetKeywords(ns_kavo_messager::IdList& keywords) override;
+  bool ApplyContactExceptionChanges(const NotifyListChanges& changes) override;
+  bool ApplyKeywordChanges(const NotifyListChanges& changes) override;
   int GetSettingA() override { return settingA_; }
   bool SetSettingA(int value) override;
   int GetSettingB() override { return settingB_; }
@@ -73,8 +74,8 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   int GetSessionSetting(const WCHAR* sessionId) override;
   bool SetSessionMuted(const WCHAR* sessionId, bool mute) override;
   bool IsSessionMuted(const WCHAR* sessionId) override;
-  int GetViewPosition() override { return viewPosition_; }
-  void SetViewPosition(int position) override;
+  int GetChannelStartPosition() override { return channelStartPosition_; }
+  void SetChannelStartPosition(int position) override;
 
   // The script: the next write is refused; a session's mute switch as the server sets it
   // (not logged, never refused).
@@ -83,6 +84,8 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   // Each start position the service was told, in order; option B as last written.
   const std::vector<int>& Positions() const { return positions_; }
   std::optional<int> OptionB() const { return optionB_; }
+  // Whom the module handed over to hear of the writes (null before).
+  ns_im_notification::SettingUICallBack* Callback() const { return callback_; }
   // The kind of a session's entry (0: none).
   int KindOf(const std::u16string& sessionId) const;
 
@@ -90,6 +93,9 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   // Takes up a refusal the script asked for: false when this write is refused.
   bool Accept();
   void PutEntries(const NotifySessionList& entries);
+  // Tells the callback, later on the UI thread, through one of its operations.
+  template <typename F>
+  void Tell(F call);
 
   CallLog& log_;
   bool failNext_ = false;
@@ -102,14 +108,15 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   std::optional<int> optionA_;
   std::optional<int> optionB_;
   std::optional<int> optionC_;
-  ns_kavo_messager::IdList textListA_;
-  ns_kavo_messager::IdList textListB_;
+  ns_kavo_messager::IdList contactExceptions_;
+  ns_kavo_messager::IdList keywords_;
   int settingA_ = 0;
   int settingB_ = 0;
   std::map<std::u16string, int> sessionSettings_;
   // Found by a view of the id: the badge walk asks for every session.
   std::map<std::u16string, bool, std::less<>> muted_;
-  int viewPosition_ = 0;
+  int channelStartPosition_ = 0;
+  ns_im_notification::SettingUICallBack* callback_ = nullptr;
 };
 
 }  // namespace sim

@@ -779,6 +779,8 @@ class IKavoMessenger {
   virtual int SetMyPresence(int /*code*/) { return 0; }
   // Whether the user has blocked the person with the JID.
   virtual bool IsBlocked(const WCHAR* /*jid*/) { return false; }
+  // Whether the messenger leaves the JID out of what the user may pick or be told of.
+  virtual bool IsJidExcluded(const WCHAR* /*jid*/) { return false; }
   // Asks to change the user's personal note; nonzero when accepted, `requestId` naming the
   // change whose result reaches the sink later (OnPersonalNoteResult).
   virtual int SetPersonalNote(const WCHAR* /*note*/, std::u16string& requestId) {

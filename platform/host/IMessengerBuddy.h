@@ -52,6 +52,8 @@ class IMessengerBuddy {
   virtual bool GetChatBlockFlag() const { return false; }
   // Such buddies' sessions stay out of the chat and starred lists.
   virtual bool IsListExcluded() const { return false; }
+  // The buddy's account is restricted: it counts as no contact for notification settings.
+  virtual bool IsRestricted() const { return false; }
   // The buddy belongs to another organisation; rows and headers show the external tag.
   virtual bool IsExternal() const { return false; }
   // The buddy is one of the user's own other accounts (role name: cross-account mark).

@@ -10,13 +10,25 @@
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
-// A session's entry in one of the per-session lists: kind 1 mentions only, 2 everything,
-// 3 nothing (a muted session); 0 in a removal list.
+namespace ns_im_notification {
+class SettingUICallBack;
+}
+
+// A group's (or session's) level of its own: 1 mentions only, 2 everything, 3 nothing (a
+// muted session); 0 takes the level away, so the group follows the default option again.
+// The settings dialogs number their choices 1 all, 2 mentions, 3 nothing; they are these
+// same levels, so a dialog writes its all as 2, its mentions as 1 and its nothing as 3.
 struct NotifySessionEntry {
   std::u16string sessionId;
   int kind = 0;
 };
 using NotifySessionList = std::vector<NotifySessionEntry>;
+
+// One write to a list of texts: what joins it and what leaves it.
+struct NotifyListChanges {
+  ns_kavo_messager::IdList added;
+  ns_kavo_messager::IdList removed;
+};
 
 // The global notification kind as the service stores it.
 struct NotifyGlobalKindRecord {
@@ -48,16 +60,16 @@ struct NotifySnoozeState {
 class INotificationSettingMgr {
  public:
   virtual ~INotificationSettingMgr() = default;
-  // Where a channel opens when the user enters it, as the conference's setting chose it
-  // (1 when the setting is on, 2 when it is off).
-  virtual void SetChannelStartPosition(int position) = 0;
 
-  // The per-session lists, one per kind: entries are added, read back by kind, and the
-  // exceptions (sessions whose setting differs from the global one) read and removed.
-  virtual bool AddSessionEntries(const NotifySessionList& /*entries*/) { return false; }
+  // Whom the service tells of every change it accepted. Set once; the object outlives the
+  // service's calls.
+  virtual void SetUICallback(ns_im_notification::SettingUICallBack* /*callback*/) {}
+
+  // The groups with a level of their own. Writing level 0 for a group takes it out.
+  virtual bool ApplyGroupLevels(const NotifySessionList& /*levels*/) { return false; }
+  virtual bool GetGroupLevels(NotifySessionList& /*levels*/) { return false; }
+  // The groups of one level.
   virtual bool GetSessionEntries(int /*kind*/, NotifySessionList& /*entries*/) { return false; }
-  virtual bool GetExceptions(NotifySessionList& /*entries*/) { return false; }
-  virtual bool RemoveExceptions(const NotifySessionList& /*entries*/) { return false; }
 
   virtual bool SetGlobalKind(const NotifyGlobalKindRecord& /*record*/) { return false; }
   virtual bool GetGlobalKind(NotifyGlobalKindRecord& /*record*/) { return false; }
@@ -66,27 +78,23 @@ class INotificationSettingMgr {
   virtual bool SetSnooze(const NotifySnoozeRecord& /*record*/) { return false; }
   virtual bool GetSnooze(NotifySnoozeState& /*state*/) { return false; }
 
-  // Options A to C (role names).
+  // Options A and B (role names; B: keep quiet during calls).
   virtual bool SetOptionA(int /*value*/) { return false; }
   virtual bool GetOptionA(int& /*value*/) { return false; }
   virtual bool SetOptionB(int /*value*/) { return false; }
   virtual bool GetOptionB(int& /*value*/) { return false; }
-  virtual bool SetOptionC(int /*value*/) { return false; }
-  virtual bool GetOptionC(int& /*value*/) { return false; }
+  // Notices for replies in threads that the user follows.
+  virtual bool SetRepliesOnThreadSwitch(int /*value*/) { return false; }
+  virtual bool GetRepliesOnThreadSwitch(int& /*value*/) { return false; }
 
-  // Two text lists (role names A and B): added to and removed from together.
-  virtual bool AddTextLists(const ns_kavo_messager::IdList& /*listA*/,
-                            const ns_kavo_messager::IdList& /*listB*/) {
+  // The contacts whose messages always notify, and the words that notify wherever they are
+  // written.
+  virtual bool GetContactExceptions(ns_kavo_messager::IdList& /*jids*/) { return false; }
+  virtual bool GetKeywords(ns_kavo_messager::IdList& /*keywords*/) { return false; }
+  virtual bool ApplyContactExceptionChanges(const NotifyListChanges& /*changes*/) {
     return false;
   }
-  virtual bool RemoveTextLists(const ns_kavo_messager::IdList& /*listA*/,
-                               const ns_kavo_messager::IdList& /*listB*/) {
-    return false;
-  }
-  virtual bool GetTextLists(ns_kavo_messager::IdList& /*listA*/,
-                            ns_kavo_messager::IdList& /*listB*/) {
-    return false;
-  }
+  virtual bool ApplyKeywordChanges(const NotifyListChanges& /*changes*/) { return false; }
 
   // Setting A (written with a value) and setting B (written by ApplySettingValue).
   virtual int GetSettingA() { return 0; }
@@ -100,7 +108,8 @@ class INotificationSettingMgr {
   virtual bool SetSessionMuted(const WCHAR* /*sessionId*/, bool /*mute*/) { return false; }
   virtual bool IsSessionMuted(const WCHAR* /*sessionId*/) { return false; }
 
-  // Where a chat opens its message list (role name: the view position).
-  virtual int GetViewPosition() { return 0; }
-  virtual void SetViewPosition(int /*position*/) {}
+  // Where a channel opens when the user enters it, 1 when the conference's setting is on, 2
+  // when it is off. One stored value, whoever writes it.
+  virtual int GetChannelStartPosition() { return 0; }
+  virtual void SetChannelStartPosition(int /*position*/) {}
 };

@@ -32,6 +32,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool flags[5] = {};
   bool chatBlock = false;
   bool listExcluded = false;
+  bool restricted = false;
+  bool jidExcluded = false;  // answered by the messenger's IsJidExcluded
   bool alertOn = false;
   bool external = false;
   bool crossAccount = false;
@@ -103,6 +105,7 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool GetFlagE() const override { return flags[4]; }
   bool GetChatBlockFlag() const override { return chatBlock; }
   bool IsListExcluded() const override { return listExcluded; }
+  bool IsRestricted() const override { return restricted; }
   bool IsAlertOn() const override { return alertOn; }
   bool IsExternal() const override { return external; }
   bool IsCrossAccount() const override { return crossAccount; }

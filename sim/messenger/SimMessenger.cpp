@@ -232,6 +232,8 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     for (int i = 0; i < 5; ++i) buddy->flags[i] = b.flags[i];
     buddy->chatBlock = b.chatBlock;
     buddy->listExcluded = b.listExcluded;
+    buddy->restricted = b.restricted;
+    buddy->jidExcluded = b.jidExcluded;
     buddy->alertOn = b.alert;
     buddy->external = b.external;
     buddy->crossAccount = b.crossAccount;
@@ -633,6 +635,11 @@ int SimMessenger::SetMyPresence(int code) {
 bool SimMessenger::IsBlocked(const WCHAR* jid) {
   SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
   return buddy && buddy->blocked;
+}
+
+bool SimMessenger::IsJidExcluded(const WCHAR* jid) {
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->jidExcluded;
 }
 
 bool SimMessenger::IsMyContact(const WCHAR* jid) {

@@ -211,6 +211,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetMyBusyDetail() override;
   int SetMyPresence(int code) override;
   bool IsBlocked(const WCHAR* jid) override;
+  bool IsJidExcluded(const WCHAR* jid) override;
   // The session menus' facts: contacts, the removal offer and alert permission per buddy,
   // the buddy groups by index (61, then the custom groups) and the custom groups' state.
   bool IsMyContact(const WCHAR* jid) override;

@@ -535,6 +535,7 @@ bool ReadBuddyDetails(MessengerDataReader& r, SimBuddyData& b) {
          r.Letters("flags",
                    {{"A", &f[0]}, {"B", &f[1]}, {"C", &f[2]}, {"D", &f[3]}, {"E", &f[4]}}) &&
          r.Bool("chatBlock", b.chatBlock) && r.Bool("listExcluded", b.listExcluded) &&
+         r.Bool("restricted", b.restricted) && r.Bool("jidExcluded", b.jidExcluded) &&
          r.Bool("alert", b.alert) && r.Bool("external", b.external) &&
          r.Bool("crossAccount", b.crossAccount) && r.Bool("chatAllowed", b.chatAllowed) &&
          r.Text("buddyText", b.buddyText, false) && r.Int("contentMode", b.contentMode) &&

@@ -49,6 +49,8 @@ struct SimBuddyData {
   bool flags[5] = {};         // "flags": letters "A" to "E"
   bool chatBlock = false;     // "chatBlock"
   bool listExcluded = false;  // "listExcluded"
+  bool restricted = false;    // "restricted": the buddy's account is restricted
+  bool jidExcluded = false;   // "jidExcluded": the messenger leaves the JID out
   bool alert = false;         // "alert": the user waits to hear the buddy is available
   bool external = false;      // "external"
   bool crossAccount = false;  // "crossAccount"

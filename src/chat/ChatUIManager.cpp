@@ -26,6 +26,7 @@
 #include "host/IMessengerSession.h"
 #include "host/IAppOptions.h"
 #include "host/IMessengerUnreadState.h"
+#include "host/INotificationSettingMgr.h"
 #include "host/IUserProfile.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
@@ -34,6 +35,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
 #include "skarn/Jid.h"
 #include "vadorar/PolicyUpdateObserver.h"
 #include "vadorar/Time.h"
@@ -321,6 +323,15 @@ void CChatUIManager::Start() {
   }
   if (ns_kavo_messager::IMessageTemplateMgr* cards = GetMessageTemplateMgr())
     cards->SetUICallback(m_pAppTemplateSink.get());
+  // The settings helper outlives every call of the service, so it is handed over once and
+  // never taken back (Stop leaves it).
+  if (!m_notifySettingsCallbackSet) {
+    CYLPTUI* ui = GetYLPTUI();
+    if (INotificationSettingMgr* settings = ui ? ui->GetNotificationSettingMgr() : nullptr) {
+      settings->SetUICallback(CNotificationSettingsHelper::GetInstance());
+      m_notifySettingsCallbackSet = true;
+    }
+  }
   m_started = 1;
 }
 

@@ -421,6 +421,7 @@ class CChatUIManager : public IPTUIChatManager,
   std::map<Vrel::CStringW, Vrel::CStringW> m_pendingRequestsA;
   std::map<Vrel::CStringW, Vrel::CStringW> m_pendingRequestsB;
   bool m_launchDeferred = false;
+  bool m_notifySettingsCallbackSet = false;
   int64_t m_lastSoundTime = Vrel::Time::kUnset;
 
   // The presence manager, made with the chat manager; it keeps no state of its own.

@@ -788,7 +788,7 @@ class ViewPositionTest : public ChatDataManagerTest,
                          public ::testing::WithParamInterface<PositionRow> {
  protected:
   bool EditDataSet(Json::Value& root) override {
-    root["notificationSettings"]["viewPosition"] = GetParam().backendBefore;
+    root["notificationSettings"]["channelStartPosition"] = GetParam().backendBefore;
     return true;
   }
 };
@@ -799,22 +799,22 @@ TEST_P(ViewPositionTest, TheOldSettingMovesIntoTheBackendOnce) {
   INotificationSettingMgr* settings = GetYLPTUI()->GetNotificationSettingMgr();
   ASSERT_NE(store, nullptr);
   ASSERT_NE(settings, nullptr);
-  ASSERT_EQ(settings->GetViewPosition(), row.backendBefore);
+  ASSERT_EQ(settings->GetChannelStartPosition(), row.backendBefore);
   if (row.stored) {
     ASSERT_TRUE(store->SetIntProperty(u"messenger.view_message_pos", *row.stored, kAppSection));
   }
   data->SyncViewMessagePosition();
-  EXPECT_EQ(settings->GetViewPosition(), row.backendAfter);
+  EXPECT_EQ(settings->GetChannelStartPosition(), row.backendAfter);
   int stored = -1;
   ASSERT_TRUE(store->GetIntProperty(u"messenger.view_message_pos", stored, kAppSection));
   EXPECT_EQ(stored, row.storedAfter);
   EXPECT_EQ(data->IsViewMessagePositionOne(), row.backendAfter == 1);
 
   // A second run finds 2 or 3 and leaves the backend alone.
-  settings->SetViewPosition(row.backendAfter == 1 ? 2 : 1);
-  const int changed = settings->GetViewPosition();
+  settings->SetChannelStartPosition(row.backendAfter == 1 ? 2 : 1);
+  const int changed = settings->GetChannelStartPosition();
   data->SyncViewMessagePosition();
-  EXPECT_EQ(settings->GetViewPosition(), changed);
+  EXPECT_EQ(settings->GetChannelStartPosition(), changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ViewPositionTest,

@@ -75,7 +75,7 @@ class MessagePanelSeparatorTest : public pt::test::MessagePanelFixture {
     return count;
   }
   static void SetViewPosition(int position) {
-    GetYLPTUI()->GetNotificationSettingMgr()->SetViewPosition(position);
+    GetYLPTUI()->GetNotificationSettingMgr()->SetChannelStartPosition(position);
   }
   // The design team's chat opened at the view position, its arrow buttons other than the
   // jump buttons hidden.

@@ -360,17 +360,17 @@ TEST_F(NotificationSettingsTest, AddingToAKindListRedrawsTheSessionThenPostsTheK
        kAlex,
        &CChatSessionService::AddSessionNotifyAll,
        2,
-       {"notify.AddSessionEntries", "notify.SetSessionMuted"}},
+       {"notify.ApplyGroupLevels", "notify.SetSessionMuted"}},
       {"mentions",
        kDesign,
        &CChatSessionService::AddSessionNotifyMentions,
        1,
-       {"notify.AddSessionEntries", "notify.SetSessionMuted"}},
+       {"notify.ApplyGroupLevels", "notify.SetSessionMuted"}},
       {"none",
        kLaunch,
        &CChatSessionService::AddSessionNotifyNone,
        3,
-       {"notify.AddSessionEntries"}},
+       {"notify.ApplyGroupLevels"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -420,11 +420,7 @@ TEST_F(RefusedWriteTest, ARefusedWriteRaisesNothing) {
       {"ApplyNotifySettingValue", [](auto& s) { return s.ApplyNotifySettingValue(1); }},
       {"SetNotifySettingA", [](auto& s) { return s.SetNotifySettingA(1); }},
       {"SetSessionNotifySetting", [](auto& s) { return s.SetSessionNotifySetting(kLaunch, 3); }},
-      {"ResetSessionExceptions",
-       [](auto& s) {
-         s.ResetSessionExceptions();
-         return false;
-       }},
+      {"ResetSessionExceptions", [](auto& s) { return s.ResetSessionExceptions(); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -468,7 +464,7 @@ TEST_F(MuteTest, MutingClearsTheValueAndTheKindBeforeTheSwitchThenRedraws) {
   const size_t mark = Writes().size();
   ASSERT_TRUE(service->SetSessionMuted(kDesign, true));
   EXPECT_EQ(WriteOpsSince(mark),
-            (std::vector<std::string>{"notify.SetSessionSetting", "notify.AddSessionEntries",
+            (std::vector<std::string>{"notify.SetSessionSetting", "notify.ApplyGroupLevels",
                                       "notify.SetSessionMuted"}));
   for (size_t i = mark; i < Writes().size(); ++i)
     EXPECT_NE(Writes()[i].find(pt::Utf16ToUtf8(kDesign)), std::string::npos) << Writes()[i];
@@ -606,9 +602,9 @@ TEST_F(ExceptionsTest, TheExceptionsAreFoundByTheirExactIds) {
 TEST_F(ExceptionsTest, ResettingRemovesThemPostsTheChangeAndUnmutesEachInOrder) {
   SessionHubRecorder hubs;
   const size_t mark = Writes().size();
-  service->ResetSessionExceptions();
+  EXPECT_TRUE(service->ResetSessionExceptions());
   EXPECT_EQ(WriteOpsSince(mark),
-            (std::vector<std::string>{"notify.RemoveExceptions", "notify.SetSessionMuted",
+            (std::vector<std::string>{"notify.ApplyGroupLevels", "notify.SetSessionMuted",
                                       "notify.SetSessionMuted"}));
   const std::vector<std::string> writes = Writes();
   ASSERT_EQ(writes.size(), mark + 3);
@@ -628,7 +624,7 @@ TEST_F(ExceptionsTest, ResettingRemovesThemPostsTheChangeAndUnmutesEachInOrder) 
 TEST_F(NotificationSettingsTest, ResettingNoExceptionsDoesNothing) {
   SessionHubRecorder hubs;
   const size_t mark = Writes().size();
-  service->ResetSessionExceptions();
+  EXPECT_TRUE(service->ResetSessionExceptions()) << "nothing to take away is no failure";
   Pump();
   EXPECT_TRUE(WriteOpsSince(mark).empty());
   EXPECT_TRUE(hubs.hubs.empty());
@@ -709,7 +705,7 @@ TEST_F(NotificationSettingsTest, OptionsAreWrittenAndReadBack) {
   EXPECT_EQ(WriteOpsSince(mark), std::vector<std::string>{"notify.SetOptionB"});
 }
 
-TEST_F(NotificationSettingsTest, TheTwoTextListsAreAddedToAndRemovedFromTogether) {
+TEST_F(NotificationSettingsTest, ListAIsTheContactExceptionsAndListBTheKeywords) {
   const ns_kavo_messager::IdList listA = {u"alpha", u"beta"};
   const ns_kavo_messager::IdList listB = {u"gamma"};
   ASSERT_TRUE(service->AddNotifyLists(listA, listB));
@@ -722,6 +718,12 @@ TEST_F(NotificationSettingsTest, TheTwoTextListsAreAddedToAndRemovedFromTogether
   EXPECT_FALSE(service->IsInNotifyListA(u"alpha"));
   EXPECT_TRUE(service->IsInNotifyListA(u"beta"));
   EXPECT_FALSE(service->IsInNotifyListB(u"gamma"));
+  ns_kavo_messager::IdList jids;
+  ASSERT_TRUE(mgr->GetContactExceptions(jids));
+  EXPECT_EQ(jids, ns_kavo_messager::IdList{u"beta"});
+  ASSERT_TRUE(service->ApplyContactExceptionChanges({{u"delta"}, {u"beta"}}));
+  EXPECT_TRUE(service->IsInNotifyListA(u"delta"));
+  EXPECT_FALSE(service->IsInNotifyListA(u"beta"));
 }
 
 // ---- the session's own value ----
@@ -807,7 +809,7 @@ TEST(NotificationSettingsWithoutServiceTest, EveryOperationAnswersItsFailureValu
   EXPECT_EQ(service.GetSessionNotifySetting(kAlex), 0);
   EXPECT_FALSE(service.SetSessionMuted(kAlex, true));
   EXPECT_FALSE(service.IsSessionMuted(kAlex));
-  service.ResetSessionExceptions();
+  EXPECT_FALSE(service.ResetSessionExceptions());
   CNotificationSettingsHelper::GetInstance()->ApplySessionMuteRules({kAlex});
   CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(kAlex);
   EXPECT_TRUE(hubs.hubs.empty());

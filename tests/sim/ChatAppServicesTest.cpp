@@ -81,31 +81,31 @@ TEST_F(ChatAppServicesTest, NotificationWritesAreLoggedAndKeptUnlessTheScriptRef
   const WriteRow rows[] = {
       {"a session to everything",
        [](auto& n) {
-         return n.AddSessionEntries({{u"g@x", 2}});
+         return n.ApplyGroupLevels({{u"g@x", 2}});
        },
-       "notify.AddSessionEntries([g@x:2])",
+       "notify.ApplyGroupLevels([g@x:2])",
        [](auto& n) {
          NotifySessionList e;
          return n.GetSessionEntries(2, e) && e.size() == 2 && e[1].sessionId == u"g@x";
        }},
       {"a session moved to nothing",
        [](auto& n) {
-         return n.AddSessionEntries({{u"ann@x", 3}});
+         return n.ApplyGroupLevels({{u"ann@x", 3}});
        },
-       "notify.AddSessionEntries([ann@x:3])",
+       "notify.ApplyGroupLevels([ann@x:3])",
        [](auto& n) {
          NotifySessionList all, none;
          return n.GetSessionEntries(2, all) && all.size() == 1 && n.GetSessionEntries(3, none) &&
                 none.size() == 1 && none[0].kind == 3;
        }},
-      {"the exceptions removed",
+      {"a level taken away",
        [](auto& n) {
-         return n.RemoveExceptions({{u"ann@x", 0}});
+         return n.ApplyGroupLevels({{u"ann@x", 0}});
        },
-       "notify.RemoveExceptions([ann@x:0])",
+       "notify.ApplyGroupLevels([ann@x:0])",
        [](auto& n) {
          NotifySessionList e, none;
-         return n.GetExceptions(e) && e.size() == 1 && e[0].sessionId == u"g@x" &&
+         return n.GetGroupLevels(e) && e.size() == 1 && e[0].sessionId == u"g@x" &&
                 n.GetSessionEntries(3, none) && none.empty();
        }},
       {"the global kind",
@@ -145,25 +145,30 @@ TEST_F(ChatAppServicesTest, NotificationWritesAreLoggedAndKeptUnlessTheScriptRef
          return n.GetOptionA(v) && v == 2;
        }},
       {"option B", [](auto& n) { return n.SetOptionB(1); }, "notify.SetOptionB(1)", nullptr},
-      {"option C", [](auto& n) { return n.SetOptionC(5); }, "notify.SetOptionC(5)",
+      {"thread replies", [](auto& n) { return n.SetRepliesOnThreadSwitch(5); },
+       "notify.SetRepliesOnThreadSwitch(5)",
        [](auto& n) {
          int v = 0;
-         return n.GetOptionC(v) && v == 5;
+         return n.GetRepliesOnThreadSwitch(v) && v == 5;
        }},
-      {"text lists",
+      {"contact exceptions",
        [](auto& n) {
-         return n.AddTextLists({u"k1", u"k2"}, {u"m"});
+         return n.ApplyContactExceptionChanges({{u"k1", u"k2", u"k1"}, {}});
        },
-       "notify.AddTextLists([k1|k2],[m])",
+       "notify.ApplyContactExceptionChanges([k1|k2|k1],[])",
        [](auto& n) {
-         IdList a, b;
-         return n.GetTextLists(a, b) && a == IdList{u"k1", u"k2"} && b == IdList{u"m"};
+         IdList a;
+         return n.GetContactExceptions(a) && a == IdList{u"k1", u"k2"};
        }},
-      {"text lists removed", [](auto& n) { return n.RemoveTextLists({u"k1"}, {}); },
-       "notify.RemoveTextLists([k1],[])",
+      {"keywords added and removed in one write",
+       [](auto& n) {
+         return n.ApplyKeywordChanges({{u"m"}, {u"k1"}});
+       },
+       "notify.ApplyKeywordChanges([m],[k1])",
        [](auto& n) {
          IdList a, b;
-         return n.GetTextLists(a, b) && a == IdList{u"k2"};
+         return n.GetKeywords(b) && b == IdList{u"m"} && n.GetContactExceptions(a) &&
+                a == IdList{u"k1", u"k2"};
        }},
       {"setting A", [](auto& n) { return n.SetSettingA(3); }, "notify.SetSettingA(3)",
        [](auto& n) { return n.GetSettingA() == 3; }},
@@ -193,9 +198,9 @@ TEST_F(ChatAppServicesTest, NotificationWritesAreLoggedAndKeptUnlessTheScriptRef
     }
   }
   EXPECT_EQ(host_->App().NotificationSettings().OptionB(), 1);
-  Notify().SetViewPosition(2);
-  EXPECT_EQ(Notify().GetViewPosition(), 2);
-  EXPECT_EQ(AppCalls().back(), "notify.SetViewPosition(2)");
+  Notify().SetChannelStartPosition(2);
+  EXPECT_EQ(Notify().GetChannelStartPosition(), 2);
+  EXPECT_EQ(AppCalls().back(), "notify.SetChannelStartPosition(2)");
 }
 
 // The entries as "id:kind|id:kind", in the service's order.
@@ -211,24 +216,24 @@ std::string EntriesOf(const NotifySessionList& entries) {
 TEST_F(ChatAppServicesTest, ABatchMovesEachSessionOnceAndKeepsTheExceptionsInPlace) {
   const auto exceptions = [this] {
     NotifySessionList e;
-    return Notify().GetExceptions(e) ? EntriesOf(e) : "unreadable";
+    return Notify().GetGroupLevels(e) ? EntriesOf(e) : "unreadable";
   };
   const auto list = [this](int kind) {
     NotifySessionList e;
     return Notify().GetSessionEntries(kind, e) ? EntriesOf(e) : "unreadable";
   };
   // A session named twice takes its last kind; one already an exception keeps its place.
-  ASSERT_TRUE(Notify().AddSessionEntries({{u"b@x", 1}, {u"c@x", 2}, {u"ann@x", 3}, {u"b@x", 3}}));
+  ASSERT_TRUE(Notify().ApplyGroupLevels({{u"b@x", 1}, {u"c@x", 2}, {u"ann@x", 3}, {u"b@x", 3}}));
   EXPECT_EQ(exceptions(), "ann@x:3|c@x:2|b@x:3");
   EXPECT_EQ(list(1), "");
   EXPECT_EQ(list(2), "c@x:2");
   EXPECT_EQ(list(3), "ann@x:3|b@x:3");
   // Kind 0 takes a session out of its list and of the exceptions, the others close up.
-  ASSERT_TRUE(Notify().AddSessionEntries({{u"ann@x", 0}, {u"d@x", 1}}));
+  ASSERT_TRUE(Notify().ApplyGroupLevels({{u"ann@x", 0}, {u"d@x", 1}}));
   EXPECT_EQ(exceptions(), "c@x:2|b@x:3|d@x:1");
   EXPECT_EQ(list(1), "d@x:1");
   EXPECT_EQ(list(3), "b@x:3");
-  ASSERT_TRUE(Notify().RemoveExceptions({{u"b@x", 3}, {u"c@x", 2}}));
+  ASSERT_TRUE(Notify().ApplyGroupLevels({{u"b@x", 0}, {u"c@x", 0}}));
   EXPECT_EQ(exceptions(), "d@x:1");
   EXPECT_EQ(list(2), "");
   EXPECT_EQ(list(3), "");

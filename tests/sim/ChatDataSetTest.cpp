@@ -83,9 +83,9 @@ constexpr const char* kChatData = R"({
   },
   "notificationSettings": {
     "globalKind": [1, 4, 1], "quietHours": [0, 22, 0, 7, 30, 1], "snooze": [1, 10, 20],
-    "optionA": 2, "optionC": 1, "settingA": 3, "settingB": 4, "viewPosition": 2,
+    "optionA": 2, "optionC": 1, "settingA": 3, "settingB": 4, "channelStartPosition": 2,
     "lists": {"1": ["ann@x"], "3": ["g@x"]}, "exceptions": ["g@x"],
-    "textListA": ["alpha"], "textListB": ["beta"], "sessionSettings": {"ann@x": 5},
+    "contactExceptions": ["alpha"], "keywords": ["beta"], "sessionSettings": {"ann@x": 5},
     "muted": ["g@x"]
   }
 })";
@@ -269,18 +269,19 @@ TEST(ChatDataSetTest, EveryKeyReachesWhatTheModuleReads) {
   EXPECT_EQ(snooze.end, 20);
   int value = 0;
   EXPECT_TRUE(n->GetOptionA(value) && value == 2);
-  EXPECT_TRUE(n->GetOptionC(value) && value == 1);
+  EXPECT_TRUE(n->GetRepliesOnThreadSwitch(value) && value == 1);
   EXPECT_EQ(n->GetSettingA() * 10 + n->GetSettingB(), 34);
-  EXPECT_EQ(n->GetViewPosition(), 2);
+  EXPECT_EQ(n->GetChannelStartPosition(), 2);
   NotifySessionList entries;
   ASSERT_TRUE(n->GetSessionEntries(1, entries));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].sessionId, u"ann@x");
-  ASSERT_TRUE(n->GetExceptions(entries));
+  ASSERT_TRUE(n->GetGroupLevels(entries));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].kind, 3);
   IdList a, b;
-  ASSERT_TRUE(n->GetTextLists(a, b));
+  ASSERT_TRUE(n->GetContactExceptions(a) && n->GetKeywords(b));
+  EXPECT_EQ(a, IdList{u"alpha"});
   EXPECT_EQ(b, IdList{u"beta"});
   EXPECT_EQ(n->GetSessionSetting(u"ann@x"), 5);
   EXPECT_TRUE(n->IsSessionMuted(u"g@x"));
@@ -313,7 +314,7 @@ TEST(ChatDataSetTest, WithoutTheKeysTheAnswersAreAMessengersDefaults) {
   EXPECT_FALSE(n->GetQuietHours(quiet));
   EXPECT_FALSE(n->GetSnooze(snooze));
   EXPECT_FALSE(n->GetOptionA(value));
-  EXPECT_FALSE(n->GetOptionC(value));
+  EXPECT_FALSE(n->GetRepliesOnThreadSwitch(value));
 }
 
 // Applies `edit` to the chat data set's JSON and answers it as text.

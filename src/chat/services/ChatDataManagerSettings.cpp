@@ -256,14 +256,14 @@ void CChatDataManager::SyncViewMessagePosition() {
   if (!store || !settings) return;
   int stored = 0;
   if (store->GetIntProperty(kKeyViewPosition, stored, kAppSection)) {
-    if (stored == 0) settings->SetViewPosition(1);
-    else if (stored == 1) settings->SetViewPosition(2);
+    if (stored == 0) settings->SetChannelStartPosition(1);
+    else if (stored == 1) settings->SetChannelStartPosition(2);
   }
-  store->SetIntProperty(kKeyViewPosition, settings->GetViewPosition() == 1 ? 2 : 3, kAppSection);
+  store->SetIntProperty(kKeyViewPosition, settings->GetChannelStartPosition() == 1 ? 2 : 3, kAppSection);
 }
 
 bool CChatDataManager::IsViewMessagePositionOne() {
   CYLPTUI* ui = GetYLPTUI();
   INotificationSettingMgr* settings = ui ? ui->GetNotificationSettingMgr() : nullptr;
-  return !settings || settings->GetViewPosition() == 1;
+  return !settings || settings->GetChannelStartPosition() == 1;
 }

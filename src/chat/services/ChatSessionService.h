@@ -237,7 +237,7 @@ class CChatSessionService : public ISessionService {
   bool IsSessionNotifyNone(const WCHAR* sessionId) override;
   bool AddSessionNotifyMentions(const WCHAR* sessionId) override;
   bool IsSessionNotifyMentions(const WCHAR* sessionId) override;
-  void ResetSessionExceptions() override;
+  bool ResetSessionExceptions() override;
   bool IsSessionInNotifyExceptions(const WCHAR* id) override;
   bool SetGlobalNotifyKind(int kind) override;
   int GetGlobalNotifyKind() override;
@@ -256,6 +256,7 @@ class CChatSessionService : public ISessionService {
   bool RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
                          const ns_kavo_messager::IdList& listB) override;
   bool IsInNotifyListB(const WCHAR* text) override;
+  bool ApplyContactExceptionChanges(NotifyListChanges changes) override;
   int QueryMessengerG(int a, int b) override;
   void AskAcceptContactRequest(const WCHAR* sessionId) override;
   bool ShowAcceptContactRequestDialog(const WCHAR* sessionId) override;

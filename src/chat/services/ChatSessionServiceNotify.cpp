@@ -48,7 +48,7 @@ bool IdListContains(const ns_kavo_messager::IdList& list, const WCHAR* text) {
 bool AddSessionEntry(const WCHAR* sessionId, int kind) {
   INotificationSettingMgr* settings = GetSettings();
   if (!settings || IsNullOrEmpty(sessionId)) return false;
-  if (!settings->AddSessionEntries(NotifySessionList(1, NotifySessionEntry{sessionId, kind})))
+  if (!settings->ApplyGroupLevels(NotifySessionList(1, NotifySessionEntry{sessionId, kind})))
     return false;
   CNotificationSettingsHelper::GetInstance()->ReapplySessionMutes(sessionId);
   SendHub<kNotifySessionUpdated>(sessionId, 0);
@@ -142,22 +142,24 @@ bool CChatSessionService::IsSessionNotifyMentions(const WCHAR* sessionId) {
 
 // ---- exceptions ----
 
-void CChatSessionService::ResetSessionExceptions() {
+bool CChatSessionService::ResetSessionExceptions() {
   INotificationSettingMgr* settings = GetSettings();
+  if (!settings) return false;
   NotifySessionList exceptions;
-  if (!settings || !settings->GetExceptions(exceptions) || exceptions.empty()) return;
+  if (!settings->GetGroupLevels(exceptions) || exceptions.empty()) return true;
   // The answer becomes the removal in place: every id is copied once, by the answer.
   for (NotifySessionEntry& entry : exceptions) entry.kind = kKindRemove;
-  if (!settings->RemoveExceptions(exceptions)) return;
+  if (!settings->ApplyGroupLevels(exceptions)) return false;
   PostHub<kNotifyGroupNotifySettingsChanged>(0, 0);
   for (const NotifySessionEntry& entry : exceptions)
     SetSessionMuted(entry.sessionId.c_str(), false);
+  return true;
 }
 
 bool CChatSessionService::IsSessionInNotifyExceptions(const WCHAR* id) {
   INotificationSettingMgr* settings = GetSettings();
   NotifySessionList exceptions;
-  if (!settings || IsNullOrEmpty(id) || !settings->GetExceptions(exceptions)) return false;
+  if (!settings || IsNullOrEmpty(id) || !settings->GetGroupLevels(exceptions)) return false;
   for (const NotifySessionEntry& entry : exceptions) {
     if (entry.sessionId == id) return true;
   }
@@ -233,41 +235,52 @@ int CChatSessionService::GetNotificationLevel() { return GetGlobalNotifyKind(); 
 
 bool CChatSessionService::SetNotifyOptionC(int value) {
   INotificationSettingMgr* settings = GetSettings();
-  return settings && settings->SetOptionC(value);
+  return settings && settings->SetRepliesOnThreadSwitch(value);
 }
 
 int CChatSessionService::GetNotifyOptionC() {
   INotificationSettingMgr* settings = GetSettings();
   int value = 0;
-  return settings && settings->GetOptionC(value) ? value : 0;
+  return settings && settings->GetRepliesOnThreadSwitch(value) ? value : 0;
 }
 
-// ---- text lists ----
+// ---- contact exceptions and keywords ----
+// List A is the contact exceptions, list B the keywords: each goes to its own write, and an
+// empty list makes none.
 
 bool CChatSessionService::AddNotifyLists(const ns_kavo_messager::IdList& listA,
                                          const ns_kavo_messager::IdList& listB) {
   INotificationSettingMgr* settings = GetSettings();
-  return settings && settings->AddTextLists(listA, listB);
+  if (!settings) return false;
+  const bool contacts = listA.empty() || settings->ApplyContactExceptionChanges({listA, {}});
+  const bool keywords = listB.empty() || settings->ApplyKeywordChanges({listB, {}});
+  return contacts && keywords;
 }
 
 bool CChatSessionService::IsInNotifyListA(const WCHAR* text) {
   INotificationSettingMgr* settings = GetSettings();
-  ns_kavo_messager::IdList listA;
-  ns_kavo_messager::IdList listB;
-  return settings && text && settings->GetTextLists(listA, listB) && IdListContains(listA, text);
+  ns_kavo_messager::IdList jids;
+  return settings && text && settings->GetContactExceptions(jids) && IdListContains(jids, text);
 }
 
 bool CChatSessionService::RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
                                             const ns_kavo_messager::IdList& listB) {
   INotificationSettingMgr* settings = GetSettings();
-  return settings && settings->RemoveTextLists(listA, listB);
+  if (!settings) return false;
+  const bool contacts = listA.empty() || settings->ApplyContactExceptionChanges({{}, listA});
+  const bool keywords = listB.empty() || settings->ApplyKeywordChanges({{}, listB});
+  return contacts && keywords;
 }
 
 bool CChatSessionService::IsInNotifyListB(const WCHAR* text) {
   INotificationSettingMgr* settings = GetSettings();
-  ns_kavo_messager::IdList listA;
-  ns_kavo_messager::IdList listB;
-  return settings && text && settings->GetTextLists(listA, listB) && IdListContains(listB, text);
+  ns_kavo_messager::IdList keywords;
+  return settings && text && settings->GetKeywords(keywords) && IdListContains(keywords, text);
+}
+
+bool CChatSessionService::ApplyContactExceptionChanges(NotifyListChanges changes) {
+  INotificationSettingMgr* settings = GetSettings();
+  return settings && settings->ApplyContactExceptionChanges(changes);
 }
 
 // ---- the session's own value ----

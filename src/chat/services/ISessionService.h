@@ -407,7 +407,9 @@ class ISessionService {
   virtual bool IsSessionNotifyNone(const WCHAR* sessionId) = 0;
   virtual bool AddSessionNotifyMentions(const WCHAR* sessionId) = 0;
   virtual bool IsSessionNotifyMentions(const WCHAR* sessionId) = 0;
-  virtual void ResetSessionExceptions() = 0;
+  // Takes every group's level of its own away; the write's answer, true when no group had
+  // one, false without the notification-settings service.
+  virtual bool ResetSessionExceptions() = 0;
   virtual bool IsSessionInNotifyExceptions(const WCHAR* id) = 0;
   virtual bool SetGlobalNotifyKind(int kind) = 0;
   virtual int GetGlobalNotifyKind() = 0;
@@ -425,12 +427,16 @@ class ISessionService {
   // Notices for replies in threads, as the conference process sets them.
   virtual bool SetNotifyOptionC(int value) = 0;
   virtual int GetNotifyOptionC() = 0;
+  // List A is the contact exceptions, list B the keywords.
   virtual bool AddNotifyLists(const ns_kavo_messager::IdList& listA,
                               const ns_kavo_messager::IdList& listB) = 0;
+  // Whether the JID is a contact exception.
   virtual bool IsInNotifyListA(const WCHAR* text) = 0;
   virtual bool RemoveNotifyLists(const ns_kavo_messager::IdList& listA,
                                  const ns_kavo_messager::IdList& listB) = 0;
   virtual bool IsInNotifyListB(const WCHAR* text) = 0;
+  // Adds and removes contact exceptions in one write; its answer.
+  virtual bool ApplyContactExceptionChanges(NotifyListChanges changes) = 0;
   virtual int QueryMessengerG(int a, int b) = 0;
 
   virtual bool SendGifMessage(const WCHAR* sessionId, const Vrel::CStringW& gifId,

@@ -1,5 +1,6 @@
 #include "notifications/settings/NotificationSettingsHelper.h"
 
+#include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
@@ -22,11 +23,19 @@ const char16_t* BoolText(bool on) { return on ? u"true" : u"false"; }
 
 std::u16string NumberText(int value) { return pt::Utf8ToUtf16(std::to_string(value)); }
 
-// A contact exception counts while its buddy is known, not blocked and not kept out of the
-// lists.
-bool CountsAsContactException(CYLPTUI& ui, ISessionService& sessions, const std::u16string& jid) {
+// A contact exception counts while its buddy is known, not restricted, not blocked and not
+// left out by the messenger, tested in that order.
+bool CountsAsContactException(CYLPTUI& ui, ns_kavo_messager::IKavoMessenger& messenger,
+                              const std::u16string& jid) {
   ns_kavo_messager::IMessengerBuddy* buddy = ui.GetBuddyByJid(jid.c_str());
-  return buddy && !sessions.IsBuddyBlocked(jid.c_str()) && !buddy->IsListExcluded();
+  return buddy && !buddy->IsRestricted() && !messenger.IsBlocked(jid.c_str()) &&
+         !messenger.IsJidExcluded(jid.c_str());
+}
+
+// The badge switches as the session service reads them; nothing posted without it.
+void PostUnreadBadgeSwitch() {
+  if (ISessionService* sessions = GetSessionService())
+    PostHub<kNotifyUnreadBadgeSettingChanged>(sessions->GetNotifySettingA(), nullptr);
 }
 
 void ApplyMuteRule(CChatSessionService& sessions, const WCHAR* sessionId) {
@@ -72,18 +81,19 @@ bool CNotificationSettingsHelper::BuildSettingsText(Vrel::CStringW& text) {
 
   // An unreadable list counts as empty.
   NotifySessionList levels;
-  settings->GetExceptions(levels);
+  settings->GetGroupLevels(levels);
   int groups = 0;
   for (const NotifySessionEntry& entry : levels)
     if (messenger->GetGroupById(entry.sessionId.c_str())) ++groups;
   out += NumberText(groups) + u";";
 
   ns_kavo_messager::IdList contacts;
-  ns_kavo_messager::IdList keywords;
-  settings->GetTextLists(contacts, keywords);
+  settings->GetContactExceptions(contacts);
   int counted = 0;
   for (const std::u16string& jid : contacts)
-    if (CountsAsContactException(*ui, *sessions, jid)) ++counted;
+    if (CountsAsContactException(*ui, *messenger, jid)) ++counted;
+  ns_kavo_messager::IdList keywords;
+  settings->GetKeywords(keywords);
   out += NumberText(counted) + u";";
   out += NumberText(static_cast<int>(keywords.size())) + u";";
 
@@ -95,17 +105,18 @@ bool CNotificationSettingsHelper::BuildSettingsText(Vrel::CStringW& text) {
   out += u";" + NumberText(quiet.startHour) + u":" + NumberText(quiet.startMinute) + u"to" +
          NumberText(quiet.endHour) + u":" + NumberText(quiet.endMinute) + u";";
 
-  int muteInCall = 0;
-  settings->GetOptionB(muteInCall);
-  out += BoolText(muteInCall != 0);
+  out += BoolText(sessions->IsQuietWhenBusy());
   out += u";";
   out += BoolText(sessions->GetNotifySettingB() != 0);
   out += u";";
   out += BoolText(sessions->GetNotifySettingA() != 0);
   out += u";";
-  out += BoolText(settings->GetViewPosition() == 1);
+  out += BoolText(settings->GetChannelStartPosition() == 1);
   out += u";";
-  out += BoolText(sessions->GetNotifyOptionC() != 0);
+  // An unreadable switch goes as off.
+  int threadReplies = 0;
+  settings->GetRepliesOnThreadSwitch(threadReplies);
+  out += BoolText(threadReplies != 0);
   text = out.c_str();
   return true;
 }
@@ -118,4 +129,48 @@ int CNotificationSettingsHelper::SyncSettings() {
   const std::string bytes = pt::Utf16ToUtf8(text.View());
   return app->SendConfMessage(kConfMessageNotificationSettings, bytes.data(),
                               static_cast<int>(bytes.size()));
+}
+
+void CNotificationSettingsHelper::OnSettingChangedA() { SyncSettings(); }
+void CNotificationSettingsHelper::OnSettingChangedB() { SyncSettings(); }
+void CNotificationSettingsHelper::OnSettingChangedD() { SyncSettings(); }
+void CNotificationSettingsHelper::OnSettingChangedH() { SyncSettings(); }
+void CNotificationSettingsHelper::OnSettingChangedI() { SyncSettings(); }
+void CNotificationSettingsHelper::OnSettingChangedO() { SyncSettings(); }
+
+void CNotificationSettingsHelper::OnGroupSettingsChanged() {
+  SyncSettings();
+  PostHub<kNotifyGroupNotifySettingsChanged>(0, 0);
+}
+
+void CNotificationSettingsHelper::OnGroupSettingsChangedForSessions(
+    const std::vector<Vrel::CStringW>& ids) {
+  OnGroupSettingsChanged();
+  ApplySessionMuteRules(ids);
+}
+
+void CNotificationSettingsHelper::OnKeepUnreadOnTopChanged() {
+  SyncSettings();
+  if (ISessionService* sessions = GetSessionService())
+    PostHub<kNotifyUnreadOnTopChanged>(sessions->GetNotifySettingB(), 0);
+}
+
+void CNotificationSettingsHelper::OnUnreadBadgeSettingChanged() {
+  SyncSettings();
+  PostUnreadBadgeSwitch();
+}
+
+void CNotificationSettingsHelper::OnChannelUnreadBadgeChanged() { OnUnreadBadgeSettingChanged(); }
+
+void CNotificationSettingsHelper::OnChannelUnreadBadgeChangedForSessions(
+    const std::vector<Vrel::CStringW>& ids) {
+  OnUnreadBadgeSettingChanged();
+  ApplySessionMuteRules(ids);
+}
+
+void CNotificationSettingsHelper::OnChannelStartPositionChanged() {
+  CChatDataManager* data = GetChatDataManager();
+  if (!data) return;
+  data->SyncViewMessagePosition();
+  SyncSettings();
 }

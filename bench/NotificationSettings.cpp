@@ -1,0 +1,72 @@
+// The chat notification settings on the simulated host.
+//  - BM_SyncSettings (CNotificationSettingsHelper::SyncSettings: the settings text built from
+//    every group level and contact exception and sent to the conference process): with
+//    10,000 group levels and 10,000 contact exceptions at most 15 times what it costs with
+//    1,000 of each (compare BM_SyncSettings/1000 and /10000); each entry is one lookup.
+
+#include <benchmark/benchmark.h>
+
+#include "SimBenchClient.h"
+
+#include <string>
+#include <vector>
+
+#include "host/INotificationSettingMgr.h"
+#include "module/ModuleAccessors.h"
+#include "module/YLPTUI.h"
+#include "notifications/settings/NotificationSettingsHelper.h"
+#include "sim/SimHost.h"
+
+namespace {
+
+using bench_sim::BulkJid;
+using bench_sim::Client;
+using bench_sim::Started;
+
+// `count` bulk buddies with a one-to-one session each, every one of them a contact exception
+// and every session given a level of its own (the messenger finds none of them as a group,
+// which costs the same lookup).
+Client& ClientWithNotificationLists(int count) {
+  return bench_sim::ClientWith(count, -1, [count](sim::SimHost& host) {
+    host.Script().BuildSessions(count, 1);
+    INotificationSettingMgr* settings = host.App().GetNotificationSettingMgr();
+    NotifySessionList levels;
+    NotifyListChanges contacts;
+    for (int i = 0; i < count; ++i) {
+      levels.push_back({BulkJid(i), 2});
+      contacts.added.push_back(BulkJid(i));
+    }
+    if (!settings || !settings->ApplyGroupLevels(levels) ||
+        !settings->ApplyContactExceptionChanges(contacts))
+      return std::string("the settings were not written");
+    return std::string();
+  });
+}
+
+void BM_SyncSettings(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Client& client = ClientWithNotificationLists(count);
+  if (!Started(state, client)) return;
+  CNotificationSettingsHelper* helper = CNotificationSettingsHelper::GetInstance();
+  Vrel::CStringW text;
+  if (!CNotificationSettingsHelper::BuildSettingsText(text) ||
+      text.View().find(bench_sim::Number(count) + u";") == std::u16string_view::npos) {
+    state.SkipWithError("the contact exceptions are not counted");
+    return;
+  }
+  long long sent = 0;
+  for (auto _ : state) {
+    sent += helper->SyncSettings();
+    state.PauseTiming();
+    // The simulated backend logs every send; a real one keeps nothing of them.
+    client.Host().App().ClearCalls();
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(sent);
+  state.SetItemsProcessed(state.iterations() * count * 2);
+}
+BENCHMARK(BM_SyncSettings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench_sim::RunAll(argc, argv); }
