@@ -4,6 +4,7 @@
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "notifications/ResourceIds.h"
+#include "notifications/settings/ContactNotificationSettingsWnd.h"
 #include "notifications/settings/GroupNotificationSettingsWnd.h"
 #include "notifications/settings/KeywordNotificationSessingWnd.h"
 #include "win32/Win32.h"
@@ -46,6 +47,7 @@ void CYLWndContainer::ShowGroupNotificationSettingsWnd() {
 void CYLWndContainer::DestroyNotificationSettingsDialogs() {
   NdcDestroy(m_pGroupNotificationSettingsWnd);
   NdcDestroy(m_pKeywordNotificationSettingsWnd);
+  NdcDestroy(m_pContactNotificationSettingsWnd);
 }
 
 void CYLWndContainer::ShowKeywordNotificationSettingsWnd() {
@@ -53,5 +55,13 @@ void CYLWndContainer::ShowKeywordNotificationSettingsWnd() {
       NdcCreate(m_pKeywordNotificationSettingsWnd, notifications_res::kStringKeywordDialogTitle);
   if (!dialog) return;
   dialog->LoadKeywords();
+  dialog->ShowOverSettingsWindow();
+}
+
+void CYLWndContainer::ShowContactNotificationSettingsWnd() {
+  CContactNotificationSettingsWnd* dialog =
+      NdcCreate(m_pContactNotificationSettingsWnd, notifications_res::kStringContactDialogTitle);
+  if (!dialog) return;
+  dialog->BuildList(Vrel::CStringW());
   dialog->ShowOverSettingsWindow();
 }

@@ -230,7 +230,7 @@ std::vector<Vrel::CStringW> CGroupNotificationSettingsWnd::GetGroupsWithOwnLevel
   std::vector<Vrel::CStringW> ids;
   INotificationSettingMgr* settings = GnwSettings();
   NotifySessionList levels;
-  if (!settings || !settings->GetExceptions(levels)) return ids;
+  if (!settings || !settings->GetGroupLevels(levels)) return ids;
   for (const NotifySessionEntry& entry : levels)
     if (!entry.sessionId.empty()) ids.emplace_back(entry.sessionId.c_str());
   return ids;
@@ -332,7 +332,7 @@ int CGroupNotificationSettingsWnd::Save() {
     levels.push_back({std::u16string(groupId.GetString()), GnwStoredLevel(rowLevel)});
     groupIds.push_back(groupId);
   }
-  if (!settings->AddSessionEntries(levels)) return 0;
+  if (!settings->ApplyGroupLevels(levels)) return 0;
   m_pendingLevels.clear();
   UpdateSaveButton();
   BuildList(SearchText());
@@ -346,7 +346,7 @@ int CGroupNotificationSettingsWnd::Save() {
 int CGroupNotificationSettingsWnd::Reset() {
   CChatSessionService* service = GetChatSessionService();
   if (!service) return 0;
-  service->ResetSessionExceptions();
+  if (!service->ResetSessionExceptions()) return 0;
   m_pendingLevels.clear();
   BuildList(SearchText());
   UpdateSaveButton();

@@ -25,19 +25,6 @@ INotificationSettingMgr* KnwSettings() {
   return ui ? ui->GetNotificationSettingMgr() : nullptr;
 }
 
-bool KnwReadKeywords(INotificationSettingMgr& settings, ns_kavo_messager::IdList& keywords) {
-  ns_kavo_messager::IdList contacts;
-  return settings.GetTextLists(contacts, keywords);
-}
-
-bool KnwWriteChanges(INotificationSettingMgr& settings, const ns_kavo_messager::IdList& added,
-                     const ns_kavo_messager::IdList& removed) {
-  bool ok = true;
-  if (!added.empty()) ok = settings.AddTextLists({}, added);
-  if (ok && !removed.empty()) ok = settings.RemoveTextLists({}, removed);
-  return ok;
-}
-
 bool KnwHoldsNoCase(const std::vector<Vrel::CStringW>& list, const Vrel::CStringW& text) {
   for (const Vrel::CStringW& entry : list)
     if (entry.CompareNoCase(text) == 0) return true;
@@ -118,7 +105,7 @@ void CKeywordNotificationSessingWnd::LoadKeywords() {
   INotificationSettingMgr* settings = KnwSettings();
   if (!HasWindow() || !settings) return;
   ns_kavo_messager::IdList stored;
-  if (!KnwReadKeywords(*settings, stored) || stored.empty()) return;
+  if (!settings->GetKeywords(stored) || stored.empty()) return;
   Vrel::CStringW joined;
   for (const std::u16string& keyword : stored) {
     if (keyword.empty()) continue;
@@ -137,7 +124,7 @@ int CKeywordNotificationSessingWnd::Save() {
   INotificationSettingMgr* settings = KnwSettings();
   if (!settings) return 0;
   ns_kavo_messager::IdList stored;
-  if (!KnwReadKeywords(*settings, stored)) return 0;
+  if (!settings->GetKeywords(stored)) return 0;
   std::vector<Vrel::CStringW> old;
   for (const std::u16string& keyword : stored)
     if (!keyword.empty()) old.emplace_back(keyword.c_str());
@@ -157,7 +144,7 @@ int CKeywordNotificationSessingWnd::Save() {
     if (!KnwHoldsNoCase(typed, keyword) && !KnwHoldsNoCase(m_toRemove, keyword))
       m_toRemove.push_back(keyword);
   if (m_toAdd.empty() && m_toRemove.empty()) return 1;
-  if (!KnwWriteChanges(*settings, KnwIds(m_toAdd), KnwIds(m_toRemove))) return 0;
+  if (!settings->ApplyKeywordChanges({KnwIds(m_toAdd), KnwIds(m_toRemove)})) return 0;
   CNotificationSettingsHelper::GetInstance()->SyncSettings();
   return 1;
 }
