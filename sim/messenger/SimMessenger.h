@@ -1274,7 +1274,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::map<std::u16string, std::unique_ptr<FileTransferRun>> fileRuns_;
   long long deliveredFiles_ = 0;
   // The notification dialogs' searches (SimMessengerDirectory.cpp). The groups by index are
-  // the user's groups as GetGroupIds lists them; SearchGroups finds the groups whose names
+  // every group session the messenger knows, in id order, the ones the user is not in
+  // included (they may keep a notification level); SearchGroups finds the groups whose names
   // hold the text, case aside, in that order (the scope is not used). SearchDirectory is
   // logged ("SearchDirectory(text)") and refused while disconnected and for an empty text;
   // on the next pump the second buddy store lists the data set's "directory" people whose
@@ -1289,6 +1290,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
  private:
   SimBuddy* FindDirectoryBuddy(const std::u16string& jid);
+  void ListKnownGroups(ns_kavo_messager::IdList& ids) const;
   std::vector<std::u16string> directory_;
   // The group ids GetGroupCount last listed, which GetGroupAt reads by index.
   ns_kavo_messager::IdList groupsByIndex_;

@@ -15,13 +15,19 @@ bool SimDirectoryHolds(const std::u16string& text, const std::u16string& lowered
 
 }  // namespace
 
+void SimMessenger::ListKnownGroups(IdList& ids) const {
+  ids.clear();
+  for (const auto& [id, session] : sessions_)
+    if (session->IsGroup()) ids.push_back(id);
+}
+
 int SimMessenger::GetGroupCount() {
-  GetGroupIds(groupsByIndex_);
+  ListKnownGroups(groupsByIndex_);
   return static_cast<int>(groupsByIndex_.size());
 }
 
 IMessengerGroup* SimMessenger::GetGroupAt(int index) {
-  if (groupsByIndex_.empty()) GetGroupIds(groupsByIndex_);
+  if (groupsByIndex_.empty()) ListKnownGroups(groupsByIndex_);
   if (index < 0 || static_cast<size_t>(index) >= groupsByIndex_.size()) return nullptr;
   return FindGroup(groupsByIndex_[static_cast<size_t>(index)].c_str());
 }
@@ -30,7 +36,7 @@ bool SimMessenger::SearchGroups(const WCHAR* text, IdList& ids, const WCHAR*) {
   ids.clear();
   const std::u16string lowered = SimLowered(text ? text : u"");
   IdList groups;
-  GetGroupIds(groups);
+  ListKnownGroups(groups);
   for (const std::u16string& id : groups) {
     const SimSession* group = FindGroup(id.c_str());
     const WCHAR* name = group ? group->GetGroupName() : nullptr;
