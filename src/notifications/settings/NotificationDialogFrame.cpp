@@ -76,13 +76,13 @@ void NdfSetSearchBoxImage(DuiLib::CControlUI* box, bool focused) {
 }
 
 void NdfFitTipsLabel(DuiLib::CPaintManagerUI& pm, DuiLib::CLabelUI* label, int designWidth) {
-  if (!label) return;
-  auto* root = static_cast<DuiLib::CContainerUI*>(
-      pm.GetRoot() ? pm.GetRoot()->GetInterface(u"Container") : nullptr);
-  if (!root) return;
+  HDC dc = pm.GetPaintDC();
+  if (!label || !dc) return;
+  // The label's own style, so a paragraph that wraps is measured wrapped.
   const DuiLib::CDuiString text = label->GetText();
   const RECT box{0, 0, pm.ToPixel(designWidth), pm.ToPixel(kNdfMeasureHeight)};
-  const SIZE size = root->GetTextSizeGDI(text.GetData(), label->GetFont(), box);
+  const SIZE size = DuiLib::CRenderEngine::NewGetTextSize(dc, &pm, text.GetData(), label->GetFont(),
+                                                          label->GetTextStyle(), box);
   if (size.cy > 0) label->SetFixedHeight(size.cy, true);
 }
 

@@ -49,7 +49,7 @@ class CNotificationDialogFrame : public Skarn::CKUIWindowBaseImpl, public INotif
 void NdfSetSearchBoxImage(DuiLib::CControlUI* box, bool focused);
 
 // The tips label takes the height its paragraph needs at `designWidth` (scaled), measured
-// with the label's font; nothing without the label or a root to measure on.
+// with the label's font and text style on the window's DC; nothing before there is one.
 void NdfFitTipsLabel(DuiLib::CPaintManagerUI& pm, DuiLib::CLabelUI* label, int designWidth);
 
 // The Reset panel of a list dialog: Reset shows it, its cancel button hides it, and its
