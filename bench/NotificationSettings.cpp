@@ -75,7 +75,6 @@ void BM_SyncSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncSettings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-
 // `count` groups the user is in, named out of their id order, every tenth with a level of
 // its own.
 Client& ClientWithGroups(int count) {

@@ -32,7 +32,8 @@ DuiLib::CControlUI* Part(DuiLib::CControlUI* row, const char16_t* name) {
 
 bool Selected(DuiLib::CControlUI* row, const char16_t* name) {
   DuiLib::CControlUI* control = Part(row, name);
-  auto* option = control ? static_cast<DuiLib::COptionUI*>(control->GetInterface(u"Option")) : nullptr;
+  auto* option =
+      control ? static_cast<DuiLib::COptionUI*>(control->GetInterface(u"Option")) : nullptr;
   return option && option->IsSelected();
 }
 
@@ -51,13 +52,11 @@ void PrintGroupDialog() {
       line += "separator";
       continue;
     }
-    const char* level = Selected(row, u"radiobtn_setting_group_notifications_all_messages")
-                            ? "all"
+    const char* level = Selected(row, u"radiobtn_setting_group_notifications_all_messages") ? "all"
                         : Selected(row, u"radiobtn_setting_group_notifications_mention_messages")
                             ? "mentions"
-                        : Selected(row, u"radiobtn_setting_group_notifications_nothing")
-                            ? "nothing"
-                            : "none";
+                        : Selected(row, u"radiobtn_setting_group_notifications_nothing") ? "nothing"
+                                                                                         : "none";
     line += "\"" + ControlText(Part(row, u"lb_group_name")) + "\" " + level;
   }
   std::printf("%s; save %s\n", line.c_str(), NamedEnabled(window, u"btn_save"));
@@ -82,7 +81,8 @@ void PrintContactDialog() {
       line += "(" + ControlText(Part(row, u"lb_list_result")) + ")";
     } else {
       DuiLib::CControlUI* box = Part(row, u"chk_contact");
-      auto* check = box ? static_cast<DuiLib::CCheckBoxUI*>(box->GetInterface(u"CheckBox")) : nullptr;
+      auto* check =
+          box ? static_cast<DuiLib::CCheckBoxUI*>(box->GetInterface(u"CheckBox")) : nullptr;
       line += "\"" + ControlText(Part(row, u"lb_contact_name")) + "\"";
       if (PartShown(row, u"lb_external_sign")) line += " external";
       line += check && check->GetCheck() ? " checked" : " unchecked";

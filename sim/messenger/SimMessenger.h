@@ -1283,8 +1283,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
  public:
   int GetGroupCount() override;
   ns_kavo_messager::IMessengerGroup* GetGroupAt(int index) override;
-  bool SearchGroups(const WCHAR* text, ns_kavo_messager::IdList& ids,
-                    const WCHAR* scope) override;
+  bool SearchGroups(const WCHAR* text, ns_kavo_messager::IdList& ids, const WCHAR* scope) override;
   bool SearchDirectory(const WCHAR* text) override;
   int GetDirectorySearchMinLength() override { return 3; }
 
@@ -1294,7 +1293,6 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   std::vector<std::u16string> directory_;
   // The group ids GetGroupCount last listed, which GetGroupAt reads by index.
   ns_kavo_messager::IdList groupsByIndex_;
-
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

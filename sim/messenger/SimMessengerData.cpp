@@ -866,15 +866,16 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
       return false;
     }
     if (groupState.isInt()) out.customGroupState = groupState.asInt();
-    // The people the directory search knows: JIDs of buddies of the data set.
+    // The people the directory search knows: JIDs of buddies of the data set (one the data
+    // set does not hold, as an edited one may leave, is never found).
     const Json::Value& directory = root["directory"];
     if (!directory.isNull() && !directory.isArray()) {
       error = "directory: expected a list of JIDs";
       return false;
     }
     for (const Json::Value& jid : directory) {
-      if (!jid.isString() || !buddyIds.count(pt::Utf8ToUtf16(jid.asString()))) {
-        error = "directory: expected JIDs of buddies";
+      if (!jid.isString()) {
+        error = "directory: expected a list of JIDs";
         return false;
       }
       out.directory.push_back(pt::Utf8ToUtf16(jid.asString()));

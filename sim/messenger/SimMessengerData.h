@@ -461,7 +461,7 @@ struct SimMessengerData {
   int state = 1;                                 // "messengerState": 1 usable, 2 chat unavailable
   std::vector<SimCustomGroupData> customGroups;  // "customGroups"
   int customGroupState = 0;                      // "customGroupState": 2 unavailable
-  std::vector<std::u16string> directory;         // "directory": JIDs the directory finds
+  std::vector<std::u16string> directory;         // "directory": JIDs the directory may find
 
   // The addresses downloads may fetch.
   std::vector<SimDownloadData> downloads;

@@ -86,8 +86,8 @@ class NotificationDialogsTest : public pt::test::ModuleFixture {
   // Replaces the box's text as a paste does.
   void SetBoxText(HWND hwnd, LPCWSTR name, const std::u16string& text) {
     auto* control = pt::test::UiFindControl(hwnd, name);
-    auto* edit = control ? static_cast<DuiLib::CRichEditUI*>(control->GetInterface(u"RichEdit"))
-                         : nullptr;
+    auto* edit =
+        control ? static_cast<DuiLib::CRichEditUI*>(control->GetInterface(u"RichEdit")) : nullptr;
     ASSERT_NE(edit, nullptr);
     edit->SetFocus();
     edit->SetSel(0, -1);
@@ -154,10 +154,15 @@ TEST_F(GroupDialogTest, OwnLevelsComeFirstAboveASeparatorEachBlockByName) {
   std::vector<std::u16string> shown;
   for (CGroupNotificationSettingsItem* row : VisibleRows(hwnd))
     shown.push_back(row->IsSeparator() ? u"separator" : row->GetGroupId().Str());
-  const std::vector<std::u16string> expected = {
-      kBookClub, kMediaLab, u"separator", u"announce@channels.sim.local",
-      u"news@channels.sim.local", kDesign, kLaunch, kOpenStudio,
-      u"studio-notes@groups.sim.local"};
+  const std::vector<std::u16string> expected = {kBookClub,
+                                                kMediaLab,
+                                                u"separator",
+                                                u"announce@channels.sim.local",
+                                                u"news@channels.sim.local",
+                                                kDesign,
+                                                kLaunch,
+                                                kOpenStudio,
+                                                u"studio-notes@groups.sim.local"};
   EXPECT_EQ(shown, expected);
   // The messenger's group count ends the walk: no row for an index past the last group.
   EXPECT_EQ(Rows(hwnd).size(), expected.size());
@@ -243,7 +248,8 @@ TEST_F(GroupDialogTest, AShrinkingFilterHidesSurplusRowsAndGrowingReusesThem) {
   Choose(RowOf(hwnd, kDesign), kNothing);
   SetBoxText(hwnd, u"edit_group_search", u"STUDIO");
   std::vector<std::u16string> shown;
-  for (CGroupNotificationSettingsItem* row : VisibleRows(hwnd)) shown.push_back(row->GetGroupId().Str());
+  for (CGroupNotificationSettingsItem* row : VisibleRows(hwnd))
+    shown.push_back(row->GetGroupId().Str());
   EXPECT_EQ(shown, (std::vector<std::u16string>{kOpenStudio, u"studio-notes@groups.sim.local"}));
   EXPECT_EQ(Rows(hwnd), before);
   SetBoxText(hwnd, u"edit_group_search", u"");
@@ -285,13 +291,12 @@ TEST_P(DialogCloseTest, ClosesWithoutWriting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Closers, DialogCloseTest,
-    ::testing::Values(
-        Closer{"Escape", [](NotificationDialogsTest&, HWND hwnd) { pt::test::UiPressKey(hwnd, VK_ESCAPE); }},
-        Closer{"Cancel", [](NotificationDialogsTest&, HWND hwnd) { pt::test::UiClick(hwnd, u"btn_cancel"); }},
-        Closer{"SigningOut",
-               [](NotificationDialogsTest&, HWND) {
-                 SendHub<kNotifySignedOutState>(0, 0);
-               }}),
+    ::testing::Values(Closer{"Escape", [](NotificationDialogsTest&,
+                                          HWND hwnd) { pt::test::UiPressKey(hwnd, VK_ESCAPE); }},
+                      Closer{"Cancel", [](NotificationDialogsTest&,
+                                          HWND hwnd) { pt::test::UiClick(hwnd, u"btn_cancel"); }},
+                      Closer{"SigningOut", [](NotificationDialogsTest&,
+                                              HWND) { SendHub<kNotifySignedOutState>(0, 0); }}),
     [](const ::testing::TestParamInfo<Closer>& info) { return info.param.name; });
 
 // ---- the contact dialog ----
@@ -382,8 +387,9 @@ TEST_F(ContactDialogTest, ARefusedSaveKeepsTheDialogWithItsPendingChecks) {
   Host().App().ClearCalls();
   ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_save"));
   Pump();
-  EXPECT_EQ(Writes(), (std::vector<std::string>{
-                          "notify.ApplyContactExceptionChanges([kim@sim.local],[alex@sim.local])"}));
+  EXPECT_EQ(Writes(),
+            (std::vector<std::string>{
+                "notify.ApplyContactExceptionChanges([kim@sim.local],[alex@sim.local])"}));
   EXPECT_FALSE(IsWindow(hwnd));
 }
 
@@ -482,18 +488,31 @@ TEST_P(KeywordDialogTest, AddWritesTheDifference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeywordDialogTest,
-    ::testing::Values(
-        KeywordRow{"StoredAgainInAnotherCaseSpacedAndTrailingComma",
-                   {u"launch", u"Release"}, u" LAUNCH , release,", {}, true},
-        KeywordRow{"EmptiedBoxRemovesEveryKeyword",
-                   {u"launch", u"Release"}, u"",
-                   {"notify.ApplyKeywordChanges([],[launch|Release])"}, true},
-        KeywordRow{"ThreeEqualPiecesAddTheFirstAsTyped", {}, u"Ship, SHIP ,ship",
-                   {"notify.ApplyKeywordChanges([Ship],[])"}, true},
-        KeywordRow{"ALineBreakJoinsTwoLinesWithASpace", {}, u"big\r\nlaunch",
-                   {"notify.ApplyKeywordChanges([big \nlaunch],[])"}, true},
-        KeywordRow{"AddedBesideTheStoredOnes", {u"launch"}, u"launch, Release",
-                   {"notify.ApplyKeywordChanges([Release],[])"}, true}),
+    ::testing::Values(KeywordRow{"StoredAgainInAnotherCaseSpacedAndTrailingComma",
+                                 {u"launch", u"Release"},
+                                 u" LAUNCH , release,",
+                                 {},
+                                 true},
+                      KeywordRow{"EmptiedBoxRemovesEveryKeyword",
+                                 {u"launch", u"Release"},
+                                 u"",
+                                 {"notify.ApplyKeywordChanges([],[launch|Release])"},
+                                 true},
+                      KeywordRow{"ThreeEqualPiecesAddTheFirstAsTyped",
+                                 {},
+                                 u"Ship, SHIP ,ship",
+                                 {"notify.ApplyKeywordChanges([Ship],[])"},
+                                 true},
+                      KeywordRow{"ALineBreakJoinsTwoLinesWithASpace",
+                                 {},
+                                 u"big\r\nlaunch",
+                                 {"notify.ApplyKeywordChanges([big \nlaunch],[])"},
+                                 true},
+                      KeywordRow{"AddedBesideTheStoredOnes",
+                                 {u"launch"},
+                                 u"launch, Release",
+                                 {"notify.ApplyKeywordChanges([Release],[])"},
+                                 true}),
     [](const ::testing::TestParamInfo<KeywordRow>& info) { return info.param.name; });
 
 TEST_F(NotificationDialogsTest, ARefusedKeywordWriteKeepsTheDialogAndTheText) {
@@ -523,7 +542,8 @@ TEST_P(SplitAtSeparatorTest, GivesEachPieceUpToTheNextSeparator) {
   const SplitRow& row = GetParam();
   std::vector<std::u16string> pieces;
   Vrel::CStringW piece;
-  for (int at = 0; (at = SplitAtSeparator(row.text.c_str(), at, row.separator.c_str(), piece)) != 0;)
+  for (int at = 0;
+       (at = SplitAtSeparator(row.text.c_str(), at, row.separator.c_str(), piece)) != 0;)
     pieces.push_back(piece.Str());
   EXPECT_EQ(pieces, row.pieces);
 }

@@ -26,8 +26,7 @@ void CChatSessionService::MoveMostRecentGroupFirst(ns_kavo_messager::IdList& gro
   LONGLONG newestTime = 0;
   bool found = false;
   for (size_t i = 0; i < groupIds.size(); ++i) {
-    ns_kavo_messager::IMessengerSession* session =
-        messenger->GetSessionById(groupIds[i].c_str());
+    ns_kavo_messager::IMessengerSession* session = messenger->GetSessionById(groupIds[i].c_str());
     if (!session) continue;
     const LONGLONG time = session->GetActivityTime();
     if (!found || time > newestTime) {

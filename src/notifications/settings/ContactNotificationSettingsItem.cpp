@@ -36,7 +36,8 @@ CContactNotificationSettingsItem::CContactNotificationSettingsItem(
   m_pInfoPart = FindSubControl(u"win_contact_list_info");
   m_pInfo = CnsPart<DuiLib::CLabelUI>(this, u"lb_list_result", u"Label");
   if (m_pCheck)
-    m_pCheck->OnNotify += DuiLib::MakeDelegate(this, &CContactNotificationSettingsItem::OnCheckNotify);
+    m_pCheck->OnNotify +=
+        DuiLib::MakeDelegate(this, &CContactNotificationSettingsItem::OnCheckNotify);
   if (m_pExternal) m_pExternal->SetText(module_res::Text(kStringContactExternal));
 }
 
@@ -49,7 +50,9 @@ LPVOID CContactNotificationSettingsItem::GetInterface(LPCTSTR name) {
   return CNotificationDialogRow::GetInterface(name);
 }
 
-bool CContactNotificationSettingsItem::IsChecked() const { return m_pCheck && m_pCheck->GetCheck(); }
+bool CContactNotificationSettingsItem::IsChecked() const {
+  return m_pCheck && m_pCheck->GetCheck();
+}
 
 void CContactNotificationSettingsItem::SetItemMode(int mode) {
   m_mode = mode;
@@ -64,8 +67,8 @@ void CContactNotificationSettingsItem::SetItemMode(int mode) {
   if (m_pSeparatorPart) m_pSeparatorPart->SetVisible(mode == kModeSeparator);
   if (m_pInfoPart) m_pInfoPart->SetVisible(mode != kModeSeparator);
   if (m_pInfo && mode != kModeSeparator)
-    m_pInfo->SetText(
-        module_res::Text(mode == kModeNoContacts ? kStringContactNoContacts : kStringContactNoMatches));
+    m_pInfo->SetText(module_res::Text(mode == kModeNoContacts ? kStringContactNoContacts
+                                                              : kStringContactNoMatches));
   SetFixedHeight(kHeight);
   SetEnabled(false);
   SetVisible(true);

@@ -222,7 +222,8 @@ CContactNotificationSettingsItem* CContactNotificationSettingsWnd::RowAt(int ind
       m_pList, index, [this] { return new CContactNotificationSettingsItem(&m_pm, this); });
 }
 
-void CContactNotificationSettingsWnd::FillRows(const std::vector<Vrel::CStringW>& jids, int& index) {
+void CContactNotificationSettingsWnd::FillRows(const std::vector<Vrel::CStringW>& jids,
+                                               int& index) {
   int shown = 0;
   for (const Vrel::CStringW& jid : jids) {
     if (shown >= kBlockLimit) break;

@@ -60,7 +60,6 @@ class CContactNotificationSettingsWnd final : public CNotificationDialogFrame,
   void UpdateSaveButton() override;
 
  private:
-
   CContactNotificationSettingsItem* RowAt(int index);
   void FillRows(const std::vector<Vrel::CStringW>& jids, int& index);
   Vrel::CStringW SearchText() const;

@@ -50,7 +50,9 @@ CGroupNotificationSettingsItem::CGroupNotificationSettingsItem(
   FindParts();
 }
 
-LPCTSTR CGroupNotificationSettingsItem::GetClass() const { return u"GroupNotificationSettingsItem"; }
+LPCTSTR CGroupNotificationSettingsItem::GetClass() const {
+  return u"GroupNotificationSettingsItem";
+}
 
 LPVOID CGroupNotificationSettingsItem::GetInterface(LPCTSTR name) {
   if (name && std::u16string_view(name) == u"GroupNotificationSettingsItem") return this;
@@ -71,7 +73,8 @@ void CGroupNotificationSettingsItem::FindParts() {
   DuiLib::COptionUI* radios[] = {m_pAll, m_pMentions, m_pNothing};
   for (int i = 0; i < 3; ++i) {
     if (!radios[i]) continue;
-    radios[i]->OnNotify += DuiLib::MakeDelegate(this, &CGroupNotificationSettingsItem::OnRadioNotify);
+    radios[i]->OnNotify +=
+        DuiLib::MakeDelegate(this, &CGroupNotificationSettingsItem::OnRadioNotify);
     if (DuiLib::CAccProxyObject* acc = radios[i]->GetAccProxyObject())
       acc->SetDisplayName(module_res::Text(names[i]));
   }

@@ -52,7 +52,8 @@ CGroupNotificationSettingsWnd::CGroupNotificationSettingsWnd() {
 
 CGroupNotificationSettingsWnd::~CGroupNotificationSettingsWnd() {
   if (m_pResetTips)
-    m_pResetTips->OnSize -= DuiLib::MakeDelegate(this, &CGroupNotificationSettingsWnd::FitResetTips);
+    m_pResetTips->OnSize -=
+        DuiLib::MakeDelegate(this, &CGroupNotificationSettingsWnd::FitResetTips);
 }
 
 LPCTSTR CGroupNotificationSettingsWnd::GetWindowClassName() const {
@@ -139,7 +140,8 @@ void CGroupNotificationSettingsWnd::InitControls() {
   if (m_pResetTitle) m_pResetTitle->SetText(module_res::Text(kStringResetTitle));
   if (m_pResetTips) {
     m_pResetTips->SetText(module_res::Text(kStringGroupResetTips));
-    m_pResetTips->OnSize += DuiLib::MakeDelegate(this, &CGroupNotificationSettingsWnd::FitResetTips);
+    m_pResetTips->OnSize +=
+        DuiLib::MakeDelegate(this, &CGroupNotificationSettingsWnd::FitResetTips);
   }
   if (m_pConfirmReset) m_pConfirmReset->SetText(module_res::Text(kStringResetConfirm));
   if (m_pCancelReset) m_pCancelReset->SetText(module_res::Text(kStringDialogCancel));
@@ -188,9 +190,9 @@ void CGroupNotificationSettingsWnd::OnListItemSelect(DuiLib::TNotifyUI& msg) {
   if (!m_pList) return;
   for (const int index : {static_cast<int>(msg.wParam), static_cast<int>(msg.lParam)}) {
     auto* row = static_cast<CGroupNotificationSettingsItem*>(
-        m_pList->GetItemAt(index) ? m_pList->GetItemAt(index)->GetInterface(
-                                        u"GroupNotificationSettingsItem")
-                                  : nullptr);
+        m_pList->GetItemAt(index)
+            ? m_pList->GetItemAt(index)->GetInterface(u"GroupNotificationSettingsItem")
+            : nullptr);
     if (!row) continue;
     row->Select(row->IsSelected());
     if (row->IsSelected() && !row->IsSeparator()) row->SetFocus();

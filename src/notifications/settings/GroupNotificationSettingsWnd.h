@@ -48,7 +48,6 @@ class CGroupNotificationSettingsWnd final : public CNotificationDialogFrame,
   void UpdateSaveButton() override;
 
  private:
-
   std::vector<Vrel::CStringW> GetGroupsWithOwnLevel() const;
   // Fills rows from `index` with the ids; the index moves past the rows filled.
   void FillRows(const std::vector<Vrel::CStringW>& ids, int& index);

@@ -86,7 +86,8 @@ void NdfFitTipsLabel(DuiLib::CPaintManagerUI& pm, DuiLib::CLabelUI* label, int d
   if (size.cy > 0) label->SetFixedHeight(size.cy, true);
 }
 
-bool NdfResetPanel::OnClick(DuiLib::CControlUI* sender, const std::function<bool()>& runReset) const {
+bool NdfResetPanel::OnClick(DuiLib::CControlUI* sender,
+                            const std::function<bool()>& runReset) const {
   if (!sender) return false;
   if (sender == reset) {
     if (panel && !panel->IsVisible()) panel->SetVisible(true);

@@ -100,5 +100,6 @@ void NdfHideRowsFrom(DuiLib::CListUI* list, int index);
 // Sorts ids by their names, case aside, keeping the order of equal names; an id `nameOf`
 // does not know (it answers false) goes after every known one, in its earlier order. Each
 // name is read once, before sorting.
-void NdfSortByName(std::vector<Vrel::CStringW>& ids,
-                   const std::function<bool(const Vrel::CStringW& id, Vrel::CStringW& name)>& nameOf);
+void NdfSortByName(
+    std::vector<Vrel::CStringW>& ids,
+    const std::function<bool(const Vrel::CStringW& id, Vrel::CStringW& name)>& nameOf);
