@@ -31,6 +31,7 @@
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "testing/Accessibility.h"
+#include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {

@@ -367,7 +367,14 @@ void CContactNotificationSettingsWnd::UpdateSaveButton() {
 }
 
 void CContactNotificationSettingsWnd::ShowSearching(bool searching) {
-  if (m_pSearchingPanel) m_pSearchingPanel->SetVisible(searching);
+  if (!m_pSearchingPanel || m_pSearchingPanel->IsVisible() == searching) return;
+  if (auto* gif = m_pSearchingGif ? static_cast<DuiLib::CGifImageUI*>(
+                                        m_pSearchingGif->GetInterface(u"GifImage"))
+                                  : nullptr) {
+    if (searching) gif->Play();
+    else gif->Stop();
+  }
+  m_pSearchingPanel->SetVisible(searching);
 }
 
 void CContactNotificationSettingsWnd::OnSearchTextChanged() {
@@ -386,8 +393,8 @@ void CContactNotificationSettingsWnd::OnSearchTextChanged() {
     m_searchTimer.Stop();
     m_searching = 0;
   }
-  ShowSearching(m_searching != 0);
   BuildList(text);
+  ShowSearching(m_searching != 0);
 }
 
 void CContactNotificationSettingsWnd::StartDirectorySearch() {
