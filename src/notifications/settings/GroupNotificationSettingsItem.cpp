@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/services/ChatSessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerGroup.h"
 #include "module/ModuleAccessors.h"
@@ -22,6 +21,10 @@ constexpr int kGnsNameMeasureBox = 9999;
 constexpr int kGnsDefaultNothing = 0;
 constexpr int kGnsDefaultMentions = 1;
 constexpr int kGnsDefaultAll = 2;
+// The levels as the service stores them.
+constexpr int kGnsStoredMentions = 1;
+constexpr int kGnsStoredAll = 2;
+constexpr int kGnsStoredNothing = 3;
 
 template <class T>
 T* GnsPart(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR face) {
@@ -154,14 +157,15 @@ void CGroupNotificationSettingsItem::UpdateRadioPrefixes() {
 }
 
 void CGroupNotificationSettingsItem::ReadLevel(bool& all, bool& mentions, bool& nothing) {
-  CChatSessionService* service = GetChatSessionService();
-  if (!service) return;
-  const WCHAR* id = m_groupId.GetString();
-  all = service->IsSessionNotifyAll(id);
-  mentions = service->IsSessionNotifyMentions(id);
-  nothing = service->IsSessionNotifyNone(id);
-  if (service->IsSessionInNotifyExceptions(id)) return;
-  switch (service->GetGlobalNotifyKind()) {
+  if (!m_pStored) return;
+  auto it = m_pStored->kinds.find(m_groupId);
+  if (it != m_pStored->kinds.end()) {
+    all = it->second == kGnsStoredAll;
+    mentions = it->second == kGnsStoredMentions;
+    nothing = it->second == kGnsStoredNothing;
+    return;
+  }
+  switch (m_pStored->defaultOption) {
     case kGnsDefaultNothing: nothing = true; break;
     case kGnsDefaultMentions: mentions = true; break;
     case kGnsDefaultAll: all = true; break;

@@ -4,6 +4,8 @@
 // their own and the others. The row reads the group's stored level from the session
 // service; the level the user picks goes to the sink, which keeps it until Save.
 
+#include <map>
+
 #include "duilib/UIlib.h"
 #include "notifications/settings/IGroupNotificationSettingsItemSink.h"
 #include "notifications/settings/NotificationDialogFrame.h"
@@ -21,7 +23,16 @@ class CGroupNotificationSettingsItem final : public CNotificationDialogRow {
   CGroupNotificationSettingsItem(DuiLib::CPaintManagerUI* manager,
                                  DuiLib::IDialogBuilderCallback* builder);
 
+  // The stored levels as the service lists them (group id to 1 mentions, 2 all, 3 nothing)
+  // and the default option (0 nothing, 1 mentions, 2 all), read once per list build by the
+  // dialog rather than once per row; null while the session service is missing, when rows
+  // show no level.
+  struct StoredLevels {
+    std::map<Vrel::CStringW, int> kinds;
+    int defaultOption = 2;
+  };
   void SetSink(IGroupNotificationSettingsItemSink* sink) { m_pSink = sink; }
+  void SetStoredLevels(const StoredLevels* levels) { m_pStored = levels; }
   void SetGroupId(const Vrel::CStringW& groupId) { m_groupId = groupId; }
   const Vrel::CStringW& GetGroupId() const { return m_groupId; }
   int GetSavedLevel() const { return m_savedLevel; }
@@ -50,6 +61,7 @@ class CGroupNotificationSettingsItem final : public CNotificationDialogRow {
   DuiLib::COptionUI* RadioOfLevel(int level) const;
 
   IGroupNotificationSettingsItemSink* m_pSink = nullptr;
+  const StoredLevels* m_pStored = nullptr;
   Vrel::CStringW m_groupId;
   int m_savedLevel = kLevelNone;
   DuiLib::CLabelUI* m_pName = nullptr;

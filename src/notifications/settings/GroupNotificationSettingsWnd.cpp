@@ -228,6 +228,20 @@ void CGroupNotificationSettingsWnd::UpdateSettingTips() {
   m_pTips->SetText(tips.GetString());
 }
 
+void CGroupNotificationSettingsWnd::ReadStoredLevels() {
+  m_storedLevels.kinds.clear();
+  CChatSessionService* service = GetChatSessionService();
+  m_hasStoredLevels = service != nullptr;
+  if (!service) return;
+  m_storedLevels.defaultOption = service->GetGlobalNotifyKind();
+  INotificationSettingMgr* settings = GnwSettings();
+  NotifySessionList levels;
+  if (!settings || !settings->GetGroupLevels(levels)) return;
+  for (const NotifySessionEntry& entry : levels)
+    if (!entry.sessionId.empty() && entry.kind != 0)
+      m_storedLevels.kinds[Vrel::CStringW(entry.sessionId.c_str())] = entry.kind;
+}
+
 std::vector<Vrel::CStringW> CGroupNotificationSettingsWnd::GetGroupsWithOwnLevel() const {
   std::vector<Vrel::CStringW> ids;
   INotificationSettingMgr* settings = GnwSettings();
@@ -248,6 +262,7 @@ void CGroupNotificationSettingsWnd::FillRows(const std::vector<Vrel::CStringW>& 
     CGroupNotificationSettingsItem* row = RowAt(index);
     if (!row) continue;
     row->SetSink(this);
+    row->SetStoredLevels(m_hasStoredLevels ? &m_storedLevels : nullptr);
     row->SetGroupId(id);
     row->SetSeparator(false);
     ++index;
@@ -258,6 +273,7 @@ void CGroupNotificationSettingsWnd::BuildList(const Vrel::CStringW& filter) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!HasWindow() || !messenger || !m_pList) return;
   const std::vector<Vrel::CStringW> own = GetGroupsWithOwnLevel();
+  ReadStoredLevels();
   const std::set<Vrel::CStringW> withLevel(own.begin(), own.end());
   std::vector<Vrel::CStringW> first, others;
   auto place = [&](const WCHAR* id) {

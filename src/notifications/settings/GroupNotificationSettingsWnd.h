@@ -8,11 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "notifications/settings/GroupNotificationSettingsItem.h"
 #include "notifications/settings/IGroupNotificationSettingsItemSink.h"
 #include "notifications/settings/NotificationDialogFrame.h"
 #include "vadorar/StringT.h"
-
-class CGroupNotificationSettingsItem;
 
 class CGroupNotificationSettingsWnd final : public CNotificationDialogFrame,
                                             public IGroupNotificationSettingsItemSink {
@@ -49,6 +48,8 @@ class CGroupNotificationSettingsWnd final : public CNotificationDialogFrame,
 
  private:
   std::vector<Vrel::CStringW> GetGroupsWithOwnLevel() const;
+  // Reads the stored levels and the default option for the rows of one build.
+  void ReadStoredLevels();
   // Fills rows from `index` with the ids; the index moves past the rows filled.
   void FillRows(const std::vector<Vrel::CStringW>& ids, int& index);
   CGroupNotificationSettingsItem* RowAt(int index);
@@ -74,4 +75,6 @@ class CGroupNotificationSettingsWnd final : public CNotificationDialogFrame,
   DuiLib::CButtonUI* m_pConfirmReset = nullptr;
   DuiLib::CButtonUI* m_pCancelReset = nullptr;
   std::map<Vrel::CStringW, int> m_pendingLevels;
+  CGroupNotificationSettingsItem::StoredLevels m_storedLevels;
+  bool m_hasStoredLevels = false;
 };
