@@ -7,6 +7,10 @@
 //    the flush it runs: the pending list, the lookups, the messenger's list intersected and
 //    the batch): with 10,000 JIDs at most 15 times what it costs with 1,000 (compare
 //    BM_PresenceWantedFlush/1000 and /10000); each JID costs a constant number of lookups.
+//  - BM_GroupDialogBuildList (CGroupNotificationSettingsWnd::BuildList with an empty filter:
+//    every group read once, split by whether it has a level of its own, sorted by name and
+//    put into pooled rows): over 5,000 groups at most 60 times what it costs over 500
+//    (compare BM_GroupDialogBuildList/500 and /5000); the rows are made at the first build.
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +26,13 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
+#include "module/YLWndContainer.h"
+#include "notifications/settings/GroupNotificationSettingsWnd.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "sim/messenger/SimMessenger.h"
+#include "sim/messenger/SimSession.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -121,6 +128,42 @@ static void BM_PresenceWantedFlush(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PresenceWantedFlush)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+
+// `count` groups the user is in, named out of their id order, every tenth with a level of
+// its own.
+Client& ClientWithGroups(int count) {
+  return bench_sim::ClientWith(count, -3, [count](sim::SimHost& host) {
+    NotifySessionList levels;
+    for (int i = 0; i < count; ++i) {
+      const std::u16string id = u"bulk-group-" + bench_sim::Number(i) + u"@groups.sim.local";
+      sim::SimSession& group = host.Messenger().BuildGroup(id, 0, true, false);
+      group.name = u"Group " + bench_sim::Number((i * 7919) % count);
+      if (i % 10 == 0) levels.push_back({id, 1 + i % 3});
+    }
+    INotificationSettingMgr* settings = host.App().GetNotificationSettingMgr();
+    if (!settings || !settings->ApplyGroupLevels(levels))
+      return std::string("the group levels were not written");
+    return std::string();
+  });
+}
+
+void BM_GroupDialogBuildList(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Client& client = ClientWithGroups(count);
+  if (!Started(state, client)) return;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->ShowGroupNotificationSettingsWnd();
+  CGroupNotificationSettingsWnd* dialog = container->GetGroupNotificationSettingsWnd();
+  if (!dialog || !dialog->HasWindow()) {
+    state.SkipWithError("the group dialog did not open");
+    return;
+  }
+  for (auto _ : state) dialog->BuildList(Vrel::CStringW());
+  state.SetItemsProcessed(state.iterations() * count);
+  ::DestroyWindow(dialog->GetHWND());
+}
+BENCHMARK(BM_GroupDialogBuildList)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1352,15 +1352,17 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     long long positions[2] = {0, 0};
     for (size_t i = 2; ok && i < count; ++i) {
       std::string why;
+      // The end may be -1, the end of the text, as an edit's own selection takes it.
+      const long long lowest = i == 3 ? -1 : 0;
       ok = tokens[i].kind == Token::Kind::kWord &&
-           ToInteger(tokens[i].word, &positions[i - 2], &why) && positions[i - 2] >= 0 &&
+           ToInteger(tokens[i].word, &positions[i - 2], &why) && positions[i - 2] >= lowest &&
            positions[i - 2] <= 0x7FFFFFFF;
     }
     if (!ok) {
       *error = head == "type"    ? "type takes a window class and a text, both in quotes"
                : head == "click" ? "click takes a window class and a control's name, in quotes"
-                                 : "select takes a window class and a control's name in quotes "
-                                   "and two positions from 0";
+                                 : "select takes a window class and a control's name in quotes, "
+                                   "a start from 0 and an end from 0 (-1: the text's end)";
       return false;
     }
     step->kind = head == "type"    ? ScriptStep::Kind::kType

@@ -43,6 +43,7 @@
 #include "HostSnippetEdit.h"
 #include "HostUi.h"
 #include "HostToasts.h"
+#include "HostNotificationDialogs.h"
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
@@ -678,6 +679,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintAboutAndCrashPrompt();
     host::PrintProxyAndJoinOptionWindows();
     host::PrintFeedbackWindows();
+    host::PrintNotificationDialogs();
   };
   hooks.snapshot = [&options, &reportShown](const std::string& name) {
     reportShown(name);
@@ -1205,6 +1207,7 @@ int main(int argc, char** argv) {
   pt::testing::PumpUntilIdle();
   FreeLibrary(library);
   host::PrintQuitReport(*backend);
+  host::PrintSettingsTexts(*backend);
   if (crashReporter) FreeLibrary(crashReporter);
   backend->Uninstall();
   host::PrintWindows("windows left:");

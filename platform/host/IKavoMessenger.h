@@ -841,6 +841,22 @@ class IKavoMessenger {
   // ---- GIFs ----
   // The state of the GIF search for the user: 1 when it is offered.
   virtual int GetGiphyState() { return 0; }
+  // ---- the notification dialogs' group and people searches ----
+  // The user's groups by index, in the messenger's order; null outside [0, GetGroupCount()).
+  virtual int GetGroupCount() { return 0; }
+  virtual IMessengerGroup* GetGroupAt(int /*index*/) { return nullptr; }
+  // The groups whose names hold the text, case aside, within the scope (empty: every
+  // group); false, with `ids` empty, when the messenger cannot search.
+  virtual bool SearchGroups(const WCHAR* /*text*/, IdList& ids, const WCHAR* /*scope*/) {
+    ids.clear();
+    return false;
+  }
+  // The directory's people search for a text: answered later by OnDirectorySearchResult
+  // with the text, the people found listed by the second buddy store; false when nothing
+  // was asked.
+  virtual bool SearchDirectory(const WCHAR* /*text*/) { return false; }
+  // The shortest text SearchDirectory is worth asking with.
+  virtual int GetDirectorySearchMinLength() { return 0; }
 };
 
 }  // namespace ns_kavo_messager

@@ -274,6 +274,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   }
   customGroupState_ = data.customGroupState;
   giphyState_ = data.giphyState;
+  directory_ = data.directory;
   for (const SimCustomGroupData& g : data.customGroups) {
     auto group = std::make_unique<SimBuddyGroup>(500, g.key, g.name);
     for (const std::u16string& jid : g.members)

@@ -1302,6 +1302,26 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IdList presenceJids_;
   std::unordered_set<std::u16string> presenceJidSet_;
   int presenceModeRefusals_ = 0;
+  // The notification dialogs' searches (SimMessengerDirectory.cpp). The groups by index are
+  // every group session the messenger knows, in id order, the ones the user is not in
+  // included (they may keep a notification level); SearchGroups finds the groups whose names
+  // hold the text, case aside, in that order (the scope is not used). SearchDirectory is
+  // logged ("SearchDirectory(text)") and refused while disconnected and for an empty text;
+  // on the next pump the second buddy store lists the data set's "directory" people whose
+  // name or JID holds the text, and the sink hears OnDirectorySearchResult (text, 0).
+ public:
+  int GetGroupCount() override;
+  ns_kavo_messager::IMessengerGroup* GetGroupAt(int index) override;
+  bool SearchGroups(const WCHAR* text, ns_kavo_messager::IdList& ids, const WCHAR* scope) override;
+  bool SearchDirectory(const WCHAR* text) override;
+  int GetDirectorySearchMinLength() override { return 3; }
+
+ private:
+  SimBuddy* FindDirectoryBuddy(const std::u16string& jid);
+  void ListKnownGroups(ns_kavo_messager::IdList& ids) const;
+  std::vector<std::u16string> directory_;
+  // The group ids GetGroupCount last listed, which GetGroupAt reads by index.
+  ns_kavo_messager::IdList groupsByIndex_;
 };
 
 // Sessions deleted and taken away, disabled accounts, the buddies whose availability the

@@ -872,6 +872,20 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
       return false;
     }
     if (giphyState.isInt()) out.giphyState = giphyState.asInt();
+    // The people the directory search knows: JIDs of buddies of the data set (one the data
+    // set does not hold, as an edited one may leave, is never found).
+    const Json::Value& directory = root["directory"];
+    if (!directory.isNull() && !directory.isArray()) {
+      error = "directory: expected a list of JIDs";
+      return false;
+    }
+    for (const Json::Value& jid : directory) {
+      if (!jid.isString()) {
+        error = "directory: expected a list of JIDs";
+        return false;
+      }
+      out.directory.push_back(pt::Utf8ToUtf16(jid.asString()));
+    }
   }
   ok = ok &&
        EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {

@@ -462,6 +462,7 @@ struct SimMessengerData {
   std::vector<SimCustomGroupData> customGroups;  // "customGroups"
   int customGroupState = 0;                      // "customGroupState": 2 unavailable
   int giphyState = 1;                            // "giphyState": 1 GIFs offered
+  std::vector<std::u16string> directory;         // "directory": JIDs the directory may find
 
   // The addresses downloads may fetch.
   std::vector<SimDownloadData> downloads;

@@ -59,3 +59,10 @@ bool CContactsUIManager::IsPresenceExempt(const WCHAR* jid) {
       messenger && jid && *jid ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
   return buddy && (buddy->IsListExcluded() || buddy->GetKindCode() == kDirectoryBuddyKind);
 }
+
+bool CContactsUIManager::IsSpecialContact(const WCHAR* jid) {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  ns_kavo_messager::IMessengerBuddy* buddy =
+      messenger && jid && *jid ? messenger->GetBuddyWithJid(jid, 0, 0) : nullptr;
+  return buddy && (buddy->IsSpecialContact() || buddy->GetKindCode() == kDirectoryBuddyKind);
+}

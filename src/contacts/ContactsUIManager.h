@@ -13,6 +13,7 @@ class CContactsUIManager : public IPTUIContactsManager {
   bool TransferToNumberVoicemail(const WCHAR* targetName,
                                  const tagContactPhoneNumber& entry) override;
   bool IsPresenceExempt(const WCHAR* jid) override;
+  bool IsSpecialContact(const WCHAR* jid) override;
 
   CContactsUIManager(const CContactsUIManager&) = delete;
   CContactsUIManager& operator=(const CContactsUIManager&) = delete;

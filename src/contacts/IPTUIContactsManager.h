@@ -28,4 +28,7 @@ class IPTUIContactsManager {
   // The JID's buddy is left out of presence subscriptions: it carries the exclusion mark or
   // is a directory contact. False without a buddy.
   virtual bool IsPresenceExempt(const WCHAR* jid) = 0;
+  // The JID's buddy carries the special mark or has kind code 8; false without the
+  // messenger or the buddy. The notification dialogs never list such people.
+  virtual bool IsSpecialContact(const WCHAR* /*jid*/) { return false; }
 };

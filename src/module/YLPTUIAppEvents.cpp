@@ -113,7 +113,12 @@ void CYLPTUI::OnAppEvent(int event, LPARAM value) {
     case 15: SendHub<kNotifyAppEvent15>(v); break;
     case 16: SendHub<kNotifyAppEvent16>(); break;
     case 17: PostHub<kNotifyAppEvent17>(v); break;
-    // 18 opens the blocked-users and notification-settings windows, which are not built.
+    // 18 opens a window of the backend's asking; the blocked-users window (1) is not built.
+    case 18:
+      if (value == 2) container->ShowGroupNotificationSettingsWnd();
+      else if (value == 3) container->ShowContactNotificationSettingsWnd();
+      else if (value == 4) container->ShowKeywordNotificationSettingsWnd();
+      break;
     case 21: SendHub<kNotifyAppEvent21>(); break;
     case 22:
       PostHub<kNotifyAppEvent22>(v);

@@ -152,6 +152,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"captcha window", 10, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pCaptchaWnd); }},
       {"emoji picker", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiSelectWnd); }},
+      {"notification settings dialogs", 6, 4,
+       [](CYLWndContainer* c) { c->DestroyNotificationSettingsDialogs(); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

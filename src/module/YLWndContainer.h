@@ -67,6 +67,9 @@ class CJoinOptionWindow;
 struct tagJoinOptionParam;
 class CFeedbackWnd;
 class CBadExperienceWnd;
+class CGroupNotificationSettingsWnd;
+class CContactNotificationSettingsWnd;
+class CKeywordNotificationSessingWnd;
 struct tagSimpleDlgParams;
 struct FileOpenWarningParam;
 struct tagMeetingOptionRecord;
@@ -675,4 +678,27 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
  private:
   CEmojiSelectWnd* m_pEmojiSelectWnd = nullptr;
+  // ---- the notification settings dialogs: each opening replaces the previous dialog ----
+ public:
+  // Each destroys the dialog's earlier window and object, makes a new one without owner,
+  // top-most, fills it from the backend's current state and shows it over the settings
+  // window. The object stays until the next opening replaces it.
+  void ShowGroupNotificationSettingsWnd();
+  void ShowContactNotificationSettingsWnd();
+  void ShowKeywordNotificationSettingsWnd();
+  CGroupNotificationSettingsWnd* GetGroupNotificationSettingsWnd() const {
+    return m_pGroupNotificationSettingsWnd;
+  }
+  CContactNotificationSettingsWnd* GetContactNotificationSettingsWnd() const {
+    return m_pContactNotificationSettingsWnd;
+  }
+  CKeywordNotificationSessingWnd* GetKeywordNotificationSettingsWnd() const {
+    return m_pKeywordNotificationSettingsWnd;
+  }
+
+ private:
+  void DestroyNotificationSettingsDialogs();
+  CGroupNotificationSettingsWnd* m_pGroupNotificationSettingsWnd = nullptr;
+  CContactNotificationSettingsWnd* m_pContactNotificationSettingsWnd = nullptr;
+  CKeywordNotificationSessingWnd* m_pKeywordNotificationSettingsWnd = nullptr;
 };

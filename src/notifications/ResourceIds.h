@@ -46,4 +46,45 @@ constexpr UINT kStringToastGroupMessageHidden = 12048;
 constexpr UINT kStringToastContentHidden = 12056;
 constexpr UINT kStringToastConferenceReturn = 14375;
 
+// The notification settings dialogs: their layouts, the settings window they open over and
+// the texts they show. The group dialog's three level texts (all, mentions, nothing) are
+// the session menu's: its "all messages" text is 12372, as 2154 reads "mentions" there.
+constexpr UINT kLayoutGroupNotificationSettingsWnd = 11155;
+constexpr UINT kLayoutGroupNotificationSettingsItem = 11156;
+constexpr UINT kLayoutContactNotificationSettingsWnd = 11179;
+constexpr UINT kLayoutContactNotificationSettingsItem = 11180;
+constexpr UINT kLayoutKeywordNotificationSettingsWnd = 11181;
+constexpr const WCHAR* kImageSearchBoxFocus = u"inputbox_focus.png";
+constexpr const WCHAR* kImageSearchBoxNormal = u"inputbox_normal.png";
+constexpr UINT kStringSettingsWindowTitle = 2006;
+constexpr UINT kStringDialogSave = 2051;
+constexpr UINT kStringDialogCancel = 2024;
+constexpr UINT kStringLevelAll = 12372;
+constexpr UINT kStringLevelMentions = 2155;
+constexpr UINT kStringLevelNothing = 2156;
+constexpr UINT kStringLevelChangedLeadIn = 2211;
+constexpr UINT kStringRowNotifications = 12373;
+constexpr UINT kStringResetTitle = 12712;
+constexpr UINT kStringResetConfirm = 12715;
+constexpr UINT kStringGroupDialogTips = 12438;
+constexpr UINT kStringGroupDialogTitle = 12439;
+constexpr UINT kStringGroupSearchPrompt = 12511;
+constexpr UINT kStringGroupsTitle = 12248;
+constexpr UINT kStringGroupListName = 12786;
+constexpr UINT kStringGroupResetTips = 12714;
+constexpr UINT kStringContactDialogTitle = 12716;
+constexpr UINT kStringContactDialogTips = 12717;
+constexpr UINT kStringContactSearchPrompt = 12718;
+constexpr UINT kStringContactsTitle = 12719;
+constexpr UINT kStringContactListName = 12792;
+constexpr UINT kStringContactResetTips = 12727;
+constexpr UINT kStringContactNoContacts = 12725;
+constexpr UINT kStringContactNoMatches = 12726;
+constexpr UINT kStringContactExternal = 13447;
+constexpr UINT kStringKeywordDialogTitle = 12720;
+constexpr UINT kStringKeywordTitle = 12721;
+constexpr UINT kStringKeywordTips = 12722;
+constexpr UINT kStringKeywordPrompt = 12723;
+constexpr UINT kStringKeywordAdd = 12724;
+
 }  // namespace notifications_res

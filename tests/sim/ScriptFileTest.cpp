@@ -454,14 +454,14 @@ const BadScriptRow kBadRows[] = {
      "line 1: link takes a window class and a control's name, in quotes, and a link index from "
      "0 to 65535"},
     {"a selection without its end", "select \"Wnd\" \"re\" 1",
-     "line 1: select takes a window class and a control's name in quotes and two positions "
-     "from 0"},
+     "line 1: select takes a window class and a control's name in quotes, a start from 0 and "
+     "an end from 0 (-1: the text's end)"},
     {"a selection before the text", "select \"Wnd\" \"re\" -1 4",
-     "line 1: select takes a window class and a control's name in quotes and two positions "
-     "from 0"},
+     "line 1: select takes a window class and a control's name in quotes, a start from 0 and "
+     "an end from 0 (-1: the text's end)"},
     {"a selection past 31 bits", "select \"Wnd\" \"re\" 0 2147483648",
-     "line 1: select takes a window class and a control's name in quotes and two positions "
-     "from 0"},
+     "line 1: select takes a window class and a control's name in quotes, a start from 0 and "
+     "an end from 0 (-1: the text's end)"},
     {"a chord without its key", "chord \"Wnd\" 17",
      "line 1: chord takes a window class in quotes and two key codes from 1 to 254"},
     {"a chord of key 0", "chord \"Wnd\" 17 0",
@@ -582,6 +582,7 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
   ASSERT_TRUE(
       file.Parse("type \"ChatWnd\" \"Ship \\\"it\\\"\"\n"
                  "select \"ChatWnd\" \"rich_input\" 5 9\n"
+                 "select \"ChatWnd\" \"rich_input\" 0 -1\n"
                  "click \"ChatWnd\" \"btn_bold\"\n"
                  "clickitem \"ChatWnd\" \"chat_list\" \"Starred Messages\"\n"
                  "rclick \"ChatWnd\" \"edit_header\"\n"
@@ -637,16 +638,16 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
     seen.push_back("rclickitem " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(list) + " " +
                    pt::Utf16ToUtf8(text));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 11u);
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 12u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
-                      "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
-                      "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
-                      "link ChatWnd desc 2", "hover ChatWnd btn_info",
-                      "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui",
-                      "rclickitem ChatWnd msg_list Review"}));
+                      "select ChatWnd rich_input 0 -1", "click ChatWnd btn_bold",
+                      "clickitem ChatWnd chat_list Starred Messages", "rclick ChatWnd edit_header",
+                      "clicktext ChatWnd Show issues", "link ChatWnd desc 2",
+                      "hover ChatWnd btn_info", "hoveritem ChatWnd msg_list be there",
+                      "clicklink ChatWnd @Rui", "rclickitem ChatWnd msg_list Review"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 11u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 12u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {

@@ -472,6 +472,11 @@ class CChatSessionService : public ISessionService {
 
   // ---- muting ----
   bool SetSessionMuted(const WCHAR* sessionId, bool mute);
+  // The notification dialogs' lists (ChatSessionServiceNotifyLists.cpp): the local
+  // contacts, and a group search result with the group whose session was active last moved
+  // to the front (the others keep their order).
+  bool GetLocalContacts(ns_kavo_messager::IdList& jids, int unused) override;
+  void MoveMostRecentGroupFirst(ns_kavo_messager::IdList& groupIds);
   bool IsSessionMuted(const WCHAR* sessionId);
 
   // ---- failed sends and saved drafts ----

@@ -701,4 +701,11 @@ class ISessionService {
   // Milliseconds since the user's last keyboard or mouse input; 0 when the system can't
   // tell.
   virtual int64_t GetIdleTime() { return 0; }
+  // ---- the notification dialogs ----
+  // The contacts the local contact search lists for an empty key, at most 500, in the
+  // messenger's order; false when the list cannot be had.
+  virtual bool GetLocalContacts(ns_kavo_messager::IdList& jids, int /*unused*/) {
+    jids.clear();
+    return false;
+  }
 };
