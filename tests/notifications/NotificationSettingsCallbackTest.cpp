@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr WCHAR kBookClub[] = u"book-club@groups.sim.local";
+constexpr WCHAR kCallbackBookClub[] = u"book-club@groups.sim.local";
 
 using Callback = ns_im_notification::SettingUICallBack;
 
@@ -146,18 +146,18 @@ class MuteRuleTest : public NotificationSettingsCallbackTest {
   bool EditDataSet(Json::Value& root) override {
     Json::Value& settings = root["notificationSettings"];
     // The sample's book club already has the level nothing and is muted.
-    settings["sessionSettings"][pt::Utf16ToUtf8(kBookClub)] = 1;
+    settings["sessionSettings"][pt::Utf16ToUtf8(kCallbackBookClub)] = 1;
     return true;
   }
 };
 
 TEST_F(MuteRuleTest, ABadgeOnANothingGroupClearsTheMuteAndRedrawsItTwice) {
-  ASSERT_TRUE(GetChatSessionService()->IsSessionMuted(kBookClub));
+  ASSERT_TRUE(GetChatSessionService()->IsSessionMuted(kCallbackBookClub));
   pt::test::HubRecorder hubs({kNotifySessionMuteChanged});
-  CNotificationSettingsHelper::GetInstance()->ApplySessionMuteRules({kBookClub});
+  CNotificationSettingsHelper::GetInstance()->ApplySessionMuteRules({kCallbackBookClub});
   EXPECT_EQ(hubs.Count(kNotifySessionMuteChanged), 2) << "both sent at once";
-  EXPECT_FALSE(GetChatSessionService()->IsSessionMuted(kBookClub));
-  EXPECT_TRUE(GetChatSessionService()->IsSessionNotifyNone(kBookClub)) << "the level stays";
+  EXPECT_FALSE(GetChatSessionService()->IsSessionMuted(kCallbackBookClub));
+  EXPECT_TRUE(GetChatSessionService()->IsSessionNotifyNone(kCallbackBookClub)) << "the level stays";
 }
 
 // The service hears of the helper at the chat manager's set-up and tells it of each write it
@@ -184,7 +184,7 @@ TEST_F(NotificationSettingsCallbackTest, TheServiceTellsTheHelperOfEachAcceptedW
        [](auto& n) { return n.SetSettingA(0); },
        {kNotifyUnreadBadgeSettingChanged}},
       {"a session's badge",
-       [](auto& n) { return n.SetSessionSetting(kBookClub, 1); },
+       [](auto& n) { return n.SetSessionSetting(kCallbackBookClub, 1); },
        {kNotifyUnreadBadgeSettingChanged}},
       {"keywords",
        [](auto& n) {
