@@ -34,3 +34,7 @@ constexpr UINT kStringEmojiDownloadFailed = 12711;
 constexpr UINT kStringEmojiCategoryFirst = 13576;
 // The thumbs-up whose tones the skin-tone button shows.
 constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";
+// The reaction chip's accessible names: the user's own reaction (13612) or others' (13613),
+// each with the emoji's short name (%s) and the count (%d).
+constexpr UINT kStringReactionChipOwnName = 13612;
+constexpr UINT kStringReactionChipOtherName = 13613;
