@@ -46,6 +46,7 @@
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostHoverBar.h"
+#include "HostReactions.h"
 #include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
 #include "host/IYLUIProvider.h"
@@ -608,6 +609,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "mention-list") host::PrintMentionList(u"design-team@groups.sim.local");
     if (name == "chat-search") host::PrintComposeAfterMention(u"design-team@groups.sim.local");
     if (name == "chat-messages") host::PrintLinkPreviews(u"design-team@groups.sim.local");
+    // The shown chat's reaction rows, at every picture of it.
+    host::PrintReactionRows();
     // Alex's stand-up card, its edit window, and the field the edit changed.
     if (name == "card") host::PrintAppCardRows(backend, u"alex@sim.local");
     if (name == "media-rows") host::PrintMediaRows(u"alex@sim.local");

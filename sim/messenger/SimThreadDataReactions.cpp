@@ -87,10 +87,14 @@ bool SimThreadDataService::GetEmojiReactionBuddies(int refresh, const WCHAR* ses
   const std::u16string key = pt::WideString(emoji);
   calls_.Add("GetEmojiReactionBuddies", refresh, session, message, key);
   const ns_kavo_messager::EmojiReactorMap* store = FindReactions(session, message);
-  if (refresh != 0) {
+  // A list the server just sent is read at once, even asked with refresh; the read after
+  // that asks the server again.
+  const bool fetched = fetchedReactors_.erase({session, message, key}) != 0;
+  if (refresh != 0 && !fetched) {
     if (key.empty() || !FindSessionMessage(session, message)) return false;
     requestId = u"reactors-" + pt::Utf8ToUtf16(std::to_string(++lastRequest_));
-    Raise("ThreadDataUI::OnThreadInfoChanged", [session, message, key](ThreadDataUI* ui) {
+    Raise("ThreadDataUI::OnThreadInfoChanged", [this, session, message, key](ThreadDataUI* ui) {
+      fetchedReactors_.insert({session, message, key});
       ui->OnThreadInfoChanged(u"", session.c_str(), message.c_str(), key.c_str(), 1);
     });
     return true;
@@ -147,6 +151,7 @@ bool SimThreadDataService::SyncEmojiCountInfo(const WCHAR* sessionId,
   calls_.Add("SyncEmojiCountInfo", session, ReactionIdList(messageIds));
   if (messageIds.empty() || !findSession_ || !findSession_(session)) return false;
   requestId = u"reaction-counts-" + pt::Utf8ToUtf16(std::to_string(++lastRequest_));
+  if (holdCountSync_) return true;
   Raise("ThreadDataUI::OnCommentsChanged", [this, session, messageIds](ThreadDataUI* ui) {
     for (const std::u16string& id : messageIds) {
       auto found = reactions_.find({session, id});

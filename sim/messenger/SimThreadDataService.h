@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -225,7 +226,9 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
                          std::u16string& text) override;
   // With refresh 0 the emoji's reactors answer at once from the store; with refresh 1 a
   // request id comes back and on the next pump OnThreadInfoChanged("", session, message,
-  // emoji, 1) says the list is there ("threads.GetEmojiReactionBuddies").
+  // emoji, 1) says the list is there ("threads.GetEmojiReactionBuddies"); the read after
+  // that answers at once whatever its refresh. Logged as
+  // "GetEmojiReactionBuddies(refresh,session,message,emoji)".
   bool GetEmojiReactionBuddies(int refresh, const WCHAR* sessionId, const WCHAR* messageId,
                                const WCHAR* emoji, ns_kavo_messager::EmojiReactorMap& reactors,
                                std::u16string& requestId) override;
@@ -247,6 +250,12 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   // or message, an empty JID or emoji, or a reaction the peer already has.
   bool AddPeerReaction(const std::u16string& sessionId, const std::u16string& messageId,
                        const std::u16string& jid, const std::u16string& emoji);
+  // The script's: count refreshes are logged but never answered (the server is silent).
+  void HoldEmojiCountSync(bool hold) { holdCountSync_ = hold; }
+  // The script's: the message's counts wait for a refresh again.
+  void MarkReactionsStale(const std::u16string& sessionId, const std::u16string& messageId) {
+    reactions_[{sessionId, messageId}].stale = true;
+  }
   // The reactors of a message by emoji, as the store holds them.
   const ns_kavo_messager::EmojiReactorMap* FindReactions(const std::u16string& sessionId,
                                                          const std::u16string& messageId) const;
@@ -338,6 +347,9 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   };
   std::map<std::pair<std::u16string, std::u16string>, ReactionStore> reactions_;
   std::u16string selfJid_;
+  bool holdCountSync_ = false;
+  // Reactor lists the server sent that the next read takes as they are.
+  std::set<std::tuple<std::u16string, std::u16string, std::u16string>> fetchedReactors_;
   // The session's message, when the session holds it.
   SimMessage* FindSessionMessage(const std::u16string& sessionId,
                                  const std::u16string& messageId) const;

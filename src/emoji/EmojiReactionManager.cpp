@@ -49,7 +49,10 @@ CEmojiReactionManager::~CEmojiReactionManager() {
   m_pFullListWnd = nullptr;
   m_pTooltipWnd = nullptr;
   m_retryTimer.Stop();
-  if (m_pLayout) m_pLayout->OnEvent -= DuiLib::MakeDelegate(this, &CEmojiReactionManager::OnLayoutEvent);
+  if (m_pLayout) {
+    m_pLayout->OnEvent -= DuiLib::MakeDelegate(this, &CEmojiReactionManager::OnLayoutEvent);
+    m_pLayout->SetReactionManager(nullptr);
+  }
   for (auto& [emoji, chip] : m_chips)
     if (chip) chip->SetManager(nullptr);
   m_chips.clear();
@@ -67,6 +70,7 @@ void CEmojiReactionManager::SetReactionLayout(CMessageEmojiReactionLayoutUI* lay
   const auto onEvent = DuiLib::MakeDelegate(this, &CEmojiReactionManager::OnLayoutEvent);
   if (m_pLayout) {
     m_pLayout->OnEvent -= onEvent;
+    m_pLayout->SetReactionManager(nullptr);
     if (m_pAddHolder) {
       m_pLayout->Remove(m_pAddHolder);
       m_pAddHolder = nullptr;
@@ -76,6 +80,7 @@ void CEmojiReactionManager::SetReactionLayout(CMessageEmojiReactionLayoutUI* lay
   }
   m_pLayout = layout;
   if (!m_pLayout) return;
+  m_pLayout->SetReactionManager(this);
   m_pLayout->OnEvent += onEvent;
   m_pAddHolder = new DuiLib::CContainerUI;
   m_pAddHolder->SetFixedWidth(25);

@@ -106,9 +106,13 @@ class CEmojiReactionManager : public CEmojiReactionButtonHelper, private Vrel::C
   // The retry timer fired (also the tests' way in).
   void OnRetryTimer();
 
+  // Merges a reaction answer into the chips, both in key order: counts above 0 make or
+  // update a chip, the rest take theirs away.
+  void ApplyReactions(const ns_kavo_messager::EmojiReactionMap& reactions);
+  bool IsRetryTimerRunning() const { return m_retryTimer.IsRunning(); }
+
  private:
   void OnTimer(Vrel::CTimerID* timer) override;
-  void ApplyReactions(const ns_kavo_messager::EmojiReactionMap& reactions);
   void CreateChip(const Vrel::CStringW& emoji, const ns_kavo_messager::EmojiReactionInfo& info);
   void UpdateChip(CEmojiReactionItem* chip, const ns_kavo_messager::EmojiReactionInfo& info);
   void RemoveChip(const Vrel::CStringW& emoji);

@@ -3,7 +3,44 @@
 #include <algorithm>
 #include <vector>
 
+#include "duilib/ButtonUI.h"
+#include "emoji/EmojiReactionManager.h"
+#include "emoji/reactions/EmojiReactionItem.h"
+
 CMessageEmojiReactionLayoutUI::~CMessageEmojiReactionLayoutUI() = default;
+
+LPVOID CMessageEmojiReactionLayoutUI::GetInterface(LPCTSTR name) {
+  if (std::u16string_view(name ? name : u"") == kReactionRowFacts)
+    return static_cast<IReactionRowFacts*>(this);
+  return CEditStyleLayoutUI::GetInterface(name);
+}
+
+std::u16string CMessageEmojiReactionLayoutUI::GetReactionSessionId() const {
+  return m_pReactionManager ? std::u16string(m_pReactionManager->GetMessageSessionId().View())
+                            : std::u16string();
+}
+
+std::u16string CMessageEmojiReactionLayoutUI::GetReactionMessageId() const {
+  return m_pReactionManager ? std::u16string(m_pReactionManager->GetMessageId().View())
+                            : std::u16string();
+}
+
+std::vector<ReactionChipFact> CMessageEmojiReactionLayoutUI::GetReactionChips() const {
+  std::vector<ReactionChipFact> chips;
+  for (DuiLib::CControlUI* c : m_items) {
+    auto* chip = dynamic_cast<CEmojiReactionItem*>(c);
+    if (!chip || !chip->IsVisible()) continue;
+    chips.push_back({std::u16string(chip->GetEmoji().View()),
+                     std::u16string(chip->GetShortName().View()),
+                     std::u16string(chip->GetText().View()), chip->IsOwn()});
+  }
+  return chips;
+}
+
+bool CMessageEmojiReactionLayoutUI::IsAddReactionButtonShown() const {
+  DuiLib::CControlUI* button = m_pReactionManager ? m_pReactionManager->GetAddButton() : nullptr;
+  return button && button->IsVisible();
+}
 
 void CMessageEmojiReactionLayoutUI::SetPos(RECT rc, bool needInvalidate) {
   // The stand-in's containers hand their children rectangles in pixels already.
