@@ -38,3 +38,9 @@ constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";
 // each with the emoji's short name (%s) and the count (%d).
 constexpr UINT kStringReactionChipOwnName = 13612;
 constexpr UINT kStringReactionChipOtherName = 13613;
+// The who-reacted tooltip, the full reaction list window and one row of that list.
+constexpr UINT kLayoutEmojiReactionBuddyListTooltip = 11202;
+constexpr UINT kLayoutEmojiReactionFullBuddyList = 11203;
+constexpr UINT kLayoutEmojiReactionFullBuddyItem = 11204;
+// "Show %d more" under the tooltip's twelve names.
+constexpr UINT kStringEmojiReactionShowMore = 13386;
