@@ -17,19 +17,30 @@
 #include "duilib/UIDefine.h"
 #include "emoji/IEmojiItem.h"
 #include "emoji/reactions/EmojiReactionCountInfoSyncMgr.h"
+#include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionItem.h"
 #include "host/IMessengerMessage.h"
 #include "host/IThreadDataService.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
 #include "vadorar/Time.h"
+#include "win32/Win32.h"
 
 namespace {
 
 constexpr UINT kReactionRetryMs = 10000;
 constexpr int kReactionMaxRetries = 5;
 constexpr int kReactionMaxProbes = 64;
+
+// The container's who-reacted tooltip while it shows a chip of that manager's row.
+CEmojiReactionBuddyListTooltipWnd* ReactionTooltipOf(const CEmojiReactionManager* manager) {
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  CEmojiReactionBuddyListTooltipWnd* tooltip =
+      container ? container->GetEmojiReactionBuddyListTooltip() : nullptr;
+  return tooltip && manager && tooltip->GetManager() == manager ? tooltip : nullptr;
+}
 
 ns_kavo_messager::IThreadDataService* ReactionThreadData() {
   ISessionService* service = GetSessionService();
@@ -44,8 +55,9 @@ CEmojiReactionManager::CEmojiReactionManager(CMessageItemWithHeaderAndAvatar* it
     : m_pMessageItem(item) {}
 
 CEmojiReactionManager::~CEmojiReactionManager() {
-  // The reactor windows keep a pointer to this row's manager while they show it; they are
-  // the container's, so only the pointers are dropped here.
+  // The reactor windows are the container's: the one that shows this row goes away with it,
+  // so no popup calls a dead manager.
+  if (CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this)) tooltip->HidePopup();
   m_pFullListWnd = nullptr;
   m_pTooltipWnd = nullptr;
   m_retryTimer.Stop();
@@ -225,6 +237,10 @@ void CEmojiReactionManager::UpdateChip(CEmojiReactionItem* chip,
   chip->UpdateBackground();
   chip->UpdateAccessibleName();
   if (m_pLayout) m_pLayout->NeedUpdate();
+  CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this);
+  if (tooltip && tooltip->IsShown() &&
+      DuiLib::CompareNoCase(tooltip->GetEmoji().View(), chip->GetEmoji().View()) == 0)
+    ShowWhoReacted(chip->GetEmoji(), false);
 }
 
 void CEmojiReactionManager::RemoveChip(const Vrel::CStringW& emoji) {
@@ -329,10 +345,20 @@ void CEmojiReactionManager::ShowWhoReacted(const Vrel::CStringW& emoji, bool ref
 
 void CEmojiReactionManager::ShowBuddyListTooltip(
     CEmojiReactionItem* chip, const ns_kavo_messager::EmojiReactorMap& reactors) {
-  if (!chip || !chip->IsHot() || !chip->GetManager()) return;
+  if (!chip || !chip->IsHot()) return;
+  DuiLib::CPaintManagerUI* pm = chip->GetManager();
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  if (!pm || !pm->GetPaintWindow() || !container) return;
   std::vector<Vrel::CStringW> jids;
   CollectReactionBuddies(reactors, chip->GetEmoji(), jids);
-  if (jids.empty()) return;
+  RECT anchor = chip->GetPos();
+  POINT corners[2] = {{anchor.left, anchor.top}, {anchor.right, anchor.bottom}};
+  ::ClientToScreen(pm->GetPaintWindow(), &corners[0]);
+  ::ClientToScreen(pm->GetPaintWindow(), &corners[1]);
+  anchor = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  container->ShowEmojiReactionBuddyListTooltip(pm, anchor, jids, this, chip->GetEmoji());
+  if (CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this))
+    tooltip->StopHideTimer();
 }
 
 void CEmojiReactionManager::OnReactionBuddiesReady(const Vrel::CStringW& emoji) {
