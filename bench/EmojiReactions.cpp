@@ -85,7 +85,9 @@ void BM_ReactionRowSetPos(benchmark::State& state) {
   for (auto _ : state) row.layout->SetPos(RECT{0, 0, 600, 100});
   state.SetComplexityN(chips);
 }
-BENCHMARK(BM_ReactionRowSetPos)->Apply(bench_smoke::Sizes<100, 1000>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReactionRowSetPos)
+    ->Apply(bench_smoke::Sizes<100, 1000>)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -478,8 +478,8 @@ bool ReadReactions(const MessengerDataReader& message, ns_kavo_messager::EmojiRe
     ns_kavo_messager::EmojiReactorList& reactors = out[pt::Utf8ToUtf16(key)];
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
       const Json::Value& pair = list[i];
-      if (!pair.isArray() || pair.size() != 2 || !pair[0].isString() || pair[0].asString().empty() ||
-          !pair[1].isInt64()) {
+      if (!pair.isArray() || pair.size() != 2 || !pair[0].isString() ||
+          pair[0].asString().empty() || !pair[1].isInt64()) {
         error = place + "[" + std::to_string(i) + "]: expected [jid, time in ms]";
         return false;
       }

@@ -164,8 +164,7 @@ bool SimThreadDataService::SyncEmojiCountInfo(const WCHAR* sessionId,
 
 bool SimThreadDataService::AddPeerReaction(const std::u16string& sessionId,
                                            const std::u16string& messageId,
-                                           const std::u16string& jid,
-                                           const std::u16string& emoji) {
+                                           const std::u16string& jid, const std::u16string& emoji) {
   if (jid.empty() || emoji.empty() || !FindSessionMessage(sessionId, messageId)) return false;
   ns_kavo_messager::EmojiReactorList& list = reactions_[{sessionId, messageId}].reactors[emoji];
   for (const auto& entry : list)

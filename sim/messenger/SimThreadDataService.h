@@ -355,8 +355,7 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
                                  const std::u16string& messageId) const;
   // Writes the message's total reaction count after the store changed.
   void CountReactions(const std::u16string& sessionId, const std::u16string& messageId);
-  void RaiseCountsSynced(const std::u16string& sessionId,
-                         const std::u16string& messageId);
+  void RaiseCountsSynced(const std::u16string& sessionId, const std::u16string& messageId);
   bool ChangeOwnReaction(const char* op, const WCHAR* sessionId, const WCHAR* messageId,
                          const WCHAR* emoji, bool add, std::u16string& requestId);
   bool SetMessageMark(const WCHAR* sessionId, const WCHAR* messageId, bool marked);

@@ -384,8 +384,8 @@ void CEmojiReactionManager::RefreshChipImages() {
 bool CEmojiReactionManager::HasReactions() const {
   ISessionService* service = GetSessionService();
   if (!service || !m_pMessageItem) return false;
-  ns_kavo_messager::IMessengerMessage* message = service->GetMessage(
-      GetMessageSessionId().GetString(), GetMessageId().GetString());
+  ns_kavo_messager::IMessengerMessage* message =
+      service->GetMessage(GetMessageSessionId().GetString(), GetMessageId().GetString());
   return message && message->GetEmojiReactionCount() > 0;
 }
 

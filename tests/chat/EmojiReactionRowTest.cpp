@@ -79,8 +79,9 @@ TEST_F(EmojiReactionRowTest, TheDataSetsReactionsShowAsChipsInFirstReactionOrder
   CMessageEmojiReactionLayoutUI* layout = row->GetReactionRow();
   ASSERT_NE(layout, nullptr);
   EXPECT_TRUE(layout->IsVisible());
-  EXPECT_EQ(Chips(layout), (std::vector<std::u16string>{std::u16string(kReactThumbs) + u" 14 other",
-                                                        std::u16string(kReactParty) + u" 1 other"}));
+  EXPECT_EQ(Chips(layout),
+            (std::vector<std::u16string>{std::u16string(kReactThumbs) + u" 14 other",
+                                         std::u16string(kReactParty) + u" 1 other"}));
   EXPECT_TRUE(row->HasReactions());
   CEmojiReactionManager* manager = row->GetReactionManager();
   ASSERT_NE(manager, nullptr);
@@ -128,8 +129,10 @@ TEST_F(EmojiReactionRowTest, AToggleAddsWithoutTheOwnFlagAndRemovesWithIt) {
 TEST_F(EmojiReactionRowTest, APeersReactionReachesTheRowThroughTheBackendsEvent) {
   CEmojiReactionManager* manager = Manager(u"dt-follow-up");
   ASSERT_NE(manager, nullptr);
-  ASSERT_TRUE(Threads().AddPeerReaction(kReactDesign, u"dt-follow-up", u"kim@sim.local", kReactParty));
-  EXPECT_FALSE(Threads().AddPeerReaction(kReactDesign, u"dt-follow-up", u"kim@sim.local", kReactParty))
+  ASSERT_TRUE(
+      Threads().AddPeerReaction(kReactDesign, u"dt-follow-up", u"kim@sim.local", kReactParty));
+  EXPECT_FALSE(
+      Threads().AddPeerReaction(kReactDesign, u"dt-follow-up", u"kim@sim.local", kReactParty))
       << "a peer reacts once per emoji";
   Pump();
   ASSERT_NE(manager->FindChip(kReactParty), nullptr);
@@ -163,12 +166,12 @@ TEST_F(EmojiReactionRowTest, AnAnswerMergesIntoTheChipsAndTheLastRemovalGivesThe
   CMessageEmojiReactionLayoutUI* layout = row->GetReactionRow();
   ns_kavo_messager::EmojiReactionMap answer;
   answer[kReactThumbs] = ReactInfo(15, 1700001000000, true);  // updated
-  answer[u"\U0001F602"] = ReactInfo(3, 1700001000000);         // same time as the thumbs: after it
-  answer[u"\u2764"] = ReactInfo(2, 0);                         // unknown time: last
-  answer[u"\U0001F44F"] = ReactInfo(0, 5);                     // no count: no chip
-  answer[u""] = ReactInfo(4, 5);                               // no emoji: no chip
-  answer[u"\U0001F600"] = ReactInfo(-3, 5);                    // negative: no chip
-  manager->ApplyReactions(answer);                             // the party popper: gone
+  answer[u"\U0001F602"] = ReactInfo(3, 1700001000000);        // same time as the thumbs: after it
+  answer[u"\u2764"] = ReactInfo(2, 0);                        // unknown time: last
+  answer[u"\U0001F44F"] = ReactInfo(0, 5);                    // no count: no chip
+  answer[u""] = ReactInfo(4, 5);                              // no emoji: no chip
+  answer[u"\U0001F600"] = ReactInfo(-3, 5);                   // negative: no chip
+  manager->ApplyReactions(answer);                            // the party popper: gone
   EXPECT_EQ(Chips(layout), (std::vector<std::u16string>{std::u16string(kReactThumbs) + u" 15 own",
                                                         u"\U0001F602 3 other", u"\u2764 2 other"}));
   EXPECT_EQ(manager->GetChipCount(), 3);
@@ -207,10 +210,11 @@ TEST_F(EmojiReactionRowTest, CountRefreshesBatchPerSessionInKeyOrderWithinOneMil
   const std::vector<std::string>& lines = Threads().Calls().Lines();
   for (size_t i = before; i < lines.size(); ++i)
     if (lines[i].rfind("SyncEmojiCountInfo(", 0) == 0) syncs.push_back(lines[i]);
-  EXPECT_EQ(syncs, (std::vector<std::string>{
-                       "SyncEmojiCountInfo(design-team@groups.sim.local,[dt-follow-up|dt-emoji-only|"
-                       "dt-follow-up])",
-                       "SyncEmojiCountInfo(launch@groups.sim.local,[m-8])"}));
+  EXPECT_EQ(syncs,
+            (std::vector<std::string>{
+                "SyncEmojiCountInfo(design-team@groups.sim.local,[dt-follow-up|dt-emoji-only|"
+                "dt-follow-up])",
+                "SyncEmojiCountInfo(launch@groups.sim.local,[m-8])"}));
   EXPECT_TRUE(sync.Pending().empty());
 }
 
@@ -269,8 +273,11 @@ TEST_F(EmojiReactionRowTest, TheAddButtonShowsOnEnteringAndStaysUntilThePointerL
 TEST(EmojiReactionBuddiesTest, TheRequestedEmojisReactorsOnlyByTimeThenJidEachOnce) {
   ns_kavo_messager::EmojiReactorMap reactors;
   reactors[u"\u2764"] = {{u"x@sim.local", 1}};
-  reactors[kReactThumbs] = {{u"c@sim.local", 20}, {u"b@sim.local", 10}, {u"a@sim.local", 20},
-                            {u"b@sim.local", 30}, {u"", 5}};
+  reactors[kReactThumbs] = {{u"c@sim.local", 20},
+                            {u"b@sim.local", 10},
+                            {u"a@sim.local", 20},
+                            {u"b@sim.local", 30},
+                            {u"", 5}};
   std::vector<Vrel::CStringW> jids;
   CEmojiReactionManager::CollectReactionBuddies(reactors, kReactThumbs, jids);
   ASSERT_EQ(jids.size(), 3u);

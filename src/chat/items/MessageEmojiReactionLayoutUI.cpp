@@ -74,9 +74,9 @@ void CMessageEmojiReactionLayoutUI::SetPos(RECT rc, bool needInvalidate) {
     lastLine.push_back(c);
     const int left = content.left + pad.left + lineX;
     const int itemTop = top + lineY + pad.top;
-    c->SetPos(RECT{left, itemTop, left + std::max<int>(0, size.cx),
-                   itemTop + std::max<int>(0, size.cy)},
-              false);
+    c->SetPos(
+        RECT{left, itemTop, left + std::max<int>(0, size.cx), itemTop + std::max<int>(0, size.cy)},
+        false);
     lineX += space + w;
     lineHeight = std::max<int>(lineHeight, size.cy + pad.top + pad.bottom);
   }
@@ -117,7 +117,8 @@ void CMessageEmojiReactionLayoutUI::SetPos(RECT rc, bool needInvalidate) {
   if (IsAutoHeight()) {
     int height = total + inset.top + inset.bottom;
     if (GetMinHeight() > 0) height = std::max(height, ToPixel(GetMinHeight()));
-    if (GetMaxHeight() > 0 && GetMaxHeight() < 9999) height = std::min(height, ToPixel(GetMaxHeight()));
+    if (GetMaxHeight() > 0 && GetMaxHeight() < 9999)
+      height = std::min(height, ToPixel(GetMaxHeight()));
     if (height != GetFixedHeight(true)) {
       SetFixedHeight(height, true);
       NeedParentUpdate();

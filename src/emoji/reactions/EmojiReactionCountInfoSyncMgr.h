@@ -17,9 +17,7 @@ class CEmojiReactionCountInfoSyncMgr final : private Vrel::CTimerProc {
   void Queue(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId);
   bool IsTimerRunning() const { return m_timer.IsRunning(); }
   // The messages waiting, by session.
-  const std::map<Vrel::CStringW, std::vector<Vrel::CStringW>>& Pending() const {
-    return m_pending;
-  }
+  const std::map<Vrel::CStringW, std::vector<Vrel::CStringW>>& Pending() const { return m_pending; }
   // The timer fired (also the tests' way in).
   void Flush();
   // Drops what waits, as after sign-out.
