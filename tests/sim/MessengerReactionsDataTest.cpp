@@ -15,7 +15,7 @@ namespace {
 bool ReadReactionData(const std::string& reactions, sim::SimMessengerData& data,
                       std::string& error) {
   const std::string source =
-      R"({"sessions": [{"id": "b@x", "name": "B"}], "messages": [{"session": "b@x", "id": "m1",)"
+      R"({"buddies": [{"jid": "b@x", "name": "B"}], "sessions": [{"id": "b@x"}], "messages": [{"session": "b@x", "id": "m1",)"
       R"( "sender": "b@x", "body": "hi", "time": 1, )" +
       reactions + "}]}";
   Json::Value root;
@@ -25,15 +25,15 @@ bool ReadReactionData(const std::string& reactions, sim::SimMessengerData& data,
     error = errs;
     return false;
   }
-  return sim::ReadSimMessengerData(root, u"me@x", data, error);
+  return sim::ReadSimMessengerData(root, u"", data, error);
 }
 
 TEST(MessengerReactionsDataTest, ReactorsAndTheStaleMarkAreRead) {
   sim::SimMessengerData data;
   std::string error;
   ASSERT_TRUE(ReadReactionData(
-      R"("reactionsStale": true, "reactions": {"\ud83d\udc4d": [["b@x", 5], ["me@x", 3]]})",
-      data, error))
+      R"("reactionsStale": true, "reactions": {"\ud83d\udc4d": [["b@x", 5], ["me@x", 3]]})", data,
+      error))
       << error;
   ASSERT_EQ(data.messages.size(), 1u);
   const sim::SimMessageData& m = data.messages[0];
