@@ -1492,5 +1492,9 @@ void SimScript::ShowCaptcha(tagCaptchaRecord record) { host_.App().ScriptShowCap
 void SimScript::SetCaptchaAfterFailures(int count) { host_.App().SetCaptchaAfterFailures(count); }
 
 void SimScript::RefusePresenceModes(int count) { host_.Messenger().RefusePresenceModes(count); }
+bool SimScript::AddReaction(std::u16string sessionId, std::u16string messageId, std::u16string jid,
+                            std::u16string emoji) {
+  return host_.Messenger().Threads().AddPeerReaction(sessionId, messageId, jid, emoji);
+}
 
 }  // namespace sim

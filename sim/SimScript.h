@@ -797,6 +797,10 @@ class SimScript {
   // The next `count` batches of the presence list are refused
   // ("messenger.RefusePresenceModes N").
   void RefusePresenceModes(int count);
+  // A peer's emoji reaction to a message ("messenger.AddReaction SESSION MESSAGE JID EMOJI");
+  // false for an unknown message, an empty JID or emoji, or one the peer already made.
+  bool AddReaction(std::u16string sessionId, std::u16string messageId, std::u16string jid,
+                   std::u16string emoji);
 };
 
 }  // namespace sim

@@ -41,6 +41,7 @@
 #include "vadorar/PolicyUpdateObserver.h"
 #include "vadorar/Time.h"
 #include "win32/Win32.h"
+#include "emoji/reactions/EmojiReactionCountInfoSyncMgr.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ CChatUIManager::CChatUIManager()
 // the task queue's worker has ended (Stop joins it) before the services it may use go.
 CChatUIManager::~CChatUIManager() {
   Stop();
+  // The reaction count batcher is the module's one static: nothing it queued outlives the
+  // chats it was queued for.
+  CEmojiReactionCountInfoSyncMgr::Instance().Clear();
   m_housekeepingTimer.Stop();
   m_delayedSaveTimer.Stop();
   // The provider outlives the manager: a registration left behind would reach a deleted

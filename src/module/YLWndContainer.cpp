@@ -25,6 +25,7 @@
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
+#include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
@@ -154,6 +155,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"emoji picker", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiSelectWnd); }},
       {"notification settings dialogs", 6, 4,
        [](CYLWndContainer* c) { c->DestroyNotificationSettingsDialogs(); }},
+      {"who-reacted tooltip", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionBuddyListTooltip); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

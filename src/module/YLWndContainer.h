@@ -42,6 +42,8 @@ class INewTooltipWndActionHandler;
 class CPopupWindow;
 class CEmojiSelectWnd;
 class IEmojiSelectWndSink;
+class CEmojiReactionManager;
+class CEmojiReactionBuddyListTooltipWnd;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -701,4 +703,20 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CGroupNotificationSettingsWnd* m_pGroupNotificationSettingsWnd = nullptr;
   CContactNotificationSettingsWnd* m_pContactNotificationSettingsWnd = nullptr;
   CKeywordNotificationSessingWnd* m_pKeywordNotificationSettingsWnd = nullptr;
+  // ---- the who-reacted tooltip of a reaction chip: one object, kept ----
+ public:
+  // Made on first use; its window is made again under the owner's window when it was made
+  // for another one. The tooltip then lists the JIDs' names under the anchor (screen pixels)
+  // for the manager's chip of the emoji.
+  void ShowEmojiReactionBuddyListTooltip(DuiLib::CPaintManagerUI* owner, const RECT& anchor,
+                                         const std::vector<Vrel::CStringW>& jids,
+                                         CEmojiReactionManager* manager,
+                                         const Vrel::CStringW& emoji);
+  // The reaction row's code stops and starts its hide timer and hides it; null until shown.
+  CEmojiReactionBuddyListTooltipWnd* GetEmojiReactionBuddyListTooltip() const {
+    return m_pEmojiReactionBuddyListTooltip;
+  }
+
+ private:
+  CEmojiReactionBuddyListTooltipWnd* m_pEmojiReactionBuddyListTooltip = nullptr;
 };

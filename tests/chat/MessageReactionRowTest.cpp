@@ -35,6 +35,9 @@ TEST(MessageReactionRowTest, TheReplyBarOpensTheLastLineWhenItFitsElseTakesItsOw
       {"room on the last line", 4, 40, {0, 22, 40, 42}, {42, 22, 72, 42}, 42},
       {"no room on the last line", 3, 40, {0, 22, 40, 42}, {64, 0, 94, 20}, 42},
       {"a full second line", 6, 40, {0, 44, 40, 64}, {64, 22, 94, 42}, 64},
+      // Two lines whose last holds more than one item: a line of its own, room or not.
+      {"two items on the second line", 5, 20, {0, 44, 20, 64}, {32, 22, 62, 42}, 64},
+      {"a lone item on the second line", 4, 20, {0, 22, 20, 42}, {22, 22, 52, 42}, 42},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,8 +111,10 @@ TEST_F(MessageReactionRowModuleTest, TheReplyBarMovesIntoTheRowAndBackAndIsNever
   EXPECT_EQ(bar->GetParent(), reactions);
   EXPECT_EQ(reactions->GetExtraChild(), bar);
 
-  // None are left: the bar goes back to its own line at the end of the message part.
-  row->RefreshReactions(false);
+  // None are left: the bar goes back to its own line at the end of the message part, as
+  // the manager does at the last removal.
+  row->SetThreadPartAttached(false);
+  reactions->SetVisible(false);
   EXPECT_FALSE(reactions->IsVisible());
   EXPECT_FALSE(row->IsReplyBarInReactionRow());
   EXPECT_EQ(reactions->GetExtraChild(), nullptr);

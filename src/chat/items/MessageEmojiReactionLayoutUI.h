@@ -3,13 +3,25 @@
 // bar, while it is shown inside the row, goes first on the last line when it fits there.
 
 #include "duilib/EditStyleLayoutUI.h"
+#include "emoji/reactions/ReactionRowFacts.h"
 
-class CMessageEmojiReactionLayoutUI : public DuiLib::CEditStyleLayoutUI {
+class CEmojiReactionManager;
+
+class CMessageEmojiReactionLayoutUI : public DuiLib::CEditStyleLayoutUI, public IReactionRowFacts {
  public:
   CMessageEmojiReactionLayoutUI() = default;
   ~CMessageEmojiReactionLayoutUI() override;
 
+  LPVOID GetInterface(LPCTSTR name) override;
   void SetPos(RECT rc, bool needInvalidate = true) override;
+  // The manager whose chips the row holds (null: none any more).
+  void SetReactionManager(CEmojiReactionManager* manager) { m_pReactionManager = manager; }
+
+  // IReactionRowFacts
+  std::u16string GetReactionSessionId() const override;
+  std::u16string GetReactionMessageId() const override;
+  std::vector<ReactionChipFact> GetReactionChips() const override;
+  bool IsAddReactionButtonShown() const override;
 
   // The reply bar while it sits in the row (one of its children), else null.
   void SetExtraChild(DuiLib::CControlUI* child) { m_pExtraChild = child; }
@@ -17,4 +29,5 @@ class CMessageEmojiReactionLayoutUI : public DuiLib::CEditStyleLayoutUI {
 
  private:
   DuiLib::CControlUI* m_pExtraChild = nullptr;
+  CEmojiReactionManager* m_pReactionManager = nullptr;
 };

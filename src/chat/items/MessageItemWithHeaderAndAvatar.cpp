@@ -284,8 +284,7 @@ void CMessageItemWithHeaderAndAvatar::SetSenderName(Vrel::CStringW name) {
 }
 
 bool CMessageItemWithHeaderAndAvatar::HasReactions() const {
-  // The reactions come with the reaction manager; none show before it exists.
-  return false;
+  return m_pReactionManager && m_pReactionManager->HasReactions();
 }
 
 void CMessageItemWithHeaderAndAvatar::OnLayoutDeferred(bool placedOnly) {
@@ -368,7 +367,8 @@ void CMessageItemWithHeaderAndAvatar::SetSentFromRoomSystem(bool on) {
 
 void CMessageItemWithHeaderAndAvatar::RefreshRendering() {
   CMessageThreadItem::RefreshRendering();
-  // The reaction chips reload their pictures with the reaction manager.
+  // Chips made before the emoji catalogue was ready load their pictures now.
+  if (m_pReactionManager) m_pReactionManager->RefreshChipImages();
 }
 
 bool CMessageItemWithHeaderAndAvatar::IsFocusInside() const {
