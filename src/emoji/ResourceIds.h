@@ -34,3 +34,10 @@ constexpr UINT kStringEmojiDownloadFailed = 12711;
 constexpr UINT kStringEmojiCategoryFirst = 13576;
 // The thumbs-up whose tones the skin-tone button shows.
 constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";
+// The quick reaction picker: its layout, the emoji pictures' resource type, the more button's
+// name and the accessible suffixes of an emoji the user's reaction holds or not.
+constexpr UINT kLayoutEmojiReactionSelect = 11201;
+constexpr const WCHAR* kEmojiResourceType = u"TKEMOJIRES";
+constexpr UINT kStringReactionMoreName = 13603;
+constexpr UINT kStringReactionItemNotSelected = 13604;
+constexpr UINT kStringReactionItemSelected = 13605;
