@@ -93,9 +93,9 @@ void CMessageHoverOptionSession::UpdateButtons() {
     m_pBtnComment->SetVisible(AreThreadRepliesEnabled() && thread && thread->CanShowReplyInput() &&
                               IsSettled(message) && IsSettled(threadMessage));
   if (m_pBtnEmojiReaction)
-    m_pBtnEmojiReaction->SetVisible(
-        CanOpenReactionPicker() && AreReactionsEnabled() && item->CanAddReaction() &&
-        service->CanReplyInSession(sessionId.GetString()) && IsSettled(message));
+    m_pBtnEmojiReaction->SetVisible(AreReactionsEnabled() && item->CanAddReaction() &&
+                                    service->CanReplyInSession(sessionId.GetString()) &&
+                                    IsSettled(message));
 }
 
 bool CMessageHoverOptionSession::HasFocusedButton() {
@@ -161,9 +161,9 @@ void CMessageHoverOptionSession::AddReactionToHovered(const Vrel::CStringW& emoj
     item->AddReaction(emoji);
 }
 
-void CMessageHoverOptionSession::OnReactionSelected(const Vrel::CStringW& emojiId) {
-  AddReactionToHovered(emojiId);
-  ShowReactionWnd(false);
+void CMessageHoverOptionSession::OnReactionEmojiSelected(const Vrel::CStringW& emoji) {
+  AddReactionToHovered(emoji);
+  ShowReactionSelectWnd(false);
 }
 
 void CMessageHoverOptionSession::OnEmojiSelected(IEmojiItem* emoji) {
@@ -171,14 +171,14 @@ void CMessageHoverOptionSession::OnEmojiSelected(IEmojiItem* emoji) {
   ShowEmojiSelectWnd(false);
 }
 
-void CMessageHoverOptionSession::OnPickerClosed() {
-  ClearPickerShown();
-  m_pickerOpen = 0;
-}
+void CMessageHoverOptionSession::OnPickerClosed() { m_pickerOpen = 0; }
 
-void CMessageHoverOptionSession::OnReactionWndShown() { m_pickerOpen = 1; }
+void CMessageHoverOptionSession::OnReactionSelectWndShown() { m_pickerOpen = 1; }
 void CMessageHoverOptionSession::OnEmojiWndShown() { m_pickerOpen = 1; }
-void CMessageHoverOptionSession::OnReactionWndClosed() { OnPickerClosed(); }
+void CMessageHoverOptionSession::OnReactionSelectWndClosed() {
+  CEmojiReactionButtonHelper::OnReactionSelectWndClosed();
+  OnPickerClosed();
+}
 void CMessageHoverOptionSession::OnEmojiWndClosed() { OnPickerClosed(); }
 
 Vrel::CStringW CMessageHoverOptionSession::GetSessionId() const {
@@ -186,7 +186,7 @@ Vrel::CStringW CMessageHoverOptionSession::GetSessionId() const {
   return item ? item->GetSessionId() : Vrel::CStringW();
 }
 
-bool CMessageHoverOptionSession::IsReactionSelected(const Vrel::CStringW&) {
+bool CMessageHoverOptionSession::IsReactionEmojiSelected(const Vrel::CStringW&) {
   // The reaction row holds none of the user's reactions until reaction data reaches the
   // module, so a header-and-avatar message answers as one without.
   return false;
