@@ -659,7 +659,9 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
     return false;
   if (a && !(r.Int(*a, "appValueC", "app.appValueC", &app.appValueC) &&
              r.Int(*a, "contentOption", "app.contentOption", &app.contentOption) &&
-             r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled)))
+             r.Bool(*a, "allFiles", "app.allFiles", &app.allFilesEnabled) &&
+             r.Bool(*a, "privateStickerRestricted", "app.privateStickerRestricted",
+                    &app.privateStickerRestricted)))
     return false;
   const Json::Value* policies = nullptr;
   if (a && !r.Object(*a, "fileTypePolicy", "app.fileTypePolicy", &policies)) return false;

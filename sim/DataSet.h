@@ -149,6 +149,8 @@ struct SimAppSettings {
   int contentOption = 0;
   // "allFiles": the file-content store offers the page of all the user's files.
   bool allFilesEnabled = false;
+  // "privateStickerRestricted": the administrator keeps the user from own stickers.
+  bool privateStickerRestricted = false;
   // "fileTypePolicy": {".exe": 0, ...}, what the policy answers for received files of each
   // extension (0 blocked, 1 allowed, 2 ask first); absent extensions are allowed.
   std::map<std::u16string, int> fileTypePolicy;

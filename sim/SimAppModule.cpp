@@ -74,6 +74,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   captchaAfterFailures_ = data.App().captchaAfterFailures;
   for (const auto& [extension, policy] : data.App().fileTypePolicy)
     SetFileTypePolicy(extension, policy);
+  privateStickerRestricted_ = data.App().privateStickerRestricted;
   // The code editor's package is served where the build packed it, unless the data set
   // names another address.
   std::map<int, std::u16string> componentUrls = data.App().componentUrls;

@@ -699,9 +699,13 @@ class SimAppModule : public Vrel::IVrelModule,
  public:
   int GetFileTypePolicy(const WCHAR* extension, const WCHAR* senderId) override;
   void SetFileTypePolicy(const std::u16string& extension, int policy);
+  // The data set's "app.privateStickerRestricted".
+  bool IsPrivateStickerRestricted() override { return privateStickerRestricted_; }
+  void SetPrivateStickerRestricted(bool restricted) { privateStickerRestricted_ = restricted; }
 
  private:
   std::map<std::u16string, int> fileTypePolicy_;
+  bool privateStickerRestricted_ = false;
 
   // The e-mail sign-in: requests answered at once, results on the next pump.
  public:

@@ -822,6 +822,9 @@ class IKavoMessenger {
     map.clear();
     return false;
   }
+  // ---- GIFs ----
+  // The state of the GIF search for the user: 1 when it is offered.
+  virtual int GetGiphyState() { return 0; }
 };
 
 }  // namespace ns_kavo_messager

@@ -512,4 +512,7 @@ class IYLPTAppAPI {
   // What the administrator's policy says of opening or saving a received file of that
   // extension (with its dot) from that sender: 0 blocked, 1 allowed, 2 ask the user first.
   virtual int GetFileTypePolicy(const WCHAR* /*extension*/, const WCHAR* /*senderId*/) { return 1; }
+  // ---- the user's own stickers ----
+  // Whether the administrator keeps the user from sending stickers of their own.
+  virtual bool IsPrivateStickerRestricted() { return false; }
 };

@@ -271,6 +271,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddies_.Put(b.jid, std::move(buddy));
   }
   customGroupState_ = data.customGroupState;
+  giphyState_ = data.giphyState;
   for (const SimCustomGroupData& g : data.customGroups) {
     auto group = std::make_unique<SimBuddyGroup>(500, g.key, g.name);
     for (const std::u16string& jid : g.members)

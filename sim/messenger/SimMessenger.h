@@ -219,6 +219,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   int GetBuddyGroupCount() override;
   ns_kavo_messager::IKavoBuddyGroup* GetBuddyGroupAt(int index) override;
   int GetCustomGroupState() override { return customGroupState_; }
+  int GetGiphyState() override { return giphyState_; }
+  void SetGiphyState(int state) { giphyState_ = state; }
   int SetPersonalNote(const WCHAR* note, std::u16string& requestId) override;
   void FailNextNote() { failNextNote_ = true; }
   // The next edit of the user's own message is taken, then reported failed on the next
@@ -742,6 +744,7 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   // The custom contact groups (type 500) of the data set, in its order.
   std::vector<std::unique_ptr<SimBuddyGroup>> customGroups_;
   int customGroupState_ = 0;
+  int giphyState_ = 1;
   std::vector<ns_kavo_messager::SendMessageRequest> requests_;
   std::vector<ns_kavo_messager::StyleSpan> lastRequestSpans_;
   std::vector<std::pair<int, int>> valuePairs_;

@@ -865,6 +865,12 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
       return false;
     }
     if (groupState.isInt()) out.customGroupState = groupState.asInt();
+    const Json::Value& giphyState = root["giphyState"];
+    if (!giphyState.isNull() && !giphyState.isInt()) {
+      error = "giphyState: expected an integer";
+      return false;
+    }
+    if (giphyState.isInt()) out.giphyState = giphyState.asInt();
   }
   ok = ok &&
        EachObject(root, "sessions", error, [&](const Json::Value& v, const std::string& place) {

@@ -459,6 +459,7 @@ struct SimMessengerData {
   int state = 1;                                 // "messengerState": 1 usable, 2 chat unavailable
   std::vector<SimCustomGroupData> customGroups;  // "customGroups"
   int customGroupState = 0;                      // "customGroupState": 2 unavailable
+  int giphyState = 1;                            // "giphyState": 1 GIFs offered
 
   // The addresses downloads may fetch.
   std::vector<SimDownloadData> downloads;

@@ -41,3 +41,13 @@ constexpr const WCHAR* kEmojiResourceType = u"TKEMOJIRES";
 constexpr UINT kStringReactionMoreName = 13603;
 constexpr UINT kStringReactionItemNotSelected = 13604;
 constexpr UINT kStringReactionItemSelected = 13605;
+// The emoji picker window and its texts: the tabs' tooltips (Unicode emojis, GIFs, custom
+// emojis), the delete bar's buttons, the option button and the skin-tone bar's label.
+constexpr UINT kLayoutEmojiSelectWnd = 11123;
+constexpr UINT kStringEmojiTabUnicode = 12582;
+constexpr UINT kStringEmojiTabGiphy = 12613;
+constexpr UINT kStringEmojiTabCustom = 12583;
+constexpr UINT kStringEmojiDeleteCancel = 2024;
+constexpr UINT kStringEmojiDeleteConfirm = 12560;
+constexpr UINT kStringEmojiOption = 2107;
+constexpr UINT kStringEmojiSkinToneLabel = 13450;

@@ -19,6 +19,7 @@
 #include "controls/NewTooltipWithCloseWnd.h"
 #include "controls/NewTooltipWnd.h"
 #include "controls/TipXWndMgr.h"
+#include "emoji/picker/EmojiSelectWnd.h"
 #include "host/IYLPTAppAPI.h"
 #include "mainframe/MainFrameController.h"
 #include "meetings/dialogs/WaitingPromoteWndEx.h"
@@ -153,6 +154,7 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"common connecting window", 10, 0,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"captcha window", 10, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pCaptchaWnd); }},
+      {"emoji picker", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiSelectWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

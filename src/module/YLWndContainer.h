@@ -42,6 +42,8 @@ class INewTooltipWndActionHandler;
 class CPopupWindow;
 class CEmojiReactionSelectWindow;
 class IEmojiReactionSelectWindowSink;
+class CEmojiSelectWnd;
+class IEmojiSelectWndSink;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -676,4 +678,19 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
  private:
   CEmojiReactionSelectWindow* m_pEmojiReactionSelectWnd = nullptr;
+
+  // ---- the emoji picker: one object, shown for one sink at a time ----
+ public:
+  // Shows the picker above the anchor (screen pixels) for the sink, in the mode, staying open
+  // when asked and activated when asked. The picker is made on the first show; its window is
+  // made again when it is gone or belongs to another owner window. Nothing without a paint
+  // manager.
+  void ShowEmojiSelectWnd(DuiLib::CPaintManagerUI* owner, IEmojiSelectWndSink* sink,
+                          const RECT& anchor, int mode, int staysOpen, int activate);
+  void HideEmojiSelectWnd();
+  // Null until the first show.
+  CEmojiSelectWnd* GetEmojiSelectWnd() const { return m_pEmojiSelectWnd; }
+
+ private:
+  CEmojiSelectWnd* m_pEmojiSelectWnd = nullptr;
 };

@@ -295,6 +295,12 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool IsUnreadAnnouncementEnabled() override { return unreadAnnouncement; }
   void SetUnreadAnnouncementEnabled(bool on) override { unreadAnnouncement = on; }
 
+  // What the emoji picker offers: the user's own stickers unless the administrator keeps
+  // them from the user, and GIFs when the messenger offers them.
+  bool IsFileContentEnabled() { return IsFileContentOptionOn(); }
+  bool IsStickerRestricted();
+  bool IsGiphyEnabled();
+
  private:
   ns_kavo_messager::IKavoMessenger* Messenger() const;
   int MessengerValue(int which) const;

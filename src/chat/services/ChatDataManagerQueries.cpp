@@ -277,3 +277,13 @@ void CChatDataManager::BuildOutdatedMessagesTip(Vrel::CStringW& text, bool& show
   }
   text += u".{/f}";
 }
+
+bool CChatDataManager::IsStickerRestricted() {
+  IYLPTAppAPI* app = GetPTAppAPI();
+  return app && app->IsPrivateStickerRestricted();
+}
+
+bool CChatDataManager::IsGiphyEnabled() {
+  ns_kavo_messager::IKavoMessenger* messenger = Messenger();
+  return messenger && messenger->GetGiphyState() == 1;
+}
