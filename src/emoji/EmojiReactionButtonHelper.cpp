@@ -3,6 +3,7 @@
 #include "duilib/ControlUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
+#include "emoji/picker/EmojiSelectWnd.h"
 #include "emoji/reactions/EmojiReactionSelectWindow.h"
 #include "module/YLWndContainer.h"
 #include "win32/Win32.h"
@@ -16,13 +17,24 @@ CEmojiReactionSelectWindow* ReactionHelperPicker() {
 }  // namespace
 
 CEmojiReactionButtonHelper::CEmojiReactionButtonHelper()
-    : m_reactionTimerSink(this, &CEmojiReactionButtonHelper::OnReactionTimer) {}
+    : m_reactionTimerSink(this, &CEmojiReactionButtonHelper::OnReactionTimer) {
+  // The reactions' emoji picker: fewer tabs, open until closed, the list keeps the focus.
+  m_nPickerMode = kPickerModeReaction;
+  m_bStaysOpen = 1;
+  m_bActivate = 0;
+}
 
 CEmojiReactionButtonHelper::~CEmojiReactionButtonHelper() {
   StopReactionTimers();
   SetReactionButton(nullptr);
-  // Whoever opened the picker for this sink, it must never call it again.
-  CYLWndContainer::GetInstance()->ForgetEmojiReactionSelectSink(this);
+  // Whoever opened a popup for this sink, the popup must never call it again.
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->ForgetEmojiReactionSelectSink(this);
+  CEmojiSelectWnd* picker = container->GetEmojiSelectWnd();
+  if (picker && picker->GetSink() == static_cast<IEmojiSelectWndSink*>(this)) {
+    picker->DetachSink(this);
+    picker->HidePopup();
+  }
   m_quickPickerShown = 0;
 }
 
@@ -87,10 +99,28 @@ bool CEmojiReactionButtonHelper::IsReactionEmojiSelected(const Vrel::CStringW&) 
 
 void CEmojiReactionButtonHelper::OnReactionSelectWndShown() {}
 
-// The full emoji picker takes the quick picker's place until the emoji picker exists in the
-// module; then the button moves over to it.
+// The button moves over to the emoji picker, which opens in its place.
 void CEmojiReactionButtonHelper::OnMoreEmojiClicked() {
   m_switching = 1;
+  DuiLib::CControlUI* button = m_pReactionButton;
   ShowReactionSelectWnd(false);
+  SetEmojiButton(button);
+  SetReactionButton(nullptr);
+  ShowEmojiSelectWnd(true);
+  m_switching = 0;
+}
+
+void CEmojiReactionButtonHelper::OnEmojiSelectWndClosed() {
+  CEmojiButtonHelper::OnEmojiSelectWndClosed();
+  DuiLib::CControlUI* button = GetEmojiButton();
+  if (!button) return;
+  SetReactionButton(button);
+  SetEmojiButton(nullptr);
+}
+
+void CEmojiReactionButtonHelper::OnCollapse() {
+  m_switching = 1;
+  ShowEmojiSelectWnd(false);
+  ShowReactionSelectWnd(true);
   m_switching = 0;
 }

@@ -2,7 +2,8 @@
 // The add-reaction button of a message (its reaction row's or its hover bar's) and the two
 // pickers it opens: the quick reaction picker beside the button after the pointer rested on
 // it half a second or at a click, and from that picker's more button the full emoji picker.
-// One button serves both popups, never both at once. The owner that derives from the
+// One button serves both popups, never both at once: it moves to the emoji picker's helper
+// half while that picker shows, and back when it closes. The owner that derives from the
 // helper is the quick picker's sink; the helper owns no window (the window container does).
 
 #include <cstdint>
@@ -35,9 +36,6 @@ class CEmojiReactionButtonHelper : public IEmojiReactionSelectWindowSink,
   void ShowReactionSelectWnd(bool show);
   bool IsReactionSelectWndShown() const { return m_quickPickerShown != 0; }
   bool IsSwitching() const { return m_switching != 0; }
-  // The full emoji picker opened from the quick picker opened or closed.
-  virtual void OnEmojiWndShown() = 0;
-  virtual void OnEmojiWndClosed() = 0;
 
   // IEmojiReactionSelectWindowSink: the owner that keeps reactions fills these in.
   void OnReactionEmojiSelected(const Vrel::CStringW& emoji) override;
@@ -46,8 +44,10 @@ class CEmojiReactionButtonHelper : public IEmojiReactionSelectWindowSink,
   void OnMoreEmojiClicked() override;
   void OnReactionSelectWndShown() override;
 
-  // IEmojiSelectWndSink: the thread the picked emoji is for; a message's are never a thread's.
-  Vrel::CStringW GetThreadId() const override { return Vrel::CStringW(); }
+  // IEmojiSelectWndSink: the emoji picker closing gives the button back to the quick picker;
+  // its collapse button swaps back to the quick picker.
+  void OnEmojiSelectWndClosed() override;
+  void OnCollapse() override;
 
   const Vrel::CTimerID& GetReactionHoverTimer() const { return m_reactionHoverTimer; }
   const Vrel::CTimerID& GetReactionClickTimer() const { return m_reactionClickTimer; }

@@ -174,12 +174,16 @@ void CMessageHoverOptionSession::OnEmojiSelected(IEmojiItem* emoji) {
 void CMessageHoverOptionSession::OnPickerClosed() { m_pickerOpen = 0; }
 
 void CMessageHoverOptionSession::OnReactionSelectWndShown() { m_pickerOpen = 1; }
-void CMessageHoverOptionSession::OnEmojiWndShown() { m_pickerOpen = 1; }
+void CMessageHoverOptionSession::OnEmojiSelectWndShown() { m_pickerOpen = 1; }
 void CMessageHoverOptionSession::OnReactionSelectWndClosed() {
   CEmojiReactionButtonHelper::OnReactionSelectWndClosed();
-  OnPickerClosed();
+  // A swap to the emoji picker keeps the bar on its message.
+  if (!IsSwitching()) OnPickerClosed();
 }
-void CMessageHoverOptionSession::OnEmojiWndClosed() { OnPickerClosed(); }
+void CMessageHoverOptionSession::OnEmojiSelectWndClosed() {
+  CEmojiReactionButtonHelper::OnEmojiSelectWndClosed();
+  if (!IsSwitching()) OnPickerClosed();
+}
 
 Vrel::CStringW CMessageHoverOptionSession::GetSessionId() const {
   CMessageItemBase* item = GetHoveredItem();

@@ -36,8 +36,8 @@ class CMessageHoverOptionSession : public CMessageHoverOptionBase,
   void OnReactionSelectWndShown() override;
   void OnEmojiSelected(IEmojiItem* emoji) override;
   Vrel::CStringW GetSessionId() const override;
-  void OnEmojiWndShown() override;
-  void OnEmojiWndClosed() override;
+  void OnEmojiSelectWndShown() override;
+  void OnEmojiSelectWndClosed() override;
 
   bool IsPickerOpen() const { return m_pickerOpen != 0; }
 
