@@ -49,7 +49,8 @@ CEmojiReactionManager::~CEmojiReactionManager() {
   m_pFullListWnd = nullptr;
   m_pTooltipWnd = nullptr;
   m_retryTimer.Stop();
-  if (m_pLayout) m_pLayout->OnEvent -= DuiLib::MakeDelegate(this, &CEmojiReactionManager::OnLayoutEvent);
+  if (m_pLayout)
+    m_pLayout->OnEvent -= DuiLib::MakeDelegate(this, &CEmojiReactionManager::OnLayoutEvent);
   for (auto& [emoji, chip] : m_chips)
     if (chip) chip->SetManager(nullptr);
   m_chips.clear();
@@ -353,8 +354,8 @@ void CEmojiReactionManager::RefreshChipImages() {
 bool CEmojiReactionManager::HasReactions() const {
   ISessionService* service = GetSessionService();
   if (!service || !m_pMessageItem) return false;
-  ns_kavo_messager::IMessengerMessage* message = service->GetMessage(
-      GetMessageSessionId().GetString(), GetMessageId().GetString());
+  ns_kavo_messager::IMessengerMessage* message =
+      service->GetMessage(GetMessageSessionId().GetString(), GetMessageId().GetString());
   return message && message->GetEmojiReactionCount() > 0;
 }
 
@@ -362,11 +363,13 @@ bool CEmojiReactionManager::HasReactions() const {
 
 void CEmojiReactionManager::OnReactionEmojiSelected(const Vrel::CStringW& emoji) {
   ToggleReaction(emoji);
-  ShowReactionWnd(false);
+  ShowReactionSelectWnd(false);
 }
 
 void CEmojiReactionManager::OnReactionSelectWndClosed() {
-  ClearPickerShown();
+  CEmojiReactionButtonHelper::OnReactionSelectWndClosed();
+  // A swap to the emoji picker keeps the row as it is.
+  if (IsSwitching()) return;
   m_pickerOpen = false;
   OnPointerLeft();
 }
@@ -377,33 +380,22 @@ bool CEmojiReactionManager::IsReactionEmojiSelected(const Vrel::CStringW& emoji)
 
 void CEmojiReactionManager::OnReactionSelectWndShown() { m_pickerOpen = true; }
 
-void CEmojiReactionManager::OnEmojiSelectedForReaction(IEmojiItem* emoji) {
+void CEmojiReactionManager::OnEmojiSelected(IEmojiItem* emoji) {
   if (!emoji) return;
   ToggleReaction(emoji->GetText());
   ShowEmojiSelectWnd(false);
 }
 
-void CEmojiReactionManager::OnEmojiPickerClosed() {
+void CEmojiReactionManager::OnEmojiSelectWndClosed() {
+  CEmojiReactionButtonHelper::OnEmojiSelectWndClosed();
+  if (IsSwitching()) return;
   m_pickerOpen = false;
   OnPointerLeft();
 }
 
-void CEmojiReactionManager::OnEmojiPickerShown() { m_pickerOpen = true; }
+void CEmojiReactionManager::OnEmojiSelectWndShown() { m_pickerOpen = true; }
 
-void CEmojiReactionManager::OnReactionSelected(const Vrel::CStringW& emojiId) {
-  OnReactionEmojiSelected(emojiId);
-}
-void CEmojiReactionManager::OnReactionWndClosed() { OnReactionSelectWndClosed(); }
-bool CEmojiReactionManager::IsReactionSelected(const Vrel::CStringW& emojiId) {
-  return IsReactionEmojiSelected(emojiId);
-}
-void CEmojiReactionManager::OnReactionWndShown() { OnReactionSelectWndShown(); }
-void CEmojiReactionManager::OnEmojiSelected(IEmojiItem* emoji) {
-  OnEmojiSelectedForReaction(emoji);
-}
 Vrel::CStringW CEmojiReactionManager::GetSessionId() const { return GetMessageSessionId(); }
-void CEmojiReactionManager::OnEmojiWndShown() { OnEmojiPickerShown(); }
-void CEmojiReactionManager::OnEmojiWndClosed() { OnEmojiPickerClosed(); }
 
 void CEmojiReactionManager::OnPointerLeft() {
   if (!m_pLayout) return;

@@ -9,6 +9,7 @@
 #include "controls/UIHelpers.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/UIDefine.h"
+#include "emoji/EmojiReactionManager.h"
 #include "emoji/IEmojiItem.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -190,8 +191,8 @@ Vrel::CStringW CMessageHoverOptionSession::GetSessionId() const {
   return item ? item->GetSessionId() : Vrel::CStringW();
 }
 
-bool CMessageHoverOptionSession::IsReactionEmojiSelected(const Vrel::CStringW&) {
-  // The reaction row holds none of the user's reactions until reaction data reaches the
-  // module, so a header-and-avatar message answers as one without.
-  return false;
+bool CMessageHoverOptionSession::IsReactionEmojiSelected(const Vrel::CStringW& emoji) {
+  auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(GetHoveredItem());
+  CEmojiReactionManager* manager = item ? item->GetReactionManager() : nullptr;
+  return manager && manager->IsOwnReaction(emoji);
 }
