@@ -45,6 +45,7 @@
 #include "HostToasts.h"
 #include "HostUpdate.h"
 #include "HostEmoji.h"
+#include "HostQuickReactions.h"
 #include "HostHoverBar.h"
 #include "duilib/UIlib.h"
 #include "host/IVrelMessageQueueClient.h"
@@ -669,6 +670,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintAboutAndCrashPrompt();
     host::PrintProxyAndJoinOptionWindows();
     host::PrintFeedbackWindows();
+    host::PrintQuickReactions();
   };
   hooks.snapshot = [&options, &reportShown](const std::string& name) {
     reportShown(name);
