@@ -21,6 +21,7 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "support/module/EmojiHelperTestApi.h"
+#include "support/module/LayoutTestWindow.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -307,6 +308,44 @@ TEST_F(QuickReactionPickerTest, TheMoreButtonAsksTheSinkToSwap) {
   ASSERT_TRUE(pt::test::UiClick(picker->GetHWND(), u"btn_emoji_reaction_more"));
   EXPECT_EQ(sink.more, 1);
   EXPECT_TRUE(sink.chosen.empty());
+}
+
+TEST_F(QuickReactionPickerTest, AnotherOwnerWindowGetsTheWindowMadeAgainUnderIt) {
+  CEmojiReactionSelectWindow* picker = ShowFor(&sink);
+  ASSERT_NE(picker, nullptr);
+  const HWND first = picker->GetHWND();
+  EXPECT_EQ(::GetParent(first), OwnerWindow());
+  pt::test::CLayoutTestWindow* other =
+      pt::test::CLayoutTestWindow::Open(u"<Window><VerticalLayout/></Window>", {0, 0, 400, 300});
+  ASSERT_NE(other, nullptr);
+  const HWND otherWindow = other->GetHWND();
+  RecordingReactionSink second;
+  CYLWndContainer::GetInstance()->ShowEmojiReactionSelectWindow(&other->pm, &second,
+                                                                {50, 50, 70, 70});
+  Pump();
+  EXPECT_FALSE(::IsWindow(first));
+  ASSERT_TRUE(picker->IsShown());
+  EXPECT_EQ(::GetParent(picker->GetHWND()), otherWindow);
+  EXPECT_EQ(picker->GetOwnerPaintManager(), &other->pm);
+  EXPECT_EQ(sink.closed, 1) << "the first sink heard it closed";
+  EXPECT_EQ(picker->GetItems().size(), 6u) << "the new window has its controls";
+  // The first owner's keys no longer reach it; the new owner's do.
+  ::SendMessageW(OwnerWindow(), WM_KEYDOWN, 'A', 0);
+  EXPECT_TRUE(picker->IsShown());
+  ::SendMessageW(otherWindow, WM_KEYDOWN, 'A', 0);
+  EXPECT_FALSE(picker->IsShown());
+  // Without an owner nothing shows.
+  CYLWndContainer::GetInstance()->ShowEmojiReactionSelectWindow(nullptr, &second, {0, 0, 1, 1});
+  EXPECT_FALSE(picker->IsShown());
+  picker->DropSink();
+  // The owner that goes takes the picker's window with it, and the filters on its manager.
+  const HWND owned = picker->GetHWND();
+  ::DestroyWindow(otherWindow);
+  Pump();
+  EXPECT_FALSE(::IsWindow(owned));
+  EXPECT_EQ(picker->GetOwnerPaintManager(), nullptr);
+  EXPECT_NE(ShowFor(&sink), nullptr);
+  EXPECT_TRUE(picker->IsShown());
 }
 
 }  // namespace quick_reaction_picker_test
