@@ -47,6 +47,7 @@
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
+#include "HostQuickReactions.h"
 #include "HostHoverBar.h"
 #include "HostReactions.h"
 #include "duilib/UIlib.h"
@@ -696,6 +697,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintProxyAndJoinOptionWindows();
     host::PrintFeedbackWindows();
     host::PrintNotificationDialogs();
+    host::PrintQuickReactions();
   };
   hooks.snapshot = [&options, &reportShown](const std::string& name) {
     reportShown(name);

@@ -1,60 +1,66 @@
 #pragma once
-// The reaction button of a message's hover bar and the pickers it opens: the reaction picker
-// next to the button and, from there, the full emoji picker. Both tell their sink what was
-// picked and when they open and close; the bar that derives from the helper is that sink.
-// Until the reaction picker is part of the module the helper only keeps its button and
-// opens nothing, so the bar keeps the button hidden (CanOpenReactionPicker).
+// The add-reaction button of a message (its reaction row's or its hover bar's) and the two
+// pickers it opens: the quick reaction picker beside the button after the pointer rested on
+// it half a second or at a click, and from that picker's more button the full emoji picker.
+// One button serves both popups, never both at once: it moves to the emoji picker's helper
+// half while that picker shows, and back when it closes. The owner that derives from the
+// helper is the quick picker's sink; the helper owns no window (the window container does).
+
+#include <cstdint>
 
 #include "emoji/EmojiButtonHelper.h"
+#include "emoji/reactions/IEmojiReactionSelectWindowSink.h"
 #include "vadorar/StringT.h"
+#include "vadorar/TimerID.h"
+#include "vadorar/TimerProc.h"
 
 namespace DuiLib {
 class CControlUI;
 }  // namespace DuiLib
 
-// What the reaction picker tells its sink, in this order of operations.
-class IEmojiReactionSelectWndSink {
+class CEmojiReactionButtonHelper : public IEmojiReactionSelectWindowSink,
+                                   public CEmojiButtonHelper {
  public:
-  virtual void OnReactionSelected(const Vrel::CStringW& emojiId) = 0;
-  virtual void OnReactionWndClosed() = 0;
-  // Whether the message already holds this reaction of the user's (the picker marks it).
-  virtual bool IsReactionSelected(const Vrel::CStringW& emojiId) = 0;
-  // The picker gives way to the full emoji picker.
-  virtual void OnSwitchToEmojiWnd() {}
-  virtual void OnReactionWndShown() = 0;
+  static constexpr UINT kReactionHoverDelayMs = 500;
+  static constexpr UINT kReactionClickDelayMs = 1;
 
- protected:
-  ~IEmojiReactionSelectWndSink() = default;
-};
-
-class CEmojiReactionButtonHelper : public IEmojiReactionSelectWndSink, public IEmojiSelectWndSink {
- public:
-  CEmojiReactionButtonHelper() = default;
+  CEmojiReactionButtonHelper();
   virtual ~CEmojiReactionButtonHelper();
   CEmojiReactionButtonHelper(const CEmojiReactionButtonHelper&) = delete;
   CEmojiReactionButtonHelper& operator=(const CEmojiReactionButtonHelper&) = delete;
 
-  // The button that opens the reaction picker from now on (null: none).
-  void SetReactionButton(DuiLib::CControlUI* button) { m_pReactionButton = button; }
+  // The button whose hover and click open the quick picker from now on (null: none).
+  void SetReactionButton(DuiLib::CControlUI* button);
   DuiLib::CControlUI* GetReactionButton() const { return m_pReactionButton; }
-  // Whether the button can open a picker at all: not before the reaction picker exists.
-  static bool CanOpenReactionPicker() { return false; }
-  // Hides the reaction picker (show false) or the full emoji picker.
-  void ShowReactionWnd(bool show);
-  void ShowEmojiSelectWnd(bool show);
-  // The full emoji picker opened from the reaction picker opened or closed.
-  virtual void OnEmojiWndShown() = 0;
-  virtual void OnEmojiWndClosed() = 0;
+  // Shows the quick picker next to the button, or hides the container's picker.
+  void ShowReactionSelectWnd(bool show);
+  bool IsReactionSelectWndShown() const { return m_quickPickerShown != 0; }
+  bool IsSwitching() const { return m_switching != 0; }
 
-  // IEmojiSelectWndSink: the thread the picked emoji is for; the bar's are never a thread's.
-  Vrel::CStringW GetThreadId() const override { return Vrel::CStringW(); }
+  // IEmojiReactionSelectWindowSink: the owner that keeps reactions fills these in.
+  void OnReactionEmojiSelected(const Vrel::CStringW& emoji) override;
+  void OnReactionSelectWndClosed() override;
+  bool IsReactionEmojiSelected(const Vrel::CStringW& emoji) override;
+  void OnMoreEmojiClicked() override;
+  void OnReactionSelectWndShown() override;
 
- protected:
-  // The helper's own record of the open picker; cleared when a picker closes.
-  bool IsPickerShown() const { return m_pickerShown; }
-  void ClearPickerShown() { m_pickerShown = false; }
+  // IEmojiSelectWndSink: the emoji picker closing gives the button back to the quick picker;
+  // its collapse button swaps back to the quick picker.
+  void OnEmojiSelectWndClosed() override;
+  void OnCollapse() override;
+
+  const Vrel::CTimerID& GetReactionHoverTimer() const { return m_reactionHoverTimer; }
+  const Vrel::CTimerID& GetReactionClickTimer() const { return m_reactionClickTimer; }
 
  private:
+  bool OnReactionButtonNotify(void* param);
+  void OnReactionTimer(Vrel::CTimerID* timer);
+  void StopReactionTimers();
+
   DuiLib::CControlUI* m_pReactionButton = nullptr;  // not owned
-  bool m_pickerShown = false;
+  int32_t m_quickPickerShown = 0;
+  int32_t m_switching = 0;
+  Vrel::CTimerProcStubTemplate<CEmojiReactionButtonHelper> m_reactionTimerSink;
+  Vrel::CTimerID m_reactionHoverTimer;
+  Vrel::CTimerID m_reactionClickTimer;
 };

@@ -393,11 +393,13 @@ bool CEmojiReactionManager::HasReactions() const {
 
 void CEmojiReactionManager::OnReactionEmojiSelected(const Vrel::CStringW& emoji) {
   ToggleReaction(emoji);
-  ShowReactionWnd(false);
+  ShowReactionSelectWnd(false);
 }
 
 void CEmojiReactionManager::OnReactionSelectWndClosed() {
-  ClearPickerShown();
+  CEmojiReactionButtonHelper::OnReactionSelectWndClosed();
+  // A swap to the emoji picker keeps the row as it is.
+  if (IsSwitching()) return;
   m_pickerOpen = false;
   OnPointerLeft();
 }
@@ -408,33 +410,22 @@ bool CEmojiReactionManager::IsReactionEmojiSelected(const Vrel::CStringW& emoji)
 
 void CEmojiReactionManager::OnReactionSelectWndShown() { m_pickerOpen = true; }
 
-void CEmojiReactionManager::OnEmojiSelectedForReaction(IEmojiItem* emoji) {
+void CEmojiReactionManager::OnEmojiSelected(IEmojiItem* emoji) {
   if (!emoji) return;
   ToggleReaction(emoji->GetText());
   ShowEmojiSelectWnd(false);
 }
 
-void CEmojiReactionManager::OnEmojiPickerClosed() {
+void CEmojiReactionManager::OnEmojiSelectWndClosed() {
+  CEmojiReactionButtonHelper::OnEmojiSelectWndClosed();
+  if (IsSwitching()) return;
   m_pickerOpen = false;
   OnPointerLeft();
 }
 
-void CEmojiReactionManager::OnEmojiPickerShown() { m_pickerOpen = true; }
+void CEmojiReactionManager::OnEmojiSelectWndShown() { m_pickerOpen = true; }
 
-void CEmojiReactionManager::OnReactionSelected(const Vrel::CStringW& emojiId) {
-  OnReactionEmojiSelected(emojiId);
-}
-void CEmojiReactionManager::OnReactionWndClosed() { OnReactionSelectWndClosed(); }
-bool CEmojiReactionManager::IsReactionSelected(const Vrel::CStringW& emojiId) {
-  return IsReactionEmojiSelected(emojiId);
-}
-void CEmojiReactionManager::OnReactionWndShown() { OnReactionSelectWndShown(); }
-void CEmojiReactionManager::OnEmojiSelected(IEmojiItem* emoji) {
-  OnEmojiSelectedForReaction(emoji);
-}
 Vrel::CStringW CEmojiReactionManager::GetSessionId() const { return GetMessageSessionId(); }
-void CEmojiReactionManager::OnEmojiWndShown() { OnEmojiPickerShown(); }
-void CEmojiReactionManager::OnEmojiWndClosed() { OnEmojiPickerClosed(); }
 
 void CEmojiReactionManager::OnPointerLeft() {
   if (!m_pLayout) return;

@@ -81,24 +81,15 @@ class CEmojiReactionManager : public CEmojiReactionButtonHelper, private Vrel::C
   int GetRetryCount() const { return m_retryCount; }
   bool IsPickerOpen() const { return m_pickerOpen; }
 
-  // ---- what the pickers tell the row ----
-  void OnReactionEmojiSelected(const Vrel::CStringW& emoji);
-  void OnReactionSelectWndClosed();
-  bool IsReactionEmojiSelected(const Vrel::CStringW& emoji);
-  void OnReactionSelectWndShown();
-  void OnEmojiSelectedForReaction(IEmojiItem* emoji);
-  void OnEmojiPickerClosed();
-  void OnEmojiPickerShown();
-
-  // IEmojiReactionSelectWndSink, IEmojiSelectWndSink, CEmojiReactionButtonHelper
-  void OnReactionSelected(const Vrel::CStringW& emojiId) override;
-  void OnReactionWndClosed() override;
-  bool IsReactionSelected(const Vrel::CStringW& emojiId) override;
-  void OnReactionWndShown() override;
+  // ---- what the pickers tell the row (IEmojiReactionSelectWindowSink, IEmojiSelectWndSink) ----
+  void OnReactionEmojiSelected(const Vrel::CStringW& emoji) override;
+  void OnReactionSelectWndClosed() override;
+  bool IsReactionEmojiSelected(const Vrel::CStringW& emoji) override;
+  void OnReactionSelectWndShown() override;
   void OnEmojiSelected(IEmojiItem* emoji) override;
+  void OnEmojiSelectWndClosed() override;
+  void OnEmojiSelectWndShown() override;
   Vrel::CStringW GetSessionId() const override;
-  void OnEmojiWndShown() override;
-  void OnEmojiWndClosed() override;
 
   // The row's events: the add button shows on entering when the user may react, and hides
   // when the pointer leaves the row's rectangle.

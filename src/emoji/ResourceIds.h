@@ -34,6 +34,13 @@ constexpr UINT kStringEmojiDownloadFailed = 12711;
 constexpr UINT kStringEmojiCategoryFirst = 13576;
 // The thumbs-up whose tones the skin-tone button shows.
 constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";
+// The quick reaction picker: its layout, the emoji pictures' resource type, the more button's
+// name and the accessible suffixes of an emoji the user's reaction holds or not.
+constexpr UINT kLayoutEmojiReactionSelect = 11201;
+constexpr const WCHAR* kEmojiResourceType = u"TKEMOJIRES";
+constexpr UINT kStringReactionMoreName = 13603;
+constexpr UINT kStringReactionItemNotSelected = 13604;
+constexpr UINT kStringReactionItemSelected = 13605;
 // The emoji picker window and its texts: the tabs' tooltips (Unicode emojis, GIFs, custom
 // emojis), the delete bar's buttons, the option button and the skin-tone bar's label.
 constexpr UINT kLayoutEmojiSelectWnd = 11123;

@@ -12,6 +12,7 @@
 #include "account/dialogs/ErrorMessageWnd.h"
 #include "chat/input/AtListWnd.h"
 #include "chat/input/ChatSlashCommandWnd.h"
+#include "emoji/reactions/EmojiReactionSelectWindow.h"
 #include "chat/input/FontStyleWnd.h"
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
@@ -149,6 +150,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pSlashCommandWnd); }},
       {"second tooltip with close button", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pSecondTooltipWithClose); }},
+      {"quick reaction picker", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionSelectWnd); }},
       {"common connecting window", 10, 0,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"captcha window", 10, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pCaptchaWnd); }},

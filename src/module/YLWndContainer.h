@@ -44,6 +44,8 @@ class CEmojiSelectWnd;
 class IEmojiSelectWndSink;
 class CEmojiReactionManager;
 class CEmojiReactionBuddyListTooltipWnd;
+class CEmojiReactionSelectWindow;
+class IEmojiReactionSelectWindowSink;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -665,6 +667,22 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   CCodeSnippetPreviewWnd* m_pCodeSnippetPreviewWnd = nullptr;
   CCodeSnippetDownloadWnd* m_pCodeSnippetDownloadWnd = nullptr;
+
+  // ---- the quick reaction picker: one object, its window made again for another owner ----
+ public:
+  // Shows the picker for the sink above the anchor (screen pixels), its window under the
+  // owner's window at the owner's scale. Nothing without an owner paint manager.
+  void ShowEmojiReactionSelectWindow(DuiLib::CPaintManagerUI* owner,
+                                     IEmojiReactionSelectWindowSink* sink, const RECT& anchor);
+  // The picker, for its hide timer and its hiding; null before its first showing.
+  CEmojiReactionSelectWindow* GetEmojiReactionSelectWindow() const {
+    return m_pEmojiReactionSelectWnd;
+  }
+  // A sink that goes hides the picker it has open, so the picker calls no dead sink.
+  void ForgetEmojiReactionSelectSink(IEmojiReactionSelectWindowSink* sink);
+
+ private:
+  CEmojiReactionSelectWindow* m_pEmojiReactionSelectWnd = nullptr;
 
   // ---- the emoji picker: one object, shown for one sink at a time ----
  public:

@@ -92,11 +92,11 @@ TEST_F(HoverOptionBarTest, RowsHoveredInTurnLeaveOneBarInTheLast) {
   for (size_t i = 0; i + 1 < rows.size(); ++i)
     EXPECT_NE(bar->GetParent(), rows[i]->GetMenuContainer()) << i;
   // The reply button shows on a settled message of a chat that takes replies, the menu button
-  // because the message's menu has entries; the reaction button stays hidden while the list
-  // offers no reaction picker.
+  // because the message's menu has entries, the reaction button because the quick picker
+  // can open for a settled message of a chat the user may reply in.
   EXPECT_TRUE(Shows(bar, u"btn_comment"));
   EXPECT_TRUE(Shows(bar, u"btn_more"));
-  EXPECT_FALSE(Shows(bar, u"btn_emojireaction"));
+  EXPECT_TRUE(Shows(bar, u"btn_emojireaction"));
   Leave(rows.front());
   EXPECT_TRUE(bar->IsVisible()) << "leaving another row leaves the bar where it is";
   Leave(rows.back());
@@ -124,12 +124,12 @@ TEST_F(HoverOptionBarTest, AnOpenPickerKeepsTheBarOnItsMessage) {
   CMessageItemBase* first = Row(u"m-4");
   CMessageItemBase* second = Row(u"m-5");
   Hover(first);
-  session->OnReactionWndShown();
+  session->OnReactionSelectWndShown();
   Hover(second);
   Leave(first);
   EXPECT_TRUE(SitsIn(first));
   EXPECT_EQ(session->GetSessionId(), Vrel::CStringW(kHoverDesign));
-  session->OnReactionWndClosed();
+  session->OnReactionSelectWndClosed();
   EXPECT_FALSE(session->IsPickerOpen());
   Hover(second);
   EXPECT_TRUE(SitsIn(second));
@@ -181,7 +181,14 @@ TEST_F(HoverOptionBarTest, TheLastReplyableBarOnAThreadWithRepliesHidesWhole) {
   ASSERT_TRUE(root->HasComments());
   last->ShowOnItem(root);
   EXPECT_EQ(last->GetParent(), root->GetReplyRow());
+  // Replies shown take the reply button away; the reaction button keeps the menu with it.
   EXPECT_FALSE(Shows(last, u"btn_comment"));
+  EXPECT_TRUE(Shows(last, u"btn_emojireaction"));
+  EXPECT_TRUE(Shows(last, u"btn_more"));
+  // Without either button the bar hides whole, its menu too.
+  Backend(u"m-4")->SetSendState(ns_kavo_messager::MessageSend_Failed);
+  last->ShowOnItem(root);
+  EXPECT_FALSE(Shows(last, u"btn_emojireaction"));
   EXPECT_FALSE(Shows(last, u"btn_more"));
   EXPECT_FALSE(last->IsNativeVisible());
   // A message without replies takes the reply button; a comment never takes the bar.

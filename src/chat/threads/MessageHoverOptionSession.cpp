@@ -9,6 +9,7 @@
 #include "controls/UIHelpers.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/UIDefine.h"
+#include "emoji/EmojiReactionManager.h"
 #include "emoji/IEmojiItem.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
@@ -93,9 +94,9 @@ void CMessageHoverOptionSession::UpdateButtons() {
     m_pBtnComment->SetVisible(AreThreadRepliesEnabled() && thread && thread->CanShowReplyInput() &&
                               IsSettled(message) && IsSettled(threadMessage));
   if (m_pBtnEmojiReaction)
-    m_pBtnEmojiReaction->SetVisible(
-        CanOpenReactionPicker() && AreReactionsEnabled() && item->CanAddReaction() &&
-        service->CanReplyInSession(sessionId.GetString()) && IsSettled(message));
+    m_pBtnEmojiReaction->SetVisible(AreReactionsEnabled() && item->CanAddReaction() &&
+                                    service->CanReplyInSession(sessionId.GetString()) &&
+                                    IsSettled(message));
 }
 
 bool CMessageHoverOptionSession::HasFocusedButton() {
@@ -161,9 +162,9 @@ void CMessageHoverOptionSession::AddReactionToHovered(const Vrel::CStringW& emoj
     item->AddReaction(emoji);
 }
 
-void CMessageHoverOptionSession::OnReactionSelected(const Vrel::CStringW& emojiId) {
-  AddReactionToHovered(emojiId);
-  ShowReactionWnd(false);
+void CMessageHoverOptionSession::OnReactionEmojiSelected(const Vrel::CStringW& emoji) {
+  AddReactionToHovered(emoji);
+  ShowReactionSelectWnd(false);
 }
 
 void CMessageHoverOptionSession::OnEmojiSelected(IEmojiItem* emoji) {
@@ -171,23 +172,27 @@ void CMessageHoverOptionSession::OnEmojiSelected(IEmojiItem* emoji) {
   ShowEmojiSelectWnd(false);
 }
 
-void CMessageHoverOptionSession::OnPickerClosed() {
-  ClearPickerShown();
-  m_pickerOpen = 0;
-}
+void CMessageHoverOptionSession::OnPickerClosed() { m_pickerOpen = 0; }
 
-void CMessageHoverOptionSession::OnReactionWndShown() { m_pickerOpen = 1; }
-void CMessageHoverOptionSession::OnEmojiWndShown() { m_pickerOpen = 1; }
-void CMessageHoverOptionSession::OnReactionWndClosed() { OnPickerClosed(); }
-void CMessageHoverOptionSession::OnEmojiWndClosed() { OnPickerClosed(); }
+void CMessageHoverOptionSession::OnReactionSelectWndShown() { m_pickerOpen = 1; }
+void CMessageHoverOptionSession::OnEmojiSelectWndShown() { m_pickerOpen = 1; }
+void CMessageHoverOptionSession::OnReactionSelectWndClosed() {
+  CEmojiReactionButtonHelper::OnReactionSelectWndClosed();
+  // A swap to the emoji picker keeps the bar on its message.
+  if (!IsSwitching()) OnPickerClosed();
+}
+void CMessageHoverOptionSession::OnEmojiSelectWndClosed() {
+  CEmojiReactionButtonHelper::OnEmojiSelectWndClosed();
+  if (!IsSwitching()) OnPickerClosed();
+}
 
 Vrel::CStringW CMessageHoverOptionSession::GetSessionId() const {
   CMessageItemBase* item = GetHoveredItem();
   return item ? item->GetSessionId() : Vrel::CStringW();
 }
 
-bool CMessageHoverOptionSession::IsReactionSelected(const Vrel::CStringW&) {
-  // The reaction row holds none of the user's reactions until reaction data reaches the
-  // module, so a header-and-avatar message answers as one without.
-  return false;
+bool CMessageHoverOptionSession::IsReactionEmojiSelected(const Vrel::CStringW& emoji) {
+  auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(GetHoveredItem());
+  CEmojiReactionManager* manager = item ? item->GetReactionManager() : nullptr;
+  return manager && manager->IsOwnReaction(emoji);
 }

@@ -30,14 +30,14 @@ class CMessageHoverOptionSession : public CMessageHoverOptionBase,
   bool HasFocusedButton() override;
 
   // ---- the pickers' sinks ----
-  void OnReactionSelected(const Vrel::CStringW& emojiId) override;
-  void OnReactionWndClosed() override;
-  bool IsReactionSelected(const Vrel::CStringW& emojiId) override;
-  void OnReactionWndShown() override;
+  void OnReactionEmojiSelected(const Vrel::CStringW& emoji) override;
+  void OnReactionSelectWndClosed() override;
+  bool IsReactionEmojiSelected(const Vrel::CStringW& emoji) override;
+  void OnReactionSelectWndShown() override;
   void OnEmojiSelected(IEmojiItem* emoji) override;
   Vrel::CStringW GetSessionId() const override;
-  void OnEmojiWndShown() override;
-  void OnEmojiWndClosed() override;
+  void OnEmojiSelectWndShown() override;
+  void OnEmojiSelectWndClosed() override;
 
   bool IsPickerOpen() const { return m_pickerOpen != 0; }
 

@@ -46,8 +46,8 @@ void CMessageLastReplyableItemOptions::ShowOnItem(CMessageItemBase* item) {
     comment->SetVisible(AreThreadRepliesEnabled() && thread->CanShowReplyInput() && settled &&
                         !thread->HasComments());
   if (reaction)
-    reaction->SetVisible(CanOpenReactionPicker() && AreReactionsEnabled() &&
-                         item->CanAddReaction() && item->IsReactionRowAllowed() &&
+    reaction->SetVisible(AreReactionsEnabled() && item->CanAddReaction() &&
+                         item->IsReactionRowAllowed() &&
                          service->CanReplyInSession(sessionId.GetString()) && settled);
   const bool either =
       (comment && comment->IsNativeVisible()) || (reaction && reaction->IsNativeVisible());

@@ -62,6 +62,10 @@ class EmojiHelperTestApi {
     if (key.GetLength() > helper.m_longestShortName) helper.m_longestShortName = key.GetLength();
   }
   static void SetSkinTone(CEmojiHelper& helper, const WCHAR* tone) { helper.m_skinTone = tone; }
+  // The recent emojis' short names, most recent first, replacing the list (nothing saved).
+  static void SetRecents(CEmojiHelper& helper, const std::vector<Vrel::CStringW>& names) {
+    helper.m_recentEmojis = names;
+  }
 
   static void SetLoaded(CEmojiHelper& helper, bool loaded) { helper.m_loaded = loaded ? 1 : 0; }
   // A category of the given emojis' base texts in order, placed by its order text.

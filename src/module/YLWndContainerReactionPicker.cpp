@@ -1,0 +1,33 @@
+// The window container's quick reaction picker: one object for the module's life, its
+// window made again whenever it is to open over another top-level window.
+
+#include "module/YLWndContainer.h"
+
+#include "duilib/PaintManagerUI.h"
+#include "emoji/reactions/EmojiReactionSelectWindow.h"
+#include "win32/Win32.h"
+
+void CYLWndContainer::ShowEmojiReactionSelectWindow(DuiLib::CPaintManagerUI* owner,
+                                                    IEmojiReactionSelectWindowSink* sink,
+                                                    const RECT& anchor) {
+  if (!owner) return;
+  HWND parent = owner->GetPaintWindow();
+  if (!m_pEmojiReactionSelectWnd) m_pEmojiReactionSelectWnd = new CEmojiReactionSelectWindow();
+  CEmojiReactionSelectWindow* picker = m_pEmojiReactionSelectWnd;
+  HWND hwnd = picker->GetHWND();
+  if (hwnd && ::IsWindow(hwnd) && ::GetParent(hwnd) != parent) {
+    // The sink that had it open over the other window hears it closed before it goes.
+    picker->HidePopup();
+    ::DestroyWindow(hwnd);
+    hwnd = nullptr;
+  }
+  if (!hwnd || !::IsWindow(hwnd)) {
+    if (!picker->CreatePopup(parent, u"", static_cast<UINT>(owner->GetScale()))) return;
+  }
+  picker->Show(owner, anchor, sink);
+}
+
+void CYLWndContainer::ForgetEmojiReactionSelectSink(IEmojiReactionSelectWindowSink* sink) {
+  if (!sink || !m_pEmojiReactionSelectWnd || m_pEmojiReactionSelectWnd->GetSink() != sink) return;
+  m_pEmojiReactionSelectWnd->DropSink();
+}
