@@ -1262,6 +1262,26 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     step->itemText = tokens[2].text;
+  } else if (head == "hoverin" || head == "clickin") {
+    // A window class, a list's name, a part of a row's text and a control's name, all quoted
+    // and not empty, then the index of the control among its shown namesakes in the row.
+    long long index = -1;
+    std::string why;
+    const bool ok = tokens.size() == 5 && LeadingTexts(tokens, 4) &&
+                    tokens[4].kind == Token::Kind::kWord &&
+                    ToInteger(tokens[4].word, &index, &why) && index >= 0 && index <= 0xFFFF;
+    if (!ok) {
+      *error = head +
+               " takes a window class, a list's name, an item's text and a control's name, in "
+               "quotes, and the control's index from 0 to 65535";
+      return false;
+    }
+    step->kind = head == "hoverin" ? ScriptStep::Kind::kHoverIn : ScriptStep::Kind::kClickIn;
+    step->windowClass = tokens[0].text;
+    step->itemText = tokens[2].text;
+    step->control = tokens[1].text;
+    step->rowControl = tokens[3].text;
+    step->controlIndex = static_cast<int>(index);
   } else if (head == "rclickitem") {
     // As hoveritem: a window class, a list's name and a part of a row's text, all quoted.
     if (tokens.size() != 3 || !LeadingTexts(tokens, 3)) {
@@ -1522,6 +1542,12 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         break;
       case ScriptStep::Kind::kHoverItem:
         if (hooks.hoverItem) hooks.hoverItem(step.windowClass, step.control, step.itemText);
+        break;
+      case ScriptStep::Kind::kHoverIn:
+      case ScriptStep::Kind::kClickIn:
+        if (hooks.inItem)
+          hooks.inItem(step.windowClass, step.control, step.itemText, step.rowControl,
+                       step.controlIndex, step.kind == ScriptStep::Kind::kClickIn);
         break;
     }
   }

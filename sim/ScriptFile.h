@@ -21,6 +21,10 @@
 //   link "CLASS" "CONTROL" 0         the user clicks a label's link of that index (from 0)
 //   clicklink "CLASS" "@Rui"         the user clicks the first shown link in the window's
 //                                    message rows whose text begins so
+//   hoverin "CLASS" "LIST" "TEXT" "CONTROL" 0
+//                                    the pointer onto the first shown row of the list whose
+//                                    text holds TEXT, then onto the shown control of that name
+//                                    of that index (from 0) in the row; clickin then clicks it
 //   maximize "CLASS"                 the user maximises the shown window of a class; restore
 //                                    "CLASS" gives it back its former size
 //
@@ -63,7 +67,9 @@ struct ScriptStep {
     kEmoji,
     kHoverItem,
     kClickLink,
-    kRightClickItem
+    kRightClickItem,
+    kHoverIn,
+    kClickIn
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -87,6 +93,8 @@ struct ScriptStep {
   unsigned menuCommand = 0;              // of a pick in a draw menu (0 with menuClose)
   bool menuClose = false;                // the draw menu is closed without a pick
   bool maximize = false;                 // of a window's state: maximise (else restore)
+  std::u16string rowControl;             // of a control in a row: its name
+  int controlIndex = 0;                  // of a control in a row: which of its shown namesakes
   std::function<void(SimScript&)> call;  // of a call, with its arguments bound
 };
 
@@ -157,6 +165,13 @@ struct ScriptHooks {
   std::function<void(unsigned command)> tray;
   // The user picks the command in the owner-drawn menu that is up, or (close) closes it.
   std::function<void(unsigned command, bool close)> menu;
+  // hoverin / clickin "<window class>" "<list>" "<text>" "<control>" N: the pointer onto the
+  // row hoveritem finds, then onto the N-th (from 0) shown control of that name in the row;
+  // with `click` the user then clicks it.
+  std::function<void(const std::u16string& windowClass, const std::u16string& list,
+                     const std::u16string& text, const std::u16string& control, int index,
+                     bool click)>
+      inItem;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

@@ -178,6 +178,19 @@ DuiLib::CControlUI* TextPartControl(DuiLib::CControlUI* control, const std::u16s
   return control->GetText().View().find(part) != std::u16string_view::npos ? control : nullptr;
 }
 
+// The shown controls of the name at or below the control, in tree order; the index-th of
+// them, null when there are fewer.
+DuiLib::CControlUI* NthShownNamed(DuiLib::CControlUI* control, const std::u16string& name,
+                                  int& index) {
+  if (!control || !control->IsVisible()) return nullptr;
+  if (control->GetName().View() == name && index-- == 0) return control;
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
+    if (DuiLib::CControlUI* found = NthShownNamed(container->GetItemAt(i), name, index))
+      return found;
+  return nullptr;
+}
+
 // The list's first item the test takes, null when none does.
 template <class Test>
 DuiLib::CControlUI* FirstListItem(DuiLib::CListUI* items, Test holds) {
@@ -936,6 +949,45 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     const RECT rc = (onText ? onText : target)->GetPos();
     pt::testing::MoveMouse(target->GetManager()->GetPaintWindow(), (rc.left + rc.right) / 2,
                            (rc.top + rc.bottom) / 2);
+    pt::testing::PumpUntilIdle();
+  };
+  // The pointer onto the row as hoveritem puts it, so the row shows what it shows under the
+  // pointer, then onto the N-th shown control of the name inside the row; a click there with
+  // clickin.
+  hooks.inItem = [](const std::u16string& windowClass, const std::u16string& list,
+                    const std::u16string& text, const std::u16string& control, int index,
+                    bool click) {
+    const char* undone = click ? "no click" : "no hover";
+    pt::testing::PumpUntilIdle();
+    auto* items =
+        dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, undone));
+    if (!items) return;
+    DuiLib::CControlUI* row =
+        FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsTextPart(item, text); });
+    if (!row) {
+      std::printf("%s: the list %s shows no item holding \"%s\"\n", undone,
+                  pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
+      return;
+    }
+    BringIntoListView(row);
+    HWND hwnd = row->GetManager()->GetPaintWindow();
+    DuiLib::CControlUI* onText = TextPartControl(row, text);
+    RECT rc = (onText ? onText : row)->GetPos();
+    pt::testing::MoveMouse(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    pt::testing::PumpUntilIdle();
+    int left = index;
+    DuiLib::CControlUI* target = NthShownNamed(row, control, left);
+    if (!target) {
+      std::printf("%s: the item holding \"%s\" shows no control %s of index %d\n", undone,
+                  pt::Utf16ToUtf8(text).c_str(), pt::Utf16ToUtf8(control).c_str(), index);
+      return;
+    }
+    rc = target->GetPos();
+    const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
+    pt::testing::MoveMouse(hwnd, x, y);
+    pt::testing::PumpUntilIdle();
+    if (!click) return;
+    pt::testing::Click(hwnd, x, y);
     pt::testing::PumpUntilIdle();
   };
   // A button found by what it reads, clicked where it stands as the user does.

@@ -34,3 +34,9 @@ constexpr UINT kStringEmojiDownloadFailed = 12711;
 constexpr UINT kStringEmojiCategoryFirst = 13576;
 // The thumbs-up whose tones the skin-tone button shows.
 constexpr const WCHAR* kSkinToneButtonEmojiCode = u"1f44d";
+// The who-reacted tooltip, the full reaction list window and one row of that list.
+constexpr UINT kLayoutEmojiReactionBuddyListTooltip = 11202;
+constexpr UINT kLayoutEmojiReactionFullBuddyList = 11203;
+constexpr UINT kLayoutEmojiReactionFullBuddyItem = 11204;
+// "Show %d more" under the tooltip's twelve names.
+constexpr UINT kStringEmojiReactionShowMore = 13386;

@@ -24,6 +24,7 @@
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
+#include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
@@ -150,6 +151,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"common connecting window", 10, 0,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"captcha window", 10, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pCaptchaWnd); }},
+      {"who-reacted tooltip", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionBuddyListTooltip); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

@@ -40,6 +40,8 @@ class CNewTooltipWnd;
 class CNewTooltipWithCloseWnd;
 class INewTooltipWndActionHandler;
 class CPopupWindow;
+class CEmojiReactionManager;
+class CEmojiReactionBuddyListTooltipWnd;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -658,4 +660,21 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   CCodeSnippetPreviewWnd* m_pCodeSnippetPreviewWnd = nullptr;
   CCodeSnippetDownloadWnd* m_pCodeSnippetDownloadWnd = nullptr;
+
+  // ---- the who-reacted tooltip of a reaction chip: one object, kept ----
+ public:
+  // Made on first use; its window is made again under the owner's window when it was made
+  // for another one. The tooltip then lists the JIDs' names under the anchor (screen pixels)
+  // for the manager's chip of the emoji.
+  void ShowEmojiReactionBuddyListTooltip(DuiLib::CPaintManagerUI* owner, const RECT& anchor,
+                                         const std::vector<Vrel::CStringW>& jids,
+                                         CEmojiReactionManager* manager,
+                                         const Vrel::CStringW& emoji);
+  // The reaction row's code stops and starts its hide timer and hides it; null until shown.
+  CEmojiReactionBuddyListTooltipWnd* GetEmojiReactionBuddyListTooltip() const {
+    return m_pEmojiReactionBuddyListTooltip;
+  }
+
+ private:
+  CEmojiReactionBuddyListTooltipWnd* m_pEmojiReactionBuddyListTooltip = nullptr;
 };

@@ -119,6 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               !step.windowClass.empty() && !step.control.empty() && !step.itemText.empty(),
               "an item's click names a window class, a list and a text: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kHoverIn:
+        case sim::ScriptStep::Kind::kClickIn:
+          PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty() &&
+                              !step.itemText.empty() && !step.rowControl.empty() &&
+                              step.controlIndex >= 0 && step.controlIndex <= 0xFFFF,
+                          "a control in a row names its window, list, text, control and a "
+                          "index in range: " + step.text);
+          break;
       }
     }
   }

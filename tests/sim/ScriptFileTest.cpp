@@ -427,6 +427,16 @@ const BadScriptRow kBadRows[] = {
      "line 1: clickitem takes a window class, a list's name and an item's text, in quotes"},
     {"an item's hover without its text", "hoveritem \"Wnd\" \"msg_list\"",
      "line 1: hoveritem takes a window class, a list's name and an item's text, in quotes"},
+    {"a control in a row without its index", "clickin \"Wnd\" \"msg_list\" \"Hi\" \"chip\"",
+     "line 1: clickin takes a window class, a list's name, an item's text and a control's name, "
+     "in quotes, and the control's index from 0 to 65535"},
+    {"a control in a row with a negative index",
+     "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"chip\" -1",
+     "line 1: hoverin takes a window class, a list's name, an item's text and a control's name, "
+     "in quotes, and the control's index from 0 to 65535"},
+    {"a control in a row with no name", "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"\" 0",
+     "line 1: hoverin takes a window class, a list's name, an item's text and a control's name, "
+     "in quotes, and the control's index from 0 to 65535"},
     {"an item's right click with a bare word", "rclickitem \"Wnd\" msg_list \"Morning!\"",
      "line 1: rclickitem takes a window class, a list's name and an item's text, in quotes"},
     {"a text's click on an empty text", "clicktext \"Wnd\" \"\"",
@@ -590,7 +600,9 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                  "hover \"ChatWnd\" \"btn_info\"\n"
                  "hoveritem \"ChatWnd\" \"msg_list\" \"be there\"\n"
                  "clicklink \"ChatWnd\" \"@Rui\"\n"
-                 "rclickitem \"ChatWnd\" \"msg_list\" \"Review\"\n",
+                 "rclickitem \"ChatWnd\" \"msg_list\" \"Review\"\n"
+                 "hoverin \"ChatWnd\" \"msg_list\" \"Back\" \"chip\" 0\n"
+                 "clickin \"ChatWnd\" \"msg_list\" \"Back\" \"btn_add\" 0x1\n",
                  &error))
       << error;
   std::vector<std::string> seen;
@@ -637,16 +649,25 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
     seen.push_back("rclickitem " + pt::Utf16ToUtf8(window) + " " + pt::Utf16ToUtf8(list) + " " +
                    pt::Utf16ToUtf8(text));
   };
-  EXPECT_EQ(file.Run(host_->Script(), hooks), 11u);
+  hooks.inItem = [&](const std::u16string& window, const std::u16string& list,
+                     const std::u16string& text, const std::u16string& control, int index,
+                     bool click) {
+    seen.push_back(std::string(click ? "clickin " : "hoverin ") + pt::Utf16ToUtf8(window) + " " +
+                   pt::Utf16ToUtf8(list) + " " + pt::Utf16ToUtf8(text) + " " +
+                   pt::Utf16ToUtf8(control) + " " + std::to_string(index));
+  };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 13u);
   EXPECT_EQ(seen, (std::vector<std::string>{
                       "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
                       "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
                       "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
                       "link ChatWnd desc 2", "hover ChatWnd btn_info",
                       "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui",
-                      "rclickitem ChatWnd msg_list Review"}));
+                      "rclickitem ChatWnd msg_list Review",
+                      "hoverin ChatWnd msg_list Back chip 0",
+                      "clickin ChatWnd msg_list Back btn_add 1"}));
   // Without hooks the steps do nothing.
-  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 11u);
+  EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 13u);
 }
 
 TEST_F(ScriptFileTest, MaximisingAndRestoringGoToTheirHook) {

@@ -1,0 +1,38 @@
+// The window container's reaction popups: one who-reacted tooltip, kept between showings.
+// Its window lives under the owner's window, so it is made anew for another owner.
+
+#include "module/YLWndContainer.h"
+
+#include "duilib/UIlib.h"
+#include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
+#include "win32/Win32.h"
+
+namespace {
+
+// The popup's window under the owner's window at the owner's scale: one that was made for
+// another window is destroyed first. False when no window could be made.
+template <class Popup>
+bool ReactionPopupWindowFor(Popup* popup, DuiLib::CPaintManagerUI* owner, const WCHAR* name) {
+  HWND parent = owner->GetPaintWindow();
+  HWND hwnd = popup->GetHWND();
+  if (hwnd && ::IsWindow(hwnd) && ::GetParent(hwnd) != parent) ::DestroyWindow(hwnd);
+  hwnd = popup->GetHWND();
+  if (hwnd && ::IsWindow(hwnd)) return true;
+  return popup->CreatePopup(parent, name, static_cast<UINT>(owner->GetScale())) != nullptr;
+}
+
+}  // namespace
+
+void CYLWndContainer::ShowEmojiReactionBuddyListTooltip(DuiLib::CPaintManagerUI* owner,
+                                                        const RECT& anchor,
+                                                        const std::vector<Vrel::CStringW>& jids,
+                                                        CEmojiReactionManager* manager,
+                                                        const Vrel::CStringW& emoji) {
+  if (!owner || !owner->GetPaintWindow()) return;
+  if (!m_pEmojiReactionBuddyListTooltip)
+    m_pEmojiReactionBuddyListTooltip = new CEmojiReactionBuddyListTooltipWnd();
+  if (!ReactionPopupWindowFor(m_pEmojiReactionBuddyListTooltip, owner,
+                              u"TKEmojiReactionBuddyListTooltip"))
+    return;
+  m_pEmojiReactionBuddyListTooltip->Show(owner, anchor, jids, manager, emoji);
+}
