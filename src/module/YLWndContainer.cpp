@@ -25,6 +25,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
+#include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
@@ -153,6 +154,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"captcha window", 10, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pCaptchaWnd); }},
       {"who-reacted tooltip", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionBuddyListTooltip); }},
+      {"full reaction list", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionFullBuddyListWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

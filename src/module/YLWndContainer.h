@@ -42,6 +42,7 @@ class INewTooltipWndActionHandler;
 class CPopupWindow;
 class CEmojiReactionManager;
 class CEmojiReactionBuddyListTooltipWnd;
+class CEmojiReactionFullBuddyListWnd;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -675,6 +676,15 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
     return m_pEmojiReactionBuddyListTooltip;
   }
 
+  // The same for the full reaction list of the manager's message, its emoji's tab selected.
+  void ShowEmojiReactionFullBuddyListWnd(DuiLib::CPaintManagerUI* owner,
+                                         CEmojiReactionManager* manager,
+                                         const Vrel::CStringW& emoji);
+  CEmojiReactionFullBuddyListWnd* GetEmojiReactionFullBuddyListWnd() const {
+    return m_pEmojiReactionFullBuddyListWnd;
+  }
+
  private:
   CEmojiReactionBuddyListTooltipWnd* m_pEmojiReactionBuddyListTooltip = nullptr;
+  CEmojiReactionFullBuddyListWnd* m_pEmojiReactionFullBuddyListWnd = nullptr;
 };

@@ -23,6 +23,8 @@ constexpr float kBuddyListTooltipAlign = 0.5f;
 
 CEmojiReactionBuddyListItem::CEmojiReactionBuddyListItem() {
   ApplyAttributeList(kBuddyListItemAttributes);
+  // The label takes its text's width; the tooltip's width bounds it, cutting a long name.
+  SetAutoWidth(true);
 }
 
 void CEmojiReactionBuddyListItem::SetJid(const Vrel::CStringW& jid) {

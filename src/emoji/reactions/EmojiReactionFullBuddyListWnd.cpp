@@ -142,19 +142,22 @@ LPCTSTR CEmojiReactionFullBuddyListWndHeaderTabbar::GetClass() const {
 }
 
 LPVOID CEmojiReactionFullBuddyListWndHeaderTabbar::GetInterface(LPCTSTR name) {
-  if (name && DuiLib::CDuiString(name) == u"EmojiReactionFullBuddyListWndHeaderTabbar")
-    return this;
+  if (name && DuiLib::CDuiString(name) == u"EmojiReactionFullBuddyListWndHeaderTabbar") return this;
   return CHorizontalTabBarUI::GetInterface(name);
 }
 
 void CEmojiReactionFullBuddyListWndHeaderTabbar::SetScrollButtons(DuiLib::CButtonUI* left,
                                                                   DuiLib::CButtonUI* right) {
   for (DuiLib::CButtonUI* old : {m_pScrollLeft, m_pScrollRight})
-    if (old) old->OnNotify -= DuiLib::MakeDelegate(this, &CEmojiReactionFullBuddyListWndHeaderTabbar::OnScrollButton);
+    if (old)
+      old->OnNotify -=
+          DuiLib::MakeDelegate(this, &CEmojiReactionFullBuddyListWndHeaderTabbar::OnScrollButton);
   m_pScrollLeft = left;
   m_pScrollRight = right;
   for (DuiLib::CButtonUI* now : {m_pScrollLeft, m_pScrollRight})
-    if (now) now->OnNotify += DuiLib::MakeDelegate(this, &CEmojiReactionFullBuddyListWndHeaderTabbar::OnScrollButton);
+    if (now)
+      now->OnNotify +=
+          DuiLib::MakeDelegate(this, &CEmojiReactionFullBuddyListWndHeaderTabbar::OnScrollButton);
 }
 
 bool CEmojiReactionFullBuddyListWndHeaderTabbar::OnScrollButton(void* param) {
@@ -176,6 +179,10 @@ int CEmojiReactionFullBuddyListWndHeaderTabbar::OuterWidth(int tabIndex) const {
   if (width <= 0) width = px(tab->GetFixedWidth());
   const RECT padding = tab->GetPadding();
   return px(padding.left) + width + px(padding.right) + px(m_iChildPadding);
+}
+
+int CEmojiReactionFullBuddyListWndHeaderTabbar::Spacing() const {
+  return m_pManager ? m_pManager->ToPixel(m_iChildPadding) : m_iChildPadding;
 }
 
 void CEmojiReactionFullBuddyListWndHeaderTabbar::ScrollToIndex(int index) {
@@ -227,7 +234,7 @@ void CEmojiReactionFullBuddyListWndHeaderTabbar::PageLeftTab() {
   int target = m_nFirstVisible;
   for (int i = m_nFirstVisible - 1; i >= 0; --i) {
     sum += OuterWidth(i);
-    if (sum > width) break;
+    if (sum > width + Spacing()) break;
     target = i;
   }
   ScrollToIndex(target);
@@ -241,7 +248,7 @@ void CEmojiReactionFullBuddyListWndHeaderTabbar::PageRightTab() {
   int target = m_nFirstVisible;
   for (int i = m_nFirstVisible + 1; i <= m_nLargestFirst; ++i) {
     sum += OuterWidth(i);
-    if (sum > width) break;
+    if (sum > width + Spacing()) break;
     target = i;
   }
   ScrollToIndex(target);
@@ -327,7 +334,7 @@ void CEmojiReactionFullBuddyListWndHeaderTabbar::ProcessTabScroll(const RECT& rc
     int largest = GetTabCount() - 1;
     for (int i = GetTabCount() - 1; i >= 0; --i) {
       sum += OuterWidth(i);
-      if (sum > width) break;
+      if (sum > width + Spacing()) break;
       largest = i;
     }
     m_nLargestFirst = largest;
@@ -413,8 +420,8 @@ DuiLib::CControlUI* CEmojiReactionFullBuddyListWnd::CreateControl(LPCTSTR pstrCl
 
 void CEmojiReactionFullBuddyListWnd::InitControls() {
   m_pAll = dynamic_cast<DuiLib::CContainerUI*>(m_pm.FindControl(u"win_all"));
-  m_pTabBar = dynamic_cast<CEmojiReactionFullBuddyListWndHeaderTabbar*>(
-      m_pm.FindControl(u"win_tabbar"));
+  m_pTabBar =
+      dynamic_cast<CEmojiReactionFullBuddyListWndHeaderTabbar*>(m_pm.FindControl(u"win_tabbar"));
   if (!m_pTabBar) ::OutputDebugStringW(u"Attach UI fails. Check XML please!!!\n");
   m_pScrollLeft = dynamic_cast<DuiLib::CButtonUI*>(m_pm.FindControl(u"btn_scroll_left"));
   m_pScrollRight = dynamic_cast<DuiLib::CButtonUI*>(m_pm.FindControl(u"btn_scroll_right"));
@@ -508,8 +515,7 @@ void CEmojiReactionFullBuddyListWnd::RemoveTab(const Vrel::CStringW& emoji) {
   }
   // The tab that moves into the removed one's place takes its selection (the last one when
   // the removed tab was last).
-  if (wasSelected)
-    m_pTabBar->SelectItem(std::min(index, m_pTabBar->GetTabCount() - 1));
+  if (wasSelected) m_pTabBar->SelectItem(std::min(index, m_pTabBar->GetTabCount() - 1));
 }
 
 void CEmojiReactionFullBuddyListWnd::SetBuddies(const Vrel::CStringW& emoji,
@@ -546,9 +552,7 @@ int CEmojiReactionFullBuddyListWnd::GetShownRowCount() const {
   return shown;
 }
 
-void CEmojiReactionFullBuddyListWnd::AskForSelectedTab() {
-  (void)m_pManager;
-}
+void CEmojiReactionFullBuddyListWnd::AskForSelectedTab() { (void)m_pManager; }
 
 void CEmojiReactionFullBuddyListWnd::BuildTabs(const Vrel::CStringW& emoji) {
   if (m_pTabBar) m_pTabBar->RemoveAll();

@@ -90,7 +90,10 @@ class CEmojiReactionFullBuddyListWndHeaderTabbar final : public DuiLib::CHorizon
   // The arrows and the largest first index for the row's width; scrolls back when the
   // first visible index passes it.
   void ProcessTabScroll(const RECT& rc, int requiredWidth);
+  // A tab's width with its padding and the spacing after it; the spacing alone, which the
+  // last tab of a run does not need.
   int OuterWidth(int tabIndex) const;
+  int Spacing() const;
   void LayoutTabs(const RECT& rc);
 
   int m_nFirstVisible = 0;
