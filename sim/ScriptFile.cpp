@@ -1100,6 +1100,7 @@ const std::vector<Command>& Commands() {
       {"messenger.DeliverFile", Bind(&SimScript::DeliverFile)},
       {"messenger.FileTransferError", Bind(&SimScript::SetFileTransferError)},
       {"app.SetFileTypePolicy", Bind(&SimScript::SetFileTypePolicy)},
+      {"messenger.AddReaction", Bind(&SimScript::AddReaction)},
   };
   return commands;
 }

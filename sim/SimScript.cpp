@@ -1491,4 +1491,9 @@ void SimScript::ShowCaptcha(tagCaptchaRecord record) { host_.App().ScriptShowCap
 
 void SimScript::SetCaptchaAfterFailures(int count) { host_.App().SetCaptchaAfterFailures(count); }
 
+bool SimScript::AddReaction(std::u16string sessionId, std::u16string messageId, std::u16string jid,
+                            std::u16string emoji) {
+  return host_.Messenger().Threads().AddPeerReaction(sessionId, messageId, jid, emoji);
+}
+
 }  // namespace sim

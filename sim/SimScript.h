@@ -794,6 +794,10 @@ class SimScript {
                              std::u16string name, LONGLONG size);
   bool SetFileTransferError(std::u16string sessionId, std::u16string messageId, int code);
   void SetFileTypePolicy(std::u16string extension, int policy);
+  // A peer's emoji reaction to a message ("messenger.AddReaction SESSION MESSAGE JID EMOJI");
+  // false for an unknown message, an empty JID or emoji, or one the peer already made.
+  bool AddReaction(std::u16string sessionId, std::u16string messageId, std::u16string jid,
+                   std::u16string emoji);
 };
 
 }  // namespace sim

@@ -134,6 +134,13 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"threads.LoadMessages.server", {"ThreadDataUI::OnThreadsSynced"}},
     {"threads.LoadComments.server", {"ThreadDataUI::OnCommentsSynced"}},
     {"threads.RequestThreadInfo", {"ThreadDataUI::OnThreadInfoChanged"}},
+    // Emoji reactions: the server's confirmation of the user's reaction and of a count
+    // refresh comes as counts synced; the reactors asked for with refresh 1 arrive.
+    {"threads.AddEmojiReaction", {"ThreadDataUI::OnCommentsChanged"}},
+    {"threads.RemoveEmojiReaction", {"ThreadDataUI::OnCommentsChanged"}},
+    {"threads.SyncEmojiCountInfo", {"ThreadDataUI::OnCommentsChanged"}},
+    {"threads.GetEmojiReactionBuddies", {"ThreadDataUI::OnThreadInfoChanged"}},
+    {"messenger.AddReaction", {"ThreadDataUI::OnThreadMessageUpdated"}},
     // Both modules: the messenger hears first, then the app module reports the sign-out.
     {"script.DropConnection",
      {"IKavoMessengerUI::OnConnectionStateChanged", "IYLPTAppSink::OnSignedOut"}},

@@ -253,6 +253,10 @@ class IMessengerMessage {
   virtual bool HasThreadSupport() const { return false; }
   virtual bool UsesAlternateFileWording() const { return false; }
 
+  // ---- reactions ----
+  // How many reactions of every emoji the message holds (64-bit).
+  virtual LONGLONG GetEmojiReactionCount() const { return 0; }
+
  protected:
   ~IMessengerMessage() = default;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/CommentQueryRecords.h"
+#include "host/MessengerRecords.h"
 #include "host/MsgLoadRecords.h"
 #include "win32/WinTypes.h"
 
@@ -184,6 +185,49 @@ class IThreadDataService {
   virtual void SetReplyDraft(const WCHAR* /*sessionId*/, const ThreadReplyDraft& /*draft*/) {}
   // Above 0 while unread comments of threads are tracked.
   virtual int GetUnreadLevel() { return 0; }
+
+  // ---- emoji reactions of a message ----
+  // Non-zero when the message's reaction counts must be refreshed from the server.
+  virtual int NeedSyncEmojiCountInfo(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/) {
+    return 0;
+  }
+  // The message's reactions by emoji; the kind is 1 for the current ones; the text is the
+  // service's own.
+  virtual bool GetEmojiReactions(int /*kind*/, const WCHAR* /*sessionId*/,
+                                 const WCHAR* /*messageId*/, EmojiReactionMap& reactions,
+                                 std::u16string& text) {
+    reactions.clear();
+    text.clear();
+    return false;
+  }
+  // Who reacted to the message with the emoji. A non-empty request id means the list comes
+  // later, as OnThreadInfoChanged("", session, message, emoji, 1).
+  virtual bool GetEmojiReactionBuddies(int /*refresh*/, const WCHAR* /*sessionId*/,
+                                       const WCHAR* /*messageId*/, const WCHAR* /*emoji*/,
+                                       EmojiReactorMap& reactors, std::u16string& requestId) {
+    reactors.clear();
+    requestId.clear();
+    return false;
+  }
+  // The user's own reaction with the emoji, added or taken away; an empty request id when
+  // the store changed at once.
+  virtual bool AddEmojiReaction(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/,
+                                const WCHAR* /*emoji*/, std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  virtual bool RemoveEmojiReaction(const WCHAR* /*sessionId*/, const WCHAR* /*messageId*/,
+                                   const WCHAR* /*emoji*/, std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
+  // Asks the server for fresh counts of the messages; each message's counts arriving are
+  // reported as OnCommentsChanged(0, address of the session id, {message id}, 1).
+  virtual bool SyncEmojiCountInfo(const WCHAR* /*sessionId*/, const IdList& /*messageIds*/,
+                                  std::u16string& requestId) {
+    requestId.clear();
+    return false;
+  }
 
  protected:
   ~IThreadDataService() = default;

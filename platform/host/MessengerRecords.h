@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ns_kavo_messager {
@@ -549,5 +550,21 @@ struct MarkedUnreadRecord {
   LONGLONG messageTime = 0;
   int commentFlag = 0;
 };
+
+// One emoji's reactions to a message as the messenger keeps them (read only): the emoji
+// text, how many reacted (64-bit), the first reaction's time (ms since 1970; 0 or less when
+// unknown) and whether the signed-in user is among them.
+struct EmojiReactionInfo {
+  std::u16string emoji;
+  LONGLONG count = 0;
+  LONGLONG firstTime = 0;
+  int own = 0;
+};
+// A message's reactions by emoji text.
+using EmojiReactionMap = std::map<std::u16string, EmojiReactionInfo>;
+// Who reacted with an emoji: each reactor's JID and the time of the reaction (ms, 64-bit).
+using EmojiReactorList = std::vector<std::pair<std::u16string, LONGLONG>>;
+// The reactors by emoji text.
+using EmojiReactorMap = std::map<std::u16string, EmojiReactorList>;
 
 }  // namespace ns_kavo_messager

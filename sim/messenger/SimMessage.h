@@ -132,6 +132,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     // the latest (µs).
     int commentCount = 0;
     LONGLONG latestReplyTime = 0;
+    LONGLONG emojiReactionCount = 0;  // every emoji's reactions, as the thread service counts
     // What the file actions test: withdrawn, gone altogether, not to be shared or sent
     // again, a notice; its status record (absent: it fills none) and the kinds of the
     // messenger's file actions its file offers.
@@ -355,6 +356,8 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   void GetMergedMessageIds(ns_kavo_messager::IdList& ids) const override { ids = Read().mergedIds; }
   BOOL AllowsRichText() const override { return Read().allowsRichText ? TRUE : FALSE; }
   int GetCommentCount() const override { return Read().commentCount; }
+  LONGLONG GetEmojiReactionCount() const override { return Read().emojiReactionCount; }
+  void SetEmojiReactionCount(LONGLONG count) { Edit().emojiReactionCount = count; }
   // A reply with that server time joined the thread this message roots.
   void CountReply(LONGLONG replyTime) {
     Details& d = Edit();

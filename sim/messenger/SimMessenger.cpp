@@ -366,6 +366,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
   ApplySystemNotices(data.systemNotices);
   threads_ = std::make_unique<SimThreadDataService>(
       data, [this](const std::u16string& id) { return FindSimSession(id); });
+  threads_->SetSelfJid(selfJid_);
   threads_->SetParentLoader(
       [this](const std::u16string& sessionId, const std::u16string& parentId) {
         return LoadStagedParent(sessionId, parentId);

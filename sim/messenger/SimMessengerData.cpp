@@ -457,6 +457,38 @@ bool AttachmentFilesHaveASecondId(MessengerDataReader& r, const SimMessageData& 
   return true;
 }
 
+// "reactions": each emoji (not empty) to its reactors, [jid, time in ms] pairs whose JID is
+// not empty.
+bool ReadReactions(const MessengerDataReader& message, ns_kavo_messager::EmojiReactorMap& out,
+                   std::string& error) {
+  const Json::Value* object = nullptr;
+  if (!Member(message.Object(), message.Place(), "reactions", &object, error)) return false;
+  if (!object) return true;
+  for (const std::string& key : object->getMemberNames()) {
+    const std::string place = message.Place() + ".reactions." + key;
+    if (key.empty()) {
+      error = place + ": the emoji must not be empty";
+      return false;
+    }
+    const Json::Value& list = (*object)[key];
+    if (!list.isArray()) {
+      error = place + ": expected an array";
+      return false;
+    }
+    ns_kavo_messager::EmojiReactorList& reactors = out[pt::Utf8ToUtf16(key)];
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+      const Json::Value& pair = list[i];
+      if (!pair.isArray() || pair.size() != 2 || !pair[0].isString() || pair[0].asString().empty() ||
+          !pair[1].isInt64()) {
+        error = place + "[" + std::to_string(i) + "]: expected [jid, time in ms]";
+        return false;
+      }
+      reactors.emplace_back(pt::Utf8ToUtf16(pair[0].asString()), pair[1].asInt64());
+    }
+  }
+  return true;
+}
+
 // The chat services' keys of a message besides the plain ones.
 bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& buddyIds,
                         SimMessageData& m, std::string& error) {
@@ -485,7 +517,8 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Text("previewFile", m.previewFile, false) ||
       !r.Text("snippetTitle", m.snippetTitle, false) ||
       !r.Ints("protection", m.protection, 2, true) || !r.Int("retryContent", m.retryContent) ||
-      !r.Int("editResult", m.editResult))
+      !r.Int("editResult", m.editResult) || !r.Bool("reactionsStale", m.reactionsStale) ||
+      !ReadReactions(r, m.reactions, error))
     return false;
   if (!m.previewFile.empty() && !IsPlainFileName(m.previewFile))
     return r.Fail("previewFile", "must be a plain file name");

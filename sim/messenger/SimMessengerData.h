@@ -285,6 +285,10 @@ struct SimMessageData {
   int retryContent = 1;
   // "editResult": the result an edit of its file reports (0 done, 491 refused, others failed).
   int editResult = 0;
+  // "reactions": {emoji: [[jid, ms], …]}, who reacted with each emoji and when;
+  // "reactionsStale": its counts wait for a refresh from the server.
+  ns_kavo_messager::EmojiReactorMap reactions;
+  bool reactionsStale = false;
 };
 
 // A GIF record ("gifs"): {"id" (distinct, not empty), "files" (two plain file names of

@@ -41,6 +41,10 @@ SimThreadDataService::SimThreadDataService(const SimMessengerData& data, Session
     }
     thread->comments.push_back({m.id, m.sender, m.body, m.time, m.server});
   }
+  for (const SimMessageData& m : data.messages)
+    if (!m.reactions.empty() || m.reactionsStale)
+      reactions_[{m.session, m.id}] = ReactionStore{m.reactions, m.reactionsStale};
+  for (const auto& [key, store] : reactions_) CountReactions(key.first, key.second);
 }
 
 SimThreadDataService::~SimThreadDataService() = default;

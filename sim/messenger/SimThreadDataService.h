@@ -212,6 +212,45 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   void SetLoading(const std::u16string& sessionId, const std::u16string& threadId,
                   std::u16string requestId);
 
+  // ---- emoji reactions (SimThreadDataReactions.cpp) ----
+  // Kept per message from the data set's "reactions" and "reactionsStale". A message's
+  // record per emoji: its reactors' count, the earliest reaction time and whether the user
+  // (SetSelfJid) is among them; an emoji nobody holds any more is dropped.
+  void SetSelfJid(std::u16string jid) { selfJid_ = std::move(jid); }
+  // 1 while the data set's stale mark is on the message, until a SyncEmojiCountInfo.
+  int NeedSyncEmojiCountInfo(const WCHAR* sessionId, const WCHAR* messageId) override;
+  // False (nothing) for a message without reactions.
+  bool GetEmojiReactions(int kind, const WCHAR* sessionId, const WCHAR* messageId,
+                         ns_kavo_messager::EmojiReactionMap& reactions,
+                         std::u16string& text) override;
+  // With refresh 0 the emoji's reactors answer at once from the store; with refresh 1 a
+  // request id comes back and on the next pump OnThreadInfoChanged("", session, message,
+  // emoji, 1) says the list is there ("threads.GetEmojiReactionBuddies").
+  bool GetEmojiReactionBuddies(int refresh, const WCHAR* sessionId, const WCHAR* messageId,
+                               const WCHAR* emoji, ns_kavo_messager::EmojiReactorMap& reactors,
+                               std::u16string& requestId) override;
+  // The user's reaction joins (leaves) the store at once, the request id empty; the
+  // server's confirmation follows on the next pump as counts synced:
+  // OnCommentsChanged(0, address of the session id, {message id}, 1)
+  // ("threads.AddEmojiReaction", "threads.RemoveEmojiReaction"). False for an unknown
+  // session or message or an empty emoji. Logged as "AddEmojiReaction(session,message,emoji)".
+  bool AddEmojiReaction(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* emoji,
+                        std::u16string& requestId) override;
+  bool RemoveEmojiReaction(const WCHAR* sessionId, const WCHAR* messageId, const WCHAR* emoji,
+                           std::u16string& requestId) override;
+  // Logged as "SyncEmojiCountInfo(session,[id|id])"; on the next pump each message's stale
+  // mark clears and counts synced is raised for it ("threads.SyncEmojiCountInfo").
+  bool SyncEmojiCountInfo(const WCHAR* sessionId, const ns_kavo_messager::IdList& messageIds,
+                          std::u16string& requestId) override;
+  // The script's: a peer reacted with the emoji ("messenger.AddReaction"), then
+  // OnThreadMessageUpdated(session, message) on the next pump. False for an unknown session
+  // or message, an empty JID or emoji, or a reaction the peer already has.
+  bool AddPeerReaction(const std::u16string& sessionId, const std::u16string& messageId,
+                       const std::u16string& jid, const std::u16string& emoji);
+  // The reactors of a message by emoji, as the store holds them.
+  const ns_kavo_messager::EmojiReactorMap* FindReactions(const std::u16string& sessionId,
+                                                         const std::u16string& messageId) const;
+
   ns_kavo_messager::ThreadDataUI* Callback() const { return callback_.Get(); }
   // What GetThreadCount and QueryThreadOption answer from now on, as an administrator's
   // change of the thread policy leaves them; no callback hears of it.
@@ -292,6 +331,22 @@ class SimThreadDataService final : public ns_kavo_messager::IThreadDataService,
   void QueueRest(std::function<void()> post);
 
   std::shared_ptr<int> alive_;
+
+  struct ReactionStore {
+    ns_kavo_messager::EmojiReactorMap reactors;
+    bool stale = false;
+  };
+  std::map<std::pair<std::u16string, std::u16string>, ReactionStore> reactions_;
+  std::u16string selfJid_;
+  // The session's message, when the session holds it.
+  SimMessage* FindSessionMessage(const std::u16string& sessionId,
+                                 const std::u16string& messageId) const;
+  // Writes the message's total reaction count after the store changed.
+  void CountReactions(const std::u16string& sessionId, const std::u16string& messageId);
+  void RaiseCountsSynced(const std::u16string& sessionId,
+                         const std::u16string& messageId);
+  bool ChangeOwnReaction(const char* op, const WCHAR* sessionId, const WCHAR* messageId,
+                         const WCHAR* emoji, bool add, std::u16string& requestId);
   bool SetMessageMark(const WCHAR* sessionId, const WCHAR* messageId, bool marked);
   // The marked messages as (session, message).
   std::set<std::pair<std::u16string, std::u16string>> marks_;

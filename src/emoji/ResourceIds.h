@@ -40,3 +40,7 @@ constexpr UINT kLayoutEmojiReactionFullBuddyList = 11203;
 constexpr UINT kLayoutEmojiReactionFullBuddyItem = 11204;
 // "Show %d more" under the tooltip's twelve names.
 constexpr UINT kStringEmojiReactionShowMore = 13386;
+// The reaction chip's accessible names: the user's own reaction (13612) or others' (13613),
+// each with the emoji's short name (%s) and the count (%d).
+constexpr UINT kStringReactionChipOwnName = 13612;
+constexpr UINT kStringReactionChipOtherName = 13613;

@@ -3,85 +3,87 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-struct ReactionRowPlace {
-  DuiLib::CControlUI* control;
-  RECT padding;
-  int width;  // with the padding
-  int height;
-  size_t line;
-  int left;
-};
-
-}  // namespace
-
 CMessageEmojiReactionLayoutUI::~CMessageEmojiReactionLayoutUI() = default;
 
 void CMessageEmojiReactionLayoutUI::SetPos(RECT rc, bool needInvalidate) {
+  // The stand-in's containers hand their children rectangles in pixels already.
   CControlUI::SetPos(rc, needInvalidate);
-  const RECT area = GetContentArea();
+  const RECT inset = ToPixel(GetInset());
+  const RECT content{m_rcItem.left + inset.left, m_rcItem.top + inset.top,
+                     m_rcItem.right - inset.right, m_rcItem.bottom - inset.bottom};
+  const int available = std::max<int>(0, content.right - content.left);
+  const int top = content.top - GetScrollPos().cy;
+  const SIZE room{available, std::max<LONG>(0, content.bottom - content.top)};
   const int space = ToPixel(GetSpace());
   const int lineSpace = ToPixel(GetLineSpace());
-  auto measure = [&](DuiLib::CControlUI* c, size_t line, int left) {
-    const RECT pad = ToPixel(c->GetPadding());
-    const SIZE size = c->EstimateSize(SIZE{area.right - area.left, area.bottom - area.top});
-    return ReactionRowPlace{c,
-                            pad,
-                            static_cast<int>(pad.left + std::max<LONG>(0, size.cx) + pad.right),
-                            static_cast<int>(pad.top + std::max<LONG>(0, size.cy) + pad.bottom),
-                            line,
-                            left};
-  };
 
-  std::vector<ReactionRowPlace> chips;
-  std::vector<int> lineHeights;
-  int x = area.left;
+  int lineX = 0;
+  int lineY = 0;
+  int lineHeight = 0;
+  int lines = 1;
+  std::vector<DuiLib::CControlUI*> lastLine;
   for (DuiLib::CControlUI* c : m_items) {
-    if (c == m_pExtraChild || !c->IsVisible() || c->IsFloat()) continue;
-    ReactionRowPlace place = measure(c, lineHeights.empty() ? 0 : lineHeights.size() - 1, 0);
-    if (lineHeights.empty()) {
-      lineHeights.push_back(0);
-    } else if (x + space + place.width > area.right) {
-      lineHeights.push_back(0);
-      place.line = lineHeights.size() - 1;
-      x = area.left;
-    } else {
-      x += space;
+    if (!c || c == m_pExtraChild || !c->IsVisible() || c->IsFloat()) continue;
+    const RECT pad = ToPixel(c->GetPadding());
+    const SIZE size = c->EstimateSize(room);
+    const int w = pad.left + std::max<int>(0, size.cx) + pad.right;
+    if (!lastLine.empty() && lineX + w > available) {
+      lineY += lineSpace + lineHeight;
+      lineX = 0;
+      lineHeight = 0;
+      ++lines;
+      lastLine.clear();
     }
-    place.left = x;
-    x += place.width;
-    lineHeights.back() = std::max(lineHeights.back(), place.height);
-    chips.push_back(place);
+    lastLine.push_back(c);
+    const int left = content.left + pad.left + lineX;
+    const int itemTop = top + lineY + pad.top;
+    c->SetPos(RECT{left, itemTop, left + std::max<int>(0, size.cx),
+                   itemTop + std::max<int>(0, size.cy)},
+              false);
+    lineX += space + w;
+    lineHeight = std::max<int>(lineHeight, size.cy + pad.top + pad.bottom);
   }
 
-  // The reply bar opens the last line, pushing its chips right, when the line still has
-  // room for it; otherwise it takes a line of its own under the chips.
-  std::vector<ReactionRowPlace> places = chips;
+  // The reply bar: first on the last line while it fits there next to a single line or a
+  // lone last item; otherwise on a line of its own.
   if (m_pExtraChild && m_pExtraChild->IsVisible()) {
-    ReactionRowPlace bar = measure(m_pExtraChild, 0, area.left);
-    if (lineHeights.empty()) {
-      lineHeights.push_back(bar.height);
-    } else if (x + space + bar.width <= area.right) {
-      bar.line = lineHeights.size() - 1;
-      for (ReactionRowPlace& p : places)
-        if (p.line == bar.line) p.left += bar.width + space;
-      lineHeights.back() = std::max(lineHeights.back(), bar.height);
-    } else {
-      lineHeights.push_back(bar.height);
-      bar.line = lineHeights.size() - 1;
+    const RECT pad = ToPixel(m_pExtraChild->GetPadding());
+    const SIZE size = m_pExtraChild->EstimateSize(room);
+    const int width = std::max<int>(0, size.cx);
+    const int height = std::max<int>(0, size.cy);
+    const int tw = space + pad.left + width + pad.right;
+    bool ownPlace = true;  // at a line start or on a new line
+    bool newLine = false;
+    if (lines > 1 && lastLine.size() > 1) {
+      newLine = lineX > 0;
+    } else if (lineX != 0) {
+      newLine = lineX + tw > available;
+      ownPlace = newLine;
     }
-    places.push_back(bar);
+    if (newLine) lineY += lineSpace + lineHeight;
+    const int left = content.left + pad.left;
+    m_pExtraChild->SetPos(RECT{left, top + lineY, left + width, top + lineY + height}, false);
+    if (!ownPlace) {
+      for (DuiLib::CControlUI* c : lastLine) {
+        RECT moved = c->GetPos();
+        moved.left += tw;
+        moved.right += tw;
+        c->SetPos(moved, false);
+      }
+      lineHeight = std::max(lineHeight, height);
+    } else {
+      lineHeight = height;
+    }
   }
 
-  std::vector<int> lineTops(lineHeights.size(), area.top);
-  for (size_t i = 1; i < lineTops.size(); ++i)
-    lineTops[i] = lineTops[i - 1] + lineHeights[i - 1] + lineSpace;
-  for (const ReactionRowPlace& p : places) {
-    const int top = lineTops[p.line];
-    p.control->SetPos(RECT{p.left + p.padding.left, top + p.padding.top,
-                           p.left + p.width - p.padding.right, top + p.height - p.padding.bottom},
-                      false);
+  const int total = lineY + lineHeight;
+  if (IsAutoHeight()) {
+    int height = total + inset.top + inset.bottom;
+    if (GetMinHeight() > 0) height = std::max(height, ToPixel(GetMinHeight()));
+    if (GetMaxHeight() > 0 && GetMaxHeight() < 9999) height = std::min(height, ToPixel(GetMaxHeight()));
+    if (height != GetFixedHeight(true)) {
+      SetFixedHeight(height, true);
+      NeedParentUpdate();
+    }
   }
-  FitHeightTo(lineTops.empty() ? area.top : lineTops.back() + lineHeights.back());
 }

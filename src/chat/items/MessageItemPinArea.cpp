@@ -188,7 +188,7 @@ void CMessageItemWithHeaderAndAvatar::EnsureReactionRow() {
   m_pReactionRow->SetVisible(false);
   m_pReactionRow->OnSize +=
       DuiLib::MakeDelegate(this, &CMessageItemWithHeaderAndAvatar::OnReactionRowSize);
-  m_pReactionManager->AttachLayout(m_pReactionRow);
+  m_pReactionManager->SetReactionLayout(m_pReactionRow);
   SetThreadPartAttached(true);
 }
 
@@ -199,7 +199,7 @@ bool CMessageItemWithHeaderAndAvatar::OnReactionRowSize(void*) {
 
 void CMessageItemWithHeaderAndAvatar::AddReaction(const Vrel::CStringW& emoji) {
   EnsureReactionRow();
-  m_pReactionManager->ToggleMyReaction(emoji);
+  m_pReactionManager->ToggleReaction(emoji);
   CListUIEx* list = GetOwnerList();
   if (list && m_pReactionRow && m_pReactionRow->IsVisible())
     list->AnchorToControl(this, CListUIEx::kAnchorIntoView, false, 0);
@@ -208,6 +208,16 @@ void CMessageItemWithHeaderAndAvatar::AddReaction(const Vrel::CStringW& emoji) {
 void CMessageItemWithHeaderAndAvatar::RefreshReactions(bool force) {
   EnsureReactionRow();
   m_pReactionManager->UpdateReactions(force);
+}
+
+void CMessageItemWithHeaderAndAvatar::ReloadReactions() {
+  EnsureReactionRow();
+  m_pReactionManager->OnCountsSynced();
+}
+
+void CMessageItemWithHeaderAndAvatar::RefreshReaction(const Vrel::CStringW& emoji) {
+  EnsureReactionRow();
+  m_pReactionManager->OnReactionBuddiesReady(emoji);
 }
 
 void CMessageItemWithHeaderAndAvatar::ApplyItemOptions(int reactionRefresh, int avatarRefresh,

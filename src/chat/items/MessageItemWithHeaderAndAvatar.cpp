@@ -284,8 +284,7 @@ void CMessageItemWithHeaderAndAvatar::SetSenderName(Vrel::CStringW name) {
 }
 
 bool CMessageItemWithHeaderAndAvatar::HasReactions() const {
-  // The reactions come with the reaction manager; none show before it exists.
-  return false;
+  return m_pReactionManager && m_pReactionManager->HasReactions();
 }
 
 void CMessageItemWithHeaderAndAvatar::OnLayoutDeferred(bool placedOnly) {

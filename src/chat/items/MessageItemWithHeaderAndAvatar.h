@@ -153,6 +153,11 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // reaction row comes into view when it shows.
   void AddReaction(const Vrel::CStringW& emoji);
   void RefreshReactions(bool force);
+  // The server's counts came back: no count refresh waits any more, and the row reads again.
+  void ReloadReactions();
+  // The reactors of one emoji arrived: its chip stops waiting and shows them.
+  void RefreshReaction(const Vrel::CStringW& emoji);
+  CEmojiReactionManager* GetReactionManager() const { return m_pReactionManager.get(); }
   CMessageEmojiReactionLayoutUI* GetReactionRow() const { return m_pReactionRow; }
   // The list's item options: a set first one refreshes the reaction bar, a set second one
   // the avatar; the third is kept.

@@ -339,6 +339,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // Reactions shown or hidden for a message, changed for a message, or for a whole session.
   void OnReactionsShown(const tagStringTriple* pair, bool hidden);
   void OnReactionsChanged(const WCHAR* messageId);
+  // The reactors of one emoji of a message arrived ({-, session, message, emoji}).
+  void OnReactionCountChanged(const tagStringQuad* record);
   void OnSessionReactionsChanged(const WCHAR* sessionId);
   // A GIF's content (key, session, two content strings) or file arrived: the first GIF row of
   // the list waiting for that key takes it.

@@ -191,6 +191,9 @@ void CChatMessageListHelper::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (thread) OnReactionsChanged(messageId);
       break;
     }
+    case kNotifyListReactionCountChanged:
+      OnReactionCountChanged(HubValue1<kNotifyListReactionCountChanged>(value1));
+      break;
     case kNotifyListThreadRootRemoved: {
       const auto [session, message] = HubRead<kNotifyListThreadRootRemoved>(value1, value2);
       OnMessageDeletedKept(session, message);

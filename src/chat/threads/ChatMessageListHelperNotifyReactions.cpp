@@ -6,6 +6,7 @@
 #include "chat/messages/IAddMessageHandler.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "duilib/ListUI.h"
+#include "module/SinkRecords.h"
 
 bool CChatMessageListHelper::IsReactionEnabled() const {
   return GetItemBuilder() && GetItemBuilder()->IsReactionEnabled();
@@ -23,7 +24,16 @@ void CChatMessageListHelper::OnReactionsChanged(const WCHAR* messageId) {
   if (!messageId || !*messageId || !GetList() || !IsReactionEnabled()) return;
   // The event names no session: the builder finds only rows of the list's own session.
   auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(messageId));
-  if (item) item->RefreshReactions(true);
+  if (item) item->ReloadReactions();
+}
+
+void CChatMessageListHelper::OnReactionCountChanged(const tagStringQuad* record) {
+  if (!record || record->third.IsEmpty() || record->fourth.IsEmpty() || !GetList() ||
+      !IsReactionEnabled() || !TakesSession(record->second))
+    return;
+  // A message this list does not show, or an emoji without a chip, changes nothing.
+  auto* item = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(FindMessageItem(record->third));
+  if (item) item->RefreshReaction(record->fourth);
 }
 
 void CChatMessageListHelper::OnSessionReactionsChanged(const WCHAR* sessionId) {
