@@ -33,6 +33,7 @@
 #include "HostReport.h"
 #include "HostAbout.h"
 #include "HostReportProblem.h"
+#include "HostReactionLists.h"
 #include "HostReplyBox.h"
 #include "HostLeaveMessage.h"
 #include "HostLinks.h"
@@ -676,6 +677,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     // before the deleted one.
     if (name == "rows-after-delete")
       host::PrintMessageRowsAfterBackendEvents(u"design-team@groups.sim.local", u"dt-edited");
+    host::PrintReactionWindows();
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
     host::PrintLeaveMessageWindow();

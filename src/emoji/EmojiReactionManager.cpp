@@ -16,13 +16,16 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
 #include "emoji/IEmojiItem.h"
+#include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionCountInfoSyncMgr.h"
+#include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "emoji/reactions/EmojiReactionItem.h"
 #include "host/IMessengerMessage.h"
 #include "host/IThreadDataService.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
 #include "vadorar/Time.h"
 
 namespace {
@@ -44,8 +47,10 @@ CEmojiReactionManager::CEmojiReactionManager(CMessageItemWithHeaderAndAvatar* it
     : m_pMessageItem(item) {}
 
 CEmojiReactionManager::~CEmojiReactionManager() {
-  // The reactor windows keep a pointer to this row's manager while they show it; they are
-  // the container's, so only the pointers are dropped here.
+  // The reactor windows are the container's: they are hidden, never destroyed, so none of
+  // them keeps showing (or calling) a row that is gone.
+  if (m_pFullListWnd) m_pFullListWnd->HidePopup();
+  if (m_pTooltipWnd) m_pTooltipWnd->HidePopup();
   m_pFullListWnd = nullptr;
   m_pTooltipWnd = nullptr;
   m_retryTimer.Stop();
@@ -209,6 +214,7 @@ void CEmojiReactionManager::CreateChip(const Vrel::CStringW& emoji,
   m_chips[emoji] = chip;
   m_pLayout->SetVisible(true);
   if (m_pMessageItem) m_pMessageItem->SetThreadPartAttached(true);
+  if (m_pFullListWnd) m_pFullListWnd->AddTab(emoji, chip->GetCount(), m_pLayout->GetItemIndex(chip));
 }
 
 void CEmojiReactionManager::UpdateChip(CEmojiReactionItem* chip,
@@ -220,6 +226,10 @@ void CEmojiReactionManager::UpdateChip(CEmojiReactionItem* chip,
   chip->UpdateBackground();
   chip->UpdateAccessibleName();
   if (m_pLayout) m_pLayout->NeedUpdate();
+  const Vrel::CStringW emoji = chip->GetEmoji();
+  if (m_pFullListWnd) m_pFullListWnd->UpdateTab(emoji, chip->GetCount());
+  if (m_pTooltipWnd && DuiLib::CompareNoCase(m_pTooltipWnd->GetEmoji().View(), emoji.View()) == 0)
+    ShowWhoReacted(emoji, false);
 }
 
 void CEmojiReactionManager::RemoveChip(const Vrel::CStringW& emoji) {
@@ -227,6 +237,7 @@ void CEmojiReactionManager::RemoveChip(const Vrel::CStringW& emoji) {
   if (found == m_chips.end()) return;
   CEmojiReactionItem* chip = found->second;
   m_chips.erase(found);
+  if (m_pFullListWnd) m_pFullListWnd->RemoveTab(emoji);
   if (!m_pLayout || !chip) return;
   chip->SetManager(nullptr);
   m_pLayout->Remove(chip);
@@ -319,7 +330,13 @@ void CEmojiReactionManager::ShowWhoReacted(const Vrel::CStringW& emoji, bool ref
     chip->SetWaitingForBuddies(true);
     return;
   }
-  if (!reactors.empty()) ShowBuddyListTooltip(chip, reactors);
+  if (reactors.empty()) return;
+  ShowBuddyListTooltip(chip, reactors);
+  if (m_pFullListWnd) {
+    std::vector<Vrel::CStringW> jids;
+    CollectReactionBuddies(reactors, emoji, jids);
+    m_pFullListWnd->SetBuddies(emoji, jids);
+  }
 }
 
 void CEmojiReactionManager::ShowBuddyListTooltip(
@@ -328,6 +345,13 @@ void CEmojiReactionManager::ShowBuddyListTooltip(
   std::vector<Vrel::CStringW> jids;
   CollectReactionBuddies(reactors, chip->GetEmoji(), jids);
   if (jids.empty()) return;
+  DuiLib::CPaintManagerUI* pm = chip->GetManager();
+  RECT anchor = chip->GetPos();
+  ::MapWindowPoints(pm->GetPaintWindow(), nullptr, reinterpret_cast<POINT*>(&anchor), 2);
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  container->ShowEmojiReactionBuddyListTooltip(pm, anchor, jids, this, chip->GetEmoji());
+  if (CEmojiReactionBuddyListTooltipWnd* tooltip = container->GetEmojiReactionBuddyListTooltip())
+    tooltip->StopHideTimer();
 }
 
 void CEmojiReactionManager::OnReactionBuddiesReady(const Vrel::CStringW& emoji) {

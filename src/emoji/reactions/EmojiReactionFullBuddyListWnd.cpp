@@ -4,7 +4,10 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatSessionService.h"
+#include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "emoji/EmojiHelper.h"
+#include "emoji/EmojiReactionManager.h"
+#include "emoji/reactions/EmojiReactionItem.h"
 #include "emoji/IEmojiItem.h"
 #include "emoji/ResourceIds.h"
 #include "module/ModuleAccessors.h"
@@ -44,12 +47,26 @@ Vrel::CStringW FullListFileName(const Vrel::CStringW& path) {
 
 }  // namespace
 
+Vrel::CStringW EmojiReactionShortName(const Vrel::CStringW& emoji) {
+  CEmojiHelper* catalogue = FullListCatalogue();
+  if (!catalogue) return emoji;
+  Vrel::CStringW key = emoji;
+  CEmojiHelper::StripEmojiJoiners(key);
+  const auto& byBase = catalogue->GetEmojiByBaseText();
+  auto found = byBase.find(key);
+  if (found == byBase.end() || !found->second) return emoji;
+  const Vrel::CStringW name = found->second->GetShortCut();
+  return name.IsEmpty() ? emoji : name;
+}
+
 // ---- the tab ----
 
 CEmojiReactionTabItem::CEmojiReactionTabItem(const Vrel::CStringW& emoji, int count)
     : m_emoji(emoji) {
   ApplyAttributeList(kReactionTabAttributes);
   SetCount(count);
+  // Readable beside the tab for what reads the header from outside.
+  SetUserData(EmojiReactionShortName(emoji).GetString());
 }
 
 Vrel::CStringW CEmojiReactionTabItem::CountText(int count) {
@@ -464,6 +481,9 @@ void CEmojiReactionFullBuddyListWnd::Show(DuiLib::CPaintManagerUI* owner,
                                           CEmojiReactionManager* manager,
                                           const Vrel::CStringW& emoji) {
   if (!owner || !manager) return;
+  if (m_pManager && m_pManager != manager && m_pManager->GetFullListWindow() == this)
+    m_pManager->SetFullListWindow(nullptr);
+  manager->SetFullListWindow(this);
   m_pManager = manager;
   AdoptOwner(owner);
   if (!m_hWnd || !::IsWindow(m_hWnd)) return;
@@ -474,6 +494,7 @@ void CEmojiReactionFullBuddyListWnd::Show(DuiLib::CPaintManagerUI* owner,
 }
 
 bool CEmojiReactionFullBuddyListWnd::HidePopup() {
+  if (m_pManager && m_pManager->GetFullListWindow() == this) m_pManager->SetFullListWindow(nullptr);
   m_pManager = nullptr;
   BuildTabs(Vrel::CStringW());
   return CPopupWindow::HidePopup();
@@ -552,12 +573,35 @@ int CEmojiReactionFullBuddyListWnd::GetShownRowCount() const {
   return shown;
 }
 
-void CEmojiReactionFullBuddyListWnd::AskForSelectedTab() { (void)m_pManager; }
+void CEmojiReactionFullBuddyListWnd::AskForSelectedTab() {
+  auto* tab =
+      m_pTabBar ? dynamic_cast<CEmojiReactionTabItem*>(m_pTabBar->GetSelectedItem()) : nullptr;
+  // The answer comes back through SetBuddies.
+  if (tab && m_pManager) m_pManager->ShowWhoReacted(tab->GetEmoji(), false);
+}
 
 void CEmojiReactionFullBuddyListWnd::BuildTabs(const Vrel::CStringW& emoji) {
   if (m_pTabBar) m_pTabBar->RemoveAll();
   if (m_pList) m_pList->RemoveAll();
-  (void)emoji;
+  CMessageEmojiReactionLayoutUI* row = m_pManager ? m_pManager->GetLayout() : nullptr;
+  if (!m_pTabBar || !row) return;
+  int selected = -1;
+  for (int i = 0, n = row->GetCount(); i < n; ++i) {
+    auto* chip = dynamic_cast<CEmojiReactionItem*>(row->GetItemAt(i));
+    if (!chip) continue;
+    auto* tab = new CEmojiReactionTabItem(chip->GetEmoji(), chip->GetCount());
+    m_pTabBar->Add(tab);
+    tab->ReloadImage();
+    if (selected < 0 && SameEmojiText(chip->GetEmoji(), emoji)) {
+      selected = m_pTabBar->GetTabIndex(tab);
+      // Selected without telling: the reactors are asked for once, below.
+      m_pTabBar->SelectItem(selected, false);
+    }
+  }
+  RefreshLayout();
+  if (m_hWnd && ::IsWindow(m_hWnd)) ::UpdateWindow(m_hWnd);
+  m_pTabBar->ScrollToIndex(selected < 0 ? 0 : selected);
+  AskForSelectedTab();
 }
 
 void CEmojiReactionFullBuddyListWnd::OnNotify(DuiLib::TNotifyUI& msg) {

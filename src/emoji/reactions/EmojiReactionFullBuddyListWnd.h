@@ -22,6 +22,9 @@ namespace Skarn {
 class CNewAvatarUI;
 }
 
+// The catalogue's short name of a reaction emoji; the emoji itself when it has none.
+Vrel::CStringW EmojiReactionShortName(const Vrel::CStringW& emoji);
+
 // A header tab: the emoji's picture left of its count.
 class CEmojiReactionTabItem final : public DuiLib::COptionUI {
  public:

@@ -15,8 +15,10 @@
 #include "emoji/EmojiReactionManager.h"
 #include "emoji/IEmojiItem.h"
 #include "emoji/ResourceIds.h"
+#include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
+#include "module/YLWndContainer.h"
 #include "skarn/ClickGuard.h"
 #include "skarn/LoadResString.h"
 #include "win32/Win32.h"
@@ -259,7 +261,10 @@ bool CEmojiReactionItem::OnChipNotify(void* param) {
     m_hoverTimer.Start(kHoverMs, this, false);
   } else if (type == DUI_MSGTYPE_MOUSELEAVE) {
     m_hoverTimer.Stop();
-    // The tooltip's own hide timer takes over; it is the tooltip window's to start.
+    // The pointer may still reach the tooltip within its half second.
+    if (CEmojiReactionBuddyListTooltipWnd* tooltip =
+            CYLWndContainer::GetInstance()->GetEmojiReactionBuddyListTooltip())
+      tooltip->StartHideTimer();
   }
   return true;
 }
