@@ -7,11 +7,13 @@
 #include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "emoji/EmojiHelper.h"
 #include "emoji/EmojiReactionManager.h"
+#include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionItem.h"
 #include "emoji/IEmojiItem.h"
 #include "emoji/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
 #include "skarn/NewAvatarUI.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
@@ -448,6 +450,15 @@ void CEmojiReactionFullBuddyListWnd::InitControls() {
   Skarn::SetMagicWindowProperty(m_hWnd);
 }
 
+HWND CEmojiReactionFullBuddyListWnd::CreatePopup(HWND hParent, LPCWSTR pstrName,
+                                                 UINT uScaleFactor) {
+  // Layered at full opacity: the bubble's rounded corners show what lies under the window.
+  HWND hwnd = CreateDuiWindow(hParent, pstrName, kPopupStyle, kPopupExStyle | WS_EX_LAYERED,
+                              static_cast<int>(uScaleFactor), hParent, FALSE);
+  if (hwnd) ::SetLayeredWindowAttributes(hwnd, 0, 255, LWA_ALPHA);
+  return hwnd;
+}
+
 SIZE CEmojiReactionFullBuddyListWnd::GetContentSize() {
   return {m_pm.ToPixel(kWidth), m_pm.ToPixel(kHeight)};
 }
@@ -578,6 +589,12 @@ void CEmojiReactionFullBuddyListWnd::AskForSelectedTab() {
       m_pTabBar ? dynamic_cast<CEmojiReactionTabItem*>(m_pTabBar->GetSelectedItem()) : nullptr;
   // The answer comes back through SetBuddies.
   if (tab && m_pManager) m_pManager->ShowWhoReacted(tab->GetEmoji(), false);
+  // The list stands for the row's reactors now: a who-reacted tooltip of the same row that
+  // the answer brought up again under a chip still thought hovered stays closed.
+  CEmojiReactionBuddyListTooltipWnd* tooltip =
+      CYLWndContainer::GetInstance()->GetEmojiReactionBuddyListTooltip();
+  if (tooltip && m_pManager && tooltip->GetManager() == m_pManager && IsShown())
+    tooltip->HidePopup();
 }
 
 void CEmojiReactionFullBuddyListWnd::BuildTabs(const Vrel::CStringW& emoji) {

@@ -139,6 +139,7 @@ class CEmojiReactionFullBuddyListWnd final : public CPopupWindow,
   int GetShownRowCount() const;
 
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+  HWND CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFactor) override;
   void InitControls() override;
   SIZE GetContentSize() override;
   void OnNotify(DuiLib::TNotifyUI& msg) override;
