@@ -241,8 +241,8 @@ void CEmojiReactionItem::UpdateAccessibleName() {
   }
   const WCHAR* pattern =
       Skarn::LoadResStringEx(m_own ? kStringReactionChipOwnName : kStringReactionChipOtherName);
-  m_accName =
-      ReactionChipFormat(pt::WideView(pattern ? pattern : u""), m_shortName.View(), count).c_str();
+  m_accName = ReactionChipFormat(pt::WideView(pattern ? pattern : u""), m_shortName.View(), count)
+                  .c_str();
 }
 
 void CEmojiReactionItem::SetWaitingForBuddies(bool waiting) {
