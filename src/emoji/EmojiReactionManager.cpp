@@ -214,7 +214,8 @@ void CEmojiReactionManager::CreateChip(const Vrel::CStringW& emoji,
   m_chips[emoji] = chip;
   m_pLayout->SetVisible(true);
   if (m_pMessageItem) m_pMessageItem->SetThreadPartAttached(true);
-  if (m_pFullListWnd) m_pFullListWnd->AddTab(emoji, chip->GetCount(), m_pLayout->GetItemIndex(chip));
+  if (m_pFullListWnd)
+    m_pFullListWnd->AddTab(emoji, chip->GetCount(), m_pLayout->GetItemIndex(chip));
 }
 
 void CEmojiReactionManager::UpdateChip(CEmojiReactionItem* chip,
