@@ -430,8 +430,7 @@ const BadScriptRow kBadRows[] = {
     {"a control in a row without its index", "clickin \"Wnd\" \"msg_list\" \"Hi\" \"chip\"",
      "line 1: clickin takes a window class, a list's name, an item's text and a control's name, "
      "in quotes, and the control's index from 0 to 65535"},
-    {"a control in a row with a negative index",
-     "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"chip\" -1",
+    {"a control in a row with a negative index", "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"chip\" -1",
      "line 1: hoverin takes a window class, a list's name, an item's text and a control's name, "
      "in quotes, and the control's index from 0 to 65535"},
     {"a control in a row with no name", "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"\" 0",
@@ -663,8 +662,7 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                       "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
                       "link ChatWnd desc 2", "hover ChatWnd btn_info",
                       "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui",
-                      "rclickitem ChatWnd msg_list Review",
-                      "hoverin ChatWnd msg_list Back chip 0",
+                      "rclickitem ChatWnd msg_list Review", "hoverin ChatWnd msg_list Back chip 0",
                       "clickin ChatWnd msg_list Back btn_add 1"}));
   // Without hooks the steps do nothing.
   EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 13u);
