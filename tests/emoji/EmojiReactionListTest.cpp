@@ -113,6 +113,23 @@ TEST_F(EmojiReactionListTest, TheTooltipShowsTwelveNamesAndTheRestBehindShowMore
   }
 }
 
+TEST_F(EmojiReactionListTest, TenThousandReactorsWithRepeatedJidsCountEachPersonOnce) {
+  // Every JID reacts twice, the second time later; an entry of another emoji is not read.
+  ns_kavo_messager::EmojiReactorMap reactors;
+  auto& entries = reactors[u"\U0001F389"];
+  for (int i = 0; i < 10000; ++i)
+    entries.emplace_back(pt::Utf8ToUtf16("reactor" + std::to_string(i % 5000) + "@sim.local"),
+                         1700000000000LL + 10000 - i);
+  reactors[u"\U0001F44D"].emplace_back(u"reactor14@sim.local", 1);
+  std::vector<Vrel::CStringW> jids;
+  CEmojiReactionManager::CollectReactionBuddies(reactors, u"\U0001F389", jids);
+  ASSERT_EQ(jids.size(), 5000u);
+  CEmojiReactionBuddyListTooltipWnd* tip = ShowTooltip(jids);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(ShownNames(tip).size(), 12u);
+  EXPECT_EQ(pt::Utf16ToUtf8(tip->GetShowMoreButton()->GetText().View()), "Show 4988 more replies");
+}
+
 TEST_F(EmojiReactionListTest, AShorterRefillReusesTheLabelsAndHidesTheRest) {
   CEmojiReactionBuddyListTooltipWnd* tip = ShowTooltip(Reactors(12));
   ASSERT_NE(tip, nullptr);
