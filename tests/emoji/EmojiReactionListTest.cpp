@@ -253,6 +253,8 @@ TEST_F(EmojiReactionFullListTest, RemovingTheSelectedTabSelectsTheNextAndTheLast
   list->AddTab(u"a", 3, 0);
   list->AddTab(u"b", 1000, 1);
   list->AddTab(u"c", 2, 2);
+  // The tabs are one group: selecting one unselects the other.
+  list->GetTabBar()->SelectItem(0);
   list->GetTabBar()->SelectItem(1);
   EXPECT_EQ(TabTexts(list), (std::vector<std::string>{"a 3", "b 999+ *", "c 2"}));
   list->UpdateTab(u"C", 7);
