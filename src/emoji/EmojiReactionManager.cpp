@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "chat/ChatUIManager.h"
@@ -311,7 +312,9 @@ void CEmojiReactionManager::CollectReactionBuddies(
   for (const auto& [jid, time] : found->second)
     if (!jid.empty()) order.emplace_back(time, jid);
   std::sort(order.begin(), order.end());
-  std::set<std::u16string_view> seen;
+  // Hashed: one look-up per entry, so thousands of reactors cost a sort and one pass.
+  std::unordered_set<std::u16string_view> seen;
+  seen.reserve(order.size());
   jids.reserve(order.size());
   for (const auto& [time, jid] : order)
     if (seen.insert(jid).second) jids.emplace_back(std::u16string(jid).c_str());
