@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "emoji/EmojiReactionManager.h"
+#include "emoji/reactions/EmojiReactionItem.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "module/NotificationCenter.h"
@@ -234,6 +236,44 @@ class EmojiReactionFullListTest : public EmojiReactionListTest {
     return texts;
   }
 };
+
+TEST_F(EmojiReactionFullListTest, TheTabsFollowTheRowsChipsAndTheRequestedOneIsSelected) {
+  // The row of the manager with two chips, in the order of their first reactions.
+  auto* row = new CMessageEmojiReactionLayoutUI;
+  static_cast<DuiLib::CContainerUI*>(owner->Find(u"root"))->Add(row);
+  manager->SetReactionLayout(row);
+  for (auto [emoji, count] : {std::pair{u"\U0001F44D", 14LL}, std::pair{u"\U0001F389", 2LL}}) {
+    auto* chip = new CEmojiReactionItem;
+    row->AddAt(chip, manager->GetChipCount());
+    chip->SetEmoji(emoji);
+    chip->SetCount(count);
+  }
+  struct Case {
+    const char16_t* requested;
+    std::vector<std::string> tabs;
+  } cases[] = {
+      {u"\U0001F389", {"\U0001F44D 14", "\U0001F389 2 *"}},
+      // No chip for the requested emoji any more: no tab is selected, the header at its start.
+      {u"\U0001F600", {"\U0001F44D 14", "\U0001F389 2"}},
+  };
+  for (const Case& c : cases) {
+    CYLWndContainer::GetInstance()->ShowEmojiReactionFullBuddyListWnd(&owner->pm, manager.get(),
+                                                                      c.requested);
+    Pump();
+    CEmojiReactionFullBuddyListWnd* list =
+        CYLWndContainer::GetInstance()->GetEmojiReactionFullBuddyListWnd();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(TabTexts(list), c.tabs);
+    EXPECT_EQ(list->GetTabBar()->GetFirstVisibleIndex(), 0);
+    EXPECT_EQ(manager->GetFullListWindow(), list);
+  }
+  // A row that goes hides the list it showed.
+  CEmojiReactionFullBuddyListWnd* list =
+      CYLWndContainer::GetInstance()->GetEmojiReactionFullBuddyListWnd();
+  manager.reset();
+  EXPECT_FALSE(list->IsShown());
+  EXPECT_EQ(list->GetManager(), nullptr);
+}
 
 TEST_F(EmojiReactionFullListTest, TheTabReadsItsCountUpTo999) {
   struct Row {
