@@ -340,10 +340,10 @@ void CEmojiReactionFullBuddyListWndHeaderTabbar::LayoutTabs(const RECT& rc) {
     x += outer + spacing;
     required += outer + (i + 1 < row.size() ? spacing : 0);
   }
-  ProcessTabScroll(rc, required);
+  ProcessScrollBar(rc, required, 0);
 }
 
-void CEmojiReactionFullBuddyListWndHeaderTabbar::ProcessTabScroll(const RECT& rc, int required) {
+void CEmojiReactionFullBuddyListWndHeaderTabbar::ProcessScrollBar(RECT rc, int required, int) {
   const RECT inset = m_pManager ? m_pManager->GetDPIObj()->ToPixel(m_rcInset) : m_rcInset;
   const int width = rc.right - rc.left - inset.left - inset.right;
   if (required >= width && GetTabCount() > 0) {

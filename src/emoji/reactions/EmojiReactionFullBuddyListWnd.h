@@ -87,12 +87,12 @@ class CEmojiReactionFullBuddyListWndHeaderTabbar final : public DuiLib::CHorizon
 
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
+  // The arrows and the largest first index for the row's width; scrolls back when the
+  // first visible index passes it.
+  void ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) override;
 
  private:
   bool OnScrollButton(void* param);
-  // The arrows and the largest first index for the row's width; scrolls back when the
-  // first visible index passes it.
-  void ProcessTabScroll(const RECT& rc, int requiredWidth);
   // A tab's width with its padding and the spacing after it; the spacing alone, which the
   // last tab of a run does not need.
   int OuterWidth(int tabIndex) const;
