@@ -33,6 +33,7 @@
 #include "HostReport.h"
 #include "HostAbout.h"
 #include "HostReportProblem.h"
+#include "HostReactionLists.h"
 #include "HostReplyBox.h"
 #include "HostLeaveMessage.h"
 #include "HostLinks.h"
@@ -690,6 +691,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "emoji-picker") host::PrintEmojiPicker();
     if (name == "emoji-search") host::PrintEmojiSearch();
     if (name == "skin-tone") host::PrintSkinToneWindow();
+    host::PrintReactionWindows();
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
     host::PrintLeaveMessageWindow();
@@ -827,6 +829,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     DuiLib::CControlUI* target = ControlOfWindow(windowClass, control, nullptr, "no click");
     if (!target) return;
+    // The names of the who-reacted tooltip, told before its show-more button replaces it.
+    if (windowClass == u"TKEmojiReactionBuddyListTooltipClass") host::PrintReactionWindows();
     BringIntoListView(target);
     RECT rc = target->GetPos();
     int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
@@ -999,6 +1003,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                   pt::Utf16ToUtf8(text).c_str(), pt::Utf16ToUtf8(control).c_str(), index);
       return;
     }
+    // A control at the row's foot may lie below the list's edge: scrolled in as the user
+    // scrolls to it, the pointer staying over the row.
+    BringIntoListView(target);
     rc = target->GetPos();
     const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
     pt::testing::MoveMouse(hwnd, x, y);

@@ -173,6 +173,10 @@ void CContainerUI::UpdateScrollRange(int64_t contentWidth, int64_t contentHeight
   m_szScrollPos.cy = std::min(m_szScrollPos.cy, m_szScrollRange.cy);
 }
 
+void CContainerUI::ProcessScrollBar(RECT, int cxRequired, int cyRequired) {
+  UpdateScrollRange(cxRequired, cyRequired);
+}
+
 void CContainerUI::SetVisible(bool visible) {
   if (m_bVisible == visible) return;
   CControlUI::SetVisible(visible);

@@ -68,6 +68,10 @@ class CContainerUI : public CControlUI, public CScalable, public IScalable, publ
   virtual SIZE GetScrollPos() const { return m_szScrollPos; }
   virtual SIZE GetScrollRange() const { return m_szScrollRange; }
   virtual void SetScrollPos(SIZE pos, bool notify = true);
+  // The scroll bars after a layout within the rectangle (pixels) whose content needs the
+  // required width and height: the scroll ranges, the positions kept within them. A
+  // container that scrolls its own way (whole tabs, say) takes over here.
+  virtual void ProcessScrollBar(RECT rc, int cxRequired, int cyRequired);
 
   void SetVisible(bool visible = true) override;
   void SetInternVisible(bool visible = true) override;

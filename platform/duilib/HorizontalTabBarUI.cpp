@@ -1,6 +1,7 @@
 #include "duilib/HorizontalTabBarUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -196,7 +197,7 @@ void CHorizontalTabBarUI::LayoutRow() {
   if (m_bShareWidth) Share(fixed, available.cx - rowWidth());
 
   const int64_t total = rowWidth();
-  UpdateScrollRange(total, 0);
+  ProcessScrollBar(m_rcItem, static_cast<int>(std::clamp<int64_t>(total, 0, INT_MAX)), 0);
   int64_t cursor =
       int64_t{area.left} + AlignOffset(m_align, available.cx - total) - GetScrollPos().cx;
   for (size_t i = 0; i < slots.size(); ++i) {

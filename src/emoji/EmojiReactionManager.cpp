@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "chat/ChatUIManager.h"
@@ -16,8 +17,9 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
 #include "emoji/IEmojiItem.h"
-#include "emoji/reactions/EmojiReactionCountInfoSyncMgr.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
+#include "emoji/reactions/EmojiReactionCountInfoSyncMgr.h"
+#include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "emoji/reactions/EmojiReactionItem.h"
 #include "host/IMessengerMessage.h"
 #include "host/IThreadDataService.h"
@@ -58,6 +60,7 @@ CEmojiReactionManager::~CEmojiReactionManager() {
   // The reactor windows are the container's: the one that shows this row goes away with it,
   // so no popup calls a dead manager.
   if (CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this)) tooltip->HidePopup();
+  if (m_pFullListWnd) m_pFullListWnd->HidePopup();
   m_pFullListWnd = nullptr;
   m_pTooltipWnd = nullptr;
   m_retryTimer.Stop();
@@ -226,6 +229,8 @@ void CEmojiReactionManager::CreateChip(const Vrel::CStringW& emoji,
   m_chips[emoji] = chip;
   m_pLayout->SetVisible(true);
   if (m_pMessageItem) m_pMessageItem->SetThreadPartAttached(true);
+  if (m_pFullListWnd)
+    m_pFullListWnd->AddTab(emoji, chip->GetCount(), m_pLayout->GetItemIndex(chip));
 }
 
 void CEmojiReactionManager::UpdateChip(CEmojiReactionItem* chip,
@@ -237,6 +242,7 @@ void CEmojiReactionManager::UpdateChip(CEmojiReactionItem* chip,
   chip->UpdateBackground();
   chip->UpdateAccessibleName();
   if (m_pLayout) m_pLayout->NeedUpdate();
+  if (m_pFullListWnd) m_pFullListWnd->UpdateTab(chip->GetEmoji(), chip->GetCount());
   CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this);
   if (tooltip && tooltip->IsShown() &&
       DuiLib::CompareNoCase(tooltip->GetEmoji().View(), chip->GetEmoji().View()) == 0)
@@ -248,6 +254,7 @@ void CEmojiReactionManager::RemoveChip(const Vrel::CStringW& emoji) {
   if (found == m_chips.end()) return;
   CEmojiReactionItem* chip = found->second;
   m_chips.erase(found);
+  if (m_pFullListWnd) m_pFullListWnd->RemoveTab(emoji);
   if (!m_pLayout || !chip) return;
   chip->SetManager(nullptr);
   m_pLayout->Remove(chip);
@@ -320,7 +327,9 @@ void CEmojiReactionManager::CollectReactionBuddies(
   for (const auto& [jid, time] : found->second)
     if (!jid.empty()) order.emplace_back(time, jid);
   std::sort(order.begin(), order.end());
-  std::set<std::u16string_view> seen;
+  // Hashed: one look-up per entry, so thousands of reactors cost a sort and one pass.
+  std::unordered_set<std::u16string_view> seen;
+  seen.reserve(order.size());
   jids.reserve(order.size());
   for (const auto& [time, jid] : order)
     if (seen.insert(jid).second) jids.emplace_back(std::u16string(jid).c_str());
@@ -340,24 +349,27 @@ void CEmojiReactionManager::ShowWhoReacted(const Vrel::CStringW& emoji, bool ref
     chip->SetWaitingForBuddies(true);
     return;
   }
-  if (!reactors.empty()) ShowBuddyListTooltip(chip, reactors);
+  if (reactors.empty()) return;
+  ShowBuddyListTooltip(chip, reactors);
+  if (m_pFullListWnd) {
+    std::vector<Vrel::CStringW> jids;
+    CollectReactionBuddies(reactors, emoji, jids);
+    m_pFullListWnd->SetBuddies(emoji, jids);
+  }
 }
 
 void CEmojiReactionManager::ShowBuddyListTooltip(
     CEmojiReactionItem* chip, const ns_kavo_messager::EmojiReactorMap& reactors) {
-  if (!chip || !chip->IsHot()) return;
-  DuiLib::CPaintManagerUI* pm = chip->GetManager();
-  CYLWndContainer* container = CYLWndContainer::GetInstance();
-  if (!pm || !pm->GetPaintWindow() || !container) return;
+  if (!chip || !chip->IsHot() || !chip->GetManager()) return;
   std::vector<Vrel::CStringW> jids;
   CollectReactionBuddies(reactors, chip->GetEmoji(), jids);
+  if (jids.empty()) return;
+  DuiLib::CPaintManagerUI* pm = chip->GetManager();
   RECT anchor = chip->GetPos();
-  POINT corners[2] = {{anchor.left, anchor.top}, {anchor.right, anchor.bottom}};
-  ::ClientToScreen(pm->GetPaintWindow(), &corners[0]);
-  ::ClientToScreen(pm->GetPaintWindow(), &corners[1]);
-  anchor = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  ::MapWindowPoints(pm->GetPaintWindow(), nullptr, reinterpret_cast<POINT*>(&anchor), 2);
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
   container->ShowEmojiReactionBuddyListTooltip(pm, anchor, jids, this, chip->GetEmoji());
-  if (CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this))
+  if (CEmojiReactionBuddyListTooltipWnd* tooltip = container->GetEmojiReactionBuddyListTooltip())
     tooltip->StopHideTimer();
 }
 
@@ -426,6 +438,22 @@ void CEmojiReactionManager::OnEmojiSelectWndClosed() {
 void CEmojiReactionManager::OnEmojiSelectWndShown() { m_pickerOpen = true; }
 
 Vrel::CStringW CEmojiReactionManager::GetSessionId() const { return GetMessageSessionId(); }
+void CEmojiReactionManager::OnEmojiPickerShown() { m_pickerOpen = true; }
+
+void CEmojiReactionManager::OnReactionSelected(const Vrel::CStringW& emojiId) {
+  OnReactionEmojiSelected(emojiId);
+}
+void CEmojiReactionManager::OnReactionWndClosed() { OnReactionSelectWndClosed(); }
+bool CEmojiReactionManager::IsReactionSelected(const Vrel::CStringW& emojiId) {
+  return IsReactionEmojiSelected(emojiId);
+}
+void CEmojiReactionManager::OnReactionWndShown() { OnReactionSelectWndShown(); }
+void CEmojiReactionManager::OnEmojiSelected(IEmojiItem* emoji) {
+  OnEmojiSelectedForReaction(emoji);
+}
+Vrel::CStringW CEmojiReactionManager::GetSessionId() const { return GetMessageSessionId(); }
+void CEmojiReactionManager::OnEmojiWndShown() { OnEmojiPickerShown(); }
+void CEmojiReactionManager::OnEmojiWndClosed() { OnEmojiPickerClosed(); }
 
 void CEmojiReactionManager::OnPointerLeft() {
   if (!m_pLayout) return;

@@ -27,6 +27,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
+#include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
@@ -160,6 +161,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { c->DestroyNotificationSettingsDialogs(); }},
       {"who-reacted tooltip", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionBuddyListTooltip); }},
+      {"full reaction list", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionFullBuddyListWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

@@ -46,6 +46,7 @@ class CEmojiReactionManager;
 class CEmojiReactionBuddyListTooltipWnd;
 class CEmojiReactionSelectWindow;
 class IEmojiReactionSelectWindowSink;
+class CEmojiReactionFullBuddyListWnd;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -735,6 +736,15 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
     return m_pEmojiReactionBuddyListTooltip;
   }
 
+  // The same for the full reaction list of the manager's message, its emoji's tab selected.
+  void ShowEmojiReactionFullBuddyListWnd(DuiLib::CPaintManagerUI* owner,
+                                         CEmojiReactionManager* manager,
+                                         const Vrel::CStringW& emoji);
+  CEmojiReactionFullBuddyListWnd* GetEmojiReactionFullBuddyListWnd() const {
+    return m_pEmojiReactionFullBuddyListWnd;
+  }
+
  private:
   CEmojiReactionBuddyListTooltipWnd* m_pEmojiReactionBuddyListTooltip = nullptr;
+  CEmojiReactionFullBuddyListWnd* m_pEmojiReactionFullBuddyListWnd = nullptr;
 };

@@ -1,10 +1,12 @@
-// The window container's reaction popups: one who-reacted tooltip, kept between showings.
-// Its window lives under the owner's window, so it is made anew for another owner.
+// The window container's reaction popups: one who-reacted tooltip and one full reaction
+// list, each kept between showings. Their windows live under the owner's window, so they are
+// made anew for another owner.
 
 #include "module/YLWndContainer.h"
 
 #include "duilib/UIlib.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
+#include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -35,4 +37,16 @@ void CYLWndContainer::ShowEmojiReactionBuddyListTooltip(DuiLib::CPaintManagerUI*
                               u"TKEmojiReactionBuddyListTooltip"))
     return;
   m_pEmojiReactionBuddyListTooltip->Show(owner, anchor, jids, manager, emoji);
+}
+
+void CYLWndContainer::ShowEmojiReactionFullBuddyListWnd(DuiLib::CPaintManagerUI* owner,
+                                                        CEmojiReactionManager* manager,
+                                                        const Vrel::CStringW& emoji) {
+  if (!owner || !owner->GetPaintWindow()) return;
+  if (!m_pEmojiReactionFullBuddyListWnd)
+    m_pEmojiReactionFullBuddyListWnd = new CEmojiReactionFullBuddyListWnd();
+  if (!ReactionPopupWindowFor(m_pEmojiReactionFullBuddyListWnd, owner,
+                              u"TKEmojiReactionFullBuddyList"))
+    return;
+  m_pEmojiReactionFullBuddyListWnd->Show(owner, manager, emoji);
 }

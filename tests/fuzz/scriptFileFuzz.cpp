@@ -124,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           PTUI_FUZZ_CHECK(!step.windowClass.empty() && !step.control.empty() &&
                               !step.itemText.empty() && !step.rowControl.empty() &&
                               step.controlIndex >= 0 && step.controlIndex <= 0xFFFF,
-                          "a control in a row names its window, list, text, control and a "
-                          "index in range: " + step.text);
+                          "a row's control is named, with an index in range: " + step.text);
           break;
       }
     }

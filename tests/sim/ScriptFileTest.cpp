@@ -430,8 +430,7 @@ const BadScriptRow kBadRows[] = {
     {"a control in a row without its index", "clickin \"Wnd\" \"msg_list\" \"Hi\" \"chip\"",
      "line 1: clickin takes a window class, a list's name, an item's text and a control's name, "
      "in quotes, and the control's index from 0 to 65535"},
-    {"a control in a row with a negative index",
-     "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"chip\" -1",
+    {"a control in a row with a negative index", "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"chip\" -1",
      "line 1: hoverin takes a window class, a list's name, an item's text and a control's name, "
      "in quotes, and the control's index from 0 to 65535"},
     {"a control in a row with no name", "hoverin \"Wnd\" \"msg_list\" \"Hi\" \"\" 0",

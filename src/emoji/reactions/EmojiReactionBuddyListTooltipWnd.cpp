@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "chat/services/ChatSessionService.h"
+#include "chat/items/MessageEmojiReactionLayoutUI.h"
+#include "emoji/EmojiReactionManager.h"
 #include "emoji/ResourceIds.h"
+#include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "module/ModuleAccessors.h"
+#include "module/YLWndContainer.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
@@ -23,6 +27,8 @@ constexpr float kBuddyListTooltipAlign = 0.5f;
 
 CEmojiReactionBuddyListItem::CEmojiReactionBuddyListItem() {
   ApplyAttributeList(kBuddyListItemAttributes);
+  // The label takes its text's width; the tooltip's width bounds it, cutting a long name.
+  SetAutoWidth(true);
 }
 
 void CEmojiReactionBuddyListItem::SetJid(const Vrel::CStringW& jid) {
@@ -64,6 +70,7 @@ bool CEmojiReactionBuddyListTooltipWnd::IsShown() const {
 }
 
 void CEmojiReactionBuddyListTooltipWnd::ForgetManager() {
+  if (m_pManager && m_pManager->GetTooltipWindow() == this) m_pManager->SetTooltipWindow(nullptr);
   m_pManager = nullptr;
   m_emoji.Empty();
 }
@@ -76,6 +83,9 @@ void CEmojiReactionBuddyListTooltipWnd::Show(DuiLib::CPaintManagerUI* owner, con
   ForgetManager();
   m_pManager = manager;
   m_emoji = emoji;
+  manager->SetTooltipWindow(this);
+  // Readable beside the names for what reads the tooltip from outside.
+  if (m_pList) m_pList->SetUserData(EmojiReactionShortName(emoji).GetString());
   AdoptOwner(owner);
   FillList(jids);
   if (!m_hWnd || !::IsWindow(m_hWnd)) return;
@@ -174,7 +184,13 @@ void CEmojiReactionBuddyListTooltipWnd::StopHideTimer() {
 
 void CEmojiReactionBuddyListTooltipWnd::OnNotify(DuiLib::TNotifyUI& msg) {
   if (msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender || msg.pSender != m_pShowMore) return;
+  CEmojiReactionManager* manager = m_pManager;
+  const Vrel::CStringW emoji = m_emoji;
+  CMessageEmojiReactionLayoutUI* row = manager ? manager->GetLayout() : nullptr;
   HidePopup();
+  if (row && row->GetManager())
+    CYLWndContainer::GetInstance()->ShowEmojiReactionFullBuddyListWnd(row->GetManager(), manager,
+                                                                      emoji);
 }
 
 LRESULT CEmojiReactionBuddyListTooltipWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -316,3 +316,50 @@ TEST_F(TabBarWindow, TabsWithAGroupFollowTheirGroup) {
   EXPECT_EQ(bar->GetSelectedItem(), w.Find<COptionUI>(u"free"));
   DestroyWindow(hwnd);
 }
+
+namespace {
+
+// A bar that records what its layout asks of the scroll bars.
+class RecordingTabBar final : public CHorizontalTabBarUI {
+ public:
+  void ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) override {
+    calls.push_back({rc.right - rc.left, cxRequired, cyRequired});
+    CHorizontalTabBarUI::ProcessScrollBar(rc, cxRequired, cyRequired);
+  }
+  struct Call {
+    LONG width;
+    int cxRequired;
+    int cyRequired;
+  };
+  std::vector<Call> calls;
+};
+
+}  // namespace
+
+TEST(TabBarScrollBarStep, TheLayoutHandsTheRowsWidthToTheScrollBarStep) {
+  CPaintManagerUI pm;
+  pm.SetDPI(96);
+  auto* bar = new RecordingTabBar;
+  bar->SetChildPadding(4);
+  pm.AttachDialog(bar);
+  for (int i = 0; i < 5; ++i) {
+    auto* tab = new COptionUI;
+    tab->SetFixedWidth(50);
+    bar->Add(tab);
+  }
+  struct Case {
+    LONG width;
+    int range;
+  } cases[] = {{400, 0}, {100, 166}};
+  for (const Case& c : cases) {
+    bar->calls.clear();
+    bar->SetPos({0, 0, c.width, 30});
+    ASSERT_FALSE(bar->calls.empty());
+    // Five tabs of 50 with four gaps of 4, whatever the bar's own width.
+    EXPECT_EQ(bar->calls.back().cxRequired, 266);
+    EXPECT_EQ(bar->calls.back().cyRequired, 0);
+    EXPECT_EQ(bar->calls.back().width, c.width);
+    // The base step keeps the ranges as before: the overflow scrolls.
+    EXPECT_EQ(bar->GetScrollRange().cx, c.range);
+  }
+}
