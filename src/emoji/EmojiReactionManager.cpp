@@ -438,22 +438,6 @@ void CEmojiReactionManager::OnEmojiSelectWndClosed() {
 void CEmojiReactionManager::OnEmojiSelectWndShown() { m_pickerOpen = true; }
 
 Vrel::CStringW CEmojiReactionManager::GetSessionId() const { return GetMessageSessionId(); }
-void CEmojiReactionManager::OnEmojiPickerShown() { m_pickerOpen = true; }
-
-void CEmojiReactionManager::OnReactionSelected(const Vrel::CStringW& emojiId) {
-  OnReactionEmojiSelected(emojiId);
-}
-void CEmojiReactionManager::OnReactionWndClosed() { OnReactionSelectWndClosed(); }
-bool CEmojiReactionManager::IsReactionSelected(const Vrel::CStringW& emojiId) {
-  return IsReactionEmojiSelected(emojiId);
-}
-void CEmojiReactionManager::OnReactionWndShown() { OnReactionSelectWndShown(); }
-void CEmojiReactionManager::OnEmojiSelected(IEmojiItem* emoji) {
-  OnEmojiSelectedForReaction(emoji);
-}
-Vrel::CStringW CEmojiReactionManager::GetSessionId() const { return GetMessageSessionId(); }
-void CEmojiReactionManager::OnEmojiWndShown() { OnEmojiPickerShown(); }
-void CEmojiReactionManager::OnEmojiWndClosed() { OnEmojiPickerClosed(); }
 
 void CEmojiReactionManager::OnPointerLeft() {
   if (!m_pLayout) return;
