@@ -421,6 +421,8 @@ CEmojiReactionFullBuddyListWnd::CEmojiReactionFullBuddyListWnd()
 }
 
 CEmojiReactionFullBuddyListWnd::~CEmojiReactionFullBuddyListWnd() {
+  // The row's manager outlives a window the container destroys: it must not keep a pointer.
+  if (m_pManager && m_pManager->GetFullListWindow() == this) m_pManager->SetFullListWindow(nullptr);
   RemoveFilters();
   CNotificationCenter::GetInstance()->RemoveHandler(this);
 }
