@@ -196,6 +196,19 @@ DuiLib::CControlUI* NthShownNamed(DuiLib::CControlUI* control, const std::u16str
   return nullptr;
 }
 
+// The shown control nearest above the first hidden control of that name: where the pointer
+// goes for a control that shows only while the pointer is over its part of the row.
+DuiLib::CControlUI* ShownHolderOfHidden(DuiLib::CControlUI* control, const std::u16string& name,
+                                        DuiLib::CControlUI* shownAbove = nullptr) {
+  if (!control) return nullptr;
+  if (!control->IsVisible()) return control->GetName().View() == name ? shownAbove : nullptr;
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(control);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
+    if (DuiLib::CControlUI* found = ShownHolderOfHidden(container->GetItemAt(i), name, control))
+      return found;
+  return nullptr;
+}
+
 // The list's first item the test takes, null when none does.
 template <class Test>
 DuiLib::CControlUI* FirstListItem(DuiLib::CListUI* items, Test holds) {
@@ -998,6 +1011,16 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     int left = index;
     DuiLib::CControlUI* target = NthShownNamed(row, control, left);
+    if (DuiLib::CControlUI* holder = target ? nullptr : ShownHolderOfHidden(row, control)) {
+      // A control that shows while the pointer is over its part of the row (a reaction row's
+      // add button): the pointer goes there first, as the user's does.
+      BringIntoListView(holder);
+      rc = holder->GetPos();
+      pt::testing::MoveMouse(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+      pt::testing::PumpUntilIdle();
+      left = index;
+      target = NthShownNamed(row, control, left);
+    }
     if (!target) {
       std::printf("%s: the item holding \"%s\" shows no control %s of index %d\n", undone,
                   pt::Utf16ToUtf8(text).c_str(), pt::Utf16ToUtf8(control).c_str(), index);
@@ -1012,6 +1035,10 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     if (!click) return;
     pt::testing::Click(hwnd, x, y);
+    pt::testing::PumpUntilIdle();
+    // What the click starts at once runs on the system's shortest timer (10 ms), which has
+    // passed before the user's next action.
+    pt::testing::AdvanceClock(10);
     pt::testing::PumpUntilIdle();
   };
   // A button found by what it reads, clicked where it stands as the user does.

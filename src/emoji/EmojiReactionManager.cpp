@@ -69,7 +69,7 @@ CEmojiReactionManager::~CEmojiReactionManager() {
     m_pLayout->SetReactionManager(nullptr);
   }
   for (auto& [emoji, chip] : m_chips)
-    if (chip) chip->SetManager(nullptr);
+    if (chip) chip->SetReactionManager(nullptr);
   m_chips.clear();
 }
 
@@ -216,7 +216,7 @@ void CEmojiReactionManager::CreateChip(const Vrel::CStringW& emoji,
   auto* chip = new CEmojiReactionItem;
   const LONGLONG time = info.firstTime > 0 ? info.firstTime : Vrel::Time::NowMs();
   m_pLayout->AddAt(chip, FindInsertIndex(time));
-  chip->SetManager(this);
+  chip->SetReactionManager(this);
   chip->SetEmoji(emoji);
   chip->LoadChipImage();
   chip->SetCount(info.count);
@@ -256,7 +256,7 @@ void CEmojiReactionManager::RemoveChip(const Vrel::CStringW& emoji) {
   m_chips.erase(found);
   if (m_pFullListWnd) m_pFullListWnd->RemoveTab(emoji);
   if (!m_pLayout || !chip) return;
-  chip->SetManager(nullptr);
+  chip->SetReactionManager(nullptr);
   m_pLayout->Remove(chip);
   if (GetChipCount() == 0) {
     if (m_pMessageItem) m_pMessageItem->SetThreadPartAttached(false);

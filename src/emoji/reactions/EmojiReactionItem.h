@@ -26,7 +26,7 @@ class CEmojiReactionItem final : public CEmojiGifImageUI, private Vrel::CTimerPr
   void PaintText(HDC hDC) override;
   DuiLib::CDuiString GetAccText() const override;
 
-  void SetManager(CEmojiReactionManager* manager) { m_pManager2 = manager; }
+  void SetReactionManager(CEmojiReactionManager* manager) { m_pManager2 = manager; }
   CEmojiReactionManager* GetReactionManager() const { return m_pManager2; }
   void SetEmoji(const Vrel::CStringW& emoji) { m_emoji = emoji; }
   const Vrel::CStringW& GetEmoji() const { return m_emoji; }
