@@ -1,6 +1,7 @@
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatSessionService.h"
@@ -303,8 +304,9 @@ void CEmojiReactionFullBuddyListWndHeaderTabbar::LayoutTabs(const RECT& rc) {
     SIZE est = child->EstimateSize(SIZE{innerWidth, innerHeight});
     const RECT padding = child->GetPadding();
     if (est.cx > 0) {
-      est.cx = std::clamp<LONG>(est.cx, px(child->GetMinWidth()),
-                                child->GetMaxWidth() > 0 ? px(child->GetMaxWidth()) : LONG_MAX);
+      est.cx = std::clamp<LONG>(
+          est.cx, px(child->GetMinWidth()),
+          child->GetMaxWidth() > 0 ? px(child->GetMaxWidth()) : std::numeric_limits<LONG>::max());
       fixedSum += est.cx;
     } else {
       ++flexible;
@@ -325,11 +327,13 @@ void CEmojiReactionFullBuddyListWndHeaderTabbar::LayoutTabs(const RECT& rc) {
     CControlUI* child = row[i];
     SIZE size = sizes[i];
     if (size.cx <= 0)
-      size.cx = std::clamp<LONG>(share, px(child->GetMinWidth()),
-                                 child->GetMaxWidth() > 0 ? px(child->GetMaxWidth()) : LONG_MAX);
+      size.cx = std::clamp<LONG>(
+          share, px(child->GetMinWidth()),
+          child->GetMaxWidth() > 0 ? px(child->GetMaxWidth()) : std::numeric_limits<LONG>::max());
     if (size.cy <= 0) size.cy = innerHeight;
-    size.cy = std::clamp<LONG>(size.cy, px(child->GetMinHeight()),
-                               child->GetMaxHeight() > 0 ? px(child->GetMaxHeight()) : LONG_MAX);
+    size.cy = std::clamp<LONG>(
+        size.cy, px(child->GetMinHeight()),
+        child->GetMaxHeight() > 0 ? px(child->GetMaxHeight()) : std::numeric_limits<LONG>::max());
     const RECT padding = child->GetPadding();
     int top = inner.top + px(padding.top);
     if (GetChildVAlign() == Align::kCenter) top = inner.top + (innerHeight - size.cy) / 2;
