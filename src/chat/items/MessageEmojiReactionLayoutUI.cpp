@@ -124,4 +124,6 @@ void CMessageEmojiReactionLayoutUI::SetPos(RECT rc, bool needInvalidate) {
       NeedParentUpdate();
     }
   }
+  // A row kept lower than its lines (a maximum height) scrolls them.
+  ProcessScrollBar(GetPos(), 0, total);
 }
