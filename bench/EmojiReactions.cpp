@@ -37,11 +37,19 @@
 
 namespace {
 
+// The emoji key of the bench's i-th reaction ("r" and the number), appended in place: GCC's
+// -O3 warns falsely on the concatenation of a literal and a temporary here.
+std::u16string ReactionBenchKey(int i) {
+  std::u16string key(1, u'r');
+  for (char c : std::to_string(i)) key.push_back(static_cast<char16_t>(c));
+  return key;
+}
+
 // A reaction answer of `chips` emoji, each with its own first time.
 ns_kavo_messager::EmojiReactionMap ReactionBenchAnswer(int chips) {
   ns_kavo_messager::EmojiReactionMap answer;
   for (int i = 0; i < chips; ++i) {
-    const std::u16string key = u"r" + bench_sim::Number(i);
+    const std::u16string key = ReactionBenchKey(i);
     ns_kavo_messager::EmojiReactionInfo& info = answer[key];
     info.emoji = key;
     info.count = 1 + i % 7;
@@ -82,7 +90,7 @@ void BM_ApplyReactions(benchmark::State& state) {
   const int chips = static_cast<int>(state.range(0));
   ReactionBenchRow& row = ReactionBenchRowOf(chips);
   // The middle emoji's count goes up and down by one: one chip changes per answer.
-  ns_kavo_messager::EmojiReactionInfo& changed = row.answer[u"r" + bench_sim::Number(chips / 2)];
+  ns_kavo_messager::EmojiReactionInfo& changed = row.answer[ReactionBenchKey(chips / 2)];
   for (auto _ : state) {
     changed.count = changed.count == 1 ? 2 : 1;
     row.manager->ApplyReactions(row.answer);
@@ -102,7 +110,6 @@ void BM_ReactionRowSetPos(benchmark::State& state) {
 BENCHMARK(BM_ReactionRowSetPos)
     ->Apply(bench_smoke::Sizes<100, 1000>)
     ->Unit(benchmark::kMicrosecond);
-
 
 // A plain window whose paint manager owns the reaction windows, as a chat window does.
 class ReactionListsOwner final : public DuiLib::CWindowWnd {
