@@ -89,7 +89,6 @@ void BM_SyncSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncSettings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-
 constexpr int kOthersFollowed = 1000;
 
 // `count` bulk buddies with a one-to-one session each; the messenger holds none of them in
@@ -128,7 +127,6 @@ static void BM_PresenceWantedFlush(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PresenceWantedFlush)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
 
 // `count` groups the user is in, named out of their id order, every tenth with a level of
 // its own.

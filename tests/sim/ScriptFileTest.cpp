@@ -657,16 +657,15 @@ TEST_F(ScriptFileTest, TypingSelectingAndClickingGoToTheirHooks) {
                    pt::Utf16ToUtf8(control) + " " + std::to_string(index));
   };
   EXPECT_EQ(file.Run(host_->Script(), hooks), 14u);
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
-                      "select ChatWnd rich_input 0 -1",
-                      "click ChatWnd btn_bold", "clickitem ChatWnd chat_list Starred Messages",
-                      "rclick ChatWnd edit_header", "clicktext ChatWnd Show issues",
-                      "link ChatWnd desc 2", "hover ChatWnd btn_info",
-                      "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui",
-                      "rclickitem ChatWnd msg_list Review",
-                      "hoverin ChatWnd msg_list Back chip 0",
-                      "clickin ChatWnd msg_list Back btn_add 1"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{
+                "type ChatWnd Ship \"it\"", "select ChatWnd rich_input 5 9",
+                "select ChatWnd rich_input 0 -1", "click ChatWnd btn_bold",
+                "clickitem ChatWnd chat_list Starred Messages", "rclick ChatWnd edit_header",
+                "clicktext ChatWnd Show issues", "link ChatWnd desc 2", "hover ChatWnd btn_info",
+                "hoveritem ChatWnd msg_list be there", "clicklink ChatWnd @Rui",
+                "rclickitem ChatWnd msg_list Review", "hoverin ChatWnd msg_list Back chip 0",
+                "clickin ChatWnd msg_list Back btn_add 1"}));
   // Without hooks the steps do nothing.
   EXPECT_EQ(file.Run(host_->Script(), sim::ScriptHooks{}), 14u);
 }
