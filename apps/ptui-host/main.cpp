@@ -217,6 +217,35 @@ DuiLib::CControlUI* FirstListItem(DuiLib::CListUI* items, Test holds) {
   return nullptr;
 }
 
+// The first item of the window's list holding the text, scrolled into the list's view; null,
+// with "UNDONE: ..." printed, when there is no such list or item.
+DuiLib::CControlUI* ListItemHoldingText(const std::u16string& windowClass,
+                                        const std::u16string& list, const std::u16string& text,
+                                        const char* undone) {
+  pt::testing::PumpUntilIdle();
+  auto* items = dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, undone));
+  if (!items) return nullptr;
+  DuiLib::CControlUI* row =
+      FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsTextPart(item, text); });
+  if (!row) {
+    std::printf("%s: the list %s shows no item holding \"%s\"\n", undone,
+                pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
+    return nullptr;
+  }
+  BringIntoListView(row);
+  return row;
+}
+
+// The pointer onto the row's text itself (a thread's row shows its replies under the root's
+// text), or onto the row.
+void PointAtRowText(DuiLib::CControlUI* row, const std::u16string& text) {
+  DuiLib::CControlUI* onText = TextPartControl(row, text);
+  const RECT rc = (onText ? onText : row)->GetPos();
+  pt::testing::MoveMouse(row->GetManager()->GetPaintWindow(), (rc.left + rc.right) / 2,
+                         (rc.top + rc.bottom) / 2);
+  pt::testing::PumpUntilIdle();
+}
+
 struct Options {
   std::string snapshots;
   std::string home;
@@ -890,19 +919,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   };
   hooks.rclickItem = [](const std::u16string& windowClass, const std::u16string& list,
                         const std::u16string& text) {
-    pt::testing::PumpUntilIdle();
-    auto* items = dynamic_cast<DuiLib::CListUI*>(
-        ControlOfWindow(windowClass, list, nullptr, "no right click"));
-    if (!items) return;
-    DuiLib::CControlUI* row =
-        FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsTextPart(item, text); });
-    if (!row) {
-      std::printf("no right click: the list %s shows no item holding \"%s\"\n",
-                  pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
-      return;
-    }
+    DuiLib::CControlUI* row = ListItemHoldingText(windowClass, list, text, "no right click");
+    if (!row) return;
     // The click lands on the text itself, not on a reply the row shows under it.
-    BringIntoListView(row);
     DuiLib::CControlUI* target = TextPartControl(row, text);
     RightClickMiddle(target ? target : row);
     host::PrintShownMessageMenu();
@@ -966,24 +985,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   // scrolled into the list's view first.
   hooks.hoverItem = [](const std::u16string& windowClass, const std::u16string& list,
                        const std::u16string& text) {
-    pt::testing::PumpUntilIdle();
-    auto* items =
-        dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, "no hover"));
-    if (!items) return;
-    DuiLib::CControlUI* target =
-        FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsTextPart(item, text); });
-    if (!target) {
-      std::printf("no hover: the list %s shows no item holding \"%s\"\n",
-                  pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
-      return;
-    }
-    BringIntoListView(target);
-    // On the text itself: a thread's row shows its replies under the root's text.
-    DuiLib::CControlUI* onText = TextPartControl(target, text);
-    const RECT rc = (onText ? onText : target)->GetPos();
-    pt::testing::MoveMouse(target->GetManager()->GetPaintWindow(), (rc.left + rc.right) / 2,
-                           (rc.top + rc.bottom) / 2);
-    pt::testing::PumpUntilIdle();
+    if (DuiLib::CControlUI* row = ListItemHoldingText(windowClass, list, text, "no hover"))
+      PointAtRowText(row, text);
   };
   // The pointer onto the row as hoveritem puts it, so the row shows what it shows under the
   // pointer, then onto the N-th shown control of the name inside the row; a click there with
@@ -992,23 +995,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                     const std::u16string& text, const std::u16string& control, int index,
                     bool click) {
     const char* undone = click ? "no click" : "no hover";
-    pt::testing::PumpUntilIdle();
-    auto* items =
-        dynamic_cast<DuiLib::CListUI*>(ControlOfWindow(windowClass, list, nullptr, undone));
-    if (!items) return;
-    DuiLib::CControlUI* row =
-        FirstListItem(items, [&](DuiLib::CControlUI* item) { return HoldsTextPart(item, text); });
-    if (!row) {
-      std::printf("%s: the list %s shows no item holding \"%s\"\n", undone,
-                  pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
-      return;
-    }
-    BringIntoListView(row);
+    DuiLib::CControlUI* row = ListItemHoldingText(windowClass, list, text, undone);
+    if (!row) return;
+    PointAtRowText(row, text);
     HWND hwnd = row->GetManager()->GetPaintWindow();
-    DuiLib::CControlUI* onText = TextPartControl(row, text);
-    RECT rc = (onText ? onText : row)->GetPos();
-    pt::testing::MoveMouse(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    pt::testing::PumpUntilIdle();
+    RECT rc;
     int left = index;
     DuiLib::CControlUI* target = NthShownNamed(row, control, left);
     if (DuiLib::CControlUI* holder = target ? nullptr : ShownHolderOfHidden(row, control)) {

@@ -36,14 +36,6 @@ constexpr UINT kReactionRetryMs = 10000;
 constexpr int kReactionMaxRetries = 5;
 constexpr int kReactionMaxProbes = 64;
 
-// The container's who-reacted tooltip while it shows a chip of that manager's row.
-CEmojiReactionBuddyListTooltipWnd* ReactionTooltipOf(const CEmojiReactionManager* manager) {
-  CYLWndContainer* container = CYLWndContainer::GetInstance();
-  CEmojiReactionBuddyListTooltipWnd* tooltip =
-      container ? container->GetEmojiReactionBuddyListTooltip() : nullptr;
-  return tooltip && manager && tooltip->GetManager() == manager ? tooltip : nullptr;
-}
-
 ns_kavo_messager::IThreadDataService* ReactionThreadData() {
   ISessionService* service = GetSessionService();
   return service ? service->GetThreadDataMgr() : nullptr;
@@ -59,7 +51,7 @@ CEmojiReactionManager::CEmojiReactionManager(CMessageItemWithHeaderAndAvatar* it
 CEmojiReactionManager::~CEmojiReactionManager() {
   // The reactor windows are the container's: the one that shows this row goes away with it,
   // so no popup calls a dead manager.
-  if (CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this)) tooltip->HidePopup();
+  if (m_pTooltipWnd) m_pTooltipWnd->HidePopup();
   if (m_pFullListWnd) m_pFullListWnd->HidePopup();
   m_pFullListWnd = nullptr;
   m_pTooltipWnd = nullptr;
@@ -243,9 +235,8 @@ void CEmojiReactionManager::UpdateChip(CEmojiReactionItem* chip,
   chip->UpdateAccessibleName();
   if (m_pLayout) m_pLayout->NeedUpdate();
   if (m_pFullListWnd) m_pFullListWnd->UpdateTab(chip->GetEmoji(), chip->GetCount());
-  CEmojiReactionBuddyListTooltipWnd* tooltip = ReactionTooltipOf(this);
-  if (tooltip && tooltip->IsShown() &&
-      DuiLib::CompareNoCase(tooltip->GetEmoji().View(), chip->GetEmoji().View()) == 0)
+  if (m_pTooltipWnd && m_pTooltipWnd->IsShown() &&
+      DuiLib::CompareNoCase(m_pTooltipWnd->GetEmoji().View(), chip->GetEmoji().View()) == 0)
     ShowWhoReacted(chip->GetEmoji(), false);
 }
 

@@ -18,7 +18,6 @@
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "module/ModuleAccessors.h"
 #include "module/ModuleEntry.h"
-#include "module/YLWndContainer.h"
 #include "skarn/ClickGuard.h"
 #include "skarn/LoadResString.h"
 #include "win32/Win32.h"
@@ -261,10 +260,10 @@ bool CEmojiReactionItem::OnChipNotify(void* param) {
     m_hoverTimer.Start(kHoverMs, this, false);
   } else if (type == DUI_MSGTYPE_MOUSELEAVE) {
     m_hoverTimer.Stop();
-    CYLWndContainer* container = CYLWndContainer::GetInstance();
-    CEmojiReactionBuddyListTooltipWnd* tooltip =
-        container ? container->GetEmojiReactionBuddyListTooltip() : nullptr;
-    if (tooltip && m_pManager2 && tooltip->GetManager() == m_pManager2) tooltip->StartHideTimer();
+    // The pointer may still reach the row's tooltip within its half second.
+    if (CEmojiReactionBuddyListTooltipWnd* tooltip =
+            m_pManager2 ? m_pManager2->GetTooltipWindow() : nullptr)
+      tooltip->StartHideTimer();
   }
   return true;
 }
