@@ -3,14 +3,47 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "SimBenchClient.h"
 #include "SmokeSizes.h"
+#include "host/IncomingCallRecords.h"
+#include "notifications/toasts/ToasterMgr.h"
+#include "testing/Desktop.h"
 
 namespace {
 
 // The availability alert and meeting reminder runners.
 
 // The calling windows.
+
+// Laying out a stack of `range(0)` open calling windows: linear in the stack (one pass for
+// the heights, one to place each window), so 100 windows cost about ten times 10.
+static void BM_LayoutCallingWindows(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  bench_sim::Client& client =
+      bench_sim::ClientWith(51700, 0, [](sim::SimHost&) { return std::string(); });
+  if (!bench_sim::Started(state, client)) return;
+  CToasterMgr* toaster = CToasterMgr::GetInstance();
+  toaster->DestroyToasters();
+  for (int i = 0; i < count; ++i) {
+    IncomingCallInfo call;
+    call.callerJid = u"bo@sim.local";
+    call.callerName = u"Bo Chen";
+    call.callKey = 81234567890ull + static_cast<ULONGLONG>(i);
+    toaster->ShowCallingWindow(&call);
+  }
+  pt::testing::PumpUntilIdle();
+  if (static_cast<int>(toaster->GetCallingWindows().size()) != count) {
+    state.SkipWithError("the calling windows are not all open");
+    return;
+  }
+  for (auto _ : state) toaster->LayoutCallingWindows();
+  state.SetComplexityN(count);
+  toaster->DestroyToasters();
+  pt::testing::PumpUntilIdle();
+}
+BENCHMARK(BM_LayoutCallingWindows)->Apply(bench_smoke::Sizes<10, 100>)->Complexity();
 
 // The focus notices.
 

@@ -14,6 +14,7 @@
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
 #include "host/MeetingResultRecord.h"
+#include "host/IncomingCallRecords.h"
 #include "host/MessengerRecords.h"
 #include "host/MfaRecord.h"
 #include "sim/SimSecondFactor.h"
@@ -516,6 +517,32 @@ struct RecordFields<SimSecondFactorConfig> {
   }
 };
 
+// A field of a record inside the record (the meeting entry of an incoming call).
+template <class R, class Inner, class M>
+FieldDef<R> InnerField(std::string name, Inner R::*inner, M Inner::*member) {
+  return {std::move(name), [inner, member](R& record, const Token& token, std::string* error) {
+            return ReadValue(token.fieldIsText ? nullptr : &token.fieldWord,
+                             token.fieldIsText ? &token.text : nullptr, &(record.*inner.*member),
+                             error);
+          }};
+}
+
+template <>
+struct RecordFields<IncomingCallInfo> {
+  static const std::vector<FieldDef<IncomingCallInfo>>& Get() {
+    using R = IncomingCallInfo;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("callerJid", &R::callerJid),
+        Field("callKey", &R::callKey),
+        Field("callFlags", &R::callFlags),
+        Field("callerName", &R::callerName),
+        InnerField("meetingKey", &R::meetingEntry, &IncomingMeetingEntry::key),
+        InnerField("topic", &R::meetingEntry, &IncomingMeetingEntry::topic),
+        InnerField("meetingNumber", &R::meetingEntry, &IncomingMeetingEntry::number)};
+    return fields;
+  }
+};
+
 template <>
 struct RecordFields<tagMeetingResultRecord> {
   static const std::vector<FieldDef<tagMeetingResultRecord>>& Get() {
@@ -819,6 +846,8 @@ const std::vector<Command>& Commands() {
       {"app.AppDataEventNull", Bind(&SimScript::AppDataEventNull)},
       {"app.AccountEvent", Bind(&SimScript::AccountEvent)},
       {"app.ToastRecord", Bind(&SimScript::ToastRecord)},
+      {"app.IncomingCall", Bind(&SimScript::IncomingCall)},
+      {"app.SetIncomingCallOption", Bind(&SimScript::SetIncomingCallOption)},
       {"app.IncomingRequest", Bind(&SimScript::IncomingRequest)},
       // The requests and notices, and the conference's keyed messages.
       {"app.AppNotify", Bind(&SimScript::AppNotify)},

@@ -604,6 +604,13 @@ void SimAppModule::PostAppDataEvent(int code, std::optional<std::u16string> text
       sink->OnAppDataEvent(code, 0, &event);
       return;
     }
+    if (code == 9 && text) {
+      // An incoming call carries its record: the text is the caller's JID, with no call key.
+      IncomingCallInfo call;
+      call.callerJid = own;
+      sink->OnAppDataEvent(code, 0, &call);
+      return;
+    }
     if (code == 24 && text) {
       // A notice toast the backend asks for carries its record: the text is its text.
       tagNoticeToastRecord record;
@@ -626,6 +633,17 @@ void SimAppModule::PostToastRecord(int state) {
     record.state = state;
     sink->OnAppDataEvent(24, 0, &record);
     record.state = -1;
+  });
+}
+
+void SimAppModule::PostIncomingCall(IncomingCallInfo call) {
+  PostToSink("IYLPTAppSink::OnAppDataEvent", [call = std::move(call)](IYLPTAppSink* sink) {
+    // The record is the app module's: scribbled over after the call, so a module that kept
+    // its address would show it.
+    IncomingCallInfo record = call;
+    sink->OnAppDataEvent(9, 0, &record);
+    record.callerJid.assign(record.callerJid.size(), u'x');
+    record.callKey = ~0ull;
   });
 }
 

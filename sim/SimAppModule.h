@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "host/AppEventRecords.h"
+#include "host/IYLPTAppCallReport.h"
+#include "host/IncomingCallRecords.h"
 #include "host/PhoneLoginRequest.h"
 #include "sim/SimSsoDomain.h"
 #include "host/AppSinkRecords.h"
@@ -710,6 +712,30 @@ class SimAppModule : public Vrel::IVrelModule,
  private:
   std::map<std::u16string, int> fileTypePolicy_;
   bool privateStickerRestricted_ = false;
+
+  // Incoming calls: data event 9 with the call's record ("app.IncomingCall"), the call
+  // report's answers logged in Calls() as "call.ReportCallAction(code)", and the option for
+  // calls during a meeting ("app.SetIncomingCallOption", 0 at first).
+ public:
+  void PostIncomingCall(IncomingCallInfo call);
+  IYLPTAppCallReport* GetCallReport() override { return &callReport_; }
+  int GetIncomingCallOption() override { return incomingCallOption_; }
+  void SetIncomingCallOption(int option) { incomingCallOption_ = option; }
+  int GetSignInType() override { return 0; }
+
+ private:
+  class SimCallReport final : public IYLPTAppCallReport {
+   public:
+    explicit SimCallReport(CallLog& log) : log_(log) {}
+    void ReportCallAction(int code, const WCHAR*) override {
+      log_.Add("call.ReportCallAction", code);
+    }
+
+   private:
+    CallLog& log_;
+  };
+  SimCallReport callReport_{calls_};
+  int incomingCallOption_ = 0;
 
   // The e-mail sign-in: requests answered at once, results on the next pump.
  public:

@@ -534,6 +534,16 @@ void SimScript::AppDataEventNull(int code) { host_.App().PostAppDataEvent(code, 
 
 void SimScript::ToastRecord(int state) { host_.App().PostToastRecord(state); }
 
+void SimScript::IncomingCall(IncomingCallInfo call) {
+  if (call.meetingEntry.key.empty() && call.meetingEntry.number != 0) {
+    const std::string digits = std::to_string(call.meetingEntry.number);
+    call.meetingEntry.key.assign(digits.begin(), digits.end());
+  }
+  host_.App().PostIncomingCall(std::move(call));
+}
+
+void SimScript::SetIncomingCallOption(int option) { host_.App().SetIncomingCallOption(option); }
+
 void SimScript::AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                              LONGLONG value) {
   host_.App().PostAccountEvent(std::move(contactId), std::move(textA), std::move(textB), value);

@@ -11,6 +11,7 @@
 #include "host/AppSinkRecords.h"
 #include "host/CaptchaRecord.h"
 #include "host/MeetingResultRecord.h"
+#include "host/IncomingCallRecords.h"
 #include "host/IYLPTAppSink.h"
 #include "host/MeetingOptionRecord.h"
 #include "host/MessengerRecords.h"
@@ -298,6 +299,12 @@ class SimScript {
   void IncomingRequest(std::u16string first, std::u16string second, std::u16string text);
   // Data event 24 with a notice toast record of the state ("app.ToastRecord": 1 withdraws).
   void ToastRecord(int state);
+  // Data event 9 with an incoming call's record ("app.IncomingCall {callerJid=... callKey=...
+  // callFlags=... callerName=... topic=... meetingNumber=...}"); a meeting without a key of
+  // its own is keyed by its number, as the backend keys its meetings.
+  void IncomingCall(IncomingCallInfo call);
+  // The app module's option for calls during a meeting ("app.SetIncomingCallOption n").
+  void SetIncomingCallOption(int option);
   // The app module's notices, requests and the conference's keyed messages.
   // OnAppNotify(code, param, data) ("app.AppNotify"): data null, or the address of a text
   // (Vrel::CStringW) when one is given, as the sign-on domain of notice 30. Notice 27 takes

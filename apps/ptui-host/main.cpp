@@ -44,6 +44,7 @@
 #include "HostSnippetEdit.h"
 #include "HostUi.h"
 #include "HostToasts.h"
+#include "HostCalls.h"
 #include "HostNotificationDialogs.h"
 #include "HostUpdate.h"
 #include "HostEmoji.h"
@@ -650,6 +651,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "edit-in-place") editedMessage = host::PrintInPlaceEdit(u"alex@sim.local");
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
     if (name == "toasts" || name == "conf-toast") host::PrintToastWindows();
+    if (name == "incoming-call") host::PrintCallingWindows();
     if (name == "attachments") host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
     // The user's edit of the Open Studio message with its pictures and file.
     if (name == "edit-with-files")

@@ -45,6 +45,7 @@ class IAppAccountObject;
 class IAppContactRequest;
 class INotificationSettingMgr;
 class IYLPTAppThirdAPI;
+class IYLPTAppCallReport;
 class ILoginOptions;
 class ILoginEventReporter;
 class IWebLoginHelper;
@@ -515,4 +516,13 @@ class IYLPTAppAPI {
   // ---- the user's own stickers ----
   // Whether the administrator keeps the user from sending stickers of their own.
   virtual bool IsPrivateStickerRestricted() { return false; }
+  // ---- incoming calls ----
+  // Where the incoming-call window reports the user's answer; null when the app module has
+  // none. (The conference's state and number the window compares with are the meeting
+  // face's GetMeetingState and GetCurrentMeetingNumber.)
+  virtual IYLPTAppCallReport* GetCallReport() { return nullptr; }
+  // The app module's option for calls that come during a meeting (0 the default).
+  virtual int GetIncomingCallOption() { return 0; }
+  // The kind of account signed in, which names the folder of cached contact cards.
+  virtual int GetSignInType() { return 0; }
 };

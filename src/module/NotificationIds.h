@@ -29,6 +29,7 @@ struct tagOutlookRequestRecord;
 struct tagNoticeToastRecord;
 struct StarEventRecord;
 struct tagRingingCallId;
+struct IncomingCallInfo;
 struct UnsupportMessageEvent;
 struct ThreadUnreadEvent;
 struct AppCardSelectResult;
@@ -182,9 +183,10 @@ struct HubPayload<kNotifyAppData7> : HubValues<const void*, int> {};
 constexpr UINT kNotifyAppData8 = 40;  // OnAppDataEvent 8: send (0, 0)
 template <>
 struct HubPayload<kNotifyAppData8> : HubValues<int, int> {};
-constexpr UINT kNotifyAppData9 = 46;  // OnAppDataEvent 9: send (data, 0)
+// OnAppDataEvent 9, an incoming call: send (the app module's record, 0).
+constexpr UINT kNotifyAppData9 = 46;
 template <>
-struct HubPayload<kNotifyAppData9> : HubValues<const void*, int> {};
+struct HubPayload<kNotifyAppData9> : HubValues<const IncomingCallInfo*, int> {};
 // OnAppDataEvent 10 about another account: send (data, 0).
 constexpr UINT kNotifyAppData10Other = 47;
 template <>
@@ -824,15 +826,30 @@ struct HubPayload<kNotifyFilesOutdated> : HubValues<const tagStringListRecord*, 
 constexpr UINT kNotifyChatListOrderChanged = 244;  // post (0, 0)
 template <>
 struct HubPayload<kNotifyChatListOrderChanged> : HubValues<int, int> {};
-// The session service on a ringing call: send (0, tagRingingCallId*); 65 takes the call on,
-// 66 lets it go.
+// A ringing call: send (caller JID or null, tagRingingCallId*); 65 takes the call on, 66 lets
+// it go. The session service and the app module's account event fill only the key; the
+// incoming-call window sends the whole call-result record.
 constexpr UINT kNotifyRingingCallTaken = 65;
 template <>
-struct HubPayload<kNotifyRingingCallTaken> : HubValues<int, const tagRingingCallId*> {};
+struct HubPayload<kNotifyRingingCallTaken> : HubValues<const WCHAR*, const tagRingingCallId*> {};
 static_assert(kNotifyAppData10Own == kNotifyRingingCallTaken);
 constexpr UINT kNotifyRingingCallDropped = 66;
 template <>
-struct HubPayload<kNotifyRingingCallDropped> : HubValues<int, const tagRingingCallId*> {};
+struct HubPayload<kNotifyRingingCallDropped> : HubValues<const WCHAR*, const tagRingingCallId*> {
+};
+// The incoming-call window closed by the call services as ended: send (caller JID, record).
+constexpr UINT kNotifyRingingCallEnded = 68;
+template <>
+struct HubPayload<kNotifyRingingCallEnded> : HubValues<const WCHAR*, const tagRingingCallId*> {};
+// A call was accepted: send (0, record); every incoming-call window of another call closes.
+constexpr UINT kNotifyRingingCallAccepted = 69;
+template <>
+struct HubPayload<kNotifyRingingCallAccepted> : HubValues<int, const tagRingingCallId*> {};
+// A call was declined or ended: send (the value 66 or 68 came with, record); the window of
+// that call closes.
+constexpr UINT kNotifyRingingCallClosed = 70;
+template <>
+struct HubPayload<kNotifyRingingCallClosed> : HubValues<const WCHAR*, const tagRingingCallId*> {};
 constexpr UINT kNotifySessionNotice = 245;  // send (mapped code or 0, tagSessionNotifyParam*)
 template <>
 struct HubPayload<kNotifySessionNotice> : HubValues<int, const tagSessionNotifyParam*> {};

@@ -37,6 +37,7 @@
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "notifications/toasts/ToasterMgr.h"
+#include "phone/InComingCallMgr.h"
 #include "pellam/Pellam.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "quarn/Quarn.h"
@@ -243,6 +244,7 @@ void CYLPTUI::Init() {
   m_pTrayIcon->Create();
 
   InvokeEditionHook(1, 15, 1, this);
+  InComingCallMgr::GetInstance();
   CYLWndContainer::GetInstance()->InitWindows();
   CNotificationSettingsHelper::GetInstance();
 
@@ -276,6 +278,7 @@ void CYLPTUI::Uninit() {
     m_pTrayIcon.reset();
   }
   CMenuMgr::GetInstance()->ReleaseHandlerWnd();
+  InComingCallMgr::DestroyInstance();
   if (IPTUIManager* registry = GetPTUIManager()) {
     registry->OnModuleUninit();
     registry->SetPTAppAPI(nullptr);

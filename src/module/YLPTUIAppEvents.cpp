@@ -9,6 +9,7 @@
 #include "host/AppEventRecords.h"
 #include "host/IAppAccountObject.h"
 #include "host/IAppIncomingRequest.h"
+#include "host/IncomingCallRecords.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "host/IYLPTAppAPI.h"
@@ -228,7 +229,7 @@ void CYLPTUI::OnAppDataEvent(int event, int, void* data) {
     }
     case 7: SendHub<kNotifyAppData7>(d); break;
     case 8: SendHub<kNotifyAppData8>(); break;
-    case 9: SendHub<kNotifyAppData9>(d); break;
+    case 9: SendHub<kNotifyAppData9>(static_cast<const IncomingCallInfo*>(data)); break;
     case 10: {
       const auto* record = static_cast<const tagAccountEventRecord*>(data);
       if (IsOwnAccountEvent(GetMessenger(), record)) {
@@ -237,7 +238,7 @@ void CYLPTUI::OnAppDataEvent(int event, int, void* data) {
         tagRingingCallId call;
         call.low = static_cast<uint32_t>(value);
         call.high = static_cast<uint32_t>(value >> 32);
-        SendHub<kNotifyAppData10Own>(0, &call);
+        SendHub<kNotifyAppData10Own>(nullptr, &call);
       } else {
         SendHub<kNotifyAppData10Other>(d);
       }

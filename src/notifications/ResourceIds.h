@@ -87,4 +87,22 @@ constexpr UINT kStringKeywordTips = 12722;
 constexpr UINT kStringKeywordPrompt = 12723;
 constexpr UINT kStringKeywordAdd = 12724;
 
+// The incoming-call window: its layout, icon, title and button texts, and its information
+// lines for one caller or two, without and with the meeting's topic, and during a meeting or
+// a phone call.
+constexpr UINT kLayoutCallingWnd = 11013;
+constexpr UINT kIconCallingWnd = 4014;
+constexpr UINT kStringCallingWndTitle = 2033;
+constexpr UINT kStringCallAccept = 2026;
+constexpr UINT kStringCallDecline = 2078;
+constexpr UINT kStringCallInvites = 12017;
+constexpr UINT kStringCallInvitesTwo = 12018;
+constexpr UINT kStringCallInvitesTopic = 12019;
+constexpr UINT kStringCallInvitesTopicTwo = 12020;
+constexpr UINT kStringCallDuringMeeting = 12021;
+constexpr UINT kStringCallDuringPhoneCall = 12022;
+constexpr UINT kStringCallLeaveAndJoin = 12023;
+constexpr UINT kStringCallEndAndJoin = 12024;
+constexpr UINT kStringCallHoldAndJoin = 12025;
+
 }  // namespace notifications_res

@@ -155,4 +155,7 @@ class ptui_sipcall_plugin_manager {
                              const WCHAR* /*textB*/) {
     return 0;
   }
+  // The incoming-call window: the plug-in's call option (0 without a ready plug-in), which
+  // with the call state chooses the window's texts.
+  virtual int QueryCallOption() { return 0; }
 };

@@ -14,6 +14,7 @@
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "host/AppEventRecords.h"
+#include "host/IncomingCallRecords.h"
 #include "chat/services/ISessionService.h"
 #include "host/IAppIncomingRequest.h"
 #include "module/ModuleAccessors.h"
@@ -60,6 +61,7 @@ enum class Read {
   kFirstAccount,  // the first is the account record (its contact id is read)
   kFirstSession,  // the first is a session-value record (its session id is read)
   kFirstToast,    // the first is a notice toast record (its text is read)
+  kFirstCall,     // the first is an incoming call's record (its caller's JID is read)
   kHookAddress,   // the hook's second argument is an address (not compared)
 };
 
@@ -134,6 +136,8 @@ class EventLog : public INotifcationHandler {
       seen.text = reinterpret_cast<const tagStringIntRecord*>(value1)->text.GetString();
     if (read == Read::kFirstToast && value1)
       seen.text = reinterpret_cast<const tagNoticeToastRecord*>(value1)->text.GetString();
+    if (read == Read::kFirstCall && value1)
+      seen.text = reinterpret_cast<const IncomingCallInfo*>(value1)->callerJid;
     if (read == Read::kFirstAccount && value1)
       seen.text = reinterpret_cast<const tagAccountEventRecord*>(value1)->contactId.GetString();
     events.push_back(seen);
@@ -172,6 +176,7 @@ void ExpectLog(const std::vector<AppEventSeen>& seen, const std::vector<Expect>&
       case Read::kFirstAccount:
       case Read::kFirstSession:
       case Read::kFirstToast:
+      case Read::kFirstCall:
         EXPECT_NE(s.value1, 0);
         EXPECT_EQ(s.value2, e.value2);
         break;
@@ -440,7 +445,7 @@ const DataRow kDataRows[] = {
     {"Data5", "app.AppDataEvent", Data(5), {{45, true, 0, 0, Read::kFirstSession, 0, u"record"}}},
     {"Data7", "app.AppDataEvent", Data(7), {SText(37, u"record")}},
     {"Data8DropsItsRecord", "app.AppDataEvent", Data(8), {S(40, 0, 0)}},
-    {"Data9", "app.AppDataEvent", Data(9), {SText(46, u"record")}},
+    {"Data9", "app.AppDataEvent", Data(9), {{46, true, 0, 0, Read::kFirstCall, 0, u"record"}}},
     {"Data11", "app.AppDataEvent", Data(11), {SText(48, u"record")}},
     {"Data12", "app.AppDataEvent", Data(12), {SText(49, u"record")}},
     {"Data13", "app.AppDataEvent", Data(13), {SText(79, u"record")}},

@@ -240,9 +240,30 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       pt::menu::CancelTracking(hwnd);
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
+    case WM_SETICON: {
+      // The previous icon of the kind is answered; the caller keeps owning both.
+      if (wParam != ICON_BIG && wParam != ICON_SMALL) return 0;
+      auto lock = Lock();
+      Window* w = Find(hwnd);
+      if (!w) return 0;
+      HICON& slot = wParam == ICON_BIG ? w->bigIcon : w->smallIcon;
+      HICON previous = slot;
+      slot = reinterpret_cast<HICON>(lParam);
+      return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON: {
+      // Only what WM_SETICON gave; ICON_SMALL2 stands in with the big icon when the window
+      // has no small one, as the system derives one from it.
+      auto lock = Lock();
+      Window* w = Find(hwnd);
+      if (!w) return 0;
+      HICON icon = nullptr;
+      if (wParam == ICON_BIG) icon = w->bigIcon;
+      else if (wParam == ICON_SMALL) icon = w->smallIcon;
+      else if (wParam == ICON_SMALL2) icon = w->smallIcon ? w->smallIcon : w->bigIcon;
+      return reinterpret_cast<LRESULT>(icon);
+    }
     case WM_SHOWWINDOW:
-    case WM_GETICON:
-    case WM_SETICON:
     default: return 0;
   }
 }

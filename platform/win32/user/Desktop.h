@@ -113,6 +113,9 @@ struct Window {
   // The taskbar has a button for the window (posted "TaskbarButtonCreated" when made).
   bool taskbarButton = false;
   int systemMenuOpens = 0;  // SC_KEYMENU reached the default procedure
+  // The icons WM_SETICON gave the window (not owned: the caller destroys them).
+  HICON bigIcon = nullptr;
+  HICON smallIcon = nullptr;
 };
 
 // A system-wide hot key; a null hwnd belongs to the thread that registered it.

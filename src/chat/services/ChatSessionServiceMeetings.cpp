@@ -72,7 +72,7 @@ void SendRingingCall(uint32_t low, uint32_t high) {
   tagRingingCallId call;
   call.low = low;
   call.high = high;
-  SendHub<Id>(0, &call);
+  SendHub<Id>(nullptr, &call);
 }
 
 }  // namespace

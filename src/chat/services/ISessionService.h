@@ -43,10 +43,23 @@ using ns_kavo_messager::tagContactRequestNames;
 using ns_kavo_messager::tagSlashCommand;
 using SlashCommandList = std::vector<tagSlashCommand>;
 
-// The 64-bit id of a ringing call as the incoming-call notices (65, 66) carry it.
+// The 64-bit id of a ringing call as the incoming-call notices (65, 66, 68 to 70) carry it,
+// and the call-result record that grows after it: whose call, whether nobody answered in
+// time, and whether it is a plain call (not a meeting's special invitation).
 struct tagRingingCallId {
   uint32_t low = 0;
   uint32_t high = 0;
+  Vrel::CStringW callerJid;
+  int timedOut = 0;
+  int plainCall = 0;
+
+  ULONGLONG Key() const { return (static_cast<ULONGLONG>(high) << 32) | low; }
+  static tagRingingCallId FromKey(ULONGLONG key) {
+    tagRingingCallId id;
+    id.low = static_cast<uint32_t>(key);
+    id.high = static_cast<uint32_t>(key >> 32);
+    return id;
+  }
 };
 
 // A person's entry in pick lists, toasts and summaries: seven texts and numbers beside them.

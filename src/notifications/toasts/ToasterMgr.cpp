@@ -18,6 +18,7 @@
 #include "module/OsVersion.h"
 #include "module/SinkRecords.h"
 #include "notifications/ResourceIds.h"
+#include "notifications/toasts/CallingWindowEx.h"
 #include "notifications/toasts/ToastActionHandler.h"
 #include "notifications/toasts/ToastImages.h"
 #include "notifications/toasts/ToastLaunchParams.h"
@@ -162,8 +163,11 @@ int CToasterMgr::GetNotifierType() const { return m_notifier ? m_notifier->GetTy
 
 void CToasterMgr::DestroyToasters() {
   if (m_notifier) m_notifier->RemoveAllToast();
-  // No calling window is ever stacked yet: the incoming-call toaster is not built.
+  // The stack empties first: each window leaves it again as it is destroyed.
+  const std::vector<CCallingWindowEx*> windows = std::move(m_callingWindows);
   m_callingWindows.clear();
+  for (CCallingWindowEx* window : windows)
+    if (window && ::IsWindow(window->GetHWND())) ::DestroyWindow(window->GetHWND());
 }
 
 void CToasterMgr::ReleaseNotifier() {

@@ -23,6 +23,7 @@ struct ConferenceEventRecord;
 }  // namespace ns_kavo_messager
 
 class CCallingWindowEx;
+struct IncomingCallInfo;
 class CTextMsgEmojiParser;
 struct MessageSpanInfo;
 struct tagNoticeToastRecord;
@@ -92,6 +93,21 @@ class CToasterMgr final : public INotifcationHandler {
 
   // The notifier's toasts and the calling windows go; the stack of calling windows empties.
   void DestroyToasters();
+
+  // The incoming-call windows. An invitation of a call whose window is open merges into that
+  // window; another gets a new window, stacked with the others in the middle of the work
+  // area and raised. A record without a call key shows nothing.
+  void ShowCallingWindow(const IncomingCallInfo* call);
+  // Closes the first window of the call with the code (1, 3, 4 or 6 from the call services)
+  // and stacks the rest again.
+  void CloseToaster(ULONGLONG callKey, int code);
+  // The window leaves the stack (it does so itself when it closes or is destroyed), and the
+  // rest are stacked again.
+  void RemoveCallingWindow(CCallingWindowEx* window);
+  // The windows one above the other, together in the middle of the work area of the monitor
+  // nearest the process's front window; each keeps its size.
+  void LayoutCallingWindows();
+  const std::vector<CCallingWindowEx*>& GetCallingWindows() const { return m_callingWindows; }
 
   // The conference process's toasts: show (20025), remove (20026), and the report of a click
   // sent back (20027). The parsers refuse what is not a bounded JSON object.

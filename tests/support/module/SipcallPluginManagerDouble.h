@@ -74,6 +74,11 @@ class CSipcallPluginManagerDouble : public ptui_sipcall_plugin_manager {
   std::vector<WindowMessage> windowMessages;
 
   int IsSipCallAvailable() override { return sipCallAvailable; }
+  // The incoming-call window's two questions.
+  int callState = 1;
+  int callOption = 0;
+  int QueryCallState() override { return callState; }
+  int QueryCallOption() override { return callOption; }
   // The first calling capability, and the numbers dialled, each noted "CallNumber <number>".
   bool callingCapabilityA = false;
   bool HasCallingCapabilityA() override { return callingCapabilityA; }
