@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,12 @@ class CallingWindowTest : public pt::test::ModuleFixture {
     Host().Script().SignIn(0);
     Pump();
     Host().App().ClearCalls();
+    // A phone plug-in that is idle: the window's usual texts.
+    m_sip = std::make_unique<pt::test::ScopedSipcallPluginManager>();
+  }
+  void TearDown() override {
+    m_sip.reset();
+    ModuleFixture::TearDown();
   }
 
   void Invite(const IncomingCallInfo& call) {
@@ -115,6 +122,8 @@ class CallingWindowTest : public pt::test::ModuleFixture {
   static std::u16string Text(const Vrel::CStringW& text) {
     return std::u16string(text.GetString());
   }
+
+  std::unique_ptr<pt::test::ScopedSipcallPluginManager> m_sip;
 
   static void SendKeyed(UINT id, ULONGLONG key) {
     const tagRingingCallId record = tagRingingCallId::FromKey(key);
@@ -146,7 +155,8 @@ TEST_F(CallingWindowTest, AnInvitationShowsTheCallerTheMeetingAndTheTwoButtons) 
   // The information line reads with the callers before it.
   auto* line = UiFindControl(hwnd, u"lb_info");
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(std::u16string(line->GetAccText().View()).rfind(u"Bo Chen", 0), 0u);
+  ASSERT_NE(line->GetAccProxyObject(), nullptr);
+  EXPECT_EQ(std::u16string(line->GetAccProxyObject()->GetName().View()).rfind(u"Bo Chen", 0), 0u);
   EXPECT_TRUE(line->IsTabStop());
   // Without a picture of the caller the messenger is asked for the caller's details.
   bool asked = false;
@@ -348,7 +358,7 @@ TEST_F(CallingWindowTest, ALongTopicIsCutToWholeUnits) {
 }
 
 TEST_F(CallingWindowTest, TheLineAndTheAcceptButtonFollowTheCallState) {
-  pt::test::ScopedSipcallPluginManager sip;
+  pt::test::ScopedSipcallPluginManager& sip = *m_sip;
   struct Row {
     const char* name;
     int callState, callOption, meetingState, incomingOption;
