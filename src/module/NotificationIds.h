@@ -835,8 +835,7 @@ struct HubPayload<kNotifyRingingCallTaken> : HubValues<const WCHAR*, const tagRi
 static_assert(kNotifyAppData10Own == kNotifyRingingCallTaken);
 constexpr UINT kNotifyRingingCallDropped = 66;
 template <>
-struct HubPayload<kNotifyRingingCallDropped> : HubValues<const WCHAR*, const tagRingingCallId*> {
-};
+struct HubPayload<kNotifyRingingCallDropped> : HubValues<const WCHAR*, const tagRingingCallId*> {};
 // The incoming-call window closed by the call services as ended: send (caller JID, record).
 constexpr UINT kNotifyRingingCallEnded = 68;
 template <>
