@@ -27,6 +27,7 @@
 #include "support/platform/ResString.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "vadorar/FileName.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -449,6 +450,31 @@ TEST_F(CallingWindowTest, TheCallersDetailsBringThePicture) {
   bo.first = u"bo@sim.local";
   SendHub<kNotifyBuddyInfoRefreshed>(0, &bo);
   EXPECT_EQ(std::u16string(shown->GetAvatarImage().View()), picture);
+}
+
+TEST_F(CallingWindowTest, WithoutChatThePictureIsTheCachedCard) {
+  // The common library's cached card of Bo for the account type the app module reports (0).
+  const Vrel::CStringW folder = Vrel::CFileName::GetSpecialDirectory(5, true);
+  Vrel::CStringW path = folder + u"\\vcard";
+  CreateDirectoryW(path.GetString(), nullptr);
+  path += u"\\0";
+  CreateDirectoryW(path.GetString(), nullptr);
+  path += u"\\bo@sim.local.png";
+  HANDLE file = CreateFileW(path.GetString(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  Host().Script().SetChatEnabled(0);
+  Host().Messenger().ClearCalls();
+
+  Invite(MakeCall(u"bo@sim.local", kKey, u"Bo Chen"));
+  ASSERT_NE(OnlyWindow(), nullptr);
+  auto* avatar =
+      dynamic_cast<Skarn::CNewAvatarUI*>(UiFindControl(OnlyWindow()->GetHWND(), u"lb_buddyavatar"));
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(std::u16string(avatar->GetAvatarImage().View()), std::u16string(path.GetString()));
+  for (const std::string& call : Host().Messenger().Calls().Lines())
+    EXPECT_NE(call.rfind("RefreshBuddyInfo(", 0), 0u) << "the card is there: " << call;
 }
 
 }  // namespace
