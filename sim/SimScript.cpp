@@ -534,6 +534,10 @@ void SimScript::AppDataEventNull(int code) { host_.App().PostAppDataEvent(code, 
 
 void SimScript::ToastRecord(int state) { host_.App().PostToastRecord(state); }
 
+void SimScript::MeetingReminder(tagNoticeToastRecord record) {
+  host_.App().PostMeetingReminder(std::move(record));
+}
+
 void SimScript::AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                              LONGLONG value) {
   host_.App().PostAccountEvent(std::move(contactId), std::move(textA), std::move(textB), value);

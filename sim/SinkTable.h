@@ -192,6 +192,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.AppDataEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.ToastRecord", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.MeetingReminder", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.OutlookRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     // The app module's notices, its requests with records and the conference's keyed messages.

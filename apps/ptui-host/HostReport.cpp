@@ -177,6 +177,9 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
     if (line.rfind("SubmitPresenceModes(", 0) == 0) std::printf("  messenger %s\n", line.c_str());
   for (const std::string& line : sim.App().Calls().Lines())
     if (line.rfind("notify.", 0) == 0) std::printf("  notification settings %s\n", line.c_str());
+  // What the user's answers to meeting reminders asked of the app module.
+  for (const std::string& line : sim.App().Calls().Lines())
+    if (line.rfind("meeting.", 0) == 0) std::printf("  %s\n", line.c_str());
   // The user's reactions added and taken away.
   for (const std::string& line : sim.Messenger().Threads().Calls().Lines())
     if (line.rfind("AddEmojiReaction(", 0) == 0 || line.rfind("RemoveEmojiReaction(", 0) == 0)
