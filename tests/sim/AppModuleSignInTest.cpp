@@ -49,7 +49,8 @@ TEST_F(AppModuleSignInTest, ResultArrivesOnTheNextPumpNeverInsideTheCall) {
   EXPECT_FALSE(app.IsSignedIn());
 
   EXPECT_EQ(Pump(), 1u);
-  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnSignInResult(0)"}));
+  // The progress comes first, in the same call, as the app module reports it.
+  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnAppEvent(10, 0)", "OnSignInResult(0)"}));
   EXPECT_TRUE(sink_->signedInDuringCall);
   EXPECT_TRUE(app.IsSignedIn());
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.SignIn"));
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         h.Script().SignIn(1006);
                                       },
                                       {"app.SignOut", "app.SignInFailed"},
-                                      {"OnSignedOut(0)", "OnSignInResult(1006)"},
+                                      {"OnSignedOut(0)", "OnAppEvent(10, 0)",
+                                       "OnSignInResult(1006)"},
                                       false},
                       SignInScriptRow{"SignOut",
                                       [](sim::SimHost& h) { h.Script().SignOut(); },
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         h.App().SignIn();
                                       },
                                       {"app.SignInFailed", "app.SignIn"},
-                                      {"OnSignInResult(1006)", "OnSignInResult(0)"},
+                                      {"OnAppEvent(10, 0)", "OnSignInResult(1006)",
+                                       "OnAppEvent(10, 0)", "OnSignInResult(0)"},
                                       true},
                       // The privacy notice hid the client's windows.
                       SignInScriptRow{"AcceptingThePrivacyNoticeBringsTheClientBack",
@@ -194,7 +197,7 @@ TEST_F(AppModuleSignInTest, GetMessageLoopAnswersTheUiThreadsLoop) {
   host_->App().SignIn();
   EXPECT_EQ(Pump(), 1u);
   EXPECT_EQ(filter.seen, 1);
-  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnSignInResult(0)"}));
+  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnAppEvent(10, 0)", "OnSignInResult(0)"}));
   loop->RemoveMessageFilter(&filter);
 
   WTL::CMessageLoop* other = loop;
