@@ -548,16 +548,12 @@ template <>
 struct RecordFields<tagNoticeToastRecord> {
   static const std::vector<FieldDef<tagNoticeToastRecord>>& Get() {
     using R = tagNoticeToastRecord;
-    static const std::vector<FieldDef<R>> fields = {Field("reminderId", &R::id),
-                                                    Field("joinFlag", &R::joinFlag),
-                                                    Field("linePrefix", &R::text),
-                                                    Field("meetingNumber", &R::meetingNumber),
-                                                    Field("topic", &R::title),
-                                                    Field("minutesLeft", &R::minutesLeft),
-                                                    Field("action", &R::state),
-                                                    Field("personalLink", &R::personalLink),
-                                                    Field("password", &R::password),
-                                                    Field("directJoinAddress", &R::directJoinAddress)};
+    static const std::vector<FieldDef<R>> fields = {
+        Field("reminderId", &R::id),     Field("joinFlag", &R::joinFlag),
+        Field("linePrefix", &R::text),   Field("meetingNumber", &R::meetingNumber),
+        Field("topic", &R::title),       Field("minutesLeft", &R::minutesLeft),
+        Field("action", &R::state),      Field("personalLink", &R::personalLink),
+        Field("password", &R::password), Field("directJoinAddress", &R::directJoinAddress)};
     return fields;
   }
 };

@@ -50,8 +50,8 @@ struct tagOutlookRequestRecord {
 // on as hub 99). State 1 withdraws the reminder of the id; any other state shows it, with the
 // message sound. The minutes left count down to the start and are negative once it passed.
 struct tagNoticeToastRecord {
-  Vrel::CStringW id;  // the reminder's id
-  int joinFlag = 0;   // non-zero: the user joins; zero: the user starts the meeting
+  Vrel::CStringW id;             // the reminder's id
+  int joinFlag = 0;              // non-zero: the user joins; zero: the user starts the meeting
   Vrel::CStringW text;           // the line prefix (the day and time)
   Vrel::CStringW meetingNumber;  // decimal
   Vrel::CStringW title;          // the topic

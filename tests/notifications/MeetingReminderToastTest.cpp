@@ -85,24 +85,30 @@ TEST_F(MeetingReminderToastTest, EachReminderBuildsItsLinesAndButtons) {
   tagNoticeToastRecord barePassed = bare;
   barePassed.minutesLeft = -5;
   const Row rows[] = {
-      {"5 minutes", reminder_test::SampleReminder(5), CountdownText(5), u"Today 10:00 " + id + u"812 3456 7890",
-       reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderSnooze), u"SnoozeMeeting"},
-      {"1 minute", reminder_test::SampleReminder(1), reminder_test::ResText(kStringReminderOneMinute),
-       u"Today 10:00 " + id + u"812 3456 7890", reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderSnooze),
+      {"5 minutes", reminder_test::SampleReminder(5), CountdownText(5),
+       u"Today 10:00 " + id + u"812 3456 7890", reminder_test::ResText(kStringReminderJoin),
+       reminder_test::ResText(kStringReminderSnooze), u"SnoozeMeeting"},
+      {"1 minute", reminder_test::SampleReminder(1),
+       reminder_test::ResText(kStringReminderOneMinute), u"Today 10:00 " + id + u"812 3456 7890",
+       reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderSnooze),
        u"SnoozeMeeting"},
-      {"now", reminder_test::SampleReminder(0), reminder_test::ResText(kStringReminderNow), u"Today 10:00 " + id + u"812 3456 7890",
-       reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderDismiss), u"DismissMeeting"},
-      {"a password only is never shown", passwordOnly, CountdownText(3),
-       u"Today 10:00 " + id + u"*********", reminder_test::ResText(kStringReminderSnooze), reminder_test::ResText(kStringReminderDismiss),
-       u"DismissMeeting"},
-      {"a personal link", personal, CountdownText(3), u"Today 10:00 " + id + u"ada.park",
-       reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderSnooze), u"SnoozeMeeting"},
-      {"a direct join address has no second line", direct, CountdownText(5), u"",
-       reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderSnooze), u"SnoozeMeeting"},
-      {"nothing to join", bare, CountdownText(2), u"", reminder_test::ResText(kStringReminderSnooze),
+      {"now", reminder_test::SampleReminder(0), reminder_test::ResText(kStringReminderNow),
+       u"Today 10:00 " + id + u"812 3456 7890", reminder_test::ResText(kStringReminderJoin),
        reminder_test::ResText(kStringReminderDismiss), u"DismissMeeting"},
-      {"nothing to join, started", barePassed, u"", u"", u"", reminder_test::ResText(kStringReminderDismiss),
-       u"DismissMeeting"},
+      {"a password only is never shown", passwordOnly, CountdownText(3),
+       u"Today 10:00 " + id + u"*********", reminder_test::ResText(kStringReminderSnooze),
+       reminder_test::ResText(kStringReminderDismiss), u"DismissMeeting"},
+      {"a personal link", personal, CountdownText(3), u"Today 10:00 " + id + u"ada.park",
+       reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderSnooze),
+       u"SnoozeMeeting"},
+      {"a direct join address has no second line", direct, CountdownText(5), u"",
+       reminder_test::ResText(kStringReminderJoin), reminder_test::ResText(kStringReminderSnooze),
+       u"SnoozeMeeting"},
+      {"nothing to join", bare, CountdownText(2), u"",
+       reminder_test::ResText(kStringReminderSnooze),
+       reminder_test::ResText(kStringReminderDismiss), u"DismissMeeting"},
+      {"nothing to join, started", barePassed, u"", u"", u"",
+       reminder_test::ResText(kStringReminderDismiss), u"DismissMeeting"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -117,8 +123,10 @@ TEST_F(MeetingReminderToastTest, EachReminderBuildsItsLinesAndButtons) {
     EXPECT_EQ(ReminderStr(toast.button2Text), row.button2);
     EXPECT_EQ(ReminderStr(LaunchParamValue(ParseLaunchParams(toast.button2Param), u"Action")),
               row.button2Action);
-    EXPECT_EQ(ReminderStr(toast.accText), ReminderStr(toast.title) + u"," + ReminderStr(toast.firstLine) + u"," +
-                                      ReminderStr(toast.secondLine) + u"," + reminder_test::ResText(kStringReminderAcc));
+    EXPECT_EQ(ReminderStr(toast.accText), ReminderStr(toast.title) + u"," +
+                                              ReminderStr(toast.firstLine) + u"," +
+                                              ReminderStr(toast.secondLine) + u"," +
+                                              reminder_test::ResText(kStringReminderAcc));
     // The password travels only in a button's parameter, never in what is shown.
     for (const Vrel::CStringW* shown : {&toast.title, &toast.firstLine, &toast.secondLine,
                                         &toast.accText, &toast.button1Text, &toast.button2Text})
@@ -140,14 +148,15 @@ TEST_F(MeetingReminderToastTest, JoiningAndStartingCarryTheirParameters) {
   start.joinFlag = 0;
   const tagToastData started = Deliver(start);
   EXPECT_EQ(ReminderStr(started.button1Text), reminder_test::ResText(kStringReminderStart));
-  EXPECT_EQ(ReminderStr(LaunchParamValue(ParseLaunchParams(started.button1Param), u"IsStart")), u"true");
+  EXPECT_EQ(ReminderStr(LaunchParamValue(ParseLaunchParams(started.button1Param), u"IsStart")),
+            u"true");
   // The origin is the reminder's id only while it differs from the number.
   EXPECT_EQ(ReminderStr(started.launchParam),
             u"Action=MeetingJump;EventId=;MeetingNo=81234567890;MeetingReminderID=rem-1;"
             u"OriginMeetingNo=rem-1");
   start.id = u"81234567890";
   EXPECT_EQ(ReminderStr(LaunchParamValue(ParseLaunchParams(Deliver(start).launchParam),
-                                 u"OriginMeetingNo")),
+                                         u"OriginMeetingNo")),
             u"");
 
   tagNoticeToastRecord direct = reminder_test::SampleReminder(5);
@@ -161,19 +170,22 @@ TEST_F(MeetingReminderToastTest, JoiningAndStartingCarryTheirParameters) {
 TEST_F(MeetingReminderToastTest, TheRunningMeetingsReminderOffersNoJoin) {
   Host().Conf().ScriptSetMeeting(2, u"sim-meeting", 81234567890);
   const tagToastData toast = Deliver(reminder_test::SampleReminder(5));
-  EXPECT_EQ(ReminderStr(toast.secondLine), reminder_test::ResText(kStringReminderInProgress)) << "and no line prefix";
+  EXPECT_EQ(ReminderStr(toast.secondLine), reminder_test::ResText(kStringReminderInProgress))
+      << "and no line prefix";
   EXPECT_EQ(ReminderStr(toast.button1Text), reminder_test::ResText(kStringReminderSnooze));
   EXPECT_EQ(ReminderStr(toast.button2Text), reminder_test::ResText(kStringReminderDismiss));
   EXPECT_EQ(ReminderStr(toast.button2Param), u"Action=DismissMeeting");
   // Another meeting running leaves the reminder's join as it was.
   Host().Conf().ScriptSetMeeting(2, u"sim-meeting", 99999999999);
-  EXPECT_EQ(ReminderStr(Deliver(reminder_test::SampleReminder(5)).button1Text), reminder_test::ResText(kStringReminderJoin));
+  EXPECT_EQ(ReminderStr(Deliver(reminder_test::SampleReminder(5)).button1Text),
+            reminder_test::ResText(kStringReminderJoin));
 }
 
 TEST_F(MeetingReminderToastTest, OnlyTheSystemNotifierAddsTheAlarmClock) {
   EXPECT_EQ(ReminderStr(Deliver(reminder_test::SampleReminder(5)).firstLine), CountdownText(5));
   Install(kNotifierSystemToast);
-  EXPECT_EQ(ReminderStr(Deliver(reminder_test::SampleReminder(5)).firstLine), CountdownText(5) + u"\u23F0");
+  EXPECT_EQ(ReminderStr(Deliver(reminder_test::SampleReminder(5)).firstLine),
+            CountdownText(5) + u"\u23F0");
   // Before the start there is no countdown, only the clock.
   EXPECT_EQ(ReminderStr(Deliver(reminder_test::SampleReminder(-1)).firstLine), u"\u23F0");
 }
@@ -205,7 +217,8 @@ TEST_F(MeetingReminderToastTest, RemindersWaitForTheDelayAfterSignIn) {
   Pump();
   Host().Script().SignIn(0);
   Pump();
-  EXPECT_EQ(Deliver(reminder_test::SampleReminder(5)).id.GetLength(), 0) << "the gate is clear right after sign-in";
+  EXPECT_EQ(Deliver(reminder_test::SampleReminder(5)).id.GetLength(), 0)
+      << "the gate is clear right after sign-in";
   Advance(kReminderGateDelayMs);
   Pump();
   EXPECT_EQ(ReminderStr(Deliver(reminder_test::SampleReminder(5)).id), u"rem-1");

@@ -54,7 +54,8 @@ class ToastRunnersTest : public pt::test::ModuleFixture {
     return static_cast<sim::SimBuddy*>(Host().Messenger().GetBuddyWithJid(kRunnerKim, 0, 0));
   }
   void ShowKimsAlert() {
-    Toaster()->ShowToast(kRunnerKim, u"Kim Okafor", u"", reminder_test::ResText(kStringAlertAvailable).c_str(), kRunnerKim, u"",
+    Toaster()->ShowToast(kRunnerKim, u"Kim Okafor", u"",
+                         reminder_test::ResText(kStringAlertAvailable).c_str(), kRunnerKim, u"",
                          toast_kind::kAvailableAlert);
     Pump();
   }
@@ -155,7 +156,8 @@ TEST_F(ToastRunnersTest, AReminderCountsDownToTheStartAndStops) {
   EXPECT_FALSE(runner->IsCounting());
   const tagToastData* due = Toaster()->QueryNotifier(u"rem-1", kReminderGroup);
   ASSERT_NE(due, nullptr);
-  EXPECT_EQ(std::u16string(due->button2Text.GetString()), reminder_test::ResText(kStringReminderDismiss));
+  EXPECT_EQ(std::u16string(due->button2Text.GetString()),
+            reminder_test::ResText(kStringReminderDismiss));
   AdvanceMinutes(2);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), reminder_test::CountdownText(0));
 

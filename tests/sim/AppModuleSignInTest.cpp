@@ -92,45 +92,43 @@ TEST_P(AppModuleScriptTest, RaisesTheOperationsOfTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AppModuleScriptTest,
-    ::testing::Values(SignInScriptRow{"FailedSignInReportsTheScriptedCode",
-                                      [](sim::SimHost& h) {
-                                        h.Script().SignOut();
-                                        h.Script().SignIn(1006);
-                                      },
-                                      {"app.SignOut", "app.SignInFailed"},
-                                      {"OnSignedOut(0)", "OnAppEvent(10, 0)",
-                                       "OnSignInResult(1006)"},
-                                      false},
-                      SignInScriptRow{"SignOut",
-                                      [](sim::SimHost& h) { h.Script().SignOut(); },
-                                      {"app.SignOut"},
-                                      {"OnSignedOut(0)"},
-                                      false},
-                      SignInScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
-                                      [](sim::SimHost& h) {
-                                        h.Script().SetNextSignInResult(1006);
-                                        h.App().SignIn();
-                                        h.App().SignIn();
-                                      },
-                                      {"app.SignInFailed", "app.SignIn"},
-                                      {"OnAppEvent(10, 0)", "OnSignInResult(1006)",
-                                       "OnAppEvent(10, 0)", "OnSignInResult(0)"},
-                                      true},
-                      // The privacy notice hid the client's windows.
-                      SignInScriptRow{"AcceptingThePrivacyNoticeBringsTheClientBack",
-                                      [](sim::SimHost& h) {
-                                        h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, true);
-                                      },
-                                      {"app.PrivacyNoticeAnswered"},
-                                      {"OnAppEvent(38, 0)"},
-                                      true},
-                      SignInScriptRow{"DecliningThePrivacyNoticeSignsOut",
-                                      [](sim::SimHost& h) {
-                                        h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, false);
-                                      },
-                                      {"app.PrivacyNoticeDeclined"},
-                                      {"OnSignedOut(0)", "OnAppEvent(65, 0)"},
-                                      false}),
+    ::testing::Values(
+        SignInScriptRow{"FailedSignInReportsTheScriptedCode",
+                        [](sim::SimHost& h) {
+                          h.Script().SignOut();
+                          h.Script().SignIn(1006);
+                        },
+                        {"app.SignOut", "app.SignInFailed"},
+                        {"OnSignedOut(0)", "OnAppEvent(10, 0)", "OnSignInResult(1006)"},
+                        false},
+        SignInScriptRow{"SignOut",
+                        [](sim::SimHost& h) { h.Script().SignOut(); },
+                        {"app.SignOut"},
+                        {"OnSignedOut(0)"},
+                        false},
+        SignInScriptRow{
+            "ScriptedCodeIsForTheNextSignInTheModuleAsks",
+            [](sim::SimHost& h) {
+              h.Script().SetNextSignInResult(1006);
+              h.App().SignIn();
+              h.App().SignIn();
+            },
+            {"app.SignInFailed", "app.SignIn"},
+            {"OnAppEvent(10, 0)", "OnSignInResult(1006)", "OnAppEvent(10, 0)", "OnSignInResult(0)"},
+            true},
+        // The privacy notice hid the client's windows.
+        SignInScriptRow{
+            "AcceptingThePrivacyNoticeBringsTheClientBack",
+            [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, true); },
+            {"app.PrivacyNoticeAnswered"},
+            {"OnAppEvent(38, 0)"},
+            true},
+        SignInScriptRow{
+            "DecliningThePrivacyNoticeSignsOut",
+            [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, false); },
+            {"app.PrivacyNoticeDeclined"},
+            {"OnSignedOut(0)", "OnAppEvent(65, 0)"},
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppModuleSignInTest, AnswerPendingWhenTheSinkIsUnregisteredIsDropped) {

@@ -174,12 +174,13 @@ TEST_F(AttentionSimTest, AMeetingReminderArrivesWholeAndItsSnoozeIsLogged) {
   host_->App().SetSink(&app);
   sim::ScriptFile file;
   std::string error;
-  ASSERT_TRUE(file.Parse("app.MeetingReminder {reminderId=\"rem-1\" joinFlag=1 "
-                         "linePrefix=\"Today 10:00\" meetingNumber=\"81234567890\" "
-                         "topic=\"Design review\" minutesLeft=-5 action=1 personalLink=\"ada\" "
-                         "password=\"pw\" directJoinAddress=\"https://e.sim.local/j\"}\n"
-                         "app.MeetingReminder {reminderId=\"rem-2\"}\n",
-                         &error))
+  ASSERT_TRUE(
+      file.Parse("app.MeetingReminder {reminderId=\"rem-1\" joinFlag=1 "
+                 "linePrefix=\"Today 10:00\" meetingNumber=\"81234567890\" "
+                 "topic=\"Design review\" minutesLeft=-5 action=1 personalLink=\"ada\" "
+                 "password=\"pw\" directJoinAddress=\"https://e.sim.local/j\"}\n"
+                 "app.MeetingReminder {reminderId=\"rem-2\"}\n",
+                 &error))
       << error;
   sim::SimHost::ClearSinkCalls();
   EXPECT_EQ(file.Run(host_->Script(), {}), 2u);
@@ -215,8 +216,8 @@ TEST_F(AttentionSimTest, SignInReportsProgressFirstAndAnAvailableBuddyIsAtItsDes
   host_->App().SignIn();
   Pump();
   host_->App().SetSink(nullptr);
-  EXPECT_EQ(app.order, (std::vector<std::string>{"event 7", "event 10", "result 0", "event 10",
-                                                 "result 0"}));
+  EXPECT_EQ(app.order,
+            (std::vector<std::string>{"event 7", "event 10", "result 0", "event 10", "result 0"}));
   ASSERT_TRUE(host_->Script().BuddyAvailable(u"ann@x"));
   EXPECT_EQ(Buddy(u"ann@x")->GetPresenceState(), 3);
   EXPECT_TRUE(Buddy(u"ann@x")->GetDeviceFlagB());

@@ -86,8 +86,8 @@ bool BuildMeetingReminderToast(int notifierType, const tagNoticeToastRecord& rem
         idLine = module_res::Text(kStringReminderInProgress);
         prefixShown = false;
       } else {
-        idLine = module_res::Text(kStringReminderMeetingId) +
-                 Skarn::ConfNumberToString(number, u" ");
+        idLine =
+            module_res::Text(kStringReminderMeetingId) + Skarn::ConfNumberToString(number, u" ");
       }
     }
   } else if (!reminder.personalLink.IsEmpty()) {
@@ -118,11 +118,12 @@ bool BuildMeetingReminderToast(int notifierType, const tagNoticeToastRecord& rem
 
   if (!reminder.directJoinAddress.IsEmpty()) {
     record.button1Text = module_res::Text(kStringReminderJoin);
-    record.button1Param = JoinLaunchParams({{u"Action", u"JoinEventDirectMeeting"},
-                                            {u"JoinEventDirectMeetingUrl", reminder.directJoinAddress},
-                                            {u"MeetingNo", reminder.meetingNumber},
-                                            {u"PersonalLink", reminder.personalLink},
-                                            {u"Password", reminder.password}});
+    record.button1Param =
+        JoinLaunchParams({{u"Action", u"JoinEventDirectMeeting"},
+                          {u"JoinEventDirectMeetingUrl", reminder.directJoinAddress},
+                          {u"MeetingNo", reminder.meetingNumber},
+                          {u"PersonalLink", reminder.personalLink},
+                          {u"Password", reminder.password}});
     SetSnoozeOrDismiss(reminder, record);
   } else if (hasJoinTarget && meetingState == 0) {
     const bool join = reminder.joinFlag != 0;
@@ -137,8 +138,8 @@ bool BuildMeetingReminderToast(int notifierType, const tagNoticeToastRecord& rem
   } else {
     if (reminder.minutesLeft > 0) {
       record.button1Text = module_res::Text(kStringReminderSnooze);
-      record.button1Param = JoinLaunchParams(
-          {{u"Action", u"SnoozeMeeting"}, {u"MeetingReminderID", reminder.id}});
+      record.button1Param =
+          JoinLaunchParams({{u"Action", u"SnoozeMeeting"}, {u"MeetingReminderID", reminder.id}});
     }
     record.button2Text = module_res::Text(kStringReminderDismiss);
     record.button2Param = JoinLaunchParams({{u"Action", u"DismissMeeting"}});
