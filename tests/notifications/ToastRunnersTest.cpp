@@ -182,6 +182,17 @@ TEST_F(ToastRunnersTest, AWithdrawnReminderTakesItsRunnerAlong) {
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), u"(gone)");
   AdvanceMinutes(1);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), u"(gone)") << "no runner showed it again";
+
+  // The toaster's switch away from its own windows takes a counting runner with its toast.
+  Host().Script().MeetingReminder(reminder_test::SampleReminder(5));
+  Pump();
+  ASSERT_EQ(Runners()->MeetingReminderRunnerCount(), 1u);
+  Toaster()->ReleaseNotifier();
+  AdvanceMinutes(2);
+  EXPECT_EQ(Toaster()->QueryNotifier(u"rem-1", kReminderGroup), nullptr);
+  Toaster()->Init(kNotifierInApp);
+  ASSERT_NE(Runners(), nullptr);
+  EXPECT_EQ(Runners()->MeetingReminderRunnerCount(), 0u);
 }
 
 TEST_F(ToastRunnersTest, OutlandishMinutesNeverCountBelowTheStart) {
