@@ -10,10 +10,43 @@
 #include "host/IncomingCallRecords.h"
 #include "notifications/toasts/ToasterMgr.h"
 #include "testing/Desktop.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "notifications/toasts/ToastRunnerMgr.h"
 
 namespace {
 
 // The availability alert and meeting reminder runners.
+
+// One presence change heard by n availability runners, one of them Kim's: each runner
+// compares its own contact once, so the cost grows with n and no runner looks at the others.
+static void BM_AvailabilityRunnersHearOnePresenceChange(benchmark::State& state) {
+  bench_sim::Client& client =
+      bench_sim::ClientWith(0, 0, [](sim::SimHost&) { return std::string(); });
+  if (!bench_sim::Started(state, client)) return;
+  const int runners = static_cast<int>(state.range(0));
+  ToastRunnerMgr registry;
+  tagToastData toast;
+  toast.group = u"AvailableAlert";
+  toast.id = u"kim@sim.local";
+  registry.AddAvailableAlertRunner(toast, toast.id);
+  for (int i = 1; i < runners; ++i) {
+    toast.id = bench_sim::BulkJid(i).c_str();
+    registry.AddAvailableAlertRunner(toast, toast.id);
+  }
+  if (registry.AvailableAlertRunnerCount() != static_cast<size_t>(runners)) {
+    state.SkipWithError("the runners are not there");
+    return;
+  }
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  const WCHAR* kim = u"kim@sim.local";
+  for (auto _ : state)
+    hub->SendNotification(kNotifyBuddyPresenceChanged, reinterpret_cast<WPARAM>(kim), 0);
+  state.SetItemsProcessed(state.iterations() * runners);
+}
+BENCHMARK(BM_AvailabilityRunnersHearOnePresenceChange)
+    ->Apply(bench_smoke::Sizes<100, 1000>)
+    ->Unit(benchmark::kMicrosecond);
 
 // The calling windows.
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "host/AppEventRecords.h"
 #include "host/AppSinkRecords.h"
 #include "host/CaptchaRecord.h"
 #include "host/IYLPTAppSink.h"
@@ -569,6 +570,21 @@ struct RecordFields<ns_kavo_messager::tagPendingRequestItem> {
   }
 };
 
+// A meeting reminder as the app module hands one over; the keys name the record's fields.
+template <>
+struct RecordFields<tagNoticeToastRecord> {
+  static const std::vector<FieldDef<tagNoticeToastRecord>>& Get() {
+    using R = tagNoticeToastRecord;
+    static const std::vector<FieldDef<R>> fields = {
+        Field("reminderId", &R::id),     Field("joinFlag", &R::joinFlag),
+        Field("linePrefix", &R::text),   Field("meetingNumber", &R::meetingNumber),
+        Field("topic", &R::title),       Field("minutesLeft", &R::minutesLeft),
+        Field("action", &R::state),      Field("personalLink", &R::personalLink),
+        Field("password", &R::password), Field("directJoinAddress", &R::directJoinAddress)};
+    return fields;
+  }
+};
+
 template <class T, class = void>
 struct IsRecord : std::false_type {};
 template <class T>
@@ -848,6 +864,7 @@ const std::vector<Command>& Commands() {
       {"app.ToastRecord", Bind(&SimScript::ToastRecord)},
       {"app.IncomingCall", Bind(&SimScript::IncomingCall)},
       {"app.SetIncomingCallOption", Bind(&SimScript::SetIncomingCallOption)},
+      {"app.MeetingReminder", Bind(&SimScript::MeetingReminder)},
       {"app.IncomingRequest", Bind(&SimScript::IncomingRequest)},
       // The requests and notices, and the conference's keyed messages.
       {"app.AppNotify", Bind(&SimScript::AppNotify)},

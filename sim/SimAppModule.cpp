@@ -65,6 +65,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
         return host_.Messenger().FindMessageIdByServerTime(sessionId, time);
       });
   signIn_ = std::make_unique<SimSignIn>(data);
+  meetings_.SetRequestLog(&calls_);
   webLogin_.onActivated = [this] {
     if (const SimSsoCompany* company = SsoCompanyOfAddress(ssoState_.StoredAddress()))
       SignInAtCompany(*company);
@@ -260,6 +261,7 @@ void SimAppModule::SignIn() {
     // The state changes as the result is reported, so getters agree with what the sink
     // was told.
     if (result == 0) signInState_ = kStateSignedIn;
+    ReportSignInProgress(sink);
     sink->OnSignInResult(result);
   });
 }
@@ -647,6 +649,16 @@ void SimAppModule::PostIncomingCall(IncomingCallInfo call) {
   });
 }
 
+void SimAppModule::PostMeetingReminder(tagNoticeToastRecord record) {
+  PostToSink("IYLPTAppSink::OnAppDataEvent", [record](IYLPTAppSink* sink) {
+    // The record is the app module's and lives for the call only.
+    tagNoticeToastRecord own = record;
+    sink->OnAppDataEvent(24, 0, &own);
+    own.minutesLeft = -1;
+    own.state = -1;
+  });
+}
+
 void SimAppModule::PostAccountEvent(std::u16string contactId, std::u16string textA,
                                     std::u16string textB, LONGLONG value) {
   PostToSink("IYLPTAppSink::OnAppDataEvent",
@@ -798,6 +810,10 @@ int SimAppModule::ReportStarted(int answer) {
   return 0;
 }
 
+// The app module reports its progress (event 10) just before each sign-in result, as it
+// signs in: the module's toast delay runs from there.
+void SimAppModule::ReportSignInProgress(IYLPTAppSink* sink) { sink->OnAppEvent(10, 0); }
+
 void SimAppModule::PostSignedIn(bool resultFirst) {
   auto event = [this](IYLPTAppSink* sink) {
     signInState_ = kStateSignedIn;
@@ -805,6 +821,7 @@ void SimAppModule::PostSignedIn(bool resultFirst) {
   };
   auto result = [this](IYLPTAppSink* sink) {
     signInState_ = kStateSignedIn;
+    ReportSignInProgress(sink);
     sink->OnSignInResult(0);
   };
   if (resultFirst) {

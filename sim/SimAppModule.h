@@ -448,6 +448,8 @@ class SimAppModule : public Vrel::IVrelModule,
   // Data event 24 with a notice toast record of the state (1 withdraws); the record's id is
   // "sim-toast", its title and text fixed, and it is scribbled over after the call.
   void PostToastRecord(int state);
+  // Data event 24 with a whole meeting reminder record.
+  void PostMeetingReminder(tagNoticeToastRecord record);
   void PostOutlookRequest(tagOutlookRequestRecord record);
   std::vector<int> requestStates_;
   // The requests and notices, the conference's keyed messages and what they leave behind.
@@ -770,6 +772,7 @@ class SimAppModule : public Vrel::IVrelModule,
   // Reports a successful sign-in: app event 7 and, on the next pump, OnSignInResult(0), or
   // the two the other way round (rows "app.SignedIn", "app.SignedInResultFirst").
   void PostSignedIn(bool resultFirst);
+  static void ReportSignInProgress(IYLPTAppSink* sink);
 
  private:
   // Posts the result of the request that `answer` started (0); any other answer is returned

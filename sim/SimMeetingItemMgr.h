@@ -67,10 +67,12 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
       : meetings_(std::move(meetings)) {}
 
   BOOL DeleteMeetingItem(LONGLONG number, const WCHAR* reason) override;
-  // Logged as ("SnoozeReminder", id); every id is taken, as the simulated account keeps no
+  // Logged as ("SnoozeReminder", id), and in the app module's request log as
+  // "meeting.SnoozeReminder(id)"; every id is taken, as the simulated account keeps no
   // reminders of its own.
   BOOL SnoozeReminder(const WCHAR* reminderId) override {
     calls_.Add("SnoozeReminder", reminderId);
+    if (requests_) requests_->Add("meeting.SnoozeReminder", reminderId);
     return reminderId && *reminderId ? TRUE : FALSE;
   }
 
@@ -114,6 +116,8 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
   const SimMeetingData* Find(long long number) const;
   const std::vector<SimMeetingData>& Meetings() const { return meetings_; }
   const CallLog& Calls() const { return calls_; }
+  // The app module's log, where the requests a user's action makes are listed too.
+  void SetRequestLog(CallLog* requests) { requests_ = requests; }
 
   // The default texts the sign-in window hands over, kept apart from the meeting calls.
   void SetDefaultTexts(const WCHAR* t1, const WCHAR* t2, const WCHAR* t3, const WCHAR* t4,
@@ -130,6 +134,7 @@ class SimMeetingItemMgr final : public IMeetingItemMgr {
   bool loading_ = false;
   std::u16string hostFilter_;
   bool pmiOption_ = false;
+  CallLog* requests_ = nullptr;  // not owned
   SimMeetingData* PersonalMeeting();
 };
 

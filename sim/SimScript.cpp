@@ -544,6 +544,10 @@ void SimScript::IncomingCall(IncomingCallInfo call) {
 
 void SimScript::SetIncomingCallOption(int option) { host_.App().SetIncomingCallOption(option); }
 
+void SimScript::MeetingReminder(tagNoticeToastRecord record) {
+  host_.App().PostMeetingReminder(std::move(record));
+}
+
 void SimScript::AccountEvent(std::u16string contactId, std::u16string textA, std::u16string textB,
                              LONGLONG value) {
   host_.App().PostAccountEvent(std::move(contactId), std::move(textA), std::move(textB), value);

@@ -305,6 +305,8 @@ class SimScript {
   void IncomingCall(IncomingCallInfo call);
   // The app module's option for calls during a meeting ("app.SetIncomingCallOption n").
   void SetIncomingCallOption(int option);
+  // Data event 24 with a meeting reminder record ("app.MeetingReminder {reminderId=...}").
+  void MeetingReminder(tagNoticeToastRecord record);
   // The app module's notices, requests and the conference's keyed messages.
   // OnAppNotify(code, param, data) ("app.AppNotify"): data null, or the address of a text
   // (Vrel::CStringW) when one is given, as the sign-on domain of notice 30. Notice 27 takes
@@ -411,8 +413,9 @@ class SimScript {
   void SetNoticeLinkOffered(std::u16string sessionId, int offered);
   void AddWaitingBuddy(std::u16string jid);
   bool SetBuddyState(std::u16string jid, int code, int flag);
-  // A watched buddy becomes available ("messenger.BuddyAvailable": jid): presence 3 and
-  // available for an alert, reported as presence and buddy info; false for an unknown buddy.
+  // A watched buddy becomes available ("messenger.BuddyAvailable": jid): presence 3 with the
+  // desktop client online, available for an alert, reported as presence and buddy info; false
+  // for an unknown buddy.
   bool BuddyAvailable(std::u16string jid);
   // A file the user sent does not go ("messenger.FileSendError CODE DETAIL": a message of the
   // user's own session with the file named DETAIL, and its transfer result CODE); answers the

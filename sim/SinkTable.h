@@ -193,6 +193,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"app.AccountEvent", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.ToastRecord", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.IncomingCall", {"IYLPTAppSink::OnAppDataEvent"}},
+    {"app.MeetingReminder", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.IncomingRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     {"app.OutlookRequest", {"IYLPTAppSink::OnAppDataEvent"}},
     // The app module's notices, its requests with records and the conference's keyed messages.

@@ -177,6 +177,9 @@ void PrintChatServiceRequests(sim::SimHost& sim) {
     if (line.rfind("SubmitPresenceModes(", 0) == 0) std::printf("  messenger %s\n", line.c_str());
   for (const std::string& line : sim.App().Calls().Lines())
     if (line.rfind("notify.", 0) == 0) std::printf("  notification settings %s\n", line.c_str());
+  // What the user's answers to meeting reminders asked of the app module.
+  for (const std::string& line : sim.App().Calls().Lines())
+    if (line.rfind("meeting.", 0) == 0) std::printf("  %s\n", line.c_str());
   // What the user answered in the incoming-call windows, as the app module heard it.
   for (const std::string& line : sim.App().Calls().Lines())
     if (line.rfind("call.", 0) == 0) std::printf("  app %s\n", line.c_str());

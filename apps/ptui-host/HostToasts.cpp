@@ -66,6 +66,16 @@ void PrintToastWindows() {
 void PrintToastClick(sim::SimHost& backend, const std::u16string& control) {
   pt::testing::PumpUntilIdle();
   if (control.rfind(u"btn_action_", 0) == 0) {
+    // A meeting reminder's button asks the app module; only what this click asked is told.
+    static size_t s_meetingCallsSeen = 0;
+    const auto& calls = backend.App().Calls().Lines();
+    const size_t callsFrom = std::min(s_meetingCallsSeen, calls.size());
+    s_meetingCallsSeen = calls.size();
+    for (size_t i = callsFrom; i < calls.size(); ++i) {
+      if (calls[i].rfind("meeting.", 0) != 0) continue;
+      std::printf("toast clicked: %s\n", calls[i].c_str());
+      return;
+    }
     const auto& sent = backend.App().ConfMessages();
     for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
       if (it->number != 20027) continue;

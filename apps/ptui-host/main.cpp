@@ -652,6 +652,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "after-edit") host::PrintRowAfterEdit(u"alex@sim.local", editedMessage);
     if (name == "toasts" || name == "conf-toast") host::PrintToastWindows();
     if (name == "incoming-call") host::PrintCallingWindows();
+    // The meeting reminder counting down, and the availability alert beside it.
+    if (name == "meeting-reminder" || name == "reminder-later" || name == "availability-alert")
+      host::PrintToastWindows();
     if (name == "attachments") host::PrintAttachments(u"open-studio@groups.sim.local", u"os-files");
     // The user's edit of the Open Studio message with its pictures and file.
     if (name == "edit-with-files")

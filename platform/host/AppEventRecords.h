@@ -46,11 +46,18 @@ struct tagOutlookRequestRecord {
   int subCode = 0;
 };
 
-// Data event 24: a notice toast the backend asks for (the module sends it on as hub 99). State
-// 1 withdraws the toast of the id; any other state shows it, with the message sound.
+// Data event 24: a meeting reminder the backend asks the module to show (the module sends it
+// on as hub 99). State 1 withdraws the reminder of the id; any other state shows it, with the
+// message sound. The minutes left count down to the start and are negative once it passed.
 struct tagNoticeToastRecord {
-  Vrel::CStringW id;
-  Vrel::CStringW title;
-  Vrel::CStringW text;
-  int state = 0;
+  Vrel::CStringW id;             // the reminder's id
+  int joinFlag = 0;              // non-zero: the user joins; zero: the user starts the meeting
+  Vrel::CStringW text;           // the line prefix (the day and time)
+  Vrel::CStringW meetingNumber;  // decimal
+  Vrel::CStringW title;          // the topic
+  int minutesLeft = 0;
+  int state = 0;  // the action
+  Vrel::CStringW personalLink;
+  Vrel::CStringW password;
+  Vrel::CStringW directJoinAddress;  // a web address that joins an event meeting directly
 };

@@ -1040,8 +1040,9 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
  public:
   int GetAddContactMode() override { return addContactMode; }
   int addContactMode = 1;
-  // The server finds the buddy available (presence 3, available for an alert) and tells the
-  // sink of its presence and of its changed info, the path the watched-buddy pass runs on.
+  // The server finds the buddy available (presence 3 with the desktop client online, available
+  // for an alert) and tells the sink of its presence and of its changed info, the path the
+  // watched-buddy pass runs on.
   bool RaiseBuddyAvailable(const std::u16string& jid);
   // A file the user sent does not go: a message of the user's own session carrying the file
   // (named `fileName`) is added, and the transfer's result is reported for it.

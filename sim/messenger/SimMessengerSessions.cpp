@@ -105,6 +105,8 @@ bool SimMessenger::RaiseBuddyAvailable(const std::u16string& jid) {
   SimBuddy* buddy = FindBuddy(jid);
   if (!buddy) return false;
   buddy->presence = 3;
+  // Available at a desk: the desktop client is online.
+  buddy->deviceFlags[1] = true;
   buddy->availableForAlert = true;
   Post(nullptr, {{"IKavoMessengerUI::OnBuddyPresenceChanged",
                   [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }},

@@ -362,10 +362,10 @@ bool CChatUIManager::HandleToastRecord(const tagNoticeToastRecord* record) {
   if (!record) return false;
   CToasterMgr* toaster = CToasterMgr::GetInstance();
   if (record->state == kToastRecordWithdrawn) {
-    if (toaster->GetNotifier()) toaster->WithdrawToastRecord(*record);
+    if (toaster->GetNotifier()) toaster->RemoveMeetingReminder(*record);
     return true;
   }
-  if (toaster->GetNotifier()) toaster->ShowToastRecord(*record);
+  if (toaster->GetNotifier()) toaster->ShowMeetingReminder(*record);
   PlayMessageSound();
   return true;
 }

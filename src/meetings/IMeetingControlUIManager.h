@@ -88,4 +88,7 @@ class IMeetingControlUIManager {
   virtual int JoinByPersonalLink(const WCHAR* /*personalLink*/, const WCHAR* /*password*/) {
     return 0;
   }
+  // Non-zero while the user is in the meeting of that number (a reminder then offers no join
+  // or start); 0 for number 0.
+  virtual int QueryMeetingState(LONGLONG /*meetingNumber*/) { return 0; }
 };

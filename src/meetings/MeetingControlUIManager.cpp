@@ -283,3 +283,9 @@ bool CMeetingControlUIManager::IsPMIHidden() {
   IUserProfile* profile = GetPTAppAPI() ? GetPTUserProfile() : nullptr;
   return profile && profile->IsPMIHidden();
 }
+
+int CMeetingControlUIManager::QueryMeetingState(LONGLONG meetingNumber) {
+  if (meetingNumber == 0) return 0;
+  IYLPTAppMeetingAPI* meetings = McMeetingAPI();
+  return meetings && meetings->GetCurrentMeetingNumber() == meetingNumber ? 1 : 0;
+}

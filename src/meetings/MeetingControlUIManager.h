@@ -41,6 +41,8 @@ class CMeetingControlUIManager : public IMeetingControlUIManager {
   int RequestPMIForEdit() override;
   int RequestPMIInfo() override;
   bool IsPMIHidden() override;
+  // The app module's current meeting is the one of the number.
+  int QueryMeetingState(LONGLONG meetingNumber) override;
 
   CMeetingControlUIManager(const CMeetingControlUIManager&) = delete;
   CMeetingControlUIManager& operator=(const CMeetingControlUIManager&) = delete;

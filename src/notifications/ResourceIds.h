@@ -105,4 +105,19 @@ constexpr UINT kStringCallLeaveAndJoin = 12023;
 constexpr UINT kStringCallEndAndJoin = 12024;
 constexpr UINT kStringCallHoldAndJoin = 12025;
 
+// The meeting reminder toast: the countdown line, the meeting id line, the in-progress line
+// (shared with the home page's card), the buttons and the spoken suffix.
+constexpr UINT kStringReminderMinutes = 12051;  // %d
+constexpr UINT kStringReminderOneMinute = 12052;
+constexpr UINT kStringReminderNow = 12053;
+constexpr UINT kStringReminderMeetingId = 12054;
+constexpr UINT kStringReminderAcc = 12055;
+constexpr UINT kStringReminderInProgress = 12843;
+constexpr UINT kStringReminderJoin = 2026;
+constexpr UINT kStringReminderStart = 2104;
+constexpr UINT kStringReminderSnooze = 13710;
+constexpr UINT kStringReminderDismiss = 22716;
+// The availability alert toast's lines: available now, and the minutes since it went away.
+constexpr UINT kStringAlertAvailable = 12226;
+
 }  // namespace notifications_res

@@ -49,7 +49,8 @@ TEST_F(AppModuleSignInTest, ResultArrivesOnTheNextPumpNeverInsideTheCall) {
   EXPECT_FALSE(app.IsSignedIn());
 
   EXPECT_EQ(Pump(), 1u);
-  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnSignInResult(0)"}));
+  // The progress comes first, in the same call, as the app module reports it.
+  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnAppEvent(10, 0)", "OnSignInResult(0)"}));
   EXPECT_TRUE(sink_->signedInDuringCall);
   EXPECT_TRUE(app.IsSignedIn());
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.SignIn"));
@@ -91,43 +92,43 @@ TEST_P(AppModuleScriptTest, RaisesTheOperationsOfTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AppModuleScriptTest,
-    ::testing::Values(SignInScriptRow{"FailedSignInReportsTheScriptedCode",
-                                      [](sim::SimHost& h) {
-                                        h.Script().SignOut();
-                                        h.Script().SignIn(1006);
-                                      },
-                                      {"app.SignOut", "app.SignInFailed"},
-                                      {"OnSignedOut(0)", "OnSignInResult(1006)"},
-                                      false},
-                      SignInScriptRow{"SignOut",
-                                      [](sim::SimHost& h) { h.Script().SignOut(); },
-                                      {"app.SignOut"},
-                                      {"OnSignedOut(0)"},
-                                      false},
-                      SignInScriptRow{"ScriptedCodeIsForTheNextSignInTheModuleAsks",
-                                      [](sim::SimHost& h) {
-                                        h.Script().SetNextSignInResult(1006);
-                                        h.App().SignIn();
-                                        h.App().SignIn();
-                                      },
-                                      {"app.SignInFailed", "app.SignIn"},
-                                      {"OnSignInResult(1006)", "OnSignInResult(0)"},
-                                      true},
-                      // The privacy notice hid the client's windows.
-                      SignInScriptRow{"AcceptingThePrivacyNoticeBringsTheClientBack",
-                                      [](sim::SimHost& h) {
-                                        h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, true);
-                                      },
-                                      {"app.PrivacyNoticeAnswered"},
-                                      {"OnAppEvent(38, 0)"},
-                                      true},
-                      SignInScriptRow{"DecliningThePrivacyNoticeSignsOut",
-                                      [](sim::SimHost& h) {
-                                        h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, false);
-                                      },
-                                      {"app.PrivacyNoticeDeclined"},
-                                      {"OnSignedOut(0)", "OnAppEvent(65, 0)"},
-                                      false}),
+    ::testing::Values(
+        SignInScriptRow{"FailedSignInReportsTheScriptedCode",
+                        [](sim::SimHost& h) {
+                          h.Script().SignOut();
+                          h.Script().SignIn(1006);
+                        },
+                        {"app.SignOut", "app.SignInFailed"},
+                        {"OnSignedOut(0)", "OnAppEvent(10, 0)", "OnSignInResult(1006)"},
+                        false},
+        SignInScriptRow{"SignOut",
+                        [](sim::SimHost& h) { h.Script().SignOut(); },
+                        {"app.SignOut"},
+                        {"OnSignedOut(0)"},
+                        false},
+        SignInScriptRow{
+            "ScriptedCodeIsForTheNextSignInTheModuleAsks",
+            [](sim::SimHost& h) {
+              h.Script().SetNextSignInResult(1006);
+              h.App().SignIn();
+              h.App().SignIn();
+            },
+            {"app.SignInFailed", "app.SignIn"},
+            {"OnAppEvent(10, 0)", "OnSignInResult(1006)", "OnAppEvent(10, 0)", "OnSignInResult(0)"},
+            true},
+        // The privacy notice hid the client's windows.
+        SignInScriptRow{
+            "AcceptingThePrivacyNoticeBringsTheClientBack",
+            [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, true); },
+            {"app.PrivacyNoticeAnswered"},
+            {"OnAppEvent(38, 0)"},
+            true},
+        SignInScriptRow{
+            "DecliningThePrivacyNoticeSignsOut",
+            [](sim::SimHost& h) { h.App().GetGDPRConfirmer()->OnGDPRConfirmed(1, false); },
+            {"app.PrivacyNoticeDeclined"},
+            {"OnSignedOut(0)", "OnAppEvent(65, 0)"},
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppModuleSignInTest, AnswerPendingWhenTheSinkIsUnregisteredIsDropped) {
@@ -194,7 +195,7 @@ TEST_F(AppModuleSignInTest, GetMessageLoopAnswersTheUiThreadsLoop) {
   host_->App().SignIn();
   EXPECT_EQ(Pump(), 1u);
   EXPECT_EQ(filter.seen, 1);
-  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnSignInResult(0)"}));
+  EXPECT_EQ(sink_->calls, (std::vector<std::string>{"OnAppEvent(10, 0)", "OnSignInResult(0)"}));
   loop->RemoveMessageFilter(&filter);
 
   WTL::CMessageLoop* other = loop;

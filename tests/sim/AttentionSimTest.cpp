@@ -157,6 +157,72 @@ TEST_F(AttentionSimTest, AToastRecordArrivesAsDataEvent24WithItsState) {
   EXPECT_EQ(sim::SinkOpsForAll({"app.ToastRecord", "app.ToastRecord"}), sim::SimHost::SinkCalls());
 }
 
+// Keeps a copy of each meeting reminder record of data event 24, and the app events before.
+class ReminderSink : public IYLPTAppSink {
+ public:
+  void OnAppDataEvent(int event, int, void* data) override {
+    if (event == 24 && data) records.push_back(*static_cast<const tagNoticeToastRecord*>(data));
+  }
+  void OnAppEvent(int event, LPARAM) override { order.push_back("event " + std::to_string(event)); }
+  void OnSignInResult(int result) override { order.push_back("result " + std::to_string(result)); }
+  std::vector<tagNoticeToastRecord> records;
+  std::vector<std::string> order;
+};
+
+TEST_F(AttentionSimTest, AMeetingReminderArrivesWholeAndItsSnoozeIsLogged) {
+  ReminderSink app;
+  host_->App().SetSink(&app);
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(
+      file.Parse("app.MeetingReminder {reminderId=\"rem-1\" joinFlag=1 "
+                 "linePrefix=\"Today 10:00\" meetingNumber=\"81234567890\" "
+                 "topic=\"Design review\" minutesLeft=-5 action=1 personalLink=\"ada\" "
+                 "password=\"pw\" directJoinAddress=\"https://e.sim.local/j\"}\n"
+                 "app.MeetingReminder {reminderId=\"rem-2\"}\n",
+                 &error))
+      << error;
+  sim::SimHost::ClearSinkCalls();
+  EXPECT_EQ(file.Run(host_->Script(), {}), 2u);
+  Pump();
+  host_->App().SetSink(nullptr);
+  ASSERT_EQ(app.records.size(), 2u);
+  const tagNoticeToastRecord& full = app.records[0];
+  EXPECT_EQ(std::u16string(full.id.GetString()), u"rem-1");
+  EXPECT_EQ(full.joinFlag, 1);
+  EXPECT_EQ(std::u16string(full.text.GetString()), u"Today 10:00");
+  EXPECT_EQ(std::u16string(full.meetingNumber.GetString()), u"81234567890");
+  EXPECT_EQ(std::u16string(full.title.GetString()), u"Design review");
+  EXPECT_EQ(full.minutesLeft, -5);
+  EXPECT_EQ(full.state, 1);
+  EXPECT_EQ(std::u16string(full.personalLink.GetString()), u"ada");
+  EXPECT_EQ(std::u16string(full.password.GetString()), u"pw");
+  EXPECT_EQ(std::u16string(full.directJoinAddress.GetString()), u"https://e.sim.local/j");
+  // Fields left out stay empty.
+  EXPECT_EQ(app.records[1].minutesLeft, 0);
+  EXPECT_TRUE(app.records[1].title.IsEmpty());
+  EXPECT_EQ(sim::SinkOpsForAll({"app.MeetingReminder", "app.MeetingReminder"}),
+            sim::SimHost::SinkCalls());
+
+  host_->App().GetMeetingItemMgr()->SnoozeReminder(u"rem-1");
+  EXPECT_EQ(host_->App().Calls().Lines().back(), "meeting.SnoozeReminder(rem-1)");
+}
+
+TEST_F(AttentionSimTest, SignInReportsProgressFirstAndAnAvailableBuddyIsAtItsDesk) {
+  ReminderSink app;
+  host_->App().SetSink(&app);
+  host_->Script().SignIn(0);
+  Pump();
+  host_->App().SignIn();
+  Pump();
+  host_->App().SetSink(nullptr);
+  EXPECT_EQ(app.order,
+            (std::vector<std::string>{"event 7", "event 10", "result 0", "event 10", "result 0"}));
+  ASSERT_TRUE(host_->Script().BuddyAvailable(u"ann@x"));
+  EXPECT_EQ(Buddy(u"ann@x")->GetPresenceState(), 3);
+  EXPECT_TRUE(Buddy(u"ann@x")->GetDeviceFlagB());
+}
+
 }  // namespace
 
 // The script steps of files that did not go and of the GIF answers, each raising its

@@ -22,6 +22,7 @@
 #include "notifications/toasts/ToastActionHandler.h"
 #include "notifications/toasts/ToastImages.h"
 #include "notifications/toasts/ToastLaunchParams.h"
+#include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/Win10ToastNotifier.h"
 #include "skarn/LoadResString.h"
 #include "vadorar/Policy.h"
@@ -118,7 +119,7 @@ void CToasterMgr::Init(int type) {
   if (!m_notifier) return;
   m_notifier->Init();
   m_notifier->SetHandler(CToastActionHandler::GetInstance());
-  // The runners of availability toasts are not built yet.
+  if (m_notifier->GetType() == kNotifierInApp) m_runners = std::make_unique<ToastRunnerMgr>();
 }
 
 CToasterMgr::CToasterMgr() : m_emojiParser(std::make_unique<CTextMsgEmojiParser>()) {
@@ -130,6 +131,7 @@ CToasterMgr::~CToasterMgr() {
   CNotificationCenter::GetInstance()->RemoveHandler(this);
   DestroyToasters();
   m_emojiParser.reset();
+  m_runners.reset();
   m_notifier.reset();
 }
 
@@ -173,6 +175,9 @@ void CToasterMgr::DestroyToasters() {
 void CToasterMgr::ReleaseNotifier() {
   if (!m_notifier) return;
   m_notifier->Uninit();
+  // The toasts went with Uninit, each runner with its toast; what is left goes before the
+  // notifier it would rewrite.
+  m_runners.reset();
   m_notifier.reset();
 }
 
@@ -310,7 +315,9 @@ void CToasterMgr::RemoveConfWindowToasts(DWORD numberLow, DWORD numberHigh) {
 void CToasterMgr::OnToastRemoved(const Vrel::CStringW& id, const Vrel::CStringW& group) {
   if (group.CompareNoCase(GetToastGroupName(toast_kind::kAvailableAlert)) == 0)
     SendHub<kNotifyAvailableAlertClosed>(id.GetString(), this);
-  // The runners of availability toasts are not built yet.
+  // The runner goes now, while the toast's record still exists: no timer of it reads a record
+  // that is gone.
+  if (m_runners) m_runners->RemoveRunner(ToastRunnerMgr::KeyOf(id, group));
 }
 
 Vrel::CStringW CToasterMgr::GetMessageToastText(const Vrel::CStringW& text,
@@ -418,7 +425,7 @@ void CToasterMgr::ShowToastCore(const Vrel::CStringW& id, const Vrel::CStringW& 
   record.group = GetToastGroupName(kind, kind == kConferenceEvent ? session : Vrel::CStringW());
   record.launchParam = JoinLaunchParams(launch);
   m_notifier->ShowToast(record);
-  // The runners of availability toasts are not built yet.
+  if (kind == kAvailableAlert && m_runners) m_runners->AddAvailableAlertRunner(record, id);
 }
 
 void CToasterMgr::ShowToast(const Vrel::CStringW& id, const Vrel::CStringW& title,
@@ -437,18 +444,4 @@ void CToasterMgr::ShowToast(const Vrel::CStringW& id, const Vrel::CStringW& titl
   Watch(request);
   ShowToastCore(id, title, extra, text, session, messageId, kind,
                 [](const Vrel::CStringW&, const Vrel::CStringW&) {});
-}
-
-void CToasterMgr::ShowToastRecord(const tagNoticeToastRecord& record) {
-  ToastRequest request;
-  request.request = ToastRequest::kShowRecord;
-  request.record = &record;
-  Watch(request);
-}
-
-void CToasterMgr::WithdrawToastRecord(const tagNoticeToastRecord& record) {
-  ToastRequest request;
-  request.request = ToastRequest::kWithdrawRecord;
-  request.record = &record;
-  Watch(request);
 }

@@ -25,6 +25,7 @@ struct ConferenceEventRecord;
 class CCallingWindowEx;
 struct IncomingCallInfo;
 class CTextMsgEmojiParser;
+class ToastRunnerMgr;
 struct MessageSpanInfo;
 struct tagNoticeToastRecord;
 
@@ -87,9 +88,12 @@ class CToasterMgr final : public INotifcationHandler {
                      const Vrel::CStringW& extra, const Vrel::CStringW& text,
                      const Vrel::CStringW& session, const Vrel::CStringW& messageId, int kind,
                      const ToastActionCallback& action);
-  // The toast of a notice record the backend hands over, and its withdrawal.
-  void ShowToastRecord(const tagNoticeToastRecord& record);
-  void WithdrawToastRecord(const tagNoticeToastRecord& record);
+  // A meeting reminder's toast: shown or updated in place (false when nothing was shown: no
+  // notifier, the gate clear, or no id), withdrawn by its id, or every one withdrawn (the two
+  // values are not read).
+  bool ShowMeetingReminder(const tagNoticeToastRecord& reminder);
+  void RemoveMeetingReminder(const tagNoticeToastRecord& reminder);
+  void RemoveAllMeetingReminders(int, int);
 
   // The notifier's toasts and the calling windows go; the stack of calling windows empties.
   void DestroyToasters();
@@ -133,6 +137,9 @@ class CToasterMgr final : public INotifcationHandler {
   // test it first).
   CToastNotifier* GetNotifier() const { return m_notifier.get(); }
   const tagToastData* QueryNotifier(const Vrel::CStringW& id, const Vrel::CStringW& group) const;
+  // The runners of the toasts that change while shown; null unless the in-app toaster is the
+  // notifier.
+  ToastRunnerMgr* GetRunnerMgr() const { return m_runners.get(); }
 
   // The in-app toaster's anchor; (0, 0) and ignored with any other notifier.
   void GetToasterPoint(POINT& point) const;
@@ -170,4 +177,6 @@ class CToasterMgr final : public INotifcationHandler {
   bool m_registered = false;
   // Clear until the first successful connection has settled.
   unsigned char m_reminderGate = 0;
+  // Exactly as long as an in-app notifier; its runners rewrite that notifier's toasts.
+  std::unique_ptr<ToastRunnerMgr> m_runners;
 };
