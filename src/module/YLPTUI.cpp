@@ -35,6 +35,7 @@
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
+#include "notifications/presence/PTMsgPopupWndTransfer.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "notifications/toasts/ToasterMgr.h"
 #include "pellam/Pellam.h"
@@ -484,7 +485,7 @@ void CYLPTUI::OnSignInResult(int result) {
     }
     CheckSignInStatus();
     CShortcutMgr::GetInstance()->Init(this, CAcceleratorAcion::GetInstance());
-    // The new-message popups arrive with their subsystem.
+    CPTMsgPopupWndTransfer::GetInstance()->Attach();
     CYLWndContainer::GetInstance()->DestroyJoinOptionWnd();
   }
   if (m_hEvent) ResetEvent(m_hEvent);
@@ -497,6 +498,7 @@ void CYLPTUI::OnSignedOut(LPARAM value) {
   CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
   shortcuts->Uninit();
   shortcuts->InitShareOnly(this, CAcceleratorAcion::GetInstance());
+  CPTMsgPopupWndTransfer::GetInstance()->Detach();
   if (m_pAccountManager) NotifyLogout(value);
   if (m_hEvent) ResetEvent(m_hEvent);
 }

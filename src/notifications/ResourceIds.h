@@ -87,4 +87,10 @@ constexpr UINT kStringKeywordTips = 12722;
 constexpr UINT kStringKeywordPrompt = 12723;
 constexpr UINT kStringKeywordAdd = 12724;
 
+// The availability alert tips: the available text, the chat or meet link, the alert link.
+constexpr UINT kStringAlertAvailableNow = 12226;
+constexpr UINT kStringAlertChat = 12231;
+constexpr UINT kStringAlertMeet = 12031;
+constexpr UINT kStringAlertWhenAvailable = 12224;
+
 }  // namespace notifications_res
