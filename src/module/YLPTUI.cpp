@@ -35,6 +35,7 @@
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
+#include "notifications/presence/PTFocusNotificationMgr.h"
 #include "notifications/presence/PTMsgPopupWndTransfer.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "notifications/toasts/ToasterMgr.h"
@@ -268,6 +269,7 @@ void CYLPTUI::Uninit() {
   m_quitWaitTimer.Stop();
   m_quitWaitTick = 0;
   m_quitWaitState = 2;
+  CPTFocusNotificationMgr::GetInstance()->GoIdle();
   CYLWndContainer::GetInstance()->DestroyAll();
   // The toasts' windows go with the module's, before the module is torn down.
   CToasterMgr::GetInstance()->Shutdown();

@@ -6,6 +6,7 @@
 namespace notifications_res {
 
 constexpr UINT kLayoutAccNotifyWnd = 106;
+constexpr UINT kLayoutFocusNotificationWnd = 21081;
 
 // Presence texts, the quiet-hours suffixes and the snooze's time left.
 constexpr UINT kStringPresenceOffline = 12037;

@@ -5,6 +5,7 @@
 
 #include "win32/WinCore.h"
 #include "win32/Utf.h"
+#include "win32/shell/AppBars.h"
 #include "win32/user/Desktop.h"
 
 using namespace pt::user;
@@ -333,6 +334,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 }
 
 BOOL DestroyWindow(HWND hwnd) {
+  bool isTop = false;
   {
     auto lock = Lock();
     Window* w = FindOrFail(hwnd);
@@ -342,8 +344,10 @@ BOOL DestroyWindow(HWND hwnd) {
       return FALSE;
     }
     if (w->destroying) return TRUE;
+    isTop = !w->parent && !w->messageOnly;
   }
   DestroyTree(hwnd);
+  if (isTop) pt::AppBars::Instance().WatchFullScreen();
   return TRUE;
 }
 
