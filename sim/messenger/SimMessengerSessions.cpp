@@ -106,6 +106,8 @@ bool SimMessenger::RaiseBuddyAvailable(const std::u16string& jid) {
   if (!buddy) return false;
   buddy->presence = 3;
   buddy->availableForAlert = true;
+  // A desktop client of the buddy is online: the second device flag.
+  buddy->deviceFlags[1] = true;
   Post(nullptr, {{"IKavoMessengerUI::OnBuddyPresenceChanged",
                   [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }},
                  {"IKavoMessengerUI::OnBuddiesInfoUpdated",

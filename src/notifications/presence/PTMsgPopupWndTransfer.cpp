@@ -37,12 +37,14 @@ ns_kavo_messager::IMessengerBuddy* PopupTransferBuddy(const Vrel::CString& jid) 
   return messenger->GetBuddyWithJid(jid.GetString(), 0, 0);
 }
 
+// The contact's name as the chat manager writes it into an alert tip: another user's text,
+// shown as written.
 Vrel::CStringW PopupTransferName(const Vrel::CString& jid) {
   Vrel::CStringW name;
   ISessionService* service = GetSessionService();
   if (!service || !service->GetSessionDisplayName(jid.GetString(), name, 0) || name.IsEmpty())
     name = jid;
-  return name;
+  return module_res::MarkupEscaped(name);
 }
 
 Vrel::CStringW PopupTransferLink(UINT textId) {
