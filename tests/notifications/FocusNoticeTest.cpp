@@ -65,9 +65,9 @@ TEST_F(FocusNoticeTest, QueuedNoticesEachStayFiveSecondsThenTheWindowCloses) {
   EXPECT_EQ(Shown(), u"first");
   EXPECT_NE(GetActiveWindow(), NoticeHwnd()) << "a notice never takes the focus";
   EXPECT_TRUE(GetWindowLongPtrW(NoticeHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  AdvanceClock(1000);
+  pt::testing::AdvanceClock(1000);
   notices->ShowNotification(u"second", true, main, kNormalMode);
-  AdvanceClock(1000);
+  pt::testing::AdvanceClock(1000);
   notices->ShowNotification(u"third", true, main, kNormalMode);
   EXPECT_EQ(notices->GetQueuedCount(), 2u);
 
@@ -79,7 +79,7 @@ TEST_F(FocusNoticeTest, QueuedNoticesEachStayFiveSecondsThenTheWindowCloses) {
                {10200, u"third"}, {15200, u"third"},  {15300, u"<none>"}};
   int now = 2000;
   for (const Step& step : steps) {
-    AdvanceClock(step.at - now);
+    pt::testing::AdvanceClock(step.at - now);
     now = step.at;
     EXPECT_EQ(Shown(), step.shown) << "at " << step.at << " ms";
   }
@@ -89,10 +89,10 @@ TEST_F(FocusNoticeTest, QueuedNoticesEachStayFiveSecondsThenTheWindowCloses) {
 
 TEST_F(FocusNoticeTest, AnUnqueuedNoticeReplacesAtOnceAndAClickShowsTheNext) {
   notices->ShowNotification(u"100%", false, main, kCompact);
-  AdvanceClock(4000);
+  pt::testing::AdvanceClock(4000);
   notices->ShowNotification(u"120%", false, main, kCompact);
   EXPECT_EQ(Shown(), u"120%");
-  AdvanceClock(4000);
+  pt::testing::AdvanceClock(4000);
   EXPECT_EQ(Shown(), u"120%") << "its own five seconds";
 
   notices->ShowNotification(u"queued", true, main, kNormalMode);
@@ -161,7 +161,7 @@ TEST_F(FocusNoticeTest, AWindowDestroyedElsewhereLeavesNothingBehind) {
   EXPECT_FALSE(notices->IsActive());
   EXPECT_EQ(notices->GetQueuedCount(), 0u);
   EXPECT_EQ(notices->GetNoticeWnd(), nullptr);
-  AdvanceClock(6000);
+  pt::testing::AdvanceClock(6000);
   notices->ShowNotification(u"three", false, main, kNormalMode);
   EXPECT_EQ(Shown(), u"three") << "a new window for the next notice";
 }

@@ -89,8 +89,11 @@ TEST_F(FullScreenWatchTest, OnlyASlideShowCoveringItsMonitorSetsTheFlagAndClears
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    m_notifier->removed.clear();
     HWND show = ShowFullScreenWindow(row.className, row.rect);
+    // What the shell told the bar already is not looked at here: only the bar's own answer.
+    Pump();
+    m_notifier->removed.clear();
+    data->SetFullScreenFlag(0);
     // The shell tells the bar of its own monitor; the bar asks for the slide show itself.
     SendMessageW(Bar(), CPTNotificationAppBarWnd::kAppBarCallbackMessage, ABN_FULLSCREENAPP, 1);
     EXPECT_EQ(data->GetFullScreenFlag(), row.flag);

@@ -20,15 +20,14 @@
 #include "notifications/presence/PTMsgPopupWndTransfer.h"
 #include "sim/SimScript.h"
 #include "support/module/HubRecorder.h"
+#include "testing/Desktop.h"
 #include "win32/Win32.h"
 
 namespace {
 
-using module_res::Text;
-
 constexpr char16_t kBridgeJid[] = u"pat@sim.local";
 constexpr int kBridgeAway = 1;
-constexpr int kMinuteMs = 60000;
+constexpr int kBridgeMinuteMs = 60000;
 
 class PopupTipBridgeTest : public pt::test::SessionServiceFixture {
  protected:
@@ -49,7 +48,7 @@ class PopupTipBridgeTest : public pt::test::SessionServiceFixture {
 
   std::u16string Name(const WCHAR* jid) const {
     Vrel::CStringW name;
-    service->GetSessionDisplayName(jid, name, 0);
+    if (!service->GetSessionDisplayName(jid, name, 0) || name.IsEmpty()) name = jid;
     return module_res::MarkupEscaped(name).GetString();
   }
   std::u16string AwayText(const WCHAR* jid, int minutes) const {
@@ -58,7 +57,7 @@ class PopupTipBridgeTest : public pt::test::SessionServiceFixture {
     return Name(jid) + u" " + since.GetString();
   }
   std::u16string AvailableText(const WCHAR* jid) const {
-    return Name(jid) + u" " + Text(notifications_res::kStringAlertAvailableNow).GetString();
+    return Name(jid) + u" " + module_res::Text(notifications_res::kStringAlertAvailableNow).GetString();
   }
   CAutoCloseTooltipWithXWnd* TipOf(const WCHAR* jid) const {
     for (CAutoCloseTooltipWithXWnd* tip : tips->GetShownTips())
@@ -100,14 +99,14 @@ TEST_F(PopupTipBridgeTest, AnAlertTipCountsTheMinutesAwayFrozenAtADayAndComesBac
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 1)) << "a count of 0 reads as 1 minute";
   EXPECT_EQ(tip->GetActionKind(), 2);
   EXPECT_TRUE(tip->IsLinkVisible());
-  AdvanceClock(kMinuteMs);
+  pt::testing::AdvanceClock(kBridgeMinuteMs);
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 1));
-  AdvanceClock(kMinuteMs);
+  pt::testing::AdvanceClock(kBridgeMinuteMs);
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 2));
   EXPECT_EQ(transfer->GetMinutesMap().at(tip), 2u);
-  AdvanceClock(1438LL * kMinuteMs);
+  pt::testing::AdvanceClock(1438LL * kBridgeMinuteMs);
   EXPECT_EQ(transfer->GetMinutesMap().at(tip), 1440u);
-  AdvanceClock(5LL * kMinuteMs);
+  pt::testing::AdvanceClock(5LL * kBridgeMinuteMs);
   EXPECT_EQ(transfer->GetMinutesMap().at(tip), 1440u) << "frozen at a day";
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 1440));
 
@@ -119,30 +118,30 @@ TEST_F(PopupTipBridgeTest, AnAlertTipCountsTheMinutesAwayFrozenAtADayAndComesBac
   EXPECT_EQ(TextOf(kBridgeJid), AvailableText(kBridgeJid));
   EXPECT_EQ(transfer->GetMinutesMap().at(tip), 0u);
   EXPECT_EQ(tip->GetActionKind(), 0);
-  AdvanceClock(3LL * kMinuteMs);
+  pt::testing::AdvanceClock(3LL * kBridgeMinuteMs);
   EXPECT_EQ(TextOf(kBridgeJid), AvailableText(kBridgeJid)) << "no timer while available";
 }
 
 TEST_F(PopupTipBridgeTest, AQueuedAlertCountsFromTheLastPresenceChangeAndIsSetAtOnce) {
   ASSERT_TRUE(Host().Script().SetPresence(kBridgeJid, kBridgeAway));
   Pump();
-  for (int i = 0; i < CNewTipXWndMgr::kLimit; ++i) ShowPlainTip(u"plain-" + std::to_u16string(i));
+  for (int i = 0; i < CNewTipXWndMgr::kLimit; ++i) ShowPlainTip(u"plain-" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
   chat->ShowBuddyAlertTip(kBridgeJid);
   ASSERT_EQ(tips->GetPendingTips().size(), 1u);
-  AdvanceClock(4LL * kMinuteMs);
+  pt::testing::AdvanceClock(4LL * kBridgeMinuteMs);
   SendHub<kNotifyBuddyPresenceChanged>(kBridgeJid, 0);  // touches the queued request
-  AdvanceClock(3LL * kMinuteMs);
+  pt::testing::AdvanceClock(3LL * kBridgeMinuteMs);
   EXPECT_EQ(TipOf(kBridgeJid), nullptr);
 
   tips->CloseTip(Vrel::CString(u"plain-0"));
-  AdvanceClock(200);
+  pt::testing::AdvanceClock(200);
   ASSERT_NE(TipOf(kBridgeJid), nullptr) << "shown when a place came free";
   EXPECT_TRUE(tips->GetPendingTips().empty());
   CAutoCloseTooltipWithXWnd* tip = TipOf(kBridgeJid);
   EXPECT_EQ(tip->GetSinkKind(), CPTMsgPopupWndTransfer::kAvailabilitySinkKind);
   EXPECT_EQ(transfer->GetMinutesMap().at(tip), 3u) << "from the presence change, not the request";
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 3));
-  AdvanceClock(kMinuteMs);
+  pt::testing::AdvanceClock(kBridgeMinuteMs);
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 4));
 }
 

@@ -61,9 +61,9 @@ TEST_F(ShellFullScreenTest, ACoveringWindowOpensAndClosesTheFullScreenState) {
       EXPECT_TRUE(rec.Messages().empty());
     rec.Clear();
     SetWindowPos(show, nullptr, 0, 0, 1920, 1080, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Growing over the monitor opens it; a window that covered it already adds nothing.
     if (!row.covers)
-      EXPECT_MESSAGES(rec, {{kBarCallback, sent, ABN_FULLSCREENAPP, TRUE, bar}})
-          << "growing over the monitor opens it";
+      EXPECT_MESSAGES(rec, {{kBarCallback, sent, ABN_FULLSCREENAPP, TRUE, bar}});
     else
       EXPECT_TRUE(rec.Messages().empty()) << "still covered: nothing new";
     rec.Clear();
