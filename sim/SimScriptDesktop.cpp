@@ -38,9 +38,9 @@ void SimScript::SlideShow(int on) {
   const POINT origin = {0, 0};
   if (!GetMonitorInfoW(MonitorFromPoint(origin, MONITOR_DEFAULTTOPRIMARY), &info)) return;
   const RECT& rc = info.rcMonitor;
-  show = CreateWindowExW(WS_EX_TOPMOST, kSlideShowClass, u"Slide Show", WS_POPUP, rc.left, rc.top,
-                         rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr,
-                         nullptr);
+  show =
+      CreateWindowExW(WS_EX_TOPMOST, kSlideShowClass, u"Slide Show", WS_POPUP, rc.left, rc.top,
+                      rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
   if (show) ShowWindow(show, SW_SHOWNOACTIVATE);
 }
 

@@ -76,7 +76,7 @@ TEST_F(FocusNoticeTest, QueuedNoticesEachStayFiveSecondsThenTheWindowCloses) {
     int at;
     const char16_t* shown;
   } steps[] = {{5000, u"first"},  {5100, u"second"}, {10100, u"second"},
-               {10200, u"third"}, {15200, u"third"},  {15300, u"<none>"}};
+               {10200, u"third"}, {15200, u"third"}, {15300, u"<none>"}};
   int now = 2000;
   for (const Step& step : steps) {
     pt::testing::AdvanceClock(step.at - now);
@@ -106,10 +106,9 @@ TEST_F(FocusNoticeTest, AnUnqueuedNoticeReplacesAtOnceAndAClickShowsTheNext) {
 }
 
 TEST_F(FocusNoticeTest, TheNoticeSitsOnItsAnchorOrTheMainWindowsMonitorOrThePrimaryScreen) {
-  pt::testing::SetScreens({pt::testing::Screen{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96, true,
-                                               u""},
-                           pt::testing::Screen{{1920, 0, 3200, 1024}, {1920, 0, 3200, 984}, 96,
-                                               false, u""}});
+  pt::testing::SetScreens(
+      {pt::testing::Screen{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96, true, u""},
+       pt::testing::Screen{{1920, 0, 3200, 1024}, {1920, 0, 3200, 984}, 96, false, u""}});
   SetWindowPos(main, nullptr, 2000, 100, 1000, 700, SWP_NOZORDER | SWP_NOACTIVATE);
   RECT rc{};
   GetWindowRect(main, &rc);
@@ -118,8 +117,8 @@ TEST_F(FocusNoticeTest, TheNoticeSitsOnItsAnchorOrTheMainWindowsMonitorOrThePrim
   EXPECT_NEAR(NoticeCentre().y, Centre(rc).y, 1);
 
   // A minimised anchor: the work area of the main window's monitor.
-  HWND anchor = CreateWindowExW(0, u"Static", u"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
-                                400, 300, nullptr, nullptr, nullptr, nullptr);
+  HWND anchor = CreateWindowExW(0, u"Static", u"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400,
+                                300, nullptr, nullptr, nullptr, nullptr);
   ShowWindow(anchor, SW_MINIMIZE);
   notices->ShowNotification(u"minimised anchor", false, anchor, kNormalMode);
   EXPECT_NEAR(NoticeCentre().x, (1920 + 3200) / 2, 1);

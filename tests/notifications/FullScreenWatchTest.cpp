@@ -30,9 +30,9 @@ HWND ShowFullScreenWindow(const WCHAR* className, const RECT& rc) {
   wc.lpfnWndProc = DefWindowProcW;
   wc.lpszClassName = className;
   RegisterClassExW(&wc);
-  HWND hwnd = CreateWindowExW(WS_EX_TOPMOST, className, u"", WS_POPUP, rc.left, rc.top,
-                              rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr,
-                              nullptr);
+  HWND hwnd =
+      CreateWindowExW(WS_EX_TOPMOST, className, u"", WS_POPUP, rc.left, rc.top, rc.right - rc.left,
+                      rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
   ShowWindow(hwnd, SW_SHOWNOACTIVATE);
   return hwnd;
 }
@@ -73,9 +73,9 @@ TEST_F(FullScreenWatchTest, TheContainerRegistersOneHiddenZeroSizeBar) {
 }
 
 TEST_F(FullScreenWatchTest, OnlyASlideShowCoveringItsMonitorSetsTheFlagAndClearsTheToasts) {
-  pt::testing::SetScreens({pt::testing::Screen{kWatchPrimary, {0, 0, 1920, 1040}, 96, true, u""},
-                           pt::testing::Screen{kWatchSecond, {1920, 0, 3200, 984}, 96, false,
-                                               u""}});
+  pt::testing::SetScreens(
+      {pt::testing::Screen{kWatchPrimary, {0, 0, 1920, 1040}, 96, true, u""},
+       pt::testing::Screen{kWatchSecond, {1920, 0, 3200, 984}, 96, false, u""}});
   struct Row {
     const char* name;
     const WCHAR* className;
@@ -97,8 +97,8 @@ TEST_F(FullScreenWatchTest, OnlyASlideShowCoveringItsMonitorSetsTheFlagAndClears
     // The shell tells the bar of its own monitor; the bar asks for the slide show itself.
     SendMessageW(Bar(), CPTNotificationAppBarWnd::kAppBarCallbackMessage, ABN_FULLSCREENAPP, 1);
     EXPECT_EQ(data->GetFullScreenFlag(), row.flag);
-    EXPECT_EQ(m_notifier->removed, row.flag ? std::vector<std::u16string>{u"all"}
-                                            : std::vector<std::u16string>{});
+    EXPECT_EQ(m_notifier->removed,
+              row.flag ? std::vector<std::u16string>{u"all"} : std::vector<std::u16string>{});
     SendMessageW(Bar(), CPTNotificationAppBarWnd::kAppBarCallbackMessage, ABN_FULLSCREENAPP, 0);
     EXPECT_EQ(data->GetFullScreenFlag(), 0u);
     DestroyWindow(show);

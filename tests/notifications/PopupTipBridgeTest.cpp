@@ -57,7 +57,8 @@ class PopupTipBridgeTest : public pt::test::SessionServiceFixture {
     return Name(jid) + u" " + since.GetString();
   }
   std::u16string AvailableText(const WCHAR* jid) const {
-    return Name(jid) + u" " + module_res::Text(notifications_res::kStringAlertAvailableNow).GetString();
+    return Name(jid) + u" " +
+           module_res::Text(notifications_res::kStringAlertAvailableNow).GetString();
   }
   CAutoCloseTooltipWithXWnd* TipOf(const WCHAR* jid) const {
     for (CAutoCloseTooltipWithXWnd* tip : tips->GetShownTips())
@@ -125,7 +126,8 @@ TEST_F(PopupTipBridgeTest, AnAlertTipCountsTheMinutesAwayFrozenAtADayAndComesBac
 TEST_F(PopupTipBridgeTest, AQueuedAlertCountsFromTheLastPresenceChangeAndIsSetAtOnce) {
   ASSERT_TRUE(Host().Script().SetPresence(kBridgeJid, kBridgeAway));
   Pump();
-  for (int i = 0; i < CNewTipXWndMgr::kLimit; ++i) ShowPlainTip(u"plain-" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
+  for (int i = 0; i < CNewTipXWndMgr::kLimit; ++i)
+    ShowPlainTip(u"plain-" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
   chat->ShowBuddyAlertTip(kBridgeJid);
   ASSERT_EQ(tips->GetPendingTips().size(), 1u);
   pt::testing::AdvanceClock(4LL * kBridgeMinuteMs);

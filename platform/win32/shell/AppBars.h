@@ -34,7 +34,8 @@ class AppBars {
 
   mutable std::mutex m_mutex;
   std::vector<AppBarRecord> m_bars;  // in the order registered
-  std::vector<HMONITOR> m_fullScreen;  // the monitors covered at the last look
+  // The monitors covered at the last look.
+  std::vector<HMONITOR> m_fullScreen;
 };
 
 }  // namespace pt

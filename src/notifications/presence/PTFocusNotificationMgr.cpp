@@ -17,8 +17,8 @@ CPTFocusNotificationMgr::CPTFocusNotificationMgr() = default;
 
 CPTFocusNotificationMgr::~CPTFocusNotificationMgr() { GoIdle(); }
 
-void CPTFocusNotificationMgr::ShowNotification(const Vrel::CStringW& text, bool queue,
-                                               HWND anchor, int widthMode) {
+void CPTFocusNotificationMgr::ShowNotification(const Vrel::CStringW& text, bool queue, HWND anchor,
+                                               int widthMode) {
   if (!m_bActive) {
     m_bActive = true;
     if (!m_timer.IsRunning()) m_timer.Start(kCheckMs, this);
@@ -28,8 +28,7 @@ void CPTFocusNotificationMgr::ShowNotification(const Vrel::CStringW& text, bool 
         m_pWnd->SetShowClose(false);
         m_pWnd->SetWidthMode(widthMode);
         // A window refused while being created has deleted its object and told us so.
-        if (!m_pWnd->Create(nullptr, u"", WS_POPUP, WS_EX_NOACTIVATE | WS_EX_TOPMOST, 0, 0, 0,
-                            0) &&
+        if (!m_pWnd->Create(nullptr, u"", WS_POPUP, WS_EX_NOACTIVATE | WS_EX_TOPMOST, 0, 0, 0, 0) &&
             m_pWnd) {
           delete m_pWnd;
           m_pWnd = nullptr;
@@ -50,8 +49,7 @@ void CPTFocusNotificationMgr::ShowNotification(const Vrel::CStringW& text, bool 
   ShowTextNow(text, anchor, widthMode);
 }
 
-void CPTFocusNotificationMgr::ShowTextNow(const Vrel::CStringW& text, HWND anchor,
-                                          int widthMode) {
+void CPTFocusNotificationMgr::ShowTextNow(const Vrel::CStringW& text, HWND anchor, int widthMode) {
   if (!m_pWnd) return;
   const bool modeChanged = m_pWnd->GetWidthMode() != widthMode;
   m_pWnd->SetWidthMode(widthMode);

@@ -15,8 +15,7 @@ constexpr int kFocusNoticeMeasureFont = 51750;
 
 }  // namespace
 
-CPTFocusNotificationWnd::CPTFocusNotificationWnd(IFocusNotificationMgrSink* sink)
-    : m_pSink(sink) {}
+CPTFocusNotificationWnd::CPTFocusNotificationWnd(IFocusNotificationMgrSink* sink) : m_pSink(sink) {}
 
 CPTFocusNotificationWnd::~CPTFocusNotificationWnd() = default;
 
@@ -80,8 +79,7 @@ LRESULT CPTFocusNotificationWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM 
       break;
     }
     case WM_KUI_BUTTONCLICKED:
-      if (m_pClose && m_pSink &&
-          reinterpret_cast<DuiLib::CControlUI*>(wParam) == m_pClose)
+      if (m_pClose && m_pSink && reinterpret_cast<DuiLib::CControlUI*>(wParam) == m_pClose)
         m_pSink->OnFocusNotificationCloseClicked(this);
       // The sink may have destroyed the window, and with it this object.
       return 0;

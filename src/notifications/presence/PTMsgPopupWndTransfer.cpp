@@ -147,8 +147,8 @@ int CPTMsgPopupWndTransfer::ShowPendingTip(CNewTipXWndMgr* manager, TipRequest* 
   if (request->sinkKind != kAvailabilitySinkKind) {
     manager->ShowTip(request->text, request->owner, request->scaleFactor, request->kind,
                      request->timeoutMs, request->linkText, request->actionKind,
-                     request->actionSink, request->key, request->persistent != 0,
-                     request->sinkKind, false);
+                     request->actionSink, request->key, request->persistent != 0, request->sinkKind,
+                     false);
     return 1;
   }
   // 1. A window for the request, placed below the tips shown now.
@@ -221,8 +221,7 @@ void CPTMsgPopupWndTransfer::OnTipDestroyed(CAutoCloseTooltipWithXWnd* tip) {
   SendHub<kNotifyAvailableAlertClosed>(jid.GetString(), tip);
 }
 
-void CPTMsgPopupWndTransfer::RefreshAvailability(CAutoCloseTooltipWithXWnd* tip,
-                                                 bool changesOnly) {
+void CPTMsgPopupWndTransfer::RefreshAvailability(CAutoCloseTooltipWithXWnd* tip, bool changesOnly) {
   // 1. Only an availability tip of a known contact, with the chat manager up.
   if (!tip || !tip->IsTipWindow() || tip->GetSinkKind() != kAvailabilitySinkKind ||
       tip->GetKey().IsEmpty())
@@ -233,7 +232,7 @@ void CPTMsgPopupWndTransfer::RefreshAvailability(CAutoCloseTooltipWithXWnd* tip,
   // 2. Available as the alert runners count it.
   const int available =
       buddy->GetPresenceState() == kPopupTransferPresenceAvailable && buddy->GetDeviceFlagB() ? 1
-                                                                                                : 0;
+                                                                                              : 0;
   auto known = m_available.find(tip);
   const bool changed = known == m_available.end() || known->second != available;
   m_available[tip] = available;

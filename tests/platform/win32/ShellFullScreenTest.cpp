@@ -55,17 +55,13 @@ TEST_F(ShellFullScreenTest, ACoveringWindowOpensAndClosesTheFullScreenState) {
     HWND show = PlainPopup(row.rect, WS_POPUP);
     EXPECT_TRUE(rec.Messages().empty()) << "a hidden window covers nothing";
     ShowWindow(show, SW_SHOWNOACTIVATE);
-    if (row.covers)
-      EXPECT_MESSAGES(rec, {{kBarCallback, sent, ABN_FULLSCREENAPP, TRUE, bar}});
-    else
-      EXPECT_TRUE(rec.Messages().empty());
+    if (row.covers) EXPECT_MESSAGES(rec, {{kBarCallback, sent, ABN_FULLSCREENAPP, TRUE, bar}});
+    else EXPECT_TRUE(rec.Messages().empty());
     rec.Clear();
     SetWindowPos(show, nullptr, 0, 0, 1920, 1080, SWP_NOZORDER | SWP_NOACTIVATE);
     // Growing over the monitor opens it; a window that covered it already adds nothing.
-    if (!row.covers)
-      EXPECT_MESSAGES(rec, {{kBarCallback, sent, ABN_FULLSCREENAPP, TRUE, bar}});
-    else
-      EXPECT_TRUE(rec.Messages().empty()) << "still covered: nothing new";
+    if (!row.covers) EXPECT_MESSAGES(rec, {{kBarCallback, sent, ABN_FULLSCREENAPP, TRUE, bar}});
+    else EXPECT_TRUE(rec.Messages().empty()) << "still covered: nothing new";
     rec.Clear();
     DestroyWindow(show);
     EXPECT_MESSAGES(rec, {{kBarCallback, sent, ABN_FULLSCREENAPP, FALSE, bar}});
