@@ -102,6 +102,15 @@ BOOL CALLBACK MarkCoveredMonitors(HWND hwnd, LPARAM data) {
 
 }  // namespace
 
+bool AppBars::CoversAMonitor(const RECT& rc) {
+  FullScreenScan scan;
+  EnumDisplayMonitors(nullptr, nullptr, CollectMonitorForWatch, reinterpret_cast<LPARAM>(&scan));
+  for (const RECT& m : scan.monitors)
+    if (rc.left <= m.left && rc.top <= m.top && rc.right >= m.right && rc.bottom >= m.bottom)
+      return true;
+  return false;
+}
+
 void AppBars::WatchFullScreen() {
   FullScreenScan scan;
   std::vector<AppBarRecord> bars;

@@ -28,6 +28,9 @@ class AppBars {
   // each registered bar on that monitor is sent its callback message with ABN_FULLSCREENAPP
   // and lParam TRUE, or FALSE.
   void WatchFullScreen();
+  // Whether a visible window at the rectangle covers a monitor: only such a window's changes
+  // can change what the watch sees, so the window manager looks no further for the others.
+  static bool CoversAMonitor(const RECT& rc);
 
  private:
   void FitBesideOthers(HWND self, UINT edge, RECT& rc) const;

@@ -334,7 +334,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 }
 
 BOOL DestroyWindow(HWND hwnd) {
-  bool isTop = false;
+  bool shownTop = false;
+  RECT rect{};
   {
     auto lock = Lock();
     Window* w = FindOrFail(hwnd);
@@ -344,10 +345,12 @@ BOOL DestroyWindow(HWND hwnd) {
       return FALSE;
     }
     if (w->destroying) return TRUE;
-    isTop = !w->parent && !w->messageOnly;
+    shownTop = !w->parent && !w->messageOnly && (w->style & WS_VISIBLE);
+    rect = w->rect;
   }
   DestroyTree(hwnd);
-  if (isTop) pt::AppBars::Instance().WatchFullScreen();
+  // Only a shown window that covered a monitor can end a full-screen state.
+  if (shownTop && pt::AppBars::CoversAMonitor(rect)) pt::AppBars::Instance().WatchFullScreen();
   return TRUE;
 }
 
