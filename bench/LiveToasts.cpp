@@ -4,15 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "SimBenchClient.h"
 #include "SmokeSizes.h"
 #include "host/IncomingCallRecords.h"
-#include "notifications/toasts/ToasterMgr.h"
-#include "testing/Desktop.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
+#include "notifications/presence/PTFocusNotificationMgr.h"
 #include "notifications/toasts/ToastRunnerMgr.h"
+#include "notifications/toasts/ToasterMgr.h"
+#include "testing/Desktop.h"
 
 namespace {
 
@@ -79,6 +82,33 @@ static void BM_LayoutCallingWindows(benchmark::State& state) {
 BENCHMARK(BM_LayoutCallingWindows)->Apply(bench_smoke::Sizes<10, 100>)->Complexity();
 
 // The focus notices.
+
+// `count` notices asked for at once, all but the first queued, shown in turn on the manual
+// clock until the window closes: each queued one is taken from the front, never searched for.
+static void BM_QueuedFocusNoticesShownInTurn(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  bench_sim::Client& client =
+      bench_sim::ClientWith(0, 0, [](sim::SimHost&) { return std::string(); });
+  if (!bench_sim::Started(state, client)) return;
+  CPTFocusNotificationMgr* notices = CPTFocusNotificationMgr::GetInstance();
+  const HWND main = CYLWndContainer::GetInstance()->GetMainFrameHwnd();
+  std::vector<Vrel::CStringW> texts;
+  for (int i = 0; i < count; ++i) texts.emplace_back((bench_sim::Number(i) + u"%").c_str());
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) notices->ShowNotification(texts[i], i > 0, main, 1);
+    // Each notice stays until the first 300 ms check after 5000 ms.
+    pt::testing::AdvanceClock(static_cast<ULONGLONG>(count) * 5100 + 300);
+    if (notices->IsActive()) {
+      state.SkipWithError("the notices did not all show");
+      notices->GoIdle();
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_QueuedFocusNoticesShownInTurn)
+    ->Apply(bench_smoke::Sizes<100, 1000>)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -970,6 +970,7 @@ const std::vector<Command>& Commands() {
       {"app.SetBooleanPolicy", Bind(&SimScript::SetBooleanPolicy)},
       {"app.SetStringPolicy", Bind(&SimScript::SetStringPolicy)},
       {"app.SetInt32Policy", Bind(&SimScript::SetInt32Policy)},
+      {"desktop.SlideShow", Bind(&SimScript::SlideShow)},
       {"messenger.SetChatEnabled", Bind(&SimScript::SetMessengerChatEnabled)},
       {"messenger.GroupPropertyChanged", Bind(&SimScript::GroupPropertyChanged)},
       {"messenger.AddContactResult", Bind(&SimScript::AddContactResult)},

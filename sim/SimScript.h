@@ -323,6 +323,10 @@ class SimScript {
   // What GetClientIdentifier answers from now on, and the phone's call options.
   void SetClientIdentifier(std::u16string id);
   void SetPhoneCallOptions(ULONGLONG options);
+  // A presentation program's slide show opens (1: a top-level window of class "screenClass"
+  // covering the primary monitor, shown) or closes (0: that window destroyed)
+  // ("desktop.SlideShow"); the shell tells the app bars of the monitor.
+  void SlideShow(int on);
 
  private:
   SimHost& host_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "HostLiveNotices.h"
 #include "HostAppCards.h"
 #include "HostAttachments.h"
 #include "HostChatSearch.h"
@@ -623,6 +624,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       const size_t close = open == std::string::npos ? open : step.text.find('"', open + 1);
       if (close != std::string::npos) noticeSession = step.text.substr(open + 1, close - open - 1);
     }
+    // Before the slide show closes: what reached the screen while it ran.
+    if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "desktop.SlideShow")
+      host::PrintSlideShowToasts();
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "app.OutlookRequest") {
       afterOpenRequest = true;
       callsBefore = backend.Messenger().Calls().Lines().size();
@@ -663,6 +667,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       host::PrintRowAfterFilesEdit(u"open-studio@groups.sim.local", u"os-files");
     if (name == "starred") host::PrintStarredPage();
     if (name == "system-notifications") host::PrintSystemNotifications();
+    if (name == "availability-alert") host::PrintShownTips();
+    if (name == "focus-notice") host::PrintFocusNotice();
     host::PrintDisclaimer();
     // The marked-unread steps in rui's chat, whose user mark stands on r-h3.
     if (name == "unread-marked") host::PrintUnreadMarks(u"rui@sim.local", "marked", u"r-h3");

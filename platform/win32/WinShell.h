@@ -77,6 +77,10 @@ BOOL Shell_NotifyIconW(DWORD dwMessage, PNOTIFYICONDATAW lpData);
 #define ABE_RIGHT 2
 #define ABE_BOTTOM 3
 
+// Notification codes of a bar's callback message (wParam). ABN_FULLSCREENAPP: a full-screen
+// window came to cover (lParam TRUE) or stopped covering (FALSE) the bar's monitor.
+#define ABN_FULLSCREENAPP 0x00000002
+
 // cbSize as callers write it in the platform's 32-bit layout; sizeof is accepted too.
 #define APPBARDATA_SIZE_32 36
 

@@ -108,6 +108,8 @@ bool SimMessenger::RaiseBuddyAvailable(const std::u16string& jid) {
   // Available at a desk: the desktop client is online.
   buddy->deviceFlags[1] = true;
   buddy->availableForAlert = true;
+  // A desktop client of the buddy is online: the second device flag.
+  buddy->deviceFlags[1] = true;
   Post(nullptr, {{"IKavoMessengerUI::OnBuddyPresenceChanged",
                   [jid](IKavoMessengerUI* ui) { ui->OnBuddyPresenceChanged(jid.c_str()); }},
                  {"IKavoMessengerUI::OnBuddiesInfoUpdated",

@@ -56,6 +56,8 @@ constexpr int kTipActionChat = 0;
 constexpr int kTipActionCall = 1;
 constexpr int kTipActionAlert = 2;
 constexpr int kTipActionUnblock = 4;
+// The tips that the popup transfer keeps up to date (availability alerts).
+constexpr int kTipSinkAvailability = 1;
 // The messenger's file send results with a notice of their own; 48 needs none.
 constexpr int kSendResultQuiet = 48;
 constexpr int kSendResultTooLarge = 21;
@@ -159,7 +161,7 @@ void CChatUIManager::ShowBuddyAlertTip(const WCHAR* jid) {
                   .GetString());
   CYLWndContainer::GetInstance()->ShowTipOnMainFrame(text, kTipInfo, 0, link,
                                                      unavailable ? kTipActionCall : kTipActionChat,
-                                                     this, jid, true, 0, false);
+                                                     this, jid, true, kTipSinkAvailability, false);
 }
 
 bool CChatUIManager::IsBuddyAlertOn(const WCHAR* jid) {

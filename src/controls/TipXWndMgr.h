@@ -94,6 +94,8 @@ class CNewTipXWndMgr : public Vrel::CTimerProc {
   CAutoCloseTooltipWithXWnd* AcquireTipWnd(const Vrel::CString& key);
   // A tip's window went away.
   void OnTipDestroyed(CAutoCloseTooltipWithXWnd* tip);
+  // Gives back a tip taken with AcquireTipWnd that got no window: it holds no place.
+  void ReleaseTipWnd(CAutoCloseTooltipWithXWnd* tip) { ReturnToPool(tip); }
 
   void SetManagerSink(INewTipXWndMgrActionSink* sink) { m_pMgrSink = sink; }
   INewTipXWndMgrActionSink* GetManagerSink() const { return m_pMgrSink; }

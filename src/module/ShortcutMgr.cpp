@@ -17,6 +17,8 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
+#include "notifications/presence/PTFocusNotificationMgr.h"
+#include "notifications/presence/PTFocusNotificationWnd.h"
 #include "phone/IPTUIPhoneManager.h"
 #include "vadorar/Policy.h"
 #include "win32/Win32.h"
@@ -565,4 +567,10 @@ void CAcceleratorAcion::StepChatFontScale(bool up) {
   Vrel::UpdateUserSettingAsString(kChatFontScaleSetting, stored.GetString(), 1, nullptr);
   if (CChatDataManager* data = GetChatDataManager()) data->SetPolicy271Value(next);
   SendHub<kNotifyChatFontScaleChanged>(0, 0);
+  // The new size, briefly over the main window, in the compact form; it replaces a shown one.
+  Vrel::CStringW notice = stored;
+  notice += u"%";
+  CPTFocusNotificationMgr::GetInstance()->ShowNotification(
+      notice, false, CYLWndContainer::GetInstance()->GetMainFrameHwnd(),
+      CPTFocusNotificationWnd::kCompactMode);
 }

@@ -35,6 +35,8 @@
 #include "module/YLWndContainer.h"
 #include "notifications/MenuMgr.h"
 #include "notifications/NotifyIconMgr.h"
+#include "notifications/presence/PTFocusNotificationMgr.h"
+#include "notifications/presence/PTMsgPopupWndTransfer.h"
 #include "notifications/settings/NotificationSettingsHelper.h"
 #include "notifications/toasts/ToasterMgr.h"
 #include "phone/InComingCallMgr.h"
@@ -269,6 +271,7 @@ void CYLPTUI::Uninit() {
   m_quitWaitTimer.Stop();
   m_quitWaitTick = 0;
   m_quitWaitState = 2;
+  CPTFocusNotificationMgr::GetInstance()->GoIdle();
   CYLWndContainer::GetInstance()->DestroyAll();
   // The toasts' windows go with the module's, before the module is torn down.
   CToasterMgr::GetInstance()->Shutdown();
@@ -487,7 +490,7 @@ void CYLPTUI::OnSignInResult(int result) {
     }
     CheckSignInStatus();
     CShortcutMgr::GetInstance()->Init(this, CAcceleratorAcion::GetInstance());
-    // The new-message popups arrive with their subsystem.
+    CPTMsgPopupWndTransfer::GetInstance()->Attach();
     CYLWndContainer::GetInstance()->DestroyJoinOptionWnd();
   }
   if (m_hEvent) ResetEvent(m_hEvent);
@@ -500,6 +503,7 @@ void CYLPTUI::OnSignedOut(LPARAM value) {
   CShortcutMgr* shortcuts = CShortcutMgr::GetInstance();
   shortcuts->Uninit();
   shortcuts->InitShareOnly(this, CAcceleratorAcion::GetInstance());
+  CPTMsgPopupWndTransfer::GetInstance()->Detach();
   if (m_pAccountManager) NotifyLogout(value);
   if (m_hEvent) ResetEvent(m_hEvent);
 }

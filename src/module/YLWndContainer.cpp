@@ -31,6 +31,7 @@
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
+#include "notifications/presence/PTNotificationAppBarWnd.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
 
@@ -85,6 +86,7 @@ void CYLWndContainer::InitWindows() {
     }
   }
   CreateAccNotifyWnd(&AccNotifyWnd());
+  CreateNotificationAppBarWnd(&NotificationAppBarWnd());
 }
 
 void CYLWndContainer::OnSignInWindowDestroyed(CFTEWindowEx* window) {
@@ -163,6 +165,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionBuddyListTooltip); }},
       {"full reaction list", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionFullBuddyListWnd); }},
+      {"full-screen watch window", 7, 0,
+       [](CYLWndContainer*) { DestroyPopup(NotificationAppBarWnd()); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

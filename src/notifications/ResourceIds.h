@@ -6,6 +6,7 @@
 namespace notifications_res {
 
 constexpr UINT kLayoutAccNotifyWnd = 106;
+constexpr UINT kLayoutFocusNotificationWnd = 21081;
 
 // Presence texts, the quiet-hours suffixes and the snooze's time left.
 constexpr UINT kStringPresenceOffline = 12037;
@@ -117,7 +118,12 @@ constexpr UINT kStringReminderJoin = 2026;
 constexpr UINT kStringReminderStart = 2104;
 constexpr UINT kStringReminderSnooze = 13710;
 constexpr UINT kStringReminderDismiss = 22716;
-// The availability alert toast's lines: available now, and the minutes since it went away.
+
+// The availability alert's toast and tips: the available text, the chat or meet link, the
+// alert link.
 constexpr UINT kStringAlertAvailable = 12226;
+constexpr UINT kStringAlertChat = 12231;
+constexpr UINT kStringAlertMeet = 12031;
+constexpr UINT kStringAlertWhenAvailable = 12224;
 
 }  // namespace notifications_res

@@ -67,6 +67,83 @@ std::vector<AppBarRecord> AppBars::Bars() const {
 void AppBars::Clear() {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_bars.clear();
+  m_fullScreen.clear();
+}
+
+namespace {
+
+struct FullScreenScan {
+  std::vector<RECT> monitors;
+  std::vector<HMONITOR> handles;
+  std::vector<HWND> bars;
+  std::vector<bool> covered;
+};
+
+BOOL CALLBACK CollectMonitorForWatch(HMONITOR monitor, HDC, LPRECT rc, LPARAM data) {
+  auto* scan = reinterpret_cast<FullScreenScan*>(data);
+  scan->handles.push_back(monitor);
+  scan->monitors.push_back(*rc);
+  return TRUE;
+}
+
+BOOL CALLBACK MarkCoveredMonitors(HWND hwnd, LPARAM data) {
+  auto* scan = reinterpret_cast<FullScreenScan*>(data);
+  if (hwnd == GetDesktopWindow() || !IsWindowVisible(hwnd) || IsIconic(hwnd)) return TRUE;
+  if (std::find(scan->bars.begin(), scan->bars.end(), hwnd) != scan->bars.end()) return TRUE;
+  RECT rc;
+  if (!GetWindowRect(hwnd, &rc)) return TRUE;
+  for (size_t i = 0; i < scan->monitors.size(); ++i) {
+    const RECT& m = scan->monitors[i];
+    if (rc.left <= m.left && rc.top <= m.top && rc.right >= m.right && rc.bottom >= m.bottom)
+      scan->covered[i] = true;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+bool AppBars::CoversAMonitor(const RECT& rc) {
+  FullScreenScan scan;
+  EnumDisplayMonitors(nullptr, nullptr, CollectMonitorForWatch, reinterpret_cast<LPARAM>(&scan));
+  for (const RECT& m : scan.monitors)
+    if (rc.left <= m.left && rc.top <= m.top && rc.right >= m.right && rc.bottom >= m.bottom)
+      return true;
+  return false;
+}
+
+void AppBars::WatchFullScreen() {
+  FullScreenScan scan;
+  std::vector<AppBarRecord> bars;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bars.empty()) {
+      m_fullScreen.clear();
+      return;
+    }
+    bars = m_bars;
+  }
+  for (const AppBarRecord& bar : bars) scan.bars.push_back(bar.hWnd);
+  EnumDisplayMonitors(nullptr, nullptr, CollectMonitorForWatch, reinterpret_cast<LPARAM>(&scan));
+  scan.covered.assign(scan.monitors.size(), false);
+  EnumWindows(MarkCoveredMonitors, reinterpret_cast<LPARAM>(&scan));
+  // The state changes before any bar hears of it, so a bar that moves windows while it is
+  // told sees the new state and is not told twice.
+  std::vector<std::pair<HMONITOR, bool>> changes;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<HMONITOR> now;
+    for (size_t i = 0; i < scan.handles.size(); ++i) {
+      const bool was = std::find(m_fullScreen.begin(), m_fullScreen.end(), scan.handles[i]) !=
+                       m_fullScreen.end();
+      if (scan.covered[i]) now.push_back(scan.handles[i]);
+      if (was != scan.covered[i]) changes.emplace_back(scan.handles[i], scan.covered[i]);
+    }
+    m_fullScreen = std::move(now);
+  }
+  for (const auto& [monitor, opened] : changes)
+    for (const AppBarRecord& bar : bars)
+      if (IsWindow(bar.hWnd) && MonitorFromWindow(bar.hWnd, MONITOR_DEFAULTTOPRIMARY) == monitor)
+        SendMessageW(bar.hWnd, bar.callbackMessage, ABN_FULLSCREENAPP, opened ? TRUE : FALSE);
 }
 
 }  // namespace pt

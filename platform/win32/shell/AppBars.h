@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "win32/WinUser.h"
+
 #include "win32/WinShell.h"
 #include "win32/shell/ShellRecords.h"
 
@@ -20,11 +22,23 @@ class AppBars {
   std::vector<AppBarRecord> Bars() const;
   void Clear();
 
+  // The shell's watch of full-screen windows, run by the window manager (its lock not held)
+  // after a top-level window was shown, hidden, moved, sized or destroyed: when a visible
+  // top-level window comes to cover a monitor's rectangle, or the last one stops covering it,
+  // each registered bar on that monitor is sent its callback message with ABN_FULLSCREENAPP
+  // and lParam TRUE, or FALSE.
+  void WatchFullScreen();
+  // Whether a visible window at the rectangle covers a monitor: only such a window's changes
+  // can change what the watch sees, so the window manager looks no further for the others.
+  static bool CoversAMonitor(const RECT& rc);
+
  private:
   void FitBesideOthers(HWND self, UINT edge, RECT& rc) const;
 
   mutable std::mutex m_mutex;
   std::vector<AppBarRecord> m_bars;  // in the order registered
+  // The monitors covered at the last look.
+  std::vector<HMONITOR> m_fullScreen;
 };
 
 }  // namespace pt

@@ -5,6 +5,7 @@
 
 #include "win32/WinCore.h"
 #include "win32/Utf.h"
+#include "win32/shell/AppBars.h"
 #include "win32/user/Desktop.h"
 
 using namespace pt::user;
@@ -333,6 +334,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 }
 
 BOOL DestroyWindow(HWND hwnd) {
+  bool shownTop = false;
+  RECT rect{};
   {
     auto lock = Lock();
     Window* w = FindOrFail(hwnd);
@@ -342,8 +345,12 @@ BOOL DestroyWindow(HWND hwnd) {
       return FALSE;
     }
     if (w->destroying) return TRUE;
+    shownTop = !w->parent && !w->messageOnly && (w->style & WS_VISIBLE);
+    rect = w->rect;
   }
   DestroyTree(hwnd);
+  // Only a shown window that covered a monitor can end a full-screen state.
+  if (shownTop && pt::AppBars::CoversAMonitor(rect)) pt::AppBars::Instance().WatchFullScreen();
   return TRUE;
 }
 

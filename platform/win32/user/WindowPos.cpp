@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "win32/WinCore.h"
+#include "win32/shell/AppBars.h"
 #include "win32/user/Desktop.h"
 
 using namespace pt::user;
@@ -496,6 +497,13 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     MoveFocusOffHidden(hwnd);
   }
   if (isTop && (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) UpdateTaskbarButton(hwnd);
+  if (isTop && (pos.flags & kStatus) != kNoPosChange) {
+    RECT afterRect{};
+    const bool visibleNow = IsWindowVisible(hwnd) && GetWindowRect(hwnd, &afterRect);
+    if ((wasVisible && pt::AppBars::CoversAMonitor(beforeRect)) ||
+        (visibleNow && pt::AppBars::CoversAMonitor(afterRect)))
+      pt::AppBars::Instance().WatchFullScreen();
+  }
   if (isTop && !(pos.flags & SWP_NOMOVE) && !stateChange) NotifyDpiMove(hwnd, beforeRect);
   return TRUE;
 }
