@@ -13,6 +13,9 @@ LPCTSTR CEmojiNotificationWnd::GetWindowClassName() const { return u"TKNewToolti
 
 void CEmojiNotificationWnd::ShowAtButton(DuiLib::CControlUI* anchor, const Vrel::CStringW& text) {
   ShowTip(anchor, text, kMaxWidth, 0, false, Vrel::CStringW(), nullptr, false);
+  // A click on the tip leaves the keyboard focus in the compose box: the window never
+  // takes it, so it never becomes the active window either.
+  m_pm.SetNoWindowFocus(true);
   if (m_hWnd && ::IsWindow(m_hWnd)) ::SetTimer(m_hWnd, kCloseTimerId, kCloseDelayMs, nullptr);
 }
 
