@@ -497,7 +497,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
   if (!r.Int("kind", m.kind) || !r.Int("state", state) || !r.Int64("serverTime", serverTime) ||
       !r.Text("linkedId", m.linkedId, false) || !r.Text("auxText", m.auxText, false) ||
       !r.Int64("auxTime", m.auxTime) || !r.Int("auxValue", m.auxValue) ||
-      !r.Int("auxValue2", m.auxValue2) || !r.Int("skipsEffectTest", m.skipsEffectTest) || !r.Int64("scaledValue", m.scaledValue) ||
+      !r.Int("auxValue2", m.auxValue2) || !r.Int64("scaledValue", m.scaledValue) ||
       !r.Ints("marks", m.marks, 5, false) || !r.Bool("usable", m.usable) ||
       !r.Texts("textList", m.textList) || !r.Text("preview", m.preview, false) ||
       !r.Text("localPath", m.localPath, false) || !r.Int("localState", m.localState) ||
@@ -520,6 +520,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Int("editResult", m.editResult) || !r.Bool("reactionsStale", m.reactionsStale) ||
       !ReadReactions(r, m.reactions, error))
     return false;
+  if (!r.Int("skipsEffectTest", m.skipsEffectTest)) return false;
   if (!m.previewFile.empty() && !IsPlainFileName(m.previewFile))
     return r.Fail("previewFile", "must be a plain file name");
   if (!r.Object()["snippetText"].isNull()) {

@@ -145,7 +145,8 @@ void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
   const WCHAR* messageId = triple->second.c_str();
   IMessengerMessage* message = service->GetMessage(sessionId, messageId);
   RemoveFromLists(service, sessionId, messageId, message, chat->GetSessionHost(sessionId));
-  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker()) rain->RemoveMessage(sessionId, messageId);
+  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker())
+    rain->RemoveMessage(sessionId, messageId);
 }
 
 void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
@@ -220,7 +221,8 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
   }
   threads->OnThreadValueRemoved(info->threadValue, info->threadValue2);
   if (notice && host) host->AddMessage(noticeRecord);
-  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker()) rain->RemoveMessage(sessionId, messageId);
+  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker())
+    rain->RemoveMessage(sessionId, messageId);
 }
 
 void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
