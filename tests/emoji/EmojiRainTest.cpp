@@ -278,6 +278,21 @@ TEST(EmojiRainLayer, FollowsItsControlUntilTheControlGoes) {
   EXPECT_FALSE(layer->LoadRainImage(u"happy_birthday.png")) << "no paint manager to draw for";
   EXPECT_FALSE(layer->HasImages());
 
+  // A shower that starts before its control is laid out keeps its first waves for the
+  // width they fall in.
+  control->SetPos(RECT{10, 20, 10, 420});
+  std::srand(1);
+  layer->Start();
+  EXPECT_TRUE(layer->GetParticles().empty());
+  control->SetPos(RECT{10, 20, 610, 420});
+  HDC dc = pt::CreateRecordingDC(800, 800, 96);
+  layer->DoPaint(dc, layer->GetPos());
+  DeleteDC(dc);
+  bool lower = false;
+  for (const CEmojiRainLayer::Particle& p : layer->GetParticles()) lower |= p.y >= 60;
+  EXPECT_TRUE(lower) << "the waves at 60 and 110 pixels";
+  layer->Stop();
+
   parent.Remove(control);
   EXPECT_EQ(layer->GetTarget(), nullptr);
   EXPECT_FALSE(layer->IsRunning());

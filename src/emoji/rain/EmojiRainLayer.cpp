@@ -150,6 +150,16 @@ void CEmojiRainLayer::Start() {
   const int64_t now = RainNowMs();
   m_startTime = m_lastStepTime = m_lastSpawnTime = now;
   m_timer.Start(kFrameMs, this);
+  if (m_pTarget) CControlUI::SetPos(m_pTarget->GetPos(), false);
+  // A chat page that opens for its waiting shower has not laid its list out yet: the first
+  // waves wait for the width they fall in, rather than being lost.
+  m_bFirstWavesPending = 1;
+  AddFirstWaves();
+}
+
+void CEmojiRainLayer::AddFirstWaves() {
+  if (!m_bFirstWavesPending || GetWidth() - 30 < kColumns) return;
+  m_bFirstWavesPending = 0;
   AddWave(10, 0.3f);
   AddWave(60, 0.3f);
   AddWave(110, 0.3f);
@@ -159,6 +169,7 @@ void CEmojiRainLayer::Stop() {
   m_timer.Stop();
   m_particles.clear();
   m_bSpawning = 0;
+  m_bFirstWavesPending = 0;
   SetVisible(false);
 }
 
@@ -198,6 +209,7 @@ void CEmojiRainLayer::OnTimer(Vrel::CTimerID*) {
 }
 
 void CEmojiRainLayer::Step(int64_t now) {
+  AddFirstWaves();
   const int64_t elapsed = now - m_lastStepTime;
   if (elapsed >= kStepMs) {
     float factor = static_cast<float>(elapsed) / static_cast<float>(kStepMs);

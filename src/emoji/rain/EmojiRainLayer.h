@@ -73,6 +73,7 @@ class CEmojiRainLayer final : public DuiLib::CControlUI, public Vrel::CTimerProc
   };
 
   void AddWave(int y, float probability);
+  void AddFirstWaves();
   // Moves, adds waves and stops when the last emoji has fallen; the drawing follows.
   void Step(int64_t now);
   void FreeImages();
@@ -90,5 +91,6 @@ class CEmojiRainLayer final : public DuiLib::CControlUI, public Vrel::CTimerProc
   int64_t m_lastSpawnTime = 0;
   PreparedImage m_images[kImageCount];
   int m_bSpawning = 0;
+  int m_bFirstWavesPending = 0;
   std::vector<Particle> m_particles;
 };
