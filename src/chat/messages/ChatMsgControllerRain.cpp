@@ -3,6 +3,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/messages/ChatMsgController.h"
+#include "controls/ListUIEx.h"
 #include "emoji/ResourceIds.h"
 #include "emoji/rain/EmojiRainLayer.h"
 #include "emoji/rain/EmojiRainTracker.h"
