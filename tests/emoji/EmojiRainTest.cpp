@@ -14,6 +14,8 @@
 #include "controls/ListUIEx.h"
 #include "emoji/rain/EmojiRainLayer.h"
 #include "emoji/rain/EmojiRainTracker.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "support/module/ModuleFixture.h"
@@ -148,6 +150,18 @@ TEST_F(EmojiRainTest, WhatTakesAWaitingShowerBack) {
   script->EditMessage(kDesign, edited, u"Happy Monday");
   Pump();
   EXPECT_FALSE(tracker->HasSession(kDesign));
+
+  // A cleared history (277) and a reset chat (155) forget every waiting greeting.
+  for (UINT hub : {kNotifySessionHistoryCleared, kNotifySessionSecondText}) {
+    SCOPED_TRACE(hub);
+    script->DeliverSessionMessage(kDesign, u"bo@sim.local", u"Happy birthday Kim");
+    Pump();
+    ASSERT_TRUE(tracker->HasSession(kDesign));
+    if (hub == kNotifySessionHistoryCleared) SendHub<kNotifySessionHistoryCleared>(kDesign, 0);
+    else SendHub<kNotifySessionSecondText>(kDesign, 0);
+    Pump();
+    EXPECT_FALSE(tracker->HasSession(kDesign));
+  }
 
   Open(kDesign);
   EXPECT_FALSE(Raining(kDesign));
