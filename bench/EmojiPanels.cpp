@@ -6,6 +6,27 @@
 #include "SimBenchClient.h"
 #include "SmokeSizes.h"
 
+// The emoji rain's.
+#include <string>
+#include <vector>
+
+#include "duilib/UIlib.h"
+#include "emoji/EmojiHelper.h"
+#include "emoji/ResourceIds.h"
+#include "emoji/rain/EmojiRainLayer.h"
+#include "vadorar/StringT.h"
+#include "win32/Win32.h"
+
+// The bench sets the layer's particles and its last step as the frames find them.
+class CEmojiRainLayerTestApi {
+ public:
+  static void SetParticles(CEmojiRainLayer& layer,
+                           const std::vector<CEmojiRainLayer::Particle>& particles) {
+    layer.m_particles = particles;
+  }
+  static void SetLastStep(CEmojiRainLayer& layer, int64_t time) { layer.m_lastStepTime = time; }
+};
+
 namespace {
 
 // The GIF panel.
@@ -13,6 +34,106 @@ namespace {
 // The custom emoji panel and the sticker service.
 
 // The emoji rain.
+
+// A window of 900 x 700 whose message area the layer covers.
+class RainBenchWindow final : public DuiLib::CWindowWnd {
+ public:
+  RainBenchWindow() {
+    Create(nullptr, u"emoji rain bench", WS_POPUP | WS_VISIBLE, 0, RECT{0, 0, 900, 700});
+  }
+  ~RainBenchWindow() override {
+    if (m_hWnd) DestroyWindow(m_hWnd);
+  }
+  RainBenchWindow(const RainBenchWindow&) = delete;
+  RainBenchWindow& operator=(const RainBenchWindow&) = delete;
+  CEmojiRainLayer* Layer() { return m_pLayer; }
+
+ protected:
+  LPCTSTR GetWindowClassName() const override { return u"PtEmojiRainBench"; }
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CREATE) {
+      m_pm.Init(m_hWnd);
+      auto* root = new DuiLib::CVerticalLayoutUI;
+      auto* area = new DuiLib::CControlUI;
+      root->Add(area);
+      m_pm.AttachDialog(root);
+      m_pLayer = new CEmojiRainLayer;
+      m_pLayer->AttachTo(area);
+      root->SetPos(RECT{0, 0, 900, 700});
+      return 0;
+    }
+    LRESULT result = 0;
+    if (m_pm.MessageHandler(message, wParam, lParam, result)) return result;
+    return CWindowWnd::HandleMessage(message, wParam, lParam);
+  }
+
+ private:
+  DuiLib::CPaintManagerUI m_pm;
+  CEmojiRainLayer* m_pLayer = nullptr;
+};
+
+// One frame: a movement step of every emoji and their drawing, on a window-sized bitmap.
+void BM_EmojiRainFrame(benchmark::State& state) {
+  bench_sim::Client& client = bench_sim::ClientWithSessions(1, 1);
+  if (!bench_sim::Started(state, client)) return;
+  const int count = static_cast<int>(state.range(0));
+  RainBenchWindow window;
+  CEmojiRainLayer* layer = window.Layer();
+  if (!layer || !layer->LoadRainImage(kImageHappyBirthday)) {
+    state.SkipWithError("the rain picture did not load");
+    return;
+  }
+  // Spread over the area, none near its bottom, so every frame draws them all.
+  std::vector<CEmojiRainLayer::Particle> particles;
+  for (int i = 0; i < count; ++i) {
+    CEmojiRainLayer::Particle p;
+    p.x = static_cast<float>((i * 37) % 860);
+    p.y = static_cast<float>((i * 53) % 500);
+    p.dx = static_cast<float>(i % 5) * 0.3f - 0.6f;
+    p.dy = 6.0f + static_cast<float>(i % 7);
+    p.image = i % 2;
+    p.size = CEmojiRainLayer::kSizes[p.image];
+    particles.push_back(p);
+  }
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 900, 700);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const RECT all = layer->GetPos();
+  for (auto _ : state) {
+    state.PauseTiming();
+    CEmojiRainLayerTestApi::SetParticles(*layer, particles);
+    CEmojiRainLayerTestApi::SetLastStep(
+        *layer, static_cast<int64_t>(GetTickCount64()) - CEmojiRainLayer::kStepMs);
+    state.ResumeTiming();
+    layer->DoPaint(dc, all);
+  }
+  if (layer->GetParticles().size() != particles.size()) state.SkipWithError("emoji fell out");
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_EmojiRainFrame)->Apply(bench_smoke::Sizes<23, 230>)->Unit(benchmark::kMicrosecond);
+
+// The greeting match over a long text without a greeting: "happy" again and again, each
+// followed by a word that is not "birthday".
+void BM_IsHappyBirthdayText(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0));
+  std::u16string text;
+  while (static_cast<int>(text.size()) < units) text += u"happy birthdax ";
+  text.resize(static_cast<size_t>(units));
+  const Vrel::CStringW value(text);
+  int found = 0;
+  for (auto _ : state) {
+    found += CEmojiHelper::IsHappyBirthdayText(value);
+    benchmark::DoNotOptimize(found);
+  }
+  if (found != 0) state.SkipWithError("a greeting was found in none");
+  state.SetComplexityN(units);
+}
+BENCHMARK(BM_IsHappyBirthdayText)->Apply(bench_smoke::Sizes<1000, 100000>);
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "HostMessageStates.h"
 #include "HostServiceRows.h"
 #include "HostEmojiBar.h"
+#include "HostEmojiRain.h"
 #include "HostCodeSnippets.h"
 #include "HostReport.h"
 #include "HostAbout.h"
@@ -550,7 +551,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintPanelAfterGreeting(pt::Utf8ToUtf16(greetingSession));
     greetingSession.clear();
   };
+  host::EmojiRainWatch rainWatch;
   hooks.before = [&](const sim::ScriptStep& step) {
+    rainWatch.BeforeStep(g_scriptModule, step);
     if (step.kind != sim::ScriptStep::Kind::kWait) {
       reportGreeting();
       reportSearch();
@@ -610,7 +613,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (step.kind == sim::ScriptStep::Kind::kClick && step.windowClass == u"TKFontSizeWndClass")
       composeSession = openedSession;
     if (step.kind == sim::ScriptStep::Kind::kCall && step.name == "messenger.DeliverMessage") {
-      afterMessage = true;
+      // A greeting's report is its shower, which the narrow-window report would hide.
+      afterMessage = !host::EmojiRainWatch::IsGreeting(step);
       soundsBefore = host::CountPlayedSounds();
     }
     if (step.kind == sim::ScriptStep::Kind::kCall &&

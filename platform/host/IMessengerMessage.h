@@ -257,6 +257,11 @@ class IMessengerMessage {
   // How many reactions of every emoji the message holds (64-bit).
   virtual LONGLONG GetEmojiReactionCount() const { return 0; }
 
+  // ---- effects ----
+  // The message's second attribute: nonzero when its sender asked that it start no screen
+  // effect (the birthday shower), whatever its text says.
+  virtual int SkipsEffectTest() const { return 0; }
+
  protected:
   ~IMessengerMessage() = default;
 };

@@ -76,6 +76,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
     std::optional<std::vector<ns_kavo_messager::StyleSpan>> spans;  // absent: no span list
     int auxValue = 0;
     int auxValue2 = 0;
+    int skipsEffectTest = 0;
     bool usable = true;
     LONGLONG scaledValue = 0;
     int marks[5] = {};
@@ -258,6 +259,7 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   }
   int GetAuxValue() const override { return Read().auxValue; }
   int GetAuxValue2() const override { return Read().auxValue2; }
+  int SkipsEffectTest() const override { return Read().skipsEffectTest; }
   bool IsUsable() const override { return Read().usable; }
   LONGLONG GetScaledValue() const override { return Read().scaledValue; }
   int GetMarkA() const override { return Read().marks[0]; }

@@ -77,6 +77,7 @@ std::unique_ptr<SimMessage> MessageOf(const SimMessageData& m, const std::u16str
   d.spans = m.spans;
   d.auxValue = m.auxValue;
   d.auxValue2 = m.auxValue2;
+  d.skipsEffectTest = m.skipsEffectTest;
   d.usable = m.usable;
   d.scaledValue = m.scaledValue;
   for (int i = 0; i < 5; ++i) d.marks[i] = m.marks[i], d.transfer[i] = m.transfer[i];

@@ -520,6 +520,7 @@ bool ReadMessageDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Int("editResult", m.editResult) || !r.Bool("reactionsStale", m.reactionsStale) ||
       !ReadReactions(r, m.reactions, error))
     return false;
+  if (!r.Int("skipsEffectTest", m.skipsEffectTest)) return false;
   if (!m.previewFile.empty() && !IsPlainFileName(m.previewFile))
     return r.Fail("previewFile", "must be a plain file name");
   if (!r.Object()["snippetText"].isNull()) {

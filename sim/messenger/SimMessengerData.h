@@ -227,6 +227,7 @@ struct SimMessageData {
   long long auxTime = 0;                   // "auxTime"
   int auxValue = 0;                        // "auxValue"
   int auxValue2 = 0;                       // "auxValue2"
+  int skipsEffectTest = 0;                 // "skipsEffectTest"
   long long scaledValue = 0;               // "scaledValue"
   int marks[5] = {};                       // "marks": A to E
   bool usable = true;                      // "usable"

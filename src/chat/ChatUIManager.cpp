@@ -1,4 +1,5 @@
 #include "chat/ChatUIManager.h"
+#include "emoji/rain/EmojiRainTracker.h"
 
 #include <algorithm>
 #include <new>
@@ -84,6 +85,7 @@ CChatUIManager::CChatUIManager()
       m_pAppTemplateSink(MakeService<CAppTemplateMessageCallbackHelper>()),
       m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
       m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
+      m_pEmojiRainTracker(MakeService<CEmojiRainTracker>()),
       m_pCallbackManager(MakeService<CChatCallbackManager>()) {
   // The presence subscription outlives the chat manager: it goes at module unload.
   UISubscribeMgr::GetInstance();
@@ -112,6 +114,7 @@ CChatUIManager::~CChatUIManager() {
   m_pDataManager.reset();
   m_pFileTransferManager.reset();
   m_pWaitingReplies.reset();
+  m_pEmojiRainTracker.reset();
 }
 
 // The presence manager comes with its own services; until then callers see null and skip
@@ -358,6 +361,7 @@ void CChatUIManager::Stop() {
   if (m_pTaskQueue) m_pTaskQueue->Stop();
   if (m_pDataManager) m_pDataManager->ClearCachedUserFlags();
   if (m_pWaitingReplies) m_pWaitingReplies->Clear();
+  if (m_pEmojiRainTracker) m_pEmojiRainTracker->Clear();
   ClearUnsupportedMessages();
   m_pendingRequestsA.clear();
   m_pendingRequestsB.clear();

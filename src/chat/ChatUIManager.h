@@ -27,6 +27,7 @@ class CInputFileHelper;
 class CUnsupportMessagesHelper;
 class CAppTemplateMessageCallbackHelper;
 class CWaitingReplyHolder;
+class CEmojiRainTracker;
 class ChatTaskQueue;
 class ThreadUnreadTracker;
 namespace ns_kavo_messager {
@@ -162,6 +163,8 @@ class CChatUIManager : public IPTUIChatManager,
 
   // Null when it could not be made.
   CWaitingReplyHolder* GetWaitingReplyHolder() { return m_pWaitingReplies.get(); }
+  // The birthday showers still to play; null when it could not be made.
+  CEmojiRainTracker* GetEmojiRainTracker() { return m_pEmojiRainTracker.get(); }
   ChatTaskQueue* GetTaskQueue() { return m_pTaskQueue.get(); }
 
   // ---- chat start and stop ----
@@ -368,6 +371,7 @@ class CChatUIManager : public IPTUIChatManager,
   std::unique_ptr<CAppTemplateMessageCallbackHelper> m_pAppTemplateSink;
   std::unique_ptr<CUnsupportMessagesHelper> m_pUnsupportedSink;
   std::unique_ptr<CWaitingReplyHolder> m_pWaitingReplies;
+  std::unique_ptr<CEmojiRainTracker> m_pEmojiRainTracker;
   std::unique_ptr<CChatCallbackManager> m_pCallbackManager;
   CChatAvatarLoader m_avatarLoader{this};
 

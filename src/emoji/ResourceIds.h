@@ -61,3 +61,5 @@ constexpr UINT kLayoutEmojiReactionFullBuddyList = 11203;
 constexpr UINT kLayoutEmojiReactionFullBuddyItem = 11204;
 // "Show %d more" under the tooltip's twelve names.
 constexpr UINT kStringEmojiReactionShowMore = 13386;
+// The picture that falls over a chat's messages when someone wishes a happy birthday.
+constexpr const WCHAR* kImageHappyBirthday = u"happy_birthday.png";

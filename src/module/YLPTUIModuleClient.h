@@ -5,6 +5,7 @@
 #include "host/IVrelMessageQueueClient.h"
 #include "chat/services/ChatTaskFacts.h"
 #include "emoji/EmojiCatalogueFacts.h"
+#include "emoji/rain/EmojiRainFacts.h"
 #include "module/CodeEditorComponentFacts.h"
 #include "module/PTUIController.h"
 #include "module/YLPTUIQel.h"
@@ -14,7 +15,8 @@ class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient,
                             public CYLPTUIQel,
                             public ICodeEditorComponentFacts,
                             public IEmojiCatalogueFacts,
-                            public IChatTaskFacts {
+                            public IChatTaskFacts,
+                            public IEmojiRainFacts {
  public:
   CYLPTUIModuleClient() = default;
   ~CYLPTUIModuleClient() override = default;
@@ -30,4 +32,6 @@ class CYLPTUIModuleClient : public Vrel::IVrelMessageQueueClient,
   Catalogue GetEmojiCatalogue() override;
   // IChatTaskFacts
   bool WaitForChatTasks(unsigned ms) override;
+  // IEmojiRainFacts (YLPTUIModuleClientRain.cpp)
+  Rain GetEmojiRain(const std::u16string& sessionId) override;
 };

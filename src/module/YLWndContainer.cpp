@@ -28,6 +28,7 @@
 #include "module/YLPTUI.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
+#include "emoji/picker/EmojiNotificationWnd.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
@@ -167,6 +168,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionFullBuddyListWnd); }},
       {"full-screen watch window", 7, 0,
        [](CYLWndContainer*) { DestroyPopup(NotificationAppBarWnd()); }},
+      {"emoji notification tip", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiNotificationWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

@@ -106,6 +106,7 @@ CChatMsgController::CChatMsgController(CPTUIControllerBase* owner, UINT controll
 }
 
 CChatMsgController::~CChatMsgController() {
+  ForgetRainLayer();
   CNotificationCenter::GetInstance()->RemoveHandler(this);
   m_syncRequest.Cancel();
 }
@@ -317,6 +318,7 @@ void CChatMsgController::OnActivate() {
     StartThreadTrackerOnActivate();
     m_activateTime = ChatMsgNowSeconds();
     m_pPanel->LoadPendingJumpTargets();
+    PlayPendingRainOnActivate();
   }
   if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow() &&
       ::GetForegroundWindow()) {

@@ -32,6 +32,7 @@ class IMessengerBuddy;
 }
 class CMessageLastReplyableItemOptions;
 class CMessageThreadItem;
+class CEmojiRainLayer;
 class ChatMsgControllerTestApi;
 
 class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
@@ -375,4 +376,18 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void SendText(const WCHAR* text, int flag, const WCHAR* extra);
   // The panel moved into another window.
   void SetPaintManager(DuiLib::CPaintManagerUI* manager) { m_pPaintManager = manager; }
+
+  // ---- the emoji rain over the message list (ChatMsgControllerRain.cpp) ----
+ public:
+  // A shower over the list: made on first use; bit 1 rains the birthday picture.
+  void PlayEffect(int flags) override;
+  // The overlay; null before the first shower and after the list went.
+  CEmojiRainLayer* GetRainLayer() const { return m_pRainLayer; }
+
+ private:
+  // The chat shows: showers that waited for it play now.
+  void PlayPendingRainOnActivate();
+  bool OnRainLayerDestroy(void* param);
+  void ForgetRainLayer();
+  CEmojiRainLayer* m_pRainLayer = nullptr;  // owned by the list's parent
 };

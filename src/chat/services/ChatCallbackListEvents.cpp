@@ -2,6 +2,7 @@
 // id for the message lists, with a freshly filled record where the lists need one.
 
 #include "chat/ChatUIManager.h"
+#include "emoji/rain/EmojiRainTracker.h"
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatAllFilesController.h"
 #include "chat/list/ChatPageController.h"
@@ -144,7 +145,8 @@ void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
   const WCHAR* messageId = triple->second.c_str();
   IMessengerMessage* message = service->GetMessage(sessionId, messageId);
   RemoveFromLists(service, sessionId, messageId, message, chat->GetSessionHost(sessionId));
-  // The emoji-rain tracker does not exist in this build; nothing to forget.
+  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker())
+    rain->RemoveMessage(sessionId, messageId);
 }
 
 void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
@@ -219,7 +221,8 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
   }
   threads->OnThreadValueRemoved(info->threadValue, info->threadValue2);
   if (notice && host) host->AddMessage(noticeRecord);
-  // The emoji-rain tracker does not exist in this build; nothing to forget.
+  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker())
+    rain->RemoveMessage(sessionId, messageId);
 }
 
 void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
@@ -345,7 +348,10 @@ void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
   ChatMessageInfo record;
   if (!Refill(record, GetChatSessionService(), info->sessionId.c_str(), info->messageId.c_str()))
     return;
-  // The emoji-rain tracker does not exist in this build; nothing to forget.
+  // A greeting edited into something else takes its waiting shower back.
+  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker();
+      rain && record.kind == ChatKind_Text && !IsHappyBirthdayText(record))
+    rain->RemoveMessage(record.sessionId, record.messageId);
   chat->NotifySessionChanged(info->sessionId.c_str(), 2);
   SendHub<kNotifyListMessageEdited>(&record, HubValue2<225>(value2));
   // A failed edit changed nothing: its row, with the editor the user gets back, stays.

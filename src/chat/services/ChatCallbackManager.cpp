@@ -1,6 +1,7 @@
 #include "chat/services/ChatCallbackManager.h"
 
 #include "chat/ChatUIManager.h"
+#include "emoji/rain/EmojiRainTracker.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/WaitingReplyHolder.h"
@@ -139,7 +140,12 @@ void CChatCallbackManager::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case 274: OnPolicyPrompt(value1, value2); break;
     case 277:
       // The row then recounts: 43 comes back here as a refresh with code 11.
-      if (const WCHAR* id = HubValue1<277>(value1)) SendHub<kNotifyUnreadCountsChanged>(id, 0);
+      if (const WCHAR* id = HubValue1<277>(value1)) {
+        // A cleared history has no greeting left to shower for.
+        if (CChatUIManager* chat = GetChatUIManager())
+          if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker()) rain->RemoveSession(id);
+        SendHub<kNotifyUnreadCountsChanged>(id, 0);
+      }
       break;
     case 283: OnPageThreadDataEvent(value1, value2); break;
     case 288:

@@ -2,6 +2,7 @@
 // list, the open page and the alert), was updated, refreshed, or an operation on it ended.
 
 #include "chat/ChatUIManager.h"
+#include "emoji/rain/EmojiRainTracker.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/messages/ThreadUnreadTracker.h"
 #include "chat/services/ChatCallbackManager.h"
@@ -71,6 +72,7 @@ void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
   record.arrivalMark = 1;
   service->FillMessageRecord(record, message);
   const Vrel::CStringW sessionId = record.sessionId;
+  if (CEmojiRainTracker* rain = chat->GetEmojiRainTracker()) rain->AddMessage(record);
 
   CChatDataManager* data = GetChatDataManager();
   const bool quiet =

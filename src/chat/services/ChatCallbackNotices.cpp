@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chat/ChatUIManager.h"
+#include "emoji/rain/EmojiRainTracker.h"
 #include "chat/ResourceIds.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/messages/ThreadUnreadTracker.h"
@@ -249,5 +250,7 @@ void CChatCallbackManager::OnChatReset(WPARAM value1, LPARAM) {
   if (ISessionHost* host = chat ? chat->GetSessionHost(sessionId) : nullptr) {
     if (ThreadUnreadTracker* tracker = host->GetThreadUnreadTracker()) tracker->Clear();
   }
+  if (CChatUIManager* chats = GetChatUIManager())
+    if (CEmojiRainTracker* rain = chats->GetEmojiRainTracker()) rain->RemoveSession(sessionId);
   SendHub<kNotifySessionReset>(sessionId, kSessionEventReset);
 }

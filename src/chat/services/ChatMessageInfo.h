@@ -151,6 +151,8 @@ struct ChatMessageInfo {
   UINT isLocalRecord = 0;
   int isBirthdayGreeting = 0;
   BYTE sentByPanel = 0;
+  // The backend message's second attribute: nonzero, the message starts no birthday shower.
+  UINT skipsEffectTest = 0;
   // The backend's thread state of the message (IMessengerMessage::GetThreadState).
   UINT threadState = 0;
 };

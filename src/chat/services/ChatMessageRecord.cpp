@@ -202,6 +202,7 @@ void CChatSessionService::FillMessageRecord(ChatMessageInfo& record,
   if (takesText) record.bodyText = message->GetBody();
 
   record.auxValue2 = static_cast<UINT>(message->GetAuxValue2());
+  record.skipsEffectTest = message->SkipsEffectTest() != 0 ? 1 : 0;
   record.isPinned = IsPinnedMessage(record.sessionId, record.messageId) ? 1 : 0;
 
   if (record.kind == ChatKind_Text) {
