@@ -9,6 +9,8 @@
 #include "emoji/EmojiHelper.h"
 #include "emoji/ResourceIds.h"
 #include "emoji/picker/EmojiGifImageUI.h"
+#include "emoji/picker/GiphyListUI.h"
+#include "emoji/picker/GiphyPanelUI.h"
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
@@ -37,6 +39,10 @@ bool PickerCatalogueLoaded() {
 }
 
 bool IsPickerControlVisible(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
+
+CGiphyPanelUI* PickerGiphyPanel(DuiLib::CControlUI* control) {
+  return dynamic_cast<CGiphyPanelUI*>(control);
+}
 
 }  // namespace
 
@@ -125,6 +131,8 @@ void CEmojiSelectWnd::PreparePopup(const RECT& rcAnchor, int mode) {
       if (grid->IsVisible()) grid->SetFocus();
   }
   if (m_pTabContainer && !m_bDeleteMode) m_pTabContainer->SetVisible(true);
+  if (m_pGiphyTab && m_pGiphyTab->IsSelected() && IsGiphyAvailable())
+    if (CGiphyPanelUI* giphy = PickerGiphyPanel(m_pGiphyPanel)) giphy->Refresh();
 }
 
 bool CEmojiSelectWnd::HidePopup() {
@@ -243,6 +251,10 @@ void CEmojiSelectWnd::LeaveDeleteMode() {
 DuiLib::CControlUI* CEmojiSelectWnd::CreateControl(LPCTSTR pstrClass) {
   if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"UnicodeEmojiPanelUI") == 0)
     return new CUnicodeEmojiPanelUI(this, &m_pm);
+  if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"GiphyPanelUI") == 0)
+    return new CGiphyPanelUI(this, &m_pm);
+  if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"GiphyList") == 0)
+    return new CGiphyListUI;
   return CPopupWindow::CreateControl(pstrClass);
 }
 
@@ -288,8 +300,8 @@ void CEmojiSelectWnd::BindControls() {
     (*row.field)->SetToolTip(Skarn::LoadResStringEx(row.tooltip));
     if (row.field != &m_pBuiltinTab) (*row.field)->SetOnlyHorizontallySwitchFocus(true);
   }
-  // The custom and GIF panels are not part of the picker: their tabs take no click.
-  for (DuiLib::COptionUI* tab : {m_pGiphyTab, m_pCustomTab})
+  // The custom panel is not part of the picker: its tab takes no click.
+  for (DuiLib::COptionUI* tab : {m_pCustomTab})
     if (tab) tab->SetEnabled(false);
   m_pCollapseButton = m_pm.FindControl(u"btn_collapse");
   m_pDeleteBar = m_pm.FindControl(u"delete_bar");
@@ -365,6 +377,8 @@ void CEmojiSelectWnd::OnTabSelected(DuiLib::CControlUI* tab) {
   if (m_pOptionButton) m_pOptionButton->SetVisible(custom);
   if (m_pGiphyPanel) m_pGiphyPanel->SetVisible(giphy);
   if (m_pSkinToneBar) m_pSkinToneBar->SetVisible(unicode && PickerCatalogueLoaded());
+  if (giphy)
+    if (CGiphyPanelUI* panel = PickerGiphyPanel(m_pGiphyPanel)) panel->Refresh();
 }
 
 bool CEmojiSelectWnd::OnKeyDown(WPARAM key) {
@@ -386,6 +400,8 @@ bool CEmojiSelectWnd::OnKeyDown(WPARAM key) {
       return false;
   }
   if (IsPickerControlVisible(m_pUnicodePanel)) m_pUnicodePanel->OnKeyDown(static_cast<UINT>(key));
+  if (IsPickerControlVisible(m_pGiphyPanel))
+    PickerGiphyPanel(m_pGiphyPanel)->OnKeyDown(static_cast<UINT>(key));
   return true;
 }
 
