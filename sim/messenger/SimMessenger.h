@@ -1243,7 +1243,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IdList suggestionsSecond;
   int selfSuggestionMode = 0;
   // A pending request for a text (a GIF id) as the data set's "pendingLinks" give them:
-  // GetPendingRequest fills the record, RunPendingRequest answers `runs`.
+  // GetPendingRequest fills the record, RunPendingRequest answers `runs`. Without one, a
+  // known GIF record's id has the request of its two files (the full file earlier).
   // `laterRuns`, when not negative, answers the runs with the later text (flag 1).
   void AddPendingRequest(const std::u16string& text,
                          const ns_kavo_messager::PendingRequestRecord& record, int runs,
