@@ -48,6 +48,7 @@
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
+#include "HostGiphyPanel.h"
 #include "HostQuickReactions.h"
 #include "HostHoverBar.h"
 #include "HostReactions.h"
@@ -540,6 +541,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     afterSearchStep = afterHistoryClick = afterAllFilesStep = false;
   };
+  // The GIFs the picker's GIF tab sent, told at the step after the send.
+  size_t gifRequestsSeen = 0;
+  auto reportGifSent = [&backend, &gifRequestsSeen] {
+    host::PrintGifsSent(backend, gifRequestsSeen);
+  };
   // After a click on the greeting screen's button (and its wait): the greeting's row.
   std::string greetingSession;
   auto reportGreeting = [&greetingSession] {
@@ -550,6 +556,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   };
   hooks.before = [&](const sim::ScriptStep& step) {
     if (step.kind != sim::ScriptStep::Kind::kWait) {
+      reportGifSent();
       reportGreeting();
       reportSearch();
       reportMessage();
@@ -733,6 +740,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "emoji-picker") host::PrintEmojiPicker();
     if (name == "emoji-search") host::PrintEmojiSearch();
     if (name == "skin-tone") host::PrintSkinToneWindow();
+    if (name == "gif-panel") host::PrintGifPanel();
     host::PrintReactionWindows();
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();

@@ -9,6 +9,7 @@
 #include "emoji/EmojiHelper.h"
 #include "emoji/ResourceIds.h"
 #include "emoji/picker/EmojiGifImageUI.h"
+#include "emoji/picker/GiphyItemUI.h"
 #include "emoji/picker/GiphyListUI.h"
 #include "emoji/picker/GiphyPanelUI.h"
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
@@ -220,6 +221,14 @@ bool CEmojiSelectWnd::EditionHidesExtraTabs() const {
   BOOL hide = FALSE;
   InvokeEditionHook(0, 8, 1, &hide);
   return hide != FALSE;
+}
+
+std::vector<std::pair<std::u16string, int>> CEmojiSelectWnd::GetGiphyTiles() const {
+  std::vector<std::pair<std::u16string, int>> tiles;
+  if (CGiphyPanelUI* panel = PickerGiphyPanel(m_pGiphyPanel))
+    for (int i = 0; i < panel->GetTileCount(); ++i)
+      tiles.emplace_back(panel->GetTileAt(i)->GetGifId().View(), panel->GetTileAt(i)->GetState());
+  return tiles;
 }
 
 void CEmojiSelectWnd::UpdateSkinToneBar() {
