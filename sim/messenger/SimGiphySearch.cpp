@@ -60,9 +60,8 @@ bool SimMessenger::RequestDefaultGiphy(const GiphySearchParam& request, std::u16
     GiphyListAnswer answer;
     answer.requestId = id;
     answer.gifIds = gifDefaults_;
-    return std::vector<SinkOp>{
-        {"IKavoMessengerUI::OnGiphyListResult",
-         [answer](IKavoMessengerUI* ui) { ui->OnGiphyListResult(answer); }}};
+    return std::vector<SinkOp>{{"IKavoMessengerUI::OnGiphyListResult",
+                                [answer](IKavoMessengerUI* ui) { ui->OnGiphyListResult(answer); }}};
   });
   return true;
 }

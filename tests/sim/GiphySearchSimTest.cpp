@@ -26,8 +26,8 @@ class GiphySink : public ns_kavo_messager::IKavoMessengerUI {
     return Add("228", answer.result, answer.requestId, answer.gifIds, answer.searchText);
   }
   int OnGiphyFileDownloaded(const ns_kavo_messager::GiphyDownloadAnswer& answer) override {
-    seen.push_back("227:" + std::to_string(answer.result) + "/" +
-                   GiphySimNarrow(answer.requestId) + "/" + GiphySimNarrow(answer.sessionId));
+    seen.push_back("227:" + std::to_string(answer.result) + "/" + GiphySimNarrow(answer.requestId) +
+                   "/" + GiphySimNarrow(answer.sessionId));
     return 0;
   }
   std::vector<std::string> seen;

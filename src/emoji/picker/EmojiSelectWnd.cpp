@@ -98,6 +98,10 @@ void CEmojiSelectWnd::Show(const RECT& rcAnchor, int staysOpen, int mode,
   m_bStaysOpen = staysOpen;
   if (m_hWnd && ::IsWindow(m_hWnd)) ::ShowWindow(m_hWnd, m_bActivate ? SW_SHOW : SW_SHOWNA);
   RefreshLayout();
+  // A picker shown again on its GIF tab looks for its tiles' files (or its first list) once
+  // it shows: the panel does nothing while hidden.
+  if (m_pGiphyTab && m_pGiphyTab->IsSelected() && IsGiphyAvailable())
+    if (CGiphyPanelUI* giphy = PickerGiphyPanel(m_pGiphyPanel)) giphy->Refresh();
 }
 
 void CEmojiSelectWnd::PreparePopup(const RECT& rcAnchor, int mode) {
@@ -132,8 +136,6 @@ void CEmojiSelectWnd::PreparePopup(const RECT& rcAnchor, int mode) {
       if (grid->IsVisible()) grid->SetFocus();
   }
   if (m_pTabContainer && !m_bDeleteMode) m_pTabContainer->SetVisible(true);
-  if (m_pGiphyTab && m_pGiphyTab->IsSelected() && IsGiphyAvailable())
-    if (CGiphyPanelUI* giphy = PickerGiphyPanel(m_pGiphyPanel)) giphy->Refresh();
 }
 
 bool CEmojiSelectWnd::HidePopup() {

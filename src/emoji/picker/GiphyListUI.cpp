@@ -38,7 +38,8 @@ int CGiphyListUI::ContentHeight() const {
   int bottom = area.top;
   for (DuiLib::CControlUI* child : m_items) {
     if (!child->IsVisible() || child->IsFloat()) continue;
-    bottom = std::max(bottom, static_cast<int>(child->GetPos().bottom + child->GetPadding().bottom));
+    bottom =
+        std::max(bottom, static_cast<int>(child->GetPos().bottom + child->GetPadding().bottom));
   }
   return bottom - area.top;
 }

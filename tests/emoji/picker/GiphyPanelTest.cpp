@@ -116,7 +116,7 @@ class GiphyPanelTest : public pt::test::PickerFixture {
   // The panel's list answered as the messenger would answer its current request.
   void Answer(CGiphyPanelUI& panel, int result, const ns_kavo_messager::IdList& ids) {
     Host().Messenger().RaiseGifSearchResult(result, panel.GetRequestId().GetString(), ids,
-                                           std::u16string(panel.GetSearchBox()->GetText().View()));
+                                            std::u16string(panel.GetSearchBox()->GetText().View()));
     Pump();
   }
   static ns_kavo_messager::IdList NumberedIds(int count) {
@@ -143,17 +143,27 @@ TEST_F(GiphyPanelTest, TheTabAsksForTheDefaultListOnceAndItsTilesFetchTheirFiles
   EXPECT_EQ(TileIds(*panel), (std::vector<std::u16string>{u"gif-1", u"gif-2"}));
   // gif-1 had its preview only: it showed it and fetched the full file from the third
   // rendition; gif-2 had both.
-  EXPECT_TRUE(HasCall("DownloadGiphyFile(gif-1,alex@sim.local,https://media.example.com/gif-1/large.gif)"));
+  EXPECT_TRUE(
+      HasCall("DownloadGiphyFile(gif-1,alex@sim.local,https://media.example.com/gif-1/large.gif)"));
   EXPECT_EQ(CallsNamed("DownloadGiphyFile"), 1u);
   EXPECT_EQ(panel->GetTileAt(0)->GetState(), CGiphyItemUI::kStateFullReady);
   EXPECT_EQ(panel->GetTileAt(1)->GetState(), CGiphyItemUI::kStateFullReady);
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(panel->GetTileAt(i)->FindSubControl(u"giphy")->IsVisible());
+  for (int i = 0; i < 2; ++i)
+    EXPECT_TRUE(panel->GetTileAt(i)->FindSubControl(u"giphy")->IsVisible());
 
   // Showing the tab again only looks at the tiles' files; the held list needs no request.
   Host().Messenger().ClearCalls();
   panel->Refresh();
   EXPECT_EQ(CallsNamed("RequestDefaultGiphy"), 0u);
   EXPECT_EQ(panel->GetTileCount(), 2);
+
+  // A picker shown again on the GIF tab has its tiles look again.
+  panel->GetTileAt(0)->SetState(CGiphyItemUI::kStatePreviewFailed);
+  CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
+  CYLWndContainer::GetInstance()->ShowEmojiSelectWnd(chat->GetManager(), helper,
+                                                     RECT{400, 500, 420, 520}, 0, 0, 1);
+  EXPECT_EQ(panel->GetTileAt(0)->GetState(), CGiphyItemUI::kStateFullReady);
+  EXPECT_EQ(CallsNamed("RequestDefaultGiphy"), 0u);
 }
 
 TEST_F(GiphyPanelTest, TypingSearchesOnceHalfASecondAfterTheLastKey) {
@@ -223,8 +233,7 @@ TEST_F(GiphyPanelTest, ErrorCodesAndAnEmptyListShowTheirTexts) {
     int result;
     ns_kavo_messager::IdList ids;
     UINT text;
-  } cases[] = {{1, {u"gif-1"}, 12620}, {999, {}, 12620}, {1000, {u"gif-1"}, 12621},
-               {0, {}, 12619}};
+  } cases[] = {{1, {u"gif-1"}, 12620}, {999, {}, 12620}, {1000, {u"gif-1"}, 12621}, {0, {}, 12619}};
   DuiLib::CControlUI* list = panel->FindSubControl(u"layout_giphy_list");
   DuiLib::CControlUI* area = panel->FindSubControl(u"win_error_info");
   for (const Case& c : cases) {
@@ -247,7 +256,8 @@ TEST_F(GiphyPanelTest, SixTilesComeFirstAndTheRestInIdOrderAtTheListsEndOnce) {
   std::reverse(ids.begin(), ids.end());
   Answer(*panel, 0, ids);
   EXPECT_EQ(TileIds(*panel), std::vector<std::u16string>(ids.begin(), ids.begin() + 6));
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(panel->GetTileAt(i)->GetState(), CGiphyItemUI::kStateCreated);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(panel->GetTileAt(i)->GetState(), CGiphyItemUI::kStateCreated);
 
   // Two tiles a row fill the list's width less its bar and gap, 106 units high.
   CGiphyListUI* list = panel->GetList();
@@ -347,7 +357,7 @@ TEST_F(GiphyPanelTest, TheArrowsWalkTheTilesTwoARowAndReturnSendsTheFocusedOne) 
     UINT key;
     int index;
   } steps[] = {{VK_DOWN, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 2},
-               {VK_LEFT, 1}, {VK_UP, 0},    {VK_DOWN, 2}, {VK_UP, 0}};
+               {VK_LEFT, 1}, {VK_UP, 0},    {VK_DOWN, 2},  {VK_UP, 0}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.key);
     pt::testing::PressKey(Picker()->GetHWND(), step.key);
@@ -382,8 +392,8 @@ TEST_F(GiphyPanelTest, HostileListsAndFilesNeverExhaustTheTiles) {
   pt::testing::GifFrameSpec frame;
   frame.width = frame.height = 4;
   spec.frames.push_back(frame);
-  ASSERT_TRUE(pt::testing::WriteBytes(pt::ToNativePath(gif.variantPaths[0]),
-                                      pt::testing::GifBytes(spec)));
+  ASSERT_TRUE(
+      pt::testing::WriteBytes(pt::ToNativePath(gif.variantPaths[0]), pt::testing::GifBytes(spec)));
   Answer(*panel, 0, {u"gif-2"});
   ASSERT_EQ(panel->GetTileCount(), 1);
   EXPECT_EQ(panel->GetTileAt(0)->GetState(), CGiphyItemUI::kStatePreviewFailed);
