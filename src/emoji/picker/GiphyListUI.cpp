@@ -6,6 +6,7 @@
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RenderEngine.h"
 #include "duilib/ScrollBarUI.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
