@@ -202,6 +202,36 @@ TEST_F(GiphyPanelTest, ANewListCancelsThePreviewsStillComing) {
   EXPECT_EQ(TileIds(*panel), std::vector<std::u16string>{u"gif-2"});
 }
 
+TEST_F(GiphyPanelTest, TheClearButtonEmptiesTheBoxAndTheDefaultsComeBack) {
+  CGiphyPanelUI* panel = OpenGifTab();
+  ASSERT_NE(panel, nullptr);
+  Pump();
+  DuiLib::CRichEditUI* box = panel->GetSearchBox();
+  DuiLib::CControlUI* clear = panel->FindSubControl(u"btn_giphy_cancelsearch");
+  for (UINT key : {VK_RETURN, VK_SPACE}) {
+    SCOPED_TRACE(key);
+    Type(*panel, u"cat");
+    Advance(CGiphyPanelUI::kSearchDelayMs);
+    Pump();
+    ASSERT_EQ(TileIds(*panel), std::vector<std::u16string>{u"gif-3"});
+    clear->SetFocus();
+    pt::testing::PressKey(Picker()->GetHWND(), key);
+    Pump();
+    EXPECT_TRUE(box->GetText().IsEmpty());
+    EXPECT_FALSE(clear->IsVisible());
+    // Space would land in the box: the list holds the focus until the key is over.
+    if (key == VK_SPACE) {
+      EXPECT_EQ(PickerManager().GetFocus(), panel->GetList());
+      Advance(CGiphyPanelUI::kFocusDelayMs);
+      Pump();
+    }
+    EXPECT_EQ(PickerManager().GetFocus(), box);
+    Advance(CGiphyPanelUI::kSearchDelayMs);
+    Pump();
+    EXPECT_EQ(TileIds(*panel), (std::vector<std::u16string>{u"gif-1", u"gif-2"}));
+  }
+}
+
 TEST_F(GiphyPanelTest, AnAnswerToAnOlderTextOrRequestIsDropped) {
   CGiphyPanelUI* panel = OpenGifTab();
   ASSERT_NE(panel, nullptr);
@@ -267,6 +297,15 @@ TEST_F(GiphyPanelTest, SixTilesComeFirstAndTheRestInIdOrderAtTheListsEndOnce) {
   EXPECT_EQ(panel->GetTileAt(0)->GetFixedWidth(true), width / 2);
   EXPECT_EQ(panel->GetTileAt(0)->GetPos().top, panel->GetTileAt(1)->GetPos().top);
   EXPECT_LT(panel->GetTileAt(1)->GetPos().top, panel->GetTileAt(2)->GetPos().top);
+  // A list of another width sizes its tiles again.
+  list->SetFixedWidth(200, true);
+  PickerManager().UpdateLayout();
+  Pump();
+  ASSERT_EQ(list->GetWidth(), 200);
+  EXPECT_EQ(panel->GetTileAt(5)->GetFixedWidth(true),
+            (200 - list->GetVerticalScrollBar()->GetFixedWidth(true) -
+             PickerManager().ToPixel(list->GetSpace())) /
+                2);
 
   // Scrolling to the end makes the other fourteen, in the order of their ids.
   ASSERT_GT(list->GetScrollRange().cy, 0);
