@@ -376,6 +376,11 @@ inline constexpr SinkTableRow kSinkTable[] = {
 
     // The app module offers a join option.
     {"app.ShowJoinOption", {"IYLPTAppSink::ShowJoinOption"}},
+
+    // The picker's GIF search, its default list, and a dropped download (it never answers).
+    {"messenger.SearchGiphy", {"IKavoMessengerUI::OnGiphySearchResult"}},
+    {"messenger.RequestDefaultGiphy", {"IKavoMessengerUI::OnGiphyListResult"}},
+    {"messenger.CancelGiphyDownload", {nullptr}},
 };
 
 // The operations `request` raises, in order; empty for a request the table does not list.

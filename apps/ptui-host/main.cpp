@@ -51,6 +51,7 @@
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
+#include "HostGiphyPanel.h"
 #include "HostQuickReactions.h"
 #include "HostHoverBar.h"
 #include "HostReactions.h"
@@ -543,6 +544,11 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     }
     afterSearchStep = afterHistoryClick = afterAllFilesStep = false;
   };
+  // The GIFs the picker's GIF tab sent, told at the step after the send.
+  size_t gifRequestsSeen = 0;
+  auto reportGifSent = [&backend, &gifRequestsSeen] {
+    host::PrintGifsSent(backend, gifRequestsSeen);
+  };
   // After a click on the greeting screen's button (and its wait): the greeting's row.
   std::string greetingSession;
   auto reportGreeting = [&greetingSession] {
@@ -555,6 +561,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   hooks.before = [&](const sim::ScriptStep& step) {
     rainWatch.BeforeStep(g_scriptModule, step);
     if (step.kind != sim::ScriptStep::Kind::kWait) {
+      reportGifSent();
       reportGreeting();
       reportSearch();
       reportMessage();
@@ -748,6 +755,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "emoji-picker") host::PrintEmojiPicker();
     if (name == "emoji-search") host::PrintEmojiSearch();
     if (name == "skin-tone") host::PrintSkinToneWindow();
+    if (name == "gif-panel") host::PrintGifPanel();
     host::PrintReactionWindows();
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();

@@ -857,6 +857,26 @@ class IKavoMessenger {
   virtual bool SearchDirectory(const WCHAR* /*text*/) { return false; }
   // The shortest text SearchDirectory is worth asking with.
   virtual int GetDirectorySearchMinLength() { return 0; }
+  // ---- the picker's GIF search ----
+  // A search of the GIF service for the request's query; the answer reaches the UI sink as
+  // OnGiphySearchResult with the request id written here. False when nothing was asked.
+  virtual bool SearchGiphy(const GiphySearchParam& /*request*/, std::u16string& /*requestId*/) {
+    return false;
+  }
+  // Asks for the list of GIFs offered before any search; the answer reaches the UI sink as
+  // OnGiphyListResult with the request id written here. False when nothing was asked.
+  virtual bool RequestDefaultGiphy(const GiphySearchParam& /*request*/,
+                                   std::u16string& /*requestId*/) {
+    return false;
+  }
+  // The default list as the messenger holds it: 0 with the ids when it has one, non-zero
+  // (the ids emptied) when it must be asked for first.
+  virtual int GetDefaultGiphyList(IdList& ids) {
+    ids.clear();
+    return 1;
+  }
+  // Drops a running GIF download; its answer never comes. False for an unknown request.
+  virtual bool CancelGiphyDownload(const WCHAR* /*requestId*/) { return false; }
 };
 
 }  // namespace ns_kavo_messager

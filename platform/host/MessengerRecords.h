@@ -329,6 +329,9 @@ struct GifQueryRecord {
   int offset = 0;
   std::u16string rating;
 };
+// The GIF panel's search request is that query record: the keyword is the query, the session
+// id the second text.
+using GiphySearchParam = GifQueryRecord;
 
 // GIF answers.
 struct GiphyListAnswer {

@@ -179,7 +179,14 @@ int SimMessenger::GetPendingRequest(const WCHAR* text,
     record = link.record;
     return 1;
   }
-  return 0;
+  // A GIF the messenger holds a record of is ready to be sent by its id: its full file
+  // first, its preview as the second choice.
+  auto gif = gifs_.find(text);
+  if (gif == gifs_.end() || !gif->second.known) return 0;
+  record = {};
+  record.earlierText = gif->second.record.variantPaths[1];
+  record.laterText = gif->second.record.variantPaths[0];
+  return 1;
 }
 
 bool SimMessenger::DescribeRequestTarget(const WCHAR* requestId, std::u16string& secondId) {

@@ -47,15 +47,22 @@ bool SimMessenger::DownloadGiphyFile(const GiphyDownloadParam& request, std::u16
   const std::string number = std::to_string(++gifDownloads_);
   requestId = u"gif-download-" + std::u16string(number.begin(), number.end());
   const std::u16string gifId = request.gifId, sessionId = request.sessionId, id = requestId;
-  PostReport([this, gifId, sessionId, id] {
+  // The kind names the variant fetched: 0 the preview, anything else the full file.
+  const int variant = request.flag == 0 ? 0 : 1;
+  const int failure = failGiphyDownloads_;
+  pendingGifDownloads_.insert(id);
+  PostReport([this, gifId, sessionId, id, variant, failure] {
+    // A cancelled download is dropped without an answer.
+    if (pendingGifDownloads_.erase(id) == 0) return std::vector<SinkOp>{};
     auto gif = gifs_.find(gifId);
-    int result = kDiskWriteFailed;
+    int result = failure != 0 ? failure : kDiskWriteFailed;
     const std::u16string folder = SimDiskFolder("downloads");
     std::string bytes;
-    if (gif != gifs_.end() && !folder.empty() && ReadDataFile(gif->second.dataFiles[1], bytes) &&
-        WriteDiskFile(folder + gif->second.dataFiles[1], bytes)) {
-      gif->second.record.variantPaths[1] = folder + gif->second.dataFiles[1];
-      gif->second.ready[1] = true;
+    if (failure == 0 && gif != gifs_.end() && !folder.empty() &&
+        ReadDataFile(gif->second.dataFiles[variant], bytes) &&
+        WriteDiskFile(folder + gif->second.dataFiles[variant], bytes)) {
+      gif->second.record.variantPaths[variant] = folder + gif->second.dataFiles[variant];
+      gif->second.ready[variant] = true;
       result = 0;
     }
     GiphyDownloadAnswer answer;

@@ -930,6 +930,24 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
                         const WCHAR* text) override;
   bool DownloadGiphyFile(const ns_kavo_messager::GiphyDownloadParam& request,
                          std::u16string& requestId) override;
+  // The picker's GIF search (SimGiphySearch.cpp). A search ("SearchGiphy(query,session)")
+  // answers OnGiphySearchResult on the next pump with the ids of the records one of whose
+  // keys holds the query, case aside, in id order. The default list ("messenger.gifDefaults")
+  // is held only once asked for: GetDefaultGiphyList answers 1 until a
+  // RequestDefaultGiphy ("RequestDefaultGiphy(session)") was answered by OnGiphyListResult
+  // on the next pump. A download copies the variant its kind names (0 or 1); a cancelled one
+  // ("CancelGiphyDownload(request)") never answers. FailGiphyDownloads makes downloads
+  // answer that code (0 again: they succeed).
+  bool SearchGiphy(const ns_kavo_messager::GiphySearchParam& request,
+                   std::u16string& requestId) override;
+  bool RequestDefaultGiphy(const ns_kavo_messager::GiphySearchParam& request,
+                           std::u16string& requestId) override;
+  int GetDefaultGiphyList(ns_kavo_messager::IdList& ids) override;
+  bool CancelGiphyDownload(const WCHAR* requestId) override;
+  void FailGiphyDownloads(int code) { failGiphyDownloads_ = code; }
+  bool IsGiphyDownloadPending(const std::u16string& requestId) const {
+    return pendingGifDownloads_.count(requestId) != 0;
+  }
   // A GIF message of the session's buddy ("messenger.DeliverGif"); its id, empty for an
   // unknown session or GIF.
   std::u16string DeliverGif(const std::u16string& sessionId, const std::u16string& gifId);
@@ -946,6 +964,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
     bool known = true;
   };
   int gifDownloads_ = 0;
+  int gifSearches_ = 0;
+  int failGiphyDownloads_ = 0;
+  bool gifDefaultsHeld_ = false;
+  std::vector<std::u16string> gifDefaults_;
+  std::set<std::u16string> pendingGifDownloads_;
   // A preview request of a message whose "previewFile" is set: the file lands in the
   // downloads folder as the message's file, then its file result (0) is raised.
   bool DownloadFilePreview(SimSession& session, const std::u16string& messageId);
@@ -1056,7 +1079,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   void RaiseGifDownloaded(int result, const std::u16string& requestId,
                           const std::u16string& sessionId);
   void RaiseGifSearchResult(int result, const std::u16string& requestId,
-                            const ns_kavo_messager::IdList& gifIds);
+                            const ns_kavo_messager::IdList& gifIds,
+                            const std::u16string& searchText = {});
   // The new-message sound option (QueryChatOptionC's answer).
   void SetMessageSound(int on) { optionC_ = on; }
   int RunPendingRequest(const WCHAR* text, int& flag) override;
@@ -1220,7 +1244,8 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   ns_kavo_messager::IdList suggestionsSecond;
   int selfSuggestionMode = 0;
   // A pending request for a text (a GIF id) as the data set's "pendingLinks" give them:
-  // GetPendingRequest fills the record, RunPendingRequest answers `runs`.
+  // GetPendingRequest fills the record, RunPendingRequest answers `runs`. Without one, a
+  // known GIF record's id has the request of its two files (the full file earlier).
   // `laterRuns`, when not negative, answers the runs with the later text (flag 1).
   void AddPendingRequest(const std::u16string& text,
                          const ns_kavo_messager::PendingRequestRecord& record, int runs,

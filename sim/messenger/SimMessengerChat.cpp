@@ -57,6 +57,7 @@ void SimMessenger::ApplyChatData(const SimMessengerData& data) {
   suggestionsFirst = settings.suggestionsFirst;
   suggestionsSecond = settings.suggestionsSecond;
   selfSuggestionMode = settings.selfSuggestionMode;
+  gifDefaults_ = settings.gifDefaults;
   knownIds_.insert(settings.knownIds.begin(), settings.knownIds.end());
   memberPairs_.insert(settings.memberPairs.begin(), settings.memberPairs.end());
   chatListIds_ = settings.chatList;

@@ -788,7 +788,8 @@ bool ReadMessengerSettings(const Json::Value& root, const std::set<std::u16strin
     return false;
   if (!r.TextList("suggestionsFirst", out.suggestionsFirst) ||
       !r.TextList("suggestionsSecond", out.suggestionsSecond) ||
-      !r.Int("selfSuggestionMode", out.selfSuggestionMode))
+      !r.Int("selfSuggestionMode", out.selfSuggestionMode) ||
+      !r.TextList("gifDefaults", out.gifDefaults))
     return false;
   if (out.minSearchKeyLength < 0) return r.Fail("minSearchKeyLength", "must not be negative");
   const Json::Value& versions = (*object)["resourceVersions"];

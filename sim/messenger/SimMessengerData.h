@@ -376,6 +376,8 @@ struct SimMessengerSettings {
   std::vector<std::u16string> suggestionsFirst;
   std::vector<std::u16string> suggestionsSecond;
   int selfSuggestionMode = 0;
+  // "gifDefaults": the GIF ids the GIF service offers before any search, in its order.
+  std::vector<std::u16string> gifDefaults;
 };
 
 // An address the messenger can download ("downloads"): a file of sim/data/files, or a

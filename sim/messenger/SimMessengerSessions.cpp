@@ -167,11 +167,12 @@ void SimMessenger::RaiseGifDownloaded(int result, const std::u16string& requestI
 }
 
 void SimMessenger::RaiseGifSearchResult(int result, const std::u16string& requestId,
-                                        const IdList& gifIds) {
+                                        const IdList& gifIds, const std::u16string& searchText) {
   ns_kavo_messager::GiphyListAnswer answer;
   answer.result = result;
   answer.requestId = requestId;
   answer.gifIds = gifIds;
+  answer.searchText = searchText;
   Post(nullptr, {{"IKavoMessengerUI::OnGiphySearchResult",
                   [answer](IKavoMessengerUI* ui) { ui->OnGiphySearchResult(answer); }}});
 }

@@ -63,3 +63,13 @@ constexpr UINT kLayoutEmojiReactionFullBuddyItem = 11204;
 constexpr UINT kStringEmojiReactionShowMore = 13386;
 // The picture that falls over a chat's messages when someone wishes a happy birthday.
 constexpr const WCHAR* kImageHappyBirthday = u"happy_birthday.png";
+
+// The picker's GIF tab: the panel, one tile, the texts of an empty list (12619), a failed
+// answer (12620) and a service error (12621, codes above 999), and the focused tile's frame.
+constexpr UINT kLayoutGiphyPanel = 11157;
+constexpr UINT kLayoutGiphyItem = 11158;
+constexpr UINT kStringGiphyErrorEmpty = 12619;
+constexpr UINT kStringGiphyErrorFailed = 12620;
+constexpr UINT kStringGiphyErrorService = 12621;
+constexpr const WCHAR* kGiphyItemFocusImage =
+    u"res='dockvideoframe_selected.png' restype='TKIMGRES' corner='5,5,5,5' ";

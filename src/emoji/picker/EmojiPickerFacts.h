@@ -4,6 +4,8 @@
 // named here. Only virtual calls, so a reader outside the module needs no symbol of it.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 inline constexpr char16_t kEmojiPickerFactsProperty[] = u"EmojiPickerFacts";
 
@@ -11,6 +13,8 @@ class IEmojiPickerFacts {
  public:
   // The chat the picker is shown for; empty while it shows for nobody.
   virtual std::u16string GetPickerSessionId() const = 0;
+  // The GIF tab's tiles in the list's order: each GIF id with the tile's state.
+  virtual std::vector<std::pair<std::u16string, int>> GetGiphyTiles() const = 0;
 
  protected:
   ~IEmojiPickerFacts() = default;

@@ -9,6 +9,9 @@
 #include "emoji/EmojiHelper.h"
 #include "emoji/ResourceIds.h"
 #include "emoji/picker/EmojiGifImageUI.h"
+#include "emoji/picker/GiphyItemUI.h"
+#include "emoji/picker/GiphyListUI.h"
+#include "emoji/picker/GiphyPanelUI.h"
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
@@ -37,6 +40,10 @@ bool PickerCatalogueLoaded() {
 }
 
 bool IsPickerControlVisible(DuiLib::CControlUI* control) { return control && control->IsVisible(); }
+
+CGiphyPanelUI* PickerGiphyPanel(DuiLib::CControlUI* control) {
+  return dynamic_cast<CGiphyPanelUI*>(control);
+}
 
 }  // namespace
 
@@ -91,6 +98,10 @@ void CEmojiSelectWnd::Show(const RECT& rcAnchor, int staysOpen, int mode,
   m_bStaysOpen = staysOpen;
   if (m_hWnd && ::IsWindow(m_hWnd)) ::ShowWindow(m_hWnd, m_bActivate ? SW_SHOW : SW_SHOWNA);
   RefreshLayout();
+  // A picker shown again on its GIF tab looks for its tiles' files (or its first list) once
+  // it shows: the panel does nothing while hidden.
+  if (m_pGiphyTab && m_pGiphyTab->IsSelected() && IsGiphyAvailable())
+    if (CGiphyPanelUI* giphy = PickerGiphyPanel(m_pGiphyPanel)) giphy->Refresh();
 }
 
 void CEmojiSelectWnd::PreparePopup(const RECT& rcAnchor, int mode) {
@@ -214,6 +225,14 @@ bool CEmojiSelectWnd::EditionHidesExtraTabs() const {
   return hide != FALSE;
 }
 
+std::vector<std::pair<std::u16string, int>> CEmojiSelectWnd::GetGiphyTiles() const {
+  std::vector<std::pair<std::u16string, int>> tiles;
+  if (CGiphyPanelUI* panel = PickerGiphyPanel(m_pGiphyPanel))
+    for (int i = 0; i < panel->GetTileCount(); ++i)
+      tiles.emplace_back(panel->GetTileAt(i)->GetGifId().View(), panel->GetTileAt(i)->GetState());
+  return tiles;
+}
+
 void CEmojiSelectWnd::UpdateSkinToneBar() {
   if (!m_pSkinToneBar) return;
   m_pSkinToneBar->SetVisible(m_pUnicodeTab && m_pUnicodeTab->IsSelected() &&
@@ -243,6 +262,10 @@ void CEmojiSelectWnd::LeaveDeleteMode() {
 DuiLib::CControlUI* CEmojiSelectWnd::CreateControl(LPCTSTR pstrClass) {
   if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"UnicodeEmojiPanelUI") == 0)
     return new CUnicodeEmojiPanelUI(this, &m_pm);
+  if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"GiphyPanelUI") == 0)
+    return new CGiphyPanelUI(this, &m_pm);
+  if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"GiphyList") == 0)
+    return new CGiphyListUI;
   return CPopupWindow::CreateControl(pstrClass);
 }
 
@@ -288,8 +311,8 @@ void CEmojiSelectWnd::BindControls() {
     (*row.field)->SetToolTip(Skarn::LoadResStringEx(row.tooltip));
     if (row.field != &m_pBuiltinTab) (*row.field)->SetOnlyHorizontallySwitchFocus(true);
   }
-  // The custom and GIF panels are not part of the picker: their tabs take no click.
-  for (DuiLib::COptionUI* tab : {m_pGiphyTab, m_pCustomTab})
+  // The custom panel is not part of the picker: its tab takes no click.
+  for (DuiLib::COptionUI* tab : {m_pCustomTab})
     if (tab) tab->SetEnabled(false);
   m_pCollapseButton = m_pm.FindControl(u"btn_collapse");
   m_pDeleteBar = m_pm.FindControl(u"delete_bar");
@@ -365,6 +388,8 @@ void CEmojiSelectWnd::OnTabSelected(DuiLib::CControlUI* tab) {
   if (m_pOptionButton) m_pOptionButton->SetVisible(custom);
   if (m_pGiphyPanel) m_pGiphyPanel->SetVisible(giphy);
   if (m_pSkinToneBar) m_pSkinToneBar->SetVisible(unicode && PickerCatalogueLoaded());
+  if (giphy)
+    if (CGiphyPanelUI* panel = PickerGiphyPanel(m_pGiphyPanel)) panel->Refresh();
 }
 
 bool CEmojiSelectWnd::OnKeyDown(WPARAM key) {
@@ -386,6 +411,8 @@ bool CEmojiSelectWnd::OnKeyDown(WPARAM key) {
       return false;
   }
   if (IsPickerControlVisible(m_pUnicodePanel)) m_pUnicodePanel->OnKeyDown(static_cast<UINT>(key));
+  if (IsPickerControlVisible(m_pGiphyPanel))
+    PickerGiphyPanel(m_pGiphyPanel)->OnKeyDown(static_cast<UINT>(key));
   return true;
 }
 

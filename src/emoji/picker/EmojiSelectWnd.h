@@ -92,6 +92,7 @@ class CEmojiSelectWnd final : public CPopupWindow,
     return std::u16string(GetSinkSessionId().View());
   }
   void UpdateSkinToneBar() override;
+  std::vector<std::pair<std::u16string, int>> GetGiphyTiles() const override;
   bool IsCustomEmojiAvailable() const;
   bool IsGiphyAvailable() const;
   // Starts the close timer, unless the picker was opened to stay or is busy.
