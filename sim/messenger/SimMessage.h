@@ -218,9 +218,11 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   unsigned long long arrival = 0;
   LONGLONG unreadKeptAt = 0;
 
-  // The details for writing, made on first use.
+  // The details for writing, made on first use. A held message tells its session, which
+  // files it again under its second id before the next look-up by that id.
   Details& Edit() {
     if (!details_) details_ = std::make_unique<Details>();
+    if (owner && !linkedPending_) NoteEditedByOwner();
     return *details_;
   }
   const Details& Read() const {
@@ -423,6 +425,9 @@ class SimMessage final : public ns_kavo_messager::IMessengerMessage {
   std::unique_ptr<Details> details_;
   bool unread_ = false;
   int sendState_ = ns_kavo_messager::MessageSend_None;
+  // Edited since its session last filed it under its second id (SimSessionLinked.cpp).
+  bool linkedPending_ = false;
+  void NoteEditedByOwner();
 };
 
 }  // namespace sim

@@ -19,10 +19,7 @@ bool SimSession::QueryMemberState(const WCHAR* jid) const {
 }
 
 IMessengerMessage* SimSession::FindMessageBySecondId(const WCHAR* id) const {
-  if (!id || !*id) return nullptr;
-  for (const auto& message : Messages())
-    if (std::u16string_view(message->GetLinkedId()) == id) return message.get();
-  return nullptr;
+  return id ? FindByLinkedId(id) : nullptr;
 }
 
 int SimMessenger::QueryListState(int, int, int, int, int, int& state) {

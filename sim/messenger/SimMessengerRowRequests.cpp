@@ -144,8 +144,7 @@ bool SimMessenger::EditOwnMessage(SimSession& session,
                                   const ns_kavo_messager::EditMessageRequest& request) {
   // An edit names its message by the second id the rows keep, or by its own id.
   SimMessage* message = session.Find(request.messageId);
-  for (const auto& held : session.Messages())
-    if (!message && held->GetLinkedId() == request.messageId) message = held.get();
+  if (!message) message = session.FindByLinkedId(request.messageId);
   if (!message || message->senderJid != selfJid_) return false;
   ns_kavo_messager::MessageChangeInfo info;
   info.sessionId = session.GetSessionId();

@@ -63,12 +63,10 @@ bool SimSession::RetryFileMessage(const WCHAR* messageId, int flag) {
 int SimSession::DownloadFile(const WCHAR* messageKey, int flag) {
   if (log_) log_->Add("DownloadFile", id_, messageKey, flag);
   if (!messageKey || !*messageKey || !onFileDownload) return 0;
-  for (const auto& message : messages_) {
-    if (std::u16string_view(message->GetLinkedId()) != messageKey) continue;
-    const std::u16string reference = message->GetFileReference(0, 0, 0);
-    return !reference.empty() && onFileDownload(*this, reference, message->id) ? 1 : 0;
-  }
-  return 0;
+  const SimMessage* message = FindByLinkedId(messageKey);
+  if (!message) return 0;
+  const std::u16string reference = message->GetFileReference(0, 0, 0);
+  return !reference.empty() && onFileDownload(*this, reference, message->id) ? 1 : 0;
 }
 
 void SimMessage::GetFileActions(const ns_kavo_messager::FileActionList& all, int, int,
@@ -123,6 +121,7 @@ SimMessage& SimSession::Append(std::unique_ptr<SimMessage> message) {
   while (at != messages_.begin() && (*std::prev(at))->serverTime > raw->serverTime) --at;
   messages_.insert(at, std::move(message));
   if (raw->unread_) FileUnread(*raw);
+  FileLinked(*raw);
   return *raw;
 }
 
@@ -144,6 +143,10 @@ bool SimSession::Remove(const std::u16string& messageId) {
   if (raw->unread_) UnfileUnread(*raw);
   if (raw->SendState() == ns_kavo_messager::MessageSend_Failed) AddFailedSends(-1);
   byId_.erase(found);
+  UnfileLinked(*raw);
+  if (raw->linkedPending_)
+    linkedPending_.erase(std::remove(linkedPending_.begin(), linkedPending_.end(), raw),
+                         linkedPending_.end());
   for (auto it = messages_.begin(); it != messages_.end(); ++it)
     if (it->get() == raw) {
       messages_.erase(it);

@@ -134,7 +134,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void SearchMembers(const WCHAR* text, ns_kavo_messager::IdList& out) const override;
   bool IsEncrypted() const override { return encrypted; }
   int GetGroupKind() const override { return groupKind; }
+  // Answered from the messages filed by second id, as a server's index answers it: the
+  // first held message (in the session's order) with that second id.
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
+  SimMessage* FindByLinkedId(std::u16string_view linkedId) const;
 
   // From its messages: one read by the module is logged and reported; a mark is logged.
   void OnMessageRead(SimMessage& message);
@@ -422,6 +425,18 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // the message.
   std::unordered_map<std::u16string_view, SimMessage*> byId_;
   std::map<std::u16string, std::unique_ptr<SimMessage>> comments_;
+  // ---- the messages by second id (SimSessionLinked.cpp) ----
+  // A second id can change while the session holds its message (Edit), so an edited message
+  // waits in linkedPending_ and is filed again before the next look-up; each filed message
+  // remembers the id it is filed under. Nearly every id names one message; those that name
+  // more are told apart by the session's order.
+  friend class SimMessage;  // NoteEditedByOwner
+  void FileLinked(SimMessage& message) const;
+  void UnfileLinked(const SimMessage& message) const;
+  void FilePendingLinked() const;
+  mutable std::unordered_map<std::u16string, std::vector<SimMessage*>> byLinked_;
+  mutable std::unordered_map<const SimMessage*, std::u16string> linkedOf_;
+  mutable std::vector<SimMessage*> linkedPending_;
 };
 
 }  // namespace sim
