@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/AppEventRecords.h"
 #include "host/AppSinkRecords.h"
 #include "host/CaptchaRecord.h"
 #include "host/MeetingResultRecord.h"
