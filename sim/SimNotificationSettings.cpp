@@ -252,6 +252,24 @@ bool SimNotificationSettings::GetKeywords(ns_kavo_messager::IdList& keywords) {
   return true;
 }
 
+bool SimNotificationSettings::VisitGroupLevels(
+    const std::function<void(const NotifySessionEntry&)>& visit) {
+  for (const NotifySessionEntry& entry : exceptions_) visit(entry);
+  return true;
+}
+
+bool SimNotificationSettings::VisitContactExceptions(
+    const std::function<void(const std::u16string&)>& visit) {
+  for (const std::u16string& jid : contactExceptions_) visit(jid);
+  return true;
+}
+
+bool SimNotificationSettings::VisitKeywords(
+    const std::function<void(const std::u16string&)>& visit) {
+  for (const std::u16string& keyword : keywords_) visit(keyword);
+  return true;
+}
+
 bool SimNotificationSettings::SetSettingA(int value) {
   log_.Add("notify.SetSettingA", value);
   if (!Accept()) return false;

@@ -9,6 +9,7 @@
 // the real service calls it there. Reads answer false for the global kind, quiet hours,
 // snooze, options A and B and the thread-replies switch until one was given.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   bool IsSessionMuted(const WCHAR* sessionId) override;
   int GetChannelStartPosition() override { return channelStartPosition_; }
   void SetChannelStartPosition(int position) override;
+  bool VisitGroupLevels(const std::function<void(const NotifySessionEntry&)>& visit) override;
+  bool VisitContactExceptions(const std::function<void(const std::u16string&)>& visit) override;
+  bool VisitKeywords(const std::function<void(const std::u16string&)>& visit) override;
 
   // The script: the next write is refused; a session's mute switch as the server sets it
   // (not logged, never refused).

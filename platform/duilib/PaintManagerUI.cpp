@@ -739,15 +739,11 @@ void CPaintManagerUI::RemoveAllTimers() {
 
 // ---- notifications -------------------------------------------------------------------------
 
-bool CPaintManagerUI::AddNotifier(INotifyUI* notifier) {
-  if (!notifier || !m_notifierSet.insert(notifier).second) return false;
-  m_aNotifiers.push_back(notifier);
-  return true;
+bool CPaintManagerUI::AddNotifier(INotifyUI* notifier) { return m_notifiers.Add(notifier); }
+bool CPaintManagerUI::AddNotifierFor(INotifyUI* notifier, LPCTSTR type) {
+  return type && *type && m_notifiers.Add(notifier, type);
 }
-bool CPaintManagerUI::RemoveNotifier(INotifyUI* notifier) {
-  if (m_notifierSet.erase(notifier) == 0) return false;
-  return RemoveOne(m_aNotifiers, notifier);
-}
+bool CPaintManagerUI::RemoveNotifier(INotifyUI* notifier) { return m_notifiers.Remove(notifier); }
 
 void CPaintManagerUI::SendNotify(CControlUI* control, LPCTSTR type, WPARAM wParam, LPARAM lParam,
                                  bool async) {
@@ -777,9 +773,11 @@ void CPaintManagerUI::DeliverNotify(TNotifyUI& msg) {
   bool savedGone = m_bNotifySenderGone;
   m_pNotifySender = msg.pSender;
   m_bNotifySenderGone = false;
-  for (INotifyUI* n : std::vector<INotifyUI*>(m_aNotifiers)) {
+  std::vector<INotifyUI*> listeners;
+  m_notifiers.CollectFor(msg.sType.View(), listeners);
+  for (INotifyUI* n : listeners) {
     // A notifier removed by an earlier one does not hear the rest.
-    if (m_notifierSet.count(n) == 0) continue;
+    if (!m_notifiers.Contains(n)) continue;
     n->Notify(msg);
     if (alive.expired()) return;
   }

@@ -15,6 +15,7 @@
 #include "duilib/DrawInfo.h"
 #include "duilib/DuiString.h"
 #include "duilib/HighDpi.h"
+#include "duilib/NotifierList.h"
 #include "duilib/NotifyUI.h"
 #include "duilib/UIDefine.h"
 #include "win32/WinTypes.h"
@@ -139,6 +140,9 @@ class CPaintManagerUI {
   // Notifications. Sent ones reach the notifiers in order, then the sender's OnNotify;
   // posted ones are queued and delivered later on the UI thread in the order posted.
   bool AddNotifier(INotifyUI* notifier);
+  // A notifier that hears only the notifications of `type`, in its place among the others;
+  // added once, by either operation.
+  bool AddNotifierFor(INotifyUI* notifier, LPCTSTR type);
   bool RemoveNotifier(INotifyUI* notifier);
   void SendNotify(TNotifyUI& msg, bool async = false);
   void SendNotify(CControlUI* control, LPCTSTR type, WPARAM wParam = 0, LPARAM lParam = 0,
@@ -280,11 +284,10 @@ class CPaintManagerUI {
   std::map<std::u16string, std::vector<CControlUI*>> m_mOptionGroups;
   std::vector<TimerInfo> m_aTimers;
   UINT_PTR m_uNextTimerId = 0x1000;
-  std::vector<INotifyUI*> m_aNotifiers;
-  // The same notifiers as a set: a window with thousands of rows listening (each link row
-  // does) asks "still listening?" once per notifier per notification, and adds its rows one
-  // by one, both without a walk of the list.
-  std::unordered_set<INotifyUI*> m_notifierSet;
+  // A window with thousands of rows listening (each list of a message row does) adds and
+  // removes them one by one, asks "still listening?" once per notifier per notification,
+  // and hands a notification only to those that hear its type, all without a walk.
+  CNotifierList m_notifiers;
   std::vector<IMessageFilterUI*> m_aMessageFilters;
   std::vector<IMessageFilterUI*> m_aPreMessageFilters;
   std::vector<ITranslateAccelerator*> m_aTranslateAccelerators;

@@ -4,6 +4,7 @@
 // false when the service cannot say. Values without a known meaning carry role names.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,4 +111,28 @@ class INotificationSettingMgr {
   // when it is off. One stored value, whoever writes it.
   virtual int GetChannelStartPosition() { return 0; }
   virtual void SetChannelStartPosition(int /*position*/) {}
+
+  // The lists above read in place: `visit` sees each entry in turn while the service holds
+  // it, so a caller that only counts or tests the entries copies none of them (with many
+  // thousands, the copies cost more than the reading). The entry lives only for the call,
+  // which must not write to the service. False, with nothing visited, when the service
+  // cannot say. Without a way of its own, a service hands out a copy.
+  virtual bool VisitGroupLevels(const std::function<void(const NotifySessionEntry&)>& visit) {
+    NotifySessionList levels;
+    if (!GetGroupLevels(levels)) return false;
+    for (const NotifySessionEntry& entry : levels) visit(entry);
+    return true;
+  }
+  virtual bool VisitContactExceptions(const std::function<void(const std::u16string&)>& visit) {
+    ns_kavo_messager::IdList jids;
+    if (!GetContactExceptions(jids)) return false;
+    for (const std::u16string& jid : jids) visit(jid);
+    return true;
+  }
+  virtual bool VisitKeywords(const std::function<void(const std::u16string&)>& visit) {
+    ns_kavo_messager::IdList keywords;
+    if (!GetKeywords(keywords)) return false;
+    for (const std::u16string& keyword : keywords) visit(keyword);
+    return true;
+  }
 };

@@ -137,7 +137,9 @@ void CListUIEx::SetAttribute(LPCTSTR name, LPCTSTR value) {
 void CListUIEx::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
   if (m_pManager) m_pManager->RemoveNotifier(this);
   CListUI::SetManager(manager, parent, init);
-  if (m_pManager) m_pManager->AddNotifier(this);
+  // Only a focus change concerns the list (Notify): a window of many message rows, each
+  // holding a list, then hands its other notifications past them.
+  if (m_pManager) m_pManager->AddNotifierFor(this, DUI_MSGTYPE_SETFOCUS);
 }
 
 void CListUIEx::SetMaxHeight(int cy) {

@@ -251,4 +251,53 @@ TEST_F(ChatAppServicesTest, TheScriptsMuteSwitchIsTheServersOwn) {
   EXPECT_FALSE(Notify().IsSessionMuted(u"s1"));
 }
 
+// A service of its own answers only the copying reads: the in-place reads hand over the same
+// entries through them, and nothing when the service cannot say.
+class CopyingOnlySettings final : public INotificationSettingMgr {
+ public:
+  bool readable = true;
+  bool GetGroupLevels(NotifySessionList& levels) override {
+    levels = {{u"g1", 1}, {u"g2", 3}};
+    return readable;
+  }
+  bool GetContactExceptions(IdList& jids) override {
+    jids = {u"k1", u"k2"};
+    return readable;
+  }
+  bool GetKeywords(IdList& keywords) override {
+    keywords = {u"w"};
+    return readable;
+  }
+};
+
+std::string VisitedText(INotificationSettingMgr& n, bool& read) {
+  std::string text;
+  const auto add = [&text](const std::u16string& id) {
+    text += std::string(id.begin(), id.end()) + "|";
+  };
+  read = n.VisitGroupLevels([&](const NotifySessionEntry& e) {
+    add(e.sessionId);
+    text += std::to_string(e.kind) + "|";
+  });
+  read = n.VisitContactExceptions(add) && read;
+  read = n.VisitKeywords(add) && read;
+  return text;
+}
+
+TEST_F(ChatAppServicesTest, InPlaceReadsVisitWhatTheCopyingReadsAnswerInTheirOrder) {
+  ASSERT_TRUE(Notify().ApplyGroupLevels({{u"b@x", 1}, {u"c@x", 2}}));
+  ASSERT_TRUE(Notify().ApplyContactExceptionChanges({{u"k2", u"k1"}, {}}));
+  ASSERT_TRUE(Notify().ApplyKeywordChanges({{u"m", u"n"}, {}}));
+  bool read = false;
+  EXPECT_EQ(VisitedText(Notify(), read), "ann@x|2|b@x|1|c@x|2|k2|k1|m|n|");
+  EXPECT_TRUE(read);
+
+  CopyingOnlySettings copying;
+  EXPECT_EQ(VisitedText(copying, read), "g1|1|g2|3|k1|k2|w|");
+  EXPECT_TRUE(read);
+  copying.readable = false;
+  EXPECT_EQ(VisitedText(copying, read), "");
+  EXPECT_FALSE(read);
+}
+
 }  // namespace

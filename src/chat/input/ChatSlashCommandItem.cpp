@@ -78,7 +78,7 @@ void CChatSlashCommandItem::ResetRow() {
   m_bSelectedLook = m_bHovered = m_bMouseMoved = false;
   m_sOwnerId.Empty();
   m_ptLastCursor = {-1, -1};
-  m_nAccPosition = m_nAccCount = 0;
+  m_nAccPosition = 0;
   m_nKind = kSlashRowNone;
   if (!GetToolTip().IsEmpty()) SetToolTip(u"");
   SetSelectedState(false);
@@ -281,14 +281,11 @@ Vrel::CStringW CChatSlashCommandItem::GetAccName(int position, int count) const 
   return name;
 }
 
-void CChatSlashCommandItem::UpdateAccName(int position, int count) {
-  // The name is made when a reader asks: a fill of many rows only notes each one's place.
-  m_nAccPosition = position;
-  m_nAccCount = count;
-}
-
 DuiLib::CDuiString CChatSlashCommandItem::GetAccText() const {
-  return GetAccName(m_nAccPosition, m_nAccCount).GetString();
+  // The name is made when a reader asks: a fill of many rows only notes each one's place
+  // as it is filled, and the count is the popup's, so no row is visited twice.
+  const int count = m_pOwner && IsCommandRow() ? m_pOwner->GetShownCommandRowCount() : 0;
+  return GetAccName(m_nAccPosition, count).GetString();
 }
 
 DuiLib::CListUI* CChatSlashCommandItem::GetList() const {

@@ -84,7 +84,9 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   void UpdateToolTip();
   // What a screen reader says of the row at its 1-based position among `count` rows.
   Vrel::CStringW GetAccName(int position, int count) const;
-  void UpdateAccName(int position, int count);
+  // The row's 1-based place among the command rows (0 for a title); their number is the
+  // popup's, asked when a reader asks.
+  void SetAccPosition(int position) { m_nAccPosition = position; }
 
   DuiLib::CLabelUI* GetPrefixLabel() const { return m_pPrefixLabel; }
   Skarn::CNewAvatarUI* GetAvatar() const { return m_pAvatar; }
@@ -143,9 +145,8 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   bool m_bMouseMoved = false;
   Vrel::CStringW m_sOwnerId;
   POINT m_ptLastCursor = {-1, -1};
-  // The row's place among the shown command rows, 1-based, and their number (0 for titles).
+  // The row's place among the shown command rows, 1-based (0 for titles).
   int m_nAccPosition = 0;
-  int m_nAccCount = 0;
   int m_nKind = kSlashRowNone;
   ShownState m_shown;
   bool m_bShownValid = false;

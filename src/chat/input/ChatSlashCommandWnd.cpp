@@ -83,20 +83,10 @@ void CChatSlashCommandWnd::ResetRows() {
 }
 
 void CChatSlashCommandWnd::FinishRows() {
-  int commandRows = 0;
-  for (int i = 0; i < m_nRowsInUse; ++i)
-    if (m_rows[static_cast<size_t>(i)]->IsCommandRow()) ++commandRows;
-  int position = 0;
-  for (size_t i = 0; i < m_rows.size(); ++i) {
+  for (size_t i = static_cast<size_t>(m_nRowsInUse); i < m_rows.size(); ++i) {
     CChatSlashCommandItem* row = m_rows[i];
-    if (static_cast<int>(i) >= m_nRowsInUse) {
-      row->ResetRow();
-      if (row->IsVisible()) row->SetVisible(false);
-    } else if (row->IsCommandRow()) {
-      row->UpdateAccName(++position, commandRows);
-    } else {
-      row->UpdateAccName(0, 0);
-    }
+    row->ResetRow();
+    if (row->IsVisible()) row->SetVisible(false);
   }
 }
 
@@ -150,6 +140,7 @@ void CChatSlashCommandWnd::SizeRow(CChatSlashCommandItem* row) {
 
 void CChatSlashCommandWnd::AddRow(CChatSlashCommandItem* row) {
   SizeRow(row);
+  row->SetAccPosition(row->IsCommandRow() ? ++m_nCommandRows : 0);
   row->Refresh();
   ++m_nRowsInUse;
 }
@@ -189,6 +180,7 @@ bool CChatSlashCommandWnd::FindLastUsedCommand(const SlashCommandList& entries,
 void CChatSlashCommandWnd::SetCommands(const SlashCommandList& entries, bool showLastUsed) {
   if (!m_pList) return;
   ResetRows();
+  m_nCommandRows = 0;
   FillRows(entries, showLastUsed);
   FinishRows();
   m_selectTimer.Start(kSelectDelayMs, this, false);

@@ -77,6 +77,7 @@ class CChatSlashCommandWnd : public CPopupWindow,
   // ---- the rows ----
   void OnSlashRowClicked(CChatSlashCommandItem* row) override;
   void OnSlashRowSelected(CChatSlashCommandItem* row) override;
+  int GetShownCommandRowCount() const override { return m_nCommandRows; }
 
   // The avatars of the rows; the rest comes from the common controls.
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
@@ -87,8 +88,8 @@ class CChatSlashCommandWnd : public CPopupWindow,
  private:
   friend class CChatSlashCommandWndTestApi;
 
-  // Resets and hides the rows the new commands did not take, and tells each row in use its
-  // place among the command rows.
+  // Resets and hides the rows the new commands did not take; the rows in use are not
+  // visited again (each was told its place as it was added).
   void FinishRows();
   void FillRows(const SlashCommandList& entries, bool showLastUsed);
   struct SlashAppFacts;
@@ -111,6 +112,8 @@ class CChatSlashCommandWnd : public CPopupWindow,
   // The list's rows in its order, found without asking the list.
   std::vector<CChatSlashCommandItem*> m_rows;
   int m_nRowsInUse = 0;
+  // The command rows of the last fill, counted as they are added.
+  int m_nCommandRows = 0;
   Vrel::CStringW m_sSessionId;
   ISlashCommandWndSink* m_pSink = nullptr;
   CLayeredWndFrame* m_pFrame = nullptr;

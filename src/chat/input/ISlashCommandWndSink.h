@@ -32,6 +32,8 @@ class ISlashCommandItemSink {
   virtual void OnSlashRowClicked(CChatSlashCommandItem* row) = 0;
   // The mouse selected the row.
   virtual void OnSlashRowSelected(CChatSlashCommandItem* row) = 0;
+  // How many command rows the popup shows now: a row says its place among them.
+  virtual int GetShownCommandRowCount() const = 0;
 
  protected:
   ~ISlashCommandItemSink() = default;

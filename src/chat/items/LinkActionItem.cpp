@@ -51,7 +51,8 @@ void CLinkActionItem::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::CCont
   if (manager == m_pListeningTo) return;
   if (m_pListeningTo) m_pListeningTo->RemoveNotifier(this);
   m_pListeningTo = manager;
-  if (m_pListeningTo) m_pListeningTo->AddNotifier(this);
+  // Only its link's click concerns the row (Notify).
+  if (m_pListeningTo) m_pListeningTo->AddNotifierFor(this, DUI_MSGTYPE_LINK);
 }
 
 // A link notice is handled whether a sink hears of it or not.

@@ -79,23 +79,22 @@ bool CNotificationSettingsHelper::BuildSettingsText(Vrel::CStringW& text) {
   const int option = sessions->GetGlobalNotifyKind();
   out += NumberText(option == 0 || option == 1 ? option : 2) + u";";
 
-  // An unreadable list counts as empty.
-  NotifySessionList levels;
-  settings->GetGroupLevels(levels);
+  // An unreadable list counts as empty. The lists are only counted, so they are read in
+  // place: every settings change sends this text, and the lists run to many thousands.
   int groups = 0;
-  for (const NotifySessionEntry& entry : levels)
+  settings->VisitGroupLevels([&groups, messenger](const NotifySessionEntry& entry) {
     if (messenger->GetGroupById(entry.sessionId.c_str())) ++groups;
+  });
   out += NumberText(groups) + u";";
 
-  ns_kavo_messager::IdList contacts;
-  settings->GetContactExceptions(contacts);
   int counted = 0;
-  for (const std::u16string& jid : contacts)
+  settings->VisitContactExceptions([&counted, ui, messenger](const std::u16string& jid) {
     if (CountsAsContactException(*ui, *messenger, jid)) ++counted;
-  ns_kavo_messager::IdList keywords;
-  settings->GetKeywords(keywords);
+  });
+  int keywords = 0;
+  settings->VisitKeywords([&keywords](const std::u16string&) { ++keywords; });
   out += NumberText(counted) + u";";
-  out += NumberText(static_cast<int>(keywords.size())) + u";";
+  out += NumberText(keywords) + u";";
 
   // An unreadable record goes as quiet hours on from 0:0 to 0:0.
   NotifyScheduleRecord quiet;

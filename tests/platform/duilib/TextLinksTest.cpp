@@ -13,6 +13,7 @@
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
+#include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
