@@ -65,6 +65,7 @@
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
 #include "testing/DropFiles.h"
+#include "testing/FileDialogs.h"
 #include "testing/PopupMenus.h"
 #include "testing/Process.h"
 #include "testing/Shell.h"
@@ -933,6 +934,15 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (!window) return;
     SendMessageW(window, WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
     pt::testing::PumpUntilIdle();
+  };
+  // The next file dialog's answer: the file staged from sim/data/files.
+  hooks.chooseFile = [](const std::u16string& name) {
+    std::u16string path = sim::StageDataFile(name);
+    if (path.empty()) {
+      std::printf("no file chosen: no file %s in the demo's folder\n", pt::Utf16ToUtf8(name).c_str());
+      return;
+    }
+    pt::testing::QueueFileDialogPath(std::move(path));
   };
   // The shell's drop: the files staged from sim/data/files, at the control's centre. A drop
   // the window did not take is freed here, as the shell's caller would.
