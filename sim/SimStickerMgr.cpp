@@ -5,6 +5,7 @@
 #include "sim/SimDiskFiles.h"
 #include "sim/SimFileContentMgr.h"
 #include "sim/SlotPost.h"
+#include "sim/UiPoster.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -115,23 +116,27 @@ bool SimStickerMgr::DownloadSticker(const PrivateStickerInfo& sticker, const WCH
   requestId = pt::Utf8ToUtf16("sticker-download-" + std::to_string(++counter_));
   const std::u16string id = requestId, fileId = sticker.fileId;
   file->transferState = 10;
-  // The bytes land when the answer is delivered, as a real transfer ends later.
+  // The transfer ends on the next pump whoever listens: the bytes land, and the event goes
+  // to the callback registered then (the panel registers itself after its first load).
   SimFileContentMgr* store = files_;
-  const bool posted = PostToSlot<PrivateStickerUICallBack>(
-      sink_, alive_,
-      {{"PrivateStickerUICallBack::OnStickerDownloaded",
-        [store, fileId, target, bytes, id](PrivateStickerUICallBack* sink) {
-          SimFileData* f = store->Edit(fileId);
-          const bool written = f && WriteDiskFile(target, bytes);
-          if (f) {
-            f->transferState = written ? 0 : 11;
-            if (written) {
-              f->onDisk = true;
-              f->localPath = target;
-            }
-          }
-          sink->OnStickerDownloaded(id.c_str(), written ? 0 : kDiskWriteFailed);
-        }}});
+  std::weak_ptr<int> token = alive_;
+  const bool posted = PostToUiThread([this, token, store, fileId, target, bytes, id] {
+    if (!token.lock()) return;
+    SimFileData* f = store->Edit(fileId);
+    const bool written = f && WriteDiskFile(target, bytes);
+    if (f) {
+      f->transferState = written ? 0 : 11;
+      if (written) {
+        f->onDisk = true;
+        f->localPath = target;
+      }
+    }
+    const int result = written ? 0 : kDiskWriteFailed;
+    sink_.Invoke(sink_.Get(), "PrivateStickerUICallBack::OnStickerDownloaded",
+                 [id, result](PrivateStickerUICallBack* sink) {
+                   sink->OnStickerDownloaded(id.c_str(), result);
+                 });
+  });
   if (!posted) file->transferState = 0;
   return posted;
 }

@@ -400,7 +400,9 @@ TEST_F(CustomEmojiPanelTest, WhatTheServiceOrAFileClaimsNeverLeavesTheFolderOrSe
     const std::u16string rest = folder.substr(parent.size() + 1);
     EXPECT_EQ(rest.find(u'\\'), rest.rfind(u'\\')) << "one component before Stickers";
     EXPECT_TRUE(rest.ends_with(u"\\Stickers"));
-    EXPECT_EQ(rest.find(u".."), std::u16string::npos);
+    const std::u16string component = rest.substr(0, rest.find(u'\\'));
+    EXPECT_NE(component, u"..");
+    EXPECT_NE(component, u".");
   }
   for (const char16_t* jid : {u".", u".."})
     EXPECT_NE(CCustomEmojiPanelUI::StickerFolderFor(jid).View().find(u"\\-\\Stickers"),
@@ -428,15 +430,18 @@ TEST_F(CustomEmojiPanelTest, WhatTheServiceOrAFileClaimsNeverLeavesTheFolderOrSe
   const std::u16string empty = pt::FromNativePath(folder + "empty.png");
   std::ofstream(folder + "empty.png", std::ios::binary | std::ios::trunc);
   OpenWith({LocalSticker(u"C:\\Windows\\win.ini"), LocalSticker(blocked), LocalSticker(empty),
-            LocalSticker(Staged(u"sketch.png"))});
+            LocalSticker(Staged(u"sketch.png")), LocalSticker(Staged(u"picture.gif"))});
   const std::vector<CCustomEmojiItemUI*> tiles = Tiles();
-  ASSERT_EQ(tiles.size(), 4u);
+  ASSERT_EQ(tiles.size(), 5u);
   EXPECT_FALSE(tiles[0]->IsVisible());
   EXPECT_FALSE(tiles[1]->IsVisible());
   EXPECT_TRUE(tiles[3]->IsVisible());
-  // The empty picture does not decode: its tile leaves the grid when it would be drawn.
-  tiles[2]->LoadTileImage(true);
-  EXPECT_FALSE(tiles[2]->IsVisible());
+  // The empty picture, and a GIF claiming some 30,000 pixels a side, do not decode: their
+  // tiles leave the grid when they would be drawn.
+  for (int i : {2, 4}) {
+    tiles[i]->LoadTileImage(true);
+    EXPECT_FALSE(tiles[i]->IsVisible());
+  }
   Host().Messenger().ClearCalls();
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(Panel()->SendSticker(tiles[i]->GetSticker()));
   EXPECT_FALSE(HasLine(Host().Messenger().Calls().Lines(), "SendChatMessage"));
