@@ -28,6 +28,7 @@
 #include "module/YLPTUI.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
+#include "emoji/picker/EmojiNotificationWnd.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
@@ -163,6 +164,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionBuddyListTooltip); }},
       {"full reaction list", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiReactionFullBuddyListWnd); }},
+      {"emoji notification tip", 8, 8,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiNotificationWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

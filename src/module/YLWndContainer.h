@@ -47,6 +47,7 @@ class CEmojiReactionBuddyListTooltipWnd;
 class CEmojiReactionSelectWindow;
 class IEmojiReactionSelectWindowSink;
 class CEmojiReactionFullBuddyListWnd;
+class CEmojiNotificationWnd;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -747,4 +748,17 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
  private:
   CEmojiReactionBuddyListTooltipWnd* m_pEmojiReactionBuddyListTooltip = nullptr;
   CEmojiReactionFullBuddyListWnd* m_pEmojiReactionFullBuddyListWnd = nullptr;
+  // ---- the emoji notification tip at a chat's emoji button: one object, kept ----
+ public:
+  // Shows the text at the emoji button of the session's chat page (an empty id: the chat
+  // the tip was last shown for, else the current chat), only while that button is visible
+  // in the active window and the emoji picker is not shown. An open tip closes first.
+  void ShowEmojiNotificationWnd(const Vrel::CStringW& sessionId, const Vrel::CStringW& text);
+  // Closes the tip when it shows (the picker opening, a new tip).
+  void CloseEmojiNotificationWnd();
+  // Null until the first showing.
+  CEmojiNotificationWnd* GetEmojiNotificationWnd() const { return m_pEmojiNotificationWnd; }
+
+ private:
+  CEmojiNotificationWnd* m_pEmojiNotificationWnd = nullptr;
 };
