@@ -48,6 +48,7 @@
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
+#include "HostStickers.h"
 #include "HostQuickReactions.h"
 #include "HostHoverBar.h"
 #include "HostReactions.h"
@@ -734,6 +735,14 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "emoji-picker") host::PrintEmojiPicker();
     if (name == "emoji-search") host::PrintEmojiSearch();
     if (name == "skin-tone") host::PrintSkinToneWindow();
+    // The custom emoji tab: its tiles, the sticker sent from it, its delete bar, and the tip
+    // of a duplicate upload at alex's emoji button.
+    if (name == "stickers") host::PrintCustomEmojiPanel();
+    if (name == "sticker-delete") {
+      host::PrintSentSticker(backend, u"alex@sim.local");
+      host::PrintStickerDeleteBar();
+    }
+    if (name == "sticker-tip") host::PrintEmojiNotificationTip(u"alex@sim.local");
     host::PrintReactionWindows();
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
@@ -810,7 +819,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       else std::printf("draw menu command %u not picked: no menu is up\n", command);
       return;
     }
-    pt::testing::AnswerShownDrawMenu(close ? 0 : command);
+    if (close) pt::testing::AnswerShownDrawMenu(0);
+    else pt::testing::PickShownDrawMenuCommand(command);
     pt::testing::PumpUntilIdle();
     if (close) std::printf("draw menu closed\n");
     else std::printf("draw menu picked: %u\n", command);

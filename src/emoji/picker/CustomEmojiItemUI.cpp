@@ -149,6 +149,8 @@ void CCustomEmojiItemUI::LoadTileImage(bool resize) {
     SetVisible(false);
     return;
   }
+  // A GIF sticker shows its first frame: the grid stays still.
+  m_pImage->Stop();
   if (!resize) return;
   const int size = m_pManager ? m_pManager->GetDPIObj()->ToPixel(kSize) : kSize;
   m_pImage->SetImageSize(size, size);

@@ -505,6 +505,11 @@ void CCustomEmojiPanelUI::OnUploadStickerResult(int result, const PrivateSticker
     AddStickerTile(sticker);
     return;
   }
+  // The same picture was uploaded before: the user hears so at the emoji button instead of
+  // finding a second tile.
+  if (GetPTUIChatManager())
+    CYLWndContainer::GetInstance()->ShowEmojiNotificationWnd(
+        Vrel::CStringW(), Skarn::LoadResStringEx(kStringCustomEmojiDuplicate));
 }
 
 bool CCustomEmojiPanelUI::UploadStickers(const std::vector<Vrel::CStringW>& paths) {

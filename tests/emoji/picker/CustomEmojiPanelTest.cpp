@@ -19,6 +19,7 @@
 #include "duilib/OptionUI.h"
 #include "emoji/EmojiButtonHelper.h"
 #include "emoji/picker/CustomEmojiPanelUI.h"
+#include "emoji/picker/EmojiNotificationWnd.h"
 #include "emoji/picker/EmojiGifImageUI.h"
 #include "emoji/picker/EmojiSelectWnd.h"
 #include "emoji/picker/PickerFixture.h"
@@ -235,6 +236,29 @@ TEST_F(CustomEmojiPanelTest, ANineMegabyteFileAloneIsRefusedAndBesideASmallOneSk
   const std::vector<std::string> lines = Stickers().Calls().Lines();
   EXPECT_EQ(CountLines(lines, "UploadSticker"), 1);
   EXPECT_TRUE(HasLine(lines, "UploadSticker(" + pt::Utf16ToUtf8(small.View()) + ")"));
+}
+
+TEST_F(CustomEmojiPanelTest, APictureUploadedAgainBringsTheTipAtTheEmojiButtonNotASecondTile) {
+  Open();
+  const int before = Panel()->GetItemCount();
+  // The same bytes as the data set's own sketch.
+  ASSERT_TRUE(Panel()->UploadStickers({Vrel::CStringW(Staged(u"sketch.png").c_str())}));
+  CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
+  SetActiveWindow(chat->GetManager()->GetPaintWindow());
+  Advance(sim::SimStickerMgr::kUploadAnswerMs);
+  Pump();
+  EXPECT_EQ(Panel()->GetItemCount(), before);
+  CEmojiNotificationWnd* tip = CYLWndContainer::GetInstance()->GetEmojiNotificationWnd();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->GetHWND() && IsWindowVisible(tip->GetHWND()));
+  EXPECT_EQ(tip->GetSessionId(), Vrel::CStringW(u"alex@sim.local"));
+  DuiLib::CPaintManagerUI* tipManager = DuiLib::CPaintManagerUI::FromWindow(tip->GetHWND());
+  DuiLib::CControlUI* text = tipManager ? tipManager->FindControl(u"text") : nullptr;
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(Vrel::CStringW(text->GetText()), Vrel::CStringW(Skarn::LoadResStringEx(12573)));
+  // Opening the picker closes it.
+  Open();
+  EXPECT_FALSE(IsWindowVisible(tip->GetHWND()));
 }
 
 TEST_F(CustomEmojiPanelTest, TheDeleteStateSelectsInsteadOfSendingAndDeletingAllEndsEmpty) {
