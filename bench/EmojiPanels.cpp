@@ -61,9 +61,9 @@ CCustomEmojiPanelUI* OpenStickerBenchPanel(benchmark::State& state, int n) {
   });
   if (!bench_sim::Started(state, client)) return nullptr;
   CChatUIManager* chats = GetChatUIManager();
-  auto* page = chats ? dynamic_cast<CChatMsgController*>(
-                           chats->OpenChatSession(u"alex@sim.local", 1, 1))
-                     : nullptr;
+  auto* page =
+      chats ? dynamic_cast<CChatMsgController*>(chats->OpenChatSession(u"alex@sim.local", 1, 1))
+            : nullptr;
   pt::testing::AdvanceClock(CChatMsgController::kFirstLoadDelayMs);
   pt::testing::PumpUntilIdle();
   CChatMsgPanel* chat = page ? page->GetPanel() : nullptr;

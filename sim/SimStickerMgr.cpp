@@ -28,8 +28,8 @@ bool ReadStickerDiskFile(const std::u16string& path, std::string& bytes) {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   LARGE_INTEGER size{};
-  bool ok = ::GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
-            size.QuadPart <= kLargestStickerRead;
+  bool ok =
+      ::GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart <= kLargestStickerRead;
   if (ok) {
     bytes.resize(static_cast<size_t>(size.QuadPart));
     DWORD done = 0;

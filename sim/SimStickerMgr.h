@@ -101,7 +101,8 @@ class SimStickerMgr final : public IStickerMgr, private Vrel::CTimerProc {
   // The bytes of a listed sticker's picture; false when it has none on hand.
   bool StickerBytes(const PrivateStickerInfo& sticker, std::string& bytes) const;
   std::u16string PicturePath(const PrivateStickerInfo& sticker) const;
-  using Call = std::pair<const char*, std::function<void(ns_kavo_messager::PrivateStickerUICallBack*)>>;
+  using Call =
+      std::pair<const char*, std::function<void(ns_kavo_messager::PrivateStickerUICallBack*)>>;
   void Post(std::vector<Call> calls);
 
   CallLog calls_;

@@ -328,7 +328,8 @@ inline constexpr SinkTableRow kSinkTable[] = {
     // The app module's sticker service (sim/SimStickerMgr.h); an upload answers 300 ms later.
     {"stickers.DownloadSticker", {"PrivateStickerUICallBack::OnStickerDownloaded"}},
     {"stickers.UploadSticker",
-     {"PrivateStickerUICallBack::OnStickerAdded", "PrivateStickerUICallBack::OnUploadStickerResult"}},
+     {"PrivateStickerUICallBack::OnStickerAdded",
+      "PrivateStickerUICallBack::OnUploadStickerResult"}},
     {"stickers.UploadSticker.duplicate", {"PrivateStickerUICallBack::OnUploadStickerResult"}},
     {"stickers.DeleteSticker", {"PrivateStickerUICallBack::OnStickersChanged"}},
     {"stickers.SyncStickers", {"PrivateStickerUICallBack::OnStickersChanged"}},

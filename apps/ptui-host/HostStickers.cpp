@@ -20,7 +20,8 @@ constexpr const char16_t* kStickerTipClass = u"TKNewTooltipWndClass";
 // The part of a path after its last dot, or "no extension".
 std::string StickerExtensionOf(std::u16string_view path) {
   const size_t slash = path.find_last_of(u"\\/");
-  const std::u16string_view leaf = slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+  const std::u16string_view leaf =
+      slash == std::u16string_view::npos ? path : path.substr(slash + 1);
   const size_t dot = leaf.rfind(u'.');
   if (leaf.empty()) return "no picture";
   return dot == std::u16string_view::npos ? "no extension" : pt::Utf16ToUtf8(leaf.substr(dot + 1));
@@ -98,13 +99,11 @@ void PrintStickerDeleteBar() {
     std::printf("emoji picker delete bar: not shown\n");
     return;
   }
-  std::printf("emoji picker delete bar: \"%s\" %s, \"%s\" %s; tabs %s; custom emoji panel state %d\n",
-              NamedText(picker, u"btn_delete_confirm").c_str(),
-              NamedEnabled(picker, u"btn_delete_confirm"),
-              NamedText(picker, u"btn_delete_cancel").c_str(),
-              NamedEnabled(picker, u"btn_delete_cancel"),
-              NamedVisible(picker, u"tab_container") ? "shown" : "hidden",
-              StickerPanelState(picker));
+  std::printf(
+      "emoji picker delete bar: \"%s\" %s, \"%s\" %s; tabs %s; custom emoji panel state %d\n",
+      NamedText(picker, u"btn_delete_confirm").c_str(), NamedEnabled(picker, u"btn_delete_confirm"),
+      NamedText(picker, u"btn_delete_cancel").c_str(), NamedEnabled(picker, u"btn_delete_cancel"),
+      NamedVisible(picker, u"tab_container") ? "shown" : "hidden", StickerPanelState(picker));
 }
 
 void PrintEmojiNotificationTip(const std::u16string& sessionId) {

@@ -949,7 +949,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
   hooks.chooseFile = [](const std::u16string& name) {
     std::u16string path = sim::StageDataFile(name);
     if (path.empty()) {
-      std::printf("no file chosen: no file %s in the demo's folder\n", pt::Utf16ToUtf8(name).c_str());
+      std::printf("no file chosen: no file %s in the demo's folder\n",
+                  pt::Utf16ToUtf8(name).c_str());
       return;
     }
     pt::testing::QueueFileDialogPath(std::move(path));

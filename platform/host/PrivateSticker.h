@@ -27,8 +27,7 @@ class PrivateStickerUICallBack {
   virtual void OnUploadStickerResult(int result, const PrivateStickerInfo& sticker) = 0;
   // A report the panel has no use for.
   virtual void OnStickerNotice(int /*value*/) {}
-  virtual void OnStickerMessageSent(int result, const WCHAR* sessionId,
-                                    const WCHAR* messageId) = 0;
+  virtual void OnStickerMessageSent(int result, const WCHAR* sessionId, const WCHAR* messageId) = 0;
   virtual void OnStickersChanged() = 0;
   virtual void OnStickerDownloaded(const WCHAR* requestId, int result) = 0;
   virtual void OnStickerMessageAdded(const WCHAR* sessionId, const WCHAR* messageId) = 0;

@@ -27,8 +27,7 @@ constexpr const WCHAR* kTileFocusImage =
 constexpr int kStickerTransferRunning = 10;
 
 bool IsStickerPictureExtension(const Vrel::CStringW& extension) {
-  return extension == u"jpg" || extension == u"jpeg" || extension == u"png" ||
-         extension == u"gif";
+  return extension == u"jpg" || extension == u"jpeg" || extension == u"png" || extension == u"gif";
 }
 
 }  // namespace

@@ -224,8 +224,7 @@ void CCustomEmojiPanelUI::RemoveAllItems() {
 CCustomEmojiItemUI* CCustomEmojiPanelUI::FindItem(const PrivateStickerInfo& sticker) const {
   for (int i = 0; i < GetItemCount(); ++i) {
     CCustomEmojiItemUI* item = GetItem(i);
-    if (item && DuiLib::CompareNoCase(item->GetSticker().fileId, sticker.fileId) == 0)
-      return item;
+    if (item && DuiLib::CompareNoCase(item->GetSticker().fileId, sticker.fileId) == 0) return item;
   }
   return nullptr;
 }
@@ -425,10 +424,10 @@ void CCustomEmojiPanelUI::Reload() {
   // Each sticker's ordering value is asked for once, not at every comparison.
   std::vector<std::pair<StickerOrderKey, size_t>> order;
   order.reserve(stickers.size());
-  for (size_t i = 0; i < stickers.size(); ++i) order.emplace_back(StickerOrderKeyOf(stickers[i]), i);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-    return IsStickerEarlier(a.first, b.first);
-  });
+  for (size_t i = 0; i < stickers.size(); ++i)
+    order.emplace_back(StickerOrderKeyOf(stickers[i]), i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return IsStickerEarlier(a.first, b.first); });
   bool anyReady = false;
   for (const auto& entry : order) {
     auto* item = new CCustomEmojiItemUI(m_pCallback, m_pManager);

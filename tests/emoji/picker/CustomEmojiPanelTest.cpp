@@ -54,9 +54,8 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& start) {
                      [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
 int CountLines(const std::vector<std::string>& lines, const std::string& start) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.rfind(start, 0) == 0;
-  }));
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
 }
 
 PrivateStickerInfo StoreSticker(const char16_t* fileId) {
@@ -124,7 +123,8 @@ class CustomEmojiPanelTest : public pt::test::PickerFixture {
   }
   std::vector<CCustomEmojiItemUI*> Tiles() const {
     std::vector<CCustomEmojiItemUI*> tiles;
-    for (int i = 0; Panel() && i < Panel()->GetItemCount(); ++i) tiles.push_back(Panel()->GetItem(i));
+    for (int i = 0; Panel() && i < Panel()->GetItemCount(); ++i)
+      tiles.push_back(Panel()->GetItem(i));
     return tiles;
   }
   std::u16string Staged(const char16_t* name) { return sim::StageDataFile(name); }
@@ -164,7 +164,8 @@ TEST_F(CustomEmojiPanelTest, TheDataSetsStickersShowKnownFilesFirstAndTheMissing
   for (CCustomEmojiItemUI* tile : tiles) EXPECT_TRUE(tile->IsVisible());
   // The GIF went into the user's sticker folder under a new name with its extension.
   const Vrel::CStringW folder = CCustomEmojiPanelUI::GetStickerFolder();
-  EXPECT_TRUE(folder.View().ends_with(u"\\ada.quill@sim.local\\Stickers")) << pt::Utf16ToUtf8(folder.View());
+  EXPECT_TRUE(folder.View().ends_with(u"\\ada.quill@sim.local\\Stickers"))
+      << pt::Utf16ToUtf8(folder.View());
   const std::u16string gif(tiles[1]->GetImagePath().View());
   EXPECT_EQ(gif.rfind(std::u16string(folder.View()) + u"\\", 0), 0u);
   EXPECT_TRUE(gif.ends_with(u".gif"));
@@ -206,8 +207,10 @@ TEST_F(CustomEmojiPanelTest, TheEmptyPaneShowsTheFourTipsAndTheFirstUploadShowsT
   Vrel::CStringW second;
   second.Format(Skarn::LoadResStringEx(12557), Skarn::LoadResStringEx(12553));
   const std::pair<const char16_t*, Vrel::CStringW> tips[] = {
-      {u"lb_add_tip1", Skarn::LoadResStringEx(12556)}, {u"lb_add_tip2", second},
-      {u"lb_add_tip3", Skarn::LoadResStringEx(12558)}, {u"lb_add_tip4", Skarn::LoadResStringEx(12559)}};
+      {u"lb_add_tip1", Skarn::LoadResStringEx(12556)},
+      {u"lb_add_tip2", second},
+      {u"lb_add_tip3", Skarn::LoadResStringEx(12558)},
+      {u"lb_add_tip4", Skarn::LoadResStringEx(12559)}};
   for (const auto& [name, text] : tips) {
     ASSERT_NE(Find(name), nullptr);
     EXPECT_EQ(Vrel::CStringW(Find(name)->GetText()), text);
@@ -271,7 +274,8 @@ TEST_F(CustomEmojiPanelTest, TheDeleteStateSelectsInsteadOfSendingAndDeletingAll
   Panel()->OnItemClicked(first);
   EXPECT_TRUE(first->IsSelected());
   ASSERT_NE(Find(u"container"), nullptr);
-  EXPECT_NE(std::u16string(first->FindSubControl(u"container")->GetBkImage()).find(u"emoji_bg_delete.png"),
+  EXPECT_NE(std::u16string(first->FindSubControl(u"container")->GetBkImage())
+                .find(u"emoji_bg_delete.png"),
             std::u16string::npos);
   EXPECT_TRUE(Find(u"btn_delete_confirm")->IsEnabled());
   Panel()->OnItemClicked(first);
@@ -350,8 +354,9 @@ TEST_F(CustomEmojiPanelTest, HalfASecondOverATileShowsItsPreviewAndLeavingHidesI
   CCustomEmojiItemUI* tile = Tiles()[0];
   tile->GetManager()->SendNotify(tile, u"mouseenter");
   EXPECT_TRUE(tile->IsHovered());
-  EXPECT_NE(std::u16string(tile->FindSubControl(u"container")->GetBkImage()).find(u"emoji_bg_hover.png"),
-            std::u16string::npos);
+  EXPECT_NE(
+      std::u16string(tile->FindSubControl(u"container")->GetBkImage()).find(u"emoji_bg_hover.png"),
+      std::u16string::npos);
   Advance(CCustomEmojiItemUI::kPreviewDelayMs - 100);
   Pump();
   EXPECT_FALSE(CYLWndContainer::GetInstance()->IsImagePreviewWndVisible());
@@ -376,9 +381,9 @@ TEST_F(CustomEmojiPanelTest, AStickerGoesIntoTheChatOrIntoTheThreadThePickerWasO
     Stickers().ClearCalls();
     Panel()->OnItemClicked(Tiles()[0]);
     Pump();
-    EXPECT_TRUE(HasLine(Stickers().Calls().Lines(),
-                        "SendSticker(sticker-file-badge,alex@sim.local," +
-                            pt::Utf16ToUtf8(c.thread) + ")"));
+    EXPECT_TRUE(HasLine(
+        Stickers().Calls().Lines(),
+        "SendSticker(sticker-file-badge,alex@sim.local," + pt::Utf16ToUtf8(c.thread) + ")"));
     const std::vector<std::string> sent = Host().Messenger().Calls().Lines();
     ASSERT_EQ(CountLines(sent, "SendChatMessage(alex@sim.local,1,"), 1);
     EXPECT_EQ(HasLine(sent, "SendChatMessage(alex@sim.local,1,2,"), *c.thread != 0);
@@ -416,7 +421,9 @@ TEST_F(CustomEmojiPanelTest, WhatTheServiceOrAFileClaimsNeverLeavesTheFolderOrSe
   // The user's id names the folder as one plain name.
   const Vrel::CStringW base = CCustomEmojiPanelUI::StickerFolderFor(u"ada@sim.local");
   ASSERT_FALSE(base.IsEmpty());
-  const std::u16string parent = std::u16string(base.View()).substr(0, base.View().size() - std::u16string(u"\\ada@sim.local\\Stickers").size());
+  const std::u16string parent =
+      std::u16string(base.View())
+          .substr(0, base.View().size() - std::u16string(u"\\ada@sim.local\\Stickers").size());
   for (const char16_t* jid : {u"a\\..\\b", u"..\\..\\x", u"a/../b"}) {
     SCOPED_TRACE(pt::Utf16ToUtf8(jid));
     const std::u16string folder(CCustomEmojiPanelUI::StickerFolderFor(jid).View());

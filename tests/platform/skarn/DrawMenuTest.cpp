@@ -324,9 +324,8 @@ TEST_F(DrawMenu, AMenuWhoseIdsStartAt0HasItsFirstItemPickedAnswer0StillDismisses
   ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
   ASSERT_TRUE(zero.ShowMenu(owner, POINT{2, 2}));
   ASSERT_TRUE(pt::testing::PickShownDrawMenuCommand(0));
-  EXPECT_EQ(zeroSink.log,
-            (std::vector<std::string>{"pre 2", "begin", "end", "post end", "pre 2", "begin", "end",
-                                      "command 0", "post end"}));
+  EXPECT_EQ(zeroSink.log, (std::vector<std::string>{"pre 2", "begin", "end", "post end", "pre 2",
+                                                    "begin", "end", "command 0", "post end"}));
   // The separator of the viewer's menu has id 0 too: it is no command.
   ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
   sink.log.clear();
