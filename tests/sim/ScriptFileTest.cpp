@@ -793,9 +793,9 @@ TEST_F(ScriptFileTest, AChosenFileIsOnePlainNameOfTheDemoHandedToTheNextFileDial
   EXPECT_EQ(file.Run(host_->Script(), hooks), 1u);
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"sketch.png"}));
 
-  for (const char* bad : {"choosefile\n", "choosefile \"..\\\\sketch.png\"\n",
-                          "choosefile \"../sketch.png\"\n", "choosefile sketch.png\n",
-                          "choosefile \"a.png\" \"b.png\"\n"}) {
+  for (const char* bad :
+       {"choosefile\n", "choosefile \"..\\\\sketch.png\"\n", "choosefile \"../sketch.png\"\n",
+        "choosefile sketch.png\n", "choosefile \"a.png\" \"b.png\"\n"}) {
     SCOPED_TRACE(bad);
     sim::ScriptFile refused;
     EXPECT_FALSE(refused.Parse(bad, &error));
