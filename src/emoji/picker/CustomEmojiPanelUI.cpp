@@ -210,7 +210,10 @@ bool CCustomEmojiPanelUI::AddItem(CCustomEmojiItemUI* item) {
     if (width > 0) m_nLastWidth = width;
   }
   ApplyTileSize(item);
-  SetPanelState(m_bEditMode ? kStateEdit : kStateNormal);
+  // Set once per change: setting the grid's state again would clear every tile's selection
+  // at each tile a reload appends.
+  const int state = m_bEditMode ? kStateEdit : kStateNormal;
+  if (m_nState != state) SetPanelState(state);
   item->SetPanel(this);
   NeedParentUpdate();
   return true;
