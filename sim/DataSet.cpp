@@ -459,7 +459,8 @@ bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
 // "hidden" (kept out of the lists of shared files), "typeCode" (the file search's type code,
 // 2 to 8; by default by type and extension, see SimFileData::SearchTypeCode) and "shares"
 // ([{"session" (any id: a peer's share is recorded under the user's JID), "time" (needed)}],
-// in the backend's order)}.
+// in the backend's order), "extension" (what the store reports; by default the name's, after
+// its last dot) and "unusable" (a state the store cannot hand the file out in)}.
 bool ReadFileShares(DataSetReader& r, const Json::Value& row, const std::string& place,
                     SimFileData* file) {
   const Json::Value& shares = row["shares"];
@@ -507,6 +508,8 @@ bool ReadFiles(DataSetReader& r, const Json::Value& root, const SimMessengerData
           r.Text(row, "webId", place + ".webId", &file.webId) &&
           r.Bool(row, "hidden", place + ".hidden", &file.hidden) &&
           r.Int(row, "typeCode", place + ".typeCode", &file.typeCode) &&
+          r.Text(row, "extension", place + ".extension", &file.extension) &&
+          r.Bool(row, "unusable", place + ".unusable", &file.unusable) &&
           ReadFileShares(r, row, place, &file)))
       return false;
     if (file.typeCode != 0 && (file.typeCode < 2 || file.typeCode > 8))

@@ -1394,6 +1394,15 @@ bool ParseStep(std::string_view line, ScriptStep* step, std::string* error) {
     step->windowClass = tokens[0].text;
     step->control = tokens[1].text;
     for (size_t i = 2; i < tokens.size(); ++i) step->files.push_back(tokens[i].text);
+  } else if (head == "choosefile") {
+    // One plain file name of the demo's folder, quoted.
+    if (tokens.size() != 1 || tokens[0].kind != Token::Kind::kText ||
+        !IsPlainFileName(tokens[0].text)) {
+      *error = "choosefile takes one file name of sim/data/files, in quotes";
+      return false;
+    }
+    step->kind = ScriptStep::Kind::kChooseFile;
+    step->files.push_back(tokens[0].text);
   } else if (head == "emoji") {
     if (!tokens.empty()) {
       *error = "emoji takes nothing";
@@ -1600,6 +1609,9 @@ size_t ScriptFile::Run(SimScript& script, const ScriptHooks& hooks) const {
         if (hooks.inItem)
           hooks.inItem(step.windowClass, step.control, step.itemText, step.rowControl,
                        step.controlIndex, step.kind == ScriptStep::Kind::kClickIn);
+        break;
+      case ScriptStep::Kind::kChooseFile:
+        if (hooks.chooseFile && !step.files.empty()) hooks.chooseFile(step.files[0]);
         break;
     }
   }

@@ -69,7 +69,8 @@ struct ScriptStep {
     kClickLink,
     kRightClickItem,
     kHoverIn,
-    kClickIn
+    kClickIn,
+    kChooseFile
   };
   Kind kind = Kind::kCall;
   int line = 0;                       // where the file wrote it, from 1
@@ -172,6 +173,9 @@ struct ScriptHooks {
                      const std::u16string& text, const std::u16string& control, int index,
                      bool click)>
       inItem;
+  // choosefile "NAME": the next file dialog picks that file of sim/data/files (a plain
+  // name), staged as a drop's files are.
+  std::function<void(const std::u16string& name)> chooseFile;
   // Told of each step just before it runs.
   std::function<void(const ScriptStep& step)> before;
 };

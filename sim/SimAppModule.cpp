@@ -60,6 +60,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
   minimumAge_ = data.App().minimumAge;
   openSourceNotices_ = data.App().openSourceNotices;
   crawler_ = std::make_unique<SimCrawler>(data.Root());
+  stickers_.Configure(data.Root());
   unsupported_ =
       std::make_unique<SimUnsupportService>([this](const std::u16string& sessionId, LONGLONG time) {
         return host_.Messenger().FindMessageIdByServerTime(sessionId, time);

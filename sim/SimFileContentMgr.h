@@ -71,6 +71,14 @@ struct SimFileData {
   // 7 whiteboards (type 7), 8 the rest).
   bool hidden = false;
   int typeCode = 0;
+  // "extension" as the store reports it (empty: the name's), and "unusable".
+  std::u16string extension;
+  bool unusable = false;
+  std::u16string ReportedExtension() const {
+    if (!extension.empty()) return extension;
+    const size_t dot = name.rfind(u'.');
+    return dot == std::u16string::npos ? std::u16string() : name.substr(dot + 1);
+  }
   int SearchTypeCode() const {
     if (typeCode != 0) return typeCode;
     if (fileType == 1 || fileType == 4 || fileType == 5) return 2;
@@ -174,6 +182,13 @@ class SimFileContentMgr final : public IFileContentMgr {
       return file_.hasShareList ? &shares_ : nullptr;
     }
     int GetHiddenFlag() const override { return file_.hidden ? 1 : 0; }
+    const WCHAR* GetExtension() const override {
+      extension_ = file_.ReportedExtension();
+      return extension_.c_str();
+    }
+    // The store orders the user's stickers by when their files came.
+    LONGLONG GetOrderValue() const override { return file_.time; }
+    bool IsUnusable() const override { return file_.unusable; }
 
    private:
     // The entry's shares as they are when read.
@@ -192,6 +207,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     const SimFileData& file_;
     Shares shares_;
     bool own_ = false;
+    mutable std::u16string extension_;
   };
 
   SimFileData* FindFile(const WCHAR* fileId);

@@ -98,6 +98,7 @@ SimHost::SimHost(DataSet data)
   messenger_->StageGifFiles();
   messenger_->AttachFileStore(&app_.FileContent());
   app_.FileContent().AttachMessenger(messenger_.get());
+  app_.Stickers().Attach(&app_.FileContent(), messenger_.get());
   // The search manager's chat filter asks the messenger which groups the user has left.
   app_.SearchMgr().SetLeftGroupTest([this](const std::u16string& id) {
     const ns_kavo_messager::IMessengerSession* session = messenger_->FindSession(id.c_str());

@@ -327,6 +327,17 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"crawler.RequestMetadata", {"CrawlerUICallback::OnLinkMetadataArrived"}},
     {"crawler.DownloadFirstImage", {"CrawlerUICallback::OnFirstImageDownloaded"}},
     {"crawler.DownloadSecondImage", {"CrawlerUICallback::OnSecondImageDownloaded"}},
+    // The app module's sticker service (sim/SimStickerMgr.h); an upload answers 300 ms later.
+    {"stickers.DownloadSticker", {"PrivateStickerUICallBack::OnStickerDownloaded"}},
+    {"stickers.UploadSticker",
+     {"PrivateStickerUICallBack::OnStickerAdded",
+      "PrivateStickerUICallBack::OnUploadStickerResult"}},
+    {"stickers.UploadSticker.duplicate", {"PrivateStickerUICallBack::OnUploadStickerResult"}},
+    {"stickers.DeleteSticker", {"PrivateStickerUICallBack::OnStickersChanged"}},
+    {"stickers.SyncStickers", {"PrivateStickerUICallBack::OnStickersChanged"}},
+    {"stickers.SendSticker",
+     {"PrivateStickerUICallBack::OnStickerMessageAdded",
+      "PrivateStickerUICallBack::OnStickerMessageSent"}},
     // The app module asks for a recording to be converted.
     {"app.ConvertRecording", {"IYLPTAppSink::OnConvertRecording"}},
 

@@ -52,6 +52,7 @@
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
 #include "HostGiphyPanel.h"
+#include "HostStickers.h"
 #include "HostQuickReactions.h"
 #include "HostHoverBar.h"
 #include "HostReactions.h"
@@ -69,6 +70,7 @@
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
 #include "testing/DropFiles.h"
+#include "testing/FileDialogs.h"
 #include "testing/PopupMenus.h"
 #include "testing/Process.h"
 #include "testing/Shell.h"
@@ -756,6 +758,14 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (name == "emoji-search") host::PrintEmojiSearch();
     if (name == "skin-tone") host::PrintSkinToneWindow();
     if (name == "gif-panel") host::PrintGifPanel();
+    // The custom emoji tab: its tiles, the sticker sent from it, its delete bar, and the tip
+    // of a duplicate upload at alex's emoji button.
+    if (name == "stickers") host::PrintCustomEmojiPanel();
+    if (name == "sticker-delete") {
+      host::PrintSentSticker(backend, u"alex@sim.local");
+      host::PrintStickerDeleteBar();
+    }
+    if (name == "sticker-tip") host::PrintEmojiNotificationTip(u"alex@sim.local");
     host::PrintReactionWindows();
     host::PrintUpdateWindows();
     host::PrintReportProblemForm();
@@ -832,7 +842,8 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
       else std::printf("draw menu command %u not picked: no menu is up\n", command);
       return;
     }
-    pt::testing::AnswerShownDrawMenu(close ? 0 : command);
+    if (close) pt::testing::AnswerShownDrawMenu(0);
+    else pt::testing::PickShownDrawMenuCommand(command);
     pt::testing::PumpUntilIdle();
     if (close) std::printf("draw menu closed\n");
     else std::printf("draw menu picked: %u\n", command);
@@ -956,6 +967,16 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (!window) return;
     SendMessageW(window, WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
     pt::testing::PumpUntilIdle();
+  };
+  // The next file dialog's answer: the file staged from sim/data/files.
+  hooks.chooseFile = [](const std::u16string& name) {
+    std::u16string path = sim::StageDataFile(name);
+    if (path.empty()) {
+      std::printf("no file chosen: no file %s in the demo's folder\n",
+                  pt::Utf16ToUtf8(name).c_str());
+      return;
+    }
+    pt::testing::QueueFileDialogPath(std::move(path));
   };
   // The shell's drop: the files staged from sim/data/files, at the control's centre. A drop
   // the window did not take is freed here, as the shell's caller would.

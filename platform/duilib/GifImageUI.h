@@ -31,6 +31,8 @@ class CGifImageUI : public CControlUI {
   void PaintBkImage(HDC hDC) override;
 
   void SetGifImage(LPCTSTR name);
+  // The picture's name or path, as last set.
+  LPCTSTR GetGifImage() const { return m_sGifImage.GetData(); }
   // The picture by its resource name and type (null keeps the type), as a layout's "bkimage"
   // and "restype" give it.
   void SetGifImageResName(LPCTSTR name, LPCTSTR resType);

@@ -34,6 +34,11 @@ class IWebFile {
   virtual const IMessengerFileShareList* GetShareList() const { return nullptr; }
   // Nonzero when the file is kept out of the lists of shared files.
   virtual int GetHiddenFlag() const { return 0; }
+  // The file's extension as the store reports it (no dot), a value that orders the user's
+  // stickers, and whether the file is in a state the store cannot hand out.
+  virtual const WCHAR* GetExtension() const { return u""; }
+  virtual LONGLONG GetOrderValue() const { return 0; }
+  virtual bool IsUnusable() const { return false; }
 
  protected:
   ~IWebFile() = default;

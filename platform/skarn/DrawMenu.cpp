@@ -402,13 +402,18 @@ void CDrawMenu::HideMenu() {
     m_pOpenedFrom->m_pOpenSub = nullptr;
     m_pOpenedFrom = nullptr;
   }
-  CloseShowing(0);
+  CloseShowing(0, false);
 }
 
-BOOL CDrawMenu::CloseWithCommand(UINT nID) {
+BOOL CDrawMenu::CloseWithCommand(UINT nID) { return CloseWith(nID, nID != 0); }
+
+BOOL CDrawMenu::PickCommand(UINT nID) { return CloseWith(nID, true); }
+
+BOOL CDrawMenu::CloseWith(UINT nID, bool pick) {
   if (!m_bShown) return FALSE;
-  const CDrawMenuItem* item = nID ? GetMenuItem(nID) : nullptr;
-  const UINT command = item && item->bEnabled && !item->bSeparator && !item->bOnlyDisplay ? nID : 0;
+  const CDrawMenuItem* item = pick ? GetMenuItem(nID) : nullptr;
+  const bool picked = item && item->bEnabled && !item->bSeparator && !item->bOnlyDisplay;
+  const UINT command = picked ? nID : 0;
   // A pick in a sub-menu closes the menus it is open from first, then reports the command.
   if (CDrawMenu* parent = m_pOpenedFrom) {
     parent->m_pOpenSub = nullptr;
@@ -416,18 +421,18 @@ BOOL CDrawMenu::CloseWithCommand(UINT nID) {
     bool alive = true;
     bool* outer = m_pAlive;
     m_pAlive = &alive;
-    parent->CloseWithCommand(0);
+    parent->CloseWith(0, false);
     if (!alive) {
       if (outer) *outer = false;
       return TRUE;
     }
     m_pAlive = outer;
   }
-  CloseShowing(command);
+  CloseShowing(command, picked);
   return TRUE;
 }
 
-bool CDrawMenu::CloseShowing(UINT command) {
+bool CDrawMenu::CloseShowing(UINT command, bool picked) {
   // The sink may delete the menu in any of these: the flag tells.
   bool alive = true;
   bool* outer = m_pAlive;
@@ -458,7 +463,7 @@ bool CDrawMenu::CloseShowing(UINT command) {
     }
   }
   if (m_pSink) m_pSink->OnEndPopUpMenu();
-  if (alive && command && m_pSink) m_pSink->OnMenuCommand(static_cast<int>(command));
+  if (alive && picked && m_pSink) m_pSink->OnMenuCommand(static_cast<int>(command));
   if (alive && m_pSink) m_pSink->OnPostEndPopUpMenu(this);
   return restore();
 }

@@ -319,6 +319,9 @@ class CDrawMenu : public IDrawMenu {
   // sub-menu the menus it is open from close first (dismissed), then the sub-menu with the
   // command. FALSE when it is not shown. Used by the menu's window and the test hooks.
   BOOL CloseWithCommand(UINT nID);
+  // As CloseWithCommand, for a menu whose item ids start at 0: the item of that id is picked,
+  // 0 included (a command of no item still closes the menu as dismissed).
+  BOOL PickCommand(UINT nID);
   // Which showing of the process this is (1, 2, ...); 0 before the first.
   size_t GetShowingNumber() const { return m_nShowing; }
   // The pointer is now over the shown menu (inside) or off it: the whole-menu sink hears
@@ -358,7 +361,8 @@ class CDrawMenu : public IDrawMenu {
   CDrawMenuItem* FindItem(UINT nID);
   // Closes this menu alone (an open sub-menu first, as dismissed) with the command; FALSE when
   // the sink deleted the menu meanwhile.
-  bool CloseShowing(UINT command);
+  bool CloseShowing(UINT command, bool picked);
+  BOOL CloseWith(UINT nID, bool pick);
   // Shows the item's sub-menu beside it; FALSE when it has none, it is up or it is empty.
   BOOL OpenSubMenu(CDrawMenuItem& item);
   // Marks the menu and the sub-menus open from it closed without telling anyone (deleted).

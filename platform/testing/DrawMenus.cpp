@@ -21,6 +21,11 @@ bool AnswerShownDrawMenu(UINT command) {
   return menu && menu->CloseWithCommand(command);
 }
 
+bool PickShownDrawMenuCommand(UINT command) {
+  Skarn::CDrawMenu* menu = ShownInnermostDrawMenu();
+  return menu && menu->PickCommand(command);
+}
+
 bool MovePointerOverShownDrawMenu(bool inside) {
   Skarn::CDrawMenu* menu = ShownDrawMenu();
   return menu && menu->TrackMenuMouse(inside);

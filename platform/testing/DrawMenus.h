@@ -45,6 +45,9 @@ void ScriptDrawMenuAnswer(UINT command);
 // click would.
 // False when no menu is up.
 bool AnswerShownDrawMenu(UINT command);
+// Picks the item of that command in the innermost menu that is up, 0 included (a menu whose
+// item ids start at 0); a command of no item dismisses the menus. False when no menu is up.
+bool PickShownDrawMenuCommand(UINT command);
 // The pointer moves onto (inside) or off the menu that is up, as a user's pointer would.
 // False when no menu is up.
 bool MovePointerOverShownDrawMenu(bool inside);

@@ -73,3 +73,22 @@ constexpr UINT kStringGiphyErrorFailed = 12620;
 constexpr UINT kStringGiphyErrorService = 12621;
 constexpr const WCHAR* kGiphyItemFocusImage =
     u"res='dockvideoframe_selected.png' restype='TKIMGRES' corner='5,5,5,5' ";
+
+// The picker's custom emoji tab: the panel and its tile (the Unicode grid's cell layout),
+// the empty pane's four tips (the second a format around the name of the image viewer's
+// "add" command), the hint of the delete state, the syncing pane, the option menu's two
+// items, the duplicate upload's tip and the too-large upload's error window.
+constexpr UINT kLayoutCustomEmojiPanel = 11136;
+constexpr UINT kLayoutCustomEmojiItem = 11137;
+constexpr UINT kStringCustomEmojiAddTip1 = 12556;
+constexpr UINT kStringCustomEmojiAddTip2 = 12557;
+constexpr UINT kStringCustomEmojiAddCommand = 12553;
+constexpr UINT kStringCustomEmojiAddTip3 = 12558;
+constexpr UINT kStringCustomEmojiAddTip4 = 12559;
+constexpr UINT kStringCustomEmojiAddMore = 12578;
+constexpr UINT kStringCustomEmojiSyncing = 12579;
+constexpr UINT kStringCustomEmojiMenuAdd = 12555;
+constexpr UINT kStringCustomEmojiMenuDelete = 12554;
+constexpr UINT kStringCustomEmojiDuplicate = 12573;
+constexpr UINT kStringCustomEmojiTooLargeTitle = 12537;
+constexpr UINT kStringCustomEmojiTooLarge = 12581;

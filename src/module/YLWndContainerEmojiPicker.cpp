@@ -27,6 +27,8 @@ void CYLWndContainer::ShowEmojiSelectWnd(DuiLib::CPaintManagerUI* owner, IEmojiS
     picker->SetOwnerPaintManager(owner);
   }
   if (!picker->GetHWND() || !::IsWindow(picker->GetHWND())) return;
+  // The tip points at the button the picker now covers.
+  CloseEmojiNotificationWnd();
   picker->SetActivate(activate != 0);
   picker->Show(anchor, staysOpen, mode, sink);
 }

@@ -126,6 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               step.controlIndex >= 0 && step.controlIndex <= 0xFFFF,
                           "a row's control is named, with an index in range: " + step.text);
           break;
+        case sim::ScriptStep::Kind::kChooseFile:
+          PTUI_FUZZ_CHECK(step.files.size() == 1 && !step.files[0].empty() &&
+                              step.files[0] != u"." && step.files[0] != u".." &&
+                              step.files[0].find(u'/') == std::u16string::npos &&
+                              step.files[0].find(u'\\') == std::u16string::npos,
+                          "a chosen file is one of the demo's folder: " + step.text);
+          break;
       }
     }
   }

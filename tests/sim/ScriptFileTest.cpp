@@ -780,3 +780,27 @@ TEST_F(ScriptFileTest, ADropNamesAWindowAControlAndPlainFilesOfTheDemo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptFileTest, AChosenFileIsOnePlainNameOfTheDemoHandedToTheNextFileDialog) {
+  sim::ScriptFile file;
+  std::string error;
+  ASSERT_TRUE(file.Parse("choosefile \"sketch.png\"\n", &error)) << error;
+  std::vector<std::u16string> seen;
+  sim::ScriptHooks hooks;
+  hooks.chooseFile = [&](const std::u16string& name) { seen.push_back(name); };
+  EXPECT_EQ(file.Run(host_->Script(), hooks), 1u);
+  EXPECT_EQ(seen, (std::vector<std::u16string>{u"sketch.png"}));
+
+  for (const char* bad :
+       {"choosefile\n", "choosefile \"..\\\\sketch.png\"\n", "choosefile \"../sketch.png\"\n",
+        "choosefile sketch.png\n", "choosefile \"a.png\" \"b.png\"\n"}) {
+    SCOPED_TRACE(bad);
+    sim::ScriptFile refused;
+    EXPECT_FALSE(refused.Parse(bad, &error));
+    EXPECT_NE(error.find("choosefile takes"), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -295,6 +295,10 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
  public:
   // Sends the GIF of a pending request, with a text for receivers that cannot show it.
   int SendGif(const WCHAR* gifId, int unused, const WCHAR* threadId) override;
+  // A sticker sent from the picker: the panel's own send, its refresh and its thread reply.
+  void RefreshPanelSoon() override;
+  int SendImageFile(const WCHAR* path, const WCHAR* threadId) override;
+  void OpenThreadReply(const WCHAR* threadId) override;
   // The fallback text's format ("%s" is the user's name), set once at start-up.
   static void SetGifFallbackFormat(const Vrel::CStringW& format);
   static Vrel::CStringW GetGifFallbackFormat();

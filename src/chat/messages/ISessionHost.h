@@ -118,4 +118,11 @@ class ISessionHost {
   // A message of the session changed (edited, its counts or files): the page shows it anew;
   // nonzero when its list changed.
   virtual int OnMessageChanged(const WCHAR* /*messageId*/) { return 0; }
+  // The message panel refreshes its list shortly (its timer 5103, 100 ms).
+  virtual void RefreshPanelSoon() {}
+  // Sends a local picture file into the session, or into the thread of that message; nonzero
+  // when it went.
+  virtual int SendImageFile(const WCHAR* /*path*/, const WCHAR* /*threadId*/) { return 0; }
+  // Reopens the reply box of that message's thread.
+  virtual void OpenThreadReply(const WCHAR* /*threadId*/) {}
 };

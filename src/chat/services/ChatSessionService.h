@@ -454,6 +454,8 @@ class CChatSessionService : public ISessionService {
                                  const ResendThumbnail& thumbnail, int flag) override;
   bool RequestGiphyInfo(const GiphyInfoRequest& request, const Vrel::CStringW& retryText) override;
   int ResendGiphyMessage(const WCHAR* sessionId, const WCHAR* messageId) override;
+  int SendPrivateSticker(const PrivateStickerInfo& sticker, const WCHAR* sessionId,
+                         const WCHAR* threadId) override;
 
   // ---- the content check ----
   // The backend's content policy over a text about to be sent, or over a stored message's

@@ -11,6 +11,7 @@
 #include "host/ChatCommandRecords.h"
 #include "host/INotificationSettingMgr.h"
 #include "host/MessengerRecords.h"
+#include "host/PrivateSticker.h"
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
@@ -720,5 +721,13 @@ class ISessionService {
   virtual bool GetLocalContacts(ns_kavo_messager::IdList& jids, int /*unused*/) {
     jids.clear();
     return false;
+  }
+  // ---- the user's own stickers ----
+  // Sends a sticker of the file-content store into the session, or into the thread of that
+  // message: refused (0) when its file is unknown, not on disk or of a blocked type;
+  // nonzero when the sticker service sent it.
+  virtual int SendPrivateSticker(const PrivateStickerInfo& /*sticker*/, const WCHAR* /*sessionId*/,
+                                 const WCHAR* /*threadId*/) {
+    return 0;
   }
 };

@@ -1,5 +1,6 @@
 #include "emoji/picker/EmojiSelectWnd.h"
 
+#include "chat/ChatMenuLook.h"
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
@@ -8,6 +9,7 @@
 #include "emoji/EmojiButtonHelper.h"
 #include "emoji/EmojiHelper.h"
 #include "emoji/ResourceIds.h"
+#include "emoji/picker/CustomEmojiPanelUI.h"
 #include "emoji/picker/EmojiGifImageUI.h"
 #include "emoji/picker/GiphyItemUI.h"
 #include "emoji/picker/GiphyListUI.h"
@@ -15,10 +17,13 @@
 #include "emoji/picker/UnicodeEmojiPanelUI.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
+#include "host/IStickerMgr.h"
+#include "skarn/DrawMenu.h"
 #include "skarn/Skarn.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "win32/WinCommDlg.h"
 
 namespace {
 
@@ -53,7 +58,15 @@ CEmojiSelectWnd::CEmojiSelectWnd(DuiLib::CPaintManagerUI* ownerManager)
   AddOwnerFilters();
 }
 
-CEmojiSelectWnd::~CEmojiSelectWnd() { RemoveOwnerFilters(); }
+CEmojiSelectWnd::~CEmojiSelectWnd() {
+  RemoveOwnerFilters();
+  if (m_pOptionMenu) {
+    m_pOptionMenu->SetSink(nullptr);
+    m_pOptionMenu->ReleaseMenu();
+    m_pOptionMenu->Release();
+    m_pOptionMenu = nullptr;
+  }
+}
 
 LPCTSTR CEmojiSelectWnd::GetWindowClassName() const { return u"TKEmojiSelectWndClass"; }
 
@@ -119,6 +132,9 @@ void CEmojiSelectWnd::PreparePopup(const RECT& rcAnchor, int mode) {
     }
     if (IsCustomEmojiAvailable()) {
       m_pCustomTab->SetVisible(true);
+      if (CCustomEmojiPanelUI* custom = GetCustomPanel()) custom->RefreshIfDirty();
+      // The service brings the list up to date; a change comes back as a list event.
+      if (IStickerMgr* stickers = GetStickerMgr()) stickers->SyncStickers();
     } else {
       m_pCustomTab->SetVisible(false);
       if (!m_pUnicodeTab->IsSelected()) m_pUnicodeTab->Selected(true);
@@ -141,7 +157,8 @@ void CEmojiSelectWnd::PreparePopup(const RECT& rcAnchor, int mode) {
 bool CEmojiSelectWnd::HidePopup() {
   StopAutoCloseTimer();
   CPopupWindow::HidePopup();
-  LeaveDeleteMode();
+  LeaveDeleteMode(false);
+  if (CCustomEmojiPanelUI* custom = GetCustomPanel()) custom->RefreshIfDirty();
   if (m_pUnicodePanel) {
     m_pUnicodePanel->Reset();
     m_pUnicodePanel->SetKeyboardPosition(0, 0);
@@ -171,9 +188,9 @@ void CEmojiSelectWnd::StopAutoCloseTimer() {
 }
 
 bool CEmojiSelectWnd::IsBusy() const {
-  // The custom panel's edit state and the option menu come with the custom tab; only the
-  // file dialog can be open here.
-  return m_bFileDialogOpen != 0;
+  const CCustomEmojiPanelUI* custom = GetCustomPanel();
+  return (custom && custom->GetPanelState() == CCustomEmojiPanelUI::kStateEdit) ||
+         IsOptionMenuShown() || m_bFileDialogOpen != 0;
 }
 
 // ---- the sink ----
@@ -251,10 +268,90 @@ void CEmojiSelectWnd::UpdateDeleteButton(int selectedCount) {
   m_pDeleteConfirm->SetEnabled(selectedCount > 0);
 }
 
-void CEmojiSelectWnd::LeaveDeleteMode() {
+void CEmojiSelectWnd::LeaveDeleteMode(bool refresh) {
   if (m_pDeleteBar) m_pDeleteBar->SetVisible(false);
   if (m_pTabContainer) m_pTabContainer->SetVisible(true);
+  if (CCustomEmojiPanelUI* custom = GetCustomPanel()) {
+    if (custom->GetPanelState() == CCustomEmojiPanelUI::kStateEdit)
+      custom->SetPanelState(CCustomEmojiPanelUI::kStateNormal);
+    if (refresh) custom->OnStickersChanged();
+  }
   m_bDeleteMode = 0;
+}
+
+void CEmojiSelectWnd::EnterDeleteMode() {
+  if (CCustomEmojiPanelUI* custom = GetCustomPanel())
+    custom->SetPanelState(CCustomEmojiPanelUI::kStateEdit);
+  if (m_pCustomTab) m_pCustomTab->Selected(true);
+  if (m_pTabContainer) m_pTabContainer->SetVisible(false);
+  if (m_pDeleteBar) m_pDeleteBar->SetVisible(true);
+  m_bDeleteMode = 1;
+}
+
+CCustomEmojiPanelUI* CEmojiSelectWnd::GetCustomPanel() const {
+  return dynamic_cast<CCustomEmojiPanelUI*>(m_pCustomPanel);
+}
+
+// ---- the custom tab's option menu and file dialog ----
+
+bool CEmojiSelectWnd::IsOptionMenuShown() const {
+  return m_pOptionMenu && m_pOptionMenu->IsMenuShown();
+}
+
+void CEmojiSelectWnd::ShowOptionMenu() {
+  if (!m_pOptionMenu || !m_pOptionButton || m_pOptionMenu->IsMenuShown()) return;
+  m_pOptionMenu->RemoveAllMenus();
+  m_pOptionMenu->AddMenuItem(kMenuAddSticker, Skarn::LoadResStringEx(kStringCustomEmojiMenuAdd),
+                             nullptr, 0, 0, FALSE, 0, 0);
+  CCustomEmojiPanelUI* custom = GetCustomPanel();
+  if (custom && custom->GetItemCount() > 0)
+    m_pOptionMenu->AddMenuItem(kMenuDeleteStickers,
+                               Skarn::LoadResStringEx(kStringCustomEmojiMenuDelete), nullptr, 0, 0,
+                               FALSE, 0, 0);
+  POINT cursor = {0, 0};
+  ::GetCursorPos(&cursor);
+  POINT client = cursor;
+  ::ScreenToClient(m_hWnd, &client);
+  const RECT button = m_pOptionButton->GetPos();
+  POINT at = cursor;
+  if (!::PtInRect(&button, client)) {
+    at = {button.right, button.bottom};
+    ::ClientToScreen(m_hWnd, &at);
+  }
+  const DuiLib::CHighDpi* dpi = m_pm.GetDPIObj();
+  at = {dpi->ToLogic(at.x), dpi->ToLogic(at.y)};
+  m_pOptionMenu->SetSink(this);
+  m_pOptionMenu->ShowMenu(m_hWnd, at, 0, TRUE);
+}
+
+void CEmojiSelectWnd::OnMenuCommand(int id) { OnMenuItemClicked(id); }
+
+void CEmojiSelectWnd::OnMenuItemClicked(int id) {
+  if (id == kMenuAddSticker) {
+    const std::vector<Vrel::CStringW> chosen = PickImageFile();
+    if (CCustomEmojiPanelUI* custom = GetCustomPanel()) custom->UploadStickers(chosen);
+  } else if (id == kMenuDeleteStickers) {
+    EnterDeleteMode();
+  }
+}
+
+std::vector<Vrel::CStringW> CEmojiSelectWnd::PickImageFile() {
+  constexpr DWORD kBufferChars = 5200;
+  std::vector<WCHAR> buffer(kBufferChars, 0);
+  static constexpr WCHAR kFilter[] = u"Image file (*.jpg;*.png;*.gif)\0*.jpg;*.jpeg;*.png;*.gif\0";
+  OPENFILENAMEW ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = m_hWnd;
+  ofn.lpstrFilter = kFilter;
+  ofn.lpstrFile = buffer.data();
+  ofn.nMaxFile = kBufferChars;
+  ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  m_bFileDialogOpen = 1;
+  const BOOL chosen = ::GetOpenFileNameW(&ofn);
+  m_bFileDialogOpen = 0;
+  std::vector<Vrel::CStringW> paths;
+  if (chosen && buffer[0]) paths.emplace_back(buffer.data());
+  return paths;
 }
 
 // ---- the window ----
@@ -266,6 +363,8 @@ DuiLib::CControlUI* CEmojiSelectWnd::CreateControl(LPCTSTR pstrClass) {
     return new CGiphyPanelUI(this, &m_pm);
   if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"GiphyList") == 0)
     return new CGiphyListUI;
+  if (pstrClass && DuiLib::CompareNoCase(pt::WideView(pstrClass), u"CustomEmojiPanelUI") == 0)
+    return new CCustomEmojiPanelUI(this, &m_pm);
   return CPopupWindow::CreateControl(pstrClass);
 }
 
@@ -274,6 +373,7 @@ DuiLib::CControlUI* CEmojiSelectWnd::CreateControlEx(LPCTSTR pstrClass, DuiLib::
 }
 
 void CEmojiSelectWnd::InitControls() {
+  if (!m_pOptionMenu) m_pOptionMenu = NewChatDrawMenu(m_hWnd, this, true);
   BindControls();
   if (m_pUnicodePanel && m_pSkinToneButton) {
     m_pUnicodePanel->SetSkinToneButton(m_pSkinToneButton);
@@ -311,9 +411,6 @@ void CEmojiSelectWnd::BindControls() {
     (*row.field)->SetToolTip(Skarn::LoadResStringEx(row.tooltip));
     if (row.field != &m_pBuiltinTab) (*row.field)->SetOnlyHorizontallySwitchFocus(true);
   }
-  // The custom panel is not part of the picker: its tab takes no click.
-  for (DuiLib::COptionUI* tab : {m_pCustomTab})
-    if (tab) tab->SetEnabled(false);
   m_pCollapseButton = m_pm.FindControl(u"btn_collapse");
   m_pDeleteBar = m_pm.FindControl(u"delete_bar");
   m_pDeleteCancel = m_pm.FindControl(u"btn_delete_cancel");
@@ -372,7 +469,12 @@ void CEmojiSelectWnd::OnNotify(DuiLib::TNotifyUI& msg) {
       OnTabSelected(sender);
   } else if (msg.sType == DUI_MSGTYPE_CLICK) {
     if (sender == m_pDeleteCancel) {
-      LeaveDeleteMode();
+      LeaveDeleteMode(true);
+    } else if (sender == m_pDeleteConfirm) {
+      if (CCustomEmojiPanelUI* custom = GetCustomPanel()) custom->DeleteSelected();
+      LeaveDeleteMode(true);
+    } else if (sender == m_pOptionButton) {
+      ShowOptionMenu();
     } else if (sender == m_pCollapseButton && m_pSink) {
       m_pSink->OnCollapse();
     }
@@ -398,6 +500,10 @@ bool CEmojiSelectWnd::OnKeyDown(WPARAM key) {
     HidePopup();
     return true;
   }
+  if (key == VK_RETURN && m_pOptionButton && m_pm.GetFocus() == m_pOptionButton) {
+    ShowOptionMenu();
+    return true;
+  }
   if (key != VK_RETURN && key != VK_SPACE && key != VK_LEFT && key != VK_RIGHT && key != VK_UP &&
       key != VK_DOWN)
     return false;
@@ -413,6 +519,8 @@ bool CEmojiSelectWnd::OnKeyDown(WPARAM key) {
   if (IsPickerControlVisible(m_pUnicodePanel)) m_pUnicodePanel->OnKeyDown(static_cast<UINT>(key));
   if (IsPickerControlVisible(m_pGiphyPanel))
     PickerGiphyPanel(m_pGiphyPanel)->OnKeyDown(static_cast<UINT>(key));
+  if (CCustomEmojiPanelUI* custom = GetCustomPanel(); IsPickerControlVisible(custom))
+    custom->OnKeyDown(static_cast<UINT>(key));
   return true;
 }
 

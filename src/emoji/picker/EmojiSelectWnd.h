@@ -7,6 +7,8 @@
 // typed in, on Escape, and half a second after the pointer leaves it unless it was opened
 // to stay.
 
+#include <vector>
+
 #include "controls/PopupWindow.h"
 #include "duilib/NotifyUI.h"
 #include "emoji/picker/EmojiPanelOwner.h"
@@ -15,9 +17,13 @@
 #include "vadorar/StringT.h"
 #include "win32/WinTypes.h"
 
+class CCustomEmojiPanelUI;
 class CEmojiGifImageUI;
 class CUnicodeEmojiPanelUI;
 class IEmojiSelectWndSink;
+namespace Skarn {
+class CSafeDrawMenu;
+}  // namespace Skarn
 namespace DuiLib {
 class CButtonUI;
 class CControlUI;
@@ -102,6 +108,22 @@ class CEmojiSelectWnd final : public CPopupWindow,
   bool IsBusy() const;
   int GetMode() const { return m_nMode; }
   CUnicodeEmojiPanelUI* GetUnicodePanel() const { return m_pUnicodePanel; }
+  // ---- the custom emoji tab ----
+  CCustomEmojiPanelUI* GetCustomPanel() const;
+  // The option menu's items: add stickers from a file, and choose stickers to delete.
+  static constexpr int kMenuAddSticker = 0;
+  static constexpr int kMenuDeleteStickers = 1;
+  void ShowOptionMenu();
+  bool IsOptionMenuShown() const;
+  // IDrawMenuSink: the option menu's choice.
+  void OnMenuCommand(int id) override;
+  void OnMenuItemClicked(int id);
+  // The file dialog of the option menu's add: the chosen file's full path, or nothing for a
+  // cancel. The list form keeps room for a dialog that returns several files.
+  std::vector<Vrel::CStringW> PickImageFile();
+  void EnterDeleteMode();
+  void LeaveDeleteMode(bool refresh);
+  bool IsDeleteMode() const { return m_bDeleteMode != 0; }
 
  protected:
   LPCTSTR GetWindowClassName() const override;
@@ -113,7 +135,6 @@ class CEmojiSelectWnd final : public CPopupWindow,
   void BindControls();
   void ClearControls();
   void OnTabSelected(DuiLib::CControlUI* tab);
-  void LeaveDeleteMode();
   // True when the key was the picker's.
   bool OnKeyDown(WPARAM key);
   void RemoveOwnerFilters();
@@ -147,4 +168,5 @@ class CEmojiSelectWnd final : public CPopupWindow,
   int m_bDeleteMode = 0;
   int m_bStaysOpen = 0;
   int m_bActivate = 1;
+  Skarn::CSafeDrawMenu* m_pOptionMenu = nullptr;
 };

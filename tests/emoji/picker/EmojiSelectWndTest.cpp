@@ -291,8 +291,8 @@ TEST_F(EmojiSelectWndTest, TheTabsFollowTheModeAndWhatTheChatAllows) {
     EXPECT_EQ(CEmojiSelectWndTestApi::Tab(picker, 0)->IsVisible(), c.unicode);
     EXPECT_EQ(CEmojiSelectWndTestApi::Tab(picker, 1)->IsVisible(), c.custom);
     EXPECT_EQ(CEmojiSelectWndTestApi::Tab(picker, 2)->IsVisible(), c.giphy);
-    // The custom panel is not part of the picker: its tab takes no click.
-    EXPECT_FALSE(CEmojiSelectWndTestApi::Tab(picker, 1)->IsEnabled());
+    // Both of the other panels are part of the picker: their tabs take clicks.
+    EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 1)->IsEnabled());
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 2)->IsEnabled());
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 0)->IsSelected());
     EXPECT_TRUE(picker.GetUnicodePanel()->IsVisible());

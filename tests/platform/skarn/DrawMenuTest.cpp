@@ -314,6 +314,25 @@ TEST_F(DrawMenu, UnansweredItStaysUpAndInUseUntilPicked) {
   EXPECT_EQ(shown[0].command, 57u);
 }
 
+TEST_F(DrawMenu, AMenuWhoseIdsStartAt0HasItsFirstItemPickedAnswer0StillDismisses) {
+  CDrawMenu zero;
+  SinkLog zeroSink;
+  ASSERT_TRUE(zero.InitDrawMenu(owner, &zeroSink, {}, {}, {}, {}, {}, 0, 0, 0, 0, FALSE));
+  ASSERT_TRUE(zero.AddMenuItem(0, u"Add", u"", 0, 0, FALSE, 0x20, 0));
+  ASSERT_TRUE(zero.AddMenuItem(1, u"Delete", u"", 0, 0, FALSE, 0x20, 0));
+  ASSERT_TRUE(zero.ShowMenu(owner, POINT{2, 2}));
+  ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(0));
+  ASSERT_TRUE(zero.ShowMenu(owner, POINT{2, 2}));
+  ASSERT_TRUE(pt::testing::PickShownDrawMenuCommand(0));
+  EXPECT_EQ(zeroSink.log, (std::vector<std::string>{"pre 2", "begin", "end", "post end", "pre 2",
+                                                    "begin", "end", "command 0", "post end"}));
+  // The separator of the viewer's menu has id 0 too: it is no command.
+  ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
+  sink.log.clear();
+  ASSERT_TRUE(pt::testing::PickShownDrawMenuCommand(0));
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"end", "post end"}));
+}
+
 TEST_F(DrawMenu, HideMenuAndANewMenuCloseItAsDismissed) {
   ASSERT_TRUE(menu.ShowMenu(owner, POINT{1, 1}));
   menu.HideMenu();
