@@ -89,6 +89,8 @@ constexpr UINT kStringCustomEmojiAddMore = 12578;
 constexpr UINT kStringCustomEmojiSyncing = 12579;
 constexpr UINT kStringCustomEmojiMenuAdd = 12555;
 constexpr UINT kStringCustomEmojiMenuDelete = 12554;
-constexpr UINT kStringCustomEmojiDuplicate = 12573;
+// The duplicate upload's tip has a text of its own: the id the sticker results share with the
+// file status notices reads as a warning about an unsafe file.
+constexpr UINT kStringCustomEmojiDuplicate = 51550;
 constexpr UINT kStringCustomEmojiTooLargeTitle = 12537;
 constexpr UINT kStringCustomEmojiTooLarge = 12581;

@@ -18,6 +18,7 @@
 #include "duilib/EditStyleLayoutUI.h"
 #include "duilib/OptionUI.h"
 #include "emoji/EmojiButtonHelper.h"
+#include "emoji/ResourceIds.h"
 #include "emoji/picker/CustomEmojiPanelUI.h"
 #include "emoji/picker/EmojiNotificationWnd.h"
 #include "emoji/picker/EmojiGifImageUI.h"
@@ -258,7 +259,8 @@ TEST_F(CustomEmojiPanelTest, APictureUploadedAgainBringsTheTipAtTheEmojiButtonNo
   DuiLib::CPaintManagerUI* tipManager = DuiLib::CPaintManagerUI::FromWindow(tip->GetHWND());
   DuiLib::CControlUI* text = tipManager ? tipManager->FindControl(u"text") : nullptr;
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(Vrel::CStringW(text->GetText()), Vrel::CStringW(Skarn::LoadResStringEx(12573)));
+  EXPECT_EQ(Vrel::CStringW(text->GetText()),
+            Vrel::CStringW(Skarn::LoadResStringEx(kStringCustomEmojiDuplicate)));
   // Opening the picker closes it.
   Open();
   EXPECT_FALSE(IsWindowVisible(tip->GetHWND()));
