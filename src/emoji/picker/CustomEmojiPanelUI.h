@@ -59,7 +59,7 @@ class CCustomEmojiItemUI final : public DuiLib::CContainerUI, public Vrel::CTime
   void SetSelected(bool selected);
   bool IsSelected() const { return m_bSelected; }
   bool IsHovered() const { return m_bHovered; }
-  bool IsFocused() const { return m_bFocused; }
+  bool IsFocused() const override { return m_bFocused; }
   void UpdateBackground();
   // Loads the picture into the image control, fitted to the tile's 60 x 60 at the DPI.
   void LoadTileImage(bool resize);
