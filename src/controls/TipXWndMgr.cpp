@@ -103,10 +103,16 @@ void CNewTipXWndMgr::DestroyTip(CAutoCloseTooltipWithXWnd* tip) {
 void CNewTipXWndMgr::DestroyAll() {
   m_bClosingAll = true;
   m_timer.Stop();
-  for (CAutoCloseTooltipWithXWnd* tip : m_free) DestroyTip(tip);
-  for (CAutoCloseTooltipWithXWnd* tip : m_shown) DestroyTip(tip);
-  m_free.clear();
-  m_shown.clear();
+  // Each tip leaves its list before it goes: a sink told of one tip's end looks through the
+  // shown tips, and must never meet one this loop has already deleted.
+  std::vector<CAutoCloseTooltipWithXWnd*> free;
+  free.swap(m_free);
+  for (CAutoCloseTooltipWithXWnd* tip : free) DestroyTip(tip);
+  while (!m_shown.empty()) {
+    CAutoCloseTooltipWithXWnd* tip = m_shown.front();
+    m_shown.erase(m_shown.begin());
+    DestroyTip(tip);
+  }
   m_pending.clear();
   m_bClosingAll = false;
 }
