@@ -17,20 +17,10 @@ namespace host {
 
 namespace {
 
-struct ShownToast {
-  HWND hwnd;
-  RECT rect;
-};
-
-BOOL CALLBACK CollectToast(HWND hwnd, LPARAM param) {
-  WCHAR name[64] = {};
-  GetClassNameW(hwnd, name, 64);
-  if (std::u16string(name) == kToastWindowClass && IsWindowVisible(hwnd)) {
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    reinterpret_cast<std::vector<ShownToast>*>(param)->push_back({hwnd, rc});
-  }
-  return TRUE;
+int ToastBottom(HWND hwnd) {
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  return rc.bottom;
 }
 
 std::string LabelText(HWND hwnd, const char16_t* name) {
@@ -49,18 +39,16 @@ std::string ToastGroupOf(HWND hwnd) {
 }  // namespace
 
 void PrintToastWindows() {
-  std::vector<ShownToast> toasts;
-  EnumWindows(&CollectToast, reinterpret_cast<LPARAM>(&toasts));
+  std::vector<HWND> toasts = WindowsOfClass(kToastWindowClass, true);
   // The lowest first, as the stack grows up.
   std::sort(toasts.begin(), toasts.end(),
-            [](const ShownToast& a, const ShownToast& b) { return a.rect.bottom > b.rect.bottom; });
+            [](HWND a, HWND b) { return ToastBottom(a) > ToastBottom(b); });
   HWND clearAll = FindWindowW(u"kClearAllKavoToastWindow", nullptr);
   std::printf("toast windows: %zu shown, clear-all %s\n", toasts.size(),
               clearAll && IsWindowVisible(clearAll) ? "shown" : "hidden");
-  for (const ShownToast& toast : toasts)
-    std::printf("  toast %s \"%s\" \"%s\"\n", ToastGroupOf(toast.hwnd).c_str(),
-                LabelText(toast.hwnd, u"lb_title").c_str(),
-                LabelText(toast.hwnd, u"lb_content_1").c_str());
+  for (HWND toast : toasts)
+    std::printf("  toast %s \"%s\" \"%s\"\n", ToastGroupOf(toast).c_str(),
+                LabelText(toast, u"lb_title").c_str(), LabelText(toast, u"lb_content_1").c_str());
 }
 
 void PrintToastClick(sim::SimHost& backend, const std::u16string& control) {

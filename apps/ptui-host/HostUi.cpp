@@ -27,6 +27,25 @@ HWND ShownWindow(const char16_t* windowClass) {
   return hwnd && IsWindowVisible(hwnd) ? hwnd : nullptr;
 }
 
+std::vector<HWND> WindowsOfClass(const char16_t* windowClass, bool visibleOnly) {
+  struct Wanted {
+    const char16_t* windowClass;
+    bool visibleOnly;
+    std::vector<HWND> found;
+  } wanted{windowClass, visibleOnly, {}};
+  EnumWindows(
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto* w = reinterpret_cast<Wanted*>(param);
+        WCHAR name[64] = {};
+        GetClassNameW(hwnd, name, 64);
+        if (std::u16string(name) == w->windowClass && (!w->visibleOnly || IsWindowVisible(hwnd)))
+          w->found.push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&wanted));
+  return wanted.found;
+}
+
 void PassClickGuard() {
   for (int ms = 0; ms < 600; ms += 10) pt::testing::AdvanceClock(10);
 }

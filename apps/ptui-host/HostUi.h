@@ -4,6 +4,7 @@
 // are found by name. The host only reads them and sends input as a user would.
 
 #include <string>
+#include <vector>
 
 #include "win32/WinTypes.h"
 
@@ -30,6 +31,9 @@ DuiLib::CControlUI* FindLastShownNamed(HWND hwnd, const char16_t* name);
 bool ClickControl(HWND hwnd, DuiLib::CControlUI* control);
 // The shown top-level window of the class, or null.
 HWND ShownWindow(const char16_t* windowClass);
+// Every top-level window of the class, in the desktop's order; only the visible ones when
+// `visibleOnly`.
+std::vector<HWND> WindowsOfClass(const char16_t* windowClass, bool visibleOnly);
 // Lets the clock run past the buttons' repeat guard (600 ms, in 10 ms steps, so timers on
 // the way fire), so the next click counts as one of its own.
 void PassClickGuard();
