@@ -1223,4 +1223,45 @@ constexpr UINT kStringMenuStar = 13087;
 constexpr UINT kStringMenuPhoneAction = 2306;
 constexpr UINT kStringMenuShareAttachment = 13887;
 
+// ---- The chat info panel's more-options row ----
+constexpr UINT kLayoutChatInfoMoreOptionItem = 11093;
+// The option kinds' texts, in kind order 1 to 15; kinds 9, 13 and 15 read the channel's text in a group
+// chat and the plain chat's otherwise.
+constexpr UINT kStringMoreOptionAlertOn = 12224;
+constexpr UINT kStringMoreOptionAlertOff = 12225;
+constexpr UINT kStringMoreOptionAcceptContact = 13235;
+constexpr UINT kStringMoreOptionAddContact = 12411;
+constexpr UINT kStringMoreOptionRemoveContact = 12413;
+constexpr UINT kStringMoreOptionBlock = 13078;
+constexpr UINT kStringMoreOptionUnblock = 13079;
+constexpr UINT kStringMoreOptionAddMembers = 13019;
+constexpr UINT kStringMoreOptionEditChannel = 13055;
+constexpr UINT kStringMoreOptionEditChat = 13016;
+constexpr UINT kStringMoreOptionManageMembers = 12570;
+constexpr UINT kStringMoreOptionPostingPermission = 12671;
+constexpr UINT kStringMoreOptionDelete = 13279;
+constexpr UINT kStringMoreOptionLeaveChannel = 12513;
+constexpr UINT kStringMoreOptionLeaveChat = 13017;
+constexpr UINT kStringMoreOptionRemoveThisContact = 13020;
+constexpr UINT kStringMoreOptionDeleteChannel = 13054;
+constexpr UINT kStringMoreOptionDeleteChat = 13018;
+
+// ---- The chat info panel's notifications row ----
+constexpr UINT kLayoutChatInfoNotificationsItem = 11092;
+// The three levels' options (all, private, nothing) and their accessible name (%s: the text).
+constexpr UINT kStringNotifyOptionAll = 2154;
+constexpr UINT kStringNotifyOptionPrivate = 12372;
+constexpr UINT kStringNotifyOptionNothing = 2156;
+constexpr UINT kStringNotifyOptionAccName = 12779;
+// The badge and push labels, the badge check box (%s: its tip icon) and its accessible name.
+constexpr UINT kStringNotifyBadgeLabel = 13074;
+constexpr UINT kStringNotifyPushLabel = 13075;
+constexpr UINT kStringNotifyBadgeCheck = 13073;
+constexpr UINT kStringNotifyBadgeCheckAccName = 12780;
+// The mute button: a channel or another chat, muted or not.
+constexpr UINT kStringMuteButtonChannelMuted = 13455;
+constexpr UINT kStringMuteButtonChannel = 13453;
+constexpr UINT kStringMuteButtonChatMuted = 13456;
+constexpr UINT kStringMuteButtonChat = 13454;
+
 }  // namespace chat_res
