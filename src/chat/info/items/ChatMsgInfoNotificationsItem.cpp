@@ -48,6 +48,7 @@ CChatMsgInfoNotificationsItem::CChatMsgInfoNotificationsItem(
   BindControls();
   SetTexts();
   Subscribe(true);
+  SetLayoutHeight();
 }
 
 CChatMsgInfoNotificationsItem::~CChatMsgInfoNotificationsItem() { Subscribe(false); }
@@ -177,14 +178,34 @@ void CChatMsgInfoNotificationsItem::SetMuteState(bool channel, bool muted) {
   m_pMuteButton->SetText(module_res::Text(textId).GetString());
 }
 
+void CChatMsgInfoNotificationsItem::SetLayoutHeight() {
+  // The layout's own heights until the texts are measured at the row's width: a row of no
+  // height is never placed, and would never hear of its size.
+  if (!m_pContainer) return;
+  const RECT inset = m_pContainer->GetInset();
+  int height = inset.top + inset.bottom;
+  for (int i = 0; i < m_pContainer->GetCount(); ++i) {
+    DuiLib::CControlUI* child = m_pContainer->GetItemAt(i);
+    if (!child || !child->IsVisible()) continue;
+    height += child->GetPadding().top + child->GetPadding().bottom + child->GetFixedHeight();
+  }
+  SetFixedHeight(height);
+}
+
 bool CChatMsgInfoNotificationsItem::OnRowSize(void*) {
-  RecalcHeight();
+  // While the list places the row, its position is the one just given, not the list's
+  // record of it, which the list updates after the row is placed.
+  RecalcHeightAt(m_rcItem.right - m_rcItem.left);
   return true;
 }
 
 void CChatMsgInfoNotificationsItem::RecalcHeight() {
+  const RECT pos = GetPos();
+  RecalcHeightAt(pos.right - pos.left);
+}
+
+void CChatMsgInfoNotificationsItem::RecalcHeightAt(int rowWidth) {
   if (!m_pManager || !m_pContainer || m_sizing) return;
-  const int rowWidth = GetPos().right - GetPos().left;
   if (rowWidth <= 0) return;  // not laid out yet: its size event comes later
   // Setting the heights lays the row out again, which raises its size event once more.
   m_sizing = true;

@@ -61,6 +61,8 @@ class CChatMsgInfoNotificationsItem final : public CChatMsgInfoItemBase {
   void Subscribe(bool subscribe);
   bool OnControlNotify(void* param);
   bool OnRowSize(void* param);
+  void RecalcHeightAt(int rowWidth);
+  void SetLayoutHeight();
   DuiLib::COptionUI* OptionOfLevel(int level) const;
   DuiLib::COptionUI* SelectedOption() const;
   void FocusSelectedOption();
