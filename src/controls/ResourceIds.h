@@ -75,4 +75,11 @@ constexpr const WCHAR* kImageChatImageError = u"indicator_imageerro.png";
 // The picture sign an empty chat image shows until its file arrives.
 constexpr const WCHAR* kImageChatImagePlaceholder = u"image_placeholder.svg";
 
+// The mute button's tip: muting a chat, muting a channel, unmuting, and its link that turns
+// the tip off for good.
+constexpr UINT kStringMuteSessionTip = 13931;
+constexpr UINT kStringMuteChannelTip = 13457;
+constexpr UINT kStringUnmuteSessionTip = 13458;
+constexpr UINT kStringMuteTipNeverShow = 13459;
+
 }  // namespace controls_res

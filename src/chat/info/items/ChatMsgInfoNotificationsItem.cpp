@@ -262,6 +262,11 @@ bool CChatMsgInfoNotificationsItem::OnControlNotify(void* param) {
     EnsureVisible();
   } else if (msg->sType == DUI_MSGTYPE_CLICK) {
     if (sender == m_pMuteButton && m_sink) m_sink->OnMuteSessionClicked();
+  } else if (msg->sType == DUI_MSGTYPE_MOUSEENTER) {
+    if (sender == m_pMuteButton && m_pMuteButton)
+      m_muteTooltip.Request(m_pMuteButton, m_channel ? 1 : 0, m_muted ? 1 : 0);
+  } else if (msg->sType == DUI_MSGTYPE_MOUSELEAVE) {
+    if (sender == m_pMuteButton) m_muteTooltip.OnAnchorLeft();
   }
   // Others listening to the controls still hear of them.
   return true;

@@ -5,6 +5,7 @@
 // chooses; the controller writes the choices to the chat's settings.
 
 #include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "controls/MuteSessionTooltipHandler.h"
 
 class IChatMsgInfoAccEventSink;
 class IChatMsgInfoNotificationsItemSink;
@@ -52,6 +53,7 @@ class CChatMsgInfoNotificationsItem final : public CChatMsgInfoItemBase {
   bool IsChannel() const { return m_channel; }
   // The controller sets the check box without notification through it.
   DuiLib::CCheckBoxUI* GetBadgeCheckBox() const { return m_pBadgeCheck; }
+  const CMuteSessionTooltipHandler& GetMuteTooltip() const { return m_muteTooltip; }
   // Sizes every label of the row to its text at the row's width, and the row to their sum.
   void RecalcHeight();
 
@@ -77,6 +79,7 @@ class CChatMsgInfoNotificationsItem final : public CChatMsgInfoItemBase {
   DuiLib::CButtonUI* m_pMuteButton = nullptr;
   bool m_muted = false;
   bool m_channel = true;
+  CMuteSessionTooltipHandler m_muteTooltip;
   bool m_subscribed = false;
   bool m_sizing = false;
   IChatMsgInfoNotificationsItemSink* m_sink = nullptr;
