@@ -137,3 +137,17 @@ TEST_F(MuteSessionTooltipHandlerTest, ItsLinkTurnsThatKindOfTipOffAndTheOtherSti
   EXPECT_TRUE(IsWindowVisible(Tip()));
   Leave();
 }
+
+TEST_F(MuteSessionTooltipHandlerTest, ARowRemovedWhileItsTipShowsTakesTheTipAlong) {
+  row->SetMuteState(false, true);
+  Hover(CMuteSessionTooltipHandler::kShowDelayMs);
+  ASSERT_NE(Tip(), nullptr);
+  ASSERT_TRUE(IsWindowVisible(Tip()));
+  // The controller rebuilds the section: the tip must not point at the button that went.
+  list->RemoveAll();
+  row = nullptr;
+  Pump();
+  EXPECT_TRUE(Tip() == nullptr || !IsWindowVisible(Tip()));
+  Advance(2 * CMuteSessionTooltipHandler::kHideCheckMs);
+  Pump();
+}
