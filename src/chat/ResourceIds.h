@@ -1225,8 +1225,8 @@ constexpr UINT kStringMenuShareAttachment = 13887;
 
 // ---- The chat info panel's more-options row ----
 constexpr UINT kLayoutChatInfoMoreOptionItem = 11093;
-// The option kinds' texts, in kind order 1 to 15; kinds 9, 13 and 15 read the channel's text in a group
-// chat and the plain chat's otherwise.
+// The option kinds' texts, in kind order 1 to 15; kinds 9, 13 and 15 read the channel's text
+// in a group chat and the plain chat's otherwise.
 constexpr UINT kStringMoreOptionAlertOn = 12224;
 constexpr UINT kStringMoreOptionAlertOff = 12225;
 constexpr UINT kStringMoreOptionAcceptContact = 13235;

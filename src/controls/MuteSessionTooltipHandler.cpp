@@ -26,8 +26,7 @@ CMuteSessionTooltipHandler::~CMuteSessionTooltipHandler() {
   }
 }
 
-void CMuteSessionTooltipHandler::Request(DuiLib::CControlUI* anchor, int alternative,
-                                         int unmute) {
+void CMuteSessionTooltipHandler::Request(DuiLib::CControlUI* anchor, int alternative, int unmute) {
   CChatDataManager* data = GetChatDataManager();
   if (!data || !anchor || MuteTipTurnedOff(*data, unmute)) return;
   m_showTimer.Start(kShowDelayMs, this, false);

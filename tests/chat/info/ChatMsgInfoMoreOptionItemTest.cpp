@@ -142,7 +142,8 @@ TEST(ChatMsgInfoMoreOptionNameCut, LongNamesAreCutAfter32CharactersAndNeverSplit
       // A pair across the cut goes whole to the part left out.
       {std::u16string(31, u'a') + u"\xD83D\xDE00" + u"z", std::u16string(31, u'a') + u"..."},
       // A pair just before the cut stays whole.
-      {std::u16string(30, u'a') + u"\xD83D\xDE00" + u"zz", std::u16string(30, u'a') + u"\xD83D\xDE00..."},
+      {std::u16string(30, u'a') + u"\xD83D\xDE00" + u"zz",
+       std::u16string(30, u'a') + u"\xD83D\xDE00..."},
   };
   for (const Case& c : cases) {
     const Vrel::CStringW shown =

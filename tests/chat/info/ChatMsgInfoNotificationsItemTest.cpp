@@ -23,7 +23,9 @@ using info_rows_test::RowsU8;
 
 class CNotificationsRecorder final : public IChatMsgInfoNotificationsItemSink {
  public:
-  void OnNotifyLevelChanged(int level) override { calls.push_back("level " + std::to_string(level)); }
+  void OnNotifyLevelChanged(int level) override {
+    calls.push_back("level " + std::to_string(level));
+  }
   void OnShowUnreadBadgeChanged(bool checked) override {
     calls.push_back(checked ? "badge on" : "badge off");
   }
@@ -64,14 +66,16 @@ TEST_F(ChatMsgInfoNotificationsItemTest, ShowsItsTextsAndNamesTheMuteButtonByKin
     LPCTSTR option;
     UINT text;
   };
-  for (const Named& n : {Named{u"option_all_messages", 2154},
-                         Named{u"option_private_messages", 12372},
-                         Named{u"option_nothing", 2156}}) {
+  for (const Named& n :
+       {Named{u"option_all_messages", 2154}, Named{u"option_private_messages", 12372},
+        Named{u"option_nothing", 2156}}) {
     DuiLib::COptionUI* option = Option(row, n.option);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(RowsU8(option->GetText()), TextOf(n.text));
-    const Vrel::CStringW accName = module_res::Formatted(12779, module_res::Text(n.text).GetString());
-    EXPECT_EQ(RowsU8(option->GetAccProxyObject()->GetDisplayName()), pt::Utf16ToUtf8(accName.View()));
+    const Vrel::CStringW accName =
+        module_res::Formatted(12779, module_res::Text(n.text).GetString());
+    EXPECT_EQ(RowsU8(option->GetAccProxyObject()->GetDisplayName()),
+              pt::Utf16ToUtf8(accName.View()));
   }
   auto* check = row->GetBadgeCheckBox();
   ASSERT_NE(check, nullptr);
@@ -90,8 +94,8 @@ TEST_F(ChatMsgInfoNotificationsItemTest, ShowsItsTextsAndNamesTheMuteButtonByKin
   };
   auto* mute = Part<DuiLib::CButtonUI>(row, u"btn_mute_session", u"Button");
   ASSERT_NE(mute, nullptr);
-  for (const Mute& m : {Mute{true, true, 13455}, Mute{true, false, 13453},
-                        Mute{false, true, 13456}, Mute{false, false, 13454}}) {
+  for (const Mute& m : {Mute{true, true, 13455}, Mute{true, false, 13453}, Mute{false, true, 13456},
+                        Mute{false, false, 13454}}) {
     row->SetMuteState(m.channel, m.muted);
     EXPECT_EQ(RowsU8(mute->GetText()), TextOf(m.text)) << m.channel << m.muted;
     EXPECT_EQ(row->IsChannel(), m.channel);

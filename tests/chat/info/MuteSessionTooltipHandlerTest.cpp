@@ -39,8 +39,8 @@ class MuteSessionTooltipHandlerTest : public info_rows_test::InfoRowsFixture {
   static HWND Tip() { return FindWindowOfClass(u"TKNewTooltipWndClass"); }
   static std::string TipText() {
     HWND tip = Tip();
-    auto* text = tip ? static_cast<DuiLib::CLabelUI*>(pt::test::UiFindControl(tip, u"text"))
-                     : nullptr;
+    auto* text =
+        tip ? static_cast<DuiLib::CLabelUI*>(pt::test::UiFindControl(tip, u"text")) : nullptr;
     return text ? RowsU8(text->GetText()) : std::string();
   }
   static std::string TextOf(UINT id) { return pt::Utf16ToUtf8(module_res::Text(id).View()); }
@@ -72,7 +72,8 @@ TEST_F(MuteSessionTooltipHandlerTest, AShortHoverShowsNothingALongOneTheWordingO
     bool channel, muted;
     UINT text;
   };
-  for (const Case& c : {Case{false, false, 13931}, Case{true, false, 13457}, Case{true, true, 13458}}) {
+  for (const Case& c :
+       {Case{false, false, 13931}, Case{true, false, 13457}, Case{true, true, 13458}}) {
     SCOPED_TRACE(std::to_string(c.channel) + std::to_string(c.muted));
     row->SetMuteState(c.channel, c.muted);
     Hover(CMuteSessionTooltipHandler::kShowDelayMs);
@@ -80,7 +81,8 @@ TEST_F(MuteSessionTooltipHandlerTest, AShortHoverShowsNothingALongOneTheWordingO
     EXPECT_TRUE(IsWindowVisible(Tip()));
     const std::string text = TipText();
     EXPECT_EQ(text.rfind(pt::Utf16ToUtf8(pt::WideView(
-                  DuiLib::CRenderEngine::EscapeHtmlText(module_res::Text(c.text)).GetData()))), 0u)
+                  DuiLib::CRenderEngine::EscapeHtmlText(module_res::Text(c.text)).GetData()))),
+              0u)
         << text;
     EXPECT_NE(text.find(TextOf(13459)), std::string::npos) << text;
     Leave();

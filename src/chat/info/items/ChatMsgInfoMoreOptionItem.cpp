@@ -17,8 +17,8 @@
 CChatMsgInfoMoreOptionItem::CChatMsgInfoMoreOptionItem(DuiLib::CPaintManagerUI* manager,
                                                        DuiLib::IDialogBuilderCallback* callback) {
   DuiLib::CDialogBuilder builder;
-  if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutChatInfoMoreOptionItem), u"XML",
-                      callback, manager, this))
+  if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutChatInfoMoreOptionItem), u"XML", callback,
+                      manager, this))
     WriteDebugLine(u"CChatMsgInfoMoreOptionItem", u"the row's layout is missing; it shows nothing");
   // Bound at once as well, so the controller may set the text before the row joins its list.
   BindControls();
@@ -40,7 +40,8 @@ LPVOID CChatMsgInfoMoreOptionItem::GetInterface(LPCTSTR name) {
 
 void CChatMsgInfoMoreOptionItem::BindControls() {
   DuiLib::CControlUI* control = FindSubControl(u"btn_more_option");
-  auto* button = control ? static_cast<DuiLib::CButtonUI*>(control->GetInterface(u"Button")) : nullptr;
+  auto* button =
+      control ? static_cast<DuiLib::CButtonUI*>(control->GetInterface(u"Button")) : nullptr;
   if (m_pOptionButton)
     m_pOptionButton->OnNotify -=
         DuiLib::MakeDelegate(this, &CChatMsgInfoMoreOptionItem::OnButtonNotify);
@@ -68,7 +69,8 @@ UINT CChatMsgInfoMoreOptionItem::OptionTextId(int kind, bool groupChat) {
     case kOptionUnblock: return chat_res::kStringMoreOptionUnblock;
     case kOptionAddMembers: return chat_res::kStringMoreOptionAddMembers;
     case kOptionEdit:
-      return groupChat ? chat_res::kStringMoreOptionEditChannel : chat_res::kStringMoreOptionEditChat;
+      return groupChat ? chat_res::kStringMoreOptionEditChannel
+                       : chat_res::kStringMoreOptionEditChat;
     case kOptionManageMembers: return chat_res::kStringMoreOptionManageMembers;
     case kOptionPostingPermission: return chat_res::kStringMoreOptionPostingPermission;
     case kOptionDelete: return chat_res::kStringMoreOptionDelete;

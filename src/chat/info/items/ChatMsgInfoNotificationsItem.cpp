@@ -53,9 +53,7 @@ CChatMsgInfoNotificationsItem::CChatMsgInfoNotificationsItem(
 
 CChatMsgInfoNotificationsItem::~CChatMsgInfoNotificationsItem() { Subscribe(false); }
 
-LPCTSTR CChatMsgInfoNotificationsItem::GetClass() const {
-  return u"ChatMsgInfoNotificationsItem";
-}
+LPCTSTR CChatMsgInfoNotificationsItem::GetClass() const { return u"ChatMsgInfoNotificationsItem"; }
 
 LPVOID CChatMsgInfoNotificationsItem::GetInterface(LPCTSTR name) {
   if (name && DuiLib::CDuiString(name) == u"ChatMsgInfoNotificationsItem") return this;
@@ -63,7 +61,8 @@ LPVOID CChatMsgInfoNotificationsItem::GetInterface(LPCTSTR name) {
 }
 
 void CChatMsgInfoNotificationsItem::BindControls() {
-  m_pContainer = NotifyRowFind<DuiLib::CContainerUI>(this, u"container_notifications", u"Container");
+  m_pContainer =
+      NotifyRowFind<DuiLib::CContainerUI>(this, u"container_notifications", u"Container");
   m_pOptionAll = NotifyRowFind<DuiLib::COptionUI>(this, u"option_all_messages", u"Option");
   m_pOptionPrivate = NotifyRowFind<DuiLib::COptionUI>(this, u"option_private_messages", u"Option");
   m_pOptionNothing = NotifyRowFind<DuiLib::COptionUI>(this, u"option_nothing", u"Option");
@@ -84,11 +83,14 @@ void CChatMsgInfoNotificationsItem::SetTexts() {
     option->SetText(text.GetString());
     if (DuiLib::CAccProxyObject* acc = option->GetAccProxyObject())
       acc->SetDisplayName(
-          module_res::Formatted(chat_res::kStringNotifyOptionAccName, text.GetString()).GetString());
+          module_res::Formatted(chat_res::kStringNotifyOptionAccName, text.GetString())
+              .GetString());
     option->SetCustomizeAccRole(u"whitespace");
   }
-  if (m_pBadgeLabel) m_pBadgeLabel->SetText(module_res::Text(chat_res::kStringNotifyBadgeLabel).GetString());
-  if (m_pPushLabel) m_pPushLabel->SetText(module_res::Text(chat_res::kStringNotifyPushLabel).GetString());
+  if (m_pBadgeLabel)
+    m_pBadgeLabel->SetText(module_res::Text(chat_res::kStringNotifyBadgeLabel).GetString());
+  if (m_pPushLabel)
+    m_pPushLabel->SetText(module_res::Text(chat_res::kStringNotifyPushLabel).GetString());
   if (m_pBadgeCheck) {
     const Vrel::CStringW label = module_res::Formatted(chat_res::kStringNotifyBadgeCheck,
                                                        static_cast<LPCTSTR>(kNotifyRowBadgeIcon));
@@ -112,7 +114,8 @@ void CChatMsgInfoNotificationsItem::Subscribe(bool subscribe) {
                                       static_cast<DuiLib::CControlUI*>(m_pBadgeCheck),
                                       static_cast<DuiLib::CControlUI*>(m_pMuteButton)}) {
     if (!control) continue;
-    control->OnNotify -= DuiLib::MakeDelegate(this, &CChatMsgInfoNotificationsItem::OnControlNotify);
+    control->OnNotify -=
+        DuiLib::MakeDelegate(this, &CChatMsgInfoNotificationsItem::OnControlNotify);
     if (subscribe)
       control->OnNotify +=
           DuiLib::MakeDelegate(this, &CChatMsgInfoNotificationsItem::OnControlNotify);
@@ -171,10 +174,10 @@ void CChatMsgInfoNotificationsItem::SetMuteState(bool channel, bool muted) {
   m_channel = channel;
   m_muted = muted;
   if (!m_pMuteButton) return;
-  const UINT textId = channel ? (muted ? chat_res::kStringMuteButtonChannelMuted
-                                       : chat_res::kStringMuteButtonChannel)
-                              : (muted ? chat_res::kStringMuteButtonChatMuted
-                                       : chat_res::kStringMuteButtonChat);
+  const UINT textId =
+      channel
+          ? (muted ? chat_res::kStringMuteButtonChannelMuted : chat_res::kStringMuteButtonChannel)
+          : (muted ? chat_res::kStringMuteButtonChatMuted : chat_res::kStringMuteButtonChat);
   m_pMuteButton->SetText(module_res::Text(textId).GetString());
 }
 
