@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "InfoRowsFixture.h"
+#include "chat/info/items/ChatMsgInfoMoreOptionItem.h"
 #include "chat/info/items/IChatMsgInfoNotificationsItemSink.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
@@ -195,4 +196,29 @@ TEST_F(ChatMsgInfoNotificationsItemTest, ANarrowRowGrowsAndKeepsEveryLabelWhole)
     ASSERT_NE(control, nullptr);
     EXPECT_LE(control->GetPos().bottom, narrow.bottom) << pt::Utf16ToUtf8(name);
   }
+}
+
+TEST_F(ChatMsgInfoNotificationsItemTest, AControlTakingTheFocusScrollsItsRowIntoView) {
+  // Rows below the fold: the more-options row's button and the notifications row's option.
+  CChatMsgInfoNotificationsItem* first = AddNotifications(1);
+  AddNotifications(1);
+  AddNotifications(1);
+  auto* more = AddRow<CChatMsgInfoMoreOptionItem>(CChatMsgInfoItemBase::kSectionMoreOptions,
+                                                  CChatMsgInfoItemBase::kSectionMoreOptions);
+  CChatMsgInfoNotificationsItem* last = AddNotifications(2);
+  const RECT body = Body()->GetPos();
+  ASSERT_GT(last->GetPos().bottom, body.bottom);
+
+  NotifyFrom(Option(last, u"option_nothing"), DUI_MSGTYPE_SETFOCUS);
+  Layout();
+  EXPECT_EQ(last->GetPos().bottom, body.bottom);
+
+  NotifyFrom(more->GetOptionButton(), DUI_MSGTYPE_SETFOCUS);
+  Layout();
+  EXPECT_GE(more->GetPos().top, body.top);
+  EXPECT_LE(more->GetPos().bottom, body.bottom);
+
+  NotifyFrom(Option(first, u"option_all_messages"), DUI_MSGTYPE_SETFOCUS);
+  Layout();
+  EXPECT_EQ(Body()->GetScrollPos().cy, 0);
 }
