@@ -1249,8 +1249,10 @@ constexpr UINT kStringMoreOptionDeleteChat = 13018;
 // ---- The chat info panel's notifications row ----
 constexpr UINT kLayoutChatInfoNotificationsItem = 11092;
 // The three levels' options (all, private, nothing) and their accessible name (%s: the text).
-constexpr UINT kStringNotifyOptionAll = 2154;
-constexpr UINT kStringNotifyOptionPrivate = 12372;
+// The level texts keep the one meaning the session menu and the notification dialogs give
+// them: 12372 reads "all messages", 2154 "mentions".
+constexpr UINT kStringNotifyOptionAll = 12372;
+constexpr UINT kStringNotifyOptionPrivate = 2154;
 constexpr UINT kStringNotifyOptionNothing = 2156;
 constexpr UINT kStringNotifyOptionAccName = 12779;
 // The badge and push labels, the badge check box (%s: its tip icon) and its accessible name.
