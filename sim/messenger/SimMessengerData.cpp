@@ -594,8 +594,7 @@ bool ReadBuddyProfile(MessengerDataReader& r, SimBuddyData& b) {
   return r.Text("department", b.department, false) && r.Text("jobTitle", b.jobTitle, false) &&
          r.Text("location", b.location, false) && r.Text("mobile", b.mobile, false) &&
          r.Text("profilePhone", b.profilePhone, false) && r.Text("region", b.region, false) &&
-         r.Text("extension", b.extension, false) &&
-         r.Bool("extensionShown", b.extensionShown) &&
+         r.Text("extension", b.extension, false) && r.Bool("extensionShown", b.extensionShown) &&
          r.TextList("directNumbers", b.directNumbers) &&
          r.Text("internalNumber", b.internalNumber, false);
 }
@@ -877,8 +876,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         !r.Text("note", b.note, false) || !r.Int("busyDetail", b.busyDetail) ||
         !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
         !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b) ||
-        !ReadBuddyProfile(r, b) ||
-        !r.Bool("specialMember", b.specialMember) ||
+        !ReadBuddyProfile(r, b) || !r.Bool("specialMember", b.specialMember) ||
         !r.Bool("mentionExcluded", b.mentionExcluded) ||
         !r.Int("encryptionState", b.encryptionState))
       return false;

@@ -159,8 +159,7 @@ TEST_F(ContactProfileItemTest, DirectNumbersScrollInABoxOfThreeAndARefillHidesTh
   sip.extensionMode = true;
   sim::SimBuddy* kim = Buddy(u"kim@sim.local");
   kim->extensionNumber = u"2044";
-  kim->directNumbers = {u"2125550101", u"2125550102", u"2125550103", u"2125550104",
-                        u"2125550105"};
+  kim->directNumbers = {u"2125550101", u"2125550102", u"2125550103", u"2125550104", u"2125550105"};
   Item* row = AddProfile(u"kim@sim.local");
   DuiLib::CContainerUI* box = row->GetDirectNumberContainer();
   ASSERT_NE(box, nullptr);

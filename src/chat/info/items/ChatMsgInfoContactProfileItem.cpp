@@ -32,14 +32,12 @@ struct ContactProfileRowNames {
 constexpr ContactProfileRowNames kContactProfileRows[] = {
     {u"layout_department", u"label_department_tag", u"edit_department",
      chat_res::kStringProfileDepartment},
-    {u"layout_jobtitle", u"label_jobtitle_tag", u"edit_jobtitle",
-     chat_res::kStringProfileJobTitle},
-    {u"layout_location", u"label_location_tag", u"edit_location",
-     chat_res::kStringProfileLocation},
+    {u"layout_jobtitle", u"label_jobtitle_tag", u"edit_jobtitle", chat_res::kStringProfileJobTitle},
+    {u"layout_location", u"label_location_tag", u"edit_location", chat_res::kStringProfileLocation},
     {u"layout_personal_note", u"label_personal_note_tag", u"edit_personal_note",
      chat_res::kStringProfilePersonalNote},
-    {u"layout_mobile_phone_number", u"label_mobile_phone_number_tag",
-     u"edit_mobile_phone_number", chat_res::kStringProfileMobileNumber},
+    {u"layout_mobile_phone_number", u"label_mobile_phone_number_tag", u"edit_mobile_phone_number",
+     chat_res::kStringProfileMobileNumber},
     // Its tag depends on whether a mobile number shows too: set at each fill.
     {u"layout_profile_phone_number", u"label_profile_phone_number_tag",
      u"edit_profile_phone_number", 0},
@@ -265,8 +263,8 @@ int CChatMsgInfoContactProfileItem::FillDirectNumbers(const std::vector<std::u16
   const DuiLib::CDuiString prefix = ContactProfileText(chat_res::kStringProfileDirectNumber);
   for (const std::u16string& number : numbers) {
     DuiLib::CControlUI* child = m_directNumbers->GetItemAt(filled);
-    auto* field = child ? static_cast<DuiLib::CRichEditUI*>(child->GetInterface(u"RichEdit"))
-                        : nullptr;
+    auto* field =
+        child ? static_cast<DuiLib::CRichEditUI*>(child->GetInterface(u"RichEdit")) : nullptr;
     if (!child) {
       auto* made = new Skarn::CRichEditWithCopyMenuUI();
       if (!m_directNumbers->Add(made)) {
