@@ -95,7 +95,8 @@ TEST_F(ContactProfileItemTest, ShowsTheSampleBuddiesFieldsAndHidesTheEmptyOnes) 
             ProfileText(chat_res::kStringProfileDepartment));
   EXPECT_GT(alex->GetFixedHeight(), 0);
 
-  // kim: a profile number alone; the empty e-mail row stays, with nothing to walk to.
+  // kim: a profile number alone; an empty e-mail row stays, with nothing to walk to.
+  Buddy(u"kim@sim.local")->email.clear();
   Item* kim = AddProfile(u"kim@sim.local");
   EXPECT_TRUE(Shown(kim, Item::kFieldProfilePhoneNumber));
   EXPECT_EQ(ValueText(kim, Item::kFieldProfilePhoneNumber), "(212) 555-0199");
@@ -170,8 +171,8 @@ TEST_F(ContactProfileItemTest, DirectNumbersScrollInABoxOfThreeAndARefillHidesTh
   auto* fourth = static_cast<DuiLib::CRichEditUI*>(box->GetItemAt(3));
   EXPECT_EQ(RowsU8(fourth->GetText()), "(212) 555-0104");
   EXPECT_EQ(RowsU8(fourth->GetAccProxyObject()->GetDisplayName()), "(212) 555-0104");
-  // profile number, extension, five direct numbers
-  EXPECT_EQ(row->GetShownFieldCount(), 7);
+  // profile number, extension, five direct numbers, e-mail
+  EXPECT_EQ(row->GetShownFieldCount(), 8);
 
   fourth->SetFocus();
   Pump();
@@ -193,7 +194,7 @@ TEST_F(ContactProfileItemTest, DirectNumbersScrollInABoxOfThreeAndARefillHidesTh
   ASSERT_EQ(box->GetCount(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(box->GetItemAt(i)->IsVisible(), i < 2) << i;
   EXPECT_EQ(box->GetFixedHeight(), 56);
-  EXPECT_EQ(row->GetShownFieldCount(), 4);
+  EXPECT_EQ(row->GetShownFieldCount(), 5);
   recorder.calls.clear();
   row->MoveFieldFocus(VK_DOWN);
   row->MoveFieldFocus(VK_UP);
