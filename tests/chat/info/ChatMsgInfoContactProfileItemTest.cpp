@@ -183,6 +183,13 @@ TEST_F(ContactProfileItemTest, DirectNumbersScrollInABoxOfThreeAndARefillHidesTh
   EXPECT_GE(field.top, view.top);
   EXPECT_NE(std::find(recorder.calls.begin(), recorder.calls.end(), "field 1"),
             recorder.calls.end());
+  // The fields made for the numbers have the copy menu too.
+  NotifyFrom(fourth, DUI_MSGTYPE_MENU);
+  ASSERT_NE(row->GetCopyMenu(), nullptr);
+  EXPECT_TRUE(row->GetCopyMenu()->IsMenuShown());
+  EXPECT_EQ(RowsU8(fourth->GetSelText()), "(212) 555-0104");
+  row->GetCopyMenu()->HideMenu();
+  Pump();
 
   // The last field is focused and remembered; a refill with two numbers reuses the fields
   // and hides the rest, and the remembered index never reaches past the shorter list.
