@@ -3,6 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "SimBenchClient.h"
+#include "SmokeSizes.h"
+#include "chat/info/items/ChatMsgInfoContactProfileItem.h"
+#include "controls/ControlFactory.h"
+#include "controls/ListUIEx.h"
+#include "duilib/UIlib.h"
+#include "sim/messenger/SimMessenger.h"
+#include "support/module/PluginManagerTestApi.h"
+#include "support/module/SipcallPluginManagerDouble.h"
 
 namespace {
 
@@ -12,6 +20,91 @@ namespace {
 // One member row's hover look refreshed among few and many member rows.
 
 // The contact profile filled with many direct numbers, then filled again with fewer.
+
+// A window holding one extended list, the builder callback of the rows made in it.
+class ProfileBenchWindow final : public DuiLib::CWindowWnd, public DuiLib::IDialogBuilderCallback {
+ public:
+  DuiLib::CControlUI* CreateControl(LPCTSTR className) override {
+    return CreateCommonControl(className);
+  }
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR className, DuiLib::CPaintManagerUI*) override {
+    return CreateControl(className);
+  }
+  CListUIEx* List() { return static_cast<CListUIEx*>(pm.FindControl(u"rows")); }
+  DuiLib::CPaintManagerUI pm;
+
+ protected:
+  LPCTSTR GetWindowClassName() const override { return u"PtProfileBenchWindow"; }
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CREATE) {
+      pm.Init(m_hWnd);
+      DuiLib::CDialogBuilder builder;
+      DuiLib::CControlUI* root = builder.Create(
+          u"<Window size=\"400,600\"><VerticalLayout><ListEx name=\"rows\" "
+          u"vscrollbar=\"true\"/></VerticalLayout></Window>",
+          nullptr, this, &pm);
+      if (!root) return -1;
+      pm.AttachDialog(root);
+      return 0;
+    }
+    LRESULT result = 0;
+    if (pm.MessageHandler(message, wParam, lParam, result)) return result;
+    return CWindowWnd::HandleMessage(message, wParam, lParam);
+  }
+};
+
+// The phone system in extension-number mode, so the profile shows direct numbers.
+class ProfileBenchSip final : public pt::test::CSipcallPluginManagerDouble {
+ public:
+  ProfileBenchSip() { sipCallAvailable = 1; }
+  bool IsExtensionNumberMode() override { return true; }
+};
+
+std::vector<std::u16string> ProfileBenchNumbers(int64_t count) {
+  std::vector<std::u16string> numbers;
+  for (int64_t i = 0; i < count; ++i)
+    numbers.push_back(u"212555" + bench_sim::Number(static_cast<int>(1000 + i % 9000)));
+  return numbers;
+}
+
+// One fill with n direct numbers and a refill with nine tenths of them, in a row made once:
+// the fields of the first fill are reused, and the refill's surplus only hidden.
+void BM_ContactProfileDirectNumbersRefill(benchmark::State& state) {
+  bench_sim::Client& client =
+      bench_sim::ClientWith(-124, 0, [](sim::SimHost&) { return std::string(); });
+  if (!bench_sim::Started(state, client)) return;
+  ProfileBenchSip sip;
+  ptui_sipcall_plugin_manager* original =
+      PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(), &sip);
+  ProfileBenchWindow window;
+  if (!window.Create(nullptr, u"profile bench", WS_POPUP | WS_VISIBLE, 0, {0, 0, 400, 600}) ||
+      !window.List()) {
+    PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(), original);
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  auto* row = new CChatMsgInfoContactProfileItem(&window.pm, &window);
+  window.List()->Add(row);
+  sim::SimBuddy* kim = client.Host().Messenger().EditBuddy(u"kim@sim.local");
+  const std::vector<std::u16string> full = ProfileBenchNumbers(state.range(0));
+  const std::vector<std::u16string> fewer = ProfileBenchNumbers(state.range(0) * 9 / 10);
+  for (auto _ : state) {
+    kim->directNumbers = full;
+    row->SetContactInfo(kim);
+    row->FitHeight();
+    kim->directNumbers = fewer;
+    row->SetContactInfo(kim);
+    row->FitHeight();
+    benchmark::DoNotOptimize(row->GetShownFieldCount());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+  DestroyWindow(window.GetHWND());
+  pt::testing::PumpUntilIdle();
+  PluginManagerTestApi::ReplaceSipcallPluginManager(GetPTUIPluginManager(), original);
+}
+BENCHMARK(BM_ContactProfileDirectNumbersRefill)
+    ->Apply(bench_smoke::Sizes<100, 1000>)
+    ->Unit(benchmark::kMillisecond);
 
 // Starred messages added to their row, then one layout.
 

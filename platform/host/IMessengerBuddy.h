@@ -2,6 +2,7 @@
 
 // A person the messenger knows. Texts stay valid while the messenger keeps the buddy.
 
+#include <string>
 #include <vector>
 
 #include "host/ChatCommandRecords.h"
@@ -150,6 +151,23 @@ class IMessengerBuddy {
   // How a group message's toast names the sender: 0 in the title beside the group's name,
   // otherwise in the first line, the group's name alone being the title.
   virtual int GetTitleStyleFlag() const { return 0; }
+
+  // ---- What the chat info panel's contact profile shows (empty when the buddy has none) ----
+  virtual const WCHAR* GetDepartment() const { return u""; }
+  virtual const WCHAR* GetJobTitle() const { return u""; }
+  virtual const WCHAR* GetLocation() const { return u""; }
+  virtual const WCHAR* GetMobileNumber() const { return u""; }
+  // The phone number of the buddy's directory profile, which may repeat the mobile number.
+  virtual const WCHAR* GetProfilePhoneNumber() const { return u""; }
+  // The region the buddy's numbers are written for (a two-letter code such as "US").
+  virtual const WCHAR* GetRegionCode() const { return u""; }
+  // The buddy's numbers of the phone system: its extension, whether the backend's number
+  // record lets others see that extension, its direct numbers in the record's order, and its
+  // internal number.
+  virtual const WCHAR* GetExtensionNumber() const { return u""; }
+  virtual bool IsExtensionNumberShown() const { return false; }
+  virtual void GetDirectNumbers(std::vector<std::u16string>& numbers) const { numbers.clear(); }
+  virtual const WCHAR* GetInternalNumber() const { return u""; }
 
  protected:
   ~IMessengerBuddy() = default;

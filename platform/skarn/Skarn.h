@@ -24,6 +24,7 @@
 #include "skarn/ModulePath.h"
 #include "skarn/NewAvatarUI.h"
 #include "skarn/Outlook.h"
+#include "skarn/RichEditWithCopyMenuUI.h"
 #include "skarn/ScreenInfo.h"
 #include "skarn/SystemVersion.h"
 #include "skarn/TKImage.h"

@@ -86,6 +86,19 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int clientKind = 0;
   // With presence state 3, the buddy can be reached now (what an availability alert waits for).
   bool availableForAlert = false;
+  // The contact profile: department, job title, location, mobile and profile numbers, the
+  // region the numbers are written for; the phone system's extension (and whether others
+  // may see it), direct numbers and internal number.
+  std::u16string department;
+  std::u16string jobTitle;
+  std::u16string location;
+  std::u16string mobileNumber;
+  std::u16string profilePhoneNumber;
+  std::u16string regionCode;
+  std::u16string extensionNumber;
+  bool extensionShown = true;
+  std::vector<std::u16string> directNumbers;
+  std::u16string internalNumber;
 
   const WCHAR* GetJid() const override { return jid.c_str(); }
   const WCHAR* GetScreenName() const override { return screenName.c_str(); }
@@ -152,6 +165,16 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool IsPresenceFlagB() const override { return presenceFlagB; }
   int GetTitleStyleFlag() const override { return titleStyleFlag; }
   int GetContactFlag() const override { return contact ? 1 : 0; }
+  const WCHAR* GetDepartment() const override { return department.c_str(); }
+  const WCHAR* GetJobTitle() const override { return jobTitle.c_str(); }
+  const WCHAR* GetLocation() const override { return location.c_str(); }
+  const WCHAR* GetMobileNumber() const override { return mobileNumber.c_str(); }
+  const WCHAR* GetProfilePhoneNumber() const override { return profilePhoneNumber.c_str(); }
+  const WCHAR* GetRegionCode() const override { return regionCode.c_str(); }
+  const WCHAR* GetExtensionNumber() const override { return extensionNumber.c_str(); }
+  bool IsExtensionNumberShown() const override { return extensionShown; }
+  void GetDirectNumbers(std::vector<std::u16string>& out) const override { out = directNumbers; }
+  const WCHAR* GetInternalNumber() const override { return internalNumber.c_str(); }
   // The buddy's own chat page: a meeting can be started with anyone but a robot, a directory
   // contact or a disabled account, and only with an active one; the call button shows for a
   // buddy with a number (or a room system without one) and works when a number is there.

@@ -259,6 +259,16 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->encryptionState = b.encryptionState;
     buddy->roomSystem = b.roomSystem;
     buddy->phoneNumber = b.phone;
+    buddy->department = b.department;
+    buddy->jobTitle = b.jobTitle;
+    buddy->location = b.location;
+    buddy->mobileNumber = b.mobile;
+    buddy->profilePhoneNumber = b.profilePhone;
+    buddy->regionCode = b.region;
+    buddy->extensionNumber = b.extension;
+    buddy->extensionShown = b.extensionShown;
+    buddy->directNumbers = b.directNumbers;
+    buddy->internalNumber = b.internalNumber;
     buddy->removalOffered = b.removalOffered;
     buddy->removalOnly = b.removalOnly;
     buddy->alertAllowed = b.alertAllowed;

@@ -589,6 +589,16 @@ bool ReadBuddyCallDetails(MessengerDataReader& r, SimBuddyData& b) {
          r.Int("titleStyleFlag", b.titleStyleFlag);
 }
 
+// The keys of a buddy that the contact profile of a chat shows.
+bool ReadBuddyProfile(MessengerDataReader& r, SimBuddyData& b) {
+  return r.Text("department", b.department, false) && r.Text("jobTitle", b.jobTitle, false) &&
+         r.Text("location", b.location, false) && r.Text("mobile", b.mobile, false) &&
+         r.Text("profilePhone", b.profilePhone, false) && r.Text("region", b.region, false) &&
+         r.Text("extension", b.extension, false) && r.Bool("extensionShown", b.extensionShown) &&
+         r.TextList("directNumbers", b.directNumbers) &&
+         r.Text("internalNumber", b.internalNumber, false);
+}
+
 // The user's unread marks: each a second id, or {"id", "time"} with the server time (µs,
 // above 0) the mark keeps for its message.
 bool ReadSessionMarks(MessengerDataReader& r, SimSessionData& s) {
@@ -866,7 +876,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         !r.Text("note", b.note, false) || !r.Int("busyDetail", b.busyDetail) ||
         !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
         !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b) ||
-        !r.Bool("specialMember", b.specialMember) ||
+        !ReadBuddyProfile(r, b) || !r.Bool("specialMember", b.specialMember) ||
         !r.Bool("mentionExcluded", b.mentionExcluded) ||
         !r.Int("encryptionState", b.encryptionState))
       return false;

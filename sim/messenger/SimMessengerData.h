@@ -91,6 +91,19 @@ struct SimBuddyData {
   bool presenceFlagB = false;
   // "titleStyleFlag" (`IMessengerBuddy::GetTitleStyleFlag`), 0 when left out.
   int titleStyleFlag = 0;
+  // The contact profile: "department", "jobTitle", "location", "mobile", "profilePhone"
+  // and "region" (the numbers' region code); the phone system's "extension",
+  // "extensionShown" (default true), "directNumbers" and "internalNumber".
+  std::u16string department;
+  std::u16string jobTitle;
+  std::u16string location;
+  std::u16string mobile;
+  std::u16string profilePhone;
+  std::u16string region;
+  std::u16string extension;
+  bool extensionShown = true;
+  std::vector<std::u16string> directNumbers;
+  std::u16string internalNumber;
 };
 
 // A custom contact group (buddy group of type 500) of "customGroups": "key" (required,

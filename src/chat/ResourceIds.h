@@ -1265,5 +1265,20 @@ constexpr UINT kStringMuteButtonChannelMuted = 13455;
 constexpr UINT kStringMuteButtonChannel = 13453;
 constexpr UINT kStringMuteButtonChatMuted = 13456;
 constexpr UINT kStringMuteButtonChat = 13454;
+// The chat info panel's contact profile row: its layout, the field tags and the copy menu.
+constexpr UINT kLayoutChatInfoContactProfileItem = 11095;
+constexpr UINT kStringProfileDepartment = 13370;
+constexpr UINT kStringProfileJobTitle = 13371;
+constexpr UINT kStringProfileLocation = 13372;
+constexpr UINT kStringProfilePersonalNote = 13031;
+constexpr UINT kStringProfileMobileNumber = 13404;
+constexpr UINT kStringProfilePhoneNumber = 13032;
+constexpr UINT kStringProfileOfficePhoneNumber = 13405;
+constexpr UINT kStringProfileInternalNumber = 13033;
+constexpr UINT kStringProfileExtensionNumber = 13036;
+constexpr UINT kStringProfileDirectNumber = 13037;
+constexpr UINT kStringProfileEmail = 13034;
+constexpr UINT kStringProfilePersonalLink = 13035;
+constexpr UINT kStringProfileCopy = 2109;
 
 }  // namespace chat_res

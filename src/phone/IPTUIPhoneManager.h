@@ -43,4 +43,29 @@ class IPTUIPhoneManager {
     numbers.clear();
   }
   virtual std::u16string GetNameForNumber(const WCHAR* /*number*/) { return {}; }
+
+  // The contact profile's numbers. The region code of the messenger's buddy (empty without
+  // the messenger or the buddy).
+  virtual std::u16string GetRegionCode(const WCHAR* /*jid*/) { return {}; }
+  // Writes the number into out, written as the region writes its numbers (flag 0: as
+  // dialled at home); a number the region's form does not fit stays as given.
+  virtual void FormatPhoneNumber(std::u16string& out, const WCHAR* number,
+                                 const WCHAR* /*regionCode*/, int /*flag*/) {
+    out = number ? number : u"";
+  }
+  // The buddy's extension (only when its number record lets others see it) and direct
+  // numbers; false, nothing filled, unless the SIP-call plug-in runs in extension mode and
+  // the buddy exists.
+  virtual bool GetExtensionAndDirectNumbers(const WCHAR* /*jid*/, std::u16string& extension,
+                                            std::vector<std::u16string>& directNumbers) {
+    extension.clear();
+    directNumbers.clear();
+    return false;
+  }
+  // The buddy's internal number; false unless the SIP-call plug-in runs in internal-number
+  // mode (and not in extension mode) and the buddy exists.
+  virtual bool GetInternalNumber(const WCHAR* /*jid*/, std::u16string& number) {
+    number.clear();
+    return false;
+  }
 };

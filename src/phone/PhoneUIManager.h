@@ -29,4 +29,14 @@ class CPhoneUIManager : public IPTUIPhoneManager {
   int CallBuddy(const WCHAR* jid) override;
   void GetPhoneNumbers(const WCHAR* contactId, std::vector<tagPhoneNumberRecord>& numbers) override;
   std::u16string GetNameForNumber(const WCHAR* number) override;
+  std::u16string GetRegionCode(const WCHAR* jid) override;
+  // North American regions write a ten-digit number as "(415) 555-0134"; every other
+  // number and region keeps the number as given.
+  void FormatPhoneNumber(std::u16string& out, const WCHAR* number, const WCHAR* regionCode,
+                         int flag) override;
+  bool GetExtensionAndDirectNumbers(const WCHAR* jid, std::u16string& extension,
+                                    std::vector<std::u16string>& directNumbers) override;
+  // The internal number is filled only when the buddy's phone record holds no number of its
+  // own; true either way once the mode and the buddy are there.
+  bool GetInternalNumber(const WCHAR* jid, std::u16string& number) override;
 };

@@ -158,4 +158,9 @@ class ptui_sipcall_plugin_manager {
   // The incoming-call window: the plug-in's call option (0 without a ready plug-in), which
   // with the call state chooses the window's texts.
   virtual int QueryCallOption() { return 0; }
+
+  // Which numbers of a contact the phone system gives: extensions with direct numbers, or
+  // internal numbers. True only while a ready plug-in reports that mode; false without one.
+  virtual bool IsExtensionNumberMode() { return false; }
+  virtual bool IsInternalNumberMode() { return false; }
 };
