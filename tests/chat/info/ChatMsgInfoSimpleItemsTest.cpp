@@ -195,3 +195,19 @@ TEST_F(ChatMsgInfoSimpleItemsTest, KeyDownsGoToTheSinkInAListBodyAndNowhereOutsi
   EXPECT_TRUE(recorder.calls.empty());
   EXPECT_EQ(listKeys.size(), 1u);
 }
+
+TEST_F(ChatMsgInfoSimpleItemsTest, FocusOnTheViewAllButtonBringsItsRowIntoView) {
+  for (int i = 0; i < 10; ++i) AddRow<CChatMsgInfoLoadingItem>(6, Row::kKindLoading)->FitHeight();
+  auto* viewAll = AddRow<CChatMsgInfoViewAllItem>(6, Row::kKindViewAll);
+  viewAll->GetButton()->SetText(u"View all files");
+  viewAll->FitHeight();
+  Layout();
+  const RECT body = Body()->GetPos();
+  ASSERT_GT(viewAll->GetPos().top, body.bottom) << "below the view at first";
+
+  viewAll->TakeFocus(true);
+  Layout();
+  EXPECT_TRUE(viewAll->IsSelected());
+  EXPECT_TRUE(viewAll->GetButton()->IsFocused());
+  EXPECT_EQ(viewAll->GetPos().bottom, body.bottom);
+}
