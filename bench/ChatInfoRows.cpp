@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "SimBenchClient.h"
 #include "SmokeSizes.h"
 #include "chat/info/items/ChatMsgInfoContactProfileItem.h"
@@ -11,11 +13,109 @@
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
+#include "chat/info/items/ChatMsgInfoOutdatedTipsItem.h"
+#include "chat/info/items/ChatMsgInfoSimpleItems.h"
 
 namespace {
 
+// A shown window whose tree is an extended list, as the panel's, with the common controls'
+// builder for the rows; it measures text on its own drawing context.
+class CInfoRowsBenchCallback final : public DuiLib::IDialogBuilderCallback {
+ public:
+  DuiLib::CControlUI* CreateControl(LPCTSTR className) override {
+    return CreateCommonControl(className);
+  }
+  DuiLib::CControlUI* CreateControlEx(LPCTSTR className, DuiLib::CPaintManagerUI*) override {
+    return CreateCommonControl(className);
+  }
+};
+
+class CInfoRowsBenchWindow final : public DuiLib::CWindowWnd {
+ public:
+  CInfoRowsBenchWindow() {
+    Create(nullptr, u"chat info rows", WS_POPUP | WS_VISIBLE, 0, RECT{100, 100, 500, 700});
+  }
+  ~CInfoRowsBenchWindow() override {
+    if (GetHWND() && ::IsWindow(GetHWND())) ::DestroyWindow(GetHWND());
+  }
+  // Adds the row at the list's end and lays the window out.
+  template <class Row>
+  Row* Add(int section, int kind) {
+    auto* row = new Row(&pm, &callback);
+    list->Add(row);
+    row->SetSectionId(section);
+    row->SetItemKind(kind);
+    pm.UpdateLayout();
+    return row;
+  }
+
+  DuiLib::CPaintManagerUI pm;
+  CInfoRowsBenchCallback callback;
+  CListUIEx* list = nullptr;  // owned by the window's tree
+
+ protected:
+  LPCTSTR GetWindowClassName() const override { return u"PtChatInfoRowsBench"; }
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CREATE) {
+      pm.Init(m_hWnd);
+      auto* root = new DuiLib::CVerticalLayoutUI;
+      list = new CListUIEx;
+      root->Add(list);
+      pm.AttachDialog(root);
+      return 0;
+    }
+    LRESULT result = 0;
+    if (pm.MessageHandler(message, wParam, lParam, result)) return result;
+    return CWindowWnd::HandleMessage(message, wParam, lParam);
+  }
+};
+
+std::u16string InfoRowsBenchText(int64_t units) {
+  std::u16string text;
+  while (static_cast<int64_t>(text.size()) < units) text += u"Outdated words ";
+  text.resize(static_cast<size_t>(units));
+  return text;
+}
+
 // The outdated-content tip: its text set and its layout fitted, with short and long labels; the
-// empty row's height fitted to a short and a very long text.
+// empty row's height fitted to a short and a very long text. With labels of 10,000 units
+// each costs at most 150 times what it costs with 100: measuring is linear in the text.
+
+void BM_OutdatedTipUpdateAndFit(benchmark::State& state) {
+  bench_sim::Client& client = bench_sim::ClientWithSessions(1, 1);
+  if (!bench_sim::Started(state, client)) return;
+  CInfoRowsBenchWindow window;
+  auto* tip = window.Add<CChatMsgInfoOutdatedTipsItem>(6, CChatMsgInfoItemBase::kKindOutdatedFiles);
+  if (!tip->GetLabel() || !tip->GetInfoButton()) {
+    state.SkipWithError("the tip has no label or button");
+    return;
+  }
+  const std::u16string text = InfoRowsBenchText(state.range(0));
+  for (auto _ : state) {
+    tip->UpdateText();
+    tip->GetLabel()->SetText(text.c_str());
+    tip->FitLayout();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OutdatedTipUpdateAndFit)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyRowFitHeight(benchmark::State& state) {
+  bench_sim::Client& client = bench_sim::ClientWithSessions(1, 1);
+  if (!bench_sim::Started(state, client)) return;
+  CInfoRowsBenchWindow window;
+  auto* row =
+      window.Add<CChatMsgInfoEmptyDescriptionItem>(3, CChatMsgInfoItemBase::kKindEmptyDescription);
+  if (!row->GetLabel()) {
+    state.SkipWithError("the row has no label");
+    return;
+  }
+  row->SetText(InfoRowsBenchText(state.range(0)).c_str());
+  window.pm.UpdateLayout();
+  for (auto _ : state) row->FitHeight();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EmptyRowFitHeight)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One member row's hover look refreshed among few and many member rows.
 

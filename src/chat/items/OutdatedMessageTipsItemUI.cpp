@@ -60,21 +60,6 @@ Vrel::CStringW FillOutdatedTipPlaceholders(const Vrel::CStringW& pattern,
   return out;
 }
 
-// The unit and count the sentence names: the first non-zero of years, months and days; no
-// sentence (unit 0) for a period of no days or fewer.
-std::pair<int, int64_t> OutdatedTipUnitOf(int64_t years, int64_t months, int64_t days) {
-  using Row = COutdatedMessageTipsItemUI;
-  if (years != 0)
-    return years == 1 ? std::make_pair(int{Row::kUnitYear}, int64_t{1})
-                      : std::make_pair(int{Row::kUnitYears}, years);
-  if (months != 0)
-    return months == 1 ? std::make_pair(int{Row::kUnitMonth}, int64_t{1})
-                       : std::make_pair(int{Row::kUnitMonths}, months);
-  if (days <= 0) return {0, 0};
-  return days == 1 ? std::make_pair(int{Row::kUnitDay}, int64_t{1})
-                   : std::make_pair(int{Row::kUnitDays}, days);
-}
-
 }  // namespace
 
 COutdatedMessageTipsItemUI::COutdatedMessageTipsItemUI(DuiLib::CPaintManagerUI* pManager,
@@ -127,7 +112,7 @@ void COutdatedMessageTipsItemUI::UpdateTipText() {
   Vrel::CStringW sentence;
   LONGLONG years = 0, months = 0, days = 0;
   if (messenger->GetMessageRetention(years, months, days)) {
-    const auto [unit, count] = OutdatedTipUnitOf(years, months, days);
+    const auto [unit, count] = RetentionUnitOf(years, months, days);
     if (unit != 0) sentence = FormatRetentionText(unit, count);
   }
   if (m_pText) m_pText->SetText(sentence.GetString());
@@ -135,8 +120,26 @@ void COutdatedMessageTipsItemUI::UpdateTipText() {
   Relayout();
 }
 
+std::pair<int, int64_t> COutdatedMessageTipsItemUI::RetentionUnitOf(int64_t years, int64_t months,
+                                                                    int64_t days) {
+  if (years != 0)
+    return years == 1 ? std::make_pair(int{kUnitYear}, int64_t{1})
+                      : std::make_pair(int{kUnitYears}, years);
+  if (months != 0)
+    return months == 1 ? std::make_pair(int{kUnitMonth}, int64_t{1})
+                       : std::make_pair(int{kUnitMonths}, months);
+  if (days <= 0) return {0, 0};
+  return days == 1 ? std::make_pair(int{kUnitDay}, int64_t{1})
+                   : std::make_pair(int{kUnitDays}, days);
+}
+
 Vrel::CStringW COutdatedMessageTipsItemUI::FormatRetentionText(int unit, int64_t count) const {
-  const UINT nounId = OutdatedTipNounId(m_variant);
+  return FormatRetentionTextFor(m_variant, unit, count);
+}
+
+Vrel::CStringW COutdatedMessageTipsItemUI::FormatRetentionTextFor(int variant, int unit,
+                                                                  int64_t count) {
+  const UINT nounId = OutdatedTipNounId(variant);
   if (nounId == 0) return Vrel::CStringW();
   const Vrel::CStringW noun = module_res::Text(nounId);
   UINT one = 0, several = 0;

@@ -5,6 +5,7 @@
 // it atop its list; the shared-content lists of a chat would put one at their end.
 
 #include <cstdint>
+#include <utility>
 
 #include "chat/items/MessageItemBase.h"
 
@@ -55,6 +56,11 @@ class COutdatedMessageTipsItemUI : public CMessageItemBase {
   // The sentence for `count` of one unit with the variant's noun; empty for a variant or a
   // unit it does not know.
   Vrel::CStringW FormatRetentionText(int unit, int64_t count) const;
+  // The same for a variant given; the chat info panel's tip rows word their sentence so too.
+  static Vrel::CStringW FormatRetentionTextFor(int variant, int unit, int64_t count);
+  // The unit and count a retention period names: the first non-zero of years, months and
+  // days; no sentence (unit 0) for a period of no days or fewer.
+  static std::pair<int, int64_t> RetentionUnitOf(int64_t years, int64_t months, int64_t days);
   // Fits the sentence beside the button and sets the row's height to it; nothing before
   // the row's first placement.
   void Relayout();

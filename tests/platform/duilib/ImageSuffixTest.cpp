@@ -151,3 +151,29 @@ TEST(HighDpiPoints, ScreenAndClientOfAWindow) {
   EXPECT_EQ(pt.x, 130);
   pt::testing::ResetDesktop();
 }
+
+TEST_F(ImageSuffixTest, ButtonDrawsItsIconInEveryStateUnderTheForeground) {
+  auto* button = new CButtonUI;
+  pm.AttachDialog(button);
+  button->SetPos({0, 0, 32, 32});
+  button->SetAttribute(u"forestatusimage",
+                       u"res='platform_test_circle.svg|:#FF0000FF' restype='TKIMGRES'");
+  button->SetForeImage(u"res='platform_test_circle.svg' restype='TKIMGRES'");
+  auto drawn = [&] {
+    HDC dc = pt::CreateRecordingDC(32, 32, 96);
+    button->DoPaint(dc, {0, 0, 32, 32});
+    std::vector<uint32_t> centres;
+    for (const auto& item : pt::testing::DisplayList(dc)) {
+      if (item.kind != pt::DisplayKind::Image || !item.image) continue;
+      centres.push_back(item.image->Pixel(item.image->Width() / 2, item.image->Height() / 2));
+    }
+    DeleteDC(dc);
+    return centres;
+  };
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{0xFF0000FF, kCircleColour}));
+  // Disabled without a disabled foreground the icon still shows: it names the button.
+  button->SetEnabled(false);
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{0xFF0000FF}));
+  button->SetForeStatusImage(u"");
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{}));
+}
