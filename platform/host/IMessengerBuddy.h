@@ -151,6 +151,14 @@ class IMessengerBuddy {
   // otherwise in the first line, the group's name alone being the title.
   virtual int GetTitleStyleFlag() const { return 0; }
 
+  // ---- What the member rows ask of a buddy ----
+  // The chat button beside a person (role name: the chat-button decision): whether it shows
+  // and whether it is enabled; false, with both flags false, when the backend decides nothing.
+  virtual bool DecideChatButton(bool& shown, bool& enabled) const {
+    shown = enabled = false;
+    return false;
+  }
+
  protected:
   ~IMessengerBuddy() = default;
 };
