@@ -12,9 +12,11 @@
 #include "chat/ResourceIds.h"
 #include "chat/info/items/ChatMsgInfoGroupMemberItem.h"
 #include "chat/info/items/IChatMsgInfoGroupMemberItemSink.h"
+#include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/LabelUI.h"
 #include "module/ResourceText.h"
+#include "skarn/NewAvatarUI.h"
 #include "sim/SimHost.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessenger.h"
@@ -283,5 +285,66 @@ TEST_F(ChatMsgInfoGroupMemberItemTest, AButtonsNameFitsTheCallersBuffer) {
     NotifyFrom(chat, u"query_acc_name", static_cast<WPARAM>(r.capacity),
                reinterpret_cast<LPARAM>(buffer));
     EXPECT_EQ(std::u16string(buffer), r.expected);
+  }
+}
+
+TEST_F(ChatMsgInfoGroupMemberItemTest, ScreenReadersHearTheNameStateTagsAndOfferedButtons) {
+  auto* person = AddMember(u"vendor@partner.example", 1, u"Pat Vendor");
+  person->HoverItem(true);
+  EXPECT_EQ(RowsU8(person->GetAccText()), "Pat Vendor " + Res(12641) + ", " +
+                                              Res(chat_res::kStringMemberAccExternal) + ", " +
+                                              Res(chat_res::kStringMemberAccChatButton) + ", " +
+                                              Res(chat_res::kStringMemberAccMeetButton) + ", " +
+                                              Res(chat_res::kStringMemberAccMoreButton));
+
+  auto* pending = AddMember(u"", 1, u"newcomer@example.com");
+  pending->SetPending(true, u"newcomer@example.com");
+  pending->ShowAsPending();
+  pending->HoverItem(true);
+  EXPECT_EQ(RowsU8(pending->GetAccText()), "newcomer@example.com " +
+                                               Res(chat_res::kStringMemberPending) + ", " +
+                                               Res(chat_res::kStringMemberTipAddContact) + ", " +
+                                               Res(chat_res::kStringMemberAccMoreButton));
+
+  auto* addPeople = AddMember(u"alex@sim.local", 1, u"Add people");
+  addPeople->SetSectionId(CChatMsgInfoGroupMemberItem::kSectionAddPeople);
+  addPeople->SetActionRow(true);
+  EXPECT_EQ(RowsU8(addPeople->GetAccText()), "Add people");
+  EXPECT_EQ(addPeople->GetAccRole(), ROLE_SYSTEM_PUSHBUTTON);
+  EXPECT_FALSE(Shows(addPeople, u"avatar_group_member"));
+}
+
+TEST_F(ChatMsgInfoGroupMemberItemTest, TheAvatarShowsAGroupsLookOrThePersonsPicture) {
+  struct Row {
+    const char* name;
+    const char16_t* id;
+    const char16_t* icon;
+    int groupLook;
+    bool iconShown;
+  };
+  const Row rows[] = {
+      {"channel", u"announce@channels.sim.local", u"", Skarn::CNewAvatarUI::kGroupLookChannel,
+       false},
+      {"group chat", u"design-team@groups.sim.local", u"", Skarn::CNewAvatarUI::kGroupLookMuc,
+       false},
+      {"person", u"alex@sim.local", u"", Skarn::CNewAvatarUI::kGroupLookNone, false},
+      {"person with an icon", u"bo@sim.local", u"res='icon_app.svg' restype='TKIMGRES'",
+       Skarn::CNewAvatarUI::kGroupLookNone, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto* row = AddMember(r.id);
+    row->SetMemberAvatar(u"", 0xFF112233, u"Shown Name", true, r.icon);
+    auto* avatar = static_cast<Skarn::CNewAvatarUI*>(Part(row, u"avatar_group_member"));
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->GetGroupLook(), r.groupLook);
+    EXPECT_EQ(avatar->IsIconShown(), r.iconShown);
+    const bool person = r.groupLook == Skarn::CNewAvatarUI::kGroupLookNone;
+    EXPECT_EQ(avatar->GetShowTipInfoType(), person ? 1 : 0);
+    if (person) {
+      EXPECT_EQ(RowsU8(avatar->GetSessionID()), pt::Utf16ToUtf8(r.id));
+      EXPECT_EQ(RowsU8(avatar->GetAccDisplayName()), "Shown Name");
+      EXPECT_EQ(RowsU8(avatar->GetUserName()), r.iconShown ? "" : "Shown Name");
+    }
   }
 }

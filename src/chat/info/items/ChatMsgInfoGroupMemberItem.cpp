@@ -87,7 +87,7 @@ CChatMsgInfoGroupMemberItem::~CChatMsgInfoGroupMemberItem() { SubscribeControls(
 void CChatMsgInfoGroupMemberItem::BindControls() {
   m_pFrame = FindSubControl(u"layout_item_frame");
   m_pBody = FindSubControl(u"layout_item_body");
-  m_pAvatar = MemberFind<Skarn::CNewAvatarUI>(this, u"avatar_group_member", u"NewAvatarUI");
+  m_pAvatar = MemberFind<Skarn::CNewAvatarUI>(this, u"avatar_group_member", u"NewAvatar");
   m_pInfo = FindSubControl(u"layout_item_info");
   m_pMemberInfo = FindSubControl(u"layout_member_info");
   m_pName = MemberFind<DuiLib::CLabelUI>(this, u"label_member_name", u"Label");
