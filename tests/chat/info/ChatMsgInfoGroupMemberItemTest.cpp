@@ -17,6 +17,7 @@
 #include "duilib/LabelUI.h"
 #include "module/ResourceText.h"
 #include "skarn/NewAvatarUI.h"
+#include "testing/Desktop.h"
 #include "sim/SimHost.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessenger.h"
@@ -347,4 +348,27 @@ TEST_F(ChatMsgInfoGroupMemberItemTest, TheAvatarShowsAGroupsLookOrThePersonsPict
       EXPECT_EQ(RowsU8(avatar->GetUserName()), r.iconShown ? "" : "Shown Name");
     }
   }
+}
+
+TEST_F(ChatMsgInfoGroupMemberItemTest, APointerOnTheWindowHoversTheRowAndClicksOneButtonOnce) {
+  auto* row = AddMember(u"alex@sim.local", 2, u"Alex Rivera");
+  const RECT rc = row->GetPos();
+  pt::testing::MoveMouse(Hwnd(), rc.left + 10, (rc.top + rc.bottom) / 2);
+  Pump();
+  EXPECT_TRUE(row->IsSelected());
+  DuiLib::CControlUI* chat = Part(row, u"btn_chat");
+  ASSERT_TRUE(chat && chat->IsVisible());
+  Layout();
+  const RECT button = chat->GetPos();
+  const int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+  pt::testing::MoveMouse(Hwnd(), x, y);
+  pt::testing::Click(Hwnd(), x, y);
+  Pump();
+  EXPECT_EQ(sink.calls, std::vector<std::string>{"chat alex@sim.local"});
+  EXPECT_TRUE(row->IsSelected());  // moving onto its own button is no leaving of the row
+
+  pt::testing::Click(Hwnd(), rc.left + 10, (rc.top + rc.bottom) / 2);
+  Pump();
+  EXPECT_EQ(sink.calls.back(), "member alex@sim.local");
+  EXPECT_EQ(sink.calls.size(), 2u);
 }
