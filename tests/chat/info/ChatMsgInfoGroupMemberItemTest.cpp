@@ -224,6 +224,10 @@ TEST_F(ChatMsgInfoGroupMemberItemTest, ClicksReachTheOwnerWithTheIdOrThePendingN
     NotifyFrom(Part(row, button), DUI_MSGTYPE_CLICK);
   KeyDown(row, VK_SPACE);
   EXPECT_TRUE(row->IsSelected());  // the members window's row opened its menu
+  // Other keys are the panel's, with the row's index.
+  row->SetAccEventSink(&recorder);
+  KeyDown(row, VK_DOWN);
+  EXPECT_EQ(recorder.calls, std::vector<std::string>{"key 40 0"});
 
   auto* pending = AddMember(u"");
   pending->SetPending(true, u"newcomer@example.com");
