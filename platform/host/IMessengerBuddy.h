@@ -169,6 +169,14 @@ class IMessengerBuddy {
   virtual void GetDirectNumbers(std::vector<std::u16string>& numbers) const { numbers.clear(); }
   virtual const WCHAR* GetInternalNumber() const { return u""; }
 
+  // ---- What the member rows ask of a buddy ----
+  // The chat button beside a person (role name: the chat-button decision): whether it shows
+  // and whether it is enabled; false, with both flags false, when the backend decides nothing.
+  virtual bool DecideChatButton(bool& shown, bool& enabled) const {
+    shown = enabled = false;
+    return false;
+  }
+
  protected:
   ~IMessengerBuddy() = default;
 };

@@ -188,6 +188,14 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
     enabled = !phoneNumber.empty() && accountStatus == ns_kavo_messager::BuddyAccount_Active;
     return true;
   }
+  // A member row's chat button: shown for anyone whose chats are not hidden, enabled while
+  // the account is active and the user may chat with the buddy.
+  bool DecideChatButton(bool& shown, bool& enabled) const override {
+    shown = !hiddenFromChat;
+    enabled = shown && chatAllowed && !chatBlock &&
+              accountStatus == ns_kavo_messager::BuddyAccount_Active;
+    return true;
+  }
 };
 
 }  // namespace sim

@@ -1304,5 +1304,34 @@ constexpr const WCHAR* kImageChatInfoNotificationsOpen = u"notifications_pressed
 constexpr const WCHAR* kImageChatInfoMoreOptions = u"setting_normal.svg";
 constexpr const WCHAR* kImageChatInfoCollapsed = u"collapse_on_normal.svg";
 constexpr const WCHAR* kImageChatInfoExpanded = u"collapse_off_normal.svg";
+// The chat info member row: its layout, tags, tooltips and accessible names.
+constexpr UINT kLayoutChatInfoGroupMember = 11094;
+constexpr UINT kStringMemberBlocked = 12752;
+constexpr UINT kStringMemberAdminTag = 12386;
+constexpr UINT kStringMemberAlreadyAdded = 2278;
+constexpr UINT kStringMemberCanPost = 12678;
+constexpr UINT kStringMemberPending = 12971;
+constexpr UINT kStringMemberTypedSuffix = 13447;
+constexpr UINT kStringMemberInvalidAddress = 14345;
+constexpr UINT kStringMemberValidAddress = 14346;
+constexpr UINT kStringMemberExternalTag = 13449;
+constexpr UINT kStringMemberDeactivated = 13881;
+constexpr UINT kStringMemberDisabled = 13883;
+constexpr UINT kStringMemberTipChat = 12707;
+constexpr UINT kStringMemberTipMeet = 12708;
+constexpr UINT kStringMemberTipAddContact = 13235;
+constexpr UINT kStringMemberTipPhone = 13184;
+constexpr UINT kStringMemberTipMore = 2204;
+constexpr UINT kStringMemberAccMore = 12626;
+constexpr UINT kStringMemberAccChat = 12627;
+constexpr UINT kStringMemberAccMeet = 12628;
+constexpr UINT kStringMemberAccPhone = 12629;
+constexpr UINT kStringMemberAccExternal = 13448;
+constexpr UINT kStringMemberAccDeactivated = 13880;
+constexpr UINT kStringMemberAccDisabled = 13882;
+constexpr UINT kStringMemberAccChatButton = 12762;
+constexpr UINT kStringMemberAccMeetButton = 12763;
+constexpr UINT kStringMemberAccPhoneButton = 12764;
+constexpr UINT kStringMemberAccMoreButton = 12765;
 
 }  // namespace chat_res

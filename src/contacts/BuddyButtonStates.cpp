@@ -1,5 +1,6 @@
 #include "contacts/BuddyButtonStates.h"
 
+#include "chat/services/ISessionService.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"
 #include "module/ModuleAccessors.h"
@@ -24,4 +25,18 @@ int GetBuddyPhoneButtonState(const WCHAR* sessionId, bool& shown, bool& enabled)
   shown = enabled = false;
   const ns_kavo_messager::IMessengerBuddy* buddy = ButtonStatesBuddy(sessionId);
   return buddy && buddy->DecideCallButton(shown, enabled) ? 1 : 0;
+}
+
+int GetBuddyChatButtonState(const WCHAR* sessionId, bool& shown, bool& enabled) {
+  shown = enabled = false;
+  const ns_kavo_messager::IMessengerBuddy* buddy = ButtonStatesBuddy(sessionId);
+  return buddy && buddy->DecideChatButton(shown, enabled) ? 1 : 0;
+}
+
+int GetBuddyAddContactButtonState(const WCHAR* jid, bool& shown, bool& enabled) {
+  shown = enabled = false;
+  ISessionService* service = GetSessionService();
+  if (!service) return 0;
+  shown = enabled = service->CanAddContact(jid, 1);
+  return 1;
 }

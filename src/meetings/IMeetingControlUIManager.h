@@ -91,4 +91,8 @@ class IMeetingControlUIManager {
   // Non-zero while the user is in the meeting of that number (a reminder then offers no join
   // or start); 0 for number 0.
   virtual int QueryMeetingState(LONGLONG /*meetingNumber*/) { return 0; }
+  // Whether a meeting started with the person (an empty id: with nobody in particular)
+  // begins with the user's video: 1 or 0. A manager without meeting options of its own
+  // answers 1, a new user's choice.
+  virtual int IsStartWithVideo(const WCHAR* /*id*/) { return 1; }
 };

@@ -1,7 +1,9 @@
 #include "meetings/MeetingControlUIManager.h"
 
+#include "host/IKavoMessenger.h"
 #include "host/IMeetingItem.h"
 #include "host/IMeetingItemMgr.h"
+#include "host/IMessengerBuddy.h"
 #include "host/IUserProfile.h"
 #include "host/IWebService.h"
 #include "host/IYLPTAppAPI.h"
@@ -288,4 +290,15 @@ int CMeetingControlUIManager::QueryMeetingState(LONGLONG meetingNumber) {
   if (meetingNumber == 0) return 0;
   IYLPTAppMeetingAPI* meetings = McMeetingAPI();
   return meetings && meetings->GetCurrentMeetingNumber() == meetingNumber ? 1 : 0;
+}
+
+int CMeetingControlUIManager::IsStartWithVideo(const WCHAR* id) {
+  if (id && *id) {
+    ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+    const ns_kavo_messager::IMessengerBuddy* buddy =
+        messenger ? messenger->GetBuddyWithJid(id, 0, 0) : nullptr;
+    if (buddy && buddy->IsSpecialContact()) return 1;
+  }
+  CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
+  return options ? options->IsStartWithVideo() : 1;
 }

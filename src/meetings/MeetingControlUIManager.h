@@ -43,6 +43,9 @@ class CMeetingControlUIManager : public IMeetingControlUIManager {
   bool IsPMIHidden() override;
   // The app module's current meeting is the one of the number.
   int QueryMeetingState(LONGLONG meetingNumber) override;
+  // A special contact's meetings always start with video; anyone else's (and a meeting with
+  // nobody in particular) as the meeting options say, 1 without them.
+  int IsStartWithVideo(const WCHAR* id) override;
 
   CMeetingControlUIManager(const CMeetingControlUIManager&) = delete;
   CMeetingControlUIManager& operator=(const CMeetingControlUIManager&) = delete;

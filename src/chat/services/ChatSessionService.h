@@ -520,6 +520,12 @@ class CChatSessionService : public ISessionService {
   // ---- contact requests (ChatSessionServiceBuddies.cpp) ----
   int GetRequestStatusMode() override;
 
+  // ---- the member rows' buttons (ChatSessionServiceMemberButtons.cpp) ----
+  // The messenger's test whether the buddy may be added (a test without the flag).
+  bool CanAddContact(const WCHAR* jid, int flag) override;
+  // A JID the messenger leaves out, or a special contact.
+  bool IsContactOptionExcluded(const WCHAR* jid) override;
+
  private:
   // The chat list's ids from one walk of the sessions, as GetChatListSessionIds answers them.
   void WalkChatList(SessionIdList& ids, int starredApart);

@@ -730,4 +730,11 @@ class ISessionService {
                                  const WCHAR* /*threadId*/) {
     return 0;
   }
+  // ---- the member rows' buttons ----
+  // The person may be added as a contact of the user (`flag` as the caller passes it, 1 by
+  // the rows); false without a messenger.
+  virtual bool CanAddContact(const WCHAR* /*jid*/, int /*flag*/) { return false; }
+  // The person's contact options are withheld (role name: the contact-option exclusion):
+  // the member menu's button is not offered, nor the panel's contact options.
+  virtual bool IsContactOptionExcluded(const WCHAR* /*jid*/) { return false; }
 };
