@@ -1223,4 +1223,8 @@ constexpr UINT kStringMenuStar = 13087;
 constexpr UINT kStringMenuPhoneAction = 2306;
 constexpr UINT kStringMenuShareAttachment = 13887;
 
+// The chat info panel beside the messages.
+constexpr UINT kLayoutChatMsgInfoPanel = 11048;
+constexpr UINT kStringInfoPrivateChannelTip = 13084;
+
 }  // namespace chat_res

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chat/input/InputRecords.h"
+#include "chat/services/ChatMessageInfo.h"
 #include "host/MessengerRecords.h"
 #include "win32/Win32.h"
 
