@@ -1227,4 +1227,12 @@ constexpr UINT kStringMenuShareAttachment = 13887;
 constexpr UINT kLayoutChatMsgInfoPanel = 11048;
 constexpr UINT kStringInfoPrivateChannelTip = 13084;
 
+// The chat info panel's rows.
+constexpr UINT kLayoutChatInfoSectionHeader = 11086;
+constexpr UINT kLayoutChatInfoViewAll = 11089;
+constexpr UINT kLayoutChatInfoEmptyDescription = 11090;
+constexpr UINT kLayoutChatInfoBottomLine = 11091;
+constexpr UINT kLayoutChatInfoLoading = 11109;
+constexpr UINT kLayoutChatInfoTextLink = 11222;
+
 }  // namespace chat_res

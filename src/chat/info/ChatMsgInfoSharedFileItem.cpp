@@ -113,7 +113,7 @@ LPCTSTR CChatMsgInfoSharedFileItem::GetClass() const { return u"ChatMsgInfoShare
 
 LPVOID CChatMsgInfoSharedFileItem::GetInterface(LPCTSTR name) {
   if (name && DuiLib::CDuiString(name) == u"ChatMsgInfoSharedFileItem") return this;
-  return DuiLib::CListContainerElementUI::GetInterface(name);
+  return CChatMsgInfoItemBase::GetInterface(name);
 }
 
 DuiLib::CDuiString CChatMsgInfoSharedFileItem::GetAccText() const {
@@ -290,23 +290,23 @@ Vrel::CStringW CChatMsgInfoSharedFileItem::GetIconImage() const {
 // ---- hover, selection and the buttons ----
 
 void CChatMsgInfoSharedFileItem::HoverItem(bool hover) {
-  DuiLib::CListContainerElementUI::HoverItem(hover);
+  CChatMsgInfoItemBase::HoverItem(hover);
   UpdateActionButtons(hover || IsSelected());
 }
 
 bool CChatMsgInfoSharedFileItem::Select(bool select) {
-  const bool changed = DuiLib::CListContainerElementUI::Select(select);
+  const bool changed = CChatMsgInfoItemBase::Select(select);
   UpdateActionButtons(IsSelected() || IsHot());
   return changed;
 }
 
 void CChatMsgInfoSharedFileItem::DoEvent(DuiLib::TEventUI& event) {
   if (event.Type == DuiLib::UIEVENT_MOUSEENTER || event.Type == DuiLib::UIEVENT_MOUSELEAVE) {
-    DuiLib::CListContainerElementUI::DoEvent(event);
+    CChatMsgInfoItemBase::DoEvent(event);
     UpdateActionButtons(IsHot() || IsSelected());
     return;
   }
-  DuiLib::CListContainerElementUI::DoEvent(event);
+  CChatMsgInfoItemBase::DoEvent(event);
   // A click on the row itself opens the file; a second click right after it does not.
   if (event.Type == DuiLib::UIEVENT_BUTTONUP && IsEnabled() && !Skarn::ButtonJustClicked())
     OpenFile();

@@ -14,6 +14,7 @@
 
 #include "chat/info/SharedFileMenu.h"
 #include "chat/info/SharedFileTransfer.h"
+#include "chat/info/items/ChatMsgInfoItemBase.h"
 #include "duilib/ListUI.h"
 #include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
@@ -37,8 +38,7 @@ struct SharedFileHighlight {
 };
 using SharedFileHighlights = std::vector<SharedFileHighlight>;
 
-class CChatMsgInfoSharedFileItem : public DuiLib::CListContainerElementUI,
-                                   public Skarn::IDrawMenuSink {
+class CChatMsgInfoSharedFileItem : public CChatMsgInfoItemBase, public Skarn::IDrawMenuSink {
  public:
   static constexpr int64_t kOpenRangeEnd = INT64_MAX;
   // The menu's commands.

@@ -16,7 +16,7 @@ LPVOID CChatMsgInfoSharedImageWall::GetInterface(LPCTSTR name) {
   if (name && (DuiLib::CDuiString(name) == u"ChatMsgInfoSharedImageWall" ||
                DuiLib::CDuiString(name) == u"SearchImageWall"))
     return this;
-  return DuiLib::CListContainerElementUI::GetInterface(name);
+  return CChatMsgInfoItemBase::GetInterface(name);
 }
 
 bool CChatMsgInfoSharedImageWall::AddTile(CChatMsgInfoSharedImageItem* tile, int index) {

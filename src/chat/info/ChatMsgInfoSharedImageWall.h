@@ -1,6 +1,7 @@
 #pragma once
 // The list element that holds shared-image tiles as a wall, in the order they were added.
 
+#include "chat/info/items/ChatMsgInfoItemBase.h"
 #include "duilib/ListUI.h"
 #include "vadorar/StringT.h"
 
@@ -10,7 +11,7 @@ class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 
-class CChatMsgInfoSharedImageWall : public DuiLib::CListContainerElementUI {
+class CChatMsgInfoSharedImageWall : public CChatMsgInfoItemBase {
  public:
   CChatMsgInfoSharedImageWall(DuiLib::CPaintManagerUI* manager,
                               DuiLib::IDialogBuilderCallback* callback);
