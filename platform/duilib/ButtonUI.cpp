@@ -116,6 +116,7 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
   else if (is(u"hotforeimage")) SetHotForeImage(pstrValue);
   else if (is(u"pushedforeimage")) SetPushedForeImage(pstrValue);
   else if (is(u"disabledforeimage")) SetDisabledForeImage(pstrValue);
+  else if (is(u"forestatusimage")) SetForeStatusImage(pstrValue);
   else if (is(u"hottextcolor"))
     WithColor(pstrName, pstrValue, [&](DWORD c) { SetHotTextColor(c); });
   else if (is(u"pushedtextcolor"))
@@ -164,6 +165,7 @@ void CButtonUI::PaintStatusImage(HDC hDC) {
     if (IsFocused() && !m_diFocused.IsEmpty() && DrawImageString(hDC, m_diFocused)) return;
     if (!m_diNormal.IsEmpty()) DrawImageString(hDC, m_diNormal);
   }();
+  if (!m_diForeStatus.IsEmpty()) DrawImageString(hDC, m_diForeStatus);
   PaintForeImage(hDC);
 }
 

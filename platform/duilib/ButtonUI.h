@@ -43,6 +43,9 @@ class CButtonUI : public CLabelUI {
   LPCTSTR GetHotForeImage() const { return m_diHotFore.sDrawString; }
   LPCTSTR GetPushedForeImage() const { return m_diPushedFore.sDrawString; }
   LPCTSTR GetDisabledForeImage() const { return m_diDisabledFore.sDrawString; }
+  // An icon drawn over the state's background image in every state, under the foreground.
+  void SetForeStatusImage(LPCTSTR image) { SetStateImage(m_diForeStatus, image); }
+  LPCTSTR GetForeStatusImage() const { return m_diForeStatus.sDrawString; }
   void SetHotTextColor(DWORD c) { m_dwHotTextColor = c; }
   void SetPushedTextColor(DWORD c) { m_dwPushedTextColor = c; }
   void SetFocusedTextColor(DWORD c) { m_dwFocusedTextColor = c; }
@@ -68,6 +71,7 @@ class CButtonUI : public CLabelUI {
   TDrawInfo m_diFore, m_diHotFore, m_diPushedFore, m_diDisabledFore;
   DWORD m_dwHotTextColor = 0, m_dwPushedTextColor = 0, m_dwFocusedTextColor = 0;
   DWORD m_dwHotBkColor = 0, m_dwPushedBkColor = 0, m_dwDisabledBkColor = 0;
+  TDrawInfo m_diForeStatus;
 };
 
 }  // namespace DuiLib

@@ -1234,5 +1234,22 @@ constexpr UINT kLayoutChatInfoEmptyDescription = 11090;
 constexpr UINT kLayoutChatInfoBottomLine = 11091;
 constexpr UINT kLayoutChatInfoLoading = 11109;
 constexpr UINT kLayoutChatInfoTextLink = 11222;
+// The section headers' icons and collapse arrows.
+constexpr const WCHAR* kImageChatInfoProfile = u"profile_info_normal.svg";
+constexpr const WCHAR* kImageChatInfoProfileOpen = u"profile_info_pressed.svg";
+constexpr const WCHAR* kImageChatInfoDescription = u"desc_normal.svg";
+constexpr const WCHAR* kImageChatInfoDescriptionOpen = u"desc_pressed.svg";
+constexpr const WCHAR* kImageChatInfoMembers = u"members_normal.svg";
+constexpr const WCHAR* kImageChatInfoImages = u"photo_normal.svg";
+constexpr const WCHAR* kImageChatInfoImagesOpen = u"photo_pressed.svg";
+constexpr const WCHAR* kImageChatInfoFiles = u"g_file.svg";
+constexpr const WCHAR* kImageChatInfoPinned = u"pin_msg_info_normal.svg";
+constexpr const WCHAR* kImageChatInfoPinnedOpen = u"pin_msg_info_pressed.svg";
+constexpr const WCHAR* kImageChatInfoWhiteboards = u"g_whiteboard.svg";
+constexpr const WCHAR* kImageChatInfoNotifications = u"notifications_normal.svg";
+constexpr const WCHAR* kImageChatInfoNotificationsOpen = u"notifications_pressed.svg";
+constexpr const WCHAR* kImageChatInfoMoreOptions = u"setting_normal.svg";
+constexpr const WCHAR* kImageChatInfoCollapsed = u"collapse_on_normal.svg";
+constexpr const WCHAR* kImageChatInfoExpanded = u"collapse_off_normal.svg";
 
 }  // namespace chat_res
