@@ -118,6 +118,11 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   void ShowMemberMenu(const Vrel::CStringW&, POINT, int) override {}
   // The panel opens no member menu of its own yet.
   bool IsMemberMenuShown() override { return false; }
+  // The notification levels, the badge and the mute switch, and the options' actions.
+  void OnNotifyLevelChanged(int) override {}
+  void OnShowUnreadBadgeChanged(bool) override {}
+  void OnMuteSessionClicked() override {}
+  void OnOptionClicked(int) override {}
   // The sections' view-all rows open windows of their own.
   void OnViewAllClicked(int) override {}
   // The keys move between rows and fold sections with the options' actions.

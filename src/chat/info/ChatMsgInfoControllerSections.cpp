@@ -26,7 +26,7 @@ bool HasOwnNotifyLevel(ISessionService* service, const Vrel::CStringW& id) {
 CChatMsgInfoItemBase* CChatMsgInfoController::FindExpandedHeader(int section, int* index) const {
   if (!m_pView) return nullptr;
   CChatMsgInfoClassifiedTagItem* header = InfoSecAsHeader(m_pView->FindSectionHeader(section, index));
-  return header && !header->IsCollapsed() ? header : nullptr;
+  return header && header->GetCollapsed() == 0 ? header : nullptr;
 }
 
 void CChatMsgInfoController::RemoveSectionContent(int section, int headerIndex) {
@@ -61,7 +61,7 @@ void CChatMsgInfoController::OnClassifiedTagClicked(int section) {
   CChatMsgInfoClassifiedTagItem* header = InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
   if (!header) return;
   header->ToggleCollapsed();
-  if (header->IsCollapsed()) RemoveSectionContent(section, index);
+  if (header->GetCollapsed() != 0) RemoveSectionContent(section, index);
   else if (section == kSectionMembers) m_membersRequested = 1;
 }
 
@@ -70,7 +70,7 @@ int CChatMsgInfoController::ExpandSection(int section) {
   int index = -1;
   CChatMsgInfoClassifiedTagItem* header = InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
   if (!header) return -1;
-  if (header->IsCollapsed()) OnClassifiedTagClicked(section);
+  if (header->GetCollapsed() != 0) OnClassifiedTagClicked(section);
   return index;
 }
 

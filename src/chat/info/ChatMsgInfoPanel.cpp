@@ -5,6 +5,7 @@
 #include "chat/info/ChatMsgInfoPanelEventHandler.h"
 #include "chat/info/ChatMsgInfoSharedFileItem.h"
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
+#include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
 #include "chat/messages/ChatMsgController.h"
 #include "controls/ListUIEx.h"
@@ -117,6 +118,12 @@ CChatMsgInfoItemBase* CChatMsgInfoPanel::FindSectionHeader(int section, int* ind
     }
   }
   return nullptr;
+}
+
+void CChatMsgInfoPanel::SetSectionExpanded(int headerIndex, bool expand) {
+  auto* header = dynamic_cast<CChatMsgInfoClassifiedTagItem*>(GetInfoItemAt(headerIndex));
+  if (!header || header->GetItemKind() != kInfoPanelHeaderKind || !header->GetButton()) return;
+  if ((header->GetCollapsed() != 0) == expand) header->GetButton()->Activate();
 }
 
 void CChatMsgInfoPanel::RemoveSectionItems(int section, int index) {

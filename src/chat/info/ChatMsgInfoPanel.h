@@ -57,6 +57,8 @@ class CChatMsgInfoPanel final : public CPTUIPagePanel {
   bool InsertItem(CChatMsgInfoItemBase* row, int index);
   // The section's header row (the first row of kind 0 with the section) and its index.
   CChatMsgInfoItemBase* FindSectionHeader(int section, int* index = nullptr) const;
+  // Activates the header's toggle when its state is the opposite of the one asked for.
+  void SetSectionExpanded(int headerIndex, bool expand);
   // Removes the rows from the index on while they belong to the section.
   void RemoveSectionItems(int section, int index);
   // The list's row at the index (the container's own items are the layout's root).

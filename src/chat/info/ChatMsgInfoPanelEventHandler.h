@@ -4,12 +4,16 @@
 
 #include "chat/info/items/ChatMsgInfoItemSinks.h"
 #include "chat/info/items/IChatMsgInfoGroupMemberItemSink.h"
+#include "chat/info/items/IChatMsgInfoMoreOptionItemSink.h"
+#include "chat/info/items/IChatMsgInfoNotificationsItemSink.h"
 #include "module/PTUIDataSourceBase.h"
 #include "module/PTUIEventHandlerBase.h"
 
 class CChatMsgInfoPanelEventHandler : public CPTUIEventHandlerBase,
                                       public IChatMsgInfoClassifiedTagItemSink,
                                       public IChatMsgInfoGroupMemberItemSink,
+                                      public IChatMsgInfoNotificationsItemSink,
+                                      public IChatMsgInfoMoreOptionItemSink,
                                       public IChatMsgInfoViewAllItemSink,
                                       public IChatMsgInfoAccEventSink {
  public:
