@@ -31,18 +31,37 @@
 namespace {
 
 // The ids the panel follows, in the order it adds itself for them.
-constexpr UINT kInfoCtlHubIds[] = {
-    kNotifyFileTextAnswerAlt,       kNotifyFileTextAnswer,         kNotifyFileStatus,
-    kNotifyFileEvent,               kNotifyMainFramePageChanged,   kNotifyMyPresenceChanged,
-    kNotifyBuddyPresenceChanged,    kNotifyAlertWatchSet,          kNotifyPresenceCollect,
-    kNotifyGroupRemoved,            kNotifyGroupMembersRead,       kNotifyStarredMessagesResult,
-    kNotifyStarredMessagesChanged,  kNotifyMessagePinned,          kNotifyPinRemoved,
-    kNotifyPinStateChanged,         kNotifyPinHistorySynced,       kNotifySessionReset,
-    kNotifyContactRequestChanged,   kNotifyBuddyInfoChanged,       kNotifyNotifyKindsChanged,
-    kNotifyUnreadBadgeSettingChanged, kNotifySessionMuteChanged,   kNotifyGroupInfoChanged,
-    kNotifyContactListChanged,      kNotifyListFilesOutdated,      kNotifyAddContactResultCode,
-    kNotifyAppStatePost,            kNotifyListHeaderRedraw,       kNotifyConnectionStateChanged,
-    kNotifyBuddyDetailResult};
+constexpr UINT kInfoCtlHubIds[] = {kNotifyFileTextAnswerAlt,
+                                   kNotifyFileTextAnswer,
+                                   kNotifyFileStatus,
+                                   kNotifyFileEvent,
+                                   kNotifyMainFramePageChanged,
+                                   kNotifyMyPresenceChanged,
+                                   kNotifyBuddyPresenceChanged,
+                                   kNotifyAlertWatchSet,
+                                   kNotifyPresenceCollect,
+                                   kNotifyGroupRemoved,
+                                   kNotifyGroupMembersRead,
+                                   kNotifyStarredMessagesResult,
+                                   kNotifyStarredMessagesChanged,
+                                   kNotifyMessagePinned,
+                                   kNotifyPinRemoved,
+                                   kNotifyPinStateChanged,
+                                   kNotifyPinHistorySynced,
+                                   kNotifySessionReset,
+                                   kNotifyContactRequestChanged,
+                                   kNotifyBuddyInfoChanged,
+                                   kNotifyNotifyKindsChanged,
+                                   kNotifyUnreadBadgeSettingChanged,
+                                   kNotifySessionMuteChanged,
+                                   kNotifyGroupInfoChanged,
+                                   kNotifyContactListChanged,
+                                   kNotifyListFilesOutdated,
+                                   kNotifyAddContactResultCode,
+                                   kNotifyAppStatePost,
+                                   kNotifyListHeaderRedraw,
+                                   kNotifyConnectionStateChanged,
+                                   kNotifyBuddyDetailResult};
 
 template <class T>
 DuiLib::CControlUI* InfoCtlMake() {
@@ -81,8 +100,7 @@ constexpr InfoCtlControlClass kInfoCtlControlClasses[] = {
 }  // namespace
 
 CChatMsgInfoController::CChatMsgInfoController(CPTUIControllerBase* parent)
-    : CPTUIControllerBase(parent, kControllerId),
-      m_pModel(std::make_unique<CChatMsgInfoModel>()) {
+    : CPTUIControllerBase(parent, kControllerId), m_pModel(std::make_unique<CChatMsgInfoModel>()) {
   RegisterNotifications();
 }
 
@@ -181,8 +199,7 @@ void CChatMsgInfoController::ShareFileToSession(const Vrel::CStringW& fileId) {
   IFileContentMgr* files = GetFileContentMgr();
   if (fileId.IsEmpty() || !files) return;
   std::u16string answer;
-  files->ShareFileToSessions(fileId.GetString(), {std::u16string(GetSessionId().View())},
-                             answer);
+  files->ShareFileToSessions(fileId.GetString(), {std::u16string(GetSessionId().View())}, answer);
 }
 
 // The window that lets the user pick the chats to share to does not exist yet: nothing

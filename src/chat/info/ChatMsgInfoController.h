@@ -96,7 +96,9 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   // the section has no header.
   int ExpandSection(int section);
   // The section's header is in the list and expanded.
-  bool IsSectionExpanded(int section) const { return FindExpandedHeader(section, nullptr) != nullptr; }
+  bool IsSectionExpanded(int section) const {
+    return FindExpandedHeader(section, nullptr) != nullptr;
+  }
   bool IsMembersRequested() const { return m_membersRequested != 0; }
 
   // ---- the view's face ----

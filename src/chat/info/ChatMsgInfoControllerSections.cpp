@@ -25,7 +25,8 @@ bool HasOwnNotifyLevel(ISessionService* service, const Vrel::CStringW& id) {
 
 CChatMsgInfoItemBase* CChatMsgInfoController::FindExpandedHeader(int section, int* index) const {
   if (!m_pView) return nullptr;
-  CChatMsgInfoClassifiedTagItem* header = InfoSecAsHeader(m_pView->FindSectionHeader(section, index));
+  CChatMsgInfoClassifiedTagItem* header =
+      InfoSecAsHeader(m_pView->FindSectionHeader(section, index));
   return header && header->GetCollapsed() == 0 ? header : nullptr;
 }
 
@@ -58,7 +59,8 @@ void CChatMsgInfoController::ReloadStarredSection() { ReloadSection(kSectionStar
 void CChatMsgInfoController::OnClassifiedTagClicked(int section) {
   if (!m_pView) return;
   int index = -1;
-  CChatMsgInfoClassifiedTagItem* header = InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
+  CChatMsgInfoClassifiedTagItem* header =
+      InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
   if (!header) return;
   header->ToggleCollapsed();
   if (header->GetCollapsed() != 0) RemoveSectionContent(section, index);
@@ -68,7 +70,8 @@ void CChatMsgInfoController::OnClassifiedTagClicked(int section) {
 int CChatMsgInfoController::ExpandSection(int section) {
   if (!m_pView) return -1;
   int index = -1;
-  CChatMsgInfoClassifiedTagItem* header = InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
+  CChatMsgInfoClassifiedTagItem* header =
+      InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
   if (!header) return -1;
   if (header->GetCollapsed() != 0) OnClassifiedTagClicked(section);
   return index;

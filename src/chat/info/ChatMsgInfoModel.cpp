@@ -18,9 +18,7 @@ void CChatMsgInfoModel::AddImage(const Vrel::CStringW& fileId, const Vrel::CStri
   if (IsListableAsPicture(fileId)) m_images.emplace(fileId, sessionId);
 }
 
-void CChatMsgInfoModel::RemoveImage(const Vrel::CStringW& fileId) {
-  EraseNoCase(m_images, fileId);
-}
+void CChatMsgInfoModel::RemoveImage(const Vrel::CStringW& fileId) { EraseNoCase(m_images, fileId); }
 
 void CChatMsgInfoModel::AddWhiteboard(const Vrel::CStringW& fileId,
                                       const Vrel::CStringW& sessionId) {

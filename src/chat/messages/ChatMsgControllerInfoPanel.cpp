@@ -22,7 +22,7 @@ CPTUIControllerBase* CChatMsgController::GetOrCreateChildController(UINT control
 
 // Names compare exactly, as CreateControl's do.
 DuiLib::CControlUI* CChatMsgController::CreateControlEx(LPCTSTR pstrClass,
-                                                       DuiLib::CPaintManagerUI*) {
+                                                        DuiLib::CPaintManagerUI*) {
   if (!pstrClass || std::u16string_view(pstrClass) != u"ChatPanelMsginfo" || !m_pPaintManager)
     return nullptr;
   CPTUIControllerBase* info = GetOrCreateChildController(kChatInfoControllerId);

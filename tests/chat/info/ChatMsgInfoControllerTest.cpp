@@ -93,8 +93,7 @@ TEST_F(ChatMsgInfoControllerTest, TheInfoButtonOpensThePanelBesideTheMessagesAnd
   DuiLib::CControlUI* button = Find(panel, u"btn_session_group_info");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->IsEnabled());
-  auto* alexInfo =
-      dynamic_cast<CChatMsgInfoPanel*>(panel->FindSubControl(u"chat_msg_info_panel"));
+  auto* alexInfo = dynamic_cast<CChatMsgInfoPanel*>(panel->FindSubControl(u"chat_msg_info_panel"));
   ASSERT_NE(alexInfo, nullptr);
   ASSERT_FALSE(alexInfo->IsVisible());
   const HWND hwnd = panel->GetManager()->GetPaintWindow();
@@ -151,10 +150,10 @@ TEST_F(ChatMsgInfoControllerTest, NotificationsRefreshTheirSectionOnlyForThePane
        more, true},
       {"213 another session", [] { SendHub<kNotifyBuddyInfoChanged>(kInfoOtherGroup, nullptr); },
        more, false},
-      {"312 other case", [] { SendHub<kNotifyContactListChanged>(kInfoDesignTeamUpper, 0); },
-       more, true},
-      {"312 another session", [] { SendHub<kNotifyContactListChanged>(kInfoOtherGroup, 0); },
-       more, false},
+      {"312 other case", [] { SendHub<kNotifyContactListChanged>(kInfoDesignTeamUpper, 0); }, more,
+       true},
+      {"312 another session", [] { SendHub<kNotifyContactListChanged>(kInfoOtherGroup, 0); }, more,
+       false},
       // (The page answers 203 with 205 for the pinned section: another section shows that
       // the panel itself does nothing with it.)
       {"203 is ignored", [] { SendHub<kNotifyPinStateChanged>(kInfoDesignTeam, 0); },
@@ -178,9 +177,8 @@ TEST_F(ChatMsgInfoControllerTest, ARefreshLeavesCollapsedMissingAndFocusedSectio
   AddSection(CChatMsgInfoController::kSectionDescription, false,
              CChatMsgInfoController::kKindDescription, collapsedGone);
   bool* focusedGone = nullptr;
-  InfoTestRow* notifications =
-      AddSection(CChatMsgInfoController::kSectionNotifications, true,
-                 CChatMsgInfoController::kKindNotifications, focusedGone);
+  InfoTestRow* notifications = AddSection(CChatMsgInfoController::kSectionNotifications, true,
+                                          CChatMsgInfoController::kKindNotifications, focusedGone);
   notifications->innerFocus = true;
   const int count = view->GetItemCount();
 
@@ -246,10 +244,12 @@ TEST_F(ChatMsgInfoControllerTest, WithoutAViewNothingIsBuiltOrRefreshed) {
 
 // The layouts' custom classes, by their exact names.
 TEST_F(ChatMsgInfoControllerTest, CreateControlMakesTheLayoutsClassesByExactName) {
-  const WCHAR* known[] = {u"ListEx",          u"NewAvatarUI",        u"SystemMsgItem",
-                          u"ChatImage",       u"TunedText",          u"ChatImageContainer",
-                          u"RichEditEx",      u"CircleProgress",     u"VerticalSideBar",
-                          u"AppTemplateContent", u"MarkdownRichEdit", u"TextEditStyleLayout",
+  const WCHAR* known[] = {u"ListEx",           u"NewAvatarUI",
+                          u"SystemMsgItem",    u"ChatImage",
+                          u"TunedText",        u"ChatImageContainer",
+                          u"RichEditEx",       u"CircleProgress",
+                          u"VerticalSideBar",  u"AppTemplateContent",
+                          u"MarkdownRichEdit", u"TextEditStyleLayout",
                           u"TextLinkRichEdit", u"D2DImage"};
   for (const WCHAR* name : known) {
     SCOPED_TRACE(pt::Utf16ToUtf8(name));
