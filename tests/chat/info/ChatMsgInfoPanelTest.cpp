@@ -14,6 +14,7 @@
 #include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
 #include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/PanelMenuCommands.h"
 #include "controls/ListUIEx.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
@@ -124,6 +125,22 @@ TEST_F(ChatMsgInfoPanelTest, TheMembersButtonOpensThePanelAtItsMembersAndClosesI
   info->OnClassifiedTagClicked(Ctl::kSectionMembers);
   panel->OnMembersClick();
   EXPECT_FALSE(view->IsVisible());
+}
+
+// The pinned menu's info item opens the hidden panel with its pinned messages expanded; an
+// open panel stays open and keeps them expanded.
+TEST_F(ChatMsgInfoPanelTest, ThePinnedMenusInfoItemOpensThePanelAtThePinnedMessages) {
+  view->SetVisible(false);
+  CChatMsgInfoClassifiedTagItem* header = AddHeader(Ctl::kSectionPinned);
+  AddHeader(Ctl::kSectionStarred);
+  CChatMsgPanel* panel = page->GetPanel();
+  panel->OnMenuCommand(panel_menu::kPinnedInfo);
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(header->GetCollapsed(), 0);
+  EXPECT_TRUE(page->IsInfoPanelFilled());
+  panel->OnMenuCommand(panel_menu::kPinnedInfo);
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(header->GetCollapsed(), 0);
 }
 
 }  // namespace
