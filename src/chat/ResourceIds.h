@@ -1280,6 +1280,10 @@ constexpr UINT kStringProfileDirectNumber = 13037;
 constexpr UINT kStringProfileEmail = 13034;
 constexpr UINT kStringProfilePersonalLink = 13035;
 constexpr UINT kStringProfileCopy = 2109;
+// The chat info panel beside the messages.
+constexpr UINT kLayoutChatMsgInfoPanel = 11048;
+constexpr UINT kStringInfoPrivateChannelTip = 13084;
+
 // The chat info panel's rows.
 constexpr UINT kLayoutChatInfoSectionHeader = 11086;
 constexpr UINT kLayoutChatInfoViewAll = 11089;

@@ -1374,3 +1374,10 @@ struct HubPayload<kNotifyAvailableAlertClosed> : HubValues<const WCHAR*, const v
 constexpr UINT kNotifySmsSessionChanged = 255;
 template <>
 struct HubPayload<kNotifySmsSessionChanged> : HubValues<const WCHAR*, int> {};
+
+// ---- The chat info panel ----
+// The file store's second answer text for a file, which its rows keep beside the first
+// (179): send (file id, text).
+constexpr UINT kNotifyFileTextAnswerAlt = 180;
+template <>
+struct HubPayload<kNotifyFileTextAnswerAlt> : HubValues<const WCHAR*, const WCHAR*> {};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chat/SessionPagesFixture.h"
+#include "chat/info/ChatMsgInfoController.h"
 #include "chat/messages/ChatMsgController.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/PaintManagerUI.h"
@@ -285,8 +286,15 @@ TEST_F(ChatMsgControllerPageTest, TheFactoryMakesThePagesClassesByTheirExactName
                 std::unique_ptr<DuiLib::CControlUI>(page.CreateControl(u"ListEx")).get()),
             nullptr);
   EXPECT_EQ(page.CreateControl(nullptr), nullptr);
+  // Without the page's paint manager the info panel has nowhere to be built.
   EXPECT_EQ(page.CreateControlEx(u"ChatPanelMsginfo", &pm), nullptr);
-  EXPECT_EQ(page.GetOrCreateChildController(CChatMsgController::kChatInfoControllerId), nullptr);
+  // The one child the page makes is the chat info controller, made once.
+  CPTUIControllerBase* info =
+      page.GetOrCreateChildController(CChatMsgController::kChatInfoControllerId);
+  EXPECT_NE(dynamic_cast<CChatMsgInfoController*>(info), nullptr);
+  EXPECT_EQ(page.GetOrCreateChildController(CChatMsgController::kChatInfoControllerId), info);
+  EXPECT_EQ(page.GetOrCreateChildController(CChatMsgController::kChatInfoControllerId + 1),
+            nullptr);
 }
 
 TEST_F(ChatMsgControllerPageTest, TheChatFontScaleSettingIsReadOnceAndAppliedToTheList) {

@@ -307,14 +307,14 @@ TEST_F(ChatMsgPanelFrameTest, TheNameTagAndThePhoneButtonsPadding) {
   EXPECT_TRUE(Shown(alex, u"ctrl_separator_line_meet_option"));
 }
 
-// The header's camera and info buttons have no action behind them yet: they show disabled.
-TEST_F(ChatMsgPanelFrameTest, TheHeadersInfoButtonIsDisabled) {
+// The header's info button opens the chat info panel beside the messages.
+TEST_F(ChatMsgPanelFrameTest, TheHeadersInfoButtonIsEnabled) {
   CChatMsgPanel* panel = Open(kFrameAlex);
   ASSERT_NE(panel, nullptr);
   DuiLib::CControlUI* button = Find(panel, u"btn_session_group_info");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->IsNativeVisible());
-  EXPECT_FALSE(button->IsEnabled());
+  EXPECT_TRUE(button->IsEnabled());
 }
 
 TEST_F(ChatMsgPanelFrameTest, TheMeetButtonFollowsTheMeetingState) {

@@ -15,6 +15,7 @@
 #include "ComposeBoxFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
+#include "chat/services/ChatSessionService.h"
 #include "duilib/ButtonUI.h"
 #include "meetings/MeetingOptionDataModel.h"
 #include "module/ModuleAccessors.h"
@@ -449,6 +450,8 @@ TEST_F(MessagePanelMenuCommandsTest, TheConfirmationsAnswersAreReportedAndAccept
 // ---- the header's name ----
 
 TEST_F(MessagePanelMenuCommandsTest, OnlyARightLightsTheNameButHoverAlwaysShowsTheDockButton) {
+  // The name's whole width: the group's info panel stays closed beside it.
+  GetChatSessionService()->SetInfoPanelHidden(kMenuDesign, true);
   CChatMsgPanel* design = Open(kMenuDesign);
   ASSERT_NE(design, nullptr);
   sim::SimSession* session = SimSessionOf(kMenuDesign);
@@ -478,7 +481,6 @@ TEST_F(MessagePanelMenuCommandsTest, OnlyARightLightsTheNameButHoverAlwaysShowsT
     ASSERT_TRUE(pt::test::UiHover(window, u"chat_msg_panel_input"));
     EXPECT_EQ(name->GetBkColor(), 0u);
   }
-  EXPECT_EQ(design->GetInfoPanelView(), nullptr) << "the chat has no info view";
 }
 
 // ---- a panel that goes while a shared menu is up ----

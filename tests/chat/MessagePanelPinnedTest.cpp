@@ -448,7 +448,7 @@ TEST_F(MessagePanelPinnedTest, TheMoreButtonShowsTheMenuWithUnpinWhenTheUserMay)
   EXPECT_EQ(std::u16string(menu.items[0].strText.GetData()),
             PinText(chat_res::kStringPinnedMenuHide));
   EXPECT_TRUE(menu.items[0].bEnabled);
-  EXPECT_FALSE(menu.items[2].bEnabled) << "the chat information panel has no view yet";
+  EXPECT_TRUE(menu.items[2].bEnabled) << "the item opens the chat information panel";
   // Under the button's lower left corner, in screen coordinates.
   POINT corner = {more->GetPos().left - 9, more->GetPos().bottom - 5};
   ClientToScreen(panel->GetPanelHwnd(), &corner);

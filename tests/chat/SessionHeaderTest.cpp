@@ -199,6 +199,8 @@ TEST_F(SessionHeaderTest, TheStarBoxSaysWhatAClickWouldDo) {
 // The name is centred between the bar's items while it fits, cut to the free space when it
 // does not, and follows the items on its left when centring would run into those on its right.
 TEST_F(SessionHeaderTest, TheNameIsCentredCutOrFollowsTheLeftItems) {
+  // The header's whole width: the group's info panel stays closed beside it.
+  GetChatSessionService()->SetInfoPanelHidden(kHeaderDesignTeam, true);
   CChatMsgPanel* panel = Open(kHeaderDesignTeam);
   ASSERT_NE(panel, nullptr);
   auto* bar = dynamic_cast<DuiLib::CContainerUI*>(Find(panel, u"chat_options_bar"));

@@ -2,6 +2,7 @@
 // that edits the attachments with the text, and what the row stops and resumes around it.
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
+#include "chat/input/RichTextMarking.h"
 #include "chat/items/TextAndFileMsgItemEditUI.h"
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/messages/ISessionHost.h"

@@ -126,18 +126,6 @@ DuiLib::CControlUI* CChatMsgController::CreateControl(LPCTSTR pstrClass) {
   return nullptr;
 }
 
-// The chat info side panel ("ChatPanelMsginfo") comes with its controller; until then the
-// builder makes nothing for it.
-DuiLib::CControlUI* CChatMsgController::CreateControlEx(LPCTSTR, DuiLib::CPaintManagerUI*) {
-  return nullptr;
-}
-
-// The chat info controller (kChatInfoControllerId) is the one child the page makes; it comes
-// with the chat info panel, so only a child added already is found.
-CPTUIControllerBase* CChatMsgController::GetOrCreateChildController(UINT controllerId) {
-  return FindChildController(controllerId);
-}
-
 CPTUIViewBase* CChatMsgController::CreateView(DuiLib::CPaintManagerUI* pManager) {
   if (!m_pPaintManager) m_pPaintManager = pManager;
   return CPTUIPageController::CreateView(pManager);

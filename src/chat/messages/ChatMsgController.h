@@ -30,6 +30,7 @@ class CPaintManagerUI;
 namespace ns_kavo_messager {
 class IMessengerBuddy;
 }
+class CChatMsgInfoController;
 class CMessageLastReplyableItemOptions;
 class CMessageThreadItem;
 class CEmojiRainLayer;
@@ -192,6 +193,14 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // The header's mute mark follows the session's notification setting.
   void RefreshMuteState();
 
+  // ---- the chat info panel beside the messages (ChatMsgControllerInfoPanel.cpp) ----
+  // The child that drives the panel; null until the page's layout asked for the panel.
+  CChatMsgInfoController* GetInfoController() const;
+  // Hands the page's session to the panel and has it build its sections; the first call
+  // marks the panel filled.
+  void RefreshMsgInfoPanel();
+  bool IsInfoPanelFilled() const { return m_bInfoPanelFilled; }
+
   // ---- new messages in the open chat ----
   // The thread-data service still holds messages of the session older than the oldest one
   // the page loaded: the list offers the load-retry link at its top.
@@ -241,6 +250,9 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   int m_jumpFlag = 0;
   std::unique_ptr<CMessageLastReplyableItemOptions> m_pLastReplyableOptions;
   Vrel::CStringW m_strHeldNoticeId;
+  bool m_bInfoPanelFilled = false;
+  // The info panel's sections that follow the session's state: the more options.
+  void RefreshInfoPanelOptions();
   Vrel::CStringW m_strOlderAnchorId;
   // ---- staying current ----
   void RunCommonChangeSteps();

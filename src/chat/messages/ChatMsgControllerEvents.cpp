@@ -134,6 +134,7 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       const auto values = HubRead<kNotifySessionNotice>(value1, value2);
       if (!values.value2 || !ChatMsgSameId(me, values.value2->sessionId.c_str())) break;
       RequestRelayout(0);
+      if (values.value1 == 0) RefreshInfoPanelOptions();
       break;
     }
     case kNotifyBuddyNotice: {
@@ -259,12 +260,18 @@ int CChatMsgController::OnSessionChanged(int reason) {
     case 2:
       m_pPanel->UpdateInputPrompt();
       m_pPanel->UpdateSessionName();
+      RefreshInfoPanelOptions();
       RefreshBlockedBuddy();
       RefreshPostingRight();
       RefreshExternalPeer();
       RefreshBuddyPeer();
       RefreshMuteState();
       UpdateEncryptionIcon();
+      break;
+    case 5:
+    case 6:
+      RefreshInfoPanelOptions();
+      RunCommonChangeSteps();
       break;
     case 7: {
       RunCommonChangeSteps();
@@ -288,6 +295,7 @@ int CChatMsgController::OnSessionChanged(int reason) {
       break;
     case 12:
       RefreshBlockedBuddy();
+      RefreshInfoPanelOptions();
       RunCommonChangeSteps();
       break;
     case 0:

@@ -181,6 +181,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // false: the chat info controller's own request).
   void ToggleSessionStar();
   void OnMembersClick();
+  // The pinned menu's item: opens the chat info panel at its pinned messages.
+  void ShowMsgInfoPanel();
   void ToggleInfoPanel(bool byUser);
   // A backend answer of a group-member load arrived: a load this panel asked for is over.
   void OnGroupMembersLoaded();

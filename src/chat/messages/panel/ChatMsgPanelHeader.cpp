@@ -1,10 +1,12 @@
 // The header row's refresh when the session or its state changes (the name with the peer's
 // presence, the star box, the member count, which buttons the session offers) and the
-// star, members and info actions. The chat info panel beside the messages is not there yet
-// (GetInfoPanelView answers null): the members and info buttons stay disabled while it is
-// missing, though the count shows.
+// star, members and info actions. The members and info buttons open the chat info panel
+// beside the messages, and stay disabled on a page without one (GetInfoPanelView null).
 
 #include "chat/ResourceIds.h"
+#include "chat/info/ChatMsgInfoController.h"
+#include "chat/info/ChatMsgInfoPanel.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
@@ -60,7 +62,7 @@ void CChatMsgPanel::UpdateHeader() {
     ShowMembersButton(false);
     if (service->IsBotSession(id)) m_pBtnGroupInfo->SetVisible(false);
   }
-  // Both open the chat info panel, which is not there yet.
+  // Both open the chat info panel.
   const bool infoPanel = GetInfoPanelView() != nullptr;
   m_pBtnGroupMembers->SetEnabled(infoPanel);
   m_pBtnGroupInfo->SetEnabled(infoPanel);
@@ -175,9 +177,35 @@ void CChatMsgPanel::RefreshMembersCount(bool mayAsk) {
   if (request) m_membersAsked.insert(m_strSessionId);
 }
 
-// The chat info panel's members page belongs to that panel, which is not there yet: without
-// it there is nothing to open.
-void CChatMsgPanel::OnMembersClick() {}
+void CChatMsgPanel::OnMembersClick() {
+  auto* info = dynamic_cast<CChatMsgInfoPanel*>(GetInfoPanelView());
+  if (!info) return;
+  if (info->IsVisible()) {
+    // A second click on the button closes the panel unless its members are open.
+    CChatMsgInfoController* controller = info->GetController();
+    if (controller && controller->IsSectionExpanded(CChatMsgInfoController::kSectionMembers)) {
+      info->ShowMembersSection();
+    } else {
+      info->SetVisible(false);
+    }
+  } else {
+    info->ShowMembersSection();
+    if (info->IsVisible()) NotifyInfoPanelOpened();
+  }
+  SyncInfoButton();
+}
+
+void CChatMsgPanel::ShowMsgInfoPanel() {
+  auto* info = dynamic_cast<CChatMsgInfoPanel*>(GetInfoPanelView());
+  if (!info) return;
+  if (!info->IsVisible()) {
+    info->ShowPinHistorySection();
+    if (info->IsVisible()) NotifyInfoPanelOpened();
+  } else if (info->FindSectionHeader(CChatMsgInfoController::kSectionPinned)) {
+    info->ShowPinHistorySection();
+  }
+  SyncInfoButton();
+}
 
 void CChatMsgPanel::ToggleInfoPanel(bool byUser) {
   DuiLib::CControlUI* view = GetInfoPanelView();
@@ -187,6 +215,8 @@ void CChatMsgPanel::ToggleInfoPanel(bool byUser) {
     SelectBarButton(m_pBtnGroupInfo);
   } else {
     if (!byUser && !IsWideForInfoPanel()) return;
+    auto* page = dynamic_cast<CChatMsgController*>(GetController());
+    if (page && !page->IsInfoPanelFilled()) page->RefreshMsgInfoPanel();
     view->SetVisible(true);
     if (m_pPaintManager && ::GetForegroundWindow() == m_pPaintManager->GetPaintWindow())
       view->SetFocus();

@@ -61,9 +61,8 @@ void CChatMsgPanel::OnMenuCommand(int id) {
     }
     case panel_menu::kUploadFromComputer: AttachFilesFromComputer(); break;
     case panel_menu::kMeetVideoOption: ToggleMeetVideoOption(); break;
-    default:
-      // The pinned menu's chat-info item stays disabled while the chat has no info view.
-      break;
+    case panel_menu::kPinnedInfo: ShowMsgInfoPanel(); break;
+    default: break;
   }
 }
 

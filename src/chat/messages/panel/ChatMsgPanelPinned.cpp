@@ -434,8 +434,8 @@ void CChatMsgPanel::OnPinnedMoreClick() {
     menu.SetMenuBoldFont(command, FALSE);
     menu.SetMenuIconVisible(command, FALSE);
   }
-  // The chat information panel has no view to open yet.
-  menu.SetMenuEnabled(panel_menu::kPinnedInfo, FALSE);
+  // The item opens the chat information panel, which a page without one lacks.
+  if (!GetInfoPanelView()) menu.SetMenuEnabled(panel_menu::kPinnedInfo, FALSE);
   const RECT button = m_pPinContentMore->GetPos();
   POINT at = {button.left - kPinnedMenuOffsetX, button.bottom - kPinnedMenuOffsetY};
   ClientToScreenHdpi(at);

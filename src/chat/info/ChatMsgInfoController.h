@@ -1,0 +1,175 @@
+#pragma once
+// The controller of the chat info panel beside a chat's messages (controller id 10017, the
+// message controller's child). It owns the panel's view and data model, builds the panel's
+// sections, turns the rows' clicks into actions and follows about thirty hub notifications,
+// refreshing only the sections an event touches. The panel's session is the view's session
+// id, which the message controller sets before it asks for a build.
+
+#include <memory>
+
+#include "chat/info/ChatMsgInfoPanelEventHandler.h"
+#include "chat/info/ISharePanel.h"
+#include "module/NotificationCenter.h"
+#include "module/PTUIControllerBase.h"
+#include "skarn/DrawMenuSink.h"
+#include "vadorar/StringT.h"
+
+class CChatMsgInfoItemBase;
+class CChatMsgInfoModel;
+class CChatMsgInfoPanel;
+class ChatMsgInfoControllerTestApi;
+
+class CChatMsgInfoController final : public CPTUIControllerBase,
+                                     public CChatMsgInfoPanelEventHandler,
+                                     public CChatMsgInfoPanelDataSource,
+                                     public INotifcationHandler,
+                                     public ISharePanel,
+                                     public Skarn::IDrawMenuSink {
+ public:
+  static constexpr UINT kControllerId = 10017;
+  // Section ids of the panel's list.
+  enum Section {
+    kSectionAddPeople = 1,
+    kSectionProfile = 2,
+    kSectionDescription = 3,
+    kSectionMembers = 4,
+    kSectionImages = 5,
+    kSectionFiles = 6,
+    kSectionPinned = 7,
+    kSectionWhiteboards = 8,
+    kSectionStarred = 9,
+    kSectionNotifications = 10,
+    kSectionMoreOptions = 11,
+  };
+  // Kinds of the panel's rows.
+  enum ItemKind {
+    kKindHeader = 0,
+    kKindProfile = 1,
+    kKindMember = 3,
+    kKindImageWall = 4,
+    kKindFile = 5,
+    kKindPinnedList = 7,
+    kKindWhiteboard = 8,
+    kKindStarredList = 9,
+    kKindNotifications = 10,
+    kKindMoreOption = 11,
+    kKindEmpty = 12,
+    kKindTextLink = 13,
+    kKindLoading = 14,
+    kKindViewAll = 15,
+    kKindBottomLine = 16,
+    kKindImagesOutdatedTip = 17,
+    kKindWhiteboardsOutdatedTip = 18,
+    kKindFilesOutdatedTip = 19,
+    kKindDescription = 20,
+  };
+  static constexpr int kPinPageSize = 10;
+
+  explicit CChatMsgInfoController(CPTUIControllerBase* parent);
+  ~CChatMsgInfoController() override;
+  CChatMsgInfoController(const CChatMsgInfoController&) = delete;
+  CChatMsgInfoController& operator=(const CChatMsgInfoController&) = delete;
+
+  // ---- the controller ----
+  // The panel's and its rows' control classes, by exact name; null for any other.
+  DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+  // The panel has no child controllers.
+  CPTUIControllerBase* GetOrCreateChildController(UINT controllerId) override;
+  // Makes the view on the first call; every call wires it to this controller again.
+  CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI* pManager) override;
+  CPTUIViewBase* GetView() override;
+  CChatMsgInfoPanel* GetPanel() const { return m_pView; }
+  CChatMsgInfoModel* GetModel() const { return m_pModel.get(); }
+  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
+  // The panel moved to another paint manager: the rows built from now on use it.
+  void SetPaintManager(DuiLib::CPaintManagerUI* manager) { m_pPaintManager = manager; }
+  // The view's session id; empty while there is no view.
+  Vrel::CStringW GetSessionId() const;
+
+  // ---- sections ----
+  // Builds the section's content again without reloading, unless its header is missing or
+  // collapsed, or (notifications) its row holds the keyboard focus.
+  void RefreshSection(int section);
+  // Reloads the starred messages' content when that section is expanded.
+  void ReloadStarredSection();
+  // Expands a collapsed section as a click on its header does; the header's index, -1 when
+  // the section has no header.
+  int ExpandSection(int section);
+  // The section's header is in the list and expanded.
+  bool IsSectionExpanded(int section) const {
+    return FindExpandedHeader(section, nullptr) != nullptr;
+  }
+  bool IsMembersRequested() const { return m_membersRequested != 0; }
+
+  // ---- the view's face ----
+  // The page's tree destroys the view, before or after the controller: a view that goes
+  // is forgotten, so neither outlives the other's pointer.
+  void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
+  void ToggleSessionStar() override;
+  void ToggleInfoPanel() override;
+  // The header sink: a click on a section's header collapses or expands the section.
+  void OnClassifiedTagClicked(int section) override;
+  // The member rows' actions open chats, meetings, calls and menus; the panel offers them
+  // with the options' actions.
+  void OnMemberClicked(const Vrel::CStringW&) override {}
+  void OnTypedTextClicked() override {}
+  void OpenChatWithMember(const Vrel::CStringW&) override {}
+  void StartMeetingWithMember(const Vrel::CStringW&) override {}
+  void CallMember(const Vrel::CStringW&) override {}
+  void RunContactAction(const Vrel::CStringW&, int) override {}
+  void ShowMemberMenu(const Vrel::CStringW&, POINT, int) override {}
+  // The panel opens no member menu of its own yet.
+  bool IsMemberMenuShown() override { return false; }
+  // The notification levels, the badge and the mute switch, and the options' actions.
+  void OnNotifyLevelChanged(int) override {}
+  void OnShowUnreadBadgeChanged(bool) override {}
+  void OnMuteSessionClicked() override {}
+  void OnOptionClicked(int) override {}
+  // The sections' view-all rows open windows of their own.
+  void OnViewAllClicked(int) override {}
+  // The keys move between rows and fold sections with the options' actions.
+  int OnItemKeyDown(int, int) override { return 0; }
+  // Value 1: a field of the contact profile took the focus, and its row becomes selected.
+  void OnItemFieldFocused(int value) override;
+
+  // ---- the hub ----
+  void RegisterNotifications() override;
+  void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
+
+  // ---- the rows' face ----
+  int ReservedQuery() override { return 0; }
+  void ReservedNotice() override {}
+  int CancelDownload(const Vrel::CStringW& requestId, const Vrel::CStringW& fileId) override;
+  void ReservedCommand() override {}
+  int PassFileQuery(const Vrel::CStringW& fileId, const Vrel::CStringW& text) override;
+  void ShareFileToSession(const Vrel::CStringW& fileId) override;
+  void ShareFileToChats(const Vrel::CStringW& fileId) override;
+  int DownloadFile(const Vrel::CStringW& fileId, const Vrel::CStringW& path,
+                   Vrel::CStringW& requestId, int retry) override;
+  int RequestPreview(const Vrel::CStringW& fileId, Vrel::CStringW& requestId) override;
+  void OnFileRemovedFromSession(const Vrel::CStringW&, const Vrel::CStringW&) override {}
+  void ReservedRefresh() override {}
+
+ private:
+  friend class ChatMsgInfoControllerTestApi;
+
+  // A hub value names the panel's session: not null and equal without regard to case.
+  bool IsOwnSession(const WCHAR* id) const;
+  // The header of the section when it exists and is expanded, with its index.
+  CChatMsgInfoItemBase* FindExpandedHeader(int section, int* index) const;
+  void RemoveSectionContent(int section, int headerIndex);
+  // The section's content goes and is built again, loading anew (the more options and the
+  // starred messages).
+  void ReloadSection(int section);
+
+  CChatMsgInfoPanel* m_pView = nullptr;  // owned by the page's control tree
+  std::unique_ptr<CChatMsgInfoModel> m_pModel;
+  DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
+  int m_pinPageSize = 0;
+  LONGLONG m_pinAnchor = 0;
+  Vrel::CStringW m_filesRequestId;
+  Vrel::CStringW m_imagesRequestId;
+  Vrel::CStringW m_whiteboardsRequestId;
+  Vrel::CStringW m_starredRequestId;
+  int m_membersRequested = 0;
+};

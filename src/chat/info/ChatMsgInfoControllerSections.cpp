@@ -1,0 +1,123 @@
+// The chat info controller's sections: collapsing and expanding them, refreshing the ones an
+// event touches, and the hub's dispatch to them.
+
+#include "chat/info/ChatMsgInfoController.h"
+#include "chat/info/ChatMsgInfoPanel.h"
+#include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
+#include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/services/ISessionService.h"
+#include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
+
+namespace {
+
+CChatMsgInfoClassifiedTagItem* InfoSecAsHeader(CChatMsgInfoItemBase* row) {
+  return dynamic_cast<CChatMsgInfoClassifiedTagItem*>(row);
+}
+
+// The session keeps a notification level of its own.
+bool HasOwnNotifyLevel(ISessionService* service, const Vrel::CStringW& id) {
+  return service->IsSessionNotifyAll(id) || service->IsSessionNotifyMentions(id) ||
+         service->IsSessionNotifyNone(id);
+}
+
+}  // namespace
+
+CChatMsgInfoItemBase* CChatMsgInfoController::FindExpandedHeader(int section, int* index) const {
+  if (!m_pView) return nullptr;
+  CChatMsgInfoClassifiedTagItem* header =
+      InfoSecAsHeader(m_pView->FindSectionHeader(section, index));
+  return header && header->GetCollapsed() == 0 ? header : nullptr;
+}
+
+void CChatMsgInfoController::RemoveSectionContent(int section, int headerIndex) {
+  if (m_pView) m_pView->RemoveSectionItems(section, headerIndex + 1);
+}
+
+void CChatMsgInfoController::RefreshSection(int section) {
+  int index = -1;
+  CChatMsgInfoItemBase* header = FindExpandedHeader(section, &index);
+  if (!header) return;
+  if (section == kSectionNotifications) {
+    // A check box the user is working stays under the keyboard: the setting it changed comes
+    // back as this refresh.
+    CChatMsgInfoItemBase* row = m_pView->GetInfoItemAt(index + 1);
+    if (row && row->GetItemKind() == kKindNotifications && row->HasFocusedChild()) return;
+  }
+  RemoveSectionContent(section, index);
+  if (section == kSectionMembers || section == kSectionImages) header->TakeFocus(true);
+}
+
+void CChatMsgInfoController::ReloadSection(int section) {
+  int index = -1;
+  if (!FindExpandedHeader(section, &index)) return;
+  RemoveSectionContent(section, index);
+}
+
+void CChatMsgInfoController::ReloadStarredSection() { ReloadSection(kSectionStarred); }
+
+void CChatMsgInfoController::OnClassifiedTagClicked(int section) {
+  if (!m_pView) return;
+  int index = -1;
+  CChatMsgInfoClassifiedTagItem* header =
+      InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
+  if (!header) return;
+  header->ToggleCollapsed();
+  if (header->GetCollapsed() != 0) RemoveSectionContent(section, index);
+  else if (section == kSectionMembers) m_membersRequested = 1;
+}
+
+int CChatMsgInfoController::ExpandSection(int section) {
+  if (!m_pView) return -1;
+  int index = -1;
+  CChatMsgInfoClassifiedTagItem* header =
+      InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
+  if (!header) return -1;
+  if (header->GetCollapsed() != 0) OnClassifiedTagClicked(section);
+  return index;
+}
+
+// Ids whose actions belong to the list building, the shared content, starred and pinned
+// messages, and the options' actions are followed here as those arrive; the ones below act
+// on the sections already.
+void CChatMsgInfoController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
+  switch (id) {
+    case kNotifyContactRequestChanged: ReloadSection(kSectionMoreOptions); break;
+    case kNotifyAddContactResultCode:
+    case kNotifyConnectionStateChanged: RefreshSection(kSectionMoreOptions); break;
+    case kNotifyBuddyDetailResult: {
+      const auto* record = HubRead<kNotifyBuddyDetailResult>(value1, value2).value2;
+      // The record names the contact exactly as the server spells it.
+      if (record && m_pView && !m_pView->GetSessionId().IsEmpty() &&
+          m_pView->GetSessionId().Compare(record->jid.c_str()) == 0)
+        RefreshSection(kSectionProfile);
+      break;
+    }
+    case kNotifySessionReset: {
+      const auto values = HubRead<kNotifySessionReset>(value1, value2);
+      if (IsOwnSession(values.value1)) RefreshSection(values.value2);
+      break;
+    }
+    case kNotifyAlertWatchSet:
+      if (m_pView) RefreshSection(kSectionMoreOptions);
+      break;
+    case kNotifyBuddyInfoChanged:
+      if (IsOwnSession(HubRead<kNotifyBuddyInfoChanged>(value1, value2).value1))
+        RefreshSection(kSectionMoreOptions);
+      break;
+    case kNotifyContactListChanged:
+      if (IsOwnSession(HubRead<kNotifyContactListChanged>(value1, value2).value1))
+        RefreshSection(kSectionMoreOptions);
+      break;
+    case kNotifyNotifyKindsChanged: {
+      ISessionService* service = GetSessionService();
+      if (!service) break;
+      if (HubRead<kNotifyNotifyKindsChanged>(value1, value2).value1 == 0 ||
+          !HasOwnNotifyLevel(service, GetSessionId()))
+        RefreshSection(kSectionNotifications);
+      break;
+    }
+    case kNotifyUnreadBadgeSettingChanged: RefreshSection(kSectionNotifications); break;
+    default: break;
+  }
+}

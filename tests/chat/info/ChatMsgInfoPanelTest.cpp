@@ -1,0 +1,146 @@
+// The chat info panel's rows and its opening: row searches that stop at a later section,
+// removals that keep to their section, entry counts, and the members button that opens the
+// panel at its members and closes it once they are folded.
+
+#include <list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chat/MessagePanelFixture.h"
+#include "chat/info/ChatMsgInfoController.h"
+#include "chat/info/ChatMsgInfoPanel.h"
+#include "chat/info/ChatMsgInfoSharedFileItem.h"
+#include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
+#include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/PanelMenuCommands.h"
+#include "controls/ListUIEx.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/UIDefine.h"
+
+namespace {
+
+using Ctl = CChatMsgInfoController;
+
+class ChatMsgInfoPanelTest : public pt::test::MessagePanelFixture {
+ protected:
+  void SetUp() override {
+    MessagePanelFixture::SetUp();
+    if (HasFatalFailure()) return;
+    page = OpenPage(u"design-team@groups.sim.local");
+    ASSERT_NE(page, nullptr);
+    info = page->GetInfoController();
+    ASSERT_NE(info, nullptr);
+    view = info->GetPanel();
+    ASSERT_TRUE(view && view->GetList());
+  }
+  template <class Row>
+  Row* Add(Row* row, int section, int kind) {
+    EXPECT_TRUE(view->InsertItem(row, view->GetItemCount()));
+    row->SetSectionId(section);
+    row->SetItemKind(kind);
+    return row;
+  }
+  CChatMsgInfoClassifiedTagItem* AddHeader(int section) {
+    return Add(new CChatMsgInfoClassifiedTagItem(view->GetManager(), info), section,
+               Ctl::kKindHeader);
+  }
+  CChatMsgInfoSharedFileItem* AddFile(int section, int kind, const WCHAR* fileId) {
+    auto* row = Add(new CChatMsgInfoSharedFileItem(view->GetManager(), info, info), section, kind);
+    row->SetFileId(fileId);
+    return row;
+  }
+  CChatMsgInfoItemBase* AddPlain(int section, int kind) {
+    return Add(new CChatMsgInfoItemBase, section, kind);
+  }
+
+  CChatMsgController* page = nullptr;
+  CChatMsgInfoController* info = nullptr;
+  CChatMsgInfoPanel* view = nullptr;
+};
+
+TEST_F(ChatMsgInfoPanelTest, RowSearchesAndRemovalsKeepToTheirSection) {
+  AddHeader(Ctl::kSectionFiles);
+  CChatMsgInfoSharedFileItem* file = AddFile(Ctl::kSectionFiles, Ctl::kKindFile, u"File-A");
+  AddPlain(Ctl::kSectionFiles, Ctl::kKindViewAll);
+  AddHeader(Ctl::kSectionWhiteboards);
+  CChatMsgInfoSharedFileItem* board =
+      AddFile(Ctl::kSectionWhiteboards, Ctl::kKindWhiteboard, u"board-b");
+  AddHeader(Ctl::kSectionPinned);
+  AddPlain(Ctl::kSectionPinned, Ctl::kKindPinnedList);
+  AddPlain(Ctl::kSectionPinned, Ctl::kKindTextLink);
+
+  EXPECT_EQ(view->FindFileRow(u"file-a", u""), file);
+  EXPECT_EQ(view->FindWhiteboardRow(u"BOARD-B", u""), board);
+  // The files' walk ends at the whiteboards, whose rows it never sees.
+  EXPECT_EQ(view->FindFileRow(u"board-b", u""), nullptr);
+  EXPECT_EQ(view->FindFileRow(u"", u""), nullptr);
+  EXPECT_EQ(view->FindImageWall(), nullptr);
+
+  int index = -1;
+  CChatMsgInfoItemBase* files = view->FindSectionHeader(Ctl::kSectionFiles, &index);
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(index, 0);
+  // Two rows before the next header count one, as the panel's accessible names read them.
+  EXPECT_EQ(view->CountSectionEntries(files), 1);
+  EXPECT_EQ(view->CountSectionEntries(view->FindSectionHeader(Ctl::kSectionPinned)), 2);
+  EXPECT_EQ(view->FindSectionHeader(Ctl::kSectionStarred, &index), nullptr);
+  EXPECT_EQ(index, -1);
+
+  // From the whiteboards' header on, the files' removal finds no row of its own.
+  const int count = view->GetItemCount();
+  view->RemoveSectionItems(Ctl::kSectionFiles, 3);
+  EXPECT_EQ(view->GetItemCount(), count);
+  view->RemoveSectionItems(Ctl::kSectionFiles, 1);
+  EXPECT_EQ(view->GetItemCount(), count - 2);
+
+  // The pinned section's last row of the kind goes; a kind it lacks removes nothing.
+  EXPECT_EQ(view->RemovePinHistoryRow(0, Ctl::kKindTextLink), view->GetItemCount() - 1);
+  EXPECT_EQ(view->RemovePinHistoryRow(0, Ctl::kKindTextLink), 0);
+  EXPECT_EQ(view->GetItemCount(), count - 3);
+}
+
+// The members button opens the hidden panel at its members, handing it the session the first
+// time; with the members open a click keeps it, with them folded a click closes it.
+TEST_F(ChatMsgInfoPanelTest, TheMembersButtonOpensThePanelAtItsMembersAndClosesIt) {
+  view->SetVisible(false);
+  CChatMsgPanel* panel = page->GetPanel();
+  DuiLib::CControlUI* members = Find(panel, u"btn_session_group_members");
+  ASSERT_NE(members, nullptr);
+  EXPECT_TRUE(members->IsEnabled());
+  CChatMsgInfoClassifiedTagItem* header = AddHeader(Ctl::kSectionMembers);
+  ASSERT_NE(header->GetCollapsed(), 0);
+
+  panel->OnMembersClick();
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_TRUE(page->IsInfoPanelFilled());
+  EXPECT_EQ(std::u16string(view->GetSessionId().View()), u"design-team@groups.sim.local");
+  EXPECT_EQ(header->GetCollapsed(), 0);
+  EXPECT_TRUE(info->IsMembersRequested());
+
+  panel->OnMembersClick();
+  EXPECT_TRUE(view->IsVisible());
+
+  info->OnClassifiedTagClicked(Ctl::kSectionMembers);
+  panel->OnMembersClick();
+  EXPECT_FALSE(view->IsVisible());
+}
+
+// The pinned menu's info item opens the hidden panel with its pinned messages expanded; an
+// open panel stays open and keeps them expanded.
+TEST_F(ChatMsgInfoPanelTest, ThePinnedMenusInfoItemOpensThePanelAtThePinnedMessages) {
+  view->SetVisible(false);
+  CChatMsgInfoClassifiedTagItem* header = AddHeader(Ctl::kSectionPinned);
+  AddHeader(Ctl::kSectionStarred);
+  CChatMsgPanel* panel = page->GetPanel();
+  panel->OnMenuCommand(panel_menu::kPinnedInfo);
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(header->GetCollapsed(), 0);
+  EXPECT_TRUE(page->IsInfoPanelFilled());
+  panel->OnMenuCommand(panel_menu::kPinnedInfo);
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(header->GetCollapsed(), 0);
+}
+
+}  // namespace
