@@ -26,6 +26,7 @@
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "skarn/NewAvatarUI.h"
+#include "skarn/RichEditWithCopyMenuUI.h"
 #include "skarn/VerticalSideBarUI.h"
 
 namespace {
@@ -78,8 +79,6 @@ struct InfoCtlControlClass {
   DuiLib::CControlUI* (*make)();
 };
 
-// The read-only rich edit with its copy menu ("RichEditWithCopyUI") comes with the contact
-// profile row that lays it out.
 constexpr InfoCtlControlClass kInfoCtlControlClasses[] = {
     {u"ListEx", &InfoCtlMake<CListUIEx>},
     {u"NewAvatarUI", &InfoCtlMake<Skarn::CNewAvatarUI>},
@@ -92,6 +91,7 @@ constexpr InfoCtlControlClass kInfoCtlControlClasses[] = {
     {u"VerticalSideBar", &InfoCtlMake<Skarn::CVerticalSideBarUI>},
     {u"AppTemplateContent", &InfoCtlMake<CAppTemplateContentUI>},
     {u"MarkdownRichEdit", &InfoCtlMake<CMarkdownUIRichEdit>},
+    {u"RichEditWithCopyUI", &InfoCtlMake<Skarn::CRichEditWithCopyMenuUI>},
     {u"TextEditStyleLayout", &InfoCtlMake<CTextEditStyleLayoutUI>},
     {u"TextLinkRichEdit", &InfoCtlMake<CTextLinkUIRichEdit>},
     {u"D2DImage", &InfoCtlMake<CD2DImageUI>},

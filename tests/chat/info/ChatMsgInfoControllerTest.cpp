@@ -244,13 +244,11 @@ TEST_F(ChatMsgInfoControllerTest, WithoutAViewNothingIsBuiltOrRefreshed) {
 
 // The layouts' custom classes, by their exact names.
 TEST_F(ChatMsgInfoControllerTest, CreateControlMakesTheLayoutsClassesByExactName) {
-  const WCHAR* known[] = {u"ListEx",           u"NewAvatarUI",
-                          u"SystemMsgItem",    u"ChatImage",
-                          u"TunedText",        u"ChatImageContainer",
-                          u"RichEditEx",       u"CircleProgress",
-                          u"VerticalSideBar",  u"AppTemplateContent",
-                          u"MarkdownRichEdit", u"TextEditStyleLayout",
-                          u"TextLinkRichEdit", u"D2DImage"};
+  const WCHAR* known[] = {
+      u"ListEx",           u"NewAvatarUI",        u"SystemMsgItem",     u"ChatImage",
+      u"TunedText",        u"ChatImageContainer", u"RichEditEx",        u"CircleProgress",
+      u"VerticalSideBar",  u"AppTemplateContent", u"MarkdownRichEdit",  u"TextEditStyleLayout",
+      u"TextLinkRichEdit", u"D2DImage",           u"RichEditWithCopyUI"};
   for (const WCHAR* name : known) {
     SCOPED_TRACE(pt::Utf16ToUtf8(name));
     DuiLib::CControlUI* control = info->CreateControl(name);

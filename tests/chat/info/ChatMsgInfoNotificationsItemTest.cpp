@@ -67,9 +67,8 @@ TEST_F(ChatMsgInfoNotificationsItemTest, ShowsItsTextsAndNamesTheMuteButtonByKin
     LPCTSTR option;
     UINT text;
   };
-  for (const Named& n :
-       {Named{u"option_all_messages", 12372}, Named{u"option_private_messages", 2154},
-        Named{u"option_nothing", 2156}}) {
+  for (const Named& n : {Named{u"option_all_messages", 12372},
+                         Named{u"option_private_messages", 2154}, Named{u"option_nothing", 2156}}) {
     DuiLib::COptionUI* option = Option(row, n.option);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(RowsU8(option->GetText()), TextOf(n.text));
