@@ -735,6 +735,13 @@ class IKavoMessenger {
     return false;
   }
   virtual bool RemoveBuddy(const WCHAR* /*jid*/, const WCHAR* /*mode*/) { return false; }
+  // The messenger's named contact groups ("AutoAccept": contacts whose requests need no
+  // consent): put a buddy in one or take it out; true when the change landed. Whether a
+  // buddy is in "AutoAccept", and whether the user's contact list holds an entry for it.
+  virtual bool AddBuddyToGroup(const WCHAR* /*jid*/, const WCHAR* /*group*/) { return false; }
+  virtual bool RemoveBuddyFromGroup(const WCHAR* /*jid*/, const WCHAR* /*group*/) { return false; }
+  virtual bool IsAutoAccepted(const WCHAR* /*jid*/) { return false; }
+  virtual bool HasContactEntry(const WCHAR* /*jid*/) { return false; }
   // The contacts removed without asking the user first, and their removal (role names: the
   // direct-removal set and the direct removal).
   virtual void GetDirectRemovalSet(IdSet& jids) { jids.clear(); }

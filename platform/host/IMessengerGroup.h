@@ -78,6 +78,16 @@ class IMessengerGroup {
   // group.
   virtual int GetGroupKind() const { return 0; }
 
+  // The marks the chat info panel reads: a closed group, a group that hides its starred
+  // messages, and the members a channel in posting mode 2 (GetPostingCode) lets post
+  // besides its owner and admins.
+  virtual bool IsClosed() const { return false; }
+  virtual bool HidesStarredMessages() const { return false; }
+  virtual const IdList& GetAllowedPosters() const {
+    static const IdList none;
+    return none;
+  }
+
  protected:
   ~IMessengerGroup() = default;
 };

@@ -226,6 +226,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->busyDetail = b.busyDetail;
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;
+    buddy->autoAccepted = b.autoAccept;
     buddy->barred = b.barred;
     buddy->secondName = b.secondName;
     buddy->thirdName = b.thirdName;
@@ -312,6 +313,9 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.flagGWithoutAdmins = s.flagGWithoutAdmins;
     session.groupOption = s.groupOption;
     session.valueFor = s.valueFor;
+    session.closed = s.closed;
+    session.hidesStarred = s.hidesStarred;
+    session.allowedPosters = s.allowedPosters;
     MarkInChatList(session, s.chatList);
     session.starMark = s.starMark;
     session.pinned = s.pinned;

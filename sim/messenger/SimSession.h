@@ -134,6 +134,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void SearchMembers(const WCHAR* text, ns_kavo_messager::IdList& out) const override;
   bool IsEncrypted() const override { return encrypted; }
   int GetGroupKind() const override { return groupKind; }
+  bool IsClosed() const override { return closed; }
+  bool HidesStarredMessages() const override { return hidesStarred; }
+  const ns_kavo_messager::IdList& GetAllowedPosters() const override { return allowedPosters; }
   // Answered from the messages filed by second id, as a server's index answers it: the
   // first held message (in the session's order) with that second id.
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
@@ -173,6 +176,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool flagGWithoutAdmins = false;
   bool groupOption = false;
   int valueFor = 0;
+  // The chat info panel's marks, and the members a channel in posting mode 2 lets post.
+  bool closed = false;
+  bool hidesStarred = false;
+  ns_kavo_messager::IdList allowedPosters;
   // The member-state query's answers: the members it holds for, and the user's own; and
   // whether the buddy search collects the group's members.
   ns_kavo_messager::IdList memberStates;
