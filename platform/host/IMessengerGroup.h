@@ -95,6 +95,10 @@ class IMessengerGroup {
     static const IdList none;
     return none;
   }
+  // The two management tests of the user (role names); a flag of the property record
+  // chooses which one decides.
+  virtual bool GetManageTestA() const { return false; }
+  virtual bool GetManageTestB() const { return false; }
 
  protected:
   ~IMessengerGroup() = default;

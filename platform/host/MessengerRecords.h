@@ -589,5 +589,8 @@ struct GroupPropertyRecord {
   int valueA = 0;
   int valueB = 0;
 };
+// The bit of GroupPropertyRecord::optionFlags by which the group's second management test
+// (IMessengerGroup::GetManageTestB) decides whether the user may manage it.
+constexpr ULONGLONG kGroupOptionManageTestB = 0x100;
 
 }  // namespace ns_kavo_messager

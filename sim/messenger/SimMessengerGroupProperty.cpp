@@ -1,6 +1,7 @@
 // The group properties the chat info panel edits: a group's description and posting rules,
 // read as one record and written back whole.
 
+#include <algorithm>
 #include <memory>
 
 #include "sim/messenger/SimMessenger.h"
@@ -19,6 +20,13 @@ void SimSession::GetPropertyRecord(ns_kavo_messager::GroupPropertyRecord& record
   record.ownerJid = owner;
   record.valueA = valueFor;
 }
+
+bool SimSession::GetManageTestA() const {
+  return GetManageTestB() ||
+         (!selfJid_.empty() && std::find(admins.begin(), admins.end(), selfJid_) != admins.end());
+}
+
+bool SimSession::GetManageTestB() const { return !selfJid_.empty() && owner == selfJid_; }
 
 int SimMessenger::ModifyGroupProperty(const WCHAR* groupId,
                                       const ns_kavo_messager::GroupPropertyRecord& record) {

@@ -136,6 +136,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   int GetGroupKind() const override { return groupKind; }
   const WCHAR* GetDescription() const override { return description.c_str(); }
   void GetPropertyRecord(ns_kavo_messager::GroupPropertyRecord& record) const override;
+  // The management tests: A the user owns the group or is one of its admins, B the user owns
+  // it.
+  bool GetManageTestA() const override;
+  bool GetManageTestB() const override;
   bool IsClosed() const override { return closed; }
   bool HidesStarredMessages() const override { return hidesStarred; }
   const ns_kavo_messager::IdList& GetAllowedPosters() const override { return allowedPosters; }

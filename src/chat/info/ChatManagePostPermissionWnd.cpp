@@ -264,4 +264,23 @@ void CChatManagePostPermissionWnd::OnDefaultCancel() {
   if (m_hWnd && ::IsWindow(m_hWnd)) ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
 }
 
-int CChatManagePostPermissionWnd::Save() { return 0; }
+int CChatManagePostPermissionWnd::Save() {
+  ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
+  CChatSessionService* service = GetChatSessionService();
+  ns_kavo_messager::IMessengerGroup* group =
+      service ? service->GetGroupById(m_strChannelId) : nullptr;
+  const int mode = SelectedMode();
+  if (!messenger || !group || mode < 0) return 0;
+  ns_kavo_messager::GroupPropertyRecord record;
+  group->GetPropertyRecord(record);
+  record.postingMode = mode;
+  record.allowedPosters.clear();
+  if (mode == kMppModeChosen && m_pMemberBox) {
+    std::set<Vrel::CStringW> ids;
+    m_pMemberBox->GetSelectedIds(ids);
+    for (const Vrel::CStringW& id : ids) record.allowedPosters.emplace_back(id.GetString());
+  }
+  const int result = messenger->ModifyGroupProperty(m_strChannelId, record);
+  if (result) OnDefaultCancel();
+  return result;
+}

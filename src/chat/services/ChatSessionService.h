@@ -527,6 +527,7 @@ class CChatSessionService : public ISessionService {
   bool IsPinnedSectionEnabled(const WCHAR* id) override;
   bool IsKnownGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
   bool IsAllowedToPost(const WCHAR* groupId, const WCHAR* jid) override;
+  bool CanManageGroup(const WCHAR* groupId) override;
   bool IsMyselfGroupOwner(const WCHAR* groupId) override;
   bool AllowsContactActions(const WCHAR* jid) override;
   bool HasOwnNotifyOption(const WCHAR* sessionId) override;

@@ -49,6 +49,17 @@ bool CChatSessionService::IsAllowedToPost(const WCHAR* groupId, const WCHAR* jid
   return std::find(allowed.begin(), allowed.end(), std::u16string(jid)) != allowed.end();
 }
 
+bool CChatSessionService::CanManageGroup(const WCHAR* groupId) {
+  if (!GetMessenger()) return false;
+  ns_kavo_messager::IMessengerGroup* group = SiaGroup(*this, groupId);
+  if (!group) return false;
+  ns_kavo_messager::GroupPropertyRecord record;
+  group->GetPropertyRecord(record);
+  return (record.optionFlags & ns_kavo_messager::kGroupOptionManageTestB) != 0
+             ? group->GetManageTestB()
+             : group->GetManageTestA();
+}
+
 bool CChatSessionService::IsMyselfGroupOwner(const WCHAR* groupId) {
   ns_kavo_messager::IMessengerGroup* group = SiaGroup(*this, groupId);
   if (!group) return false;
