@@ -62,8 +62,7 @@ bool SimMessenger::AddBuddyToGroup(const WCHAR* jid, const WCHAR* group) {
 bool SimMessenger::RemoveBuddyFromGroup(const WCHAR* jid, const WCHAR* group) {
   calls_.Add("RemoveBuddyFromGroup", jid, group);
   SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
-  if (!buddy || !group || std::u16string_view(group) != kSimAutoAcceptGroup ||
-      !buddy->autoAccepted)
+  if (!buddy || !group || std::u16string_view(group) != kSimAutoAcceptGroup || !buddy->autoAccepted)
     return false;
   buddy->autoAccepted = false;
   return true;

@@ -630,14 +630,13 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("groupOption", s.groupOption) || !r.Int("valueFor", s.valueFor) ||
       !r.Bool("chatList", s.chatList) || !r.Int("starMark", s.starMark) ||
       !r.Text("pinned", s.pinned, false) || !r.Int("secondUnread", s.secondUnread) ||
-      !r.Bool("prepared", s.prepared) || !ReadSessionMarks(r, s) ||
-      !r.Bool("closed", s.closed) || !r.Bool("hidesStarred", s.hidesStarred) ||
-      !r.TextList("allowedPosters", s.allowedPosters))
+      !r.Bool("prepared", s.prepared) || !ReadSessionMarks(r, s) || !r.Bool("closed", s.closed) ||
+      !r.Bool("hidesStarred", s.hidesStarred) || !r.TextList("allowedPosters", s.allowedPosters))
     return false;
   if (!s.group) {
-    for (const char* key : {"owner", "admins", "postingCode", "postingRestricted",
-                            "contentRestricted", "groupFlags", "groupOption", "valueFor",
-                            "closed", "hidesStarred", "allowedPosters"})
+    for (const char* key :
+         {"owner", "admins", "postingCode", "postingRestricted", "contentRestricted", "groupFlags",
+          "groupOption", "valueFor", "closed", "hidesStarred", "allowedPosters"})
       if (!r.Object()[key].isNull()) return r.Fail(key, "only a group has it");
   }
   if (!s.owner.empty() && !buddyIds.count(s.owner)) return r.Fail("owner", "unknown buddy");
@@ -871,8 +870,8 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
         !r.Text("note", b.note, false) || !r.Int("busyDetail", b.busyDetail) ||
         !r.Bool("contact", b.contact) || !r.Bool("autoAccept", b.autoAccept) ||
-        !r.Bool("secondStore", b.secondStore) ||
-        !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b) ||
+        !r.Bool("secondStore", b.secondStore) || !r.Bool("barred", b.barred) ||
+        !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b) ||
         !r.Bool("specialMember", b.specialMember) ||
         !r.Bool("mentionExcluded", b.mentionExcluded) ||
         !r.Int("encryptionState", b.encryptionState))
@@ -942,8 +941,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
              !r.Int64("activityTime", s.activityTime) || !r.Bool("encrypted", s.encrypted) ||
              !r.Int("groupKind", s.groupKind) || !r.Text("description", s.description, false) ||
-             !ReadSessionDetails(r, buddyIds, s) ||
-             !ReadSessionReadPosition(r, s))
+             !ReadSessionDetails(r, buddyIds, s) || !ReadSessionReadPosition(r, s))
            return false;
          if (!s.group && s.groupKind != 0) return r.Fail("groupKind", "only a group has a kind");
          if (!s.group && !s.description.empty())

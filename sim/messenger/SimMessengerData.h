@@ -36,7 +36,8 @@ struct SimBuddyData {
   int busyDetail = 0;   // "busyDetail": with presence 2
   bool self = false;    // the signed-in user: the buddy whose jid is the user's
   bool contact = true;  // "contact": false for someone the user has not added yet
-  bool autoAccept = false;  // "autoAccept": in the messenger's "AutoAccept" group
+  // "autoAccept": in the messenger's "AutoAccept" group.
+  bool autoAccept = false;
 
   // "secondStore": known only to the messenger's second buddy store.
   bool secondStore = false;

@@ -155,9 +155,8 @@ void CChatManagePostPermissionWnd::ShowDescription() {
 
 void CChatManagePostPermissionWnd::AddToken(const Vrel::CStringW& jid, const Vrel::CStringW& name) {
   DuiLib::CDialogBuilder builder;
-  DuiLib::CControlUI* root =
-      builder.Create(DuiLib::STRINGorID(contacts_res::kLayoutBuddySelectBoxElement), u"XML", this,
-                     &m_pm, nullptr);
+  DuiLib::CControlUI* root = builder.Create(
+      DuiLib::STRINGorID(contacts_res::kLayoutBuddySelectBoxElement), u"XML", this, &m_pm, nullptr);
   auto* token = root ? static_cast<CBuddySelectBoxElementUI*>(
                            root->GetInterface(BuddySelectBoxElementClassName()))
                      : nullptr;

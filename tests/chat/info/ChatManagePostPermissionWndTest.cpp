@@ -65,8 +65,8 @@ class ChatManagePostPermissionWndTest : public pt::test::ModuleFixture {
   }
   static bool Selected(HWND hwnd, const WCHAR* name) {
     DuiLib::CControlUI* control = pt::test::UiFindControl(hwnd, name);
-    auto* option = control ? static_cast<DuiLib::COptionUI*>(control->GetInterface(u"Option"))
-                           : nullptr;
+    auto* option =
+        control ? static_cast<DuiLib::COptionUI*>(control->GetInterface(u"Option")) : nullptr;
     return option && option->IsSelected();
   }
   static bool SaveEnabled(HWND hwnd) {

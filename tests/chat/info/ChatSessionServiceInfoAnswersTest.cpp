@@ -76,7 +76,8 @@ TEST_F(ChatSessionServiceInfoAnswersTest, GroupMarksAnswerPerGroup) {
     EXPECT_EQ(service_->IsClosedGroup(row.id), row.closed);
     EXPECT_EQ(service_->IsStarredSectionHidden(row.id), row.starredHidden);
     EXPECT_EQ(service_->IsMyselfGroupOwner(row.id), row.owner);
-    EXPECT_EQ(service_->IsPinnedSectionEnabled(row.id), service_->IsPinMessageEnabled() && row.group);
+    EXPECT_EQ(service_->IsPinnedSectionEnabled(row.id),
+              service_->IsPinMessageEnabled() && row.group);
   }
 }
 
