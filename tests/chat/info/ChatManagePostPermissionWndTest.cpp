@@ -200,6 +200,23 @@ TEST_F(ChatManagePostPermissionWndTest, ASecondOpeningReplacesTheFirstWindow) {
   EXPECT_EQ(TokenNames(second), std::vector<std::u16string>{u"Rui Tanaka"});
 }
 
+TEST_F(ChatManagePostPermissionWndTest,
+       AChannelTheMessengerDoesNotKnowLoadsNothingAndSavesNothing) {
+  CYLWndContainer::GetInstance()->ShowManagePostPermissionWnd(nullptr, u"gone@channels.sim.local");
+  Pump();
+  HWND hwnd = FindWindowOfClass(kMppClass);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_TRUE(Selected(hwnd, u"opt_permission_everyone"));
+  EXPECT_FALSE(BoxVisible(hwnd));
+  EXPECT_TRUE(TokenNames(hwnd).empty());
+  Click(hwnd, u"opt_permission_Admin");
+  EXPECT_TRUE(SaveEnabled(hwnd));
+  Advance(1000);
+  Click(hwnd, u"button_save");
+  EXPECT_TRUE(::IsWindow(hwnd));
+  EXPECT_TRUE(Writes().empty());
+}
+
 // The user and a deactivated member (lee) are never tokens, even when the channel lists them
 // as chosen.
 class PostPermissionChosenSelfTest : public ChatManagePostPermissionWndTest {
