@@ -460,7 +460,8 @@ bool ReadNotificationSettings(DataSetReader& r, const Json::Value& root,
 // 2 to 8; by default by type and extension, see SimFileData::SearchTypeCode) and "shares"
 // ([{"session" (any id: a peer's share is recorded under the user's JID), "time" (needed)}],
 // in the backend's order), "extension" (what the store reports; by default the name's, after
-// its last dot) and "unusable" (a state the store cannot hand the file out in)}.
+// its last dot), "unusable" (a state the store cannot hand the file out in) and "whiteboard"
+// (the file is a whiteboard)}.
 bool ReadFileShares(DataSetReader& r, const Json::Value& row, const std::string& place,
                     SimFileData* file) {
   const Json::Value& shares = row["shares"];
@@ -510,6 +511,7 @@ bool ReadFiles(DataSetReader& r, const Json::Value& root, const SimMessengerData
           r.Int(row, "typeCode", place + ".typeCode", &file.typeCode) &&
           r.Text(row, "extension", place + ".extension", &file.extension) &&
           r.Bool(row, "unusable", place + ".unusable", &file.unusable) &&
+          r.Bool(row, "whiteboard", place + ".whiteboard", &file.whiteboard) &&
           ReadFileShares(r, row, place, &file)))
       return false;
     if (file.typeCode != 0 && (file.typeCode < 2 || file.typeCode > 8))
@@ -603,6 +605,7 @@ bool DataSet::LoadText(std::string_view text, const std::string& source, std::st
   if (a && !(r.Text(*a, "clientVersion", "app.clientVersion", &app.clientVersion) &&
              r.Text(*a, "ssoDomain", "app.ssoDomain", &app.ssoDomain) &&
              r.Bool(*a, "chatEnabled", "app.chatEnabled", &app.chatEnabled) &&
+             r.Bool(*a, "autoAcceptOption", "app.autoAcceptOption", &app.autoAcceptOption) &&
              r.Int(*a, "editionFlag", "app.editionFlag", &app.editionFlag) &&
              r.Int(*a, "editionMenuFlag", "app.editionMenuFlag", &app.editionMenuFlag) &&
              r.Text(*a, "editionNoticeText", "app.editionNoticeText", &app.editionNoticeText) &&

@@ -96,6 +96,8 @@ struct SimAppSettings {
   std::u16string ssoDomain;
   SimSsoData sso;
   bool chatEnabled = true;
+  // "autoAcceptOption": the auto-accept options are offered.
+  bool autoAcceptOption = true;
   int editionFlag = 0;
   int editionMenuFlag = 0;
   std::u16string editionNoticeText;

@@ -36,6 +36,7 @@ SimAppModule::SimAppModule(SimHost& host, const DataSet& data)
       meetings_(data.Meetings()),
       files_(data.Files(), data.App().contentOption, data.App().allFilesEnabled),
       chatEnabled_(data.App().chatEnabled),
+      autoAcceptOption_(data.App().autoAcceptOption),
       ssoDomain_(data.App().ssoDomain),
       ssoState_(data.App().sso),
       notificationSettings_(data.NotificationSettings(), calls_),

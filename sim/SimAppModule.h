@@ -161,6 +161,8 @@ class SimAppModule : public Vrel::IVrelModule,
   void GetRobotLink(std::u16string& link) override { link = robotLink_; }
 
   BOOL IsChatEnabled() override { return chatEnabled_; }
+  // The data set's "app.autoAcceptOption".
+  bool IsAutoAcceptOptionEnabled() override { return autoAcceptOption_; }
   int OpenWebPage(int kind, const WCHAR* address) override;
   const WCHAR* GetWebAddress(int index) override;
   const WCHAR* GetSupportAddress() override { return u""; }
@@ -367,6 +369,7 @@ class SimAppModule : public Vrel::IVrelModule,
   CallLog sinkAnswers_;
   tagMeetingOptionRecord meetingOptions_;
   bool chatEnabled_ = true;
+  bool autoAcceptOption_ = true;
   bool uiHidden_ = false;
   bool hasAccount_ = true;
   BOOL quitIdle_ = TRUE;

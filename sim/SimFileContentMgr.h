@@ -74,6 +74,8 @@ struct SimFileData {
   // "extension" as the store reports it (empty: the name's), and "unusable".
   std::u16string extension;
   bool unusable = false;
+  // "whiteboard": the file is a whiteboard.
+  bool whiteboard = false;
   std::u16string ReportedExtension() const {
     if (!extension.empty()) return extension;
     const size_t dot = name.rfind(u'.');
@@ -189,6 +191,7 @@ class SimFileContentMgr final : public IFileContentMgr {
     // The store orders the user's stickers by when their files came.
     LONGLONG GetOrderValue() const override { return file_.time; }
     bool IsUnusable() const override { return file_.unusable; }
+    bool IsWhiteboard() const override { return file_.whiteboard; }
 
    private:
     // The entry's shares as they are when read.

@@ -735,6 +735,13 @@ class IKavoMessenger {
     return false;
   }
   virtual bool RemoveBuddy(const WCHAR* /*jid*/, const WCHAR* /*mode*/) { return false; }
+  // The messenger's named contact groups ("AutoAccept": contacts whose requests need no
+  // consent): put a buddy in one or take it out; true when the change landed. Whether a
+  // buddy is in "AutoAccept", and whether the user's contact list holds an entry for it.
+  virtual bool AddBuddyToGroup(const WCHAR* /*jid*/, const WCHAR* /*group*/) { return false; }
+  virtual bool RemoveBuddyFromGroup(const WCHAR* /*jid*/, const WCHAR* /*group*/) { return false; }
+  virtual bool IsAutoAccepted(const WCHAR* /*jid*/) { return false; }
+  virtual bool HasContactEntry(const WCHAR* /*jid*/) { return false; }
   // The contacts removed without asking the user first, and their removal (role names: the
   // direct-removal set and the direct removal).
   virtual void GetDirectRemovalSet(IdSet& jids) { jids.clear(); }
@@ -877,6 +884,13 @@ class IKavoMessenger {
   }
   // Drops a running GIF download; its answer never comes. False for an unknown request.
   virtual bool CancelGiphyDownload(const WCHAR* /*requestId*/) { return false; }
+  // ---- the chat info panel's group edits ----
+  // Writes the record (from IMessengerGroup::GetPropertyRecord, changed) as the group's
+  // properties; the group's change reaches the UI sink later (OnGroupMembersAdded with the
+  // group's id). 0 when the messenger refuses it, with nothing changed.
+  virtual int ModifyGroupProperty(const WCHAR* /*groupId*/, const GroupPropertyRecord& /*record*/) {
+    return 0;
+  }
 };
 
 }  // namespace ns_kavo_messager

@@ -78,6 +78,28 @@ class IMessengerGroup {
   // group.
   virtual int GetGroupKind() const { return 0; }
 
+  // The group's description as its managers wrote it; empty when it has none.
+  virtual const WCHAR* GetDescription() const { return u""; }
+  // Fills the record with the group's properties as the messenger holds them, ready to be
+  // changed and handed to IKavoMessenger::ModifyGroupProperty.
+  virtual void GetPropertyRecord(GroupPropertyRecord& record) const {
+    record = GroupPropertyRecord{};
+    record.groupId = GetGroupId();
+  }
+  // The marks the chat info panel reads: a closed group, a group that hides its starred
+  // messages, and the members a channel in posting mode 2 (GetPostingCode) lets post
+  // besides its owner and admins.
+  virtual bool IsClosed() const { return false; }
+  virtual bool HidesStarredMessages() const { return false; }
+  virtual const IdList& GetAllowedPosters() const {
+    static const IdList none;
+    return none;
+  }
+  // The two management tests of the user (role names); a flag of the property record
+  // chooses which one decides.
+  virtual bool GetManageTestA() const { return false; }
+  virtual bool GetManageTestB() const { return false; }
+
  protected:
   ~IMessengerGroup() = default;
 };

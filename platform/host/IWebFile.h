@@ -39,6 +39,8 @@ class IWebFile {
   virtual const WCHAR* GetExtension() const { return u""; }
   virtual LONGLONG GetOrderValue() const { return 0; }
   virtual bool IsUnusable() const { return false; }
+  // The file is a whiteboard (the shared-content lists keep whiteboards apart).
+  virtual bool IsWhiteboard() const { return false; }
 
  protected:
   ~IWebFile() = default;

@@ -525,4 +525,7 @@ class IYLPTAppAPI {
   virtual int GetIncomingCallOption() { return 0; }
   // The kind of account signed in, which names the folder of cached contact cards.
   virtual int GetSignInType() { return 0; }
+  // ---- contacts added without the other side's consent ----
+  // Whether the user may put contacts in the messenger's "AutoAccept" group.
+  virtual bool IsAutoAcceptOptionEnabled() { return false; }
 };

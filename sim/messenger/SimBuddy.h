@@ -19,6 +19,8 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   int accountStatus = ns_kavo_messager::BuddyAccount_Active;
   int presence = ns_kavo_messager::BuddyPresence_Offline;
   bool contact = true;  // among the user's contacts
+  // In the messenger's "AutoAccept" group.
+  bool autoAccepted = false;
   // The session menus' facts of the buddy.
   bool removalOffered = false;
   bool removalOnly = false;

@@ -226,6 +226,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     buddy->busyDetail = b.busyDetail;
     buddy->accountStatus = b.accountStatus;
     buddy->contact = b.contact;
+    buddy->autoAccepted = b.autoAccept;
     buddy->barred = b.barred;
     buddy->secondName = b.secondName;
     buddy->thirdName = b.thirdName;
@@ -309,6 +310,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.broadcast = s.broadcast;
     session.encrypted = s.encrypted;
     session.groupKind = s.groupKind;
+    session.description = s.description;
     session.publicMark = s.isPublic;
     session.activeTime = s.activityTime;
     session.owner = s.owner;
@@ -322,6 +324,9 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.flagGWithoutAdmins = s.flagGWithoutAdmins;
     session.groupOption = s.groupOption;
     session.valueFor = s.valueFor;
+    session.closed = s.closed;
+    session.hidesStarred = s.hidesStarred;
+    session.allowedPosters = s.allowedPosters;
     MarkInChatList(session, s.chatList);
     session.starMark = s.starMark;
     session.pinned = s.pinned;

@@ -1038,6 +1038,13 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool AddBuddy(const WCHAR* jid, const WCHAR* note, const WCHAR* mode,
                 const WCHAR* extra) override;
   bool RemoveBuddy(const WCHAR* jid, const WCHAR* mode) override;
+  // The named contact groups: the sim keeps only "AutoAccept" (a buddy's `autoAccepted`, the
+  // data set's "autoAccept"). Each change is logged and lands at once; false for another
+  // group, an unknown JID or when nothing changes. HasContactEntry: the buddy is a contact.
+  bool AddBuddyToGroup(const WCHAR* jid, const WCHAR* group) override;
+  bool RemoveBuddyFromGroup(const WCHAR* jid, const WCHAR* group) override;
+  bool IsAutoAccepted(const WCHAR* jid) override;
+  bool HasContactEntry(const WCHAR* jid) override;
   void GetDirectRemovalSet(ns_kavo_messager::IdSet& jids) override { jids = directRemoval; }
   bool RemoveBuddyDirectly(const WCHAR* jid) override;
   bool PrepareMeetingWith(const WCHAR* id, int flag) override;
@@ -1053,6 +1060,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool RemoveBuddiesFromCustomGroup(const ns_kavo_messager::IdList& jids, const WCHAR* groupKey,
                                     std::u16string& requestId) override;
   void FailNextGroupChange() { failNextGroupChange_ = true; }
+  // Writes the record's name, description, posting rules and option bits into the group
+  // (logged) and tells the sink of the change (OnGroupMembersAdded with the group's id and
+  // no members); 0, with nothing changed, for an unknown group or after FailNextGroupChange.
+  int ModifyGroupProperty(const WCHAR* groupId,
+                          const ns_kavo_messager::GroupPropertyRecord& record) override;
 
  private:
   SimBuddyGroup* FindCustomGroup(const WCHAR* key) const;

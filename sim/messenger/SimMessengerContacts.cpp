@@ -2,6 +2,7 @@
 // added and removed, the direct removals and the meeting preparations.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/IKavoMessengerUI.h"
@@ -43,6 +44,38 @@ bool SimMessenger::RemoveBuddy(const WCHAR* jid, const WCHAR* mode) {
   if (!buddy || !buddy->contact) return false;
   buddy->contact = false;
   return true;
+}
+
+namespace {
+constexpr char16_t kSimAutoAcceptGroup[] = u"AutoAccept";
+}  // namespace
+
+bool SimMessenger::AddBuddyToGroup(const WCHAR* jid, const WCHAR* group) {
+  calls_.Add("AddBuddyToGroup", jid, group);
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  if (!buddy || !group || std::u16string_view(group) != kSimAutoAcceptGroup || buddy->autoAccepted)
+    return false;
+  buddy->autoAccepted = true;
+  return true;
+}
+
+bool SimMessenger::RemoveBuddyFromGroup(const WCHAR* jid, const WCHAR* group) {
+  calls_.Add("RemoveBuddyFromGroup", jid, group);
+  SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  if (!buddy || !group || std::u16string_view(group) != kSimAutoAcceptGroup || !buddy->autoAccepted)
+    return false;
+  buddy->autoAccepted = false;
+  return true;
+}
+
+bool SimMessenger::IsAutoAccepted(const WCHAR* jid) {
+  const SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->autoAccepted;
+}
+
+bool SimMessenger::HasContactEntry(const WCHAR* jid) {
+  const SimBuddy* buddy = jid ? FindBuddy(jid) : nullptr;
+  return buddy && buddy->contact;
 }
 
 bool SimMessenger::RemoveBuddyDirectly(const WCHAR* jid) {

@@ -640,17 +640,22 @@ bool ReadSessionDetails(MessengerDataReader& r, const std::set<std::u16string>& 
       !r.Bool("groupOption", s.groupOption) || !r.Int("valueFor", s.valueFor) ||
       !r.Bool("chatList", s.chatList) || !r.Int("starMark", s.starMark) ||
       !r.Text("pinned", s.pinned, false) || !r.Int("secondUnread", s.secondUnread) ||
-      !r.Bool("prepared", s.prepared) || !ReadSessionMarks(r, s))
+      !r.Bool("prepared", s.prepared) || !ReadSessionMarks(r, s) || !r.Bool("closed", s.closed) ||
+      !r.Bool("hidesStarred", s.hidesStarred) || !r.TextList("allowedPosters", s.allowedPosters))
     return false;
   if (!s.group) {
-    for (const char* key : {"owner", "admins", "postingCode", "postingRestricted",
-                            "contentRestricted", "groupFlags", "groupOption", "valueFor"})
+    for (const char* key :
+         {"owner", "admins", "postingCode", "postingRestricted", "contentRestricted", "groupFlags",
+          "groupOption", "valueFor", "closed", "hidesStarred", "allowedPosters"})
       if (!r.Object()[key].isNull()) return r.Fail(key, "only a group has it");
   }
   if (!s.owner.empty() && !buddyIds.count(s.owner)) return r.Fail("owner", "unknown buddy");
   for (Json::ArrayIndex i = 0; i < s.admins.size(); ++i)
     if (!buddyIds.count(s.admins[i]))
       return r.Fail(MessengerDataReader::At("admins", i).c_str(), "unknown buddy");
+  for (Json::ArrayIndex i = 0; i < s.allowedPosters.size(); ++i)
+    if (!buddyIds.count(s.allowedPosters[i]))
+      return r.Fail(MessengerDataReader::At("allowedPosters", i).c_str(), "unknown buddy");
   if (s.secondUnread < 0) return r.Fail("secondUnread", "must not be negative");
   const Json::Value* draft = nullptr;
   if (!Member(r.Object(), r.Place(), "draft", &draft, r.Error())) return false;
@@ -874,9 +879,10 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
         !r.Text("email", b.email, false) || !r.Text("picture", b.picturePath, false) ||
         !r.Int("presence", b.presence) || !r.Int("accountStatus", b.accountStatus) ||
         !r.Text("note", b.note, false) || !r.Int("busyDetail", b.busyDetail) ||
-        !r.Bool("contact", b.contact) || !r.Bool("secondStore", b.secondStore) ||
-        !r.Bool("barred", b.barred) || !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b) ||
-        !ReadBuddyProfile(r, b) || !r.Bool("specialMember", b.specialMember) ||
+        !r.Bool("contact", b.contact) || !r.Bool("autoAccept", b.autoAccept) ||
+        !r.Bool("secondStore", b.secondStore) || !r.Bool("barred", b.barred) ||
+        !ReadBuddyDetails(r, b) || !ReadBuddyCallDetails(r, b) || !ReadBuddyProfile(r, b) ||
+        !r.Bool("specialMember", b.specialMember) ||
         !r.Bool("mentionExcluded", b.mentionExcluded) ||
         !r.Int("encryptionState", b.encryptionState))
       return false;
@@ -944,10 +950,12 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
              !r.Int64("activityTime", s.activityTime) || !r.Bool("encrypted", s.encrypted) ||
-             !r.Int("groupKind", s.groupKind) || !ReadSessionDetails(r, buddyIds, s) ||
-             !ReadSessionReadPosition(r, s))
+             !r.Int("groupKind", s.groupKind) || !r.Text("description", s.description, false) ||
+             !ReadSessionDetails(r, buddyIds, s) || !ReadSessionReadPosition(r, s))
            return false;
          if (!s.group && s.groupKind != 0) return r.Fail("groupKind", "only a group has a kind");
+         if (!s.group && !s.description.empty())
+           return r.Fail("description", "only a group has a description");
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && s.channel) return r.Fail("channel", "only a group can be a channel");
          if (!s.group && s.broadcast) return r.Fail("broadcast", "only a group can broadcast");

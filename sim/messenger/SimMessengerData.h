@@ -36,6 +36,8 @@ struct SimBuddyData {
   int busyDetail = 0;   // "busyDetail": with presence 2
   bool self = false;    // the signed-in user: the buddy whose jid is the user's
   bool contact = true;  // "contact": false for someone the user has not added yet
+  // "autoAccept": in the messenger's "AutoAccept" group.
+  bool autoAccept = false;
 
   // "secondStore": known only to the messenger's second buddy store.
   bool secondStore = false;
@@ -155,6 +157,8 @@ struct SimSessionData {
   bool encrypted = false;
   // A group's kind ("groupKind"): nonzero for a group the encryption tip words as a group.
   int groupKind = 0;
+  // A group's description ("description").
+  std::u16string description;
 
   // A group's posting rules and flags: "owner", "admins", "postingCode",
   // "postingRestricted", "contentRestricted", "groupFlags" (letters "A" to "F", "GA" and
@@ -198,6 +202,13 @@ struct SimSessionData {
     long long readTime = 0;
   };
   std::vector<UnreadThread> unreadThreads;
+
+  // A group's marks for the chat info panel: "closed", "hidesStarred" (it hides its starred
+  // messages) and "allowedPosters" (buddies of the data set a channel in posting mode 2 lets
+  // post besides its owner and admins).
+  bool closed = false;
+  bool hidesStarred = false;
+  std::vector<std::u16string> allowedPosters;
 };
 
 // An attachment of a message ("attachments"): "key" (a 64-bit integer, distinct within the

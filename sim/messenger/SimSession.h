@@ -134,6 +134,15 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void SearchMembers(const WCHAR* text, ns_kavo_messager::IdList& out) const override;
   bool IsEncrypted() const override { return encrypted; }
   int GetGroupKind() const override { return groupKind; }
+  const WCHAR* GetDescription() const override { return description.c_str(); }
+  void GetPropertyRecord(ns_kavo_messager::GroupPropertyRecord& record) const override;
+  // The management tests: A the user owns the group or is one of its admins, B the user owns
+  // it.
+  bool GetManageTestA() const override;
+  bool GetManageTestB() const override;
+  bool IsClosed() const override { return closed; }
+  bool HidesStarredMessages() const override { return hidesStarred; }
+  const ns_kavo_messager::IdList& GetAllowedPosters() const override { return allowedPosters; }
   // Answered from the messages filed by second id, as a server's index answers it: the
   // first held message (in the session's order) with that second id.
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
@@ -173,6 +182,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   bool flagGWithoutAdmins = false;
   bool groupOption = false;
   int valueFor = 0;
+  // The chat info panel's marks.
+  bool closed = false;
+  bool hidesStarred = false;
   // The member-state query's answers: the members it holds for, and the user's own; and
   // whether the buddy search collects the group's members.
   ns_kavo_messager::IdList memberStates;
@@ -185,6 +197,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The group's messages are encrypted end to end; the messenger's buddy of a member JID.
   bool encrypted = false;
   int groupKind = 0;  // the data set's "groupKind"
+  // The group's description (the data set's "description") and the members chosen to post
+  // when only some may (posting code 2), as ModifyGroupProperty writes them.
+  std::u16string description;
+  ns_kavo_messager::IdList allowedPosters;
   // A group whose members the client has not loaded yet counts none until a load of the
   // group-member reader lands; the user's hide of its chat info panel (1 hidden).
   bool membersUnloaded = false;

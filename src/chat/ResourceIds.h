@@ -1337,5 +1337,18 @@ constexpr UINT kStringMemberAccChatButton = 12762;
 constexpr UINT kStringMemberAccMeetButton = 12763;
 constexpr UINT kStringMemberAccPhoneButton = 12764;
 constexpr UINT kStringMemberAccMoreButton = 12765;
+// The channel posting permission window: its layout, title, Save and Cancel, the three
+// options, the description (%s: the channel's name in quotes), the member box's prompt and
+// the window caption.
+constexpr UINT kLayoutManagePostPermissionWnd = 11101;
+constexpr UINT kStringPostPermissionTitle = 12671;
+constexpr UINT kStringPostPermissionSave = 2051;
+constexpr UINT kStringPostPermissionCancel = 2024;
+constexpr UINT kStringPostPermissionEveryone = 12673;
+constexpr UINT kStringPostPermissionAdmins = 12674;
+constexpr UINT kStringPostPermissionAdminsPlus = 12675;
+constexpr UINT kStringPostPermissionDescription = 12676;  // %s
+constexpr UINT kStringPostPermissionMemberPrompt = 12677;
+constexpr UINT kStringPostPermissionCaption = 2032;
 
 }  // namespace chat_res

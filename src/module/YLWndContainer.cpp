@@ -29,6 +29,7 @@
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
 #include "emoji/picker/EmojiNotificationWnd.h"
+#include "chat/info/ChatManagePostPermissionWnd.h"
 #include "notifications/NotifyIconMgr.h"
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
@@ -170,6 +171,8 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
        [](CYLWndContainer*) { DestroyPopup(NotificationAppBarWnd()); }},
       {"emoji notification tip", 8, 8,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiNotificationWnd); }},
+      {"posting permission window", 6, 4,
+       [](CYLWndContainer* c) { DestroyPopup(c->m_pManagePostPermissionWnd); }},
       {"tip manager", kLastStep, kLastStep,
        [](CYLWndContainer*) { CNewTipXWndMgr::GetInstance()->DestroyAll(); }},
   };

@@ -48,6 +48,7 @@ class CEmojiReactionSelectWindow;
 class IEmojiReactionSelectWindowSink;
 class CEmojiReactionFullBuddyListWnd;
 class CEmojiNotificationWnd;
+class CChatManagePostPermissionWnd;
 class CFontStyleWnd;
 class CChatSlashCommandWnd;
 class ISlashCommandWndSink;
@@ -761,4 +762,16 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
 
  private:
   CEmojiNotificationWnd* m_pEmojiNotificationWnd = nullptr;
+  // ---- the channel posting permission window: one object, kept ----
+ public:
+  // Makes the window's object on first use and shows the window for the channel over the
+  // owner; a window shown before is destroyed first.
+  void ShowManagePostPermissionWnd(HWND owner, const Vrel::CStringW& channelId);
+  // Null until the first showing.
+  CChatManagePostPermissionWnd* GetManagePostPermissionWnd() const {
+    return m_pManagePostPermissionWnd;
+  }
+
+ private:
+  CChatManagePostPermissionWnd* m_pManagePostPermissionWnd = nullptr;
 };

@@ -387,6 +387,8 @@ class UrlDownloadsUnsafeId : public UrlDownloads,
       for (const Json::Value& jid : s["members"])
         if (jid.asString() != root["user"]["jid"].asString()) members.append(jid);
       if (s.isMember("members")) s["members"] = members;
+      // A group the user owns is owned by the user under the new id.
+      if (s["owner"].asString() == root["user"]["jid"].asString()) s["owner"] = id;
     }
     root["messages"] = Json::Value(Json::arrayValue);
     // The sample's unread marks name messages that are gone with them.

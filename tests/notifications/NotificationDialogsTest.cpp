@@ -158,11 +158,14 @@ TEST_F(GroupDialogTest, OwnLevelsComeFirstAboveASeparatorEachBlockByName) {
   const std::vector<std::u16string> expected = {kBookClub,
                                                 kMediaLab,
                                                 u"separator",
+                                                u"all-hands@groups.sim.local",
                                                 u"announce@channels.sim.local",
                                                 u"news@channels.sim.local",
+                                                u"crew-board@channels.sim.local",
                                                 kDesign,
                                                 kLaunch,
                                                 kOpenStudio,
+                                                u"quiet-room@groups.sim.local",
                                                 u"studio-notes@groups.sim.local"};
   EXPECT_EQ(shown, expected);
   // The messenger's group count ends the walk: no row for an index past the last group.

@@ -17,9 +17,10 @@ TEST(DataSetLoadTest, TheSampleLoads) {
   EXPECT_FALSE(data.User().id.empty());
   const sim::SimMessengerData& m = data.Messenger();
   ASSERT_FALSE(m.buddies.empty());
-  // Nine chats of the user's (a robot's and a broadcast channel's among them), two public
-  // channels to find and join, and one chat the messenger only prepares.
-  EXPECT_EQ(m.sessions.size(), 12u);
+  // Twelve chats of the user's (a robot's, a broadcast channel's, the user's own channel, a
+  // closed group and a 25-member group among them), two public channels to find and join,
+  // and one chat the messenger only prepares.
+  EXPECT_EQ(m.sessions.size(), 15u);
   int prepared = 0;
   for (const auto& session : m.sessions) prepared += session.prepared ? 1 : 0;
   EXPECT_EQ(prepared, 1);

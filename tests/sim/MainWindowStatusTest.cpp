@@ -101,8 +101,8 @@ TEST_F(MainWindowStatusTest, TheSampleAnswersWithItsKnownValues) {
   EXPECT_EQ(Unread(false), 5);
   EXPECT_EQ(Unread(true), 1);
   // The sample's sessions but the one the messenger only prepares.
-  EXPECT_EQ(messenger_->GetSessionCount(), 11);
-  EXPECT_EQ(messenger_->GetSessionAt(11), nullptr);
+  EXPECT_EQ(messenger_->GetSessionCount(), 14);
+  EXPECT_EQ(messenger_->GetSessionAt(14), nullptr);
   EXPECT_EQ(messenger_->GetSessionAt(-1), nullptr);
   // One waiting request to the user and one already accepted, which the own count leaves out.
   const std::vector<tagPendingRequestItem> items = Requests();
@@ -313,7 +313,7 @@ TEST_F(MainWindowStatusTest, ReportedChangesLandOnTheNextPumpBeforeTheSinkHears)
   // The design team's two unread messages now show as a dot; bo's new session shows a count.
   EXPECT_EQ(Unread(false), 4);
   EXPECT_EQ(Unread(true), 3);
-  EXPECT_EQ(messenger_->GetSessionCount(), 12);
+  EXPECT_EQ(messenger_->GetSessionCount(), 15);
   EXPECT_EQ(sim::SimHost::SinkCalls(),
             sim::SinkOpsForAll({"messenger.AddPendingRequest", "messenger.RemovePendingRequest",
                                 "messenger.SetUnreadDotOnly", "messenger.DeliverMessage"}));

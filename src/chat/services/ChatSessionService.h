@@ -526,6 +526,18 @@ class CChatSessionService : public ISessionService {
   // A JID the messenger leaves out, or a special contact.
   bool IsContactOptionExcluded(const WCHAR* jid) override;
 
+  // ---- the chat info panel's answers (ChatSessionServiceInfoAnswers.cpp) ----
+  bool IsPrivateChannel(const WCHAR* groupId) override;
+  bool IsClosedGroup(const WCHAR* groupId) override;
+  bool IsStarredSectionHidden(const WCHAR* id) override;
+  bool IsPinnedSectionEnabled(const WCHAR* id) override;
+  bool IsKnownGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
+  bool IsAllowedToPost(const WCHAR* groupId, const WCHAR* jid) override;
+  bool CanManageGroup(const WCHAR* groupId) override;
+  bool IsMyselfGroupOwner(const WCHAR* groupId) override;
+  bool AllowsContactActions(const WCHAR* jid) override;
+  bool HasOwnNotifyOption(const WCHAR* sessionId) override;
+
  private:
   // The chat list's ids from one walk of the sessions, as GetChatListSessionIds answers them.
   void WalkChatList(SessionIdList& ids, int starredApart);

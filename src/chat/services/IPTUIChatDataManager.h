@@ -83,4 +83,11 @@ class IPTUIChatDataManager {
   // ---- copying from the message list ----
   // The messenger's copy setting is 1. False without a messenger.
   virtual bool IsCopyAllowed() = 0;
+
+  // ---- the chat info panel's shared-content sections ----
+  // The two file-feature answers: the panel shows shared content while the first is true
+  // (the file-content store is offered) and the second false (the app module's
+  // file-sharing switch is off).
+  virtual bool IsFileFeatureOffered() { return IsFileContentAvailable(); }
+  virtual bool IsFileFeatureWithheld() { return IsFileSharingBlocked(); }
 };

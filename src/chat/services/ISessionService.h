@@ -737,4 +737,25 @@ class ISessionService {
   // The person's contact options are withheld (role name: the contact-option exclusion):
   // the member menu's button is not offered, nor the panel's contact options.
   virtual bool IsContactOptionExcluded(const WCHAR* /*jid*/) { return false; }
+
+  // ---- the chat info panel's answers (false without the messenger or the group) ----
+  // A channel that is not public; a closed group.
+  virtual bool IsPrivateChannel(const WCHAR* /*groupId*/) { return false; }
+  virtual bool IsClosedGroup(const WCHAR* /*groupId*/) { return false; }
+  // The group hides its starred messages and is not closed.
+  virtual bool IsStarredSectionHidden(const WCHAR* /*id*/) { return false; }
+  // The pin feature is on and the id is a group.
+  virtual bool IsPinnedSectionEnabled(const WCHAR* /*id*/) { return false; }
+  // The group's own test for a member the messenger holds no buddy data of.
+  virtual bool IsKnownGroupMember(const WCHAR* /*groupId*/, const WCHAR* /*jid*/) { return false; }
+  // The JID is on the group's list of members allowed to post.
+  virtual bool IsAllowedToPost(const WCHAR* /*groupId*/, const WCHAR* /*jid*/) { return false; }
+  // The user may manage the group (the description row is editable exactly then).
+  virtual bool CanManageGroup(const WCHAR* /*groupId*/) { return false; }
+  // The signed-in user owns the group.
+  virtual bool IsMyselfGroupOwner(const WCHAR* /*groupId*/) { return false; }
+  // True when no buddy exists for the JID, else the buddy's contact-actions flag.
+  virtual bool AllowsContactActions(const WCHAR* /*jid*/) { return true; }
+  // The session has a notification level of its own.
+  virtual bool HasOwnNotifyOption(const WCHAR* /*sessionId*/) { return false; }
 };
