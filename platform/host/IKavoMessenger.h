@@ -877,6 +877,13 @@ class IKavoMessenger {
   }
   // Drops a running GIF download; its answer never comes. False for an unknown request.
   virtual bool CancelGiphyDownload(const WCHAR* /*requestId*/) { return false; }
+  // ---- the chat info panel's group edits ----
+  // Writes the record (from IMessengerGroup::GetPropertyRecord, changed) as the group's
+  // properties; the group's change reaches the UI sink later (OnGroupMembersAdded with the
+  // group's id). 0 when the messenger refuses it, with nothing changed.
+  virtual int ModifyGroupProperty(const WCHAR* /*groupId*/, const GroupPropertyRecord& /*record*/) {
+    return 0;
+  }
 };
 
 }  // namespace ns_kavo_messager

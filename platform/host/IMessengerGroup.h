@@ -78,6 +78,15 @@ class IMessengerGroup {
   // group.
   virtual int GetGroupKind() const { return 0; }
 
+  // The group's description as its managers wrote it; empty when it has none.
+  virtual const WCHAR* GetDescription() const { return u""; }
+  // Fills the record with the group's properties as the messenger holds them, ready to be
+  // changed and handed to IKavoMessenger::ModifyGroupProperty.
+  virtual void GetPropertyRecord(GroupPropertyRecord& record) const {
+    record = GroupPropertyRecord{};
+    record.groupId = GetGroupId();
+  }
+
  protected:
   ~IMessengerGroup() = default;
 };

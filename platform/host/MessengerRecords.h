@@ -572,4 +572,22 @@ using EmojiReactorList = std::vector<std::pair<std::u16string, LONGLONG>>;
 // The reactors by emoji text.
 using EmojiReactorMap = std::map<std::u16string, EmojiReactorList>;
 
+// A group's properties as the server keeps them, read and written whole
+// (IMessengerGroup::GetPropertyRecord, IKavoMessenger::ModifyGroupProperty): a client changes
+// the fields it means to and hands the others back as it read them, so nothing it does not
+// know of is reset.
+struct GroupPropertyRecord {
+  std::u16string groupId;
+  std::u16string name;
+  std::u16string description;
+  // Who may post: 0 everyone, 1 owners and admins, 2 owners, admins and the chosen members.
+  int postingMode = 0;
+  IdList allowedPosters;  // the chosen members of mode 2
+  ULONGLONG optionFlags = 0;
+  // The server's own fields, passed back unchanged.
+  std::u16string ownerJid;
+  int valueA = 0;
+  int valueB = 0;
+};
+
 }  // namespace ns_kavo_messager

@@ -299,6 +299,7 @@ SimMessenger::SimMessenger(const SimMessengerData& data)
     session.broadcast = s.broadcast;
     session.encrypted = s.encrypted;
     session.groupKind = s.groupKind;
+    session.description = s.description;
     session.publicMark = s.isPublic;
     session.activeTime = s.activityTime;
     session.owner = s.owner;

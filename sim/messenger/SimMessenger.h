@@ -1053,6 +1053,11 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
   bool RemoveBuddiesFromCustomGroup(const ns_kavo_messager::IdList& jids, const WCHAR* groupKey,
                                     std::u16string& requestId) override;
   void FailNextGroupChange() { failNextGroupChange_ = true; }
+  // Writes the record's name, description, posting rules and option bits into the group
+  // (logged) and tells the sink of the change (OnGroupMembersAdded with the group's id and
+  // no members); 0, with nothing changed, for an unknown group or after FailNextGroupChange.
+  int ModifyGroupProperty(const WCHAR* groupId,
+                          const ns_kavo_messager::GroupPropertyRecord& record) override;
 
  private:
   SimBuddyGroup* FindCustomGroup(const WCHAR* key) const;

@@ -934,10 +934,13 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
          if (!r.Bool("public", s.isPublic) || !r.Bool("muted", s.muted) ||
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
              !r.Int64("activityTime", s.activityTime) || !r.Bool("encrypted", s.encrypted) ||
-             !r.Int("groupKind", s.groupKind) || !ReadSessionDetails(r, buddyIds, s) ||
+             !r.Int("groupKind", s.groupKind) || !r.Text("description", s.description, false) ||
+             !ReadSessionDetails(r, buddyIds, s) ||
              !ReadSessionReadPosition(r, s))
            return false;
          if (!s.group && s.groupKind != 0) return r.Fail("groupKind", "only a group has a kind");
+         if (!s.group && !s.description.empty())
+           return r.Fail("description", "only a group has a description");
          if (!s.group && s.isPublic) return r.Fail("public", "only a group can be public");
          if (!s.group && s.channel) return r.Fail("channel", "only a group can be a channel");
          if (!s.group && s.broadcast) return r.Fail("broadcast", "only a group can broadcast");

@@ -142,6 +142,8 @@ struct SimSessionData {
   bool encrypted = false;
   // A group's kind ("groupKind"): nonzero for a group the encryption tip words as a group.
   int groupKind = 0;
+  // A group's description ("description").
+  std::u16string description;
 
   // A group's posting rules and flags: "owner", "admins", "postingCode",
   // "postingRestricted", "contentRestricted", "groupFlags" (letters "A" to "F", "GA" and

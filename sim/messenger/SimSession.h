@@ -134,6 +134,8 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   void SearchMembers(const WCHAR* text, ns_kavo_messager::IdList& out) const override;
   bool IsEncrypted() const override { return encrypted; }
   int GetGroupKind() const override { return groupKind; }
+  const WCHAR* GetDescription() const override { return description.c_str(); }
+  void GetPropertyRecord(ns_kavo_messager::GroupPropertyRecord& record) const override;
   // Answered from the messages filed by second id, as a server's index answers it: the
   // first held message (in the session's order) with that second id.
   ns_kavo_messager::IMessengerMessage* FindMessageBySecondId(const WCHAR* id) const override;
@@ -185,6 +187,10 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The group's messages are encrypted end to end; the messenger's buddy of a member JID.
   bool encrypted = false;
   int groupKind = 0;  // the data set's "groupKind"
+  // The group's description (the data set's "description") and the members chosen to post
+  // when only some may (posting code 2), as ModifyGroupProperty writes them.
+  std::u16string description;
+  ns_kavo_messager::IdList allowedPosters;
   // A group whose members the client has not loaded yet counts none until a load of the
   // group-member reader lands; the user's hide of its chat info panel (1 hidden).
   bool membersUnloaded = false;
