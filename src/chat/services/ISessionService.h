@@ -730,4 +730,12 @@ class ISessionService {
                                  const WCHAR* /*threadId*/) {
     return 0;
   }
+  // ---- the chat info panel's description row ----
+  // The group-chat test of a group: true for a group that is no channel; false without the
+  // group.
+  virtual bool GetGroupKindFlag(const WCHAR* groupId);
+  // Whether the user may manage the group (edit its description): the group's owner, as its
+  // property record names it, or one of its admins. False without the messenger, the user or
+  // the group.
+  virtual bool CanManageGroup(const WCHAR* groupId);
 };

@@ -20,6 +20,7 @@
 #include "module/ModuleEntry.h"
 #include "skarn/ClickGuard.h"
 #include "skarn/LoadResString.h"
+#include "win32/Utf.h"
 #include "win32/Win32.h"
 
 namespace {
