@@ -935,8 +935,7 @@ bool ReadSimMessengerData(const Json::Value& root, const std::u16string& selfJid
              !r.Bool("channel", s.channel) || !r.Bool("broadcast", s.broadcast) ||
              !r.Int64("activityTime", s.activityTime) || !r.Bool("encrypted", s.encrypted) ||
              !r.Int("groupKind", s.groupKind) || !r.Text("description", s.description, false) ||
-             !ReadSessionDetails(r, buddyIds, s) ||
-             !ReadSessionReadPosition(r, s))
+             !ReadSessionDetails(r, buddyIds, s) || !ReadSessionReadPosition(r, s))
            return false;
          if (!s.group && s.groupKind != 0) return r.Fail("groupKind", "only a group has a kind");
          if (!s.group && !s.description.empty())

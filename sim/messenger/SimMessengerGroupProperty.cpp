@@ -34,8 +34,8 @@ int SimMessenger::ModifyGroupProperty(const WCHAR* groupId,
   group->description = record.description;
   group->postingCode = record.postingMode;
   group->postingRestricted = record.postingMode != 0;
-  group->allowedPosters = record.postingMode == 2 ? record.allowedPosters
-                                                  : ns_kavo_messager::IdList{};
+  group->allowedPosters =
+      record.postingMode == 2 ? record.allowedPosters : ns_kavo_messager::IdList{};
   group->flags = record.optionFlags;
   auto result = std::make_shared<ns_kavo_messager::GroupActionResult>();
   result->groupId = group->GetGroupId();

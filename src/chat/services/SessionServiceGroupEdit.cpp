@@ -20,7 +20,8 @@ bool ISessionService::CanManageGroup(const WCHAR* groupId) {
   if (!group || !self || !self->GetJid() || !*self->GetJid()) return false;
   ns_kavo_messager::GroupPropertyRecord record;
   group->GetPropertyRecord(record);
-  if (!record.ownerJid.empty() && Vrel::CStringW(record.ownerJid.c_str()).CompareNoCase(self->GetJid()) == 0)
+  if (!record.ownerJid.empty() &&
+      Vrel::CStringW(record.ownerJid.c_str()).CompareNoCase(self->GetJid()) == 0)
     return true;
   return IsGroupOwnerOrAdmin(self->GetJid(), groupId);
 }

@@ -57,9 +57,7 @@ class ChannelDescriptionUITest : public info_rows_test::InfoRowsFixture {
     return RowsU8(Edit(row)->GetAccProxyObject()->GetDisplayName());
   }
   // The user types into the edit: the text changes as typing changes it.
-  static void Type(CChannelDescriptionUI* row, const WCHAR* text) {
-    Edit(row)->SetText(text);
-  }
+  static void Type(CChannelDescriptionUI* row, const WCHAR* text) { Edit(row)->SetText(text); }
   // A click on the edit link (or the prompt), as the edit reports it.
   void ClickLink(CChannelDescriptionUI* row, const DuiLib::CDuiString& link) {
     DuiLib::CRichEditUI* edit = Edit(row);
@@ -158,10 +156,11 @@ TEST_F(ChannelDescriptionUITest, AManagersDescriptionEndsInTheEditLinkAndSaveWai
   const std::string description = pt::Utf16ToUtf8(Group(kDescChannel)->description);
   const std::string edit = DescText(chat_res::kStringInputItemEdit);
   EXPECT_EQ(RowsU8(Edit(row)->GetText()), description + " " + edit);
-  EXPECT_EQ(AccName(row), DescText(chat_res::kStringJoinedChannel) + description + "\n" +
-                              pt::Utf16ToUtf8(module_res::Formatted(chat_res::kStringDescEditHint,
-                                                                    module_res::Text(2107).GetString())
-                                                  .GetString()));
+  EXPECT_EQ(AccName(row),
+            DescText(chat_res::kStringJoinedChannel) + description + "\n" +
+                pt::Utf16ToUtf8(module_res::Formatted(chat_res::kStringDescEditHint,
+                                                      module_res::Text(2107).GetString())
+                                    .GetString()));
   ClickLink(row, DuiLib::CDuiString(module_res::Text(chat_res::kStringInputItemEdit).GetString()));
   ASSERT_TRUE(row->IsEditing());
   EXPECT_EQ(RowsU8(Edit(row)->GetText()), description);

@@ -131,8 +131,8 @@ TEST_F(ChatMsgInfoMessageListsTest, ClicksInsideTheMessagesLeaveThePanelsSelecti
   Layout();
   list->SelectItem(list->GetItemIndex(first));
   const RECT at = row->GetPos();
-  for (auto type : {DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_BUTTONUP,
-                    DuiLib::UIEVENT_RBUTTONDOWN}) {
+  for (auto type :
+       {DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_BUTTONUP, DuiLib::UIEVENT_RBUTTONDOWN}) {
     DuiLib::TEventUI event;
     event.Type = type;
     event.pSender = row;

@@ -62,7 +62,9 @@ DuiLib::CDuiString DescToDui(const Vrel::CStringW& text) {
   return DuiLib::CDuiString(text.GetString());
 }
 
-Vrel::CStringW DescFromDui(const DuiLib::CDuiString& text) { return Vrel::CStringW(text.GetData()); }
+Vrel::CStringW DescFromDui(const DuiLib::CDuiString& text) {
+  return Vrel::CStringW(text.GetData());
+}
 
 bool DescSameNoCase(const Vrel::CStringW& a, const DuiLib::CDuiString& b) {
   return a.CompareNoCase(b.GetData()) == 0;
@@ -81,7 +83,8 @@ CChannelDescriptionUI::CChannelDescriptionUI(DuiLib::CPaintManagerUI* manager,
 
 CChannelDescriptionUI::~CChannelDescriptionUI() {
   auto notify = DuiLib::MakeDelegate(this, &CChannelDescriptionUI::OnControlNotify);
-  for (DuiLib::CControlUI* control : {static_cast<DuiLib::CControlUI*>(m_pEdit), m_pCancel, m_pSave})
+  for (DuiLib::CControlUI* control :
+       {static_cast<DuiLib::CControlUI*>(m_pEdit), m_pCancel, m_pSave})
     if (control) control->OnNotify -= notify;
 }
 
@@ -114,15 +117,16 @@ void CChannelDescriptionUI::DoInit() {
     m_pEdit->GetDefaultCharFormat(format);
     m_textColor = format.crTextColor;
   }
-  const std::pair<DuiLib::CControlUI*, UINT> buttons[] = {
-      {m_pCancel, chat_res::kStringPanelCancel}, {m_pSave, chat_res::kStringEditSave}};
+  const std::pair<DuiLib::CControlUI*, UINT> buttons[] = {{m_pCancel, chat_res::kStringPanelCancel},
+                                                          {m_pSave, chat_res::kStringEditSave}};
   for (const auto& [button, text] : buttons) {
     if (!button) continue;
     button->SetText(DescToDui(module_res::Text(text)));
     button->OnNotify += notify;
     button->SetMinWidth(kDescButtonMinWidth);
   }
-  if (m_pErrorLabel) m_pErrorLabel->SetText(DescToDui(module_res::Text(chat_res::kStringDescSaveFailed)));
+  if (m_pErrorLabel)
+    m_pErrorLabel->SetText(DescToDui(module_res::Text(chat_res::kStringDescSaveFailed)));
   LoadDescription();
 }
 
@@ -212,8 +216,10 @@ void CChannelDescriptionUI::Refresh() {
 
 int CChannelDescriptionUI::EditContentHeight(int width) {
   const RECT inset = ToPixel(m_pEdit->GetInset());
-  const SIZE content = m_pEdit->GetTextSize(std::max<int>(1, width - inset.left - inset.right), true);
-  const int height = content.cy + ToPixel(kDescEditSlack) + inset.top + inset.bottom + ToPixel(kDescEditExtra);
+  const SIZE content =
+      m_pEdit->GetTextSize(std::max<int>(1, width - inset.left - inset.right), true);
+  const int height =
+      content.cy + ToPixel(kDescEditSlack) + inset.top + inset.bottom + ToPixel(kDescEditExtra);
   return std::max(height, ToPixel(m_pEdit->GetMinHeight()));
 }
 
@@ -251,7 +257,8 @@ void CChannelDescriptionUI::UpdateAccName(bool mayEdit) {
     } else {
       ISessionService* sessions = GetSessionService();
       const bool group = sessions && sessions->GetGroupKindFlag(m_groupId.GetString());
-      name = module_res::Text(group ? chat_res::kStringJoinedGroup : chat_res::kStringJoinedChannel);
+      name =
+          module_res::Text(group ? chat_res::kStringJoinedGroup : chat_res::kStringJoinedChannel);
       name += m_description;
       if (mayEdit) {
         name += u"\n";
@@ -310,8 +317,7 @@ bool CChannelDescriptionUI::OnControlNotify(void* param) {
     // A refused text stays in the box for the user to try again.
     if (SaveDescription(DescFromDui(m_pEdit->GetText())) == 0 && m_editing)
       RefreshKeepingTypedText();
-    else
-      Refresh();
+    else Refresh();
     m_pEdit->SetFocus();
   } else if (type == DUI_MSGTYPE_TEXTCHANGED && msg->pSender == m_pEdit) {
     OnTextChanged();
@@ -327,7 +333,8 @@ bool CChannelDescriptionUI::OnControlNotify(void* param) {
 void CChannelDescriptionUI::OnTextChanged() {
   if (!m_editing || !m_pEdit) return;
   const DuiLib::CDuiString text = m_pEdit->GetText();
-  if (m_pSave) m_pSave->SetEnabled(!DescSameNoCase(m_description, DescToDui(DescTrimmed(DescFromDui(text)))));
+  if (m_pSave)
+    m_pSave->SetEnabled(!DescSameNoCase(m_description, DescToDui(DescTrimmed(DescFromDui(text)))));
   m_pEdit->SetLimitText(kDescEditLimit);
   const Vrel::CStringW now = DescFromDui(text);
   if (now == m_lastEditText) return;
@@ -360,10 +367,8 @@ int CChannelDescriptionUI::SaveDescription(const Vrel::CStringW& text) {
   group->GetPropertyRecord(record);
   record.description = DescTrimmed(text).GetString();
   const int result = messenger->ModifyGroupProperty(m_groupId.GetString(), record);
-  if (result == 0)
-    ShowError(true);
-  else
-    m_editing = false;
+  if (result == 0) ShowError(true);
+  else m_editing = false;
   return result;
 }
 
@@ -379,8 +384,8 @@ void CChannelDescriptionUI::ShowError(bool show) {
     if (auto* label = static_cast<DuiLib::CLabelUI*>(m_pErrorLabel->GetInterface(u"Label"))) {
       const RECT padding = ToPixel(label->GetTextPadding());
       const int width = std::max<int>(1, area.right - area.left - padding.left - padding.right);
-      height = std::max<int>(height, label->CalculateControlSize({width, 0}).cy + padding.top +
-                                         padding.bottom);
+      height = std::max<int>(
+          height, label->CalculateControlSize({width, 0}).cy + padding.top + padding.bottom);
     }
     m_pErrorBox->SetFixedHeight(height, true);
     m_pEdit->SetFocusedImage(kDescErrorImage);
@@ -395,8 +400,7 @@ void CChannelDescriptionUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   if (id == kNotifyGroupSettingResult) {
     const auto [result, code] = HubRead<kNotifyGroupSettingResult>(value1, value2);
     (void)code;
-    if (!result || !result->hasGroupPart ||
-        m_groupId.CompareNoCase(result->groupId.c_str()) != 0)
+    if (!result || !result->hasGroupPart || m_groupId.CompareNoCase(result->groupId.c_str()) != 0)
       return;
   } else if (id == kNotifyGroupMembersAdded) {
     const auto [unused, info] = HubRead<kNotifyGroupMembersAdded>(value1, value2);
@@ -408,8 +412,6 @@ void CChannelDescriptionUI::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   }
   // Either notice may bring a new description; what the user is typing stays.
   LoadDescription();
-  if (m_editing)
-    RefreshKeepingTypedText();
-  else
-    Refresh();
+  if (m_editing) RefreshKeepingTypedText();
+  else Refresh();
 }

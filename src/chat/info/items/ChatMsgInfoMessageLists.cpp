@@ -98,7 +98,8 @@ bool CChatMsgInfoStarredMessagesList::OnListNotify(void* param) {
   auto* msg = static_cast<DuiLib::TNotifyUI*>(param);
   if (!msg || msg->pSender != m_pList || msg->sType != u"listupdated") return true;
   for (int i = 0; i < m_pList->GetCount(); ++i)
-    if (auto* item = dynamic_cast<CMessageItemBase*>(m_pList->GetItemAt(i))) item->UpdateActiveState();
+    if (auto* item = dynamic_cast<CMessageItemBase*>(m_pList->GetItemAt(i)))
+      item->UpdateActiveState();
   return true;
 }
 
@@ -184,7 +185,8 @@ bool CChatMsgInfoPinHistoryList::AddPinnedMessage(const ChatMessageInfo& record)
   CMessageItemBase* item = Builder()->AddMessage(record, m_pList, false);
   if (!item) return false;
   PrepareItem(item, chat_res::kStringPinnedMessageAcc);
-  if (auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item)) header->SetDisplayMode(4);
+  if (auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item))
+    header->SetDisplayMode(4);
   RequestHeight();
   return true;
 }

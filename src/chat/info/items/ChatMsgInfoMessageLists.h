@@ -19,8 +19,7 @@ class CListUIEx;
 class CMessageItemBase;
 struct ChatMessageInfo;
 
-class CChatMsgInfoStarredMessagesList : public CChatMsgInfoItemBase,
-                                        public IAddMessageHandlerSink {
+class CChatMsgInfoStarredMessagesList : public CChatMsgInfoItemBase, public IAddMessageHandlerSink {
  public:
   CChatMsgInfoStarredMessagesList(DuiLib::CPaintManagerUI* manager,
                                   DuiLib::IDialogBuilderCallback* callback);
