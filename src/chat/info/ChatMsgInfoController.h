@@ -14,6 +14,7 @@
 #include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
 
+class CChatMsgInfoGroupMemberItem;
 class CChatMsgInfoItemBase;
 class CChatMsgInfoModel;
 class CChatMsgInfoPanel;
@@ -111,24 +112,24 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   void OnClassifiedTagClicked(int section) override;
   // The member rows' actions open chats, meetings, calls and menus; the panel offers them
   // with the options' actions.
-  void OnMemberClicked(const Vrel::CStringW&) override {}
+  void OnMemberClicked(const Vrel::CStringW& jid) override;
   void OnTypedTextClicked() override {}
-  void OpenChatWithMember(const Vrel::CStringW&) override {}
-  void StartMeetingWithMember(const Vrel::CStringW&) override {}
-  void CallMember(const Vrel::CStringW&) override {}
-  void RunContactAction(const Vrel::CStringW&, int) override {}
-  void ShowMemberMenu(const Vrel::CStringW&, POINT, int) override {}
-  // The panel opens no member menu of its own yet.
-  bool IsMemberMenuShown() override { return false; }
-  // The notification levels, the badge and the mute switch, and the options' actions.
-  void OnNotifyLevelChanged(int) override {}
-  void OnShowUnreadBadgeChanged(bool) override {}
-  void OnMuteSessionClicked() override {}
-  void OnOptionClicked(int) override {}
+  void OpenChatWithMember(const Vrel::CStringW& jid) override;
+  void StartMeetingWithMember(const Vrel::CStringW& jid) override;
+  void CallMember(const Vrel::CStringW& jid) override;
+  void RunContactAction(const Vrel::CStringW& jid, int confirm) override;
+  void ShowMemberMenu(const Vrel::CStringW& jid, POINT point, int moreMenu) override;
+  bool IsMemberMenuShown() override;
+  // The notification levels, the badge and the mute switch, and the options' actions: the
+  // rows' slots hand over to the operations of the same role below.
+  void OnNotifyLevelChanged(int level) override { OnNotifyOptionChosen(level); }
+  void OnShowUnreadBadgeChanged(bool checked) override { OnUnreadBadgeChanged(checked); }
+  void OnMuteSessionClicked() override { OnMuteClicked(); }
+  void OnOptionClicked(int option) override { OnMoreOptionClicked(option); }
   // The sections' view-all rows open windows of their own.
-  void OnViewAllClicked(int) override {}
-  // The keys move between rows and fold sections with the options' actions.
-  int OnItemKeyDown(int, int) override { return 0; }
+  void OnViewAllClicked(int section) override;
+  // Left and Right fold a header, Up and Down move between rows; 1 when handled.
+  int OnItemKeyDown(int keyCode, int index) override;
   // Value 1: a field of the contact profile took the focus, and its row becomes selected.
   void OnItemFieldFocused(int value) override;
 
@@ -149,6 +150,25 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   int RequestPreview(const Vrel::CStringW& fileId, Vrel::CStringW& requestId) override;
   void OnFileRemovedFromSession(const Vrel::CStringW&, const Vrel::CStringW&) override {}
   void ReservedRefresh() override {}
+
+  // ---- the options and their actions (ChatMsgInfoControllerActions.cpp) ----
+  // The more-options rows from the index on; the index after the last.
+  int BuildMoreOptions(int index);
+  void OnMoreOptionClicked(int option);
+  // Puts the contact in the messenger's "AutoAccept" group or takes it out; the option's row
+  // turns into the other option when the backend took the change.
+  void SetAutoAccept(bool on);
+  // Blocking asks first (the dialog's owner blocks) and answers 0; unblocking answers the
+  // backend.
+  int SetBlocked(bool block);
+  void OnNotifyOptionChosen(int option);
+  void OnUnreadBadgeChanged(bool on);
+  void OnMuteClicked();
+  void OnMuteChanged(const WCHAR* sessionId);
+  // The panel's member menu, for the member it was opened for.
+  void OnMenuCommand(int command) override;
+  void OnPresenceChanged(const Vrel::CStringW& jid);
+  void OnContactChanged(const Vrel::CStringW& jid);
 
  private:
   friend class ChatMsgInfoControllerTestApi;
@@ -172,4 +192,9 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   Vrel::CStringW m_whiteboardsRequestId;
   Vrel::CStringW m_starredRequestId;
   int m_membersRequested = 0;
+  // The options' actions: the row of the option, and the 312 this panel sends itself about
+  // its own change (its row changed already).
+  CChatMsgInfoItemBase* FindMoreOptionRow(int option) const;
+  CChatMsgInfoGroupMemberItem* FindMemberRow(const Vrel::CStringW& jid) const;
+  bool m_sendingOwnAutoAccept = false;
 };

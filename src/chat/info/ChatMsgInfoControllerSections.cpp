@@ -106,7 +106,8 @@ void CChatMsgInfoController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
         RefreshSection(kSectionMoreOptions);
       break;
     case kNotifyContactListChanged:
-      if (IsOwnSession(HubRead<kNotifyContactListChanged>(value1, value2).value1))
+      if (!m_sendingOwnAutoAccept &&
+          IsOwnSession(HubRead<kNotifyContactListChanged>(value1, value2).value1))
         RefreshSection(kSectionMoreOptions);
       break;
     case kNotifyNotifyKindsChanged: {
@@ -118,6 +119,28 @@ void CChatMsgInfoController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       break;
     }
     case kNotifyUnreadBadgeSettingChanged: RefreshSection(kSectionNotifications); break;
+    // The options and their actions.
+    case kNotifyAppStatePost:
+    case kNotifyMyPresenceChanged: {
+      ISessionService* service = GetSessionService();
+      if (!service) break;
+      if (id == kNotifyAppStatePost) OnContactChanged(service->GetMyJid());
+      else OnPresenceChanged(service->GetMyJid());
+      break;
+    }
+    case kNotifyBuddyPresenceChanged: {
+      const WCHAR* jid = HubRead<kNotifyBuddyPresenceChanged>(value1, value2).value1;
+      if (jid) OnPresenceChanged(Vrel::CStringW(jid));
+      break;
+    }
+    case kNotifySessionMuteChanged:
+      OnMuteChanged(HubRead<kNotifySessionMuteChanged>(value1, value2).value1);
+      break;
+    case kNotifyListHeaderRedraw: {
+      const WCHAR* jid = HubRead<kNotifyListHeaderRedraw>(value1, value2).value1;
+      if (jid) OnContactChanged(Vrel::CStringW(jid));
+      break;
+    }
     default: break;
   }
 }

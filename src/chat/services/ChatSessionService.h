@@ -538,6 +538,13 @@ class CChatSessionService : public ISessionService {
   bool AllowsContactActions(const WCHAR* jid) override;
   bool HasOwnNotifyOption(const WCHAR* sessionId) override;
 
+  // ---- the chat info panel's contact options (ChatSessionServiceInfoActions.cpp) ----
+  bool IsSpecialContact(const WCHAR* jid) override;
+  bool IsContactOptionApplied(const WCHAR* jid) override;
+  bool OffersSecondContactOption(const WCHAR* jid) override;
+  void RunContactAction(const WCHAR* jid) override;
+  int UpdateGroupMember(const WCHAR* groupId, const WCHAR* jid) override;
+
  private:
   // The chat list's ids from one walk of the sessions, as GetChatListSessionIds answers them.
   void WalkChatList(SessionIdList& ids, int starredApart);

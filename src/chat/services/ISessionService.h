@@ -758,4 +758,16 @@ class ISessionService {
   virtual bool AllowsContactActions(const WCHAR* /*jid*/) { return true; }
   // The session has a notification level of its own.
   virtual bool HasOwnNotifyOption(const WCHAR* /*sessionId*/) { return false; }
+
+  // ---- the chat info panel's contact options and member commands ----
+  // The person's buddy is a special contact.
+  virtual bool IsSpecialContact(const WCHAR* /*jid*/) { return false; }
+  // The person is already one of the user's contacts: the add-contact option is not offered.
+  virtual bool IsContactOptionApplied(const WCHAR* /*jid*/) { return false; }
+  // The messenger offers the red removal of the contact.
+  virtual bool OffersSecondContactOption(const WCHAR* /*jid*/) { return false; }
+  // Adds the person as a contact, then tells the session's notice (245 with 1 and the JID).
+  virtual void RunContactAction(const WCHAR* /*jid*/) {}
+  // The messenger's group-member call for the group with a list holding the JID.
+  virtual int UpdateGroupMember(const WCHAR* /*groupId*/, const WCHAR* /*jid*/) { return 0; }
 };

@@ -87,6 +87,7 @@ class CChatMsgInfoGroupMemberItem final : public CChatMsgInfoItemBase {
   void SetAdmin(bool admin);
   void SetUnavailable(bool unavailable);
   void SetDeactivated(bool deactivated, bool updateEnabled);
+  bool IsDeactivated() const { return m_deactivated; }
   void SetPostingAllowed(bool allowed);
   void SetRowEnabled(bool enabled);
   void SetFilterWords(const Vrel::CStringW& text);
