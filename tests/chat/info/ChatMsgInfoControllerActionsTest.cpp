@@ -1,0 +1,210 @@
+// The chat info controller's options and actions on an open chat's panel: which options each
+// kind of chat gets and in which order, how they look, the auto-accept option turning into
+// its opposite in place, the add-people row that opens no chat, and Up/Down between rows.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include "chat/ChatUIManager.h"
+#include "chat/MessagePanelFixture.h"
+#include "chat/ResourceIds.h"
+#include "chat/info/ChatMsgInfoController.h"
+#include "chat/info/ChatMsgInfoPanel.h"
+#include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/info/items/ChatMsgInfoMoreOptionItem.h"
+#include "chat/list/ChatPageController.h"
+#include "chat/messages/ChatMsgController.h"
+#include "chat/services/ISessionService.h"
+#include "controls/ListUIEx.h"
+#include "duilib/ButtonUI.h"
+#include "module/ModuleAccessors.h"
+#include "module/ResourceText.h"
+#include "sim/SimHost.h"
+#include "sim/messenger/SimMessenger.h"
+#include "win32/Utf.h"
+
+namespace {
+
+constexpr WCHAR kActDesign[] = u"design-team@groups.sim.local";
+constexpr WCHAR kActCrew[] = u"crew-board@channels.sim.local";
+constexpr WCHAR kActSolo[] = u"solo-desk@groups.sim.local";
+constexpr WCHAR kActAlex[] = u"alex@sim.local";
+
+using Option = CChatMsgInfoMoreOptionItem;
+
+class ChatMsgInfoControllerActionsTest : public pt::test::MessagePanelFixture {
+ protected:
+  void SetUp() override {
+    MessagePanelFixture::SetUp();
+    if (HasFatalFailure()) return;
+    CChatMsgController* page = OpenPage(kActDesign);
+    ASSERT_NE(page, nullptr);
+    info = page->GetInfoController();
+    ASSERT_NE(info, nullptr);
+    view = info->GetPanel();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetList(), nullptr);
+  }
+  // A group the user owns with nobody else in it.
+  bool EditDataSet(Json::Value& root) override {
+    Json::Value solo;
+    solo["id"] = "solo-desk@groups.sim.local";
+    solo["group"] = true;
+    solo["name"] = "Solo Desk";
+    solo["owner"] = "ada.quill@sim.local";
+    solo["members"].append("ada.quill@sim.local");
+    root["sessions"].append(solo);
+    return true;
+  }
+
+  // The panel shows the session with nothing but its option rows.
+  std::vector<Option*> BuildOptions(const WCHAR* sessionId) {
+    view->GetList()->RemoveAll();
+    view->SetSessionId(sessionId);
+    const int end = info->BuildMoreOptions(0);
+    EXPECT_EQ(end, view->GetItemCount());
+    std::vector<Option*> rows;
+    for (int i = 0; i < view->GetItemCount(); ++i)
+      rows.push_back(dynamic_cast<Option*>(view->GetInfoItemAt(i)));
+    return rows;
+  }
+  static std::vector<int> Kinds(const std::vector<Option*>& rows) {
+    std::vector<int> kinds;
+    for (Option* row : rows) kinds.push_back(row ? row->GetOptionKind() : -1);
+    return kinds;
+  }
+
+  CChatMsgInfoController* info = nullptr;
+  CChatMsgInfoPanel* view = nullptr;
+};
+
+// Each kind of chat gets its options in ascending order, whatever order they were gathered
+// in: deleting the chat (12) comes before leaving (13) although it is added last.
+TEST_F(ChatMsgInfoControllerActionsTest, EachChatGetsItsOptionsInAscendingOrder) {
+  struct Row {
+    const char* name;
+    const WCHAR* id;
+    std::vector<int> options;
+  };
+  const Row rows[] = {
+      {"the chat with oneself", u"ada.quill@sim.local", {12}},
+      {"a closed group", u"quiet-room@groups.sim.local", {12}},
+      {"a one-member group's manager", kActSolo, {9, 12, 13, 15}},
+      {"a larger group's manager", kActCrew, {9, 10, 11, 12, 13, 15}},
+      {"a member who manages nothing", kActDesign, {12, 13}},
+      {"a disabled contact", u"old@sim.local", {12}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Kinds(BuildOptions(row.id)), row.options);
+  }
+  // A deactivated contact keeps at most the removal and the delete option.
+  const std::vector<int> deactivated = Kinds(BuildOptions(u"lee@sim.local"));
+  ASSERT_FALSE(deactivated.empty());
+  EXPECT_EQ(deactivated.back(), 12);
+  for (int option : deactivated) EXPECT_TRUE(option == 12 || option == 14) << option;
+}
+
+// The rows show their option's text in blue, the two that cannot be undone in red; options
+// whose windows this client lacks are disabled, the posting permission and delete are not.
+TEST_F(ChatMsgInfoControllerActionsTest, OptionRowsShowTheirTextColourAndWhetherTheyAct) {
+  const std::vector<Option*> rows = BuildOptions(kActCrew);
+  ASSERT_EQ(rows.size(), 6u);
+  ISessionService* service = GetSessionService();
+  ASSERT_NE(service, nullptr);
+  const bool groupChat = service->IsGroupChat(kActCrew);
+  for (Option* row : rows) {
+    ASSERT_NE(row, nullptr);
+    const int kind = row->GetOptionKind();
+    SCOPED_TRACE(kind);
+    DuiLib::CButtonUI* button = row->GetOptionButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(row->GetSectionId(), CChatMsgInfoController::kSectionMoreOptions);
+    EXPECT_EQ(row->GetItemKind(), CChatMsgInfoController::kKindMoreOption);
+    EXPECT_EQ(std::u16string(button->GetText().View()),
+              std::u16string(module_res::Text(Option::OptionTextId(kind, groupChat)).View()));
+    EXPECT_EQ(button->GetTextColor(),
+              kind == 15 ? Option::kColorDestructiveOption : Option::kColorOption);
+    EXPECT_EQ(button->IsEnabled(), kind == 11 || kind == 12);
+  }
+}
+
+// Adding alex to the auto-accept group turns the same row into the removal option; a change
+// the backend refuses leaves it; removing turns it back.
+TEST_F(ChatMsgInfoControllerActionsTest, TheAutoAcceptOptionTurnsIntoItsOppositeInPlace) {
+  const std::vector<Option*> rows = BuildOptions(kActAlex);
+  const auto it = std::find_if(rows.begin(), rows.end(), [](Option* row) {
+    return row && row->GetOptionKind() == Option::kOptionAddContact;
+  });
+  ASSERT_NE(it, rows.end());
+  Option* row = *it;
+  const int count = view->GetItemCount();
+
+  info->SetAutoAccept(false);  // not in the group: the backend refuses
+  EXPECT_EQ(row->GetOptionKind(), Option::kOptionAddContact);
+
+  info->OnMoreOptionClicked(Option::kOptionAddContact);
+  Pump();
+  EXPECT_EQ(view->GetItemCount(), count);
+  EXPECT_EQ(view->GetInfoItemAt(static_cast<int>(it - rows.begin())), row);
+  EXPECT_EQ(row->GetOptionKind(), Option::kOptionRemoveContact);
+  EXPECT_EQ(std::u16string(row->GetOptionButton()->GetText().View()),
+            std::u16string(module_res::Text(chat_res::kStringMoreOptionRemoveContact).View()));
+  EXPECT_TRUE(Host().Messenger().IsAutoAccepted(kActAlex));
+
+  info->OnMoreOptionClicked(Option::kOptionRemoveContact);
+  Pump();
+  EXPECT_EQ(view->GetInfoItemAt(static_cast<int>(it - rows.begin())), row);
+  EXPECT_EQ(row->GetOptionKind(), Option::kOptionAddContact);
+  EXPECT_FALSE(Host().Messenger().IsAutoAccepted(kActAlex));
+}
+
+// The add-people row carries the session's own id (in any case): its click opens no chat,
+// while a member's row opens the chat with that member.
+TEST_F(ChatMsgInfoControllerActionsTest, TheAddPeopleRowNeverOpensAChat) {
+  CChatPageController* pages = GetChatPageController();
+  ASSERT_NE(pages, nullptr);
+  view->SetSessionId(kActCrew);
+  ASSERT_EQ(pages->FindSessionPage(kActCrew), nullptr);
+  info->OnMemberClicked(u"CREW-BOARD@channels.sim.local");
+  info->OnMemberClicked(kActCrew);
+  Pump();
+  EXPECT_EQ(pages->FindSessionPage(kActCrew), nullptr);
+
+  ASSERT_EQ(pages->FindSessionPage(u"rui@sim.local"), nullptr);
+  info->OnMemberClicked(u"rui@sim.local");
+  Pump();
+  EXPECT_NE(pages->FindSessionPage(u"rui@sim.local"), nullptr);
+}
+
+// Up and Down select the neighbouring row; past the ends they go on at the other end only
+// when the list wraps, and a key on no row is not handled.
+TEST_F(ChatMsgInfoControllerActionsTest, DownOnTheLastRowWrapsOnlyWithTheWrapFlag) {
+  const std::vector<Option*> rows = BuildOptions(kActCrew);
+  ASSERT_EQ(rows.size(), 6u);
+  const int last = static_cast<int>(rows.size()) - 1;
+  CListUIEx* list = view->GetList();
+
+  list->SetWrapAround(false);
+  EXPECT_EQ(info->OnItemKeyDown(40, last), 1);
+  EXPECT_FALSE(rows.front()->IsSelected());
+  EXPECT_EQ(info->OnItemKeyDown(38, last), 1);
+  EXPECT_TRUE(rows[last - 1]->IsSelected());
+
+  list->SetWrapAround(true);
+  EXPECT_EQ(info->OnItemKeyDown(40, last), 1);
+  EXPECT_TRUE(rows.front()->IsSelected());
+  EXPECT_EQ(info->OnItemKeyDown(38, 0), 1);
+  EXPECT_TRUE(rows.back()->IsSelected());
+
+  EXPECT_EQ(info->OnItemKeyDown(40, last + 1), 0);
+  EXPECT_EQ(info->OnItemKeyDown(40, -1), 0);
+  EXPECT_EQ(info->OnItemKeyDown(65, 0), 1);
+}
+
+}  // namespace
