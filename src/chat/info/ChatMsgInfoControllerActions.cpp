@@ -428,10 +428,12 @@ CChatMsgInfoGroupMemberItem* CChatMsgInfoController::FindMemberRow(const Vrel::C
 void CChatMsgInfoController::OnPresenceChanged(const Vrel::CStringW& jid) {
   if (!m_pView || jid.IsEmpty()) return;
   if (IsOwnSession(jid.GetString())) RefreshSection(kSectionMoreOptions);
+  // The hub may spell the JID otherwise; the messenger knows the buddy as the row does.
   CChatMsgInfoGroupMemberItem* row = FindMemberRow(jid);
   IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
-  ns_kavo_messager::IMessengerBuddy* buddy = InfoActBuddy(GetKavoMessenger(), jid);
-  if (row && presence && buddy) row->SetMemberPresence(presence->GetBuddyPresenceState(buddy));
+  ns_kavo_messager::IMessengerBuddy* buddy =
+      row ? InfoActBuddy(GetKavoMessenger(), row->GetMemberId()) : nullptr;
+  if (presence && buddy) row->SetMemberPresence(presence->GetBuddyPresenceState(buddy));
 }
 
 void CChatMsgInfoController::OnContactChanged(const Vrel::CStringW& jid) {
@@ -440,8 +442,9 @@ void CChatMsgInfoController::OnContactChanged(const Vrel::CStringW& jid) {
   if (!own.IsEmpty() && own.Compare(jid.GetString()) == 0) RefreshSection(kSectionProfile);
   CChatSessionService* service = GetChatSessionService();
   CChatMsgInfoGroupMemberItem* row = FindMemberRow(jid);
-  ns_kavo_messager::IMessengerBuddy* buddy = InfoActBuddy(GetKavoMessenger(), jid);
-  if (!service || !row || !buddy) return;
+  ns_kavo_messager::IMessengerBuddy* buddy =
+      row ? InfoActBuddy(GetKavoMessenger(), row->GetMemberId()) : nullptr;
+  if (!service || !buddy) return;
   const int state = buddy->GetAccountStatus();
   if ((!row->IsDeactivated() && state == ns_kavo_messager::BuddyAccount_Deactivated) ||
       (row->IsDeactivated() && state == 0)) {
@@ -457,6 +460,7 @@ void CChatMsgInfoController::OnContactChanged(const Vrel::CStringW& jid) {
   else
     row->SetMemberAvatar(Vrel::CStringW(buddy->GetLocalPicturePath() ? buddy->GetLocalPicturePath()
                                                                      : u""),
-                         Skarn::GetAvatarBkColor(jid.GetString()), name, false, Vrel::CStringW());
-  row->SetDeactivated(service->IsBuddyDeactivated(jid.GetString()), true);
+                         Skarn::GetAvatarBkColor(row->GetMemberId().GetString()), name, false,
+                         Vrel::CStringW());
+  row->SetDeactivated(service->IsBuddyDeactivated(row->GetMemberId().GetString()), true);
 }

@@ -16,10 +16,21 @@
 #include "chat/info/ChatMsgInfoController.h"
 #include "chat/info/ChatMsgInfoPanel.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/info/items/ChatMsgInfoGroupMemberItem.h"
 #include "chat/info/items/ChatMsgInfoMoreOptionItem.h"
 #include "chat/list/ChatPageController.h"
 #include "chat/messages/ChatMsgController.h"
+#include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
+#include "account/dialogs/SimpleMessageDialog.h"
+#include "host/IMessengerBuddy.h"
+#include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
+#include "module/YLWndContainer.h"
+#include "notifications/IPTUIIMPresenceManager.h"
+#include "sim/SimScript.h"
+#include "support/platform/UiInput.h"
+#include "support/platform/UiRead.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
 #include "module/ModuleAccessors.h"
@@ -205,6 +216,92 @@ TEST_F(ChatMsgInfoControllerActionsTest, DownOnTheLastRowWrapsOnlyWithTheWrapFla
   EXPECT_EQ(info->OnItemKeyDown(40, last + 1), 0);
   EXPECT_EQ(info->OnItemKeyDown(40, -1), 0);
   EXPECT_EQ(info->OnItemKeyDown(65, 0), 1);
+}
+
+// Blocking asks first, naming the contact in the title and the message, and blocks once the
+// user confirms; unblocking answers what the backend did.
+TEST_F(ChatMsgInfoControllerActionsTest, BlockingAsksFirstAndUnblockingAnswersTheBackend) {
+  view->SetSessionId(kActAlex);
+  EXPECT_EQ(info->SetBlocked(true), 0);
+  Pump();
+  CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::u16string text =
+      pt::test::UiText(dialog->GetHWND(), u"lb_msg_desc").value_or(u"(no text)");
+  EXPECT_NE(text.find(u"Alex Rivera"), std::u16string::npos) << pt::Utf16ToUtf8(text);
+  EXPECT_EQ(text.find(u"%1"), std::u16string::npos);
+  EXPECT_EQ(text.find(u"%2"), std::u16string::npos);
+  EXPECT_FALSE(GetKavoMessenger()->IsBlocked(kActAlex));
+  ASSERT_TRUE(pt::test::UiClick(dialog->GetHWND(), u"btn_ok"));
+  Pump();
+  EXPECT_TRUE(GetKavoMessenger()->IsBlocked(kActAlex));
+
+  EXPECT_EQ(info->SetBlocked(false), 1);
+  EXPECT_FALSE(GetKavoMessenger()->IsBlocked(kActAlex));
+  EXPECT_EQ(info->SetBlocked(false), 0);  // nobody left to unblock
+}
+
+// The notification row's choices land on the session: a level (an unknown one changes
+// nothing), the unread badge and the mute switch.
+TEST_F(ChatMsgInfoControllerActionsTest, TheNotificationChoicesLandOnTheSession) {
+  CChatSessionService* service = GetChatSessionService();
+  ASSERT_NE(service, nullptr);
+  view->SetSessionId(kActDesign);
+  struct Row {
+    int level;
+    bool all, mentions, none;
+  };
+  const Row rows[] = {{1, true, false, false}, {2, false, true, false}, {3, false, false, true},
+                      {9, false, false, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    info->OnNotifyLevelChanged(row.level);
+    Pump();
+    EXPECT_EQ(service->IsSessionNotifyAll(kActDesign), row.all);
+    EXPECT_EQ(service->IsSessionNotifyMentions(kActDesign), row.mentions);
+    EXPECT_EQ(service->IsSessionNotifyNone(kActDesign), row.none);
+  }
+  info->OnShowUnreadBadgeChanged(true);
+  EXPECT_EQ(service->GetSessionNotifySetting(kActDesign), 1);
+  info->OnShowUnreadBadgeChanged(false);
+  EXPECT_EQ(service->GetSessionNotifySetting(kActDesign), 0);
+
+  const bool muted = service->IsSessionMuted(kActDesign);
+  info->OnMuteSessionClicked();
+  Pump();
+  EXPECT_EQ(service->IsSessionMuted(kActDesign), !muted);
+  info->OnMuteSessionClicked();
+  Pump();
+  EXPECT_EQ(service->IsSessionMuted(kActDesign), muted);
+}
+
+// A member's presence change reaches that member's row (any spelling of the JID); a change
+// for nobody shown, or without a JID, leaves the rows alone.
+TEST_F(ChatMsgInfoControllerActionsTest, PresenceChangesReachTheMembersRow) {
+  view->GetList()->RemoveAll();
+  view->SetSessionId(kActDesign);
+  auto* row = new CChatMsgInfoGroupMemberItem(view->GetManager(), info);
+  ASSERT_TRUE(view->InsertItem(row, 0));
+  row->SetSectionId(CChatMsgInfoController::kSectionMembers);
+  row->SetItemKind(CChatMsgInfoController::kKindMember);
+  row->SetMemberId(u"bo@sim.local");
+  row->SetMemberPresence(-5);
+
+  SendHub<kNotifyBuddyPresenceChanged>(u"kim@sim.local", 0);
+  SendHub<kNotifyBuddyPresenceChanged>(nullptr, 0);
+  EXPECT_EQ(row->GetMemberPresence(), -5);
+
+  ASSERT_TRUE(Host().Script().SetPresence(u"bo@sim.local", 3));
+  Pump();
+  IPTUIIMPresenceManager* presence = GetIMPresenceUIManager();
+  ASSERT_NE(presence, nullptr);
+  ns_kavo_messager::IMessengerBuddy* bo =
+      GetKavoMessenger()->GetBuddyWithJid(u"bo@sim.local", 0, 1);
+  ASSERT_NE(bo, nullptr);
+  EXPECT_EQ(row->GetMemberPresence(), presence->GetBuddyPresenceState(bo));
+  row->SetMemberPresence(-5);
+  SendHub<kNotifyBuddyPresenceChanged>(u"BO@sim.local", 0);
+  EXPECT_EQ(row->GetMemberPresence(), presence->GetBuddyPresenceState(bo));
 }
 
 }  // namespace
