@@ -16,6 +16,7 @@
 #include "chat/info/ChatMsgInfoController.h"
 #include "chat/info/ChatMsgInfoPanel.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
 #include "chat/info/items/ChatMsgInfoGroupMemberItem.h"
 #include "chat/info/items/ChatMsgInfoMoreOptionItem.h"
 #include "chat/list/ChatPageController.h"
@@ -154,6 +155,15 @@ TEST_F(ChatMsgInfoControllerActionsTest, TheAutoAcceptOptionTurnsIntoItsOpposite
   });
   ASSERT_NE(it, rows.end());
   Option* row = *it;
+  // Under an expanded header, as the panel shows them: a rebuild of the section would drop
+  // the rows, the panel's own 312 among the causes.
+  auto* header = new CChatMsgInfoClassifiedTagItem(view->GetManager(), info);
+  ASSERT_TRUE(view->InsertItem(header, 0));
+  header->SetSectionId(CChatMsgInfoController::kSectionMoreOptions);
+  header->SetItemKind(CChatMsgInfoController::kKindHeader);
+  header->ToggleCollapsed();
+  ASSERT_TRUE(info->IsSectionExpanded(CChatMsgInfoController::kSectionMoreOptions));
+  const int at = static_cast<int>(it - rows.begin()) + 1;
   const int count = view->GetItemCount();
 
   info->SetAutoAccept(false);  // not in the group: the backend refuses
@@ -162,7 +172,7 @@ TEST_F(ChatMsgInfoControllerActionsTest, TheAutoAcceptOptionTurnsIntoItsOpposite
   info->OnMoreOptionClicked(Option::kOptionAddContact);
   Pump();
   EXPECT_EQ(view->GetItemCount(), count);
-  EXPECT_EQ(view->GetInfoItemAt(static_cast<int>(it - rows.begin())), row);
+  EXPECT_EQ(view->GetInfoItemAt(at), row);
   EXPECT_EQ(row->GetOptionKind(), Option::kOptionRemoveContact);
   EXPECT_EQ(std::u16string(row->GetOptionButton()->GetText().View()),
             std::u16string(module_res::Text(chat_res::kStringMoreOptionRemoveContact).View()));
@@ -170,9 +180,13 @@ TEST_F(ChatMsgInfoControllerActionsTest, TheAutoAcceptOptionTurnsIntoItsOpposite
 
   info->OnMoreOptionClicked(Option::kOptionRemoveContact);
   Pump();
-  EXPECT_EQ(view->GetInfoItemAt(static_cast<int>(it - rows.begin())), row);
+  EXPECT_EQ(view->GetInfoItemAt(at), row);
   EXPECT_EQ(row->GetOptionKind(), Option::kOptionAddContact);
   EXPECT_FALSE(Host().Messenger().IsAutoAccepted(kActAlex));
+
+  // Another part of the client changing the membership rebuilds the section.
+  SendHub<kNotifyContactListChanged>(kActAlex, 0);
+  EXPECT_EQ(view->GetItemCount(), 1);
 }
 
 // The add-people row carries the session's own id (in any case): its click opens no chat,
@@ -302,6 +316,37 @@ TEST_F(ChatMsgInfoControllerActionsTest, PresenceChangesReachTheMembersRow) {
   row->SetMemberPresence(-5);
   SendHub<kNotifyBuddyPresenceChanged>(u"BO@sim.local", 0);
   EXPECT_EQ(row->GetMemberPresence(), presence->GetBuddyPresenceState(bo));
+}
+
+// A contact change of a member whose account turned deactivated rebuilds the members
+// section (the row moves in the order); other changes refresh the row in place.
+TEST_F(ChatMsgInfoControllerActionsTest, ContactChangesRefreshTheRowOrRebuildTheMembers) {
+  view->GetList()->RemoveAll();
+  view->SetSessionId(kActDesign);
+  auto* header = new CChatMsgInfoClassifiedTagItem(view->GetManager(), info);
+  ASSERT_TRUE(view->InsertItem(header, 0));
+  header->SetSectionId(CChatMsgInfoController::kSectionMembers);
+  header->SetItemKind(CChatMsgInfoController::kKindHeader);
+  header->ToggleCollapsed();
+  auto addMember = [&](const WCHAR* jid) {
+    auto* row = new CChatMsgInfoGroupMemberItem(view->GetManager(), info);
+    EXPECT_TRUE(view->InsertItem(row, view->GetItemCount()));
+    row->SetSectionId(CChatMsgInfoController::kSectionMembers);
+    row->SetItemKind(CChatMsgInfoController::kKindMember);
+    row->SetMemberId(jid);
+    return row;
+  };
+  CChatMsgInfoGroupMemberItem* bo = addMember(u"bo@sim.local");
+  addMember(u"lee@sim.local");  // deactivated, shown without the mark
+
+  SendHub<kNotifyListHeaderRedraw>(u"BO@sim.local", 0);
+  EXPECT_EQ(view->GetItemCount(), 3);
+  EXPECT_FALSE(bo->IsDeactivated());
+  SendHub<kNotifyListHeaderRedraw>(nullptr, 0);
+  EXPECT_EQ(view->GetItemCount(), 3);
+
+  SendHub<kNotifyListHeaderRedraw>(u"lee@sim.local", 0);
+  EXPECT_EQ(view->GetItemCount(), 1);
 }
 
 }  // namespace
