@@ -252,8 +252,8 @@ int CChatMsgInfoController::SetBlocked(bool block) {
   return 0;
 }
 
-// Only the pinned messages have a view-all action in this client: the members and shared
-// content windows are not here yet, and their rows are disabled.
+// The members' and the shared content's view-all rows open windows this client does not
+// have yet (their rows are disabled); the pinned messages page on within their own section.
 void CChatMsgInfoController::OnViewAllClicked(int) {}
 
 // ---- the member rows ----
@@ -312,7 +312,6 @@ void CChatMsgInfoController::ShowMemberMenu(const Vrel::CStringW& jid, POINT poi
   if (!m_pView || !service || !InfoActBuddy(messenger, jid)) return;
   ns_kavo_messager::IMessengerBuddy* me = messenger->GetMyself();
   if (me && me->GetJid() && jid.CompareNoCase(me->GetJid()) == 0) return;
-  m_pView->SetMenuMemberJid(jid);
   const Vrel::CStringW id = GetSessionId();
   menus->ShowBuddyMenu(point, jid, 0, service->CanManageGroup(id.GetString()), id, nullptr);
 }

@@ -349,4 +349,41 @@ TEST_F(ChatMsgInfoControllerActionsTest, ContactChangesRefreshTheRowOrRebuildThe
   EXPECT_EQ(view->GetItemCount(), 1);
 }
 
+// Right expands a collapsed header and Left collapses an expanded one; the other way round,
+// or on a row that is no header, the key is handled and nothing changes.
+TEST_F(ChatMsgInfoControllerActionsTest, LeftAndRightFoldOnlyTheHeaderTheyMeet) {
+  view->GetList()->RemoveAll();
+  view->SetSessionId(kActDesign);
+  auto* header = new CChatMsgInfoClassifiedTagItem(view->GetManager(), info);
+  ASSERT_TRUE(view->InsertItem(header, 0));
+  header->SetSectionId(CChatMsgInfoController::kSectionDescription);
+  header->SetItemKind(CChatMsgInfoController::kKindHeader);
+  ASSERT_NE(header->GetCollapsed(), 0);
+
+  EXPECT_EQ(info->OnItemKeyDown(37, 0), 1);
+  EXPECT_NE(header->GetCollapsed(), 0);
+  EXPECT_EQ(info->OnItemKeyDown(39, 0), 1);
+  EXPECT_EQ(header->GetCollapsed(), 0);
+  EXPECT_EQ(info->OnItemKeyDown(39, 0), 1);
+  EXPECT_EQ(header->GetCollapsed(), 0);
+  EXPECT_EQ(info->OnItemKeyDown(37, 0), 1);
+  EXPECT_NE(header->GetCollapsed(), 0);
+  EXPECT_EQ(info->OnItemKeyDown(39, 5), 1);
+  EXPECT_NE(header->GetCollapsed(), 0);
+}
+
+// The member menu's command 6 hands the member to the group's member call; commands the
+// menu does not act on reach nothing.
+TEST_F(ChatMsgInfoControllerActionsTest, TheMemberMenusGroupCommandNamesTheMember) {
+  view->SetSessionId(kActDesign);
+  view->SetMenuMemberJid(u"kim@sim.local");
+  const size_t before = Host().Messenger().JidLists().size();
+  info->OnMenuCommand(5);
+  info->OnMenuCommand(6);
+  const auto& lists = Host().Messenger().JidLists();
+  ASSERT_EQ(lists.size(), before + 1);
+  EXPECT_EQ(lists.back().groupId, u"design-team@groups.sim.local");
+  EXPECT_EQ(lists.back().jids, std::vector<std::u16string>{u"kim@sim.local"});
+}
+
 }  // namespace
