@@ -62,8 +62,7 @@ bool InfoActOptionHasNoWindow(int option) {
 // The buddy the messenger knows for the JID (contacts and others).
 ns_kavo_messager::IMessengerBuddy* InfoActBuddy(ns_kavo_messager::IKavoMessenger* messenger,
                                                 const Vrel::CStringW& jid) {
-  return messenger && !jid.IsEmpty() ? messenger->GetBuddyWithJid(jid.GetString(), 0, 1)
-                                     : nullptr;
+  return messenger && !jid.IsEmpty() ? messenger->GetBuddyWithJid(jid.GetString(), 0, 1) : nullptr;
 }
 
 // "%1" and then "%2" of the pattern become the name; everything else stays.
@@ -109,7 +108,7 @@ std::vector<int> InfoActGatherOptions(ISessionService& service,
   if (ready && !special && messenger->HasContactEntry(jid) && buddy &&
       !(buddy->GetKindCode() == 3 && buddy->GetFlagB()) && GetPTUIChatManager())
     ids.push_back(chatService && chatService->IsBuddyAlertOn(jid) ? Option::kOptionAlertOff
-                                                                 : Option::kOptionAlertOn);
+                                                                  : Option::kOptionAlertOn);
   if (service.AllowsContactActions(jid) && messenger) {
     IYLPTAppAPI* app = GetPTAppAPI();
     if (app && app->IsAutoAcceptOptionEnabled())
@@ -213,8 +212,9 @@ void CChatMsgInfoController::SetAutoAccept(bool on) {
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   const Vrel::CStringW id = GetSessionId();
   if (!m_pView || !messenger || id.IsEmpty()) return;
-  const bool accepted = on ? messenger->AddBuddyToGroup(id.GetString(), kInfoActAutoAcceptGroup)
-                           : messenger->RemoveBuddyFromGroup(id.GetString(), kInfoActAutoAcceptGroup);
+  const bool accepted =
+      on ? messenger->AddBuddyToGroup(id.GetString(), kInfoActAutoAcceptGroup)
+         : messenger->RemoveBuddyFromGroup(id.GetString(), kInfoActAutoAcceptGroup);
   if (!accepted) return;
   const int from = on ? Option::kOptionAddContact : Option::kOptionRemoveContact;
   if (auto* row = static_cast<CChatMsgInfoMoreOptionItem*>(FindMoreOptionRow(from))) {
@@ -414,11 +414,13 @@ int CChatMsgInfoController::OnItemKeyDown(int keyCode, int index) {
 
 // ---- presence and contact changes ----
 
-CChatMsgInfoGroupMemberItem* CChatMsgInfoController::FindMemberRow(const Vrel::CStringW& jid) const {
+CChatMsgInfoGroupMemberItem* CChatMsgInfoController::FindMemberRow(
+    const Vrel::CStringW& jid) const {
   if (!m_pView || jid.IsEmpty()) return nullptr;
   for (int i = 0, n = m_pView->GetItemCount(); i < n; ++i) {
     auto* row = dynamic_cast<CChatMsgInfoGroupMemberItem*>(m_pView->GetInfoItemAt(i));
-    if (row && row->GetItemKind() == kKindMember && row->GetMemberId().CompareNoCase(jid.GetString()) == 0)
+    if (row && row->GetItemKind() == kKindMember &&
+        row->GetMemberId().CompareNoCase(jid.GetString()) == 0)
       return row;
   }
   return nullptr;
@@ -457,9 +459,8 @@ void CChatMsgInfoController::OnContactChanged(const Vrel::CStringW& jid) {
     row->SetMemberAvatar(Vrel::CStringW(), kInfoActDeactivatedAvatarBk, name, false,
                          Vrel::CStringW());
   else
-    row->SetMemberAvatar(Vrel::CStringW(buddy->GetLocalPicturePath() ? buddy->GetLocalPicturePath()
-                                                                     : u""),
-                         Skarn::GetAvatarBkColor(row->GetMemberId().GetString()), name, false,
-                         Vrel::CStringW());
+    row->SetMemberAvatar(
+        Vrel::CStringW(buddy->GetLocalPicturePath() ? buddy->GetLocalPicturePath() : u""),
+        Skarn::GetAvatarBkColor(row->GetMemberId().GetString()), name, false, Vrel::CStringW());
   row->SetDeactivated(service->IsBuddyDeactivated(row->GetMemberId().GetString()), true);
 }

@@ -35,6 +35,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
 #include "module/ModuleAccessors.h"
+#include "module/ResourceIds.h"
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
@@ -265,7 +266,9 @@ TEST_F(ChatMsgInfoControllerActionsTest, TheNotificationChoicesLandOnTheSession)
     int level;
     bool all, mentions, none;
   };
-  const Row rows[] = {{1, true, false, false}, {2, false, true, false}, {3, false, false, true},
+  const Row rows[] = {{1, true, false, false},
+                      {2, false, true, false},
+                      {3, false, false, true},
                       {9, false, false, true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.level);
@@ -384,6 +387,65 @@ TEST_F(ChatMsgInfoControllerActionsTest, TheMemberMenusGroupCommandNamesTheMembe
   ASSERT_EQ(lists.size(), before + 1);
   EXPECT_EQ(lists.back().groupId, u"design-team@groups.sim.local");
   EXPECT_EQ(lists.back().jids, std::vector<std::u16string>{u"kim@sim.local"});
+}
+
+// Hub 245's values and session ids, in order.
+class ActNoticeRecorder final : public INotifcationHandler {
+ public:
+  ActNoticeRecorder() {
+    CNotificationCenter::GetInstance()->AddHandler(kNotifySessionNotice, this);
+  }
+  ~ActNoticeRecorder() { CNotificationCenter::GetInstance()->RemoveHandler(this); }
+  void OnNotify(UINT, WPARAM value1, LPARAM value2) override {
+    const auto values = HubRead<kNotifySessionNotice>(value1, value2);
+    notices.push_back(std::to_string(values.value1) + " " +
+                      (values.value2 ? pt::Utf16ToUtf8(values.value2->sessionId) : "(null)"));
+  }
+  std::vector<std::string> notices;
+};
+
+// Adding a person who is not a contact yet: the option is offered, adds the contact telling
+// the other side, and reports the add on the session's notice.
+TEST_F(ChatMsgInfoControllerActionsTest, TheAddContactOptionAddsAndReportsOnTheNotice) {
+  constexpr WCHAR kSam[] = u"sam@sim.local";
+  const std::vector<int> kinds = Kinds(BuildOptions(kSam));
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), Option::kOptionAcceptContact), kinds.end());
+  ActNoticeRecorder recorder;
+  Host().Messenger().ClearCalls();
+  info->OnMoreOptionClicked(Option::kOptionAcceptContact);
+  Pump();
+  const std::vector<std::string> calls = Host().Messenger().Calls().Lines();
+  EXPECT_NE(std::find_if(calls.begin(), calls.end(),
+                         [](const std::string& line) {
+                           return line.find("AddContact(sam@sim.local") != std::string::npos;
+                         }),
+            calls.end());
+  EXPECT_EQ(recorder.notices, std::vector<std::string>{"1 sam@sim.local"});
+}
+
+// The delete and removal options ask first, in the container's confirmations; the posting
+// permission option opens its window.
+TEST_F(ChatMsgInfoControllerActionsTest, OptionsThatCannotBeUndoneAskFirst) {
+  view->SetSessionId(kActAlex);
+  info->OnMoreOptionClicked(Option::kOptionDelete);
+  Pump();
+  CSimpleMessageDialog* dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(pt::test::UiText(dialog->GetHWND(), u"lb_msg_desc").value_or(u""),
+            std::u16string(module_res::Text(module_res::kStringPrompt15Description).View()));
+
+  info->OnMoreOptionClicked(Option::kOptionRemoveThisContact);
+  Pump();
+  dialog = CYLWndContainer::GetInstance()->GetSimpleMessageDialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::u16string text =
+      pt::test::UiText(dialog->GetHWND(), u"lb_msg_desc").value_or(u"(no text)");
+  EXPECT_NE(text.find(u"Alex Rivera"), std::u16string::npos) << pt::Utf16ToUtf8(text);
+
+  view->SetSessionId(kActCrew);
+  info->OnMoreOptionClicked(Option::kOptionPostingPermission);
+  Pump();
+  EXPECT_NE(FindWindowOfClass(u"TKManagePostPermissionWndClass"), nullptr);
 }
 
 }  // namespace
