@@ -5,6 +5,7 @@
 // the paint window of whoever shows it). Every show operation goes through these, so a
 // failed creation leaves the same clean state everywhere.
 
+#include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
 // Window styles.
@@ -32,6 +33,12 @@ namespace wnd_pattern {
 
 // Whether the handle names a live window.
 inline bool IsLive(HWND hwnd) { return hwnd && ::IsWindow(hwnd); }
+
+// Centres the window without a reference of its own: on its owner when it has one, else on
+// the screen.
+inline void CenterOnOwner(HWND hwnd) {
+  if (IsLive(hwnd)) Skarn::CenterWindowFromParent(hwnd, ::GetWindow(hwnd, GW_OWNER));
+}
 
 // The object's window when it is a live one, else null; null for no object.
 template <class Window>
