@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "account/ResourceIds.h"
@@ -50,6 +51,7 @@ class ContainerWindowsTest : public pt::test::ModuleFixture {
     // Off the screen's centre, so centring on it and on the screen differ.
     ShowWindow(main, SW_RESTORE);
     SetWindowPos(main, nullptr, 40, 30, 1000, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+    signIn = LastCreatedWindow(u"TKFTEWndClass");
     pt::testing::ClearCreatedWindows();
   }
   void TearDown() override {
@@ -76,6 +78,7 @@ class ContainerWindowsTest : public pt::test::ModuleFixture {
 
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   HWND main = nullptr;
+  std::optional<pt::testing::CreatedWindow> signIn;  // as the module's start made it
 };
 
 struct WindowRow {
@@ -159,6 +162,14 @@ TEST_F(ContainerWindowsTest, EachAccountAndUpdateWindowIsMadeAsItsRowSays) {
   GetWindowRect(survey->hwnd, &rc);
   EXPECT_EQ(rc.left, 300);
   EXPECT_EQ(rc.top, 200);
+}
+
+TEST_F(ContainerWindowsTest, TheSignInWindowIsAnUnownedTopLevelWindowWithAMinimizeBox) {
+  ASSERT_TRUE(signIn.has_value());
+  EXPECT_EQ(signIn->owner, nullptr);
+  EXPECT_EQ(signIn->name, ResString(2032));
+  EXPECT_EQ(signIn->style, kStyleTopLevelMinimize);
+  EXPECT_EQ(signIn->exStyle, kExStyleEdge);
 }
 
 TEST_F(ContainerWindowsTest, TheAboutDialogAskedTwiceIsRaisedNotMadeAgain) {
