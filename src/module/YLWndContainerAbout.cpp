@@ -18,8 +18,8 @@ void CYLWndContainer::ShowAboutDlg(HWND owner) {
   }
   if (owner && !::IsWindow(owner)) return;
   HWND hwnd = wnd_pattern::Reuse(
-      m_pAboutDlg, {owner, Skarn::LoadResStringEx(account_res::kStringAboutTitle), kStyleDialog,
-                    kExStyleEdge});
+      m_pAboutDlg,
+      {owner, Skarn::LoadResStringEx(account_res::kStringAboutTitle), kStyleDialog, kExStyleEdge});
   if (!hwnd) return;
   Skarn::CenterWindowFromParent(hwnd, owner);
   ::ShowWindow(hwnd, SW_SHOW);

@@ -12,10 +12,11 @@
 
 void CYLWndContainer::ShowCaptchaWnd(int /*unused*/, const tagCaptchaRecord* record) {
   bool created = false;
-  HWND hwnd = wnd_pattern::Reuse(
-      m_pCaptchaWnd, {nullptr, Skarn::LoadResStringEx(account_res::kStringCaptchaWindowText),
-                      kStyleDialog, kExStyleEdgeTopmost},
-      &created);
+  HWND hwnd =
+      wnd_pattern::Reuse(m_pCaptchaWnd,
+                         {nullptr, Skarn::LoadResStringEx(account_res::kStringCaptchaWindowText),
+                          kStyleDialog, kExStyleEdgeTopmost},
+                         &created);
   if (!hwnd) return;
   if (record) m_pCaptchaWnd->SetCaptcha(*record);
   // A window the user already moved stays where it is for the next captcha.

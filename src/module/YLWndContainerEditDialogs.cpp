@@ -23,7 +23,8 @@ void CYLWndContainer::DestroyErrorMessageWnd() { wnd_pattern::DestroyObject(m_pE
 void CYLWndContainer::ShowErrorMessageWnd(int, const Vrel::CStringW& typeText,
                                           const Vrel::CStringW& description) {
   CErrorMessageWnd* window = wnd_pattern::Recreate(
-      m_pErrorMessageWnd, {nullptr, kEdErrorWindowText, kStyleBorderlessPopup, kExStyleToolTopmost});
+      m_pErrorMessageWnd,
+      {nullptr, kEdErrorWindowText, kStyleBorderlessPopup, kExStyleToolTopmost});
   if (!window) return;
   HWND hwnd = window->GetHWND();
   window->SetTexts(typeText, description);

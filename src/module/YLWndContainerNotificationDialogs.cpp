@@ -22,7 +22,8 @@ void NdcDestroy(Dialog*& dialog) {
 template <class Dialog>
 Dialog* NdcCreate(Dialog*& field, UINT titleId) {
   const Vrel::CStringW title = module_res::Text(titleId);
-  return wnd_pattern::Recreate(field, {nullptr, title.GetString(), kStyleTopLevel, kExStyleTopmost});
+  return wnd_pattern::Recreate(field,
+                               {nullptr, title.GetString(), kStyleTopLevel, kExStyleTopmost});
 }
 
 }  // namespace

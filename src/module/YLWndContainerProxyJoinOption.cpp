@@ -51,8 +51,8 @@ void CYLWndContainer::ShowJoinOptionWnd(const tagJoinOptionParam& param) {
   DestroyJoinOptionWnd();
   auto* window = new CJoinOptionWindow;
   m_pJoinOptionWnd = window;
-  HWND hwnd = window->Create(PjWindowOrNone(param.owner), param.caption, kStyleDialog,
-                             kExStyleEdge, 0, 0, 0, 0);
+  HWND hwnd = window->Create(PjWindowOrNone(param.owner), param.caption, kStyleDialog, kExStyleEdge,
+                             0, 0, 0, 0);
   if (!hwnd || !IsWindow(hwnd)) {
     DestroyJoinOptionWnd();
     return;

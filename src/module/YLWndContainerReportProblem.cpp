@@ -39,9 +39,8 @@ void CYLWndContainer::ShowReportProblemWnd(int sourceKind, const Vrel::CStringW&
   // The kind presets the form, so it is stored before the window is made.
   m_pReportProblemWnd->SetSourceKind(sourceKind);
   m_pReportProblemWnd->SetSourceText(sourceText);
-  HWND hwnd = wnd_pattern::Reuse(m_pReportProblemWnd,
-                                 {GetReportProblemOwner(sourceKind), title, kStyleBorderlessPopup,
-                                  kRpcExStyle});
+  HWND hwnd = wnd_pattern::Reuse(m_pReportProblemWnd, {GetReportProblemOwner(sourceKind), title,
+                                                       kStyleBorderlessPopup, kRpcExStyle});
   if (!hwnd) return;
   if (existed) ::SetWindowTextW(hwnd, title);
   wnd_pattern::CenterOnOwner(hwnd);

@@ -60,7 +60,9 @@ class ContainerWindowsTest : public pt::test::ModuleFixture {
     pt::testing::ResetWindowTable();
   }
 
-  static POINT Centre(const RECT& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
+  static POINT Centre(const RECT& rc) {
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  }
   static POINT CentreOf(HWND hwnd) {
     RECT rc{};
     GetWindowRect(hwnd, &rc);
@@ -97,15 +99,19 @@ TEST_F(ContainerWindowsTest, EachAccountAndUpdateWindowIsMadeAsItsRowSays) {
   const std::u16string logo = ResString(kStringLogoName);
   const WindowRow rows[] = {
       {"sign-in disclaimer", u"kRichMsgBoxClass",
-       [](CYLWndContainer* c, HWND) { c->ShowLoginDisclaimerWnd(u"Terms", u"Read these."); },
-       false, u"", kStyleBarePopup, kExStyleTopmost, Place::kMain},
+       [](CYLWndContainer* c, HWND) { c->ShowLoginDisclaimerWnd(u"Terms", u"Read these."); }, false,
+       u"", kStyleBarePopup, kExStyleTopmost, Place::kMain},
       {"about", u"TKAboutWndCls", [](CYLWndContainer* c, HWND m) { c->ShowAboutDlg(m); }, true,
        ResString(kStringAboutTitle), kStyleDialog, kExStyleEdge, Place::kMain},
       {"proxy settings without a tray window", u"TKProxySettingWndCls",
-       [](CYLWndContainer* c, HWND) { c->ShowProxySettingWnd(nullptr, u"proxy.sim.local", 8080, u""); },
+       [](CYLWndContainer* c, HWND) {
+         c->ShowProxySettingWnd(nullptr, u"proxy.sim.local", 8080, u"");
+       },
        false, ResString(kStringProxyWindowText), kStyleDialog, kExStyleEdgeTopmost, Place::kScreen},
       {"update, any kind but 1", u"CTKUpdateWndCls",
-       [](CYLWndContainer* c, HWND) { c->ShowUpdateWnd(0, u"notes", FALSE, 2, u"", 0, FALSE, u""); },
+       [](CYLWndContainer* c, HWND) {
+         c->ShowUpdateWnd(0, u"notes", FALSE, 2, u"", 0, FALSE, u"");
+       },
        false, ResString(kStringUpdateWndTitle), kStyleDialogMinimize, kExStyleEdge, Place::kMain},
       {"required update", u"TKForceUpdateWnd",
        [](CYLWndContainer* c, HWND) { c->ShowForceUpdateWnd(0, ForceUpdateInfo{}); }, true, u"",
@@ -121,7 +127,9 @@ TEST_F(ContainerWindowsTest, EachAccountAndUpdateWindowIsMadeAsItsRowSays) {
        [](CYLWndContainer* c, HWND) { c->ShowFeedbackWnd(0, u"meeting"); }, false, u"",
        kStyleBorderlessPopup, kExStyleToolEdgeTopmost, Place::kMain},
       {"meeting survey", u"kBadExperienceWndClass",
-       [](CYLWndContainer* c, HWND) { c->ShowBadExperienceWnd(0, {300, 200}, u"meeting", nullptr); },
+       [](CYLWndContainer* c, HWND) {
+         c->ShowBadExperienceWnd(0, {300, 200}, u"meeting", nullptr);
+       },
        false, u"", kStyleBorderlessPopup, kExStyleToolEdgeTopmost, Place::kOwn},
       {"leave a message", u"TKLeaveMsgWndClass",
        [](CYLWndContainer* c, HWND) { c->ShowLeaveMsgWnd(u"meeting"); }, false, logo, kStyleDialog,
@@ -237,7 +245,9 @@ TEST_F(ContainerWindowsTest, EachChatSideWindowIsMadeAsItsRowSays) {
        ResString(notifications_res::kStringKeywordDialogTitle), kStyleTopLevel, kExStyleTopmost,
        Place::kOwn},
       {"snippet download", u"TKCodeSnippetDownload",
-       [](CYLWndContainer* c, HWND m) { c->ShowCodeSnippetDownloadWnd(m, u"alex@sim.local", u"", u"m1"); },
+       [](CYLWndContainer* c, HWND m) {
+         c->ShowCodeSnippetDownloadWnd(m, u"alex@sim.local", u"", u"m1");
+       },
        true, client, kStyleTopLevel, 0, Place::kMain},
       {"snippet preview", u"TKCodeSnippetPreview",
        [](CYLWndContainer* c, HWND m) { c->ShowCodeSnippetPreviewWnd(m, u"C:\\code\\", u"", u""); },
@@ -270,8 +280,8 @@ TEST_F(ContainerWindowsTest, EachChatSideWindowIsMadeAsItsRowSays) {
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, card->GetHWND(), 0x8023, 0x8023, PM_NOREMOVE));
   // A path without a file name gives the preview the untitled title.
-  DuiLib::CControlUI* title = pt::test::UiFindControl(
-      container->GetCodeSnippetPreviewWnd()->GetHWND(), u"window_title");
+  DuiLib::CControlUI* title =
+      pt::test::UiFindControl(container->GetCodeSnippetPreviewWnd()->GetHWND(), u"window_title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(std::u16string(title->GetText().GetData()), Skarn::g_strUntitled);
   DestroyWindow(card->GetHWND());

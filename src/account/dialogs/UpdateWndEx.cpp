@@ -126,7 +126,8 @@ void CUpdateWndEx::Show(const tagUpdateWndRequest& request) {
     const UINT title = request.kind == 1 ? account_res::kStringUpdateWndTitleMeeting
                                          : account_res::kStringUpdateWndTitle;
     const DWORD exStyle = request.kind == 1 ? kExStyleEdgeTopmost : kExStyleEdge;
-    if (!wnd_pattern::Create(*this, {nullptr, UwText(title), kStyleDialogMinimize, exStyle})) return;
+    if (!wnd_pattern::Create(*this, {nullptr, UwText(title), kStyleDialogMinimize, exStyle}))
+      return;
   }
   SetUpdateInfo(request.kind, important, request.notes);
   EvaluateState();
