@@ -31,6 +31,12 @@ CStringW CFileName::GetExtName() const {
   return Mid(dot);
 }
 
+CStringW CFileName::GetName() const {
+  int start = GetLength();
+  while (start > 0 && !IsSeparator(GetAt(start - 1))) --start;
+  return Mid(start);
+}
+
 CStringW CFileName::GetExt(bool withDot) const {
   const CStringW ext = GetExtName();
   return withDot || ext.IsEmpty() ? ext : ext.Mid(1);

@@ -24,6 +24,10 @@ class CFileName : public CStringW {
   // The same extension with its dot, or without it ("opus").
   CStringW GetExt(bool withDot) const;
 
+  // The last component of the path with its extension ("notes.txt"); empty when the path
+  // ends in a separator.
+  CStringW GetName() const;
+
   // A special folder by its CSIDL number (5: the client's per-user data folder), without
   // a trailing separator; created first when `create` is set. Empty when unknown.
   static CStringW GetSpecialDirectory(int csidl, bool create);

@@ -34,12 +34,12 @@
 #include "notifications/presence/AccNotify.h"
 #include "notifications/presence/PTAccNotifyWnd.h"
 #include "notifications/presence/PTNotificationAppBarWnd.h"
+#include "module/WindowStyles.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
 
 namespace {
 
-constexpr DWORD kTopLevelWithMinimizeBox = 0x06CA0000;
 constexpr UINT kSignInRefresh = 0x8006;
 constexpr int kKindMain = 1;
 constexpr int kKindSignIn = 2;
@@ -74,8 +74,8 @@ void CYLWndContainer::InitWindows() {
   if (!m_pSignInWnd) InvokeEditionHook(11, 118, 1, &m_pSignInWnd);
   if (m_pSignInWnd && !IsWindow(m_pSignInWnd->GetHWND())) {
     CFTEWindowEx* window = m_pSignInWnd;
-    HWND hwnd = window->Create(nullptr, Skarn::LoadResStringEx(2032, -1), kTopLevelWithMinimizeBox,
-                               WS_EX_WINDOWEDGE, 0, 0, 0, 0);
+    HWND hwnd = window->Create(nullptr, Skarn::LoadResStringEx(2032, -1), kStyleTopLevelMinimize,
+                               kExStyleEdge, 0, 0, 0, 0);
     if (!hwnd) {
       // A window refused while it was being created (its layout did not build) has had its
       // final message: the object deleted itself and cleared the field on the way, so it is

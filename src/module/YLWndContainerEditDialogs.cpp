@@ -5,43 +5,30 @@
 #include "account/dialogs/LoginDisclaimerWnd.h"
 #include "account/dialogs/SimpleModifyDialog.h"
 #include "module/ResourceText.h"
+#include "module/WindowStyles.h"
 #include "module/YLWndContainer.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
 
 namespace {
 
-constexpr DWORD kEdErrorStyle = 0x86000000;  // popup, clip siblings, clip children
-constexpr DWORD kEdErrorExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 constexpr WCHAR kEdErrorWindowText[] = u"KavoPTUIShadow";
 constexpr DWORD kEdModifyStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_SYSMENU;
 constexpr DLG_CMD_CODE kEdRenameCommand = 49;
-constexpr DWORD kEdDisclaimerStyle = WS_POPUP;
-constexpr DWORD kEdDisclaimerExStyle = WS_EX_TOPMOST;
 
 }  // namespace
 
-void CYLWndContainer::DestroyErrorMessageWnd() {
-  CErrorMessageWnd* window = m_pErrorMessageWnd;
-  m_pErrorMessageWnd = nullptr;
-  if (!window) return;
-  if (HWND hwnd = window->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-  delete window;
-}
+void CYLWndContainer::DestroyErrorMessageWnd() { wnd_pattern::DestroyObject(m_pErrorMessageWnd); }
 
 void CYLWndContainer::ShowErrorMessageWnd(int, const Vrel::CStringW& typeText,
                                           const Vrel::CStringW& description) {
-  DestroyErrorMessageWnd();
-  auto* window = new CErrorMessageWnd();
-  m_pErrorMessageWnd = window;
-  HWND hwnd =
-      window->Create(nullptr, kEdErrorWindowText, kEdErrorStyle, kEdErrorExStyle, 0, 0, 0, 0);
-  if (!hwnd) {
-    DestroyErrorMessageWnd();
-    return;
-  }
+  CErrorMessageWnd* window = wnd_pattern::Recreate(
+      m_pErrorMessageWnd,
+      {nullptr, kEdErrorWindowText, kStyleBorderlessPopup, kExStyleToolTopmost});
+  if (!window) return;
+  HWND hwnd = window->GetHWND();
   window->SetTexts(typeText, description);
-  Skarn::CenterWindowFromParent(hwnd, nullptr);
+  wnd_pattern::CenterOnOwner(hwnd);
   ::ShowWindow(hwnd, SW_SHOW);
 }
 
@@ -75,11 +62,7 @@ void CYLWndContainer::ShowModifyDialog(HWND owner, const Vrel::CStringW& caption
 }
 
 void CYLWndContainer::DestroyLoginDisclaimerWnd() {
-  CLoginDisclaimerWnd* window = m_pLoginDisclaimerWnd;
-  m_pLoginDisclaimerWnd = nullptr;
-  if (!window) return;
-  if (HWND hwnd = window->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-  delete window;
+  wnd_pattern::DestroyObject(m_pLoginDisclaimerWnd);
 }
 
 void CYLWndContainer::ShowLoginDisclaimerWnd(const Vrel::CStringW& caption,
@@ -93,25 +76,23 @@ void CYLWndContainer::ShowLoginDisclaimerWnd(const Vrel::CStringW& caption,
   content.bodyIsMarkup = true;
   content.hintAsLink = false;
   content.width = 560;
-  if (m_pLoginDisclaimerWnd && ::IsWindow(m_pLoginDisclaimerWnd->GetHWND())) {
+  // One object for every disclaimer: a window still up is only filled again and shown.
+  if (HWND open = wnd_pattern::LiveHandle(m_pLoginDisclaimerWnd)) {
     m_pLoginDisclaimerWnd->SetContent(content);
     m_pLoginDisclaimerWnd->ApplyContent();
-    ::ShowWindow(m_pLoginDisclaimerWnd->GetHWND(), SW_SHOW);
+    ::ShowWindow(open, SW_SHOW);
     return;
   }
-  // The object of a closed disclaimer is kept until the next one: it goes now.
-  DestroyLoginDisclaimerWnd();
-  auto* window = new CLoginDisclaimerWnd();
-  m_pLoginDisclaimerWnd = window;
+  if (!m_pLoginDisclaimerWnd) m_pLoginDisclaimerWnd = new CLoginDisclaimerWnd();
+  CLoginDisclaimerWnd* window = m_pLoginDisclaimerWnd;
+  // The content is read while the window is built.
   window->SetContent(content);
-  HWND hwnd = window->Create(nullptr, u"", kEdDisclaimerStyle, kEdDisclaimerExStyle, 0, 0, 0, 0);
-  if (!hwnd) {
-    DestroyLoginDisclaimerWnd();
-    return;
-  }
+  HWND hwnd =
+      wnd_pattern::Reuse(m_pLoginDisclaimerWnd, {nullptr, u"", kStyleBarePopup, kExStyleTopmost});
+  if (!hwnd) return;
   ::SetWindowTextW(hwnd, caption);
   window->ApplyContent();
-  Skarn::CenterWindowFromParent(hwnd, nullptr);
+  wnd_pattern::CenterOnOwner(hwnd);
   ::ShowWindow(hwnd, SW_SHOW);
   Skarn::CenterWindowFromParent(hwnd, GetMainFrameHwnd());
   RaiseWindow(hwnd);

@@ -3,14 +3,13 @@
 
 #include "account/dialogs/BadExperienceWnd.h"
 #include "account/dialogs/FeedbackWnd.h"
+#include "module/WindowStyles.h"
 #include "module/YLWndContainer.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
 namespace {
 
-constexpr DWORD kFwStyle = 0x86000000;
-constexpr DWORD kFwExStyle = 0x188;
 constexpr UINT kFwNoticeTitle = 2013;
 constexpr UINT kFwNoticeText = 12075;
 constexpr UINT kFwNoticeButton = 2023;
@@ -18,32 +17,25 @@ constexpr DLG_CMD_CODE kFwNoticeCommand = 11;
 constexpr int kFwNoticeAutoCloseSeconds = 6;
 
 template <class Window>
-void FwDestroy(Window*& window) {
-  Window* old = window;
-  window = nullptr;
-  if (!old) return;
-  if (HWND hwnd = old->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-  delete old;
-}
-
-template <class Window>
 bool FwVisible(Window* window) {
-  HWND hwnd = window ? window->GetHWND() : nullptr;
-  return hwnd && ::IsWindow(hwnd) && ::IsWindowVisible(hwnd);
+  HWND hwnd = wnd_pattern::LiveHandle(window);
+  return hwnd && ::IsWindowVisible(hwnd);
 }
 
 // A new window of the kind with the meeting text, or null when its window was not made.
 template <class Window>
 Window* FwCreate(Window*& field, const Vrel::CStringW& meetingText) {
-  FwDestroy(field);
-  auto* window = new Window();
-  window->SetMeetingText(meetingText);
-  if (!window->Create(nullptr, u"", kFwStyle, kFwExStyle, 0, 0, 0, 0)) {
-    delete window;
-    return nullptr;
-  }
-  field = window;
-  return window;
+  return wnd_pattern::Recreate(
+      field,
+      [&meetingText] {
+        auto* window = new Window();
+        window->SetMeetingText(meetingText);
+        return window;
+      },
+      [](Window& window) {
+        return wnd_pattern::Create(window,
+                                   {nullptr, u"", kStyleBorderlessPopup, kExStyleToolEdgeTopmost});
+      });
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ void CYLWndContainer::ShowFeedbackWnd(int, const Vrel::CStringW& meetingText) {
   Skarn::CenterWindowFromParent(hwnd, GetMainFrameHwnd());
   ::ShowWindow(hwnd, SW_SHOW);
   window->FitQuestion();
-  ::BringWindowToTop(hwnd);
+  Skarn::ActiveWindowToTop(hwnd, FALSE);
 }
 
 void CYLWndContainer::ShowBadExperienceWnd(int, POINT topLeft, const Vrel::CStringW& meetingText,
@@ -65,7 +57,7 @@ void CYLWndContainer::ShowBadExperienceWnd(int, POINT topLeft, const Vrel::CStri
   HWND hwnd = window->GetHWND();
   ::ShowWindow(hwnd, SW_SHOW);
   ::SetWindowPos(hwnd, HWND_TOPMOST, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-  ::BringWindowToTop(hwnd);
+  Skarn::ActiveWindowToTop(hwnd, FALSE);
 }
 
 BOOL CYLWndContainer::IsFeedbackOrSurveyVisible() {
@@ -79,6 +71,6 @@ void CYLWndContainer::ShowFeedbackNotice(HWND owner) {
 }
 
 void CYLWndContainer::DestroyFeedbackWindows() {
-  FwDestroy(m_pFeedbackWnd);
-  FwDestroy(m_pBadExperienceWnd);
+  wnd_pattern::DestroyObject(m_pFeedbackWnd);
+  wnd_pattern::DestroyObject(m_pBadExperienceWnd);
 }

@@ -3,27 +3,18 @@
 
 #include "account/ResourceIds.h"
 #include "account/dialogs/LeaveMsgWnd.h"
+#include "module/WindowStyles.h"
 #include "module/YLWndContainer.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
-namespace {
-
-constexpr DWORD kLmcStyle = 0x86C80000;
-constexpr DWORD kLmcExStyle = 0x108;
-
-}  // namespace
-
 void CYLWndContainer::ShowLeaveMsgWnd(const Vrel::CStringW& meetingText) {
-  if (!m_pLeaveMsgWnd) m_pLeaveMsgWnd = new CleaveMsgWnd;
+  HWND hwnd = wnd_pattern::Reuse(
+      m_pLeaveMsgWnd, {nullptr, Skarn::LoadResStringEx(account_res::kStringLeaveMsgWindowText),
+                       kStyleDialog, kExStyleEdgeTopmost});
+  if (!hwnd) return;
   CleaveMsgWnd* window = m_pLeaveMsgWnd;
-  HWND hwnd = window->GetHWND();
-  if (!hwnd || !::IsWindow(hwnd)) {
-    hwnd = window->Create(nullptr, Skarn::LoadResStringEx(account_res::kStringLeaveMsgWindowText),
-                          kLmcStyle, kLmcExStyle);
-    if (!hwnd || !::IsWindow(hwnd)) return;
-  }
   window->SetMeetingText(meetingText);
   Skarn::CenterWindowFromParent(hwnd, GetMainFrameHwnd());
   ::ShowWindow(hwnd, SW_SHOW);
@@ -37,13 +28,7 @@ BOOL CYLWndContainer::IsLeaveMsgWndVisible() {
 }
 
 void CYLWndContainer::BringLeaveMsgWndToTop() {
-  if (IsLeaveMsgWndVisible()) ::BringWindowToTop(m_pLeaveMsgWnd->GetHWND());
+  if (IsLeaveMsgWndVisible()) Skarn::ActiveWindowToTop(m_pLeaveMsgWnd->GetHWND(), FALSE);
 }
 
-void CYLWndContainer::DestroyLeaveMsgWnd() {
-  CleaveMsgWnd* window = m_pLeaveMsgWnd;
-  m_pLeaveMsgWnd = nullptr;
-  if (!window) return;
-  if (HWND hwnd = window->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-  delete window;
-}
+void CYLWndContainer::DestroyLeaveMsgWnd() { wnd_pattern::DestroyObject(m_pLeaveMsgWnd); }

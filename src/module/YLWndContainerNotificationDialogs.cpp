@@ -2,6 +2,7 @@
 // keyword dialogs, each made anew for every request so it shows the backend's state.
 
 #include "module/ResourceText.h"
+#include "module/WindowStyles.h"
 #include "module/YLWndContainer.h"
 #include "notifications/ResourceIds.h"
 #include "notifications/settings/ContactNotificationSettingsWnd.h"
@@ -11,27 +12,18 @@
 
 namespace {
 
-constexpr DWORD kNdcStyle = WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kNdcExStyle = WS_EX_TOPMOST;
-
 template <class Dialog>
 void NdcDestroy(Dialog*& dialog) {
-  Dialog* old = dialog;
-  dialog = nullptr;
-  if (!old) return;
-  if (HWND hwnd = old->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-  delete old;
+  wnd_pattern::DestroyObject(dialog);
 }
 
 // A new dialog in the field with its window made, or null (the field empty) when the
 // window could not be made.
 template <class Dialog>
 Dialog* NdcCreate(Dialog*& field, UINT titleId) {
-  NdcDestroy(field);
-  field = new Dialog();
-  HWND hwnd = field->Create(nullptr, module_res::Text(titleId).GetString(), kNdcStyle, kNdcExStyle);
-  if (!hwnd || !::IsWindow(hwnd)) return nullptr;
-  return field;
+  const Vrel::CStringW title = module_res::Text(titleId);
+  return wnd_pattern::Recreate(field,
+                               {nullptr, title.GetString(), kStyleTopLevel, kExStyleTopmost});
 }
 
 }  // namespace

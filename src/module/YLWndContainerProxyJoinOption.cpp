@@ -5,15 +5,13 @@
 #include "account/dialogs/ProxySettingWndEx.h"
 #include "meetings/dialogs/JoinOptionWindow.h"
 #include "module/JoinOptionParam.h"
+#include "module/WindowStyles.h"
 #include "module/YLWndContainer.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
 namespace {
-
-constexpr DWORD kPjDialogStyle = 0x86C80000;
-constexpr DWORD kPjEdgeTopmost = WS_EX_WINDOWEDGE | WS_EX_TOPMOST;
 
 HWND PjWindowOrNone(HWND hwnd) { return hwnd && IsWindow(hwnd) ? hwnd : nullptr; }
 
@@ -31,16 +29,13 @@ void PjDestroy(Window*& window) {
 void CYLWndContainer::ShowProxySettingWnd(HWND owner, const Vrel::CStringW& host, int port,
                                           const Vrel::CStringW& text) {
   owner = PjWindowOrNone(owner);
-  if (!m_pProxySettingWnd) m_pProxySettingWnd = new CProxySettingWndEx;
-  CProxySettingWndEx* window = m_pProxySettingWnd;
-  HWND hwnd = window->GetHWND();
-  if (!hwnd || !IsWindow(hwnd)) {
-    hwnd = window->Create(owner, Skarn::LoadResStringEx(account_res::kStringProxyWindowText, -1),
-                          kPjDialogStyle, kPjEdgeTopmost, 0, 0, 0, 0);
-    if (!hwnd || !IsWindow(hwnd)) return;
-  }
-  if (owner) Skarn::CenterWindowFromParent(hwnd, owner);
-  window->SetProxyInfo(host, port, text);
+  HWND hwnd = wnd_pattern::Reuse(
+      m_pProxySettingWnd, {owner, Skarn::LoadResStringEx(account_res::kStringProxyWindowText, -1),
+                           kStyleDialog, kExStyleEdgeTopmost});
+  if (!hwnd) return;
+  // Without an owner the window centres on the screen.
+  Skarn::CenterWindowFromParent(hwnd, owner);
+  m_pProxySettingWnd->SetProxyInfo(host, port, text);
   ::ShowWindow(hwnd, SW_SHOW);
   Skarn::ActiveWindowToTop(hwnd, TRUE);
 }
@@ -56,8 +51,8 @@ void CYLWndContainer::ShowJoinOptionWnd(const tagJoinOptionParam& param) {
   DestroyJoinOptionWnd();
   auto* window = new CJoinOptionWindow;
   m_pJoinOptionWnd = window;
-  HWND hwnd = window->Create(PjWindowOrNone(param.owner), param.caption, kPjDialogStyle,
-                             WS_EX_WINDOWEDGE, 0, 0, 0, 0);
+  HWND hwnd = window->Create(PjWindowOrNone(param.owner), param.caption, kStyleDialog, kExStyleEdge,
+                             0, 0, 0, 0);
   if (!hwnd || !IsWindow(hwnd)) {
     DestroyJoinOptionWnd();
     return;

@@ -3,6 +3,7 @@
 
 #include "account/ResourceIds.h"
 #include "account/dialogs/ReportProblemWnd.h"
+#include "module/WindowStyles.h"
 #include "module/YLWndContainer.h"
 #include "skarn/LoadResString.h"
 #include "skarn/WindowHelpers.h"
@@ -10,8 +11,9 @@
 
 namespace {
 
-constexpr DWORD kRpcStyle = 0x86000000;
-constexpr DWORD kRpcExStyle = 0x40088;
+// The form's own way of being made: a borderless popup, top-most, with a taskbar button
+// although it is a tool window.
+constexpr DWORD kRpcExStyle = WS_EX_APPWINDOW | kExStyleToolTopmost;
 
 }  // namespace
 
@@ -31,18 +33,16 @@ HWND CYLWndContainer::GetReportProblemOwner(int sourceKind) {
 }
 
 void CYLWndContainer::ShowReportProblemWnd(int sourceKind, const Vrel::CStringW& sourceText) {
-  if (!m_pReportProblemWnd) m_pReportProblemWnd = new CReportProblemWnd;
-  CReportProblemWnd* form = m_pReportProblemWnd;
-  form->SetSourceKind(sourceKind);
-  form->SetSourceText(sourceText);
   const WCHAR* title = Skarn::LoadResStringEx(account_res::kStringReportProblemTitle);
-  HWND hwnd = form->GetHWND();
-  if (hwnd && ::IsWindow(hwnd)) {
-    ::SetWindowTextW(hwnd, title);
-  } else {
-    hwnd = form->Create(GetReportProblemOwner(sourceKind), title, kRpcStyle, kRpcExStyle);
-    if (!hwnd) return;
-  }
-  Skarn::CenterWindowFromParent(hwnd, ::GetWindow(hwnd, GW_OWNER));
+  const bool existed = wnd_pattern::LiveHandle(m_pReportProblemWnd) != nullptr;
+  if (!m_pReportProblemWnd) m_pReportProblemWnd = new CReportProblemWnd;
+  // The kind presets the form, so it is stored before the window is made.
+  m_pReportProblemWnd->SetSourceKind(sourceKind);
+  m_pReportProblemWnd->SetSourceText(sourceText);
+  HWND hwnd = wnd_pattern::Reuse(m_pReportProblemWnd, {GetReportProblemOwner(sourceKind), title,
+                                                       kStyleBorderlessPopup, kRpcExStyle});
+  if (!hwnd) return;
+  if (existed) ::SetWindowTextW(hwnd, title);
+  wnd_pattern::CenterOnOwner(hwnd);
   ::ShowWindow(hwnd, SW_SHOWNORMAL);
 }

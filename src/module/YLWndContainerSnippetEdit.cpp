@@ -6,24 +6,13 @@
 #include "chat/services/ISessionService.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
+#include "module/WindowStyles.h"
 #include "module/YLWndContainer.h"
 #include "skarn/Skarn.h"
 #include "win32/Win32.h"
 
-namespace {
-
-// Caption, system menu, sizing border and maximise box, clipping of children and siblings;
-// not visible until its modal run shows it.
-constexpr DWORD kSnippetEditStyle = 0x06CD0000;
-
-}  // namespace
-
 void CYLWndContainer::DestroyCodeSnippetEditWnd() {
-  CCodeSnippetEditWnd* window = m_pCodeSnippetEditWnd;
-  m_pCodeSnippetEditWnd = nullptr;
-  if (!window) return;
-  if (HWND hwnd = window->GetHWND(); hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
-  delete window;
+  wnd_pattern::DestroyObject(m_pCodeSnippetEditWnd);
 }
 
 void CYLWndContainer::ShowCodeSnippetEditWnd(
@@ -32,20 +21,16 @@ void CYLWndContainer::ShowCodeSnippetEditWnd(
     const Vrel::CStringW& descriptionFile, IDelayedSendReceiver* receiver) {
   ISessionService* service = GetSessionService();
   if (!service || !service->CheckSendAllowedOrAlert(sessionId.GetString())) return;
-  // A fresh object for every window: nothing of an earlier snippet (its package, its pending
-  // change request) carries over.
-  DestroyCodeSnippetEditWnd();
-  auto* window = new CCodeSnippetEditWnd();
-  m_pCodeSnippetEditWnd = window;
+  // One editor object; every request gets a new window, not visible until its modal run
+  // shows it.
+  if (!m_pCodeSnippetEditWnd) m_pCodeSnippetEditWnd = new CCodeSnippetEditWnd();
+  CCodeSnippetEditWnd* window = m_pCodeSnippetEditWnd;
+  wnd_pattern::DestroyWindowOnly(window);
   window->SetMode(mode);
   if (owner && !::IsWindow(owner)) owner = nullptr;
-  HWND hwnd =
-      window->Create(owner, module_res::Text(chat_res::kStringSnippetWindowCaption).GetString(),
-                     kSnippetEditStyle, 0, 0, 0, 0, 0);
-  if (!hwnd) {
-    DestroyCodeSnippetEditWnd();
-    return;
-  }
+  const Vrel::CStringW name = module_res::Text(chat_res::kStringSnippetWindowCaption);
+  HWND hwnd = wnd_pattern::Create(*window, {owner, name.GetString(), kStyleResizableMaximize, 0});
+  if (!hwnd) return;
   if (!sourceFile.IsEmpty()) window->LoadSource(sourceFile, title);
   if (!descriptionFile.IsEmpty()) window->LoadDescription(descriptionFile);
   window->SetSessionId(sessionId);

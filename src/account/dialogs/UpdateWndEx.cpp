@@ -7,6 +7,7 @@
 #include "module/MethodInvokeManager.h"
 #include "module/NotificationIds.h"
 #include "module/ShellLaunch.h"
+#include "module/WindowStyles.h"
 #include "module/YLPTUI.h"
 #include "skarn/LoadResString.h"
 #include "vadorar/Policy.h"
@@ -124,8 +125,9 @@ void CUpdateWndEx::Show(const tagUpdateWndRequest& request) {
   if (!HasWindow()) {
     const UINT title = request.kind == 1 ? account_res::kStringUpdateWndTitleMeeting
                                          : account_res::kStringUpdateWndTitle;
-    const DWORD exStyle = request.kind == 1 ? (WS_EX_TOPMOST | WS_EX_WINDOWEDGE) : WS_EX_WINDOWEDGE;
-    if (!Create(nullptr, UwText(title), 0x86CA0000, exStyle, 0, 0, 0, 0)) return;
+    const DWORD exStyle = request.kind == 1 ? kExStyleEdgeTopmost : kExStyleEdge;
+    if (!wnd_pattern::Create(*this, {nullptr, UwText(title), kStyleDialogMinimize, exStyle}))
+      return;
   }
   SetUpdateInfo(request.kind, important, request.notes);
   EvaluateState();
@@ -136,7 +138,7 @@ void CUpdateWndEx::Show(const tagUpdateWndRequest& request) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   Skarn::CenterWindowFromParent(m_hWnd, container->GetMainFrameHwnd());
   ::ShowWindow(m_hWnd, SW_SHOW);
-  ::BringWindowToTop(m_hWnd);
+  Skarn::ActiveWindowToTop(m_hWnd, FALSE);
 }
 
 void CUpdateWndEx::SetProgress(int kind, int value) {

@@ -54,4 +54,18 @@ TEST(CFileName, GetExtNameIsTheLastComponentsOwnExtension) {
   }
 }
 
+TEST(CFileName, GetNameIsTheLastComponent) {
+  const struct {
+    const WCHAR* path;
+    const WCHAR* want;
+  } rows[] = {
+      {u"C:\\code\\main.cpp", u"main.cpp"},
+      {u"C:/code/main.cpp", u"main.cpp"},
+      {u"main.cpp", u"main.cpp"},
+      {u"C:\\code\\", u""},
+      {u"", u""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(Vrel::CFileName(r.path).GetName(), r.want);
+}
+
 }  // namespace
