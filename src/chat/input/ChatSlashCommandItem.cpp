@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "chat/ResourceIds.h"
@@ -76,7 +77,10 @@ void CChatSlashCommandItem::ResetRow() {
   m_ptLastCursor = {-1, -1};
   m_nAccPosition = 0;
   m_nKind = kSlashRowNone;
-  if (!GetToolTip().IsEmpty()) SetToolTip(u"");
+  // Only UpdateToolTip gives the row a tip: its own mark, read here instead of the control's
+  // rarely used fields, keeps those out of a refill.
+  if (m_bOwnToolTip) SetToolTip(u"");
+  m_bOwnToolTip = false;
   SetSelectedState(false);
 }
 
@@ -97,13 +101,25 @@ void CChatSlashCommandItem::SetText(TextField field, std::u16string_view text) {
   const size_t index = static_cast<size_t>(field);
   const std::uint32_t begin = index == 0 ? 0 : m_textEnds[index - 1];
   const std::uint32_t length = m_textEnds[index] - begin;
-  m_texts.replace(begin, length, text);
+  const std::uint32_t total = m_textEnds.back();
   const std::uint32_t grown = static_cast<std::uint32_t>(text.size());
+  if (m_bTextsInline && total - length + text.size() <= kInlineTextUnits) {
+    // The texts after this one move to its new end; callers never pass the row's own texts.
+    char16_t* data = m_inlineTexts.data();
+    std::char_traits<char16_t>::move(data + begin + grown, data + begin + length,
+                                     total - begin - length);
+    std::char_traits<char16_t>::copy(data + begin, text.data(), text.size());
+  } else {
+    if (m_bTextsInline) m_texts.assign(m_inlineTexts.data(), total);
+    m_bTextsInline = false;
+    m_texts.replace(begin, length, text);
+  }
   for (size_t i = index; i < m_textEnds.size(); ++i) m_textEnds[i] = m_textEnds[i] - length + grown;
 }
 
 void CChatSlashCommandItem::ClearTexts() {
-  m_texts.clear();
+  // The heap buffer keeps its room for the next texts that outgrow the row's own.
+  m_bTextsInline = true;
   m_textEnds.fill(0);
 }
 
@@ -257,6 +273,7 @@ void CChatSlashCommandItem::Refresh() {
 
 void CChatSlashCommandItem::UpdateToolTip() {
   SetToolTip(u"");
+  m_bOwnToolTip = false;
   if (!m_pPrefixLabel) return;
   m_pPrefixLabel->SetToolTip(u"");
   m_pPrefixLabel->SetAttribute(u"endellipsis", u"false");
@@ -268,6 +285,7 @@ void CChatSlashCommandItem::UpdateToolTip() {
     // The label shows markup; the tip shows what the user reads, never the tags.
     const Vrel::CStringW plain = GetPlainLine();
     SetToolTip(plain.GetString());
+    m_bOwnToolTip = !plain.IsEmpty();
     m_pPrefixLabel->SetToolTip(plain.GetString());
   }
   m_pPrefixLabel->SetAttribute(u"endellipsis", u"true");

@@ -143,8 +143,8 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   DuiLib::CControlUI* m_pLastUsedItem = nullptr;
   DuiLib::CLabelUI* m_pLastUsedName = nullptr;
   // The row's texts end to end in one buffer, each ending where `m_textEnds` says: a refill
-  // of thousands of pooled rows then touches one buffer per row, not one per text, and a
-  // row cleared keeps its buffer.
+  // of thousands of pooled rows then touches the row's own memory, not a buffer per text.
+  // The buffer lies in the row while the texts fit, else on the heap (kept when cleared).
   enum TextField : int {
     kTextOwnerId = 0,
     kTextTitle,
@@ -157,13 +157,19 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   std::u16string_view Text(TextField field) const {
     const size_t index = static_cast<size_t>(field);
     const std::uint32_t begin = index == 0 ? 0 : m_textEnds[index - 1];
-    return std::u16string_view(m_texts).substr(begin, m_textEnds[index] - begin);
+    return std::u16string_view(TextsData() + begin, m_textEnds[index] - begin);
+  }
+  const char16_t* TextsData() const {
+    return m_bTextsInline ? m_inlineTexts.data() : m_texts.data();
   }
   void SetText(TextField field, std::u16string_view text);
   void ClearTexts();
 
+  static constexpr size_t kInlineTextUnits = 88;
   std::u16string m_texts;
   std::array<std::uint32_t, kTextFieldCount> m_textEnds = {};
+  bool m_bTextsInline = true;
+  std::array<char16_t, kInlineTextUnits> m_inlineTexts = {};
   bool m_bSelectedLook = false;
   bool m_bHovered = false;
   bool m_bMouseMoved = false;
@@ -171,6 +177,7 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   // The row's place among the shown command rows, 1-based (0 for titles).
   int m_nAccPosition = 0;
   int m_nKind = kSlashRowNone;
+  bool m_bOwnToolTip = false;
   ShownState m_shown;
   bool m_bShownValid = false;
 };
