@@ -123,6 +123,9 @@ void BM_SlashPopupSetCommands(benchmark::State& state) {
   }
   const SlashCommandList entries =
       SlashBenchEntries(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  // The rows are made by the first fill, untimed: made once, their cost spread over however
+  // many fills the run times would make the two sizes' ratio depend on their iteration counts.
+  popup.SetCommands(entries, false);
   for (auto _ : state) {
     popup.SetCommands(entries, false);
     benchmark::DoNotOptimize(popup.GetRowsInUse());

@@ -235,6 +235,33 @@ TEST_F(SlashCommandWndTest, RowsArePooledAndAShowWithoutEntriesKeepsThem) {
             std::u16string::npos);
 }
 
+TEST_F(SlashCommandWndTest, APooledRowTakesTextsLongerAndShorterThanItHeldWhole) {
+  // One row refilled again and again: texts that outgrow the row's own room and fit again,
+  // and fields left empty, never keep a part of what the row held before.
+  const std::u16string longWord(120, u'p');
+  const std::u16string longDescription(100, u'd');
+  struct Fill {
+    std::u16string word;
+    std::u16string description;
+  };
+  const Fill fills[] = {{u"short", u"d"},
+                        {longWord, longDescription},
+                        {u"x", u""},
+                        {u"", longDescription},
+                        {longWord + u"q", u"e"}};
+  for (const Fill& fill : fills) {
+    Show({Entry(kBot, fill.word.c_str(), fill.description.c_str())});
+    CChatSlashCommandItem* row = popup->GetRow(1);
+    ASSERT_TRUE(row->IsCommandRow());
+    EXPECT_EQ(row->GetOwnerId(), Vrel::CStringW(kBot));
+    EXPECT_EQ(row->GetTitle(), Vrel::CStringW(u"Standup Bot"));
+    EXPECT_EQ(row->GetPrefix(), Vrel::CStringW(u"/standup"));
+    EXPECT_EQ(row->GetParameters().Str(), fill.word);
+    EXPECT_EQ(row->GetDescription().Str(), fill.description);
+    EXPECT_EQ(popup->GetRow(0)->GetTitle(), Vrel::CStringW(u"Standup Bot"));
+  }
+}
+
 TEST_F(SlashCommandWndTest, TheMouseSelectsOnARealMoveAndAPressChoosesLikeEnter) {
   Show({Entry(kBot, u"c1", u"first"), Entry(kBot, u"c2"), Entry(u"", u"/meet")});
   CChatSlashCommandItem* row = popup->GetRow(2);

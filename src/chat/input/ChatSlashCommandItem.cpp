@@ -1,7 +1,9 @@
 #include "chat/input/ChatSlashCommandItem.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "chat/ResourceIds.h"
@@ -69,42 +71,69 @@ DuiLib::CControlUI* CChatSlashCommandItem::CreateControl(LPCTSTR pstrClass) {
 int CChatSlashCommandItem::GetAccRole() const { return ROLE_SYSTEM_STATICTEXT; }
 
 void CChatSlashCommandItem::ResetRow() {
-  // Cleared in place: a pooled row refilled keeps its buffers, so a refill allocates nothing.
-  m_sTitle.Empty();
-  m_sPrefix.Empty();
-  m_sParameters.Empty();
-  m_sDescription.Empty();
-  m_sLastUsedTitle.Empty();
+  // Cleared in place: a pooled row refilled keeps its buffer, so a refill allocates nothing.
+  ClearTexts();
   m_bSelectedLook = m_bHovered = m_bMouseMoved = false;
-  m_sOwnerId.Empty();
   m_ptLastCursor = {-1, -1};
   m_nAccPosition = 0;
   m_nKind = kSlashRowNone;
-  if (!GetToolTip().IsEmpty()) SetToolTip(u"");
+  // Only UpdateToolTip gives the row a tip: its own mark, read here instead of the control's
+  // rarely used fields, keeps those out of a refill.
+  if (m_bOwnToolTip) SetToolTip(u"");
+  m_bOwnToolTip = false;
   SetSelectedState(false);
 }
 
 void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry,
                                            const Vrel::CStringW& appName,
                                            const Vrel::CStringW& prefix) {
-  m_sOwnerId = entry.first.c_str();
-  m_sTitle = appName;
-  m_sPrefix = prefix;
-  m_sParameters = entry.word.c_str();
-  m_sDescription = entry.third.c_str();
+  // Written in the buffer's order onto a cleared row: each text is appended once.
+  SetText(kTextOwnerId, entry.first);
+  SetText(kTextTitle, appName.View());
+  SetText(kTextPrefix, prefix.View());
+  SetText(kTextParameters, entry.word);
+  SetText(kTextDescription, entry.third);
+}
+
+void CChatSlashCommandItem::SetText(TextField field, std::u16string_view text) {
+  // Texts from outside end at their first null, as the C strings they were kept as did.
+  text = text.substr(0, text.find(u'\0'));
+  const size_t index = static_cast<size_t>(field);
+  const std::uint32_t begin = index == 0 ? 0 : m_textEnds[index - 1];
+  const std::uint32_t length = m_textEnds[index] - begin;
+  const std::uint32_t total = m_textEnds.back();
+  const std::uint32_t grown = static_cast<std::uint32_t>(text.size());
+  if (m_bTextsInline && total - length + text.size() <= kInlineTextUnits) {
+    // The texts after this one move to its new end; callers never pass the row's own texts.
+    char16_t* data = m_inlineTexts.data();
+    std::char_traits<char16_t>::move(data + begin + grown, data + begin + length,
+                                     total - begin - length);
+    std::char_traits<char16_t>::copy(data + begin, text.data(), text.size());
+  } else {
+    if (m_bTextsInline) m_texts.assign(m_inlineTexts.data(), total);
+    m_bTextsInline = false;
+    m_texts.replace(begin, length, text);
+  }
+  for (size_t i = index; i < m_textEnds.size(); ++i) m_textEnds[i] = m_textEnds[i] - length + grown;
+}
+
+void CChatSlashCommandItem::ClearTexts() {
+  // The heap buffer keeps its room for the next texts that outgrow the row's own.
+  m_bTextsInline = true;
+  m_textEnds.fill(0);
 }
 
 void CChatSlashCommandItem::FillLastUsed(const tagSlashCommand& entry) {
-  m_sOwnerId = entry.first.c_str();
+  SetText(kTextOwnerId, entry.first);
   const Vrel::CStringW line(entry.word.c_str());
   if (line.IsEmpty() || line[0] != u'/') return;
   const int space = line.Find(u' ');
   if (space < 0) {
-    m_sPrefix = line;
-    m_sParameters.Empty();
+    SetText(kTextPrefix, line.View());
+    SetText(kTextParameters, {});
   } else {
-    m_sPrefix = line.Left(space);
-    m_sParameters = line.Mid(space + 1);
+    SetText(kTextPrefix, line.View().substr(0, static_cast<size_t>(space)));
+    SetText(kTextParameters, line.View().substr(static_cast<size_t>(space) + 1));
   }
 }
 
@@ -143,15 +172,15 @@ CChatSlashCommandItem::ShownState CChatSlashCommandItem::CurrentState(
   state.selected = IsSelected();
   if (m_nKind == kSlashRowAppTitle)
     if (ISessionService* service = GetSessionService())
-      service->GetAvatarPathByJid(m_sOwnerId.GetString(), avatarPath);
+      service->GetAvatarPathByJid(GetOwnerId().GetString(), avatarPath);
   // Each text's hash and length are mixed in its place, so equal texts in other fields, or
   // a text moved from one field to the next, give another fingerprint.
   std::uint64_t mixed = 0xcbf29ce484222325ull;
-  const Vrel::CStringW* const texts[] = {&m_sOwnerId,    &m_sTitle,       &m_sPrefix,
-                                         &m_sParameters, &m_sDescription, &m_sLastUsedTitle,
-                                         &avatarPath};
-  for (const Vrel::CStringW* text : texts) {
-    const std::u16string_view units(text->GetString(), static_cast<size_t>(text->GetLength()));
+  std::array<std::u16string_view, kTextFieldCount + 1> texts;
+  for (int field = 0; field < kTextFieldCount; ++field)
+    texts[static_cast<size_t>(field)] = Text(static_cast<TextField>(field));
+  texts[kTextFieldCount] = avatarPath.View();
+  for (const std::u16string_view units : texts) {
     mixed = (mixed ^ std::hash<std::u16string_view>{}(units)) * 0x100000001b3ull;
     mixed = (mixed ^ units.size()) * 0x9e3779b97f4a7c15ull;
   }
@@ -162,22 +191,22 @@ CChatSlashCommandItem::ShownState CChatSlashCommandItem::CurrentState(
 Vrel::CStringW CChatSlashCommandItem::BuildCommandMarkup() const {
   const bool selected = IsSelected();
   const WCHAR* color = selected ? kSlashSelectedColor : kSlashTextColor;
-  Vrel::CStringW text = SlashMarkupRun(3, color, m_sPrefix);
+  Vrel::CStringW text = SlashMarkupRun(3, color, GetPrefix());
   if ((m_nKind == kSlashRowAppCommand || m_nKind == kSlashRowLastUsedCommand) &&
-      !m_sParameters.IsEmpty())
-    text += u" " + SlashMarkupRun(2, color, m_sParameters);
-  if ((m_nKind == kSlashRowAppCommand && !m_sDescription.IsEmpty()) ||
+      !Text(kTextParameters).empty())
+    text += u" " + SlashMarkupRun(2, color, GetParameters());
+  if ((m_nKind == kSlashRowAppCommand && !Text(kTextDescription).empty()) ||
       m_nKind == kSlashRowBuiltInCommand)
     text += u" - " + SlashMarkupRun(2, selected ? kSlashSelectedColor : kSlashDescriptionColor,
-                                    m_sDescription);
+                                    GetDescription());
   return text;
 }
 
 Vrel::CStringW CChatSlashCommandItem::GetPlainLine() const {
-  Vrel::CStringW line = m_sPrefix;
-  if (!m_sParameters.IsEmpty()) line += (line.IsEmpty() ? u"" : u" ") + m_sParameters;
-  if (!m_sDescription.IsEmpty() && m_nKind != kSlashRowLastUsedCommand)
-    line += (line.IsEmpty() ? u"" : u" - ") + m_sDescription;
+  Vrel::CStringW line = GetPrefix();
+  if (!Text(kTextParameters).empty()) line += (line.IsEmpty() ? u"" : u" ") + GetParameters();
+  if (!Text(kTextDescription).empty() && m_nKind != kSlashRowLastUsedCommand)
+    line += (line.IsEmpty() ? u"" : u" - ") + GetDescription();
   return line;
 }
 
@@ -207,12 +236,12 @@ void CChatSlashCommandItem::Refresh() {
     m_pAvatar->SetFixedWidth(kSlashAvatarSize);
     m_pAvatar->SetFixedHeight(kSlashAvatarSize);
     m_pAvatar->SetPadding(kSlashAvatarPadding);
-    m_pAvatar->SetUserName(m_sTitle.GetString());
-    m_pAvatar->SetSesssionID(m_sOwnerId.GetString());
+    m_pAvatar->SetUserName(GetTitle().GetString());
+    m_pAvatar->SetSesssionID(GetOwnerId().GetString());
     m_pAvatar->SetAvatarCornerRadius(kSlashAvatarCorner, kSlashAvatarCorner);
     m_pAvatar->SetAttribute(u"font", u"26");
     (void)kSlashAvatarFont;
-    m_pAvatar->SetAvatarBkColor(Skarn::GetAvatarBkColor(m_sOwnerId.GetString()));
+    m_pAvatar->SetAvatarBkColor(Skarn::GetAvatarBkColor(GetOwnerId().GetString()));
     if (m_nKind == kSlashRowAppTitle) {
       m_pAvatar->SetIconShown(false);
       m_pAvatar->SetAvatarImage(avatarPath.GetString());
@@ -226,7 +255,7 @@ void CChatSlashCommandItem::Refresh() {
   }
   if (m_pAppName) {
     m_pAppName->SetVisible(title);
-    if (title) m_pAppName->SetText(m_sTitle.GetString());
+    if (title) m_pAppName->SetText(GetTitle().GetString());
   }
   if (IsCommandRow() && m_pPrefixLabel) {
     m_pPrefixLabel->SetShowHtml(true);
@@ -238,12 +267,13 @@ void CChatSlashCommandItem::Refresh() {
   if (m_pLastUsedName) {
     m_pLastUsedName->SetVisible(m_nKind == kSlashRowLastUsedTitle);
     m_pLastUsedName->SetTextPadding({kSlashTextLeft, 0, 0, 0});
-    m_pLastUsedName->SetText(m_sLastUsedTitle.GetString());
+    m_pLastUsedName->SetText(Vrel::CStringW(Text(kTextLastUsedTitle)).GetString());
   }
 }
 
 void CChatSlashCommandItem::UpdateToolTip() {
   SetToolTip(u"");
+  m_bOwnToolTip = false;
   if (!m_pPrefixLabel) return;
   m_pPrefixLabel->SetToolTip(u"");
   m_pPrefixLabel->SetAttribute(u"endellipsis", u"false");
@@ -255,6 +285,7 @@ void CChatSlashCommandItem::UpdateToolTip() {
     // The label shows markup; the tip shows what the user reads, never the tags.
     const Vrel::CStringW plain = GetPlainLine();
     SetToolTip(plain.GetString());
+    m_bOwnToolTip = !plain.IsEmpty();
     m_pPrefixLabel->SetToolTip(plain.GetString());
   }
   m_pPrefixLabel->SetAttribute(u"endellipsis", u"true");
@@ -263,7 +294,7 @@ void CChatSlashCommandItem::UpdateToolTip() {
 Vrel::CStringW CChatSlashCommandItem::GetAccName(int position, int count) const {
   Vrel::CStringW name;
   if (m_nKind == kSlashRowAppCommand) {
-    name = module_res::Text(chat_res::kStringSlashAppCommand) + u" " + m_sTitle;
+    name = module_res::Text(chat_res::kStringSlashAppCommand) + u" " + GetTitle();
   } else if (m_nKind == kSlashRowLastUsedCommand) {
     name = module_res::Text(chat_res::kStringSlashLastUsed);
   }
@@ -271,10 +302,10 @@ Vrel::CStringW CChatSlashCommandItem::GetAccName(int position, int count) const 
     if (part.IsEmpty()) return;
     name += u", " + module_res::Text(id) + u" " + part;
   };
-  add(chat_res::kStringSlashCommandPart, m_sPrefix);
-  add(chat_res::kStringSlashParameterPart, m_sParameters);
+  add(chat_res::kStringSlashCommandPart, GetPrefix());
+  add(chat_res::kStringSlashParameterPart, GetParameters());
   if (m_nKind != kSlashRowLastUsedCommand)
-    add(chat_res::kStringSlashDescriptionPart, m_sDescription);
+    add(chat_res::kStringSlashDescriptionPart, GetDescription());
   if (IsCommandRow())
     name += u", " + module_res::TextWithPlaces(module_res::Text(chat_res::kStringAccPositionOf),
                                                position, count);

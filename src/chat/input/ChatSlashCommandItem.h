@@ -3,7 +3,10 @@
 // commands, the title and the row of the command used last, the client's own title, or one
 // of the client's own commands. Command rows can be selected; titles never are.
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "chat/input/ISlashCommandWndSink.h"
 #include "chat/services/ISessionService.h"
@@ -56,17 +59,21 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   void SetKind(int kind) { m_nKind = kind; }
   int GetKind() const { return m_nKind; }
   bool IsCommandRow() const { return IsCommandKind(m_nKind); }
-  void SetOwnerId(const Vrel::CStringW& id) { m_sOwnerId = id; }
-  const Vrel::CStringW& GetOwnerId() const { return m_sOwnerId; }
-  void SetTitle(const Vrel::CStringW& title) { m_sTitle = title; }
-  const Vrel::CStringW& GetTitle() const { return m_sTitle; }
-  void SetPrefix(const Vrel::CStringW& prefix) { m_sPrefix = prefix; }
-  const Vrel::CStringW& GetPrefix() const { return m_sPrefix; }
-  void SetParameters(const Vrel::CStringW& parameters) { m_sParameters = parameters; }
-  const Vrel::CStringW& GetParameters() const { return m_sParameters; }
-  void SetDescription(const Vrel::CStringW& description) { m_sDescription = description; }
-  const Vrel::CStringW& GetDescription() const { return m_sDescription; }
-  void SetLastUsedTitle(const Vrel::CStringW& title) { m_sLastUsedTitle = title; }
+  void SetOwnerId(const Vrel::CStringW& id) { SetText(kTextOwnerId, id.View()); }
+  Vrel::CStringW GetOwnerId() const { return Vrel::CStringW(Text(kTextOwnerId)); }
+  void SetTitle(const Vrel::CStringW& title) { SetText(kTextTitle, title.View()); }
+  Vrel::CStringW GetTitle() const { return Vrel::CStringW(Text(kTextTitle)); }
+  void SetPrefix(const Vrel::CStringW& prefix) { SetText(kTextPrefix, prefix.View()); }
+  Vrel::CStringW GetPrefix() const { return Vrel::CStringW(Text(kTextPrefix)); }
+  void SetParameters(const Vrel::CStringW& parameters) {
+    SetText(kTextParameters, parameters.View());
+  }
+  Vrel::CStringW GetParameters() const { return Vrel::CStringW(Text(kTextParameters)); }
+  void SetDescription(const Vrel::CStringW& description) {
+    SetText(kTextDescription, description.View());
+  }
+  Vrel::CStringW GetDescription() const { return Vrel::CStringW(Text(kTextDescription)); }
+  void SetLastUsedTitle(const Vrel::CStringW& title) { SetText(kTextLastUsedTitle, title.View()); }
 
   // An app's command: its owner, the app's name and command prefix (looked up once per app by
   // the popup), the entry's parameters and description.
@@ -135,19 +142,42 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   DuiLib::CLabelUI* m_pDescriptionLabel = nullptr;
   DuiLib::CControlUI* m_pLastUsedItem = nullptr;
   DuiLib::CLabelUI* m_pLastUsedName = nullptr;
-  Vrel::CStringW m_sTitle;
-  Vrel::CStringW m_sPrefix;
-  Vrel::CStringW m_sParameters;
-  Vrel::CStringW m_sDescription;
-  Vrel::CStringW m_sLastUsedTitle;
+  // The row's texts end to end in one buffer, each ending where `m_textEnds` says: a refill
+  // of thousands of pooled rows then touches the row's own memory, not a buffer per text.
+  // The buffer lies in the row while the texts fit, else on the heap (kept when cleared).
+  enum TextField : int {
+    kTextOwnerId = 0,
+    kTextTitle,
+    kTextPrefix,
+    kTextParameters,
+    kTextDescription,
+    kTextLastUsedTitle,
+    kTextFieldCount,
+  };
+  std::u16string_view Text(TextField field) const {
+    const size_t index = static_cast<size_t>(field);
+    const std::uint32_t begin = index == 0 ? 0 : m_textEnds[index - 1];
+    return std::u16string_view(TextsData() + begin, m_textEnds[index] - begin);
+  }
+  const char16_t* TextsData() const {
+    return m_bTextsInline ? m_inlineTexts.data() : m_texts.data();
+  }
+  void SetText(TextField field, std::u16string_view text);
+  void ClearTexts();
+
+  static constexpr size_t kInlineTextUnits = 88;
+  std::u16string m_texts;
+  std::array<std::uint32_t, kTextFieldCount> m_textEnds = {};
+  bool m_bTextsInline = true;
+  std::array<char16_t, kInlineTextUnits> m_inlineTexts = {};
   bool m_bSelectedLook = false;
   bool m_bHovered = false;
   bool m_bMouseMoved = false;
-  Vrel::CStringW m_sOwnerId;
   POINT m_ptLastCursor = {-1, -1};
   // The row's place among the shown command rows, 1-based (0 for titles).
   int m_nAccPosition = 0;
   int m_nKind = kSlashRowNone;
+  bool m_bOwnToolTip = false;
   ShownState m_shown;
   bool m_bShownValid = false;
 };
