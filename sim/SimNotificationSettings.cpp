@@ -54,7 +54,10 @@ SimNotificationSettings::SimNotificationSettings(const SimNotificationData& data
       sessionSettings_(data.sessionSettings),
       channelStartPosition_(data.channelStartPosition) {
   for (const NotifySessionEntry& entry : data.lists)
-    if (entry.kind >= 1 && entry.kind <= 3) lists_[entry.kind - 1].push_back(entry);
+    if (entry.kind >= 1 && entry.kind <= 3) {
+      lists_[entry.kind - 1].push_back(entry);
+      listed_[entry.kind - 1].insert(entry.sessionId);
+    }
   for (const std::u16string& id : data.exceptions) exceptions_.push_back({id, KindOf(id)});
   for (const std::u16string& id : data.muted) muted_[id] = true;
 }
@@ -76,8 +79,7 @@ void SimNotificationSettings::Tell(F call) {
 
 int SimNotificationSettings::KindOf(const std::u16string& sessionId) const {
   for (int kind = 1; kind <= 3; ++kind)
-    for (const NotifySessionEntry& e : lists_[kind - 1])
-      if (e.sessionId == sessionId) return kind;
+    if (listed_[kind - 1].count(sessionId)) return kind;
   return 0;
 }
 
@@ -91,6 +93,9 @@ void SimNotificationSettings::PutEntries(const NotifySessionList& entries) {
   for (const NotifySessionEntry& e : entries) kinds[e.sessionId] = e.kind;
   auto inBatch = [&kinds](const NotifySessionEntry& e) { return kinds.count(e.sessionId) != 0; };
   for (NotifySessionList& list : lists_) std::erase_if(list, inBatch);
+  for (auto& listed : listed_)
+    for (const auto& [id, kind] : kinds)
+      if (auto it = listed.find(id); it != listed.end()) listed.erase(it);
   // One pass over the exceptions drops those the batch takes out and finds those it keeps.
   std::unordered_map<std::u16string_view, size_t> exceptionAt;
   size_t kept = 0;
@@ -111,6 +116,7 @@ void SimNotificationSettings::PutEntries(const NotifySessionList& entries) {
     kinds.erase(wanted);
     if (e.kind == 0) continue;
     lists_[e.kind - 1].push_back({e.sessionId, e.kind});
+    listed_[e.kind - 1].insert(e.sessionId);
     auto at = exceptionAt.find(e.sessionId);
     if (at != exceptionAt.end()) exceptions_[at->second].kind = e.kind;
     else exceptions_.push_back({e.sessionId, e.kind});
@@ -132,6 +138,13 @@ bool SimNotificationSettings::ApplyGroupLevels(const NotifySessionList& levels) 
 bool SimNotificationSettings::GetSessionEntries(int kind, NotifySessionList& entries) {
   if (kind < 1 || kind > 3) return false;
   entries = lists_[kind - 1];
+  return true;
+}
+
+bool SimNotificationSettings::FindSessionEntry(int kind, const WCHAR* sessionId, bool& listed) {
+  if (kind < 1 || kind > 3 || !sessionId) return false;
+  const auto& ids = listed_[kind - 1];
+  listed = ids.find(std::u16string_view(sessionId)) != ids.end();
   return true;
 }
 

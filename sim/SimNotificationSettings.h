@@ -13,6 +13,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "host/INotificationSettingMgr.h"
@@ -80,6 +82,7 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   bool VisitGroupLevels(const std::function<void(const NotifySessionEntry&)>& visit) override;
   bool VisitContactExceptions(const std::function<void(const std::u16string&)>& visit) override;
   bool VisitKeywords(const std::function<void(const std::u16string&)>& visit) override;
+  bool FindSessionEntry(int kind, const WCHAR* sessionId, bool& listed) override;
 
   // The script: the next write is refused; a session's mute switch as the server sets it
   // (not logged, never refused).
@@ -105,6 +108,13 @@ class SimNotificationSettings final : public INotificationSettingMgr {
   bool failNext_ = false;
   std::vector<int> positions_;
   NotifySessionList lists_[3];
+  // The ids of each list, as a server's index finds them: a level asked of every session
+  // costs one look-up, not a walk of the list.
+  struct IdHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view id) const { return std::hash<std::u16string_view>()(id); }
+  };
+  std::unordered_set<std::u16string, IdHash, std::equal_to<>> listed_[3];
   NotifySessionList exceptions_;
   std::optional<NotifyGlobalKindRecord> globalKind_;
   std::optional<NotifyScheduleRecord> quietHours_;

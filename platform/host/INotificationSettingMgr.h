@@ -135,4 +135,17 @@ class INotificationSettingMgr {
     for (const std::u16string& keyword : keywords) visit(keyword);
     return true;
   }
+
+  // Whether the list of one level holds the session, set in `listed`; false when the service
+  // cannot say. Asked once per session over many sessions (every settings change reapplies
+  // the mute rules of each session it names), so a service that indexes its lists answers
+  // from the index; without one, the list is copied and searched.
+  virtual bool FindSessionEntry(int kind, const WCHAR* sessionId, bool& listed) {
+    NotifySessionList entries;
+    if (!sessionId || !GetSessionEntries(kind, entries)) return false;
+    listed = false;
+    for (const NotifySessionEntry& entry : entries)
+      if (entry.kind == kind && entry.sessionId == sessionId) listed = true;
+    return true;
+  }
 };

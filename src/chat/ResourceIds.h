@@ -1350,6 +1350,17 @@ constexpr UINT kStringPostPermissionAdminsPlus = 12675;
 constexpr UINT kStringPostPermissionDescription = 12676;  // %s
 constexpr UINT kStringPostPermissionMemberPrompt = 12677;
 constexpr UINT kStringPostPermissionCaption = 2032;
+// The chat info panel's description row.
+constexpr UINT kLayoutChannelDescription = 11150;
+constexpr UINT kStringDescAddChannel = 12660;
+constexpr UINT kStringDescAddGroup = 12661;
+constexpr UINT kStringDescNoneReadOnly = 12662;
+constexpr UINT kStringDescSaveFailed = 12665;
+constexpr UINT kStringDescEditHint = 12666;  // %s: the edit link's text
+// The chat info panel's starred and pinned message rows.
+constexpr UINT kLayoutStarredMessagesList = 11108;
+constexpr UINT kStringStarredMessageAcc = 12777;
+constexpr UINT kStringPinnedMessageAcc = 12765;
 
 // The chat info list's headers, section titles, their spoken names and placeholder rows.
 constexpr UINT kStringInfoHeaderChat = 13077;

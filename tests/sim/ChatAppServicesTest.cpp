@@ -239,6 +239,39 @@ TEST_F(ChatAppServicesTest, ABatchMovesEachSessionOnceAndKeepsTheExceptionsInPla
   EXPECT_EQ(list(3), "");
 }
 
+// The look-up of one session's level answers what its list holds, through every kind of
+// batch: the list loaded with the data, moves between lists, names given twice, removals,
+// and a refused write.
+TEST_F(ChatAppServicesTest, ASessionsLevelIsFoundAsItsListHoldsIt) {
+  const std::u16string ids[] = {u"ann@x", u"b@x", u"c@x", u"d@x", u"g@x"};
+  const auto expectSameAsLists = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (int kind = 1; kind <= 3; ++kind) {
+      NotifySessionList entries;
+      ASSERT_TRUE(Notify().GetSessionEntries(kind, entries));
+      for (const std::u16string& id : ids) {
+        bool inList = false;
+        for (const NotifySessionEntry& e : entries) inList = inList || e.sessionId == id;
+        bool listed = !inList;
+        ASSERT_TRUE(Notify().FindSessionEntry(kind, id.c_str(), listed));
+        EXPECT_EQ(listed, inList) << kind << " " << std::string(id.begin(), id.end());
+      }
+    }
+  };
+  expectSameAsLists("the data's list");
+  ASSERT_TRUE(Notify().ApplyGroupLevels({{u"b@x", 1}, {u"c@x", 2}, {u"ann@x", 3}, {u"b@x", 3}}));
+  expectSameAsLists("moved, and named twice");
+  ASSERT_TRUE(Notify().ApplyGroupLevels({{u"ann@x", 0}, {u"d@x", 1}, {u"g@x", 2}}));
+  expectSameAsLists("taken out and added");
+  host_->Script().FailNextNotificationWrite();
+  EXPECT_FALSE(Notify().ApplyGroupLevels({{u"d@x", 0}}));
+  expectSameAsLists("refused");
+  bool listed = true;
+  EXPECT_FALSE(Notify().FindSessionEntry(0, u"d@x", listed)) << "no list of kind 0";
+  EXPECT_FALSE(Notify().FindSessionEntry(4, u"d@x", listed));
+  EXPECT_FALSE(Notify().FindSessionEntry(1, nullptr, listed));
+}
+
 TEST_F(ChatAppServicesTest, TheScriptsMuteSwitchIsTheServersOwn) {
   const size_t calls = AppCalls().size();
   host_->Script().FailNextNotificationWrite();

@@ -264,6 +264,18 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   Vrel::CStringW m_accNameSuffix;
   bool m_hovered = false;
   bool m_pinEventsBound = false;
+
+ public:
+  // What a list inside another list sets: the outer list (the chat info panel's, which
+  // scrolls the item) and the item's display mode there (4 in the pin history).
+  void SetOuterList(DuiLib::CControlUI* list) { m_pOuterList = list; }
+  DuiLib::CControlUI* GetOuterList() const { return m_pOuterList; }
+  void SetDisplayMode(int mode) { m_displayMode = mode; }
+  int GetDisplayMode() const { return m_displayMode; }
+
+ private:
+  DuiLib::CControlUI* m_pOuterList = nullptr;
+  int m_displayMode = 0;
 };
 
 // The tip that says why a text's file blocks its resend (reasons 1 to 6; others show none).

@@ -31,13 +31,6 @@ INotificationSettingMgr* GetSettings() {
   return ui ? ui->GetNotificationSettingMgr() : nullptr;
 }
 
-bool HasEntry(const NotifySessionList& entries, const WCHAR* sessionId, int kind) {
-  for (const NotifySessionEntry& entry : entries) {
-    if (entry.kind == kind && entry.sessionId == sessionId) return true;
-  }
-  return false;
-}
-
 bool IdListContains(const ns_kavo_messager::IdList& list, const WCHAR* text) {
   for (const std::u16string& item : list) {
     if (item == text) return true;
@@ -58,9 +51,10 @@ bool AddSessionEntry(const WCHAR* sessionId, int kind) {
 
 bool IsInKindList(const WCHAR* sessionId, int kind) {
   INotificationSettingMgr* settings = GetSettings();
-  NotifySessionList entries;
-  return settings && !IsNullOrEmpty(sessionId) && settings->GetSessionEntries(kind, entries) &&
-         HasEntry(entries, sessionId, kind);
+  // Asked of every session a settings change names: a look-up, never a copy of the list.
+  bool listed = false;
+  return settings && !IsNullOrEmpty(sessionId) &&
+         settings->FindSessionEntry(kind, sessionId, listed) && listed;
 }
 
 }  // namespace
