@@ -211,6 +211,7 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
 
  private:
   int BuildProfileRows(int index);
+  int BuildDescriptionRows(int index);
   int BuildMemberRows(int index);
   int BuildNotificationsRows(int index);
   // The presence subscription manager collects the JIDs the views show.

@@ -14,6 +14,7 @@
 #include "chat/info/ChatMsgInfoController.h"
 #include "chat/info/ChatMsgInfoModel.h"
 #include "chat/info/ChatMsgInfoPanel.h"
+#include "chat/info/items/ChannelDescriptionUI.h"
 #include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
 #include "chat/info/items/ChatMsgInfoContactProfileItem.h"
 #include "chat/info/items/ChatMsgInfoGroupMemberItem.h"
@@ -289,9 +290,10 @@ void CChatMsgInfoController::UpdateMembersTitle(const Vrel::CStringW& groupId, b
 void CChatMsgInfoController::BuildSectionRows(int section, int index, bool) {
   switch (section) {
     case kSectionProfile: BuildProfileRows(index); break;
+    case kSectionDescription: BuildDescriptionRows(index); break;
     case kSectionMembers: BuildMemberRows(index); break;
     case kSectionNotifications: BuildNotificationsRows(index); break;
-    // The description row, the shared content, the pinned and starred lists and the option
+    // The shared content, the pinned and starred lists and the option
     // rows have builders of their own.
     default: break;
   }
@@ -308,6 +310,16 @@ int CChatMsgInfoController::BuildProfileRows(int index) {
   row->SetContactInfo(buddy);
   row->FitHeight();
   return AddBottomLine(kSectionProfile, index + 1);
+}
+
+int CChatMsgInfoController::BuildDescriptionRows(int index) {
+  if (!m_pView || !m_pPaintManager) return index;
+  auto* row = new (std::nothrow) CChannelDescriptionUI(m_pPaintManager, this);
+  if (!InfoListInsert(m_pView, row, index, kSectionDescription, kKindDescription)) return index;
+  row->SetGroupId(GetSessionId());
+  row->LoadDescription();
+  row->Refresh();
+  return AddBottomLine(kSectionDescription, index + 1);
 }
 
 std::vector<Vrel::CStringW> CChatMsgInfoController::CollectMemberJids() {
