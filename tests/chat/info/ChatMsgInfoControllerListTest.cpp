@@ -297,4 +297,29 @@ TEST_F(ChatMsgInfoControllerListTest, EmptyIdsAreDroppedAndBracedNamesShowPlain)
   EXPECT_FALSE(name->IsShowHtml());
 }
 
+// Laid out in the window, the add-people row and the member rows show their names: the name
+// is fitted once its column has its width, not while the row is still unsized.
+TEST_F(ChatMsgInfoControllerListTest, MemberNamesShowOnceThePanelIsLaidOut) {
+  OpenInfo(u"crew-board@channels.sim.local");
+  if (HasFatalFailure()) return;
+  info->OnClassifiedTagClicked(Ctl::kSectionMembers);
+  UpdateWindow(view->GetManager()->GetPaintWindow());
+  Pump();
+  std::vector<CChatMsgInfoItemBase*> rows = Content(Ctl::kSectionMembers);
+  rows.insert(rows.begin(), view->GetInfoItemAt(0));
+  int named = 0;
+  for (CChatMsgInfoItemBase* row : rows) {
+    auto* member = dynamic_cast<CChatMsgInfoGroupMemberItem*>(row);
+    if (!member) continue;
+    auto* name = dynamic_cast<DuiLib::CLabelUI*>(member->FindSubControl(u"label_member_name"));
+    ASSERT_NE(name, nullptr);
+    SCOPED_TRACE(ListU8(name->GetText()));
+    const RECT pos = name->GetPos();
+    EXPECT_TRUE(name->IsVisible());
+    EXPECT_GT(pos.right - pos.left, 20);
+    ++named;
+  }
+  EXPECT_EQ(named, 5);  // the add-people row and the four members
+}
+
 }  // namespace
