@@ -323,3 +323,25 @@ TEST_F(ChatMsgInfoControllerListTest, MemberNamesShowOnceThePanelIsLaidOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page keeps the add-people row in step with its contact: blocking the contact takes
+// the row away at the session's next change, unblocking brings it back once.
+TEST_F(ChatMsgInfoControllerListTest, TheAddPeopleRowFollowsTheContact) {
+  OpenInfo(u"alex@sim.local");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(info->HasAddPeopleRow());
+  ASSERT_TRUE(Host().Messenger().BlockBuddies({u"alex@sim.local"}));
+  page->OnSessionChanged(12);
+  EXPECT_FALSE(info->HasAddPeopleRow());
+  EXPECT_EQ(Sections().front(), Ctl::kSectionProfile);
+
+  Host().Messenger().EditBuddy(u"alex@sim.local")->blocked = false;
+  page->OnSessionChanged(12);
+  page->OnSessionChanged(12);
+  EXPECT_TRUE(info->HasAddPeopleRow());
+  EXPECT_EQ(Sections(), (std::vector<int>{1, 2, 5, 6, 8, 9, 11}));
+}
+
+}  // namespace
