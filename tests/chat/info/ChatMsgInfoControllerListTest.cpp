@@ -345,3 +345,25 @@ TEST_F(ChatMsgInfoControllerListTest, TheAddPeopleRowFollowsTheContact) {
 }
 
 }  // namespace
+
+namespace {
+
+// While no member is known the members title stays empty and the group's members are asked
+// for once; their arrival names the title.
+TEST_F(ChatMsgInfoControllerListTest, TheMembersTitleWaitsForTheGroupsMembers) {
+  page = OpenPage(u"crew-board@channels.sim.local");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Host().Messenger().UnloadGroupMembers(u"crew-board@channels.sim.local"));
+  info = page->GetInfoController();
+  view = info ? info->GetPanel() : nullptr;
+  ASSERT_NE(view, nullptr);
+  view->SetSessionId(u"crew-board@channels.sim.local");
+  info->BuildList();
+  ASSERT_NE(Header(Ctl::kSectionMembers), nullptr);
+  EXPECT_EQ(ListU8(Header(Ctl::kSectionMembers)->GetTitle()), "");
+  Pump();
+  EXPECT_EQ(ListU8(Header(Ctl::kSectionMembers)->GetTitle()), "4 members");
+  EXPECT_EQ(AccName(Ctl::kSectionMembers), "4 members, collapsed");
+}
+
+}  // namespace
