@@ -218,4 +218,7 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   void OnPresenceCollect(ns_kavo_messager::IdList* collected);
   // The members title's pending load of the group's members, 0 when none is asked.
   int m_membersReadRequest = 0;
+  // The group whose members the title asked for: a group that stays empty after the load is
+  // not asked again, so an answer never leads to another request.
+  Vrel::CStringW m_membersReadGroup;
 };

@@ -231,12 +231,16 @@ Vrel::CStringW CChatMsgInfoController::GetSectionTitle(int section) {
       IYLPTAppAPI* app = GetPTAppAPI();
       IGroupMemberReader* reader = app ? app->GetGroupMemberReader() : nullptr;
       ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-      if (reader && messenger && messenger->IsConnected() && !id.IsEmpty()) {
+      if (reader && messenger && messenger->IsConnected() && !id.IsEmpty() &&
+          m_membersReadGroup.CompareNoCase(id) != 0) {
         int request = 0;
         if (reader->CanReadGroupMembers(id.GetString()))
           request = reader->ReadGroupMembersAsync(id.GetString());
         else if (reader->HasGroup(id.GetString())) request = reader->LoadMembers(id.GetString());
-        if (request) m_membersReadRequest = request;
+        if (request) {
+          m_membersReadRequest = request;
+          m_membersReadGroup = id;
+        }
       }
       return Vrel::CStringW();
     }

@@ -367,3 +367,33 @@ TEST_F(ChatMsgInfoControllerListTest, TheMembersTitleWaitsForTheGroupsMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group that has no members even after the load is asked for once: the answer names the
+// title again without asking anew.
+TEST_F(ChatMsgInfoControllerListTest, AnEmptyGroupIsAskedForItsMembersOnce) {
+  page = OpenPage(u"crew-board@channels.sim.local");
+  ASSERT_NE(page, nullptr);
+  info = page->GetInfoController();
+  view = info ? info->GetPanel() : nullptr;
+  ASSERT_NE(view, nullptr);
+  sim::SimSession* group = Host().Messenger().EditGroup(u"crew-board@channels.sim.local");
+  ASSERT_NE(group, nullptr);
+  group->members.clear();
+  int answers = 0;
+  struct Watch final : INotifcationHandler {
+    int* count;
+    void OnNotify(UINT, WPARAM, LPARAM) override { ++*count; }
+  } watch;
+  watch.count = &answers;
+  CNotificationCenter::GetInstance()->AddHandler(kNotifyGroupMembersRead, &watch);
+  view->SetSessionId(u"crew-board@channels.sim.local");
+  info->BuildList();
+  for (int i = 0; i < 5; ++i) Pump();
+  CNotificationCenter::GetInstance()->RemoveHandler(&watch);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(ListU8(Header(Ctl::kSectionMembers)->GetTitle()), "");
+}
+
+}  // namespace
