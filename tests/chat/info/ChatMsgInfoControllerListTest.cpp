@@ -3,6 +3,7 @@
 // names shown as written), the notification option the row starts on, the spoken names of
 // the headers and the presence the panel asks for.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/SinkRecords.h"
 #include "sim/SimHost.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessenger.h"
@@ -394,6 +396,41 @@ TEST_F(ChatMsgInfoControllerListTest, AnEmptyGroupIsAskedForItsMembersOnce) {
   CNotificationCenter::GetInstance()->RemoveHandler(&watch);
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(ListU8(Header(Ctl::kSectionMembers)->GetTitle()), "");
+}
+
+}  // namespace
+
+namespace {
+
+// When the views' shown JIDs are collected, the panel adds each member it shows that the
+// list lacks (once, whatever the case) and asks for their presence again; the session
+// record's change (second value 0) rebuilds the list, collapsed.
+TEST_F(ChatMsgInfoControllerListTest, CollectedPresenceGainsTheShownMembersAndARecordRebuilds) {
+  OpenInfo(u"crew-board@channels.sim.local");
+  if (HasFatalFailure()) return;
+  info->OnClassifiedTagClicked(Ctl::kSectionMembers);
+  ASSERT_EQ(info->GetModel()->MemberJids().size(), 4u);
+  ns_kavo_messager::IdList collected{u"BO@sim.local", u"someone@sim.local"};
+  const size_t subscribed = Logged("SubscribePresence").size();
+  SendHub<kNotifyPresenceCollect>(&collected, 0);
+  EXPECT_EQ(collected.size(), 5u);  // bo was there already
+  EXPECT_EQ(std::count(collected.begin(), collected.end(), u"rui@sim.local"), 1);
+  // (Other views answer the collection too: the panel's request names its own members.)
+  const std::vector<std::string> asks = Logged("SubscribePresence");
+  bool panelAsked = false;
+  for (size_t i = subscribed; i < asks.size(); ++i)
+    panelAsked = panelAsked || (asks[i].find("rui@sim.local") != std::string::npos &&
+                                asks[i].find("ada.quill@sim.local") != std::string::npos);
+  EXPECT_TRUE(panelAsked);
+
+  tagGroupEventInfo record;
+  record.g3 = u"CREW-BOARD@channels.sim.local";
+  SendHub<kNotifyGroupInfoChanged>(&record, 1);
+  EXPECT_TRUE(info->IsSectionExpanded(Ctl::kSectionMembers));
+  SendHub<kNotifyGroupInfoChanged>(&record, 0);
+  EXPECT_FALSE(info->IsSectionExpanded(Ctl::kSectionMembers));
+  EXPECT_TRUE(Content(Ctl::kSectionMembers).empty());
+  EXPECT_EQ(Sections(), (std::vector<int>{1, 3, 4, 5, 6, 8, 7, 9, 10, 11}));
 }
 
 }  // namespace
