@@ -6,7 +6,11 @@
 #include "chat/info/ChatMsgInfoSharedFileItem.h"
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
 #include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
+#include "chat/info/items/ChatMsgInfoContactProfileItem.h"
+#include "chat/info/items/ChatMsgInfoGroupMemberItem.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/info/items/ChatMsgInfoMessageLists.h"
+#include "chat/info/items/ChatMsgInfoMoreOptionItem.h"
 #include "chat/messages/ChatMsgController.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
@@ -24,6 +28,12 @@ constexpr int kInfoPanelProfileKind = 1;
 constexpr int kInfoPanelImageWallKind = 4;
 constexpr int kInfoPanelFileKind = 5;
 constexpr int kInfoPanelWhiteboardKind = 8;
+constexpr int kInfoPanelMemberKind = 3;
+constexpr int kInfoPanelPinnedListKind = 7;
+constexpr int kInfoPanelStarredListKind = 9;
+constexpr int kInfoPanelMoreOptionKind = 11;
+constexpr int kInfoPanelMoreOptionsSection = 11;
+constexpr int kInfoPanelStarredSection = 9;
 constexpr int kInfoPanelMembersSection = 4;
 constexpr int kInfoPanelImagesSection = 5;
 constexpr int kInfoPanelFilesSection = 6;
@@ -152,6 +162,11 @@ int CChatMsgInfoPanel::CountSectionEntries(CChatMsgInfoItemBase* header) const {
     if (row->GetItemKind() == kInfoPanelImageWallKind) {
       auto* wall = dynamic_cast<CChatMsgInfoSharedImageWall*>(row);
       sum += wall ? wall->GetTileCount() : 1;
+    } else if (auto* list = dynamic_cast<CChatMsgInfoStarredMessagesList*>(row)) {
+      // The pinned list is a starred list too: both count their messages.
+      sum += list->GetMessageCount();
+    } else if (auto* profile = dynamic_cast<CChatMsgInfoContactProfileItem*>(row)) {
+      sum += profile->GetShownFieldCount();
     } else {
       ++sum;
     }
@@ -267,4 +282,57 @@ void CChatMsgInfoPanel::ShowPinHistorySection() {
   const int index = ExpandSection(kInfoPanelPinnedSection);
   if (index >= 0 && m_pList && index + 1 < GetItemCount())
     m_pList->AnchorToIndex(index + 1, kInfoPanelAnchorMakeVisible, false, 0);
+}
+
+// ---- the rows of the merged sections ----
+
+CChatMsgInfoGroupMemberItem* CChatMsgInfoPanel::FindMemberRow(const Vrel::CStringW& jid) const {
+  if (jid.IsEmpty()) return nullptr;
+  const int count = GetItemCount();
+  for (int i = 0; i < count; ++i) {
+    CChatMsgInfoItemBase* row = GetInfoItemAt(i);
+    if (!row || row->GetSectionId() != kInfoPanelMembersSection ||
+        row->GetItemKind() != kInfoPanelMemberKind)
+      continue;
+    auto* member = dynamic_cast<CChatMsgInfoGroupMemberItem*>(row);
+    if (member && member->GetMemberId().CompareNoCase(jid) == 0) return member;
+  }
+  return nullptr;
+}
+
+CChatMsgInfoMoreOptionItem* CChatMsgInfoPanel::FindMoreOptionItem(int optionId, int* index) const {
+  if (index) *index = -1;
+  const int count = GetItemCount();
+  for (int i = 0; i < count; ++i) {
+    CChatMsgInfoItemBase* row = GetInfoItemAt(i);
+    if (!row || row->GetSectionId() != kInfoPanelMoreOptionsSection ||
+        row->GetItemKind() != kInfoPanelMoreOptionKind)
+      continue;
+    auto* option = dynamic_cast<CChatMsgInfoMoreOptionItem*>(row);
+    if (option && option->GetOptionKind() == optionId) {
+      if (index) *index = i;
+      return option;
+    }
+  }
+  return nullptr;
+}
+
+CChatMsgInfoStarredMessagesList* CChatMsgInfoPanel::FindStarredList() const {
+  const int count = GetItemCount();
+  for (int i = 0; i < count; ++i) {
+    CChatMsgInfoItemBase* row = GetInfoItemAt(i);
+    if (row && row->GetSectionId() == kInfoPanelStarredSection &&
+        row->GetItemKind() == kInfoPanelStarredListKind)
+      return dynamic_cast<CChatMsgInfoStarredMessagesList*>(row);
+  }
+  return nullptr;
+}
+
+CChatMsgInfoPinHistoryList* CChatMsgInfoPanel::FindPinHistoryList() const {
+  for (int i = GetItemCount() - 1; i >= 0; --i) {
+    CChatMsgInfoItemBase* row = GetInfoItemAt(i);
+    if (row && row->GetItemKind() == kInfoPanelPinnedListKind)
+      return dynamic_cast<CChatMsgInfoPinHistoryList*>(row);
+  }
+  return nullptr;
 }

@@ -9,7 +9,11 @@
 #include "vadorar/StringT.h"
 
 class CChatMsgInfoController;
+class CChatMsgInfoGroupMemberItem;
 class CChatMsgInfoItemBase;
+class CChatMsgInfoMoreOptionItem;
+class CChatMsgInfoPinHistoryList;
+class CChatMsgInfoStarredMessagesList;
 class CChatMsgInfoPanelDataSource;
 class CChatMsgInfoPanelEventHandler;
 class CChatMsgInfoSharedFileItem;
@@ -113,4 +117,14 @@ class CChatMsgInfoPanel final : public CPTUIPagePanel {
   bool m_bInitialised = false;
   Vrel::CStringW m_sessionId;
   Vrel::CStringW m_menuMemberJid;
+
+ public:
+  // ---- the rows of the merged sections ----
+  // The member row of section 4 whose JID equals the JID without regard to case.
+  CChatMsgInfoGroupMemberItem* FindMemberRow(const Vrel::CStringW& jid) const;
+  // The more-option row of the option id, with its index (-1 when none).
+  CChatMsgInfoMoreOptionItem* FindMoreOptionItem(int optionId, int* index = nullptr) const;
+  // The starred messages' list row; the pinned messages' list row (the last of its kind).
+  CChatMsgInfoStarredMessagesList* FindStarredList() const;
+  CChatMsgInfoPinHistoryList* FindPinHistoryList() const;
 };

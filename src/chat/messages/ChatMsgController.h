@@ -253,6 +253,10 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   bool m_bInfoPanelFilled = false;
   // The info panel's sections that follow the session's state: the more options.
   void RefreshInfoPanelOptions();
+  // The info panel's members title (and open members) after the session's state changed,
+  // and its add-people row kept in step with the contact, once the panel was filled.
+  void RefreshInfoPanelMembers();
+  void RefreshInfoPanelAddPeople();
   Vrel::CStringW m_strOlderAnchorId;
   // ---- staying current ----
   void RunCommonChangeSteps();

@@ -97,8 +97,10 @@ void CChatMsgController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     }
     case kNotifyBuddyPresenceChanged:
       if (m_pPanel &&
-          ChatMsgSameId(me, HubRead<kNotifyBuddyPresenceChanged>(value1, value2).value1))
+          ChatMsgSameId(me, HubRead<kNotifyBuddyPresenceChanged>(value1, value2).value1)) {
         m_pPanel->UpdateSessionName();
+        RefreshInfoPanelAddPeople();
+      }
       break;
     case kNotifyMessagePinned:
     case kNotifyMessageUnpinned: {
@@ -260,7 +262,9 @@ int CChatMsgController::OnSessionChanged(int reason) {
     case 2:
       m_pPanel->UpdateInputPrompt();
       m_pPanel->UpdateSessionName();
+      RefreshInfoPanelMembers();
       RefreshInfoPanelOptions();
+      RefreshInfoPanelAddPeople();
       RefreshBlockedBuddy();
       RefreshPostingRight();
       RefreshExternalPeer();
@@ -270,6 +274,7 @@ int CChatMsgController::OnSessionChanged(int reason) {
       break;
     case 5:
     case 6:
+      RefreshInfoPanelMembers();
       RefreshInfoPanelOptions();
       RunCommonChangeSteps();
       break;
@@ -291,11 +296,13 @@ int CChatMsgController::OnSessionChanged(int reason) {
     case 8:
     case 9:
       RunCommonChangeSteps();
+      RefreshInfoPanelMembers();
       m_pPanel->UpdateSessionName();
       break;
     case 12:
       RefreshBlockedBuddy();
       RefreshInfoPanelOptions();
+      RefreshInfoPanelAddPeople();
       RunCommonChangeSteps();
       break;
     case 0:

@@ -39,10 +39,27 @@ void CChatMsgController::RefreshMsgInfoPanel() {
   CChatMsgInfoPanel* view = info ? info->GetPanel() : nullptr;
   if (!view) return;
   view->SetSessionId(m_strSessionId);
+  info->UpdateHeader();
+  info->BuildList();
   m_bInfoPanelFilled = true;
 }
 
 void CChatMsgController::RefreshInfoPanelOptions() {
   if (CChatMsgInfoController* info = GetInfoController())
     info->RefreshSection(CChatMsgInfoController::kSectionMoreOptions);
+}
+
+void CChatMsgController::RefreshInfoPanelMembers() {
+  CChatMsgInfoController* info = GetInfoController();
+  if (info && m_bInfoPanelFilled) info->UpdateMembersTitle(m_strSessionId, true);
+}
+
+void CChatMsgController::RefreshInfoPanelAddPeople() {
+  CChatMsgInfoController* info = GetInfoController();
+  CChatMsgInfoPanel* view = info ? info->GetPanel() : nullptr;
+  if (!view || !m_bInfoPanelFilled) return;
+  const bool wanted = info->WantsAddPeopleRow();
+  const bool shown = info->HasAddPeopleRow();
+  if (wanted && !shown) info->InsertAddPeopleRow();
+  else if (!wanted && shown) view->RemoveSectionItems(CChatMsgInfoController::kSectionAddPeople, 0);
 }

@@ -126,10 +126,13 @@ void CChatMsgInfoGroupMemberItem::BindControls() {
 void CChatMsgInfoGroupMemberItem::SubscribeControls(bool subscribe) {
   if (subscribe == m_subscribed) return;
   m_subscribed = subscribe;
-  if (m_pBody) {
-    m_pBody->OnSize -= DuiLib::MakeDelegate(this, &CChatMsgInfoGroupMemberItem::OnBodySize);
+  // The name is fitted to the info column, which takes its width after the body does: the
+  // column's own size change fits it again.
+  for (DuiLib::CControlUI* sized : {m_pBody, m_pInfo}) {
+    if (!sized) continue;
+    sized->OnSize -= DuiLib::MakeDelegate(this, &CChatMsgInfoGroupMemberItem::OnBodySize);
     if (subscribe)
-      m_pBody->OnSize += DuiLib::MakeDelegate(this, &CChatMsgInfoGroupMemberItem::OnBodySize);
+      sized->OnSize += DuiLib::MakeDelegate(this, &CChatMsgInfoGroupMemberItem::OnBodySize);
   }
   for (DuiLib::CLabelUI* label : {m_pName, m_pStatus}) {
     if (!label) continue;
