@@ -185,9 +185,13 @@ TEST_F(ChatMsgInfoControllerActionsTest, TheAutoAcceptOptionTurnsIntoItsOpposite
   EXPECT_EQ(row->GetOptionKind(), Option::kOptionAddContact);
   EXPECT_FALSE(Host().Messenger().IsAutoAccepted(kActAlex));
 
-  // Another part of the client changing the membership rebuilds the section.
+  // Another part of the client changing the membership rebuilds the section from the
+  // backend's answers: the same options, the contact's one offered to add again.
   SendHub<kNotifyContactListChanged>(kActAlex, 0);
-  EXPECT_EQ(view->GetItemCount(), 1);
+  EXPECT_EQ(view->GetItemCount(), count);
+  auto* rebuilt = dynamic_cast<Option*>(view->GetInfoItemAt(at));
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(rebuilt->GetOptionKind(), Option::kOptionAddContact);
 }
 
 // The add-people row carries the session's own id (in any case): its click opens no chat,
@@ -348,8 +352,10 @@ TEST_F(ChatMsgInfoControllerActionsTest, ContactChangesRefreshTheRowOrRebuildThe
   SendHub<kNotifyListHeaderRedraw>(nullptr, 0);
   EXPECT_EQ(view->GetItemCount(), 3);
 
+  // A change of account state rebuilds the section from the chat's own members.
   SendHub<kNotifyListHeaderRedraw>(u"lee@sim.local", 0);
-  EXPECT_EQ(view->GetItemCount(), 1);
+  EXPECT_EQ(view->FindMemberRow(u"lee@sim.local"), nullptr);
+  EXPECT_NE(view->FindMemberRow(u"bo@sim.local"), nullptr);
 }
 
 // Right expands a collapsed header and Left collapses an expanded one; the other way round,
