@@ -1362,4 +1362,32 @@ constexpr UINT kLayoutStarredMessagesList = 11108;
 constexpr UINT kStringStarredMessageAcc = 12777;
 constexpr UINT kStringPinnedMessageAcc = 12765;
 
+// The chat info list's headers, section titles, their spoken names and placeholder rows.
+constexpr UINT kStringInfoHeaderChat = 13077;
+constexpr UINT kStringInfoHeaderChannel = 13076;
+constexpr UINT kStringInfoSectionProfile = 13026;
+constexpr UINT kStringInfoSectionGroupDescription = 12664;
+constexpr UINT kStringInfoSectionDescription = 12663;
+constexpr UINT kStringInfoSectionOneMember = 13014;
+constexpr UINT kStringInfoSectionMembers = 2254;  // %d: the member count
+constexpr UINT kStringInfoSectionPinned = 14055;
+constexpr UINT kStringInfoSectionStarred = 13015;
+constexpr UINT kStringInfoSectionNotifications = 12437;
+constexpr UINT kStringInfoSectionMoreOptions = 2255;
+constexpr UINT kStringInfoMembersAccCollapsed = 2210;  // %d: the member count
+constexpr UINT kStringInfoMembersAccExpanded = 12761;  // %d: members, rows
+constexpr UINT kStringInfoSectionAccCollapsed = 12767;
+constexpr UINT kStringInfoSectionAccExpanded = 12768;  // %d: the row count
+constexpr UINT kStringInfoViewAllMembers = 13027;  // %d: the member count
+constexpr UINT kStringInfoViewAllPictures = 13100;
+constexpr UINT kStringInfoViewAllFiles = 13038;
+constexpr UINT kStringInfoViewAllPinned = 12580;
+constexpr UINT kStringInfoViewAllWhiteboards = 14052;
+constexpr UINT kStringInfoNoPictures = 13028;  // %s: 14266 or 14267
+constexpr UINT kStringInfoNoFiles = 13029;  // %s: 14266 or 14267
+constexpr UINT kStringInfoNoPinned = 14056;
+constexpr UINT kStringInfoNoWhiteboards = 14332;  // %s: 14266 or 14267
+constexpr UINT kStringInfoNoStarred = 13030;
+constexpr UINT kStringInfoAddPeople = 13121;
+
 }  // namespace chat_res

@@ -6,9 +6,11 @@
 // id, which the message controller sets before it asks for a build.
 
 #include <memory>
+#include <vector>
 
 #include "chat/info/ChatMsgInfoPanelEventHandler.h"
 #include "chat/info/ISharePanel.h"
+#include "host/MessengerRecords.h"
 #include "module/NotificationCenter.h"
 #include "module/PTUIControllerBase.h"
 #include "skarn/DrawMenuSink.h"
@@ -172,4 +174,47 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   Vrel::CStringW m_whiteboardsRequestId;
   Vrel::CStringW m_starredRequestId;
   int m_membersRequested = 0;
+  // ---- the list's layout (ChatMsgInfoControllerList.cpp) ----
+ public:
+  // The view's header: the chat's kind, or the user's own name in the chat with oneself,
+  // and the private channel's tag.
+  void UpdateHeader();
+  // Removes every row and adds the headers of the sections this chat gets, all collapsed.
+  void BuildList();
+  // Each builder inserts its rows from the index on and returns the index after them; a row
+  // it cannot make or insert leaves the index as it was.
+  int AddSectionHeader(int section, int index);
+  Vrel::CStringW GetSectionTitle(int section);
+  // The section's content after its header; with the load flag the shared content and the
+  // starred messages are asked for first.
+  void BuildSectionRows(int section, int index, bool load);
+  void UpdateSectionAccName(int section);
+  int InsertAddPeopleRow();
+  bool HasAddPeopleRow() const;
+  bool IsMyJid(const Vrel::CStringW& jid) const;
+  void UpdateMembersTitle(const Vrel::CStringW& groupId, bool rebuild);
+  // 1 all messages, 2 private messages and mentions, 3 nothing, 0 unknown.
+  int GetNotifyOption();
+  // The members in the order the panel shows them: admins and the owner, the members allowed
+  // to post, the members known by id only, the rest, the deactivated accounts.
+  std::vector<Vrel::CStringW> CollectMemberJids();
+  // Remembers the members the panel shows and asks for their presence.
+  void UpdateShownMembers(const std::vector<Vrel::CStringW>& jids);
+  // Whether the chat may carry the add-people row (the conditions of the full build).
+  bool WantsAddPeopleRow();
+
+  int AddViewAllRow(int section, int index);
+  int AddEmptyRow(int section, int index);
+  int AddTextLinkRow(const Vrel::CStringW& text, int index);
+  int AddLoadingRow(int section, int index);
+  int AddBottomLine(int section, int index);
+
+ private:
+  int BuildProfileRows(int index);
+  int BuildMemberRows(int index);
+  int BuildNotificationsRows(int index);
+  // The presence subscription manager collects the JIDs the views show.
+  void OnPresenceCollect(ns_kavo_messager::IdList* collected);
+  // The members title's pending load of the group's members, 0 when none is asked.
+  int m_membersReadRequest = 0;
 };

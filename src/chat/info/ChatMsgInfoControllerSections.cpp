@@ -8,17 +8,12 @@
 #include "chat/services/ISessionService.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationIds.h"
+#include "module/SinkRecords.h"
 
 namespace {
 
 CChatMsgInfoClassifiedTagItem* InfoSecAsHeader(CChatMsgInfoItemBase* row) {
   return dynamic_cast<CChatMsgInfoClassifiedTagItem*>(row);
-}
-
-// The session keeps a notification level of its own.
-bool HasOwnNotifyLevel(ISessionService* service, const Vrel::CStringW& id) {
-  return service->IsSessionNotifyAll(id) || service->IsSessionNotifyMentions(id) ||
-         service->IsSessionNotifyNone(id);
 }
 
 }  // namespace
@@ -45,6 +40,7 @@ void CChatMsgInfoController::RefreshSection(int section) {
     if (row && row->GetItemKind() == kKindNotifications && row->HasFocusedChild()) return;
   }
   RemoveSectionContent(section, index);
+  BuildSectionRows(section, index + 1, false);
   if (section == kSectionMembers || section == kSectionImages) header->TakeFocus(true);
 }
 
@@ -52,6 +48,8 @@ void CChatMsgInfoController::ReloadSection(int section) {
   int index = -1;
   if (!FindExpandedHeader(section, &index)) return;
   RemoveSectionContent(section, index);
+  BuildSectionRows(section, index + 1, true);
+  UpdateSectionAccName(section);
 }
 
 void CChatMsgInfoController::ReloadStarredSection() { ReloadSection(kSectionStarred); }
@@ -63,8 +61,13 @@ void CChatMsgInfoController::OnClassifiedTagClicked(int section) {
       InfoSecAsHeader(m_pView->FindSectionHeader(section, &index));
   if (!header) return;
   header->ToggleCollapsed();
-  if (header->GetCollapsed() != 0) RemoveSectionContent(section, index);
-  else if (section == kSectionMembers) m_membersRequested = 1;
+  if (header->GetCollapsed() != 0) {
+    RemoveSectionContent(section, index);
+  } else {
+    if (section == kSectionMembers) m_membersRequested = 1;
+    BuildSectionRows(section, index + 1, true);
+  }
+  UpdateSectionAccName(section);
 }
 
 int CChatMsgInfoController::ExpandSection(int section) {
@@ -83,6 +86,31 @@ int CChatMsgInfoController::ExpandSection(int section) {
 void CChatMsgInfoController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
   switch (id) {
     case kNotifyContactRequestChanged: ReloadSection(kSectionMoreOptions); break;
+    case kNotifyGroupInfoChanged: {
+      const auto values = HubRead<kNotifyGroupInfoChanged>(value1, value2);
+      if (values.value2 == 0 && values.value1 && IsOwnSession(values.value1->g3.GetString()) &&
+          GetSessionService()) {
+        UpdateHeader();
+        BuildList();
+      }
+      break;
+    }
+    case kNotifyGroupRemoved: {
+      const tagGroupEventInfo* record = HubRead<kNotifyGroupRemoved>(value1, value2).value2;
+      if (record && IsOwnSession(record->g3.GetString())) UpdateMembersTitle(record->g3, false);
+      break;
+    }
+    case kNotifyGroupMembersRead:
+      // The reader's answer names the load it answers: the one the members title asked for.
+      if (m_membersReadRequest != 0 &&
+          HubRead<kNotifyGroupMembersRead>(value1, value2).value1 == m_membersReadRequest) {
+        m_membersReadRequest = 0;
+        UpdateMembersTitle(GetSessionId(), false);
+      }
+      break;
+    case kNotifyPresenceCollect:
+      OnPresenceCollect(HubRead<kNotifyPresenceCollect>(value1, value2).value1);
+      break;
     case kNotifyAddContactResultCode:
     case kNotifyConnectionStateChanged: RefreshSection(kSectionMoreOptions); break;
     case kNotifyBuddyDetailResult: {
@@ -113,7 +141,7 @@ void CChatMsgInfoController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       ISessionService* service = GetSessionService();
       if (!service) break;
       if (HubRead<kNotifyNotifyKindsChanged>(value1, value2).value1 == 0 ||
-          !HasOwnNotifyLevel(service, GetSessionId()))
+          !service->HasOwnNotifyOption(GetSessionId().GetString()))
         RefreshSection(kSectionNotifications);
       break;
     }

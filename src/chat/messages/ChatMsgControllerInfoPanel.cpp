@@ -39,6 +39,8 @@ void CChatMsgController::RefreshMsgInfoPanel() {
   CChatMsgInfoPanel* view = info ? info->GetPanel() : nullptr;
   if (!view) return;
   view->SetSessionId(m_strSessionId);
+  info->UpdateHeader();
+  info->BuildList();
   m_bInfoPanelFilled = true;
 }
 

@@ -60,8 +60,16 @@ class ChatMsgInfoControllerTest : public pt::test::MessagePanelFixture {
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->GetList(), nullptr);
     page->RefreshMsgInfoPanel();
+    // The tests picture the sections they need: the chat's own build goes first.
+    view->GetList()->RemoveAll();
   }
 
+  std::vector<std::string> Logged(const std::string& op) {
+    std::vector<std::string> out;
+    for (const std::string& line : Host().Messenger().Calls().Lines())
+      if (line.rfind(op + "(", 0) == 0) out.push_back(line);
+    return out;
+  }
   // A section's header (expanded or collapsed) and one content row, at the list's end; the
   // row sets its flag when it goes.
   InfoTestRow* AddSection(int section, bool expanded, int contentKind, bool*& gone) {
@@ -221,9 +229,13 @@ TEST_F(ChatMsgInfoControllerTest, AHeaderClickCollapsesOrExpandsItsSection) {
   EXPECT_TRUE(*gone);
   EXPECT_FALSE(info->IsSectionExpanded(CChatMsgInfoController::kSectionMembers));
   EXPECT_FALSE(info->IsMembersRequested());
+  const size_t before = Logged("RefreshGroupMembers").size();
   info->OnClassifiedTagClicked(CChatMsgInfoController::kSectionMembers);
   EXPECT_TRUE(info->IsSectionExpanded(CChatMsgInfoController::kSectionMembers));
-  EXPECT_TRUE(info->IsMembersRequested());
+  // The members' build asks the messenger for the group's members once, and the request is
+  // spent.
+  EXPECT_EQ(Logged("RefreshGroupMembers").size(), before + 1);
+  EXPECT_FALSE(info->IsMembersRequested());
   // A section without a header has nothing to fold.
   info->OnClassifiedTagClicked(CChatMsgInfoController::kSectionStarred);
   EXPECT_EQ(info->ExpandSection(CChatMsgInfoController::kSectionStarred), -1);

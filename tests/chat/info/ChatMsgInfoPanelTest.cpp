@@ -34,6 +34,8 @@ class ChatMsgInfoPanelTest : public pt::test::MessagePanelFixture {
     ASSERT_NE(info, nullptr);
     view = info->GetPanel();
     ASSERT_TRUE(view && view->GetList());
+    // The tests picture the rows they need: the chat's own build goes first.
+    view->GetList()->RemoveAll();
   }
   template <class Row>
   Row* Add(Row* row, int section, int kind) {
@@ -109,15 +111,22 @@ TEST_F(ChatMsgInfoPanelTest, TheMembersButtonOpensThePanelAtItsMembersAndClosesI
   DuiLib::CControlUI* members = Find(panel, u"btn_session_group_members");
   ASSERT_NE(members, nullptr);
   EXPECT_TRUE(members->IsEnabled());
-  CChatMsgInfoClassifiedTagItem* header = AddHeader(Ctl::kSectionMembers);
-  ASSERT_NE(header->GetCollapsed(), 0);
-
+  // The wide window showed the panel at once, which built the chat's sections.
+  EXPECT_TRUE(page->IsInfoPanelFilled());
+  page->RefreshMsgInfoPanel();
   panel->OnMembersClick();
   EXPECT_TRUE(view->IsVisible());
   EXPECT_TRUE(page->IsInfoPanelFilled());
   EXPECT_EQ(std::u16string(view->GetSessionId().View()), u"design-team@groups.sim.local");
+  auto* header =
+      dynamic_cast<CChatMsgInfoClassifiedTagItem*>(view->FindSectionHeader(Ctl::kSectionMembers));
+  ASSERT_NE(header, nullptr);
   EXPECT_EQ(header->GetCollapsed(), 0);
-  EXPECT_TRUE(info->IsMembersRequested());
+  int index = -1;
+  view->FindSectionHeader(Ctl::kSectionMembers, &index);
+  CChatMsgInfoItemBase* first = view->GetInfoItemAt(index + 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetItemKind(), Ctl::kKindMember);
 
   panel->OnMembersClick();
   EXPECT_TRUE(view->IsVisible());
@@ -130,14 +139,16 @@ TEST_F(ChatMsgInfoPanelTest, TheMembersButtonOpensThePanelAtItsMembersAndClosesI
 // The pinned menu's info item opens the hidden panel with its pinned messages expanded; an
 // open panel stays open and keeps them expanded.
 TEST_F(ChatMsgInfoPanelTest, ThePinnedMenusInfoItemOpensThePanelAtThePinnedMessages) {
+  page->RefreshMsgInfoPanel();
   view->SetVisible(false);
-  CChatMsgInfoClassifiedTagItem* header = AddHeader(Ctl::kSectionPinned);
-  AddHeader(Ctl::kSectionStarred);
   CChatMsgPanel* panel = page->GetPanel();
   panel->OnMenuCommand(panel_menu::kPinnedInfo);
   EXPECT_TRUE(view->IsVisible());
-  EXPECT_EQ(header->GetCollapsed(), 0);
   EXPECT_TRUE(page->IsInfoPanelFilled());
+  auto* header =
+      dynamic_cast<CChatMsgInfoClassifiedTagItem*>(view->FindSectionHeader(Ctl::kSectionPinned));
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->GetCollapsed(), 0);
   panel->OnMenuCommand(panel_menu::kPinnedInfo);
   EXPECT_TRUE(view->IsVisible());
   EXPECT_EQ(header->GetCollapsed(), 0);
