@@ -136,12 +136,12 @@ class SimFileContentMgr final : public IFileContentMgr {
   // are left, the request ("sim-files-N") is pending and on the next pump the sink hears the
   // next page with the number still left after it ("files.QuerySessionFiles"). Logged as
   // "QuerySessionFiles(session,page,[types],request)" ("QuerySessionImages" likewise).
-  bool QuerySessionFiles(SessionFileRecords& records, bool& pending,
-                         std::u16string& requestId, const WCHAR* sessionId, LONGLONG timeMs,
-                         int pageSize, const std::vector<int>& fileTypes) override;
-  bool QuerySessionImages(SessionFileRecords& records, bool& pending,
-                          std::u16string& requestId, const WCHAR* sessionId, LONGLONG timeMs,
-                          int pageSize, const std::vector<int>& fileTypes) override;
+  bool QuerySessionFiles(SessionFileRecords& records, bool& pending, std::u16string& requestId,
+                         const WCHAR* sessionId, LONGLONG timeMs, int pageSize,
+                         const std::vector<int>& fileTypes) override;
+  bool QuerySessionImages(SessionFileRecords& records, bool& pending, std::u16string& requestId,
+                          const WCHAR* sessionId, LONGLONG timeMs, int pageSize,
+                          const std::vector<int>& fileTypes) override;
   // The next query answers its later page with this error code (0: none).
   void FailNextQueryPage(int code) { failNextQueryPage_ = code; }
   // Every entry, in the data set's order.
@@ -229,9 +229,9 @@ class SimFileContentMgr final : public IFileContentMgr {
 
   SimFileData* FindFile(const WCHAR* fileId);
   IWebFile* Lend(const SimFileData& file);
-  bool QuerySession(const char* op, bool imagesOnly, SessionFileRecords& records,
-                    bool& pending, std::u16string& requestId, const WCHAR* sessionId,
-                    LONGLONG timeMs, int pageSize, const std::vector<int>& fileTypes);
+  bool QuerySession(const char* op, bool imagesOnly, SessionFileRecords& records, bool& pending,
+                    std::u16string& requestId, const WCHAR* sessionId, LONGLONG timeMs,
+                    int pageSize, const std::vector<int>& fileTypes);
 
   std::vector<SimFileData> files_;
   // The entries by id (ids are distinct), so a lookup costs the same with many files.

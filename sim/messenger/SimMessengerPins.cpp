@@ -305,9 +305,8 @@ bool SimMessenger::FetchPinHistory(const WCHAR* sessionId, LONGLONG anchor, int 
         owed.erase(owed.begin(), owed.begin() + static_cast<std::ptrdiff_t>(take));
         if (owed.empty()) *next = -1;
       },
-      {{"IKavoMessengerUI::OnPinHistorySynced", [id, next](IKavoMessengerUI* ui) {
-          ui->OnPinHistorySynced(0, 0, id.c_str(), 0, *next);
-        }}});
+      {{"IKavoMessengerUI::OnPinHistorySynced",
+        [id, next](IKavoMessengerUI* ui) { ui->OnPinHistorySynced(0, 0, id.c_str(), 0, *next); }}});
   return true;
 }
 

@@ -402,8 +402,8 @@ int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR re
 }
 
 int CYLPTUIMessengerSink::OnSessionFileQueryAnswered(int error, const WCHAR* requestId,
-                                                     const WCHAR* sessionId,
-                                                     const IdList& fileIds, LONGLONG remainder) {
+                                                     const WCHAR* sessionId, const IdList& fileIds,
+                                                     LONGLONG remainder) {
   tagFileStatusRecord record;
   record.recordKind = FileStatus_QueryAnswer;
   record.s0 = sessionId;

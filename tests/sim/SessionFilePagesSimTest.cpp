@@ -85,8 +85,8 @@ TEST_F(SessionFilePagesSim, APageComesAtOnceAndTheNextThroughTheSinkWithWhatIsLe
   bool pending = false;
   std::u16string request;
   // What the data set shares in the chat already, all older than the files added here.
-  ASSERT_TRUE(files.QuerySessionFiles(records, pending, request, kPagesTeam, kPagesBase - 10000,
-                                      1000, {}));
+  ASSERT_TRUE(
+      files.QuerySessionFiles(records, pending, request, kPagesTeam, kPagesBase - 10000, 1000, {}));
   const size_t existing = records.size();
   AddFiles(100, false);
   const LONGLONG now = kPagesBase + 1000 * 1000;
@@ -117,16 +117,17 @@ TEST_F(SessionFilePagesSim, APageComesAtOnceAndTheNextThroughTheSinkWithWhatIsLe
   // Images only: the text files and the board are none of them; shared later than the time
   // asked counts neither.
   ASSERT_TRUE(files.QuerySessionImages(records, pending, request, kPagesTeam, now, 40, {}));
-  for (const SessionFileRecord& r : records) EXPECT_EQ(r.fileId.rfind(u"page-", 0), std::u16string::npos);
+  for (const SessionFileRecord& r : records)
+    EXPECT_EQ(r.fileId.rfind(u"page-", 0), std::u16string::npos);
   ASSERT_TRUE(files.QuerySessionFiles(records, pending, request, kPagesTeam, kPagesBase, 40, {}));
   EXPECT_EQ(records.size(), existing + 1);
   Pump();
   EXPECT_TRUE(sink.answers.empty());
   EXPECT_FALSE(files.QuerySessionFiles(records, pending, request, u"", now, 40, {}));
   const std::vector<std::string>& log = files.Calls().Lines();
-  EXPECT_NE(std::find(log.begin(), log.end(),
-                      "QuerySessionFiles(design-team@groups.sim.local,40,[20],)"),
-            log.end());
+  EXPECT_NE(
+      std::find(log.begin(), log.end(), "QuerySessionFiles(design-team@groups.sim.local,40,[20],)"),
+      log.end());
 }
 
 TEST_F(SessionFilePagesSim, AFailedLaterPageCarriesItsErrorAndNoFiles) {

@@ -166,8 +166,8 @@ void InfoShrShowPinsTip() {
   const int scale = GetMainFrameScaleFactor();
   CNewTipXWndMgr::GetInstance()->ShowTip(
       Vrel::CString(module_res::Text(controls_res::kStringPinHistoryFailedTip).GetString()),
-      GetMainFrameHwnd(), scale > 0 ? static_cast<UINT>(scale) : 100, kShrTipKind,
-      kShrTipTimeoutMs, Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0, false);
+      GetMainFrameHwnd(), scale > 0 ? static_cast<UINT>(scale) : 100, kShrTipKind, kShrTipTimeoutMs,
+      Vrel::CString(), 0, nullptr, Vrel::CString(), false, 0, false);
 }
 
 // The pinned list row: the last row of its kind.
@@ -217,7 +217,8 @@ int CChatMsgInfoController::LoadSharedList(int section, const Vrel::CStringW& se
   InfoShrSetLoading(*m_pModel, section, false);
   for (const SessionFileRecord& record : records) {
     const Vrel::CStringW id(record.fileId.c_str());
-    if (section != kSectionFiles || IsFileListable(id)) InfoShrAdd(*m_pModel, section, id, sessionId);
+    if (section != kSectionFiles || IsFileListable(id))
+      InfoShrAdd(*m_pModel, section, id, sessionId);
   }
   if (pending) InfoShrSetLoading(*m_pModel, section, true);
   else requestId->Empty();
@@ -276,7 +277,8 @@ void CChatMsgInfoController::OnSharedFileQueryResult(int error, const tagFileSta
   if (record->remainder <= 0) InfoShrSetComplete(*m_pModel, section, true);
   const Vrel::CStringW session = GetSessionId();
   for (const Vrel::CStringW& id : record->fileIds)
-    if (section == kSectionImages || IsFileListable(id)) InfoShrAdd(*m_pModel, section, id, session);
+    if (section == kSectionImages || IsFileListable(id))
+      InfoShrAdd(*m_pModel, section, id, session);
   RefreshSection(section);
 }
 
@@ -313,7 +315,7 @@ int CChatMsgInfoController::AddOutdatedTipRow(int section, int index) {
   const int64_t time =
       newest ? FindFileShareInSession(newest.Get(), GetSessionId().GetString(), 0, INT64_MAX) : 0;
   if (time <= limit) return index;
-  const int kind = section == kSectionImages   ? kKindImagesOutdatedTip
+  const int kind = section == kSectionImages  ? kKindImagesOutdatedTip
                    : section == kSectionFiles ? kKindFilesOutdatedTip
                                               : kKindWhiteboardsOutdatedTip;
   auto* row = new (std::nothrow) CChatMsgInfoOutdatedTipsItem(m_pPaintManager, this);

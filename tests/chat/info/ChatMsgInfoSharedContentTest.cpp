@@ -227,9 +227,9 @@ TEST_F(ChatMsgInfoSharedContentTest, FilesWithoutObjectsShowLoadingWhilePendingE
     model->AddFile(u"shr-ghost-2", kShrTeam);
     model->SetFilesQueryPending(pending);
     info->BuildFileRows(AddHeader(Ctl::kSectionFiles) + 1);
-    EXPECT_EQ(Kinds(Ctl::kSectionFiles),
-              (std::vector<int>{pending ? Ctl::kKindLoading : Ctl::kKindEmpty,
-                                Ctl::kKindBottomLine}));
+    EXPECT_EQ(
+        Kinds(Ctl::kSectionFiles),
+        (std::vector<int>{pending ? Ctl::kKindLoading : Ctl::kKindEmpty, Ctl::kKindBottomLine}));
   }
 }
 
@@ -270,9 +270,9 @@ TEST_F(ChatMsgInfoSharedContentTest, OutdatedContentRemovesFromTheFirstShownFile
   ASSERT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindFile), 5);
   LONGLONG range[2] = {0, kShrBase - 1};
   auto send = [&] {
-    CNotificationCenter::GetInstance()->SendNotification(
-        kNotifyListFilesOutdated, reinterpret_cast<WPARAM>(kShrTeam),
-        reinterpret_cast<LPARAM>(range));
+    CNotificationCenter::GetInstance()->SendNotification(kNotifyListFilesOutdated,
+                                                         reinterpret_cast<WPARAM>(kShrTeam),
+                                                         reinterpret_cast<LPARAM>(range));
   };
   send();
   EXPECT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindFile), 5);
@@ -302,8 +302,7 @@ TEST_F(ChatMsgInfoSharedContentTest, TheLastUnstarShowsTheEmptyRowAndAStarBuilds
   record.starred = false;
   CNotificationCenter::GetInstance()->SendNotification(kNotifyStarredMessagesChanged,
                                                        reinterpret_cast<WPARAM>(&record), 0);
-  EXPECT_EQ(Kinds(Ctl::kSectionStarred),
-            (std::vector<int>{Ctl::kKindEmpty, Ctl::kKindBottomLine}));
+  EXPECT_EQ(Kinds(Ctl::kSectionStarred), (std::vector<int>{Ctl::kKindEmpty, Ctl::kKindBottomLine}));
   record.starred = true;
   CNotificationCenter::GetInstance()->SendNotification(kNotifyStarredMessagesChanged,
                                                        reinterpret_cast<WPARAM>(&record), 0);
@@ -333,8 +332,8 @@ TEST_F(ChatMsgInfoSharedContentTest, FifteenPinnedShowTenAndViewAllThenFifteen) 
   auto* list = RowOf<CChatMsgInfoPinHistoryList>(Ctl::kSectionPinned, Ctl::kKindPinnedList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetMessageCount(), 10);
-  EXPECT_EQ(Kinds(Ctl::kSectionPinned), (std::vector<int>{Ctl::kKindPinnedList, Ctl::kKindViewAll,
-                                                          Ctl::kKindBottomLine}));
+  EXPECT_EQ(Kinds(Ctl::kSectionPinned),
+            (std::vector<int>{Ctl::kKindPinnedList, Ctl::kKindViewAll, Ctl::kKindBottomLine}));
   auto* all = RowOf<CChatMsgInfoViewAllItem>(Ctl::kSectionPinned, Ctl::kKindViewAll);
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(std::u16string(all->GetButton()->GetText().View()),
