@@ -85,15 +85,17 @@ TEST_F(SessionHeaderTest, AnUnloadedCountIsAskedForOnceAndShowsWhenItArrives) {
   CChatMsgPanel* panel = page->GetPanel();
   ASSERT_NE(panel, nullptr);
   DuiLib::CControlUI* members = Find(panel, u"btn_session_group_members");
+  // The chat info panel beside the messages titles its members too, and asks once itself.
+  const int asked = before + 2;
   for (int i = 0; i < 3; ++i) panel->UpdateHeader();
   EXPECT_EQ(TextOf(members), u"");
-  EXPECT_EQ(Host().App().GroupMembers().ReadCount(), before + 1);
+  EXPECT_EQ(Host().App().GroupMembers().ReadCount(), asked);
 
   Advance(CChatMsgController::kFirstLoadDelayMs);
   Pump();
   EXPECT_EQ(TextOf(members), u"3");
   panel->UpdateHeader();
-  EXPECT_EQ(Host().App().GroupMembers().ReadCount(), before + 1);
+  EXPECT_EQ(Host().App().GroupMembers().ReadCount(), asked);
 }
 
 TEST_F(SessionHeaderTest, TheIdDecidesAGroupAndAnEmptyIdHidesTheRow) {
