@@ -199,3 +199,105 @@ bool SimFileContentMgr::DownloadFile(const WCHAR* fileId, const WCHAR* path, con
 }
 
 }  // namespace sim
+
+namespace sim {
+
+namespace {
+
+constexpr int kSimWhiteboardTypeCode = 20;
+
+bool SimQuerySameNoCase(const std::u16string& a, const WCHAR* b) {
+  return b && _wcsicmp(a.c_str(), b) == 0;
+}
+
+// When the file was shared into the session: its share there, else its own time when the
+// session is among its sessions; -1 when it is not the session's.
+long long SimQueryShareTime(const SimFileData& file, const WCHAR* sessionId) {
+  for (const SimFileShare& share : file.shares)
+    if (SimQuerySameNoCase(share.session, sessionId)) return share.time;
+  for (const std::u16string& session : file.sessions)
+    if (SimQuerySameNoCase(session, sessionId)) return file.time;
+  return -1;
+}
+
+bool SimQueryTypeWanted(const SimFileData& file, const std::vector<int>& types) {
+  if (types.empty()) return true;
+  for (int type : types)
+    if (type == kSimWhiteboardTypeCode ? file.whiteboard : file.SearchTypeCode() == type)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool SimFileContentMgr::QuerySessionFiles(SessionFileRecords& records, bool& pending,
+                                          std::u16string& requestId, const WCHAR* sessionId,
+                                          LONGLONG timeMs, int pageSize,
+                                          const std::vector<int>& fileTypes) {
+  return QuerySession("QuerySessionFiles", false, records, pending, requestId, sessionId, timeMs,
+                      pageSize, fileTypes);
+}
+
+bool SimFileContentMgr::QuerySessionImages(SessionFileRecords& records, bool& pending,
+                                           std::u16string& requestId, const WCHAR* sessionId,
+                                           LONGLONG timeMs, int pageSize,
+                                           const std::vector<int>& fileTypes) {
+  return QuerySession("QuerySessionImages", true, records, pending, requestId, sessionId, timeMs,
+                      pageSize, fileTypes);
+}
+
+bool SimFileContentMgr::QuerySession(const char* op, bool imagesOnly, SessionFileRecords& records,
+                                     bool& pending, std::u16string& requestId,
+                                     const WCHAR* sessionId, LONGLONG timeMs, int pageSize,
+                                     const std::vector<int>& fileTypes) {
+  records.clear();
+  pending = false;
+  requestId.clear();
+  if (!sessionId || !*sessionId || pageSize <= 0 || !messenger_) {
+    calls_.Add(op, sessionId, pageSize, std::string("refused"));
+    return false;
+  }
+  struct Found {
+    long long time;
+    const SimFileData* file;
+  };
+  std::vector<Found> found;
+  for (const SimFileData& file : files_) {
+    if (file.hidden) continue;
+    if (imagesOnly && file.fileType != 1 && file.fileType != 4 && file.fileType != 5) continue;
+    if (!SimQueryTypeWanted(file, fileTypes)) continue;
+    const long long time = SimQueryShareTime(file, sessionId);
+    if (time < 0 || time >= timeMs) continue;
+    found.push_back({time, &file});
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Found& a, const Found& b) { return a.time > b.time; });
+  const size_t page = static_cast<size_t>(pageSize);
+  for (size_t i = 0; i < found.size() && i < page; ++i) records.push_back({found[i].file->id});
+  std::string types = "[";
+  for (size_t i = 0; i < fileTypes.size(); ++i)
+    types += (i ? "|" : "") + std::to_string(fileTypes[i]);
+  types += "]";
+  if (found.size() > page) {
+    pending = true;
+    requestId = u"sim-files-" + pt::Utf8ToUtf16(std::to_string(++queryCounter_));
+    ns_kavo_messager::IdList next;
+    for (size_t i = page; i < found.size() && i < 2 * page; ++i) next.push_back(found[i].file->id);
+    const LONGLONG left = static_cast<LONGLONG>(found.size() - page - next.size());
+    const int error = failNextQueryPage_;
+    failNextQueryPage_ = 0;
+    const std::u16string request = requestId, session = sessionId;
+    messenger_->PostReport([request, session, next, left, error]() {
+      using Ui = ns_kavo_messager::IKavoMessengerUI;
+      return std::vector<SimMessenger::SinkOp>{
+          {"IKavoMessengerUI::OnSessionFileQueryAnswered", [=](Ui* ui) {
+             ui->OnSessionFileQueryAnswered(error, request.c_str(), session.c_str(),
+                                            error ? ns_kavo_messager::IdList() : next, left);
+           }}};
+    });
+  }
+  calls_.Add(op, sessionId, pageSize, types, requestId);
+  return true;
+}
+
+}  // namespace sim

@@ -130,6 +130,20 @@ class SimFileContentMgr final : public IFileContentMgr {
   bool CancelTransfer(const WCHAR* requestId, const WCHAR* fileId) override;
   bool RequestPreview(const WCHAR* fileId, std::u16string& requestId) override;
   bool PassFileQuery(const WCHAR* fileId, const WCHAR* text, std::u16string& answer) override;
+  // A session's files (or its images: types 1, 4 and 5), newest share in the session first,
+  // shared before the time; type code 20 keeps whiteboards, any other code the files of that
+  // search type code. Hidden files stay out. The first page comes back at once; when more
+  // are left, the request ("sim-files-N") is pending and on the next pump the sink hears the
+  // next page with the number still left after it ("files.QuerySessionFiles"). Logged as
+  // "QuerySessionFiles(session,page,[types],request)" ("QuerySessionImages" likewise).
+  bool QuerySessionFiles(SessionFileRecords& records, bool& pending, std::u16string& requestId,
+                         const WCHAR* sessionId, LONGLONG timeMs, int pageSize,
+                         const std::vector<int>& fileTypes) override;
+  bool QuerySessionImages(SessionFileRecords& records, bool& pending, std::u16string& requestId,
+                          const WCHAR* sessionId, LONGLONG timeMs, int pageSize,
+                          const std::vector<int>& fileTypes) override;
+  // The next query answers its later page with this error code (0: none).
+  void FailNextQueryPage(int code) { failNextQueryPage_ = code; }
   // Every entry, in the data set's order.
   const std::vector<SimFileData>& Files() const { return files_; }
   // Appends entries (benchmarks' bulk files); refused while any file is lent, since a lent
@@ -215,6 +229,9 @@ class SimFileContentMgr final : public IFileContentMgr {
 
   SimFileData* FindFile(const WCHAR* fileId);
   IWebFile* Lend(const SimFileData& file);
+  bool QuerySession(const char* op, bool imagesOnly, SessionFileRecords& records, bool& pending,
+                    std::u16string& requestId, const WCHAR* sessionId, LONGLONG timeMs,
+                    int pageSize, const std::vector<int>& fileTypes);
 
   std::vector<SimFileData> files_;
   // The entries by id (ids are distinct), so a lookup costs the same with many files.
@@ -227,6 +244,8 @@ class SimFileContentMgr final : public IFileContentMgr {
   int badReleases_ = 0;
   SimMessenger* messenger_ = nullptr;
   int failNextDownload_ = 0;
+  int failNextQueryPage_ = 0;
+  int queryCounter_ = 0;
 };
 
 }  // namespace sim

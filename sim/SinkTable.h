@@ -308,6 +308,7 @@ inline constexpr SinkTableRow kSinkTable[] = {
     {"files.DownloadFile",
      {"IKavoMessengerUI::OnFileProgress", "IKavoMessengerUI::OnFileShareCompleted"}},
     {"files.DownloadFile.failed", {"IKavoMessengerUI::OnFileTransferReset"}},
+    {"files.QuerySessionFiles", {"IKavoMessengerUI::OnSessionFileQueryAnswered"}},
     {"messenger.StarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
     {"messenger.UnstarMessage", {"IKavoMessengerUI::OnStarredMessagesChanged"}},
     {"messenger.FetchStarredMessages", {"IKavoMessengerUI::OnStarredMessagesResult"}},

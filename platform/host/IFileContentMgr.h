@@ -2,11 +2,18 @@
 // The app module's store of shared files.
 
 #include <string>
+#include <vector>
 
 #include "host/MessengerRecords.h"
 #include "win32/WinTypes.h"
 
 class IWebFile;
+
+// One file of a page of a session's shared files; the callers read only its id.
+struct SessionFileRecord {
+  std::u16string fileId;
+};
+using SessionFileRecords = std::vector<SessionFileRecord>;
 
 class IFileContentMgr {
  public:
@@ -57,6 +64,29 @@ class IFileContentMgr {
   virtual bool PassFileQuery(const WCHAR* /*fileId*/, const WCHAR* /*text*/,
                              std::u16string& answer) {
     answer.clear();
+    return false;
+  }
+  // A page of the files (or only the images) shared in a session before `timeMs` (ms since
+  // 1970), newest share first, at most `pageSize`; `fileTypes` keeps only those type codes
+  // (empty: every type). What the store holds comes back at once; when it holds more,
+  // `pending` is set, `requestId` names the request and the next page arrives through the
+  // UI sink's OnSessionFileQueryAnswered. False when the query can't be made.
+  virtual bool QuerySessionFiles(SessionFileRecords& records, bool& pending,
+                                 std::u16string& requestId, const WCHAR* /*sessionId*/,
+                                 LONGLONG /*timeMs*/, int /*pageSize*/,
+                                 const std::vector<int>& /*fileTypes*/) {
+    records.clear();
+    pending = false;
+    requestId.clear();
+    return false;
+  }
+  virtual bool QuerySessionImages(SessionFileRecords& records, bool& pending,
+                                  std::u16string& requestId, const WCHAR* /*sessionId*/,
+                                  LONGLONG /*timeMs*/, int /*pageSize*/,
+                                  const std::vector<int>& /*fileTypes*/) {
+    records.clear();
+    pending = false;
+    requestId.clear();
     return false;
   }
 };

@@ -406,6 +406,13 @@ class IKavoMessengerUI {
   virtual int OnReserved198() { return 0; }                                   // 198
   // 1 when the path is local or its network root answered recently, else 0.
   virtual int IsNetworkPathReachable(const WCHAR* /*path*/) { return 0; }  // 199
+  // The later page of a session's shared-files query: the error code (0 success), the
+  // request it answers, the session, the files' ids and how many the server still holds.
+  virtual int OnSessionFileQueryAnswered(int /*error*/, const WCHAR* /*requestId*/,
+                                         const WCHAR* /*sessionId*/, const IdList& /*fileIds*/,
+                                         LONGLONG /*remainder*/) {
+    return 0;
+  }  // 200
 
  protected:
   // The messenger never owns its sink.

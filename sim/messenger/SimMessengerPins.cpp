@@ -4,7 +4,9 @@
 #include "sim/messenger/SimMessenger.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "win32/Utf.h"
@@ -277,14 +279,34 @@ void SimMessenger::GetPinHistory(const WCHAR* sessionId, std::vector<PinHistoryR
   }
 }
 
+namespace {
+constexpr size_t kSimPinFetchPage = 10;
+}  // namespace
+
 bool SimMessenger::FetchPinHistory(const WCHAR* sessionId, LONGLONG anchor, int value,
                                    int maxCount) {
   calls_.Add("FetchPinHistory", sessionId ? sessionId : u"", anchor, value, maxCount);
   if (!sessionId || !FindAnySession(sessionId)) return false;
   const std::u16string id = sessionId;
-  Post(nullptr, {{"IKavoMessengerUI::OnPinHistorySynced", [id, anchor](IKavoMessengerUI* ui) {
-                    ui->OnPinHistorySynced(0, 0, id.c_str(), 0, anchor);
-                  }}});
+  // The page moves in with the report; the anchor is the oldest message fetched, -1 once the
+  // server holds no more.
+  auto next = std::make_shared<LONGLONG>(-1);
+  const size_t page = maxCount > 0 ? static_cast<size_t>(maxCount) : kSimPinFetchPage;
+  Post(
+      [this, id, page, next] {
+        SimSession* s = FindAnySession(id);
+        if (!s) return;
+        auto& owed = s->serverPinHistory;
+        const size_t take = std::min(page, owed.size());
+        for (size_t i = 0; i < take; ++i) {
+          s->pinHistory.push_back(owed[i]);
+          if (SimMessage* message = s->Find(owed[i])) *next = message->serverTime;
+        }
+        owed.erase(owed.begin(), owed.begin() + static_cast<std::ptrdiff_t>(take));
+        if (owed.empty()) *next = -1;
+      },
+      {{"IKavoMessengerUI::OnPinHistorySynced",
+        [id, next](IKavoMessengerUI* ui) { ui->OnPinHistorySynced(0, 0, id.c_str(), 0, *next); }}});
   return true;
 }
 

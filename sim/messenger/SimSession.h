@@ -225,6 +225,9 @@ class SimSession final : public ns_kavo_messager::IMessengerSession,
   // The user hid the pinned message; the next pin shows again.
   bool pinHidden = false;
   std::vector<std::u16string> pinHistory;
+  // Older pins only the server holds (newest first); a history fetch moves a page of them to
+  // the end of the history.
+  std::vector<std::u16string> serverPinHistory;
   bool pinPending = false;
   bool refuseStars = false;  // the server refuses star changes
   std::function<int(SimSession&, PinAction, LONGLONG)> onPinRequest;

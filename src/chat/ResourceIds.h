@@ -1390,4 +1390,8 @@ constexpr UINT kStringInfoNoWhiteboards = 14332;  // %s: 14266 or 14267
 constexpr UINT kStringInfoNoStarred = 13030;
 constexpr UINT kStringInfoAddPeople = 13121;
 
+// The shared content, starred and pinned sections.
+constexpr UINT kStringInfoPinsNotLoaded = 14281;  // %s: the try-again link
+constexpr UINT kStringInfoPinsTryAgain = 14282;
+
 }  // namespace chat_res

@@ -6,6 +6,7 @@
 // tagSessionNotifyParam, tagBuddyDetailRecord, tagMsgStateCopy); those are the messenger's
 // types, so sender and handler share one layout whichever side filled them.
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -95,7 +96,10 @@ struct tagFileEventInfo {
   const ns_kavo_messager::FileTransferResult* backendRecord = nullptr;
 };
 
-// A page of a session's files or images.
+// A page of a session's files or images. Kind 0 is the page's state as the messenger counts
+// it (the hub's first value is its request number); kind 1 the answer to a paged query of the
+// session's shared files (the hub's first value is its error code): the request's id, the
+// files' ids, and how many the server still holds (0 or less: none).
 struct tagFileStatusRecord {
   Vrel::CStringW s0;
   int flag = 0;
@@ -105,6 +109,14 @@ struct tagFileStatusRecord {
   int v3 = 0;
   int v4 = 0;
   int v5 = 0;
+  int recordKind = 0;
+  Vrel::CStringW requestId;
+  std::vector<Vrel::CStringW> fileIds;
+  int64_t remainder = 0;
+};
+enum FileStatusRecordKind : int {
+  FileStatus_PageState = 0,
+  FileStatus_QueryAnswer = 1,
 };
 
 // Kinds of tagTransferProgressRecord.

@@ -231,6 +231,9 @@ class CYLPTUIMessengerSink : public ns_kavo_messager::IKavoMessengerUI {
   int OnChatServiceStateChanged(int state) override;                                    // 194
   int OnLeaveNotice(int countdown, int value) override;                                 // 197
   int IsNetworkPathReachable(const WCHAR* path) override;                               // 199
+  int OnSessionFileQueryAnswered(int error, const WCHAR* requestId, const WCHAR* sessionId,
+                                 const ns_kavo_messager::IdList& fileIds,
+                                 LONGLONG remainder) override;  // 200
 
   // Channel and group results: each sends one tagGroupEventInfo, or shows the error text
   // of a failure instead.

@@ -401,6 +401,20 @@ int CYLPTUIMessengerSink::OnSessionImagesPage(const WCHAR* sessionId, INT_PTR re
   return 0;
 }
 
+int CYLPTUIMessengerSink::OnSessionFileQueryAnswered(int error, const WCHAR* requestId,
+                                                     const WCHAR* sessionId, const IdList& fileIds,
+                                                     LONGLONG remainder) {
+  tagFileStatusRecord record;
+  record.recordKind = FileStatus_QueryAnswer;
+  record.s0 = sessionId;
+  record.requestId = requestId;
+  record.fileIds.reserve(fileIds.size());
+  for (const std::u16string& id : fileIds) record.fileIds.emplace_back(id.c_str());
+  record.remainder = remainder;
+  SendHub<kNotifyFileStatus>(error, &record);
+  return 0;
+}
+
 int CYLPTUIMessengerSink::OnFileEvent(INT_PTR result, const WCHAR* fileId, const WCHAR* sessionId,
                                       const WCHAR* thirdId) {
   tagFileEventInfo event = MakeFileEvent(FileEvent_Canceled, fileId, sessionId, 0);

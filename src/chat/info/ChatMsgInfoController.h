@@ -5,7 +5,10 @@
 // refreshing only the sections an event touches. The panel's session is the view's session
 // id, which the message controller sets before it asks for a build.
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chat/info/ChatMsgInfoPanelEventHandler.h"
@@ -21,6 +24,9 @@ class CChatMsgInfoItemBase;
 class CChatMsgInfoModel;
 class CChatMsgInfoPanel;
 class ChatMsgInfoControllerTestApi;
+struct StarEventRecord;
+struct tagFileEventInfo;
+struct tagFileStatusRecord;
 
 class CChatMsgInfoController final : public CPTUIControllerBase,
                                      public CChatMsgInfoPanelEventHandler,
@@ -247,4 +253,52 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   // The group whose members the title asked for: a group that stays empty after the load is
   // not asked again, so an answer never leads to another request.
   Vrel::CStringW m_membersReadGroup;
+
+  // ---- shared content, starred and pinned messages (ChatMsgInfoControllerShared.cpp) ----
+ public:
+  // Ask the file store for the first page of the session's images, files or whiteboards;
+  // the store's answer, 0 when the query failed or the store, the model or the id is missing.
+  int LoadSharedFiles(const Vrel::CStringW& sessionId);
+  int LoadSharedImages(const Vrel::CStringW& sessionId);
+  int LoadSharedWhiteboards(const Vrel::CStringW& sessionId);
+  // Reads the session's starred times and asks for the messages only the server holds; 1
+  // when the starred data could be read.
+  int LoadStarredMessages(const Vrel::CStringW& sessionId);
+  // The content builders of the images, files, whiteboards, pinned and starred sections.
+  int BuildImageRows(int index);
+  int BuildFileRows(int index);
+  int BuildWhiteboardRows(int index);
+  int BuildPinnedRows(int index);
+  int BuildStarredRows(int index);
+  // The outdated tip under the images (kind 17), whiteboards (18) or files (19).
+  int AddOutdatedTipRow(int section, int index);
+  void OnSharedFileQueryResult(int error, const tagFileStatusRecord* record);
+  void OnSharedFileEvent(int value, const tagFileEventInfo* event);
+  // The rows of the file keep the store's text at that index of their share texts.
+  void OnFileStateChanged(const WCHAR* fileId, const WCHAR* text, int textIndex);
+  void OnOutdatedContent(const WCHAR* sessionId, const LONGLONG* time);
+  void OnStarredResult(const WCHAR* requestId,
+                       const std::map<std::u16string, ns_kavo_messager::IdList>* result);
+  void OnStarredChanged(const StarEventRecord* record);
+  void UpdateStarredMessage(int64_t serverTime, bool starred);
+  void OnPinHistoryChanged(const ns_kavo_messager::PinEventRecord* record);
+  void OnPinRemoved(const ns_kavo_messager::PinEventRecord* record);
+  void OnPinHistorySynced(const WCHAR* sessionId, const LONGLONG* anchor);
+  // The pinned section's view-all row: ten more of the history.
+  void ShowMorePinned();
+  bool IsFileListable(const Vrel::CStringW& fileId);
+  bool IsFileSharedInSession(const Vrel::CStringW& fileId);
+  void RemoveFileEverywhere(const Vrel::CStringW& fileId);
+
+ private:
+  // Sections 5, 6 and 8: the list's query and its id.
+  int LoadSharedList(int section, const Vrel::CStringW& sessionId);
+  Vrel::CStringW* SharedRequestId(int section);
+  // The section's list, newest share in the session first.
+  std::vector<Vrel::CStringW> SharedListNewestFirst(int section) const;
+  int BuildSharedFileRows(int section, int index);
+  // A file the event names joins the list of an expanded section, which is built again.
+  void AddSharedFileAndRefresh(int section, const Vrel::CStringW& fileId);
+  int AddPinnedViewAllAfterSync(int removedAt);
+  int CountPinHistory() const;
 };

@@ -254,7 +254,9 @@ int CChatMsgInfoController::SetBlocked(bool block) {
 
 // The members' and the shared content's view-all rows open windows this client does not
 // have yet (their rows are disabled); the pinned messages page on within their own section.
-void CChatMsgInfoController::OnViewAllClicked(int) {}
+void CChatMsgInfoController::OnViewAllClicked(int section) {
+  if (section == kSectionPinned) ShowMorePinned();
+}
 
 // ---- the member rows ----
 

@@ -291,14 +291,26 @@ void CChatMsgInfoController::UpdateMembersTitle(const Vrel::CStringW& groupId, b
 
 // ---- section content ----
 
-void CChatMsgInfoController::BuildSectionRows(int section, int index, bool) {
+void CChatMsgInfoController::BuildSectionRows(int section, int index, bool load) {
   switch (section) {
     case kSectionProfile: BuildProfileRows(index); break;
     case kSectionDescription: BuildDescriptionRows(index); break;
     case kSectionMembers: BuildMemberRows(index); break;
+    case kSectionImages:
+      if (!load || LoadSharedImages(GetSessionId())) BuildImageRows(index);
+      break;
+    case kSectionFiles:
+      if (!load || LoadSharedFiles(GetSessionId())) BuildFileRows(index);
+      break;
+    case kSectionPinned: BuildPinnedRows(index); break;
+    case kSectionWhiteboards:
+      if (!load || LoadSharedWhiteboards(GetSessionId())) BuildWhiteboardRows(index);
+      break;
+    case kSectionStarred:
+      if (!load || LoadStarredMessages(GetSessionId())) BuildStarredRows(index);
+      break;
     case kSectionNotifications: BuildNotificationsRows(index); break;
     case kSectionMoreOptions: BuildMoreOptions(index); break;
-    // The shared content and the pinned and starred lists have builders of their own.
     default: break;
   }
 }

@@ -169,6 +169,50 @@ void CChatMsgInfoController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
       if (jid) OnContactChanged(Vrel::CStringW(jid));
       break;
     }
+    // The shared content, starred and pinned messages.
+    case kNotifyFileEvent: {
+      const auto v = HubRead<kNotifyFileEvent>(value1, value2);
+      OnSharedFileEvent(v.value1, v.value2);
+      break;
+    }
+    case kNotifyFileStatus: {
+      const auto v = HubRead<kNotifyFileStatus>(value1, value2);
+      OnSharedFileQueryResult(static_cast<int>(v.value1), v.value2);
+      break;
+    }
+    case kNotifyFileTextAnswer: {
+      const auto v = HubRead<kNotifyFileTextAnswer>(value1, value2);
+      OnFileStateChanged(v.value1, v.value2, 2);
+      break;
+    }
+    case kNotifyFileTextAnswerAlt: {
+      const auto v = HubRead<kNotifyFileTextAnswerAlt>(value1, value2);
+      OnFileStateChanged(v.value1, v.value2, 3);
+      break;
+    }
+    case kNotifyMessagePinned:
+      OnPinHistoryChanged(HubRead<kNotifyMessagePinned>(value1, value2).value1);
+      break;
+    case kNotifyPinRemoved: OnPinRemoved(HubRead<kNotifyPinRemoved>(value1, value2).value1); break;
+    case kNotifyPinHistorySynced: {
+      const auto v = HubRead<kNotifyPinHistorySynced>(value1, value2);
+      OnPinHistorySynced(v.value1, v.value2);
+      break;
+    }
+    case kNotifyStarredMessagesChanged:
+      OnStarredChanged(HubRead<kNotifyStarredMessagesChanged>(value1, value2).value1);
+      break;
+    case kNotifyStarredMessagesResult: {
+      const auto v = HubRead<kNotifyStarredMessagesResult>(value1, value2);
+      OnStarredResult(v.value1, v.value2);
+      break;
+    }
+    case kNotifyListFilesOutdated: {
+      const auto v = HubRead<kNotifyListFilesOutdated>(value1, value2);
+      // The range's end, the second of the two times.
+      OnOutdatedContent(v.value1, v.value2 ? v.value2 + 1 : nullptr);
+      break;
+    }
     default: break;
   }
 }

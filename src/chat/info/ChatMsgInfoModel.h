@@ -40,6 +40,12 @@ class CChatMsgInfoModel final : public CPTUIDataModelBase {
   size_t GetImageCount() const { return m_images.size(); }
   size_t GetWhiteboardCount() const { return m_whiteboards.size(); }
 
+  // A new load starts its list empty.
+  void ClearFiles() { m_files.clear(); }
+  void ClearImages() { m_images.clear(); }
+  void ClearWhiteboards() { m_whiteboards.clear(); }
+  void ClearStarredTimes() { m_starredTimes.clear(); }
+
   bool AreFilesAllLoaded() const { return m_filesAllLoaded; }
   void SetFilesAllLoaded(bool on) { m_filesAllLoaded = on; }
   bool IsFilesQueryPending() const { return m_filesQueryPending; }

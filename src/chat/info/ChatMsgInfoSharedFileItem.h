@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chat/info/SharedFileMenu.h"
+#include "chat/info/SharePartTexts.h"
 #include "chat/info/SharedFileTransfer.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
 #include "duilib/ListUI.h"
@@ -110,6 +111,11 @@ class CChatMsgInfoSharedFileItem : public CChatMsgInfoItemBase, public Skarn::ID
   int GetProgress() const { return m_transfer.progress; }
   bool IsDownloadFailed() const { return m_transfer.failed; }
   ISharePanel* GetSink() const { return m_sink; }
+  // Which host shows the row (2: the chat info panel).
+  void SetOriginCode(int code) { m_originCode = code; }
+  int GetOriginCode() const { return m_originCode; }
+  CSharePartTexts& ShareTexts() { return m_shareTexts; }
+  const CSharePartTexts& ShareTexts() const { return m_shareTexts; }
 
   // ---- what the user can do with the file ----
   // The menu at the point (screen, logical): nothing without a file id or the backend file,
@@ -182,4 +188,6 @@ class CChatMsgInfoSharedFileItem : public CChatMsgInfoItemBase, public Skarn::ID
   bool m_pendingShowInFolder = false;
   // Gone with the row: the save dialog's loop may outlive it (a refresh of the list).
   std::shared_ptr<char> m_alive = std::make_shared<char>();
+  int m_originCode = 0;
+  CSharePartTexts m_shareTexts;
 };

@@ -16,6 +16,8 @@
 #include "chat/services/ISessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
 #include "chat/services/SaveFileHelpers.h"
+#include "duilib/PaintManagerUI.h"
+#include "duilib/ProgressUI.h"
 #include "host/IFileContentMgr.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMessengerBuddy.h"

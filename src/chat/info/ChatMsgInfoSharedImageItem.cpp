@@ -1,6 +1,9 @@
 #include "chat/info/ChatMsgInfoSharedImageItem.h"
 
+#include <cstdint>
+
 #include "chat/info/ISharePanel.h"
+#include "chat/services/MessengerFileHelpers.h"
 #include "host/IWebFile.h"
 #include "module/SinkRecords.h"
 
@@ -27,6 +30,7 @@ bool CChatMsgInfoSharedImageItem::HasTransfer(const Vrel::CStringW& transferId) 
 void CChatMsgInfoSharedImageItem::SetFileData(IWebFile* file) {
   if (!file) return;
   m_fileName = file->GetFileName() ? file->GetFileName() : u"";
+  m_shareTime = FindFileShareInSession(file, m_sessionId.GetString(), 0, INT64_MAX);
   const WCHAR* path = file->GetLocalPath();
   if (file->IsOnDisk() && path && *path) SetPhoto(Vrel::CStringW(path));
 }

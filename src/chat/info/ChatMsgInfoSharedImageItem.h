@@ -5,9 +5,13 @@
 // action bar and menus come with the chat info panel.
 
 #include "controls/PhotoWallElementUI.h"
+#include "chat/info/SharePartTexts.h"
 #include "chat/info/SharedFileTransfer.h"
+#include <cstdint>
+
 #include "vadorar/StringT.h"
 
+class CListUIEx;
 class ISharePanel;
 class IWebFile;
 struct tagFileEventInfo;
@@ -44,6 +48,14 @@ class CChatMsgInfoSharedImageItem : public CPhotoWallElementUI {
   void OnTransferProgress(int failed, const tagFileEventInfo* event);
 
   const Vrel::CStringW& GetFileName() const { return m_fileName; }
+  // When the file was shared into the tile's session (ms since 1970), as the last fill read
+  // it; -1 until filled.
+  int64_t GetShareTime() const { return m_shareTime; }
+  CSharePartTexts& ShareTexts() { return m_shareTexts; }
+  const CSharePartTexts& ShareTexts() const { return m_shareTexts; }
+  // The list the tile's wall lies in, which scrolls it.
+  void SetOwnerList(CListUIEx* list) { m_pOwnerList = list; }
+  CListUIEx* GetOwnerList() const { return m_pOwnerList; }
   int GetProgress() const { return m_transfer.progress; }
   bool IsDownloadFailed() const { return m_transfer.failed; }
 
@@ -53,4 +65,7 @@ class CChatMsgInfoSharedImageItem : public CPhotoWallElementUI {
   Vrel::CStringW m_fileId;
   SharedFileTransfer m_transfer;
   Vrel::CStringW m_fileName;
+  int64_t m_shareTime = -1;
+  CSharePartTexts m_shareTexts;
+  CListUIEx* m_pOwnerList = nullptr;
 };

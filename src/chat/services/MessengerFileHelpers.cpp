@@ -131,3 +131,20 @@ bool IsFileRestrictedWithSecondTest(const WCHAR* path) {
   if (!policy || !path) return false;
   return policy->IsRestricted(path) && policy->IsSecondaryRestriction(path);
 }
+
+bool IsImageFile(const WCHAR* fileId) {
+  ScopedFileObject file(fileId);
+  if (!file) return false;
+  const int kind = file.Get()->GetFileType();
+  return kind == 1 || kind == 4 || kind == 5;
+}
+
+bool IsWhiteboardFile(const WCHAR* fileId) {
+  ScopedFileObject file(fileId);
+  return file && file.Get()->IsWhiteboard();
+}
+
+bool CompareFilesByTimeThenName(const SharedFileOrderKey& a, const SharedFileOrderKey& b) {
+  if (a.shareTime != b.shareTime) return a.shareTime > b.shareTime;
+  return a.fileId.CompareNoCase(b.fileId) > 0;
+}

@@ -37,3 +37,16 @@ bool GetFileStatusFlag(const WCHAR* fileId);
 // policy service.
 bool IsFileBlockedByPolicy(const WCHAR* path);
 bool IsFileRestrictedWithSecondTest(const WCHAR* path);
+
+// The file's kind is a picture's (1, 4 or 5); false for a file the store does not know.
+bool IsImageFile(const WCHAR* fileId);
+// The store marks the file as a whiteboard.
+bool IsWhiteboardFile(const WCHAR* fileId);
+// A file of a session's shared list with its share time there (ms since 1970).
+struct SharedFileOrderKey {
+  int64_t shareTime = 0;
+  Vrel::CStringW fileId;
+};
+// The order of a session's shared lists: newest share first; of equal times the file id that
+// sorts later (no case) first.
+bool CompareFilesByTimeThenName(const SharedFileOrderKey& a, const SharedFileOrderKey& b);

@@ -213,7 +213,7 @@ bool CChatMsgInfoPinHistoryList::LoadPinnedMessages(bool fetch) {
   if (!session || !sessions) return false;
   const bool more = sessions->HasPinHistory(GetSessionId());
   SessionIdList ids;
-  sessions->GetPinHistoryMessageIds(GetSessionId(), 0, 0, kPageSize, ids, fetch);
+  sessions->GetPinHistoryMessageIds(GetSessionId(), 0, 0, m_pageSize, ids, fetch);
   for (const auto& id : ids) {
     ns_kavo_messager::IMessengerMessage* message = session->GetMessageById(id.GetString());
     if (!message) continue;

@@ -85,4 +85,10 @@ class CChatMsgInfoPinHistoryList final : public CChatMsgInfoStarredMessagesList 
   bool RemovePinnedMessage(const Vrel::CStringW& messageId);
   // Loads one page of the history the session holds; answers whether the backend has more.
   bool LoadPinnedMessages(bool fetch);
+  // How many of the history's messages a load shows (10 until the user asks for more).
+  void SetPageSize(int size) { m_pageSize = size > 0 ? size : kPageSize; }
+  int GetPageSize() const { return m_pageSize; }
+
+ private:
+  int m_pageSize = kPageSize;
 };
