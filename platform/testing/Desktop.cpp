@@ -5,6 +5,7 @@
 #include "testing/Sound.h"
 #include "testing/SpellChecker.h"
 #include "testing/WinEvents.h"
+#include "testing/WindowTable.h"
 
 #include "win32/WinCore.h"
 #include "win32/Wtl.h"
@@ -67,6 +68,7 @@ void ResetDesktop() {
     DestroyWindow(victim);
   }
   pt::clipboard::Reset();
+  pt::testing::ResetWindowTable();
   pt::testing::ResetFileDialogs();
   pt::testing::SetCoInitializeFailure(S_OK);
   pt::testing::ResetSpellChecker();

@@ -7,6 +7,7 @@
 #include "win32/Utf.h"
 #include "win32/shell/AppBars.h"
 #include "win32/user/Desktop.h"
+#include "win32/user/WindowTable.h"
 
 using namespace pt::user;
 
@@ -193,6 +194,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
                      LPVOID param) {
   HWND hwnd = nullptr;
   DWORD wanted = style;
+  const DWORD wantedExStyle = exStyle;
+  std::shared_ptr<WindowClass> madeOf;
   {
     auto lock = Lock();
     auto cls = FindClass(className);
@@ -200,6 +203,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
       return nullptr;
     }
+    if (!WindowClassAllowed(*cls)) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+    madeOf = cls;
     bool messageOnly = parentArg == HWND_MESSAGE;
     HWND parent = nullptr;
     HWND owner = nullptr;
@@ -329,6 +337,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   {
     auto lock = Lock();
     if (!FindLive(hwnd)) return nullptr;
+    if (!(wanted & WS_CHILD) && parentArg != HWND_MESSAGE)
+      RecordCreatedWindow(hwnd, parentArg, *madeOf, windowName, wanted, wantedExStyle);
   }
   return hwnd;
 }
