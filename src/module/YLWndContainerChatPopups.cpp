@@ -8,6 +8,7 @@
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
 #include "duilib/UIlib.h"
+#include "module/WindowStyles.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
@@ -29,17 +30,22 @@ void DestroyChatPopup(Popup*& popup) {
 void CYLWndContainer::ShowFontStyleWnd(const Vrel::CStringW& ownerText,
                                        DuiLib::CPaintManagerUI* owner, IFontStyleWndSink* sink,
                                        UINT scaleFactor, POINT pt, LONG lowestTop) {
-  if (!owner) return;
+  // A compose box whose window has gone gets no bar: none is ever owned by a dead window.
+  if (!owner || !wnd_pattern::IsLive(owner->GetPaintWindow())) return;
   CFontStyleWnd* bar = m_pFontStyleWnd;
+  // A bar whose owner window went has lost its window with it, and is made again.
   const bool reusable = bar && bar->GetOwnerText().CompareNoCase(ownerText) == 0 &&
                         bar->GetSink() == sink && bar->GetOwnerManager() == owner &&
-                        bar->GetHWND() && ::IsWindow(bar->GetHWND());
+                        wnd_pattern::LiveHandle(bar);
   if (!reusable) {
-    DestroyChatPopup(m_pFontStyleWnd);
-    m_pFontStyleWnd = new CFontStyleWnd(ownerText, sink, owner);
-    if (HWND hwnd =
-            m_pFontStyleWnd->CreatePopup(owner->GetPaintWindow(), u"TKFontStyleWnd", scaleFactor))
-      ::ShowWindow(hwnd, SW_HIDE);
+    CFontStyleWnd* made = wnd_pattern::Recreate(
+        m_pFontStyleWnd, [&] { return new CFontStyleWnd(ownerText, sink, owner); },
+        [&](CFontStyleWnd& w) {
+          return w.CreatePopup(owner->GetPaintWindow(), u"TKFontStyleWnd", scaleFactor);
+        });
+    // A refused window leaves no bar behind, so the next showing starts clean.
+    if (!made) return;
+    ::ShowWindow(made->GetHWND(), SW_HIDE);
   }
   DuiLib::CPaintManagerUI* barManager = m_pFontStyleWnd->GetPaintManager();
   if (barManager->GetDPI() != owner->GetDPI()) {
@@ -63,11 +69,8 @@ void CYLWndContainer::UpdateFontStyleButtons(BOOL bold, BOOL italic, BOOL strike
     m_pFontStyleWnd->SetStyleStates(bold, italic, strikethrough, bulletedList);
 }
 
-void CYLWndContainer::ActivateFontStyleWnd() {
-  HWND hwnd = m_pFontStyleWnd ? m_pFontStyleWnd->GetHWND() : nullptr;
-  if (!hwnd || !::IsWindow(hwnd)) return;
-  ::BringWindowToTop(hwnd);
-  ::SetActiveWindow(hwnd);
+void CYLWndContainer::BringFontStyleWndToTop() {
+  if (HWND hwnd = wnd_pattern::LiveHandle(m_pFontStyleWnd)) Skarn::ActiveWindowToTop(hwnd, TRUE);
 }
 
 void CYLWndContainer::ShowImagePreviewWnd(const Vrel::CStringW& path, POINT anchor,
