@@ -75,14 +75,17 @@ void CYLWndContainer::BringFontStyleWndToTop() {
 
 void CYLWndContainer::ShowImagePreviewWnd(const Vrel::CStringW& path, POINT anchor,
                                           DuiLib::CPaintManagerUI* owner, int, BOOL smallMode) {
-  if (!owner) return;
-  DestroyChatPopup(m_pImagePreviewWnd);
-  m_pImagePreviewWnd = new CImagePreviewWnd(path, owner);
-  HWND hwnd = m_pImagePreviewWnd->CreatePopup(owner->GetPaintWindow(), u"TKImagePreviewWnd",
-                                              static_cast<UINT>(owner->GetScale()));
-  if (!hwnd || !::IsWindow(hwnd)) return;
-  m_pImagePreviewWnd->SetSmallMode(smallMode);
-  m_pImagePreviewWnd->ShowAtPoint(anchor);
+  // A caller whose window has gone gets no preview.
+  if (!owner || !wnd_pattern::IsLive(owner->GetPaintWindow())) return;
+  CImagePreviewWnd* preview = wnd_pattern::Recreate(
+      m_pImagePreviewWnd, [&] { return new CImagePreviewWnd(path, owner); },
+      [&](CImagePreviewWnd& w) {
+        return w.CreatePopup(owner->GetPaintWindow(), u"TKImagePreviewWnd",
+                             static_cast<UINT>(owner->GetScale()));
+      });
+  if (!preview) return;
+  preview->SetSmallMode(smallMode);
+  preview->ShowAtPoint(anchor);
 }
 
 void CYLWndContainer::HideImagePreviewWnd() {
@@ -95,25 +98,27 @@ BOOL CYLWndContainer::IsImagePreviewWndVisible() {
 
 namespace {
 
-constexpr DWORD kOutdatedTipStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-constexpr DWORD kOutdatedTipExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 constexpr WCHAR kOutdatedTipTitle[] = u"KavoPTUIShadow";
 
 }  // namespace
 
 void CYLWndContainer::ShowOutdatedMessagesTipsWnd(HWND owner, POINT anchor, BOOL keyboard,
                                                   DuiLib::CPaintManagerUI* scaleSource) {
-  DestroyChatPopup(m_pOutdatedTipsWnd);
-  m_pOutdatedTipsWnd = new COutdatedMessagesTipsWnd();
   const int scale = scaleSource ? scaleSource->GetScale() : 100;
-  HWND hwnd = m_pOutdatedTipsWnd->CreateDuiWindow(owner, kOutdatedTipTitle, kOutdatedTipStyle,
-                                                  kOutdatedTipExStyle, scale, owner);
-  if (!hwnd || !::IsWindow(hwnd)) return;
-  m_pOutdatedTipsWnd->SetKeyboardFlag(keyboard);
+  // Top-most and without owner; the chat's window is its DPI and placement reference only.
+  COutdatedMessagesTipsWnd* tip = wnd_pattern::Recreate(
+      m_pOutdatedTipsWnd, [] { return new COutdatedMessagesTipsWnd(); },
+      [&](COutdatedMessagesTipsWnd& w) {
+        return w.CreateDuiWindow(nullptr, kOutdatedTipTitle, kStyleBorderlessPopup,
+                                 kExStyleToolTopmost, scale, owner);
+      });
+  if (!tip) return;
+  HWND hwnd = tip->GetHWND();
+  tip->SetKeyboardFlag(keyboard);
   Skarn::CenterWindowFromParent(hwnd, owner);
   ::ShowWindow(hwnd, SW_HIDE);
-  m_pOutdatedTipsWnd->SetAnchorPoint(anchor);
-  m_pOutdatedTipsWnd->RestartShowTimer();
+  tip->SetAnchorPoint(anchor);
+  tip->RestartShowTimer();
 }
 
 void CYLWndContainer::RestartOutdatedTipsTimer() {
@@ -135,10 +140,10 @@ void CYLWndContainer::HideChatPopups() {
 
 namespace {
 
-// The window and extended styles of the mention list: a hidden popup that clips, a tool
-// window that never takes the activation.
-constexpr DWORD kAtListStyle = 0x86000000;
-constexpr DWORD kAtListExStyle = 0x08000180;
+// The mention list is a hidden popup that clips, a tool window that never takes the
+// activation.
+constexpr DWORD kAtListStyle = kStyleBorderlessPopup;
+constexpr DWORD kAtListExStyle = kExStyleNoActivateTool;
 constexpr int kAtListFillMembers = 1;
 constexpr int kAtListFillMoreMembers = 2;
 constexpr int kAtListFillChannels = 3;
