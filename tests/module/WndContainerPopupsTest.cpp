@@ -174,3 +174,48 @@ TEST_F(WndContainerPopupsTest, TooltipsWithoutAnAnchorAndHidingNoPopupsChangeNot
   EXPECT_FALSE(container->IsImagePreviewWndVisible());
   EXPECT_EQ(closed, 0);
 }
+
+TEST_F(WndContainerPopupsTest, NoPopupIsMadeForACallerWhoseWindowHasGone) {
+  first.Close();
+  Pump();
+  pt::testing::ClearCreatedWindows();
+  struct Row {
+    const char* name;
+    void (*show)(CYLWndContainer&, DuiLib::CPaintManagerUI&);
+  };
+  const Row rows[] = {
+      {"quick reaction picker",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowEmojiReactionSelectWindow(&pm, nullptr, RECT{0, 0, 10, 10});
+       }},
+      {"who-reacted tooltip",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowEmojiReactionBuddyListTooltip(&pm, RECT{0, 0, 10, 10}, {u"alex@sim.local"},
+                                             nullptr, u"+1");
+       }},
+      {"full reaction list",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowEmojiReactionFullBuddyListWnd(&pm, nullptr, u"+1");
+       }},
+      {"formatting bar",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowFontStyleWnd(u"compose", &pm, nullptr, 100, POINT{10, 10}, 0);
+       }},
+      {"picture preview",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowImagePreviewWnd(u"a.png", POINT{10, 10}, &pm, 0, FALSE);
+       }},
+      {"emoji picker",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowEmojiSelectWnd(&pm, nullptr, RECT{0, 0, 10, 10}, 0, 0, 1);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.show(*container, first.pm);
+    Pump();
+    EXPECT_TRUE(pt::testing::CreatedWindows().empty());
+  }
+  EXPECT_FALSE(container->IsFontStyleWndVisible());
+  EXPECT_FALSE(container->IsImagePreviewWndVisible());
+}
