@@ -17,9 +17,10 @@ namespace {
 // owner's window has gone (no popup is ever owned by a dead window).
 template <class Popup>
 bool ReactionPopupWindowFor(Popup* popup, DuiLib::CPaintManagerUI* owner, const WCHAR* name) {
-  return wnd_pattern::FollowOwner(popup, owner->GetPaintWindow(), [&](Popup& p, HWND parent) {
+  auto create = [owner, name](Popup& p, HWND parent) {
     p.CreatePopup(parent, name, static_cast<UINT>(owner->GetScale()));
-  }) != nullptr;
+  };
+  return wnd_pattern::FollowOwner(popup, owner->GetPaintWindow(), create) != nullptr;
 }
 
 }  // namespace

@@ -190,8 +190,8 @@ TEST_F(WndContainerPopupsTest, NoPopupIsMadeForACallerWhoseWindowHasGone) {
        }},
       {"who-reacted tooltip",
        [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
-         c.ShowEmojiReactionBuddyListTooltip(&pm, RECT{0, 0, 10, 10}, {u"alex@sim.local"},
-                                             nullptr, u"+1");
+         c.ShowEmojiReactionBuddyListTooltip(&pm, RECT{0, 0, 10, 10}, {u"alex@sim.local"}, nullptr,
+                                             u"+1");
        }},
       {"full reaction list",
        [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {

@@ -410,7 +410,8 @@ class RecordingAvatarHandler final : public Skarn::INewAvatarNotifyHandler {
   bool OnAvatarNotify(DuiLib::TNotifyUI& msg) override {
     heard.push_back(pt::Utf16ToUtf8(msg.sType.View()));
     EXPECT_NE(msg.pSender, nullptr);
-    if (msg.sType == DUI_MSGTYPE_CLICK && deleteOnClick) delete static_cast<CNewAvatarUI*>(msg.pSender);
+    if (msg.sType == DUI_MSGTYPE_CLICK && deleteOnClick)
+      delete static_cast<CNewAvatarUI*>(msg.pSender);
     return consumeClicks && msg.sType == DUI_MSGTYPE_CLICK;
   }
   bool OnAvatarCancelProfile(CNewAvatarUI*) override { return false; }
