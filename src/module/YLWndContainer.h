@@ -493,6 +493,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                            bool showLastUsed, HWND dpiWindow);
   void HideSlashCommandWnd();
   BOOL IsSlashCommandWndVisible();
+  // Visible and the active window (the user clicked into it).
+  BOOL IsSlashCommandWndActive();
   HWND GetSlashCommandWndHwnd() const;
   CChatSlashCommandWnd* GetSlashCommandWnd() const { return m_pSlashCommandWnd; }
   // The compose box behind the sink goes: the popup that reports to it goes with it.
