@@ -1,6 +1,7 @@
 #include "skarn/NewAvatarUI.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "win32/Utf.h"
 #include "win32/WinBase.h"
 #include "win32/WinGdi.h"
+#include "win32/WinUser.h"
 #include "win32/gdi/Image.h"
 
 namespace Skarn {
@@ -301,14 +303,42 @@ void CNewAvatarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 }
 
 void CNewAvatarUI::DoEvent(DuiLib::TEventUI& event) {
-  if (event.Type == DuiLib::UIEVENT_MOUSEENTER || event.Type == DuiLib::UIEVENT_MOUSELEAVE) {
-    bool hovered = event.Type == DuiLib::UIEVENT_MOUSEENTER;
-    if (hovered != m_bHovered) {
-      m_bHovered = hovered;
+  const bool enter = event.Type == DuiLib::UIEVENT_MOUSEENTER;
+  const bool leave = event.Type == DuiLib::UIEVENT_MOUSELEAVE;
+  if (enter || leave) {
+    if (enter != m_bHovered) {
+      m_bHovered = enter;
       if (m_hHoverImage) Invalidate();
     }
   }
+  // The base tells the window's listeners, which may remove the avatar: the handler hears of
+  // the hover only from an avatar still alive.
+  if (!m_pNotifyHandler || !(enter || leave) || !IsMouseEnabled()) {
+    CButtonUI::DoEvent(event);
+    return;
+  }
+  std::weak_ptr<char> alive = AliveToken();
   CButtonUI::DoEvent(event);
+  if (!alive.expired()) TellNotifyHandler(enter ? DUI_MSGTYPE_MOUSEENTER : DUI_MSGTYPE_MOUSELEAVE);
+}
+
+bool CNewAvatarUI::Activate() {
+  if (!m_pNotifyHandler) return CButtonUI::Activate();
+  if (!CControlUI::Activate()) return false;
+  // The handler hears the click first and may consume it; what it opens may remove the
+  // avatar, so the window's listeners hear it only from an avatar still alive.
+  std::weak_ptr<char> alive = AliveToken();
+  if (TellNotifyHandler(DUI_MSGTYPE_CLICK) || alive.expired()) return true;
+  if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
+  return true;
+}
+
+bool CNewAvatarUI::TellNotifyHandler(LPCTSTR type) {
+  DuiLib::TNotifyUI msg;
+  msg.sType = type;
+  msg.pSender = this;
+  msg.dwTimestamp = ::GetTickCount();
+  return m_pNotifyHandler->OnAvatarNotify(msg);
 }
 
 RECT CNewAvatarUI::DiscRect() const {

@@ -21,6 +21,22 @@ class INewAvatarTipSource {
   ~INewAvatarTipSource() = default;
 };
 
+class CNewAvatarUI;
+
+// Told of an avatar's hovers and clicks, ahead of the window's own listeners for a click;
+// slots in this order.
+class INewAvatarNotifyHandler {
+ public:
+  // "mouseenter", "mouseleave" or "click" of the avatar (msg.pSender); true consumes a click,
+  // so the window's listeners do not hear it.
+  virtual bool OnAvatarNotify(DuiLib::TNotifyUI& msg) = 0;
+  // The profile shown for the avatar is to go; false for a null avatar.
+  virtual bool OnAvatarCancelProfile(CNewAvatarUI* avatar) = 0;
+
+ protected:
+  ~INewAvatarNotifyHandler() = default;
+};
+
 class CNewAvatarUI : public DuiLib::CButtonUI {
  public:
   CNewAvatarUI();
@@ -90,8 +106,11 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   DuiLib::CDuiString GetTipPicture() const;
 
   // Told of the avatar's clicks and hovers (not owned; null for none).
-  void SetNotifyHandler(DuiLib::INotifyUI* handler) { m_pNotifyHandler = handler; }
-  DuiLib::INotifyUI* GetNotifyHandler() const { return m_pNotifyHandler; }
+  void SetNotifyHandler(INewAvatarNotifyHandler* handler) { m_pNotifyHandler = handler; }
+  INewAvatarNotifyHandler* GetNotifyHandler() const { return m_pNotifyHandler; }
+  // Whether a profile is showing for this avatar, as its notify handler marks it.
+  void SetIsShowProfile(bool show) { m_bShowProfile = show; }
+  bool GetIsShowProfile() const { return m_bShowProfile; }
   // 0 a plain avatar, 1 a person's portrait (round, with the presence mark).
   void SetPortraitType(int type) { m_nPortraitType = type; }
   int GetPortraitType() const { return m_nPortraitType; }
@@ -124,6 +143,7 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // the rest is the button's ("font" and "tabstop" among them).
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void DoEvent(DuiLib::TEventUI& event) override;
+  bool Activate() override;
   // The picture or colour in a disc, not over the whole rectangle.
   void PaintBkColor(HDC hDC) override;
   bool PaintsOpaqueBackground() const override { return false; }
@@ -131,6 +151,8 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   void PaintText(HDC hDC) override;
 
  private:
+  // Tells the notify handler; its answer.
+  bool TellNotifyHandler(LPCTSTR type);
   void SetGroupLook(int look, LPCTSTR sessionId, bool current, bool dark);
   void LoadPicture(const DuiLib::CDuiString& path, HBITMAP& bitmap, SIZE& size);
   void FreePictures();
@@ -158,7 +180,8 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   int m_nTipType = 0;
   INewAvatarTipSource* m_pTipSource = nullptr;
   DuiLib::CDuiString m_sAccDisplayName;
-  DuiLib::INotifyUI* m_pNotifyHandler = nullptr;
+  INewAvatarNotifyHandler* m_pNotifyHandler = nullptr;
+  bool m_bShowProfile = false;
   int m_nPortraitType = 0;
   DuiLib::CDuiString m_sIcon;
   bool m_bIconShown = false;

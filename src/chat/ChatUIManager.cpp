@@ -18,6 +18,7 @@
 #include "chat/services/UnsupportMessagesHelper.h"
 #include "chat/services/WaitingReplyHolder.h"
 #include "chat/services/WindowHelpers.h"
+#include "controls/NewAvatarHelper.h"
 #include "emoji/EmojiHelper.h"
 #include "host/IKavoMessenger.h"
 #include "host/IMeetingSettings.h"
@@ -84,6 +85,7 @@ CChatUIManager::CChatUIManager()
       m_pTaskQueue(MakeService<ChatTaskQueue>()),
       m_pAppTemplateSink(MakeService<CAppTemplateMessageCallbackHelper>()),
       m_pUnsupportedSink(MakeService<CUnsupportMessagesHelper>()),
+      m_pAvatarSink(MakeService<CNewAvatarHelper>()),
       m_pWaitingReplies(MakeService<CWaitingReplyHolder>()),
       m_pEmojiRainTracker(MakeService<CEmojiRainTracker>()),
       m_pCallbackManager(MakeService<CChatCallbackManager>()) {
@@ -113,6 +115,7 @@ CChatUIManager::~CChatUIManager() {
   m_pSessionService.reset();
   m_pDataManager.reset();
   m_pFileTransferManager.reset();
+  m_pAvatarSink.reset();
   m_pWaitingReplies.reset();
   m_pEmojiRainTracker.reset();
 }

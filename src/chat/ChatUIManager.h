@@ -28,6 +28,7 @@ class CUnsupportMessagesHelper;
 class CAppTemplateMessageCallbackHelper;
 class CWaitingReplyHolder;
 class CEmojiRainTracker;
+class CNewAvatarHelper;
 class ChatTaskQueue;
 class ThreadUnreadTracker;
 namespace ns_kavo_messager {
@@ -78,6 +79,8 @@ class CChatUIManager : public IPTUIChatManager,
   CInputFileHelper* GetInputFileHelper() { return m_pInputFileHelper.get(); }
   // The tip source of every message row's avatar; it lives as long as the manager.
   CChatAvatarLoader* GetAvatarLoader() { return &m_avatarLoader; }
+  // What the chat pages' avatars tell of their hovers and clicks; null when it failed.
+  CNewAvatarHelper* GetAvatarSink() { return m_pAvatarSink.get(); }
 
   // ---- sessions ----
   bool IsCurrentSession(const WCHAR* sessionId) override;
@@ -370,6 +373,7 @@ class CChatUIManager : public IPTUIChatManager,
   std::unique_ptr<ChatTaskQueue> m_pTaskQueue;
   std::unique_ptr<CAppTemplateMessageCallbackHelper> m_pAppTemplateSink;
   std::unique_ptr<CUnsupportMessagesHelper> m_pUnsupportedSink;
+  std::unique_ptr<CNewAvatarHelper> m_pAvatarSink;
   std::unique_ptr<CWaitingReplyHolder> m_pWaitingReplies;
   std::unique_ptr<CEmojiRainTracker> m_pEmojiRainTracker;
   std::unique_ptr<CChatCallbackManager> m_pCallbackManager;

@@ -14,16 +14,22 @@
 namespace {
 
 bool MuteTipTurnedOff(const CChatDataManager& data, int unmute) {
-  return (unmute ? data.GetUnmuteTipNeverShow() : data.GetMuteTipNeverShow()) != 0;
+  return (unmute ? data.GetUnmuteSessionTipNeverShow() : data.GetMuteSessionTipNeverShow()) != 0;
 }
 
 }  // namespace
 
 CMuteSessionTooltipHandler::~CMuteSessionTooltipHandler() {
-  // A tip still showing points at a button that goes with its owner.
-  if (m_hideCheckTimer.IsRunning()) {
-    if (CYLWndContainer* container = CYLWndContainer::GetInstance()) container->HideNewTooltip();
-  }
+  // Both timers go first, so none fires into a handler being torn down.
+  const bool checking = m_hideCheckTimer.IsRunning();
+  m_showTimer.Stop();
+  m_hideCheckTimer.Stop();
+  // A tip of ours still showing points at a button that goes with its owner; a tip another
+  // owner showed since is not ours to close.
+  if (!checking) return;
+  CYLWndContainer* container = CYLWndContainer::GetInstance();
+  CNewTooltipWnd* tip = container ? container->GetSharedTooltip() : nullptr;
+  if (tip && tip->IsShownFor(this)) container->HideNewTooltip();
 }
 
 void CMuteSessionTooltipHandler::Request(DuiLib::CControlUI* anchor, int alternative, int unmute) {
@@ -51,8 +57,9 @@ void CMuteSessionTooltipHandler::CheckHide() {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   CNewTooltipWnd* tip = container ? container->GetSharedTooltip() : nullptr;
   HWND hwnd = tip ? tip->GetHWND() : nullptr;
-  // No tip showing (none was shown, or its link closed it): nothing is left to hide.
-  if (!hwnd || !IsWindow(hwnd) || !IsWindowVisible(hwnd)) {
+  // No tip showing (none was shown, or its link closed it), or another owner's tip took the
+  // shared window: nothing of ours is left to hide.
+  if (!hwnd || !IsWindow(hwnd) || !IsWindowVisible(hwnd) || !tip->IsShownFor(this)) {
     m_hideCheckTimer.Stop();
     return;
   }
@@ -93,8 +100,8 @@ void CMuteSessionTooltipHandler::ShowTip() {
 void CMuteSessionTooltipHandler::OnLinkClicked() {
   CChatDataManager* data = GetChatDataManager();
   if (!data) return;
-  if (m_unmute) data->SetUnmuteTipNeverShow();
-  else data->SetMuteTipNeverShow();
+  if (m_unmute) data->SetUnmuteSessionTipNeverShow();
+  else data->SetMuteSessionTipNeverShow();
 }
 
 void CMuteSessionTooltipHandler::OnFocusLost(HWND) {}

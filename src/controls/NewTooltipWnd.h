@@ -33,6 +33,10 @@ class CNewTooltipWnd : public CPopupWindow, public DuiLib::IMessageFilterUI {
   // With a text control in link mode: the focus goes to the link, with the focus frame
   // when asked.
   void FocusTooltipText(bool withIndicator);
+  // Whose tip the window holds now: a user hides the shared tooltip only while it is its own.
+  bool IsShownFor(const INewTooltipWndActionHandler* handler) const {
+    return m_pActionHandler == handler;
+  }
 
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void OnDefaultCancel() override;

@@ -25,6 +25,7 @@
 #include "meetings/dialogs/WaitingPromoteWndEx.h"
 #include "module/EditionHook.h"
 #include "module/ModuleAccessors.h"
+#include "module/WindowStyles.h"
 #include "module/YLPTUI.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
@@ -87,6 +88,7 @@ void CYLWndContainer::InitWindows() {
           u"CYLWndContainer::InitWindows - the sign-in window could not be created\n");
     }
   }
+  PrepareEmojiSelectWnd();
   CreateAccNotifyWnd(&AccNotifyWnd());
   CreateNotificationAppBarWnd(&NotificationAppBarWnd());
 }
@@ -160,7 +162,10 @@ void CYLWndContainer::RunDestroyTable(bool atUninit) {
       {"common connecting window", 10, 0,
        [](CYLWndContainer* c) { DestroyPopup(c->m_pCommonConnectingWnd); }},
       {"captcha window", 10, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pCaptchaWnd); }},
-      {"emoji picker", 8, 8, [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiSelectWnd); }},
+      // At sign-out the picker keeps its object, so the next account's first opening is quick.
+      {"emoji picker", 8, 0, [](CYLWndContainer* c) { DestroyPopup(c->m_pEmojiSelectWnd); }},
+      {"emoji picker's window", 0, 8,
+       [](CYLWndContainer* c) { wnd_pattern::DestroyWindowOnly(c->m_pEmojiSelectWnd); }},
       {"notification settings dialogs", 6, 4,
        [](CYLWndContainer* c) { c->DestroyNotificationSettingsDialogs(); }},
       {"who-reacted tooltip", 8, 8,

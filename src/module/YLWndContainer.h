@@ -432,7 +432,7 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // Tells a visible bar which styles are on at the compose box's selection.
   void UpdateFontStyleButtons(BOOL bold, BOOL italic, BOOL strikethrough, BOOL bulletedList);
   // Raises the bar's window and activates it, when it is one.
-  void ActivateFontStyleWnd();
+  void BringFontStyleWndToTop();
   CFontStyleWnd* GetFontStyleWnd() const { return m_pFontStyleWnd; }
   // A new preview for every showing: the picture centred above the anchor (logical screen
   // pixels), at most 480 pixels a side and kept on the screen, or in small mode at most 240
@@ -493,6 +493,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                            bool showLastUsed, HWND dpiWindow);
   void HideSlashCommandWnd();
   BOOL IsSlashCommandWndVisible();
+  // Visible and the active window (the user clicked into it).
+  BOOL IsSlashCommandWndActive();
   HWND GetSlashCommandWndHwnd() const;
   CChatSlashCommandWnd* GetSlashCommandWnd() const { return m_pSlashCommandWnd; }
   // The compose box behind the sink goes: the popup that reports to it goes with it.
@@ -692,14 +694,17 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // Shows the picker above the anchor (screen pixels) for the sink, in the mode, staying open
   // when asked and activated when asked. The picker is made on the first show; its window is
   // made again when it is gone or belongs to another owner window. Nothing without a paint
-  // manager.
+  // manager or while the paint manager's window is gone.
   void ShowEmojiSelectWnd(DuiLib::CPaintManagerUI* owner, IEmojiSelectWndSink* sink,
                           const RECT& anchor, int mode, int staysOpen, int activate);
   void HideEmojiSelectWnd();
-  // Null until the first show.
+  // Made, hidden and without owner, when the windows are set up; kept (without its window)
+  // when the user signs out.
   CEmojiSelectWnd* GetEmojiSelectWnd() const { return m_pEmojiSelectWnd; }
 
  private:
+  // The picker made ahead, so the first opening needs no layout build.
+  void PrepareEmojiSelectWnd();
   CEmojiSelectWnd* m_pEmojiSelectWnd = nullptr;
   // ---- the notification settings dialogs: each opening replaces the previous dialog ----
  public:

@@ -8,6 +8,7 @@
 #include "chat/input/ImagePreviewWnd.h"
 #include "chat/services/OutdatedMessagesTipsWnd.h"
 #include "duilib/UIlib.h"
+#include "module/WindowStyles.h"
 #include "skarn/WindowHelpers.h"
 #include "win32/Win32.h"
 
@@ -29,17 +30,22 @@ void DestroyChatPopup(Popup*& popup) {
 void CYLWndContainer::ShowFontStyleWnd(const Vrel::CStringW& ownerText,
                                        DuiLib::CPaintManagerUI* owner, IFontStyleWndSink* sink,
                                        UINT scaleFactor, POINT pt, LONG lowestTop) {
-  if (!owner) return;
+  // A compose box whose window has gone gets no bar: none is ever owned by a dead window.
+  if (!owner || !wnd_pattern::IsLive(owner->GetPaintWindow())) return;
   CFontStyleWnd* bar = m_pFontStyleWnd;
+  // A bar whose owner window went has lost its window with it, and is made again.
   const bool reusable = bar && bar->GetOwnerText().CompareNoCase(ownerText) == 0 &&
                         bar->GetSink() == sink && bar->GetOwnerManager() == owner &&
-                        bar->GetHWND() && ::IsWindow(bar->GetHWND());
+                        wnd_pattern::LiveHandle(bar);
   if (!reusable) {
-    DestroyChatPopup(m_pFontStyleWnd);
-    m_pFontStyleWnd = new CFontStyleWnd(ownerText, sink, owner);
-    if (HWND hwnd =
-            m_pFontStyleWnd->CreatePopup(owner->GetPaintWindow(), u"TKFontStyleWnd", scaleFactor))
-      ::ShowWindow(hwnd, SW_HIDE);
+    CFontStyleWnd* made = wnd_pattern::Recreate(
+        m_pFontStyleWnd, [&] { return new CFontStyleWnd(ownerText, sink, owner); },
+        [&](CFontStyleWnd& w) {
+          return w.CreatePopup(owner->GetPaintWindow(), u"TKFontStyleWnd", scaleFactor);
+        });
+    // A refused window leaves no bar behind, so the next showing starts clean.
+    if (!made) return;
+    ::ShowWindow(made->GetHWND(), SW_HIDE);
   }
   DuiLib::CPaintManagerUI* barManager = m_pFontStyleWnd->GetPaintManager();
   if (barManager->GetDPI() != owner->GetDPI()) {
@@ -63,23 +69,23 @@ void CYLWndContainer::UpdateFontStyleButtons(BOOL bold, BOOL italic, BOOL strike
     m_pFontStyleWnd->SetStyleStates(bold, italic, strikethrough, bulletedList);
 }
 
-void CYLWndContainer::ActivateFontStyleWnd() {
-  HWND hwnd = m_pFontStyleWnd ? m_pFontStyleWnd->GetHWND() : nullptr;
-  if (!hwnd || !::IsWindow(hwnd)) return;
-  ::BringWindowToTop(hwnd);
-  ::SetActiveWindow(hwnd);
+void CYLWndContainer::BringFontStyleWndToTop() {
+  if (HWND hwnd = wnd_pattern::LiveHandle(m_pFontStyleWnd)) Skarn::ActiveWindowToTop(hwnd, TRUE);
 }
 
 void CYLWndContainer::ShowImagePreviewWnd(const Vrel::CStringW& path, POINT anchor,
                                           DuiLib::CPaintManagerUI* owner, int, BOOL smallMode) {
-  if (!owner) return;
-  DestroyChatPopup(m_pImagePreviewWnd);
-  m_pImagePreviewWnd = new CImagePreviewWnd(path, owner);
-  HWND hwnd = m_pImagePreviewWnd->CreatePopup(owner->GetPaintWindow(), u"TKImagePreviewWnd",
-                                              static_cast<UINT>(owner->GetScale()));
-  if (!hwnd || !::IsWindow(hwnd)) return;
-  m_pImagePreviewWnd->SetSmallMode(smallMode);
-  m_pImagePreviewWnd->ShowAtPoint(anchor);
+  // A caller whose window has gone gets no preview.
+  if (!owner || !wnd_pattern::IsLive(owner->GetPaintWindow())) return;
+  CImagePreviewWnd* preview = wnd_pattern::Recreate(
+      m_pImagePreviewWnd, [&] { return new CImagePreviewWnd(path, owner); },
+      [&](CImagePreviewWnd& w) {
+        return w.CreatePopup(owner->GetPaintWindow(), u"TKImagePreviewWnd",
+                             static_cast<UINT>(owner->GetScale()));
+      });
+  if (!preview) return;
+  preview->SetSmallMode(smallMode);
+  preview->ShowAtPoint(anchor);
 }
 
 void CYLWndContainer::HideImagePreviewWnd() {
@@ -92,25 +98,27 @@ BOOL CYLWndContainer::IsImagePreviewWndVisible() {
 
 namespace {
 
-constexpr DWORD kOutdatedTipStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-constexpr DWORD kOutdatedTipExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 constexpr WCHAR kOutdatedTipTitle[] = u"KavoPTUIShadow";
 
 }  // namespace
 
 void CYLWndContainer::ShowOutdatedMessagesTipsWnd(HWND owner, POINT anchor, BOOL keyboard,
                                                   DuiLib::CPaintManagerUI* scaleSource) {
-  DestroyChatPopup(m_pOutdatedTipsWnd);
-  m_pOutdatedTipsWnd = new COutdatedMessagesTipsWnd();
   const int scale = scaleSource ? scaleSource->GetScale() : 100;
-  HWND hwnd = m_pOutdatedTipsWnd->CreateDuiWindow(owner, kOutdatedTipTitle, kOutdatedTipStyle,
-                                                  kOutdatedTipExStyle, scale, owner);
-  if (!hwnd || !::IsWindow(hwnd)) return;
-  m_pOutdatedTipsWnd->SetKeyboardFlag(keyboard);
+  // Top-most and without owner; the chat's window is its DPI and placement reference only.
+  COutdatedMessagesTipsWnd* tip = wnd_pattern::Recreate(
+      m_pOutdatedTipsWnd, [] { return new COutdatedMessagesTipsWnd(); },
+      [&](COutdatedMessagesTipsWnd& w) {
+        return w.CreateDuiWindow(nullptr, kOutdatedTipTitle, kStyleBorderlessPopup,
+                                 kExStyleToolTopmost, scale, owner);
+      });
+  if (!tip) return;
+  HWND hwnd = tip->GetHWND();
+  tip->SetKeyboardFlag(keyboard);
   Skarn::CenterWindowFromParent(hwnd, owner);
   ::ShowWindow(hwnd, SW_HIDE);
-  m_pOutdatedTipsWnd->SetAnchorPoint(anchor);
-  m_pOutdatedTipsWnd->RestartShowTimer();
+  tip->SetAnchorPoint(anchor);
+  tip->RestartShowTimer();
 }
 
 void CYLWndContainer::RestartOutdatedTipsTimer() {
@@ -132,10 +140,10 @@ void CYLWndContainer::HideChatPopups() {
 
 namespace {
 
-// The window and extended styles of the mention list: a hidden popup that clips, a tool
-// window that never takes the activation.
-constexpr DWORD kAtListStyle = 0x86000000;
-constexpr DWORD kAtListExStyle = 0x08000180;
+// The mention list is a hidden popup that clips, a tool window that never takes the
+// activation.
+constexpr DWORD kAtListStyle = kStyleBorderlessPopup;
+constexpr DWORD kAtListExStyle = kExStyleNoActivateTool;
 constexpr int kAtListFillMembers = 1;
 constexpr int kAtListFillMoreMembers = 2;
 constexpr int kAtListFillChannels = 3;

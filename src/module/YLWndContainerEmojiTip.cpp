@@ -5,6 +5,8 @@
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "duilib/PaintManagerUI.h"
+#include "mainframe/MainFrameController.h"
+#include "module/ModuleAccessors.h"
 #include "emoji/picker/EmojiNotificationWnd.h"
 #include "emoji/picker/EmojiSelectWnd.h"
 #include "module/YLWndContainer.h"
@@ -37,6 +39,10 @@ void CYLWndContainer::ShowEmojiNotificationWnd(const Vrel::CStringW& sessionId,
   DuiLib::CPaintManagerUI* manager = button->GetManager();
   HWND window = manager ? manager->GetPaintWindow() : nullptr;
   if (!window || ::GetActiveWindow() != window) return;
+  // The main window's search results cover the chat the tip would point into.
+  if (CMainFrameController* mainFrame = GetMainFrameController();
+      mainFrame && mainFrame->IsSearchDetailVisible())
+    return;
 
   if (!m_pEmojiNotificationWnd) m_pEmojiNotificationWnd = new CEmojiNotificationWnd();
   m_pEmojiNotificationWnd->HidePopup();

@@ -5,25 +5,24 @@
 
 #include "duilib/PaintManagerUI.h"
 #include "emoji/reactions/EmojiReactionSelectWindow.h"
+#include "module/WindowStyles.h"
 #include "win32/Win32.h"
 
 void CYLWndContainer::ShowEmojiReactionSelectWindow(DuiLib::CPaintManagerUI* owner,
                                                     IEmojiReactionSelectWindowSink* sink,
                                                     const RECT& anchor) {
-  if (!owner) return;
+  // A caller whose window has gone gets nothing.
+  if (!owner || !wnd_pattern::IsLive(owner->GetPaintWindow())) return;
   HWND parent = owner->GetPaintWindow();
   if (!m_pEmojiReactionSelectWnd) m_pEmojiReactionSelectWnd = new CEmojiReactionSelectWindow();
   CEmojiReactionSelectWindow* picker = m_pEmojiReactionSelectWnd;
-  HWND hwnd = picker->GetHWND();
-  if (hwnd && ::IsWindow(hwnd) && ::GetParent(hwnd) != parent) {
-    // The sink that had it open over the other window hears it closed before it goes.
+  // The sink that had it open over the other window hears it closed before it goes.
+  if (HWND old = wnd_pattern::LiveHandle(picker); old && ::GetWindow(old, GW_OWNER) != parent)
     picker->HidePopup();
-    ::DestroyWindow(hwnd);
-    hwnd = nullptr;
-  }
-  if (!hwnd || !::IsWindow(hwnd)) {
-    if (!picker->CreatePopup(parent, u"", static_cast<UINT>(owner->GetScale()))) return;
-  }
+  if (!wnd_pattern::FollowOwner(picker, parent, [&](CEmojiReactionSelectWindow& p, HWND w) {
+        p.CreatePopup(w, u"", static_cast<UINT>(owner->GetScale()));
+      }))
+    return;
   picker->Show(owner, anchor, sink);
 }
 

@@ -7,20 +7,20 @@
 #include "duilib/UIlib.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
+#include "module/WindowStyles.h"
 #include "win32/Win32.h"
 
 namespace {
 
 // The popup's window under the owner's window at the owner's scale: one that was made for
-// another window is destroyed first. False when no window could be made.
+// another window is destroyed first. False when no window could be made, or when the
+// owner's window has gone (no popup is ever owned by a dead window).
 template <class Popup>
 bool ReactionPopupWindowFor(Popup* popup, DuiLib::CPaintManagerUI* owner, const WCHAR* name) {
-  HWND parent = owner->GetPaintWindow();
-  HWND hwnd = popup->GetHWND();
-  if (hwnd && ::IsWindow(hwnd) && ::GetParent(hwnd) != parent) ::DestroyWindow(hwnd);
-  hwnd = popup->GetHWND();
-  if (hwnd && ::IsWindow(hwnd)) return true;
-  return popup->CreatePopup(parent, name, static_cast<UINT>(owner->GetScale())) != nullptr;
+  auto create = [owner, name](Popup& p, HWND parent) {
+    p.CreatePopup(parent, name, static_cast<UINT>(owner->GetScale()));
+  };
+  return wnd_pattern::FollowOwner(popup, owner->GetPaintWindow(), create) != nullptr;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void CYLWndContainer::ShowEmojiReactionBuddyListTooltip(DuiLib::CPaintManagerUI*
                                                         const std::vector<Vrel::CStringW>& jids,
                                                         CEmojiReactionManager* manager,
                                                         const Vrel::CStringW& emoji) {
-  if (!owner || !owner->GetPaintWindow()) return;
+  if (!owner || !wnd_pattern::IsLive(owner->GetPaintWindow())) return;
   if (!m_pEmojiReactionBuddyListTooltip)
     m_pEmojiReactionBuddyListTooltip = new CEmojiReactionBuddyListTooltipWnd();
   if (!ReactionPopupWindowFor(m_pEmojiReactionBuddyListTooltip, owner,
@@ -42,7 +42,7 @@ void CYLWndContainer::ShowEmojiReactionBuddyListTooltip(DuiLib::CPaintManagerUI*
 void CYLWndContainer::ShowEmojiReactionFullBuddyListWnd(DuiLib::CPaintManagerUI* owner,
                                                         CEmojiReactionManager* manager,
                                                         const Vrel::CStringW& emoji) {
-  if (!owner || !owner->GetPaintWindow()) return;
+  if (!owner || !wnd_pattern::IsLive(owner->GetPaintWindow())) return;
   if (!m_pEmojiReactionFullBuddyListWnd)
     m_pEmojiReactionFullBuddyListWnd = new CEmojiReactionFullBuddyListWnd();
   if (!ReactionPopupWindowFor(m_pEmojiReactionFullBuddyListWnd, owner,

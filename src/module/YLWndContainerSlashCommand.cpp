@@ -5,14 +5,15 @@
 
 #include "chat/input/ChatSlashCommandWnd.h"
 #include "duilib/UIlib.h"
+#include "module/WindowStyles.h"
 #include "win32/Win32.h"
 
 namespace {
 
 // WS_EX_NOACTIVATE with the popups' tool window and window edge: the compose box keeps the
 // activation and the focus while the list shows.
-constexpr DWORD kSlashPopupExStyle = 0x08000180;
-constexpr DWORD kSlashPopupStyle = 0x86000000;
+constexpr DWORD kSlashPopupExStyle = kExStyleNoActivateTool;
+constexpr DWORD kSlashPopupStyle = kStyleBorderlessPopup;
 
 void DestroySlashPopup(CChatSlashCommandWnd*& popup) {
   if (!popup) return;
@@ -57,6 +58,10 @@ void CYLWndContainer::HideSlashCommandWnd() {
 BOOL CYLWndContainer::IsSlashCommandWndVisible() {
   HWND hwnd = GetSlashCommandWndHwnd();
   return hwnd && ::IsWindow(hwnd) && ::IsWindowVisible(hwnd);
+}
+
+BOOL CYLWndContainer::IsSlashCommandWndActive() {
+  return IsSlashCommandWndVisible() && ::GetActiveWindow() == GetSlashCommandWndHwnd();
 }
 
 HWND CYLWndContainer::GetSlashCommandWndHwnd() const {

@@ -243,13 +243,13 @@ TEST_F(ChatDataManagerTest, EverySettingsKeyIsStoredAsWrittenAndLoadsBack) {
        [](CChatDataManager& d) { return d.GetEmojiDownloadRemind() == 0; },
        [](CChatDataManager& d) { return d.GetEmojiDownloadRemind() == 1; }},
       {"mute tip", u"tooltip", u"tooltip.mute_session.nevershow",
-       [](CChatDataManager& d) { d.SetMuteTipNeverShow(); }, u"1",
-       [](CChatDataManager& d) { return d.GetMuteTipNeverShow() == 1; },
-       [](CChatDataManager& d) { return d.GetMuteTipNeverShow() == 0; }},
+       [](CChatDataManager& d) { d.SetMuteSessionTipNeverShow(); }, u"1",
+       [](CChatDataManager& d) { return d.GetMuteSessionTipNeverShow() == 1; },
+       [](CChatDataManager& d) { return d.GetMuteSessionTipNeverShow() == 0; }},
       {"unmute tip", u"tooltip", u"tooltip.unmute_session.nevershow",
-       [](CChatDataManager& d) { d.SetUnmuteTipNeverShow(); }, u"1",
-       [](CChatDataManager& d) { return d.GetUnmuteTipNeverShow() == 1; },
-       [](CChatDataManager& d) { return d.GetUnmuteTipNeverShow() == 0; }},
+       [](CChatDataManager& d) { d.SetUnmuteSessionTipNeverShow(); }, u"1",
+       [](CChatDataManager& d) { return d.GetUnmuteSessionTipNeverShow() == 1; },
+       [](CChatDataManager& d) { return d.GetUnmuteSessionTipNeverShow() == 0; }},
       {"mixed-message notice", u"chat.recent", u"chat.mixed.msg.send.e2e.",
        [](CChatDataManager& d) { d.MarkMixedMessageNoticeShown(); }, u"1",
        [](CChatDataManager& d) { return !d.ShouldShowMixedMessageNotice(); },
@@ -477,7 +477,7 @@ TEST_F(ChatDataManagerTest, OneObjectAcrossSignOutAndSignInThatKeepsNothingWhile
   EXPECT_TRUE(data->MakeCodeSnippetWorkDir().IsEmpty());
   EXPECT_FALSE(data->SaveChatListWidth(200));
   EXPECT_EQ(data->LoadChatListWidth(), 0);
-  data->SetMuteTipNeverShow();
+  data->SetMuteSessionTipNeverShow();
   data->LoadSettings();
   EXPECT_EQ(data->GetEmojiDownloadRemind(), 1u) << "nothing is loaded while signed out";
   EXPECT_FALSE(data->ShouldShowMixedMessageNotice());

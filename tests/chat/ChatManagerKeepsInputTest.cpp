@@ -173,13 +173,13 @@ TEST_F(ChatManagerKeepsInputTest, TheNewChatPageThatBecomesAChatKeepsWhatWasType
 TEST_F(ChatManagerKeepsInputTest, StoppingChatForgetsTheUsersCachedFlags) {
   auto* data = dynamic_cast<CChatDataManager*>(Chat()->GetChatDataManager());
   ASSERT_NE(data, nullptr);
-  data->SetMuteTipNeverShow();
-  data->SetUnmuteTipNeverShow();
+  data->SetMuteSessionTipNeverShow();
+  data->SetUnmuteSessionTipNeverShow();
   data->MarkMixedMessageNoticeShown();
-  ASSERT_EQ(data->GetMuteTipNeverShow(), 1u);
+  ASSERT_EQ(data->GetMuteSessionTipNeverShow(), 1u);
   Chat()->Stop();
-  EXPECT_EQ(data->GetMuteTipNeverShow(), 0u);
-  EXPECT_EQ(data->GetUnmuteTipNeverShow(), 0u);
+  EXPECT_EQ(data->GetMuteSessionTipNeverShow(), 0u);
+  EXPECT_EQ(data->GetUnmuteSessionTipNeverShow(), 0u);
   Chat()->Start();
 }
 

@@ -211,12 +211,12 @@ TEST_F(FontStyleWndTest, AnotherTopLevelWindowsActivationHidesTheBarOneOfItsOwnD
   // A popup of the bar's own: its parent (owner) is the bar.
   HWND own = BarOwnedPopup(bar);
   ASSERT_NE(own, nullptr);
-  container->ActivateFontStyleWnd();
+  container->BringFontStyleWndToTop();
   ASSERT_EQ(GetActiveWindow(), bar);
   SetActiveWindow(own);
   EXPECT_TRUE(container->IsFontStyleWndVisible());
 
-  container->ActivateFontStyleWnd();
+  container->BringFontStyleWndToTop();
   ASSERT_EQ(GetActiveWindow(), bar);
   SetActiveWindow(ownerHwnd_);
   EXPECT_FALSE(container->IsFontStyleWndVisible());

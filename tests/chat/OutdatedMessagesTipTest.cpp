@@ -76,7 +76,7 @@ TEST_F(OutdatedMessagesTipTest, ItIsMadeHiddenAsAShadowedTopMostToolPopupOfTheOw
   EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
   EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
   EXPECT_TRUE(exStyle & WS_EX_LAYERED);
-  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), ownerHwnd_);
+  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr) << "top-most on its own";
   EXPECT_TRUE(Tip()->GetShowTimer().IsRunning());
   EXPECT_EQ(Tip()->GetShowTimer().GetElapse(), 500u);
   EXPECT_FALSE(Tip()->GetAutoCloseTimer().IsRunning());

@@ -362,8 +362,10 @@ TEST_F(SharedFileRowTest, TheMenuCommandsActOnTheFileOnDisk) {
   EXPECT_EQ(launches[1].file, u"Explorer.exe");
   EXPECT_NE(launches[1].parameters.find(path), std::u16string::npos) << "its folder opens";
   EXPECT_EQ(pt::testing::ClipboardFiles(), std::vector<std::u16string>{path});
-  EXPECT_EQ(Host().App().Stickers().Calls().Lines(),
-            std::vector<std::string>{"AddCustomEmoji(emoji-pic)"});
+  // The emoji picker the module makes at start-up reads the stickers; the one change is ours.
+  std::vector<std::string> changes = Host().App().Stickers().Calls().Lines();
+  std::erase(changes, std::string("GetStickers()"));
+  EXPECT_EQ(changes, std::vector<std::string>{"AddCustomEmoji(emoji-pic)"});
 }
 
 TEST_F(SharedFileRowTest, AClickOnTheRowOpensItsFileOnce) {

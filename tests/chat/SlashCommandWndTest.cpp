@@ -317,4 +317,18 @@ TEST_F(SlashCommandWndTest, APopupWhoseBoxOrOwnerGoesGoesWithIt) {
   EXPECT_EQ(GetParent(container->GetSlashCommandWndHwnd()), parent);
 }
 
+TEST_F(SlashCommandWndTest, ItIsActiveOnlyWhileShownAndTheActiveWindow) {
+  EXPECT_FALSE(container->IsSlashCommandWndActive());
+  Show({Entry(u"", u"/meet")});
+  HWND popup = container->GetSlashCommandWndHwnd();
+  ASSERT_TRUE(container->IsSlashCommandWndVisible());
+  // Shown without taking the activation from the compose box.
+  EXPECT_FALSE(container->IsSlashCommandWndActive());
+  SetActiveWindow(popup);
+  ASSERT_EQ(GetActiveWindow(), popup);
+  EXPECT_TRUE(container->IsSlashCommandWndActive());
+  container->HideSlashCommandWnd();
+  EXPECT_FALSE(container->IsSlashCommandWndActive());
+}
+
 }  // namespace slash_popup_test

@@ -129,7 +129,7 @@ LRESULT CChatInputBoxHelper::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bo
       // The bar over the selection takes the keys from here, so its buttons can be reached.
       if (CYLWndContainer* container = CYLWndContainer::GetInstance();
           container && container->IsFontStyleWndVisible())
-        container->ActivateFontStyleWnd();
+        container->BringFontStyleWndToTop();
       else acted = false;
       break;
     case VK_RETURN:

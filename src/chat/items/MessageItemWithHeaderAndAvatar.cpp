@@ -24,6 +24,7 @@
 #include "host/IMessengerMessage.h"
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
+#include "controls/NewAvatarHelper.h"
 #include "skarn/NewAvatarUI.h"
 #include "skarn/TimeFormat.h"
 #include "vadorar/Time.h"
@@ -156,6 +157,7 @@ void CMessageItemWithHeaderAndAvatar::DoInit() {
     m_pAvatar->SetShowTipInfoType(1);
     CChatUIManager* chat = GetChatUIManager();
     m_pAvatar->SetTipSource(chat ? chat->GetAvatarLoader() : nullptr);
+    m_pAvatar->SetNotifyHandler(chat ? chat->GetAvatarSink() : nullptr);
     if (IsSidePanelLayout()) {
       m_pAvatar->SetAvatarCornerRadius(kHeaderSmallAvatarCorner, kHeaderSmallAvatarCorner);
       m_pAvatar->SetFont(kHeaderSmallAvatarFont);

@@ -128,10 +128,10 @@ class CChatDataManager : public IPTUIChatDataManager,
   BOOL SaveEditBoxHeight(int height);
   int LoadEditBoxHeight();
   // Each sets its never-show flag and, with a settings file, stores it.
-  void SetMuteTipNeverShow();
-  void SetUnmuteTipNeverShow();
-  UINT GetMuteTipNeverShow() const { return muteTipNeverShow; }
-  UINT GetUnmuteTipNeverShow() const { return unmuteTipNeverShow; }
+  void SetMuteSessionTipNeverShow();
+  void SetUnmuteSessionTipNeverShow();
+  UINT GetMuteSessionTipNeverShow() const { return muteTipNeverShow; }
+  UINT GetUnmuteSessionTipNeverShow() const { return unmuteTipNeverShow; }
   void MarkMixedMessageNoticeShown();
   // False once shown, or without a settings file.
   bool ShouldShowMixedMessageNotice();

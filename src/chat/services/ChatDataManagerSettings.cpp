@@ -163,12 +163,12 @@ int CChatDataManager::LoadEditBoxHeight() {
   return ReadConfigInt(kSectionRecent, kKeyEditBoxHeight, 0);
 }
 
-void CChatDataManager::SetMuteTipNeverShow() {
+void CChatDataManager::SetMuteSessionTipNeverShow() {
   muteTipNeverShow = 1;
   WriteConfigInt(kSectionTooltip, kKeyMuteNeverShow, 1);
 }
 
-void CChatDataManager::SetUnmuteTipNeverShow() {
+void CChatDataManager::SetUnmuteSessionTipNeverShow() {
   unmuteTipNeverShow = 1;
   WriteConfigInt(kSectionTooltip, kKeyUnmuteNeverShow, 1);
 }

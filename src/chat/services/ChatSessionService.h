@@ -361,6 +361,8 @@ class CChatSessionService : public ISessionService {
   Vrel::CStringW GetBuddyNameById(const WCHAR* jid);
   bool IsBuddyDeactivated(const WCHAR* jid);
   bool IsBuddyDisabled(const WCHAR* jid);
+  // True without a contact object for the id; else whether the user may chat with it.
+  bool IsBuddyFlagSet(const WCHAR* jid);
   // The user asked to hear when the buddy becomes available; false without the buddy.
   bool IsBuddyAlertOn(const WCHAR* jid);
   bool IsBuddyExternal(const WCHAR* jid);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "InfoRowsFixture.h"
@@ -114,7 +115,7 @@ TEST_F(MuteSessionTooltipHandlerTest, TheTipStaysWhileTheMouseIsOverItAndHidesAf
 TEST_F(MuteSessionTooltipHandlerTest, ItsLinkTurnsThatKindOfTipOffAndTheOtherStillShows) {
   CChatDataManager* data = GetChatDataManager();
   ASSERT_NE(data, nullptr);
-  ASSERT_EQ(data->GetMuteTipNeverShow(), 0u);
+  ASSERT_EQ(data->GetMuteSessionTipNeverShow(), 0u);
   row->SetMuteState(true, false);
   Hover(CMuteSessionTooltipHandler::kShowDelayMs);
   HWND tip = Tip();
@@ -123,8 +124,8 @@ TEST_F(MuteSessionTooltipHandlerTest, ItsLinkTurnsThatKindOfTipOffAndTheOtherSti
   SendMessageW(Hwnd(), WM_KEYDOWN, VK_TAB, 0);
   pt::testing::PressKey(tip, VK_RETURN);
   Pump();
-  EXPECT_EQ(data->GetMuteTipNeverShow(), 1u);
-  EXPECT_EQ(data->GetUnmuteTipNeverShow(), 0u);
+  EXPECT_EQ(data->GetMuteSessionTipNeverShow(), 1u);
+  EXPECT_EQ(data->GetUnmuteSessionTipNeverShow(), 0u);
   EXPECT_TRUE(Tip() == nullptr || !IsWindowVisible(Tip()));
   Leave();
 
@@ -152,4 +153,37 @@ TEST_F(MuteSessionTooltipHandlerTest, ARowRemovedWhileItsTipShowsTakesTheTipAlon
   EXPECT_TRUE(Tip() == nullptr || !IsWindowVisible(Tip()));
   Advance(2 * CMuteSessionTooltipHandler::kHideCheckMs);
   Pump();
+}
+
+TEST_F(MuteSessionTooltipHandlerTest, AHandlerGoingStopsItsTimersAndClosesOnlyItsOwnTip) {
+  auto visible = [] { return Tip() != nullptr && IsWindowVisible(Tip()); };
+  auto handler = std::make_unique<CMuteSessionTooltipHandler>();
+  handler->Request(mute, 0, 0);
+  Advance(CMuteSessionTooltipHandler::kShowDelayMs);
+  Pump();
+  ASSERT_TRUE(visible());
+  // Both timers run: its hide check, and a new request's show timer.
+  handler->Request(mute, 0, 0);
+  ASSERT_TRUE(handler->IsShowPending());
+  handler.reset();
+  EXPECT_FALSE(visible());
+  Advance(2 * CMuteSessionTooltipHandler::kShowDelayMs);
+  Pump();
+  EXPECT_FALSE(visible());
+
+  // Another owner's tip in the shared window since: not this handler's to close.
+  handler = std::make_unique<CMuteSessionTooltipHandler>();
+  handler->Request(mute, 0, 0);
+  Advance(CMuteSessionTooltipHandler::kShowDelayMs);
+  Pump();
+  CYLWndContainer::GetInstance()->ShowNewTooltip(mute, u"another owner", 200, 0, false, u"",
+                                                 nullptr, false);
+  Pump();
+  ASSERT_TRUE(visible());
+  Advance(2 * CMuteSessionTooltipHandler::kHideCheckMs);
+  Pump();
+  EXPECT_TRUE(visible());
+  handler.reset();
+  EXPECT_TRUE(visible());
+  CYLWndContainer::GetInstance()->HideNewTooltip();
 }

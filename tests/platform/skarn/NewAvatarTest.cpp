@@ -404,4 +404,54 @@ TEST(Avatar, TheRowsSettingsAreKeptAsGiven) {
   EXPECT_EQ(avatar.GetNotifyHandler(), nullptr);
 }
 
+// Records what reaches the handler; consumes clicks when asked, or deletes the avatar.
+class RecordingAvatarHandler final : public Skarn::INewAvatarNotifyHandler {
+ public:
+  bool OnAvatarNotify(DuiLib::TNotifyUI& msg) override {
+    heard.push_back(pt::Utf16ToUtf8(msg.sType.View()));
+    EXPECT_NE(msg.pSender, nullptr);
+    if (msg.sType == DUI_MSGTYPE_CLICK && deleteOnClick)
+      delete static_cast<CNewAvatarUI*>(msg.pSender);
+    return consumeClicks && msg.sType == DUI_MSGTYPE_CLICK;
+  }
+  bool OnAvatarCancelProfile(CNewAvatarUI*) override { return false; }
+  std::vector<std::string> heard;
+  bool consumeClicks = false;
+  bool deleteOnClick = false;
+};
+
+TEST(Avatar, ItsHoversAndClicksReachItsHandlerAndAConsumedClickGoesNoFurther) {
+  CNewAvatarUI avatar;
+  EXPECT_TRUE(avatar.Activate());  // without a handler, a plain button
+  RecordingAvatarHandler handler;
+  avatar.SetNotifyHandler(&handler);
+  DuiLib::TEventUI event;
+  event.pSender = &avatar;
+  for (DuiLib::EVENTTYPE_UI type : {DuiLib::UIEVENT_MOUSEENTER, DuiLib::UIEVENT_MOUSELEAVE}) {
+    event.Type = type;
+    avatar.DoEvent(event);
+  }
+  EXPECT_TRUE(avatar.Activate());
+  handler.consumeClicks = true;
+  EXPECT_TRUE(avatar.Activate());
+  EXPECT_EQ(handler.heard,
+            (std::vector<std::string>{"mouseenter", "mouseleave", "click", "click"}));
+  // A disabled avatar is not clicked.
+  avatar.SetEnabled(false);
+  EXPECT_FALSE(avatar.Activate());
+  EXPECT_EQ(handler.heard.size(), 4u);
+
+  EXPECT_FALSE(avatar.GetIsShowProfile());
+  avatar.SetIsShowProfile(true);
+  EXPECT_TRUE(avatar.GetIsShowProfile());
+
+  // A handler whose click removes the avatar: nothing touches it afterwards.
+  auto* doomed = new CNewAvatarUI();
+  RecordingAvatarHandler deleting;
+  deleting.deleteOnClick = true;
+  doomed->SetNotifyHandler(&deleting);
+  EXPECT_TRUE(doomed->Activate());
+  EXPECT_EQ(deleting.heard, std::vector<std::string>{"click"});
+}
+
 }  // namespace
