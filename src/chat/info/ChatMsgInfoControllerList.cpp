@@ -532,7 +532,12 @@ int CChatMsgInfoController::AddViewAllRow(int section, int index) {
   if (!InfoListInsert(m_pView, row, index, section, kKindViewAll)) return index;
   row->SetViewAllSink(this);
   row->SetKeySink(this);
-  if (DuiLib::CButtonUI* button = row->GetButton()) button->SetText(text.GetString());
+  if (DuiLib::CButtonUI* button = row->GetButton()) {
+    button->SetText(text.GetString());
+    // Only the pinned messages page on in place; the other sections' view-all rows open the
+    // members and shared content windows, which this client does not have yet.
+    button->SetEnabled(section == kSectionPinned);
+  }
   row->FitHeight();
   return index + 1;
 }
@@ -611,6 +616,8 @@ int CChatMsgInfoController::InsertAddPeopleRow() {
   row->SetOwnRow(false);
   row->SetAdmin(false);
   row->ApplyRowStyle();
+  // Its click opens the window that adds people, which this client does not have yet.
+  row->SetEnabled(false);
   return 1;
 }
 

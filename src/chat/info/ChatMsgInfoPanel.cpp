@@ -46,7 +46,7 @@ constexpr int kInfoPanelAnchorMakeVisible = 6;
 
 CChatMsgInfoPanel::CChatMsgInfoPanel(DuiLib::CPaintManagerUI* manager,
                                      DuiLib::IDialogBuilderCallback* callback)
-    : m_pPaintManager(manager), m_pCallback(callback) {
+    : m_pPaintManager(manager) {
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutChatMsgInfoPanel), u"XML", callback,
                       manager, this))

@@ -106,7 +106,6 @@ class CChatMsgInfoPanel final : public CPTUIPagePanel {
 
   int m_viewId = kViewId;
   DuiLib::CPaintManagerUI* m_pPaintManager = nullptr;
-  DuiLib::IDialogBuilderCallback* m_pCallback = nullptr;
   DuiLib::CControlUI* m_pPrivateTag = nullptr;
   DuiLib::CLabelUI* m_pHeaderLabel = nullptr;
   DuiLib::CButtonUI* m_pCloseButton = nullptr;

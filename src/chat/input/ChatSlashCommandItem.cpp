@@ -88,14 +88,14 @@ void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry,
                                            const Vrel::CStringW& appName,
                                            const Vrel::CStringW& prefix) {
   // Written in the buffer's order onto a cleared row: each text is appended once.
-  SetText(kTextOwnerId, entry.first);
-  SetText(kTextTitle, appName.View());
-  SetText(kTextPrefix, prefix.View());
-  SetText(kTextParameters, entry.word);
-  SetText(kTextDescription, entry.third);
+  SetField(kTextOwnerId, entry.first);
+  SetField(kTextTitle, appName.View());
+  SetField(kTextPrefix, prefix.View());
+  SetField(kTextParameters, entry.word);
+  SetField(kTextDescription, entry.third);
 }
 
-void CChatSlashCommandItem::SetText(TextField field, std::u16string_view text) {
+void CChatSlashCommandItem::SetField(TextField field, std::u16string_view text) {
   // Texts from outside end at their first null, as the C strings they were kept as did.
   text = text.substr(0, text.find(u'\0'));
   const size_t index = static_cast<size_t>(field);
@@ -124,16 +124,16 @@ void CChatSlashCommandItem::ClearTexts() {
 }
 
 void CChatSlashCommandItem::FillLastUsed(const tagSlashCommand& entry) {
-  SetText(kTextOwnerId, entry.first);
+  SetField(kTextOwnerId, entry.first);
   const Vrel::CStringW line(entry.word.c_str());
   if (line.IsEmpty() || line[0] != u'/') return;
   const int space = line.Find(u' ');
   if (space < 0) {
-    SetText(kTextPrefix, line.View());
-    SetText(kTextParameters, {});
+    SetField(kTextPrefix, line.View());
+    SetField(kTextParameters, {});
   } else {
-    SetText(kTextPrefix, line.View().substr(0, static_cast<size_t>(space)));
-    SetText(kTextParameters, line.View().substr(static_cast<size_t>(space) + 1));
+    SetField(kTextPrefix, line.View().substr(0, static_cast<size_t>(space)));
+    SetField(kTextParameters, line.View().substr(static_cast<size_t>(space) + 1));
   }
 }
 

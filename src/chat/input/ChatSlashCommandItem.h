@@ -59,21 +59,21 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   void SetKind(int kind) { m_nKind = kind; }
   int GetKind() const { return m_nKind; }
   bool IsCommandRow() const { return IsCommandKind(m_nKind); }
-  void SetOwnerId(const Vrel::CStringW& id) { SetText(kTextOwnerId, id.View()); }
+  void SetOwnerId(const Vrel::CStringW& id) { SetField(kTextOwnerId, id.View()); }
   Vrel::CStringW GetOwnerId() const { return Vrel::CStringW(Text(kTextOwnerId)); }
-  void SetTitle(const Vrel::CStringW& title) { SetText(kTextTitle, title.View()); }
+  void SetTitle(const Vrel::CStringW& title) { SetField(kTextTitle, title.View()); }
   Vrel::CStringW GetTitle() const { return Vrel::CStringW(Text(kTextTitle)); }
-  void SetPrefix(const Vrel::CStringW& prefix) { SetText(kTextPrefix, prefix.View()); }
+  void SetPrefix(const Vrel::CStringW& prefix) { SetField(kTextPrefix, prefix.View()); }
   Vrel::CStringW GetPrefix() const { return Vrel::CStringW(Text(kTextPrefix)); }
   void SetParameters(const Vrel::CStringW& parameters) {
-    SetText(kTextParameters, parameters.View());
+    SetField(kTextParameters, parameters.View());
   }
   Vrel::CStringW GetParameters() const { return Vrel::CStringW(Text(kTextParameters)); }
   void SetDescription(const Vrel::CStringW& description) {
-    SetText(kTextDescription, description.View());
+    SetField(kTextDescription, description.View());
   }
   Vrel::CStringW GetDescription() const { return Vrel::CStringW(Text(kTextDescription)); }
-  void SetLastUsedTitle(const Vrel::CStringW& title) { SetText(kTextLastUsedTitle, title.View()); }
+  void SetLastUsedTitle(const Vrel::CStringW& title) { SetField(kTextLastUsedTitle, title.View()); }
 
   // An app's command: its owner, the app's name and command prefix (looked up once per app by
   // the popup), the entry's parameters and description.
@@ -162,7 +162,7 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   const char16_t* TextsData() const {
     return m_bTextsInline ? m_inlineTexts.data() : m_texts.data();
   }
-  void SetText(TextField field, std::u16string_view text);
+  void SetField(TextField field, std::u16string_view text);
   void ClearTexts();
 
   static constexpr size_t kInlineTextUnits = 88;

@@ -33,8 +33,7 @@ constexpr WCHAR kMessageListSidePanelStyle[] = u"msg_list_left_panel_style";
 // ---- starred messages ----
 
 CChatMsgInfoStarredMessagesList::CChatMsgInfoStarredMessagesList(
-    DuiLib::CPaintManagerUI* manager, DuiLib::IDialogBuilderCallback* callback)
-    : m_pManager(manager), m_pCallback(callback) {
+    DuiLib::CPaintManagerUI* manager, DuiLib::IDialogBuilderCallback* callback) {
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(chat_res::kLayoutStarredMessagesList), u"xml", callback,
                       manager, this))

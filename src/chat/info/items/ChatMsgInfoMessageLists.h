@@ -65,8 +65,6 @@ class CChatMsgInfoStarredMessagesList : public CChatMsgInfoItemBase, public IAdd
   bool OnListSize(void* param);
   bool OnListNotify(void* param);
 
-  DuiLib::CPaintManagerUI* m_pManager = nullptr;
-  DuiLib::IDialogBuilderCallback* m_pCallback = nullptr;
   Vrel::CStringW m_sessionId;
   std::unique_ptr<CAddMessageHandler> m_pBuilder;
   bool m_fitting = false;
