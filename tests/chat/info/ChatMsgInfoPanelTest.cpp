@@ -98,7 +98,8 @@ TEST_F(ChatMsgInfoPanelTest, RowSearchesAndRemovalsKeepToTheirSection) {
   EXPECT_EQ(view->GetItemCount(), count - 2);
 
   // The pinned section's last row of the kind goes; a kind it lacks removes nothing.
-  EXPECT_EQ(view->RemovePinHistoryRow(0, Ctl::kKindTextLink), view->GetItemCount() - 1);
+  const int last = view->GetItemCount() - 1;
+  EXPECT_EQ(view->RemovePinHistoryRow(0, Ctl::kKindTextLink), last);
   EXPECT_EQ(view->RemovePinHistoryRow(0, Ctl::kKindTextLink), 0);
   EXPECT_EQ(view->GetItemCount(), count - 3);
 }
