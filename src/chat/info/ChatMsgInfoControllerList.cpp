@@ -44,6 +44,9 @@
 
 namespace {
 
+// The grey of a row whose action is not there yet.
+constexpr DWORD kInfoAddPeopleDisabledGrey = 0xFF747487;
+
 using Ctl = CChatMsgInfoController;
 using ns_kavo_messager::IMessengerBuddy;
 using ns_kavo_messager::IMessengerGroup;
@@ -616,8 +619,15 @@ int CChatMsgInfoController::InsertAddPeopleRow() {
   row->SetOwnRow(false);
   row->SetAdmin(false);
   row->ApplyRowStyle();
-  // Its click opens the window that adds people, which this client does not have yet.
+  // Its click opens the window that adds people, which this client does not have yet; its
+  // link-blue name turns grey with it, so it does not look like a live link.
   row->SetEnabled(false);
+  if (DuiLib::CControlUI* name = row->FindSubControl(u"label_member_name")) {
+    if (auto* label = static_cast<DuiLib::CLabelUI*>(name->GetInterface(u"Label"))) {
+      label->SetDisabledTextColor(kInfoAddPeopleDisabledGrey);
+      label->SetEnabled(false);
+    }
+  }
   return 1;
 }
 
