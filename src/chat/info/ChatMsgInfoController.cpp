@@ -3,6 +3,7 @@
 #include <new>
 #include <string_view>
 
+#include "chat/ChatControlClasses.h"
 #include "chat/info/ChatMsgInfoModel.h"
 #include "chat/info/ChatMsgInfoPanel.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
@@ -64,37 +65,22 @@ constexpr UINT kInfoCtlHubIds[] = {kNotifyFileTextAnswerAlt,
                                    kNotifyConnectionStateChanged,
                                    kNotifyBuddyDetailResult};
 
-template <class T>
-DuiLib::CControlUI* InfoCtlMake() {
-  return new (std::nothrow) T;
-}
-
-DuiLib::CControlUI* InfoCtlMakeChatImage() {
-  CYLPTUI* ui = GetYLPTUI();
-  return new (std::nothrow) CChatImageUI(ui ? ui->GetFilePolicyMgr() : nullptr);
-}
-
-struct InfoCtlControlClass {
-  std::u16string_view name;
-  DuiLib::CControlUI* (*make)();
-};
-
-constexpr InfoCtlControlClass kInfoCtlControlClasses[] = {
-    {u"ListEx", &InfoCtlMake<CListUIEx>},
-    {u"NewAvatarUI", &InfoCtlMake<Skarn::CNewAvatarUI>},
-    {u"SystemMsgItem", &InfoCtlMake<CSystemMsgItemUI>},
-    {u"ChatImage", &InfoCtlMakeChatImage},
-    {u"TunedText", &InfoCtlMake<CTunedTextUI>},
-    {u"ChatImageContainer", &InfoCtlMake<CChatImageContainerUI>},
-    {u"RichEditEx", &InfoCtlMake<CRichEditUIEx>},
-    {u"CircleProgress", &InfoCtlMake<CCircleProgressUI>},
-    {u"VerticalSideBar", &InfoCtlMake<Skarn::CVerticalSideBarUI>},
-    {u"AppTemplateContent", &InfoCtlMake<CAppTemplateContentUI>},
-    {u"MarkdownRichEdit", &InfoCtlMake<CMarkdownUIRichEdit>},
-    {u"RichEditWithCopyUI", &InfoCtlMake<Skarn::CRichEditWithCopyMenuUI>},
-    {u"TextEditStyleLayout", &InfoCtlMake<CTextEditStyleLayoutUI>},
-    {u"TextLinkRichEdit", &InfoCtlMake<CTextLinkUIRichEdit>},
-    {u"D2DImage", &InfoCtlMake<CD2DImageUI>},
+constexpr chat_controls::ControlClass kInfoCtlControlClasses[] = {
+    {u"ListEx", &chat_controls::Make<CListUIEx>},
+    {u"NewAvatarUI", &chat_controls::Make<Skarn::CNewAvatarUI>},
+    {u"SystemMsgItem", &chat_controls::Make<CSystemMsgItemUI>},
+    {u"ChatImage", &chat_controls::MakeChatImage},
+    {u"TunedText", &chat_controls::Make<CTunedTextUI>},
+    {u"ChatImageContainer", &chat_controls::Make<CChatImageContainerUI>},
+    {u"RichEditEx", &chat_controls::Make<CRichEditUIEx>},
+    {u"CircleProgress", &chat_controls::Make<CCircleProgressUI>},
+    {u"VerticalSideBar", &chat_controls::Make<Skarn::CVerticalSideBarUI>},
+    {u"AppTemplateContent", &chat_controls::Make<CAppTemplateContentUI>},
+    {u"MarkdownRichEdit", &chat_controls::Make<CMarkdownUIRichEdit>},
+    {u"RichEditWithCopyUI", &chat_controls::Make<Skarn::CRichEditWithCopyMenuUI>},
+    {u"TextEditStyleLayout", &chat_controls::Make<CTextEditStyleLayoutUI>},
+    {u"TextLinkRichEdit", &chat_controls::Make<CTextLinkUIRichEdit>},
+    {u"D2DImage", &chat_controls::Make<CD2DImageUI>},
 };
 
 }  // namespace
@@ -122,11 +108,7 @@ void CChatMsgInfoController::RegisterNotifications() {
 // ---- the controller ----
 
 DuiLib::CControlUI* CChatMsgInfoController::CreateControl(LPCTSTR pstrClass) {
-  if (!pstrClass) return nullptr;
-  const std::u16string_view name(pstrClass);
-  for (const InfoCtlControlClass& c : kInfoCtlControlClasses)
-    if (c.name == name) return c.make();
-  return nullptr;
+  return chat_controls::Create(kInfoCtlControlClasses, pstrClass);
 }
 
 CPTUIControllerBase* CChatMsgInfoController::GetOrCreateChildController(UINT) { return nullptr; }

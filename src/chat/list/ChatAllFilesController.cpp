@@ -3,6 +3,7 @@
 #include <new>
 #include <string_view>
 
+#include "chat/ChatControlClasses.h"
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/input/RichEditUIEx.h"
@@ -34,31 +35,16 @@ const UINT kAfcHubIds[] = {
     kNotifyChatListRefresh,   kNotifyFileEvent,         kNotifyFileSearchResult,
     kNotifySearchBuddyResult, kNotifyListFilesOutdated, kNotifyQueryQuit};
 
-template <class T>
-DuiLib::CControlUI* AfcMake() {
-  return new (std::nothrow) T;
-}
-
-DuiLib::CControlUI* AfcMakeChatImage() {
-  CYLPTUI* ui = GetYLPTUI();
-  return new (std::nothrow) CChatImageUI(ui ? ui->GetFilePolicyMgr() : nullptr);
-}
-
-struct AfcControlClass {
-  std::u16string_view name;
-  DuiLib::CControlUI* (*make)();
-};
-
-constexpr AfcControlClass kAfcControlClasses[] = {
-    {u"ListEx", &AfcMake<CListUIEx>},
-    {u"NewAvatarUI", &AfcMake<Skarn::CNewAvatarUI>},
-    {u"SystemMsgItem", &AfcMake<CSystemMsgItemUI>},
-    {u"ChatImage", &AfcMakeChatImage},
-    {u"TunedText", &AfcMake<CTunedTextUI>},
-    {u"ChatImageContainer", &AfcMake<CChatImageContainerUI>},
-    {u"CircleProgress", &AfcMake<CCircleProgressUI>},
-    {u"RichEditEx", &AfcMake<CRichEditUIEx>},
-    {u"SourceCodeEdit", &AfcMake<CSourceCodeEdit>},
+constexpr chat_controls::ControlClass kAfcControlClasses[] = {
+    {u"ListEx", &chat_controls::Make<CListUIEx>},
+    {u"NewAvatarUI", &chat_controls::Make<Skarn::CNewAvatarUI>},
+    {u"SystemMsgItem", &chat_controls::Make<CSystemMsgItemUI>},
+    {u"ChatImage", &chat_controls::MakeChatImage},
+    {u"TunedText", &chat_controls::Make<CTunedTextUI>},
+    {u"ChatImageContainer", &chat_controls::Make<CChatImageContainerUI>},
+    {u"CircleProgress", &chat_controls::Make<CCircleProgressUI>},
+    {u"RichEditEx", &chat_controls::Make<CRichEditUIEx>},
+    {u"SourceCodeEdit", &chat_controls::Make<CSourceCodeEdit>},
 };
 
 }  // namespace
@@ -102,11 +88,7 @@ CPTUIViewBase* CChatAllFilesController::CreateView(DuiLib::CPaintManagerUI* pMan
 CPTUIViewBase* CChatAllFilesController::GetView() { return m_pView; }
 
 DuiLib::CControlUI* CChatAllFilesController::CreateControl(LPCTSTR pstrClass) {
-  if (!pstrClass) return nullptr;
-  const std::u16string_view name(pstrClass);
-  for (const AfcControlClass& c : kAfcControlClasses)
-    if (c.name == name) return c.make();
-  return nullptr;
+  return chat_controls::Create(kAfcControlClasses, pstrClass);
 }
 
 DuiLib::CControlUI* CChatAllFilesController::CreateControlEx(LPCTSTR pstrClass,

@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 
+#include "chat/ChatControlClasses.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/input/RichEditUIEx.h"
@@ -36,36 +37,21 @@ constexpr WCHAR kStarredDefaultScaleText[] = u"100";
 constexpr int kStarredDefaultScale = 100;
 constexpr WCHAR kStarredSessionId[] = u"special_session_starred_msgs";
 
-template <class T>
-DuiLib::CControlUI* StarredMakeControl() {
-  return new (std::nothrow) T;
-}
-
-DuiLib::CControlUI* StarredMakeChatImage() {
-  CYLPTUI* ui = GetYLPTUI();
-  return new (std::nothrow) CChatImageUI(ui ? ui->GetFilePolicyMgr() : nullptr);
-}
-
-struct StarredControlClass {
-  std::u16string_view name;
-  DuiLib::CControlUI* (*make)();
-};
-
-constexpr StarredControlClass kStarredControlClasses[] = {
-    {u"ListEx", &StarredMakeControl<CListUIEx>},
-    {u"NewAvatarUI", &StarredMakeControl<Skarn::CNewAvatarUI>},
-    {u"SystemMsgItem", &StarredMakeControl<CSystemMsgItemUI>},
-    {u"ChatImage", &StarredMakeChatImage},
-    {u"TunedText", &StarredMakeControl<CTunedTextUI>},
-    {u"ChatImageContainer", &StarredMakeControl<CChatImageContainerUI>},
-    {u"VerticalSideBar", &StarredMakeControl<Skarn::CVerticalSideBarUI>},
-    {u"TextLinkRichEdit", &StarredMakeControl<CTextLinkUIRichEdit>},
-    {u"MarkdownRichEdit", &StarredMakeControl<CMarkdownUIRichEdit>},
-    {u"TextEditStyleLayout", &StarredMakeControl<CTextEditStyleLayoutUI>},
-    {u"D2DImage", &StarredMakeControl<CD2DImageUI>},
-    {u"RichEditEx", &StarredMakeControl<CRichEditUIEx>},
-    {u"SourceCodeEdit", &StarredMakeControl<CSourceCodeEdit>},
-    {u"AppTemplateContent", &StarredMakeControl<CAppTemplateContentUI>},
+constexpr chat_controls::ControlClass kStarredControlClasses[] = {
+    {u"ListEx", &chat_controls::Make<CListUIEx>},
+    {u"NewAvatarUI", &chat_controls::Make<Skarn::CNewAvatarUI>},
+    {u"SystemMsgItem", &chat_controls::Make<CSystemMsgItemUI>},
+    {u"ChatImage", &chat_controls::MakeChatImage},
+    {u"TunedText", &chat_controls::Make<CTunedTextUI>},
+    {u"ChatImageContainer", &chat_controls::Make<CChatImageContainerUI>},
+    {u"VerticalSideBar", &chat_controls::Make<Skarn::CVerticalSideBarUI>},
+    {u"TextLinkRichEdit", &chat_controls::Make<CTextLinkUIRichEdit>},
+    {u"MarkdownRichEdit", &chat_controls::Make<CMarkdownUIRichEdit>},
+    {u"TextEditStyleLayout", &chat_controls::Make<CTextEditStyleLayoutUI>},
+    {u"D2DImage", &chat_controls::Make<CD2DImageUI>},
+    {u"RichEditEx", &chat_controls::Make<CRichEditUIEx>},
+    {u"SourceCodeEdit", &chat_controls::Make<CSourceCodeEdit>},
+    {u"AppTemplateContent", &chat_controls::Make<CAppTemplateContentUI>},
 };
 
 }  // namespace
@@ -87,11 +73,7 @@ CChatStarredMsgPanel* CChatStarredMsgController::MakePanel(DuiLib::CPaintManager
 }
 
 DuiLib::CControlUI* CChatStarredMsgController::CreateControl(LPCTSTR pstrClass) {
-  if (!pstrClass) return nullptr;
-  const std::u16string_view name(pstrClass);
-  for (const StarredControlClass& c : kStarredControlClasses)
-    if (c.name == name) return c.make();
-  return nullptr;
+  return chat_controls::Create(kStarredControlClasses, pstrClass);
 }
 
 void CChatStarredMsgController::OnViewDestroyed() { m_pPanel = nullptr; }

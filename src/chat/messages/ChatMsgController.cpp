@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "chat/ChatControlClasses.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/MarkdownUIRichEdit.h"
 #include "chat/input/RichEditUIEx.h"
@@ -57,44 +58,28 @@ constexpr int kChatMsgPendingBodies = 4;
 // The peer's typing notice a page shows again: hidden.
 constexpr int kChatMsgTypingHidden = 2;
 
-template <class T>
-DuiLib::CControlUI* ChatMsgMakeControl() {
-  return new (std::nothrow) T;
-}
-
-// A chat image checks its files against the app module's file-transfer policy.
-DuiLib::CControlUI* ChatMsgMakeChatImage() {
-  CYLPTUI* ui = GetYLPTUI();
-  return new (std::nothrow) CChatImageUI(ui ? ui->GetFilePolicyMgr() : nullptr);
-}
-
-struct ChatMsgControlClass {
-  std::u16string_view name;
-  DuiLib::CControlUI* (*make)();
-};
-
 // The page's own classes. "BuddySelectBox" and "BuddySelectBoxElement" belong here too; they
 // answer nothing until the contact picker brings its controls.
-constexpr ChatMsgControlClass kChatMsgControlClasses[] = {
-    {u"ListEx", &ChatMsgMakeControl<CListUIEx>},
-    {u"NewAvatarUI", &ChatMsgMakeControl<Skarn::CNewAvatarUI>},
-    {u"SystemMsgItem", &ChatMsgMakeControl<CSystemMsgItemUI>},
-    {u"ChatImage", &ChatMsgMakeChatImage},
-    {u"TunedText", &ChatMsgMakeControl<CTunedTextUI>},
-    {u"ChatImageContainer", &ChatMsgMakeControl<CChatImageContainerUI>},
-    {u"VerticalSideBar", &ChatMsgMakeControl<Skarn::CVerticalSideBarUI>},
-    {u"HorizontalBtnTabBar", &ChatMsgMakeControl<Skarn::CHorizontalBtnTabBarUI>},
-    {u"TabBarButtonItem", &ChatMsgMakeControl<Skarn::CTabBarButtonItemUI>},
-    {u"TabBarCheckItem", &ChatMsgMakeControl<Skarn::CTabBarCheckboxItemUI>},
-    {u"AudioWaveDiagramProgress", &ChatMsgMakeControl<CAudioWaveDiagramProgressUI>},
-    {u"D2DImage", &ChatMsgMakeControl<CD2DImageUI>},
-    {u"CollapsingHorizontalLayout", &ChatMsgMakeControl<CCollapsingHorizontalLayoutUI>},
-    {u"MarkdownRichEdit", &ChatMsgMakeControl<CMarkdownUIRichEdit>},
-    {u"TextLinkRichEdit", &ChatMsgMakeControl<CTextLinkUIRichEdit>},
-    {u"TextEditStyleLayout", &ChatMsgMakeControl<CTextEditStyleLayoutUI>},
-    {u"RichEditEx", &ChatMsgMakeControl<CRichEditUIEx>},
-    {u"SourceCodeEdit", &ChatMsgMakeControl<CSourceCodeEdit>},
-    {u"AppTemplateContent", &ChatMsgMakeControl<CAppTemplateContentUI>},
+constexpr chat_controls::ControlClass kChatMsgControlClasses[] = {
+    {u"ListEx", &chat_controls::Make<CListUIEx>},
+    {u"NewAvatarUI", &chat_controls::Make<Skarn::CNewAvatarUI>},
+    {u"SystemMsgItem", &chat_controls::Make<CSystemMsgItemUI>},
+    {u"ChatImage", &chat_controls::MakeChatImage},
+    {u"TunedText", &chat_controls::Make<CTunedTextUI>},
+    {u"ChatImageContainer", &chat_controls::Make<CChatImageContainerUI>},
+    {u"VerticalSideBar", &chat_controls::Make<Skarn::CVerticalSideBarUI>},
+    {u"HorizontalBtnTabBar", &chat_controls::Make<Skarn::CHorizontalBtnTabBarUI>},
+    {u"TabBarButtonItem", &chat_controls::Make<Skarn::CTabBarButtonItemUI>},
+    {u"TabBarCheckItem", &chat_controls::Make<Skarn::CTabBarCheckboxItemUI>},
+    {u"AudioWaveDiagramProgress", &chat_controls::Make<CAudioWaveDiagramProgressUI>},
+    {u"D2DImage", &chat_controls::Make<CD2DImageUI>},
+    {u"CollapsingHorizontalLayout", &chat_controls::Make<CCollapsingHorizontalLayoutUI>},
+    {u"MarkdownRichEdit", &chat_controls::Make<CMarkdownUIRichEdit>},
+    {u"TextLinkRichEdit", &chat_controls::Make<CTextLinkUIRichEdit>},
+    {u"TextEditStyleLayout", &chat_controls::Make<CTextEditStyleLayoutUI>},
+    {u"RichEditEx", &chat_controls::Make<CRichEditUIEx>},
+    {u"SourceCodeEdit", &chat_controls::Make<CSourceCodeEdit>},
+    {u"AppTemplateContent", &chat_controls::Make<CAppTemplateContentUI>},
 };
 
 }  // namespace
@@ -119,11 +104,7 @@ CChatMsgPanel* CChatMsgController::MakePanel(DuiLib::CPaintManagerUI* pManager) 
 
 // Names compare exactly: a layout that spells a class otherwise gets the builder's own.
 DuiLib::CControlUI* CChatMsgController::CreateControl(LPCTSTR pstrClass) {
-  if (!pstrClass) return nullptr;
-  const std::u16string_view name(pstrClass);
-  for (const ChatMsgControlClass& c : kChatMsgControlClasses)
-    if (c.name == name) return c.make();
-  return nullptr;
+  return chat_controls::Create(kChatMsgControlClasses, pstrClass);
 }
 
 CPTUIViewBase* CChatMsgController::CreateView(DuiLib::CPaintManagerUI* pManager) {
