@@ -17,8 +17,10 @@ namespace {
 // Beyond what the cache holds, each child of a long list is read from memory: the child a
 // few places on is asked for first, so that the reads of a walk over the children wait
 // together, not one by one. The front of a control is what a walk reads (its table of
-// virtual functions, manager, parent and name).
-constexpr size_t kContainerPrefetchAhead = 8;
+// virtual functions, manager, parent and name). A walk does little with each child, so it
+// asks further ahead than the teardown, which deletes each one.
+constexpr size_t kContainerPrefetchAhead = 24;
+constexpr size_t kContainerTeardownAhead = 8;
 
 void PrefetchContainerChild(const CControlUI* child) {
   const char* front = reinterpret_cast<const char*>(child);
@@ -38,7 +40,7 @@ CContainerUI::~CContainerUI() {
   std::vector<CControlUI*> items;
   items.swap(m_items);
   for (size_t i = items.size(); i-- > 0;) {
-    if (i >= kContainerPrefetchAhead) PrefetchContainerChild(items[i - kContainerPrefetchAhead]);
+    if (i >= kContainerTeardownAhead) PrefetchContainerChild(items[i - kContainerTeardownAhead]);
     CControlUI* c = items[i];
     bool owned = m_notOwned.empty() || m_notOwned.count(c) == 0;
     if (owned && m_bAutoDestroy && !c->DoNotAutoDestroyMe()) delete c;
