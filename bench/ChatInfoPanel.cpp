@@ -75,7 +75,8 @@ CChatMsgInfoController* OpenInfoPanel(benchmark::State& state, const std::u16str
   }
   if (!view->IsVisible()) {
     DuiLib::CPaintManagerUI* manager = panel->GetManager();
-    DuiLib::CControlUI* button = manager ? manager->FindControl(u"btn_session_group_info") : nullptr;
+    DuiLib::CControlUI* button =
+        manager ? manager->FindControl(u"btn_session_group_info") : nullptr;
     if (button) manager->SendNotify(button, DUI_MSGTYPE_CLICK);
     pt::testing::PumpUntilIdle();
   }
@@ -158,7 +159,7 @@ bench_sim::Client& InfoBenchFilesClient(int files) {
       shared.push_back(std::move(f));
     }
     return host.App().FileContent().AddFiles(std::move(shared)) ? std::string()
-                                                                 : "the files were refused";
+                                                                : "the files were refused";
   });
 }
 

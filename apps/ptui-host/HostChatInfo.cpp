@@ -63,8 +63,7 @@ void PrintExpandedSection(const IChatInfoPanelFacts& facts, const std::string& s
       for (const auto& option : facts.GetInfoOptions())
         parts.push_back(std::to_string(option.option) + " " + Quoted(option.text) +
                         (option.enabled ? " enabled" : " disabled"));
-      std::printf("chat info %s more options: %s\n", session.c_str(),
-                  JoinInfoLines(parts).c_str());
+      std::printf("chat info %s more options: %s\n", session.c_str(), JoinInfoLines(parts).c_str());
       break;
     default: break;
   }
@@ -132,7 +131,8 @@ void PrintChatInfoSnapshot(sim::SimHost& sim, const std::string& snapshot) {
   const auto& lines = sim.Messenger().Calls().Lines();
   if (reported > lines.size()) reported = 0;
   for (size_t i = reported; i < lines.size(); ++i)
-    if (lines[i].rfind("ModifyGroupProperty(", 0) == 0 || lines[i].rfind("SubscribePresence(", 0) == 0)
+    if (lines[i].rfind("ModifyGroupProperty(", 0) == 0 ||
+        lines[i].rfind("SubscribePresence(", 0) == 0)
       std::printf("    messenger %s\n", lines[i].c_str());
   reported = lines.size();
 }

@@ -56,11 +56,11 @@ std::vector<IChatInfoPanelFacts::MemberFact> CChatMsgInfoPanel::GetInfoMembers()
   const int count = GetItemCount();
   for (int i = 0; i < count; ++i) {
     auto* row = dynamic_cast<CChatMsgInfoGroupMemberItem*>(GetInfoItemAt(i));
-    if (!InfoFactRowShown(row) || row->GetSectionId() != CChatMsgInfoItemBase::kSectionMembers) continue;
+    if (!InfoFactRowShown(row) || row->GetSectionId() != CChatMsgInfoItemBase::kSectionMembers)
+      continue;
     DuiLib::CLabelUI* tag = row->GetTagLabel();
-    members.push_back(
-        MemberFact{InfoFactText(row->GetNameLabel()),
-                   tag && tag->IsVisible() ? InfoFactText(tag) : std::u16string()});
+    members.push_back(MemberFact{InfoFactText(row->GetNameLabel()),
+                                 tag && tag->IsVisible() ? InfoFactText(tag) : std::u16string()});
   }
   return members;
 }

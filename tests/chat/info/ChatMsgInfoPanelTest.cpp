@@ -204,9 +204,9 @@ TEST_F(ChatMsgInfoPanelTest, TheFactsTellWhatTheRowsShow) {
   for (const auto& option : facts->GetInfoOptions())
     options.emplace_back(option.option, option.text, option.enabled);
   const std::vector<std::tuple<int, std::u16string, bool>> wanted = {
-      {9, u"Edit channel", false}, {10, u"Manage members", false},
+      {9, u"Edit channel", false},        {10, u"Manage members", false},
       {11, u"Posting permissions", true}, {12, u"Delete", true},
-      {13, u"Leave channel", false}, {15, u"Delete channel", false}};
+      {13, u"Leave channel", false},      {15, u"Delete channel", false}};
   EXPECT_EQ(options, wanted);
   EXPECT_TRUE(facts->GetInfoProfile().empty());
 }

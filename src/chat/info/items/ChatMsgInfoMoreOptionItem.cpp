@@ -69,18 +69,17 @@ UINT CChatMsgInfoMoreOptionItem::OptionTextId(int kind, bool channel) {
     case kOptionUnblock: return chat_res::kStringMoreOptionUnblock;
     case kOptionAddMembers: return chat_res::kStringMoreOptionAddMembers;
     case kOptionEdit:
-      return channel ? chat_res::kStringMoreOptionEditChannel
-                       : chat_res::kStringMoreOptionEditChat;
+      return channel ? chat_res::kStringMoreOptionEditChannel : chat_res::kStringMoreOptionEditChat;
     case kOptionManageMembers: return chat_res::kStringMoreOptionManageMembers;
     case kOptionPostingPermission: return chat_res::kStringMoreOptionPostingPermission;
     case kOptionDelete: return chat_res::kStringMoreOptionDelete;
     case kOptionLeave:
       return channel ? chat_res::kStringMoreOptionLeaveChannel
-                       : chat_res::kStringMoreOptionLeaveChat;
+                     : chat_res::kStringMoreOptionLeaveChat;
     case kOptionRemoveThisContact: return chat_res::kStringMoreOptionRemoveThisContact;
     case kOptionDeleteChat:
       return channel ? chat_res::kStringMoreOptionDeleteChannel
-                       : chat_res::kStringMoreOptionDeleteChat;
+                     : chat_res::kStringMoreOptionDeleteChat;
     default: return 0;
   }
 }
