@@ -51,6 +51,7 @@
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
+#include "HostChatInfo.h"
 #include "HostGiphyPanel.h"
 #include "HostStickers.h"
 #include "HostQuickReactions.h"
@@ -166,6 +167,24 @@ bool HoldsLabelText(DuiLib::CControlUI* control, const std::u16string& text) {
   for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
     if (HoldsLabelText(container->GetItemAt(i), text)) return true;
   return false;
+}
+
+// The shown button reading the text inside the row when the row's centre misses it (a
+// link-like command narrower than its row, which only a click on its text runs); null
+// otherwise.
+DuiLib::CControlUI* NarrowTextButton(DuiLib::CControlUI* row, const std::u16string& text) {
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i) {
+    DuiLib::CControlUI* child = container->GetItemAt(i);
+    if (!child || !child->IsVisible()) continue;
+    if (dynamic_cast<DuiLib::CButtonUI*>(child) && child->GetText().View() == text) {
+      const RECT rc = row->GetPos(), own = child->GetPos();
+      const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+      return ::PtInRect(&own, centre) ? nullptr : child;
+    }
+    if (DuiLib::CControlUI* inner = NarrowTextButton(child, text)) return inner;
+  }
+  return nullptr;
 }
 
 // A shown control at or below the control whose text holds the part (a message row keeps
@@ -775,6 +794,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintFeedbackWindows();
     host::PrintNotificationDialogs();
     host::PrintQuickReactions();
+    host::PrintChatInfoSnapshot(backend, name);
   };
   hooks.snapshot = [&options, &reportShown](const std::string& name) {
     reportShown(name);
@@ -1016,6 +1036,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                   pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
       return;
     }
+    // A row below the list's edge is scrolled in first, as the user scrolls to it.
+    BringIntoListView(target);
+    if (DuiLib::CControlUI* button = NarrowTextButton(target, text)) target = button;
     const RECT rc = target->GetPos();
     const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
     HWND hwnd = target->GetManager()->GetPaintWindow();
