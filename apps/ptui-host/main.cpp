@@ -52,6 +52,7 @@
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
 #include "HostChatInfo.h"
+#include "HostWindowContainer.h"
 #include "HostGiphyPanel.h"
 #include "HostStickers.h"
 #include "HostQuickReactions.h"
@@ -677,6 +678,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     unsigned waited = 0;
     quit = ms > 0 && RunUntilQuit(ms, &waited);
+    if (!quit) host::PrintEmojiPickerAfterClick();
     return !quit;
   };
   // What the shown windows tell before a picture of them.
@@ -955,6 +957,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (windowClass == host::kToastWindowClass) host::PrintToastClick(backend, control);
     if (control == u"btn_more") host::PrintShownMessageMenu();
     if (windowClass == u"TKEmojiSkintoneSelectWndClass") host::PrintChosenSkinTone(g_scriptModule);
+    if (control == u"btn_sendemoji") host::NoteEmojiButtonClick();
   };
   // The right button at the centre of the last shown control of the name (the newest row's,
   // in a list), then the context-menu message the system sends after it.
@@ -1360,6 +1363,7 @@ int main(int argc, char** argv) {
   if (crashReporter) FreeLibrary(crashReporter);
   backend->Uninstall();
   host::PrintWindows("windows left:");
+  host::PrintCreatedWindows();
   CoUninitialize();
   return 0;
 }
