@@ -211,8 +211,7 @@ Vrel::CStringW CChatSlashCommandItem::GetPlainLine() const {
 }
 
 void CChatSlashCommandItem::Refresh() {
-  // A row shown already has its parts (see below): the parts are not read again for it.
-  if (!m_bShownValid && !m_pDetailItem && !m_pAppItem) FindParts();
+  if (!m_pDetailItem && !m_pAppItem) FindParts();
   // A refill mostly gives a row what it shows already (each keystroke filters the same
   // commands again): such a row is left as it is.
   if (m_bShownValid && IsShownAlready()) return;
