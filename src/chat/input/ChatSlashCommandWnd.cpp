@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSlashFrameMargin = 10;
 constexpr int kSlashRestrictedLift = 2;
+// The apps' records kept between fills (see ResetRows).
+constexpr size_t kSlashMaxKeptApps = 4096;
 
 }  // namespace
 
@@ -78,7 +80,10 @@ void CChatSlashCommandWnd::ResetRows() {
   // and shown in between (each change of a row's height costs the list a walk of its block),
   // and the rows are walked once, not once per step.
   m_nRowsInUse = 0;
-  m_titledApps.clear();
+  // The records of apps no longer offered are dropped only when there are very many: kept,
+  // they cost nothing, and a chat's apps come back with every keystroke.
+  if (m_titledApps.size() > kSlashMaxKeptApps) m_titledApps.clear();
+  ++m_nFill;
   m_pLastApp = nullptr;
 }
 
@@ -102,10 +107,16 @@ bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId, SlashAppFacts*&
     if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit + (u'a' - u'A'));
   const auto found = m_titledApps.try_emplace(m_lowered);
   // The map's records stay where they are when it grows, so the pointer stays good until
-  // the next fill clears the map.
+  // the map is cleared, which only a new fill does.
   facts = m_pLastApp = &found.first->second;
   m_lastAppId.assign(appId);
-  return found.second;
+  if (!found.second && facts->fill == m_nFill) return false;
+  // Emptied, not replaced: the name and the prefix are looked up again for this fill, into
+  // the room they had.
+  facts->name.Empty();
+  facts->prefix.Empty();
+  facts->fill = m_nFill;
+  return true;
 }
 
 CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {

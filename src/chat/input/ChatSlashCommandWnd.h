@@ -5,6 +5,7 @@
 // when a command is chosen or the user escapes. The window container keeps one and reuses
 // it; its rows are pooled.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,8 +94,8 @@ class CChatSlashCommandWnd : public CPopupWindow,
   void FinishRows();
   void FillRows(const SlashCommandList& entries, bool showLastUsed);
   struct SlashAppFacts;
-  // No title row has the app's id yet (any case). Either way `facts` is the app's record,
-  // made empty the first time the app is seen.
+  // No title row of this fill has the app's id yet (any case). Either way `facts` is the
+  // app's record, emptied the first time the fill sees the app.
   bool IsNewApp(const std::u16string& appId, SlashAppFacts*& facts);
   CChatSlashCommandItem* TakeRow();
   void SizeRow(CChatSlashCommandItem* row);
@@ -119,13 +120,17 @@ class CChatSlashCommandWnd : public CPopupWindow,
   CLayeredWndFrame* m_pFrame = nullptr;
   HWND m_hParent = nullptr;
   Vrel::CTimerID m_selectTimer;
-  // The apps that have a title row, lower-cased, with the name and the command prefix looked
-  // up for that row: one look per entry, not a walk of the rows or a contact lookup.
+  // The apps seen by the fills, lower-cased, with the name and the command prefix looked up
+  // for the app's title row: one look per entry, not a walk of the rows or a contact lookup.
+  // An app has its title in this fill when its record carries the fill's number. The records
+  // outlive a fill, so a refill of the same apps allocates none and finds them where they were.
   struct SlashAppFacts {
     Vrel::CStringW name;
     Vrel::CStringW prefix;
+    std::uint64_t fill = 0;
   };
   std::unordered_map<std::u16string, SlashAppFacts> m_titledApps;
+  std::uint64_t m_nFill = 0;
   std::u16string m_lowered;
   // The app of the entry before: a session lists an app's commands together, so most
   // entries need no look-up at all.
