@@ -272,10 +272,10 @@ class CChatUIManager : public IPTUIChatManager,
   UINT GetPlayHandle() const { return m_playHandle; }
   UINT GetAudioUsers() const { return m_audioUsers; }
 
-  // Set by hub 139.
+  // Set when kNotifySyncStarted arrives.
   void SetSyncFlag() { m_syncFlag = 1; }
   int GetSyncFlag() const { return m_syncFlag; }
-  // The chat session a launch request waits to open; hub 269 tests it.
+  // The chat session a launch request waits to open; kNotifyChatServiceSuspended tests it.
   const Vrel::CStringW& GetPendingSessionId() const { return m_pendingSessionId; }
 
   // ---- notices and buddy actions ----

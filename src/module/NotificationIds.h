@@ -657,9 +657,11 @@ constexpr UINT kNotifyMessageArrived =
     146;  // send (0, tagStringTriple* {session, message, second id})
 template <>
 struct HubPayload<kNotifyMessageArrived> : HubValues<int, const tagStringTriple*> {};
-// Sent by no sink of this build; the chat callback manager reads it as 148.
+// A message was refreshed: send (result, tagStringTriple* {session, message}). Sent by no
+// sink of this build; the chat callback manager reads it as it reads kNotifyMessageSendResult.
+constexpr UINT kNotifyMessageRefreshed = 149;
 template <>
-struct HubPayload<149> : HubValues<int, const tagStringTriple*> {};
+struct HubPayload<kNotifyMessageRefreshed> : HubValues<int, const tagStringTriple*> {};
 constexpr UINT kNotifyMessageUpdated = 147;  // send (result, tagStringTriple* {session, message})
 template <>
 struct HubPayload<kNotifyMessageUpdated> : HubValues<int, const tagStringTriple*> {};
@@ -981,8 +983,8 @@ struct HubPayload<kNotifyListMessageChanged> : HubValues<const ChatMessageInfo*,
 constexpr UINT kNotifyListMessageChangedPending = 332;  // send (ChatMessageInfo*, 0)
 template <>
 struct HubPayload<kNotifyListMessageChangedPending> : HubValues<const ChatMessageInfo*, int> {};
-// Voice messages (the chat manager). 333: a voice message stopped or finished playing;
-// 334: the recording of a session ends, with the flag set when its state is cleared too.
+// Voice messages (the chat manager): a voice message stopped or finished playing; the
+// recording of a session ends, with the flag set when its state is cleared too.
 constexpr UINT kNotifyVoicePlaybackEnded = 333;  // send (session id*, message id*)
 template <>
 struct HubPayload<kNotifyVoicePlaybackEnded>
@@ -1194,79 +1196,91 @@ struct HubPayload<kNotifyUnsupportedMessageResolved>
     : HubValues<const UnsupportMessageEvent*, int> {};
 
 // The app cards' backend events, sent by the card callback object (CAppTemplateMessage-
-// CallbackHelper) with the backend's two values swapped: a select element's answer (235:
-// the choice and the success value), a message element's text edited (236) and a field's
-// value edited (237; both with the success value), a card replaced (239) or withdrawn (240),
-// link previews ready (241), each of the last three the card's {session id, message id}
-// pair. 234, 238 and 242 have no receiver and pass as the two numbers they came as. The chat
-// callback manager passes them on to the message lists under their own ids, both values
-// unchanged (234 to 242 as 337 to 345).
+// CallbackHelper) with the backend's two values swapped. The three events no receiver reads
+// pass as the two numbers they came as. The chat callback manager passes each on to the
+// message lists under the list's own id below, both values unchanged.
+constexpr UINT kNotifyAppCardEvent1 = 234;  // the backend's first card event: send (b, a)
 template <>
-struct HubPayload<234> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<kNotifyAppCardEvent1> : HubValues<INT_PTR, INT_PTR> {};
+// A select element's answer: send (the choice, the success value).
+constexpr UINT kNotifyAppCardSelectResult = 235;
 template <>
-struct HubPayload<235> : HubValues<const AppCardSelectResult*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardSelectResult> : HubValues<const AppCardSelectResult*, INT_PTR> {};
+// A message element's text was edited: send (the edit, the success value).
+constexpr UINT kNotifyAppCardTextEdited = 236;
 template <>
-struct HubPayload<236> : HubValues<const AppCardEditResult*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardTextEdited> : HubValues<const AppCardEditResult*, INT_PTR> {};
+// A field's value was edited: send (the edit, the success value).
+constexpr UINT kNotifyAppCardFieldEdited = 237;
 template <>
-struct HubPayload<237> : HubValues<const AppCardEditResult*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardFieldEdited> : HubValues<const AppCardEditResult*, INT_PTR> {};
+constexpr UINT kNotifyAppCardEvent3 = 238;  // the backend's third card event: send (b, a)
 template <>
-struct HubPayload<238> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<kNotifyAppCardEvent3> : HubValues<INT_PTR, INT_PTR> {};
+// A card was replaced, or withdrawn, or its link previews are ready: send (the card's
+// {session id, message id} pair, 0).
+constexpr UINT kNotifyAppCardReplaced = 239;
 template <>
-struct HubPayload<239> : HubValues<const tagStringTriple*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardReplaced> : HubValues<const tagStringTriple*, INT_PTR> {};
+constexpr UINT kNotifyAppCardWithdrawn = 240;
 template <>
-struct HubPayload<240> : HubValues<const tagStringTriple*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardWithdrawn> : HubValues<const tagStringTriple*, INT_PTR> {};
+constexpr UINT kNotifyAppCardLinkPreviewsReady = 241;
 template <>
-struct HubPayload<241> : HubValues<const tagStringTriple*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardLinkPreviewsReady> : HubValues<const tagStringTriple*, INT_PTR> {};
+constexpr UINT kNotifyAppCardEvent9 = 242;  // the backend's ninth card event: send (a, 0)
 template <>
-struct HubPayload<242> : HubValues<INT_PTR, INT_PTR> {};
-// The thread-data events the chat callback manager passes on the same way, 381 to 385 as
-// 346 to 350.
+struct HubPayload<kNotifyAppCardEvent9> : HubValues<INT_PTR, INT_PTR> {};
+// The message lists' names for the card events. An app card's element got a choice or a
+// text (the field edit with the field's key); a card was replaced or withdrawn; link
+// previews arrived: each a {session id, message id} pair.
+constexpr UINT kNotifyListAppCardEvent1 = 337;
 template <>
-struct HubPayload<337> : HubPayload<234> {};
-template <>
-struct HubPayload<338> : HubPayload<235> {};
-template <>
-struct HubPayload<339> : HubPayload<238> {};
-template <>
-struct HubPayload<340> : HubPayload<236> {};
-template <>
-struct HubPayload<341> : HubPayload<237> {};
-template <>
-struct HubPayload<342> : HubPayload<239> {};
-template <>
-struct HubPayload<343> : HubPayload<240> {};
-template <>
-struct HubPayload<344> : HubPayload<241> {};
-template <>
-struct HubPayload<345> : HubPayload<242> {};
-template <>
-struct HubPayload<346> : HubPayload<kNotifyThreadMessageUpdated> {};
-template <>
-struct HubPayload<347> : HubPayload<kNotifyCommentChanged> {};
-template <>
-struct HubPayload<348> : HubPayload<kNotifyThreadInfoChanged> {};
-template <>
-struct HubPayload<349> : HubPayload<kNotifyThreadStateChanged> {};
-template <>
-struct HubPayload<350> : HubPayload<kNotifyThreadOptionChanged> {};
-// The message lists' names for the thread-data events they take. An app card's element got
-// a choice (338) or a text (340, 341: with the field's key); a card was replaced (342) or
-// withdrawn (343); link previews arrived (344): each a {session id, message id} pair.
+struct HubPayload<kNotifyListAppCardEvent1> : HubPayload<kNotifyAppCardEvent1> {};
 constexpr UINT kNotifyListAppCardSelected = 338;
+template <>
+struct HubPayload<kNotifyListAppCardSelected> : HubPayload<kNotifyAppCardSelectResult> {};
+constexpr UINT kNotifyListAppCardEvent3 = 339;
+template <>
+struct HubPayload<kNotifyListAppCardEvent3> : HubPayload<kNotifyAppCardEvent3> {};
 constexpr UINT kNotifyListAppCardEdited = 340;
+template <>
+struct HubPayload<kNotifyListAppCardEdited> : HubPayload<kNotifyAppCardTextEdited> {};
 constexpr UINT kNotifyListAppCardFieldEdited = 341;
+template <>
+struct HubPayload<kNotifyListAppCardFieldEdited> : HubPayload<kNotifyAppCardFieldEdited> {};
 constexpr UINT kNotifyListAppCardReplaced = 342;
+template <>
+struct HubPayload<kNotifyListAppCardReplaced> : HubPayload<kNotifyAppCardReplaced> {};
 constexpr UINT kNotifyListAppCardWithdrawn = 343;
+template <>
+struct HubPayload<kNotifyListAppCardWithdrawn> : HubPayload<kNotifyAppCardWithdrawn> {};
 constexpr UINT kNotifyListLinkPreviewsReady = 344;
-// Reactions of a message shown or hidden ({session id, message id}, 1 hidden); a message's
-// reactions changed (thread value, message id); one reaction's count changed ({-, session id,
-// message id, emoji}); a thread's replies changed and a session's reactions changed (the
-// backend's two values).
+template <>
+struct HubPayload<kNotifyListLinkPreviewsReady> : HubPayload<kNotifyAppCardLinkPreviewsReady> {};
+constexpr UINT kNotifyListAppCardEvent9 = 345;
+template <>
+struct HubPayload<kNotifyListAppCardEvent9> : HubPayload<kNotifyAppCardEvent9> {};
+// The thread-data events the chat callback manager passes on the same way, under the
+// lists' names. Reactions of a message shown or hidden ({session id, message id}, 1
+// hidden); a message's reactions changed (thread value, message id); one reaction's count
+// changed ({-, session id, message id, emoji}); a thread's replies changed and a session's
+// reactions changed (the backend's two values).
 constexpr UINT kNotifyListReactionsShown = 346;
+template <>
+struct HubPayload<kNotifyListReactionsShown> : HubPayload<kNotifyThreadMessageUpdated> {};
 constexpr UINT kNotifyListReactionsChanged = 347;
+template <>
+struct HubPayload<kNotifyListReactionsChanged> : HubPayload<kNotifyCommentChanged> {};
 constexpr UINT kNotifyListReactionCountChanged = 348;
+template <>
+struct HubPayload<kNotifyListReactionCountChanged> : HubPayload<kNotifyThreadInfoChanged> {};
 constexpr UINT kNotifyListThreadRepliesChanged = 349;
+template <>
+struct HubPayload<kNotifyListThreadRepliesChanged> : HubPayload<kNotifyThreadStateChanged> {};
 constexpr UINT kNotifyListSessionReactionsChanged = 350;
+template <>
+struct HubPayload<kNotifyListSessionReactionsChanged> : HubPayload<kNotifyThreadOptionChanged> {};
 // The code editor component became available: send (0, 0).
 constexpr UINT kNotifyCodeEditorReady = 267;
 template <>
@@ -1309,7 +1323,7 @@ constexpr UINT kNotifyMainFrameDestroyed = 299;  // the main window goes: send (
 template <>
 struct HubPayload<kNotifyMainFrameDestroyed> : HubValues<int, int> {};
 
-// The sign-in window: hub 18 arms its pending credentials (value 1), and the ids it listens to.
+// The sign-in window: kNotifySignInPendingCredentials arms its pending credentials (value 1).
 // The same id as kNotifyQuitting, whose payload it carries.
 constexpr UINT kNotifySignInPendingCredentials = 18;
 static_assert(kNotifySignInPendingCredentials == kNotifyQuitting);
@@ -1318,17 +1332,41 @@ constexpr UINT kNotifyStartFacebookSignIn = 1;
 template <>
 struct HubPayload<kNotifyStartFacebookSignIn> : HubValues<int, int> {};
 
-constexpr UINT kSignInWindowHubIds[] = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12, 13,
-                                        14, 17, 18, 75, 82, 174, 175, 355, 376, 377, 378, 390};
-
-// The sign-in window: 17 refills the edits from the remembered credentials, 82 resumes a
-// sign-in by the backend's login type (value: the page to show otherwise).
+// The sign-in window: kNotifySignInCredentialsReady refills the edits from the remembered
+// credentials, kNotifyResumeLoginByType resumes a sign-in by the backend's login type (value:
+// the page to show otherwise).
 // The same id as kNotifySignedOutState, whose payload it carries.
 constexpr UINT kNotifySignInCredentialsReady = 17;
 static_assert(kNotifySignInCredentialsReady == kNotifySignedOutState);
 constexpr UINT kNotifyResumeLoginByType = 82;
 template <>
 struct HubPayload<kNotifyResumeLoginByType> : HubValues<INT_PTR, int> {};
+// The ids the sign-in window listens to, in the order it adds itself.
+constexpr UINT kSignInWindowHubIds[] = {kNotifyStartFacebookSignIn,
+                                        kNotifySignInResult,
+                                        kNotifyAppEvent15,
+                                        kNotifyAppEvent6,
+                                        kNotifyAppEvent7,
+                                        kNotifyAppEvent16,
+                                        kNotifySignInProgressRecord,
+                                        kNotifySignInStringEvent,
+                                        kNotifySignInAccountEvent,
+                                        kNotifyAppEvent35,
+                                        kNotifyAppEvent36,
+                                        kNotifyAppEvent37,
+                                        kNotifyAppStateNotice,
+                                        kNotifySignInPair,
+                                        kNotifySignInCredentialsReady,
+                                        kNotifySignInPendingCredentials,
+                                        kNotifyAppEvent22,
+                                        kNotifyResumeLoginByType,
+                                        kNotifySignInHeapRecord,
+                                        kNotifySignInHeapQuad,
+                                        kNotifyEntryState,
+                                        kNotifyAppEvent78,
+                                        kNotifyAppEvent84,
+                                        kNotifySignInResultRecord,
+                                        kNotifySignInState};
 // The upcoming meetings' sources changed: the calendar's events (302) and the meeting list
 // (310).
 constexpr UINT kNotifyCalendarEventsChanged = 302;  // send (0, 0)

@@ -405,7 +405,7 @@ class CYLPTUI : public IYLPTAppSink,
   int m_leavePending = 0;
   int m_updateProgress = 0;
   int m_mandatoryUpdate = 0;
-  // The invitation request kept for hub 72's handler.
+  // The invitation request kept for the handler of kNotifyShowInvitation.
   struct InvitationRequest {
     Vrel::CStringW text;
     int valueA = 0;

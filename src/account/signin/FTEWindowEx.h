@@ -191,7 +191,8 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void DetachSizeHandlers();
   bool OnSizeEvent(void* param);
   void Announce(const WCHAR* text);
-  // The remembered pair: the pending one while hub 18 armed it and both parts are there,
+  // The remembered pair: the pending one while kNotifySignInPendingCredentials armed it
+  // and both parts are there,
   // else what the app module saved.
   void GetRememberedCredentials(WipingText& password, Vrel::CStringW& userName);
   void ReadEditText(ctl::Id id, Vrel::CStringW& out) const;
@@ -444,9 +445,9 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void OnLoginMethodButton(DuiLib::CControlUI* button);
   // Records the start for a crash report, then runs the method of that kind.
   void StartLoginMethod(int kind);
-  // Hub 355: sign in again with the login type.
+  // kNotifyEntryState: sign in again with the login type.
   void OnReopenLoginType(int loginType);
-  // Hub 378: the provider's answer to a WeChat, QQ or Alipay sign-in.
+  // kNotifySignInResultRecord: the provider's answer to a WeChat, QQ or Alipay sign-in.
   void OnRegionalSignInRecord(const tagAppSignInResult& record);
   const std::vector<tagLoginMethodEntry>& GetLoginMethods() const { return m_loginMethods; }
 

@@ -21,7 +21,7 @@ struct ThreadCommentHint {
   uint32_t unreadCount = 0;
 };
 
-// Sent with hub 353; lives for the duration of the send.
+// Sent with kNotifyNewMessagesTipStale; lives for the duration of the send.
 struct ThreadUnreadEvent {
   Vrel::CStringW sessionId;
   int64_t threadKey = 0;

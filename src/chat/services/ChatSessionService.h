@@ -17,10 +17,10 @@
 // Whether an id or a text the messenger handed over is missing: null or empty.
 inline bool IsNullOrEmpty(const WCHAR* text) { return !text || !*text; }
 
-// What hub 307 carries after a message was starred or unstarred: the state the messenger
-// holds afterwards, the session and the message's server time. It lives on the sender's
-// stack for the synchronous delivery.
-// Session id to the ids of its messages that failed to send.
+// What kNotifyStarredMessagesChanged carries after a message was starred or unstarred: the state
+// the messenger holds afterwards, the session and the message's server time. It lives on the
+// sender's stack for the synchronous delivery. Session id to the ids of its messages that failed to
+// send.
 using FailedMessageMap = std::map<Vrel::CStringW, SessionIdList>;
 
 struct StarEventRecord {

@@ -38,7 +38,8 @@ class UISubscribeMgr final : public INotifcationHandler, public Vrel::CTimerProc
   // Hands the pending list on, as far as the user's presence, the pause and the messenger
   // allow.
   void Flush();
-  // Lets the views append what they show to the pending list itself (hub 283).
+  // Lets the views append what they show to the pending list itself
+  // (kNotifyPresenceCollect).
   void CollectShownIntoPending(int refill);
 
   void AppendPending(const std::u16string& jid);
