@@ -107,7 +107,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void SetInputErrorState(bool on);
   void SetEditErrorState(DuiLib::CControlUI* edit, bool on);
   void ShowLoginError(const WCHAR* text, bool markup, const WCHAR* announcement);
-  // Hub notification 2: the result of the sign-in in flight.
+  // kNotifySignInResult: the result of the sign-in in flight.
   void OnLoginResult(int result, LPARAM second);
   bool IsPasswordTyped() const { return m_bPasswordTyped; }
 
@@ -260,7 +260,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
  public:
   void SignInWithPhoneCode();
   bool CheckPhoneNumberForCode();
-  // Hub notification 376: the answer to the SMS code request.
+  // kNotifyAppEvent78: the answer to the SMS code request.
   void OnPhoneCodeResult(int result);
   // A refusal that comes with a web address to open (only while the window exists).
   void ShowSignInLinkError(const WCHAR* address);
@@ -382,7 +382,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void VerifyMfaCode();
   void OnMfaOtherMethodLink();
   void ShowMfaError(const WCHAR* text, bool errorLook, bool announce);
-  // Hub notification 377: the answer to a code request.
+  // kNotifyAppEvent84: the answer to a code request.
   void OnMfaSendResult(int result);
   // The sign-in results 1048 and 1050: the page of the method in use with its error.
   void OnMfaVerifyRefused(int result);
@@ -479,7 +479,8 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void BuildSsoPage();
   void OnSsoContinue();
   void OnSsoReturnKey();
-  // Hub notifications 174 and 175; the hub frees both records after the delivery.
+  // kNotifySignInHeapRecord and kNotifySignInHeapQuad; the hub frees both records after the
+  // delivery.
   void OnSsoVanityUrlAnswer(const tagSignInNoticeRecord* answer);
   void OnSsoCompletion(const tagStringQuad* ids);
   // The typed text, trimmed.

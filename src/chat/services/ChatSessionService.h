@@ -424,7 +424,8 @@ class CChatSessionService : public ISessionService {
 
   // ---- starred messages ----
   bool IsMessageStarred(const WCHAR* sessionId, const WCHAR* messageId);
-  // Stars or unstars the message, then sends 307 with the state the messenger holds.
+  // Stars or unstars the message, then sends kNotifyStarredMessagesChanged with the state the
+  // messenger holds.
   void SetMessageStarred(const WCHAR* sessionId, const WCHAR* messageId, bool star);
 
   // ---- contact requests ----
