@@ -45,24 +45,25 @@ using StarredIdsBySession = std::map<std::u16string, ns_kavo_messager::IdList>;
 // "param" are the event's integer argument. An address sent with an id is valid only while
 // the send runs: a handler copies what it keeps.
 
-// Sign-in and sign-out. OnSignInResult sends 294, 2, 295 (result, 0) in this order;
-// OnSignedOut sends 296, 17, 297 (value, 0), then posts 19 (0, 0).
+// Sign-in and sign-out. OnSignInResult sends kNotifySignInResultBegin, kNotifySignInResult and
+// kNotifySignInResultEnd (result, 0) in this order; OnSignedOut sends kNotifySignedOutBegin,
+// kNotifySignedOutState and kNotifySignedOutEnd (value, 0), then posts kNotifySignedOut (0, 0).
 constexpr UINT kNotifySignInResult = 2;  // OnSignInResult: send (result, 0)
 template <>
 struct HubPayload<kNotifySignInResult> : HubValues<int, int> {};
-constexpr UINT kNotifySignInResultBegin = 294;  // OnSignInResult, before 2: send (result, 0)
+constexpr UINT kNotifySignInResultBegin = 294;  // OnSignInResult, first: send (result, 0)
 template <>
 struct HubPayload<kNotifySignInResultBegin> : HubValues<int, int> {};
-constexpr UINT kNotifySignInResultEnd = 295;  // OnSignInResult, after 2: send (result, 0)
+constexpr UINT kNotifySignInResultEnd = 295;  // OnSignInResult, last: send (result, 0)
 template <>
 struct HubPayload<kNotifySignInResultEnd> : HubValues<int, int> {};
 constexpr UINT kNotifySignedOutState = 17;  // OnSignedOut: send (value, 0)
 template <>
 struct HubPayload<kNotifySignedOutState> : HubValues<INT_PTR, int> {};
-constexpr UINT kNotifySignedOutBegin = 296;  // OnSignedOut, before 17: send (value, 0)
+constexpr UINT kNotifySignedOutBegin = 296;  // OnSignedOut, first: send (value, 0)
 template <>
 struct HubPayload<kNotifySignedOutBegin> : HubValues<INT_PTR, int> {};
-constexpr UINT kNotifySignedOutEnd = 297;  // OnSignedOut, after 17: send (value, 0)
+constexpr UINT kNotifySignedOutEnd = 297;  // OnSignedOut, third: send (value, 0)
 template <>
 struct HubPayload<kNotifySignedOutEnd> : HubValues<INT_PTR, int> {};
 // OnSignedOut: post (0, 0); the window container destroys the chat-side windows.
@@ -77,10 +78,10 @@ struct HubPayload<kNotifyAppEvent15> : HubValues<INT_PTR, int> {};
 constexpr UINT kNotifyAppEvent6 = 4;  // OnAppEvent 6: send (0, 0)
 template <>
 struct HubPayload<kNotifyAppEvent6> : HubValues<int, int> {};
-constexpr UINT kNotifyAppEvent7Before = 293;  // OnAppEvent 7, before 5: send (value, 0)
+constexpr UINT kNotifyAppEvent7Before = 293;  // OnAppEvent 7, first: send (value, 0)
 template <>
 struct HubPayload<kNotifyAppEvent7Before> : HubValues<INT_PTR, int> {};
-constexpr UINT kNotifyAppEvent7 = 5;  // OnAppEvent 7, after 293: send (value, 0)
+constexpr UINT kNotifyAppEvent7 = 5;  // OnAppEvent 7, second: send (value, 0)
 template <>
 struct HubPayload<kNotifyAppEvent7> : HubValues<INT_PTR, int> {};
 constexpr UINT kNotifyAppEvent16 = 6;  // OnAppEvent 16: send (0, 0)
@@ -224,7 +225,8 @@ struct HubPayload<kNotifyAppData24> : HubValues<const tagNoticeToastRecord*, int
 constexpr UINT kNotifyAppData25 = 100;  // OnAppDataEvent 25: send (data, 0)
 template <>
 struct HubPayload<kNotifyAppData25> : HubValues<const tagOutlookRequestRecord*, int> {};
-// OnIncomingRequest (OnAppDataEvent 4): send (data, 0); 43 follows with the picked name.
+// OnIncomingRequest (OnAppDataEvent 4): send (data, 0); kNotifyUnreadCountsChanged follows
+// with the picked name.
 constexpr UINT kNotifyIncomingRequest = 42;
 template <>
 struct HubPayload<kNotifyIncomingRequest> : HubValues<const void*, int> {};
@@ -322,9 +324,9 @@ constexpr UINT kNotifyAppState2 = 104;
 template <>
 struct HubPayload<kNotifyAppState2> : HubValues<INT_PTR, int> {};
 
-// Quit. RequestQuit asks 286 through CollectQueryAnswers (0, 0): handlers answer non-zero
-// while something objects to quitting; when it quits it sends 18 (0, 0) before the registry
-// hears that the module goes down.
+// Quit. RequestQuit asks kNotifyQueryQuit through CollectQueryAnswers (0, 0): handlers answer
+// non-zero while something objects to quitting; when it quits it sends kNotifyQuitting (0, 0)
+// before the registry hears that the module goes down.
 constexpr UINT kNotifyQuitting = 18;
 template <>
 struct HubPayload<kNotifyQuitting> : HubValues<int, int> {};
@@ -463,7 +465,8 @@ struct HubPayload<kNotifyEditionNotice3> : HubValues<int, INT_PTR> {};
 
 // ---- App-module sink, second block ----
 // Sign-in records. A sent record lives only while the send runs; the heap record of a posted
-// 174, 175 or 378 is the hub's (HubOwned): a handler that keeps it takes it with TakePayload
+// kNotifySignInHeapRecord, kNotifySignInHeapQuad or kNotifySignInResultRecord is the hub's
+// (HubOwned): a handler that keeps it takes it with TakePayload
 // and deletes it, otherwise the hub frees it after the delivery.
 // OnSignInProgressRecord: send (address of {string, two values, string}, 0).
 constexpr UINT kNotifySignInProgressRecord = 7;
@@ -524,8 +527,8 @@ struct HubPayload<kNotifyPendingMeetingResult> : HubValues<const WCHAR*, const W
 // Raised by the messenger face of the module class. A string value is a `const WCHAR*`
 // (NUL-terminated); a record, list or set value is its address. Both live only while the
 // synchronous send runs. Posted ids carry plain integers only.
-// Messenger sink: post (0, 0 or 1) or send (session id, 0); OnIncomingRequest, after 42:
-// send (address of the picked name, 0).
+// Messenger sink: post (0, 0 or 1) or send (session id, 0); OnIncomingRequest, after
+// kNotifyIncomingRequest: send (address of the picked name, 0).
 constexpr UINT kNotifyUnreadCountsChanged = 43;
 template <>
 struct HubPayload<kNotifyUnreadCountsChanged> : HubValues<const WCHAR*, int> {};
@@ -828,9 +831,9 @@ struct HubPayload<kNotifyFilesOutdated> : HubValues<const tagStringListRecord*, 
 constexpr UINT kNotifyChatListOrderChanged = 244;  // post (0, 0)
 template <>
 struct HubPayload<kNotifyChatListOrderChanged> : HubValues<int, int> {};
-// A ringing call: send (caller JID or null, tagRingingCallId*); 65 takes the call on, 66 lets
-// it go. The session service and the app module's account event fill only the key; the
-// incoming-call window sends the whole call-result record.
+// A ringing call: send (caller JID or null, tagRingingCallId*); kNotifyRingingCallTaken takes the
+// call on, kNotifyRingingCallDropped lets it go. The session service and the app module's account
+// event fill only the key; the incoming-call window sends the whole call-result record.
 constexpr UINT kNotifyRingingCallTaken = 65;
 template <>
 struct HubPayload<kNotifyRingingCallTaken> : HubValues<const WCHAR*, const tagRingingCallId*> {};
@@ -846,7 +849,8 @@ struct HubPayload<kNotifyRingingCallEnded> : HubValues<const WCHAR*, const tagRi
 constexpr UINT kNotifyRingingCallAccepted = 69;
 template <>
 struct HubPayload<kNotifyRingingCallAccepted> : HubValues<int, const tagRingingCallId*> {};
-// A call was declined or ended: send (the value 66 or 68 came with, record); the window of
+// A call was declined or ended: send (the value kNotifyRingingCallDropped or
+// kNotifyRingingCallEnded came with, record); the window of
 // that call closes.
 constexpr UINT kNotifyRingingCallClosed = 70;
 template <>
@@ -914,7 +918,8 @@ constexpr UINT kNotifyCustomGroupResult =
     369;  // send (CustomGroupResult* or tagCustomGroupResult*, 0)
 template <>
 struct HubPayload<kNotifyCustomGroupResult> : HubValues<const tagCustomGroupResult*, int> {};
-// 397, 398 and 400: send (address of the messenger's MembersNoticeRecord, 0).
+// Members joined by link, moved, or a channel notice: send (address of the messenger's
+// MembersNoticeRecord, 0).
 constexpr UINT kNotifyMembersJoinedByLink = 397;
 template <>
 struct HubPayload<kNotifyMembersJoinedByLink>
@@ -1004,8 +1009,8 @@ constexpr UINT kNotifyListThreadRootRemoved = 351;  // send (session id, message
 template <>
 struct HubPayload<kNotifyListThreadRootRemoved> : HubValues<const WCHAR*, const WCHAR*> {};
 // A thread reply arrived or left: send (the reply's ChatMessageInfo*, its thread id). A
-// removed comment of the thread data (388) comes as a record with only the comment's id and
-// the thread value (threadTime), and an empty thread id.
+// removed comment of the thread data (kNotifyCommentRemoved) comes as a record with only the
+// comment's id and the thread value (threadTime), and an empty thread id.
 constexpr UINT kNotifyListThreadReply = 352;
 template <>
 struct HubPayload<kNotifyListThreadReply> : HubValues<const ChatMessageInfo*, const WCHAR*> {};
@@ -1018,10 +1023,11 @@ struct HubPayload<kNotifySessionReset> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifySessionStarChanged = 303;  // send (session id, flag)
 template <>
 struct HubPayload<kNotifySessionStarChanged> : HubValues<const WCHAR*, int> {};
-// The first value of the failed variants of 148, 158 and 177.
+// The first value of the failed variants of kNotifyMessageSendResult,
+// kNotifyFileTransferResult and kNotifyFileEvent.
 constexpr WPARAM kMessengerFailedResult = 5003;
-// Tray icon: beside app-module events 7 (5) and 16 (6), sign-in (2), sign-out (17) and a new
-// message (146), the tray listens to these.
+// Tray icon: beside app-module events 7 and 16, sign-in, sign-out and a new message, the tray
+// listens to these.
 constexpr UINT kNotifyTrayClientState = 83;
 template <>
 struct HubPayload<kNotifyTrayClientState> : HubValues<int, int> {};
@@ -1092,8 +1098,8 @@ template <>
 struct HubPayload<kNotifyGroupMembersAdded> : HubValues<int, const tagGroupEventInfo*> {};
 // The search manager's, group-member reader's, public-room search's, thread-data service's
 // and policy observer's reports. Records are tagStringIntRecord {text, A, B, C}; ids are
-// sent as the address of their text. All are sent, none posted (the join result's 142 is
-// kNotifyChatListRefresh, posted (0, 0)).
+// sent as the address of their text. All are sent, none posted (the join result's
+// kNotifyChatListRefresh is posted (0, 0)).
 constexpr UINT kNotifyFileSearchResult = 185;  // OnFileSearchResult: send (record*, 0)
 template <>
 struct HubPayload<kNotifyFileSearchResult> : HubValues<const tagStringIntRecord*, int> {};
@@ -1367,8 +1373,7 @@ constexpr UINT kSignInWindowHubIds[] = {kNotifyStartFacebookSignIn,
                                         kNotifyAppEvent84,
                                         kNotifySignInResultRecord,
                                         kNotifySignInState};
-// The upcoming meetings' sources changed: the calendar's events (302) and the meeting list
-// (310).
+// The upcoming meetings' sources changed: the calendar's events and the meeting list.
 constexpr UINT kNotifyCalendarEventsChanged = 302;  // send (0, 0)
 template <>
 struct HubPayload<kNotifyCalendarEventsChanged> : HubValues<int, int> {};
@@ -1415,7 +1420,7 @@ struct HubPayload<kNotifySmsSessionChanged> : HubValues<const WCHAR*, int> {};
 
 // ---- The chat info panel ----
 // The file store's second answer text for a file, which its rows keep beside the first
-// (179): send (file id, text).
+// (kNotifyFileTextAnswer): send (file id, text).
 constexpr UINT kNotifyFileTextAnswerAlt = 180;
 template <>
 struct HubPayload<kNotifyFileTextAnswerAlt> : HubValues<const WCHAR*, const WCHAR*> {};
