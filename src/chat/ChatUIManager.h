@@ -190,12 +190,13 @@ class CChatUIManager : public IPTUIChatManager,
   // ---- session pages ----
   // Whether a page of the session may be opened now.
   bool CanOpenSession(const WCHAR* sessionId);
-  // Removes each session, then posts 307, 306 and 142; nothing for an empty list or without
-  // a messenger.
+  // Removes each session, then posts kNotifyStarredMessagesChanged, kNotifyStarredSessionsChanged
+  // and kNotifyChatListRefresh; nothing for an empty list or without a messenger.
   void RemoveSessions(const std::vector<Vrel::CStringW>& sessionIds);
   // Closes every open page but the current one.
   void CloseBackgroundPages();
-  // The chat list reloads its rows with (prune, at once); posts 43 (0, 0) first.
+  // The chat list reloads its rows with (prune, at once); posts kNotifyUnreadCountsChanged (0, 0)
+  // first.
   void RefreshChatListRows(WPARAM prune, LPARAM atOnce);
   bool ShowChatListConnectionState(int code);
   // The last session of the previous sign-in opens once the chat list is first filled.
@@ -245,7 +246,7 @@ class CChatUIManager : public IPTUIChatManager,
   // One message plays and one recording runs at a time; the audio device is released when
   // the last of them ends. 333 tells that a playback ended, 334 that a recording did.
   static constexpr UINT kNoPlayHandle = 0xFFFFFFFFu;
-  // Stops the playing message, if any, and sends 333 for it.
+  // Stops the playing message, if any, and sends kNotifyVoicePlaybackEnded for it.
   void StopVoicePlayback() override;
   // Starts recording for the session into a new file of the messenger's voice folder and
   // answers its path (empty on failure); the context is kept with the recording.
@@ -253,8 +254,8 @@ class CChatUIManager : public IPTUIChatManager,
                            const Vrel::CStringW& context);
   // True when nothing records; false when the recorder would not stop.
   bool StopVoiceRecording();
-  // Sends 334 for the recording's session (clear: its state goes too); nothing without one,
-  // or when nothing records and clear is 0.
+  // Sends kNotifyVoiceRecordingNotice for the recording's session (clear: its state goes too);
+  // nothing without one, or when nothing records and clear is 0.
   void EndRecordingNotice(int clear);
   void ClearRecordingState();
   // Deletes a recording file, only when it is the one this manager named last.
@@ -272,10 +273,10 @@ class CChatUIManager : public IPTUIChatManager,
   UINT GetPlayHandle() const { return m_playHandle; }
   UINT GetAudioUsers() const { return m_audioUsers; }
 
-  // Set by hub 139.
+  // Set when kNotifySyncStarted arrives.
   void SetSyncFlag() { m_syncFlag = 1; }
   int GetSyncFlag() const { return m_syncFlag; }
-  // The chat session a launch request waits to open; hub 269 tests it.
+  // The chat session a launch request waits to open; kNotifyChatServiceSuspended tests it.
   const Vrel::CStringW& GetPendingSessionId() const { return m_pendingSessionId; }
 
   // ---- notices and buddy actions ----

@@ -1,7 +1,7 @@
 // The chat manager's voice messages: one message plays and one recording runs at a time
 // through the conference module's audio service. Both count as users of the audio device,
 // which is released when the last of them ends; the hub hears of every playback that ends
-// (333) and of recordings that end (334).
+// (kNotifyVoicePlaybackEnded) and of recordings that end (kNotifyVoiceRecordingNotice).
 
 #include "account/dialogs/CaptchaCheckWnd.h"
 #include "chat/ChatUIManager.h"

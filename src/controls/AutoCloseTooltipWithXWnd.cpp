@@ -171,13 +171,13 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
                                               bool forceCloseButton) {
   if (!IsTipWindow() || !AllContentBound()) return;
   const bool hasLink = !linkText.IsEmpty();
-  // 1. The text is shown as written (it may hold people's names), never as markup.
+  // The text is shown as written (it may hold people's names), never as markup.
   m_pText->SetShowHtml(false);
   m_pText->SetText(text);
   m_pLink->SetText(linkText);
   m_pLink->SetVisible(hasLink);
 
-  // 2. The close button and the time-out.
+  // The close button and the time-out.
   if (!keepCloseButton) {
     if (m_bPersistent) {
       m_autoClose.Stop();
@@ -191,7 +191,7 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
   }
   if (forceCloseButton) m_pClose->SetVisible(true);
 
-  // 3. The text's width, in the layout's logical units.
+  // The text's width, in the layout's logical units.
   RECT rcWindow = {0, 0, 0, 0};
   ::GetWindowRect(m_hWnd, &rcWindow);
   const int width = m_pm.ToLogic(rcWindow.right - rcWindow.left);
@@ -211,7 +211,7 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
   const int textHeight = m_pm.ToLogic(measured.cy);
   m_pText->SetFixedHeight(textHeight);
 
-  // 4. The height, with the link under the text or the text centred alone.
+  // The height, with the link under the text or the text centred alone.
   int height = frame.top + frame.bottom + textHeight;
   const RECT& textPad = m_rcTextPadding;
   if (hasLink) {
@@ -224,7 +224,7 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
     height += 2 * textPad.top;
   }
 
-  // 5. The side bar runs along the content; the close button sits in its middle.
+  // The side bar runs along the content; the close button sits in its middle.
   if (m_pColorBar) {
     const RECT bar = m_pColorBar->GetPadding();
     m_pColorBar->SetPadding({bar.left, frame.top + 3, bar.right, frame.bottom + 7});
@@ -240,7 +240,7 @@ void CAutoCloseTooltipWithXWnd::SetTipContent(const Vrel::CString& text, int tim
     height += loading.top + loading.bottom + m_pLoading->GetFixedHeight();
   }
 
-  // 6. The window's rectangle for that height, in pixels of the window's scale.
+  // The window's rectangle for that height, in pixels of the window's scale.
   RECT rc = {0, 0, width, height};
   DuiLib::CHighDpi::AdjustWindowRectExHdpi(&rc, kTipStyle, FALSE, kTipExStyle, m_pm.GetScale());
   DuiLib::CHighDpi::FitWindowRectHdpi(&rc, m_pm.GetScale());

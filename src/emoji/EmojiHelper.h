@@ -139,7 +139,7 @@ class CEmojiHelper : public IEmojiHelper {
   static int PreloadImages(ImageCacheRecord& record, const Vrel::CStringW& folder,
                            const Vrel::CStringW& extension);
   // Queues the catalogue load of the current resource folder on the chat task queue; what
-  // it read is merged on the UI thread (the loaded flag, 20030, notification 259).
+  // it read is merged on the UI thread (the loaded flag, 20030, kNotifyBannerBarHidden).
   int PostCatalogueLoad();
 
   // Recent emojis and the skin tone.

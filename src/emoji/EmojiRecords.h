@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// The emoji pack download's progress, whose address notification 260 carries.
+// The emoji pack download's progress, whose address kNotifyEmojiPackProgress carries.
 struct EmojiPackProgress {
   // 1 while downloading; 0 once the download ended.
   int32_t state = 0;

@@ -17,11 +17,11 @@ class IPTMainFrameDataModel {
 
   virtual ~IPTMainFrameDataModel() = default;
 
-  // Unchanged: nothing; else stores it and sends 301 with the mode.
+  // Unchanged: nothing; else stores it and sends kNotifyMainFrameWideLayout with the mode.
   virtual void SetLandscapeMode(int mode) = 0;
   virtual int IsLandscapeMode() = 0;
-  // Unchanged: nothing; else the current page becomes the previous one and 300 is sent with
-  // the new page.
+  // Unchanged: nothing; else the current page becomes the previous one and
+  // kNotifyMainFramePageChanged is sent with the new page.
   virtual void SetPage(int page) = 0;
   virtual int GetPage() = 0;
   virtual int GetPreviousPage() = 0;

@@ -101,12 +101,12 @@ class CMainFrameController : public CPTUIControllerBase,
 
   // Ctrl+Tab (forward) and Ctrl+Shift+Tab in the main window.
   void SwitchPage(bool forward);
-  // Hub 300: shows the page's panel and selects its tab.
+  // kNotifyMainFramePageChanged: shows the page's panel and selects its tab.
   void OnPageChanged(int page);
   int GetCurrentPage() const;
-  // Hub 301.
+  // kNotifyMainFrameWideLayout.
   void OnLayoutModeChanged(int mode);
-  // Hub 290: the window goes; a later opening builds a new one.
+  // kNotifyModuleUninit1: the window goes; a later opening builds a new one.
   void DestroyMainFrame();
 
   // Search detail view and search box.
@@ -131,8 +131,8 @@ class CMainFrameController : public CPTUIControllerBase,
   // The shortcut command that switches between the wide and the narrow layout.
   void ToggleViewMode();
 
-  // Hub 317 and the search detail: widen a narrow wide-mode window, then keep it on screen.
-  // Answers whether the window was resized.
+  // kNotifyEnsureWideMinimumWidth and the search detail: widen a narrow wide-mode window, then keep
+  // it on screen. Answers whether the window was resized.
   bool EnsureWideMinimumWidth();
   void KeepInsideScreen();
 

@@ -58,6 +58,7 @@ class CMainFrameDataModel : public IPTMainFrameDataModel, public CPTUIDataModelB
 
 // The selected page of the main window; 0 without the data model.
 int GetMainFramePage();
-// Through the data model's setters, so a change sends 300 (page) or 301 (1 wide, 0 narrow).
+// Through the data model's setters, so a change sends kNotifyMainFramePageChanged (page) or
+// kNotifyMainFrameWideLayout (1 wide, 0 narrow).
 void SetMainFramePage(int page);
 void SetMainFrameLandscapeMode(int mode);

@@ -17,7 +17,8 @@ class IMeetingListUIManager {
   virtual void OnMeetingListEvent(int code, LPARAM value, void* data) = 0;
   // Has the home page's upcoming-meeting data model refresh.
   virtual void RefreshUpcomingMeetings() = 0;
-  // Refreshes the list when the user profile allows it, then sends 310 (0, 0).
+  // Refreshes the list when the user profile allows it, then sends kNotifyMeetingListRefreshed (0,
+  // 0).
   virtual void RefreshMeetingList() = 0;
 
   // The home page's meetings. Lists are the caller's; items belong to the backend.

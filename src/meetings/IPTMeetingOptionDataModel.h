@@ -1,7 +1,7 @@
 #pragma once
 // The meeting options a new meeting starts with: the start-with-video choice and what the
 // home page's new-meeting menu asks about the user's personal meeting ID (PMI). Changes of
-// either option are announced on the hub (309). Slots in this order.
+// either option are announced on the hub (kNotifyStartWithVideoChanged). Slots in this order.
 
 #include "win32/WinTypes.h"
 

@@ -10,8 +10,8 @@ class IPTShareOptionDataModel {
   virtual ~IPTShareOptionDataModel() = default;
   // The share-sound value; locked (may be null) gets the lock flag. 1 without the app.
   virtual BOOL GetShareSounds(BOOL* locked) = 0;
-  // Stores the value; on success the hub hears 318 with (value, 1 when not locked). Non-zero
-  // when stored, 0 without the app or when refused.
+  // Stores the value; on success the hub hears kNotifyShareSoundsChanged with (value, 1 when not
+  // locked). Non-zero when stored, 0 without the app or when refused.
   virtual BOOL SetShareSounds(BOOL value) = 0;
   virtual BOOL GetSecondShareOption(BOOL* locked) = 0;
   // The same for the second option, announced as 319.

@@ -11,14 +11,13 @@
 #include "meetings/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
+#include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "module/YLPTUI.h"
 #include "skarn/TimeFormat.h"
 #include "vadorar/Time.h"
 
 namespace {
-
-constexpr UINT kMlCalendarDeliveredHub = 302;
 
 LONGLONG MlNow() { return Vrel::CTime::GetCurrentTime().GetTime(); }
 
@@ -258,5 +257,5 @@ void CMeetingListUIManager::OnCalendarEventsResult(int result, const CalendarMee
   if (&events != &m_eventCache) m_eventCache = events;
   NotifyUpcomingMeetingModel();
   CNotificationCenter::GetInstance()->SendNotification(
-      kMlCalendarDeliveredHub, static_cast<WPARAM>(result), reinterpret_cast<LPARAM>(&events));
+      kNotifyCalendarEventsChanged, static_cast<WPARAM>(result), reinterpret_cast<LPARAM>(&events));
 }

@@ -44,7 +44,7 @@ class CMeetingListUIManager : public IMeetingListUIManager,
   BOOL IsCalendarNotConnected() override;
 
   // The calendar client's delivery: the home model reloads, the cache takes the events
-  // and hub 302 tells the pages.
+  // and kNotifyCalendarEventsChanged tells the pages.
   void OnCalendarEventsResult(int result, const CalendarMeetingList& events) override;
   void OnTimer(Vrel::CTimerID* timer) override;
 

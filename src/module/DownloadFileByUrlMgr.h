@@ -32,7 +32,7 @@ class CDownloadFileByUrlMgr : public INotifcationHandler {
   void OnDownloadAborted(const Vrel::CStringW& requestId);
 
   // Forgets every download without calling a waiter, deletes the downloaded files and the
-  // user's temporary folder with everything in it. Hub notification 291 does the same.
+  // user's temporary folder with everything in it. kNotifyModuleUninit2 does the same.
   void Clear();
 
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;

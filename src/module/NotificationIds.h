@@ -45,24 +45,25 @@ using StarredIdsBySession = std::map<std::u16string, ns_kavo_messager::IdList>;
 // "param" are the event's integer argument. An address sent with an id is valid only while
 // the send runs: a handler copies what it keeps.
 
-// Sign-in and sign-out. OnSignInResult sends 294, 2, 295 (result, 0) in this order;
-// OnSignedOut sends 296, 17, 297 (value, 0), then posts 19 (0, 0).
+// Sign-in and sign-out. OnSignInResult sends kNotifySignInResultBegin, kNotifySignInResult and
+// kNotifySignInResultEnd (result, 0) in this order; OnSignedOut sends kNotifySignedOutBegin,
+// kNotifySignedOutState and kNotifySignedOutEnd (value, 0), then posts kNotifySignedOut (0, 0).
 constexpr UINT kNotifySignInResult = 2;  // OnSignInResult: send (result, 0)
 template <>
 struct HubPayload<kNotifySignInResult> : HubValues<int, int> {};
-constexpr UINT kNotifySignInResultBegin = 294;  // OnSignInResult, before 2: send (result, 0)
+constexpr UINT kNotifySignInResultBegin = 294;  // OnSignInResult, first: send (result, 0)
 template <>
 struct HubPayload<kNotifySignInResultBegin> : HubValues<int, int> {};
-constexpr UINT kNotifySignInResultEnd = 295;  // OnSignInResult, after 2: send (result, 0)
+constexpr UINT kNotifySignInResultEnd = 295;  // OnSignInResult, last: send (result, 0)
 template <>
 struct HubPayload<kNotifySignInResultEnd> : HubValues<int, int> {};
 constexpr UINT kNotifySignedOutState = 17;  // OnSignedOut: send (value, 0)
 template <>
 struct HubPayload<kNotifySignedOutState> : HubValues<INT_PTR, int> {};
-constexpr UINT kNotifySignedOutBegin = 296;  // OnSignedOut, before 17: send (value, 0)
+constexpr UINT kNotifySignedOutBegin = 296;  // OnSignedOut, first: send (value, 0)
 template <>
 struct HubPayload<kNotifySignedOutBegin> : HubValues<INT_PTR, int> {};
-constexpr UINT kNotifySignedOutEnd = 297;  // OnSignedOut, after 17: send (value, 0)
+constexpr UINT kNotifySignedOutEnd = 297;  // OnSignedOut, third: send (value, 0)
 template <>
 struct HubPayload<kNotifySignedOutEnd> : HubValues<INT_PTR, int> {};
 // OnSignedOut: post (0, 0); the window container destroys the chat-side windows.
@@ -77,10 +78,10 @@ struct HubPayload<kNotifyAppEvent15> : HubValues<INT_PTR, int> {};
 constexpr UINT kNotifyAppEvent6 = 4;  // OnAppEvent 6: send (0, 0)
 template <>
 struct HubPayload<kNotifyAppEvent6> : HubValues<int, int> {};
-constexpr UINT kNotifyAppEvent7Before = 293;  // OnAppEvent 7, before 5: send (value, 0)
+constexpr UINT kNotifyAppEvent7Before = 293;  // OnAppEvent 7, first: send (value, 0)
 template <>
 struct HubPayload<kNotifyAppEvent7Before> : HubValues<INT_PTR, int> {};
-constexpr UINT kNotifyAppEvent7 = 5;  // OnAppEvent 7, after 293: send (value, 0)
+constexpr UINT kNotifyAppEvent7 = 5;  // OnAppEvent 7, second: send (value, 0)
 template <>
 struct HubPayload<kNotifyAppEvent7> : HubValues<INT_PTR, int> {};
 constexpr UINT kNotifyAppEvent16 = 6;  // OnAppEvent 16: send (0, 0)
@@ -224,7 +225,8 @@ struct HubPayload<kNotifyAppData24> : HubValues<const tagNoticeToastRecord*, int
 constexpr UINT kNotifyAppData25 = 100;  // OnAppDataEvent 25: send (data, 0)
 template <>
 struct HubPayload<kNotifyAppData25> : HubValues<const tagOutlookRequestRecord*, int> {};
-// OnIncomingRequest (OnAppDataEvent 4): send (data, 0); 43 follows with the picked name.
+// OnIncomingRequest (OnAppDataEvent 4): send (data, 0); kNotifyUnreadCountsChanged follows
+// with the picked name.
 constexpr UINT kNotifyIncomingRequest = 42;
 template <>
 struct HubPayload<kNotifyIncomingRequest> : HubValues<const void*, int> {};
@@ -322,9 +324,9 @@ constexpr UINT kNotifyAppState2 = 104;
 template <>
 struct HubPayload<kNotifyAppState2> : HubValues<INT_PTR, int> {};
 
-// Quit. RequestQuit asks 286 through CollectQueryAnswers (0, 0): handlers answer non-zero
-// while something objects to quitting; when it quits it sends 18 (0, 0) before the registry
-// hears that the module goes down.
+// Quit. RequestQuit asks kNotifyQueryQuit through CollectQueryAnswers (0, 0): handlers answer
+// non-zero while something objects to quitting; when it quits it sends kNotifyQuitting (0, 0)
+// before the registry hears that the module goes down.
 constexpr UINT kNotifyQuitting = 18;
 template <>
 struct HubPayload<kNotifyQuitting> : HubValues<int, int> {};
@@ -463,7 +465,8 @@ struct HubPayload<kNotifyEditionNotice3> : HubValues<int, INT_PTR> {};
 
 // ---- App-module sink, second block ----
 // Sign-in records. A sent record lives only while the send runs; the heap record of a posted
-// 174, 175 or 378 is the hub's (HubOwned): a handler that keeps it takes it with TakePayload
+// kNotifySignInHeapRecord, kNotifySignInHeapQuad or kNotifySignInResultRecord is the hub's
+// (HubOwned): a handler that keeps it takes it with TakePayload
 // and deletes it, otherwise the hub frees it after the delivery.
 // OnSignInProgressRecord: send (address of {string, two values, string}, 0).
 constexpr UINT kNotifySignInProgressRecord = 7;
@@ -524,8 +527,8 @@ struct HubPayload<kNotifyPendingMeetingResult> : HubValues<const WCHAR*, const W
 // Raised by the messenger face of the module class. A string value is a `const WCHAR*`
 // (NUL-terminated); a record, list or set value is its address. Both live only while the
 // synchronous send runs. Posted ids carry plain integers only.
-// Messenger sink: post (0, 0 or 1) or send (session id, 0); OnIncomingRequest, after 42:
-// send (address of the picked name, 0).
+// Messenger sink: post (0, 0 or 1) or send (session id, 0); OnIncomingRequest, after
+// kNotifyIncomingRequest: send (address of the picked name, 0).
 constexpr UINT kNotifyUnreadCountsChanged = 43;
 template <>
 struct HubPayload<kNotifyUnreadCountsChanged> : HubValues<const WCHAR*, int> {};
@@ -657,9 +660,11 @@ constexpr UINT kNotifyMessageArrived =
     146;  // send (0, tagStringTriple* {session, message, second id})
 template <>
 struct HubPayload<kNotifyMessageArrived> : HubValues<int, const tagStringTriple*> {};
-// Sent by no sink of this build; the chat callback manager reads it as 148.
+// A message was refreshed: send (result, tagStringTriple* {session, message}). Sent by no
+// sink of this build; the chat callback manager reads it as it reads kNotifyMessageSendResult.
+constexpr UINT kNotifyMessageRefreshed = 149;
 template <>
-struct HubPayload<149> : HubValues<int, const tagStringTriple*> {};
+struct HubPayload<kNotifyMessageRefreshed> : HubValues<int, const tagStringTriple*> {};
 constexpr UINT kNotifyMessageUpdated = 147;  // send (result, tagStringTriple* {session, message})
 template <>
 struct HubPayload<kNotifyMessageUpdated> : HubValues<int, const tagStringTriple*> {};
@@ -826,9 +831,9 @@ struct HubPayload<kNotifyFilesOutdated> : HubValues<const tagStringListRecord*, 
 constexpr UINT kNotifyChatListOrderChanged = 244;  // post (0, 0)
 template <>
 struct HubPayload<kNotifyChatListOrderChanged> : HubValues<int, int> {};
-// A ringing call: send (caller JID or null, tagRingingCallId*); 65 takes the call on, 66 lets
-// it go. The session service and the app module's account event fill only the key; the
-// incoming-call window sends the whole call-result record.
+// A ringing call: send (caller JID or null, tagRingingCallId*); kNotifyRingingCallTaken takes the
+// call on, kNotifyRingingCallDropped lets it go. The session service and the app module's account
+// event fill only the key; the incoming-call window sends the whole call-result record.
 constexpr UINT kNotifyRingingCallTaken = 65;
 template <>
 struct HubPayload<kNotifyRingingCallTaken> : HubValues<const WCHAR*, const tagRingingCallId*> {};
@@ -844,7 +849,8 @@ struct HubPayload<kNotifyRingingCallEnded> : HubValues<const WCHAR*, const tagRi
 constexpr UINT kNotifyRingingCallAccepted = 69;
 template <>
 struct HubPayload<kNotifyRingingCallAccepted> : HubValues<int, const tagRingingCallId*> {};
-// A call was declined or ended: send (the value 66 or 68 came with, record); the window of
+// A call was declined or ended: send (the value kNotifyRingingCallDropped or
+// kNotifyRingingCallEnded came with, record); the window of
 // that call closes.
 constexpr UINT kNotifyRingingCallClosed = 70;
 template <>
@@ -912,7 +918,8 @@ constexpr UINT kNotifyCustomGroupResult =
     369;  // send (CustomGroupResult* or tagCustomGroupResult*, 0)
 template <>
 struct HubPayload<kNotifyCustomGroupResult> : HubValues<const tagCustomGroupResult*, int> {};
-// 397, 398 and 400: send (address of the messenger's MembersNoticeRecord, 0).
+// Members joined by link, moved, or a channel notice: send (address of the messenger's
+// MembersNoticeRecord, 0).
 constexpr UINT kNotifyMembersJoinedByLink = 397;
 template <>
 struct HubPayload<kNotifyMembersJoinedByLink>
@@ -981,8 +988,8 @@ struct HubPayload<kNotifyListMessageChanged> : HubValues<const ChatMessageInfo*,
 constexpr UINT kNotifyListMessageChangedPending = 332;  // send (ChatMessageInfo*, 0)
 template <>
 struct HubPayload<kNotifyListMessageChangedPending> : HubValues<const ChatMessageInfo*, int> {};
-// Voice messages (the chat manager). 333: a voice message stopped or finished playing;
-// 334: the recording of a session ends, with the flag set when its state is cleared too.
+// Voice messages (the chat manager): a voice message stopped or finished playing; the
+// recording of a session ends, with the flag set when its state is cleared too.
 constexpr UINT kNotifyVoicePlaybackEnded = 333;  // send (session id*, message id*)
 template <>
 struct HubPayload<kNotifyVoicePlaybackEnded>
@@ -1002,8 +1009,8 @@ constexpr UINT kNotifyListThreadRootRemoved = 351;  // send (session id, message
 template <>
 struct HubPayload<kNotifyListThreadRootRemoved> : HubValues<const WCHAR*, const WCHAR*> {};
 // A thread reply arrived or left: send (the reply's ChatMessageInfo*, its thread id). A
-// removed comment of the thread data (388) comes as a record with only the comment's id and
-// the thread value (threadTime), and an empty thread id.
+// removed comment of the thread data (kNotifyCommentRemoved) comes as a record with only the
+// comment's id and the thread value (threadTime), and an empty thread id.
 constexpr UINT kNotifyListThreadReply = 352;
 template <>
 struct HubPayload<kNotifyListThreadReply> : HubValues<const ChatMessageInfo*, const WCHAR*> {};
@@ -1016,10 +1023,11 @@ struct HubPayload<kNotifySessionReset> : HubValues<const WCHAR*, int> {};
 constexpr UINT kNotifySessionStarChanged = 303;  // send (session id, flag)
 template <>
 struct HubPayload<kNotifySessionStarChanged> : HubValues<const WCHAR*, int> {};
-// The first value of the failed variants of 148, 158 and 177.
+// The first value of the failed variants of kNotifyMessageSendResult,
+// kNotifyFileTransferResult and kNotifyFileEvent.
 constexpr WPARAM kMessengerFailedResult = 5003;
-// Tray icon: beside app-module events 7 (5) and 16 (6), sign-in (2), sign-out (17) and a new
-// message (146), the tray listens to these.
+// Tray icon: beside app-module events 7 and 16, sign-in, sign-out and a new message, the tray
+// listens to these.
 constexpr UINT kNotifyTrayClientState = 83;
 template <>
 struct HubPayload<kNotifyTrayClientState> : HubValues<int, int> {};
@@ -1090,8 +1098,8 @@ template <>
 struct HubPayload<kNotifyGroupMembersAdded> : HubValues<int, const tagGroupEventInfo*> {};
 // The search manager's, group-member reader's, public-room search's, thread-data service's
 // and policy observer's reports. Records are tagStringIntRecord {text, A, B, C}; ids are
-// sent as the address of their text. All are sent, none posted (the join result's 142 is
-// kNotifyChatListRefresh, posted (0, 0)).
+// sent as the address of their text. All are sent, none posted (the join result's
+// kNotifyChatListRefresh is posted (0, 0)).
 constexpr UINT kNotifyFileSearchResult = 185;  // OnFileSearchResult: send (record*, 0)
 template <>
 struct HubPayload<kNotifyFileSearchResult> : HubValues<const tagStringIntRecord*, int> {};
@@ -1194,79 +1202,91 @@ struct HubPayload<kNotifyUnsupportedMessageResolved>
     : HubValues<const UnsupportMessageEvent*, int> {};
 
 // The app cards' backend events, sent by the card callback object (CAppTemplateMessage-
-// CallbackHelper) with the backend's two values swapped: a select element's answer (235:
-// the choice and the success value), a message element's text edited (236) and a field's
-// value edited (237; both with the success value), a card replaced (239) or withdrawn (240),
-// link previews ready (241), each of the last three the card's {session id, message id}
-// pair. 234, 238 and 242 have no receiver and pass as the two numbers they came as. The chat
-// callback manager passes them on to the message lists under their own ids, both values
-// unchanged (234 to 242 as 337 to 345).
+// CallbackHelper) with the backend's two values swapped. The three events no receiver reads
+// pass as the two numbers they came as. The chat callback manager passes each on to the
+// message lists under the list's own id below, both values unchanged.
+constexpr UINT kNotifyAppCardEvent1 = 234;  // the backend's first card event: send (b, a)
 template <>
-struct HubPayload<234> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<kNotifyAppCardEvent1> : HubValues<INT_PTR, INT_PTR> {};
+// A select element's answer: send (the choice, the success value).
+constexpr UINT kNotifyAppCardSelectResult = 235;
 template <>
-struct HubPayload<235> : HubValues<const AppCardSelectResult*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardSelectResult> : HubValues<const AppCardSelectResult*, INT_PTR> {};
+// A message element's text was edited: send (the edit, the success value).
+constexpr UINT kNotifyAppCardTextEdited = 236;
 template <>
-struct HubPayload<236> : HubValues<const AppCardEditResult*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardTextEdited> : HubValues<const AppCardEditResult*, INT_PTR> {};
+// A field's value was edited: send (the edit, the success value).
+constexpr UINT kNotifyAppCardFieldEdited = 237;
 template <>
-struct HubPayload<237> : HubValues<const AppCardEditResult*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardFieldEdited> : HubValues<const AppCardEditResult*, INT_PTR> {};
+constexpr UINT kNotifyAppCardEvent3 = 238;  // the backend's third card event: send (b, a)
 template <>
-struct HubPayload<238> : HubValues<INT_PTR, INT_PTR> {};
+struct HubPayload<kNotifyAppCardEvent3> : HubValues<INT_PTR, INT_PTR> {};
+// A card was replaced, or withdrawn, or its link previews are ready: send (the card's
+// {session id, message id} pair, 0).
+constexpr UINT kNotifyAppCardReplaced = 239;
 template <>
-struct HubPayload<239> : HubValues<const tagStringTriple*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardReplaced> : HubValues<const tagStringTriple*, INT_PTR> {};
+constexpr UINT kNotifyAppCardWithdrawn = 240;
 template <>
-struct HubPayload<240> : HubValues<const tagStringTriple*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardWithdrawn> : HubValues<const tagStringTriple*, INT_PTR> {};
+constexpr UINT kNotifyAppCardLinkPreviewsReady = 241;
 template <>
-struct HubPayload<241> : HubValues<const tagStringTriple*, INT_PTR> {};
+struct HubPayload<kNotifyAppCardLinkPreviewsReady> : HubValues<const tagStringTriple*, INT_PTR> {};
+constexpr UINT kNotifyAppCardEvent9 = 242;  // the backend's ninth card event: send (a, 0)
 template <>
-struct HubPayload<242> : HubValues<INT_PTR, INT_PTR> {};
-// The thread-data events the chat callback manager passes on the same way, 381 to 385 as
-// 346 to 350.
+struct HubPayload<kNotifyAppCardEvent9> : HubValues<INT_PTR, INT_PTR> {};
+// The message lists' names for the card events. An app card's element got a choice or a
+// text (the field edit with the field's key); a card was replaced or withdrawn; link
+// previews arrived: each a {session id, message id} pair.
+constexpr UINT kNotifyListAppCardEvent1 = 337;
 template <>
-struct HubPayload<337> : HubPayload<234> {};
-template <>
-struct HubPayload<338> : HubPayload<235> {};
-template <>
-struct HubPayload<339> : HubPayload<238> {};
-template <>
-struct HubPayload<340> : HubPayload<236> {};
-template <>
-struct HubPayload<341> : HubPayload<237> {};
-template <>
-struct HubPayload<342> : HubPayload<239> {};
-template <>
-struct HubPayload<343> : HubPayload<240> {};
-template <>
-struct HubPayload<344> : HubPayload<241> {};
-template <>
-struct HubPayload<345> : HubPayload<242> {};
-template <>
-struct HubPayload<346> : HubPayload<kNotifyThreadMessageUpdated> {};
-template <>
-struct HubPayload<347> : HubPayload<kNotifyCommentChanged> {};
-template <>
-struct HubPayload<348> : HubPayload<kNotifyThreadInfoChanged> {};
-template <>
-struct HubPayload<349> : HubPayload<kNotifyThreadStateChanged> {};
-template <>
-struct HubPayload<350> : HubPayload<kNotifyThreadOptionChanged> {};
-// The message lists' names for the thread-data events they take. An app card's element got
-// a choice (338) or a text (340, 341: with the field's key); a card was replaced (342) or
-// withdrawn (343); link previews arrived (344): each a {session id, message id} pair.
+struct HubPayload<kNotifyListAppCardEvent1> : HubPayload<kNotifyAppCardEvent1> {};
 constexpr UINT kNotifyListAppCardSelected = 338;
+template <>
+struct HubPayload<kNotifyListAppCardSelected> : HubPayload<kNotifyAppCardSelectResult> {};
+constexpr UINT kNotifyListAppCardEvent3 = 339;
+template <>
+struct HubPayload<kNotifyListAppCardEvent3> : HubPayload<kNotifyAppCardEvent3> {};
 constexpr UINT kNotifyListAppCardEdited = 340;
+template <>
+struct HubPayload<kNotifyListAppCardEdited> : HubPayload<kNotifyAppCardTextEdited> {};
 constexpr UINT kNotifyListAppCardFieldEdited = 341;
+template <>
+struct HubPayload<kNotifyListAppCardFieldEdited> : HubPayload<kNotifyAppCardFieldEdited> {};
 constexpr UINT kNotifyListAppCardReplaced = 342;
+template <>
+struct HubPayload<kNotifyListAppCardReplaced> : HubPayload<kNotifyAppCardReplaced> {};
 constexpr UINT kNotifyListAppCardWithdrawn = 343;
+template <>
+struct HubPayload<kNotifyListAppCardWithdrawn> : HubPayload<kNotifyAppCardWithdrawn> {};
 constexpr UINT kNotifyListLinkPreviewsReady = 344;
-// Reactions of a message shown or hidden ({session id, message id}, 1 hidden); a message's
-// reactions changed (thread value, message id); one reaction's count changed ({-, session id,
-// message id, emoji}); a thread's replies changed and a session's reactions changed (the
-// backend's two values).
+template <>
+struct HubPayload<kNotifyListLinkPreviewsReady> : HubPayload<kNotifyAppCardLinkPreviewsReady> {};
+constexpr UINT kNotifyListAppCardEvent9 = 345;
+template <>
+struct HubPayload<kNotifyListAppCardEvent9> : HubPayload<kNotifyAppCardEvent9> {};
+// The thread-data events the chat callback manager passes on the same way, under the
+// lists' names. Reactions of a message shown or hidden ({session id, message id}, 1
+// hidden); a message's reactions changed (thread value, message id); one reaction's count
+// changed ({-, session id, message id, emoji}); a thread's replies changed and a session's
+// reactions changed (the backend's two values).
 constexpr UINT kNotifyListReactionsShown = 346;
+template <>
+struct HubPayload<kNotifyListReactionsShown> : HubPayload<kNotifyThreadMessageUpdated> {};
 constexpr UINT kNotifyListReactionsChanged = 347;
+template <>
+struct HubPayload<kNotifyListReactionsChanged> : HubPayload<kNotifyCommentChanged> {};
 constexpr UINT kNotifyListReactionCountChanged = 348;
+template <>
+struct HubPayload<kNotifyListReactionCountChanged> : HubPayload<kNotifyThreadInfoChanged> {};
 constexpr UINT kNotifyListThreadRepliesChanged = 349;
+template <>
+struct HubPayload<kNotifyListThreadRepliesChanged> : HubPayload<kNotifyThreadStateChanged> {};
 constexpr UINT kNotifyListSessionReactionsChanged = 350;
+template <>
+struct HubPayload<kNotifyListSessionReactionsChanged> : HubPayload<kNotifyThreadOptionChanged> {};
 // The code editor component became available: send (0, 0).
 constexpr UINT kNotifyCodeEditorReady = 267;
 template <>
@@ -1309,7 +1329,7 @@ constexpr UINT kNotifyMainFrameDestroyed = 299;  // the main window goes: send (
 template <>
 struct HubPayload<kNotifyMainFrameDestroyed> : HubValues<int, int> {};
 
-// The sign-in window: hub 18 arms its pending credentials (value 1), and the ids it listens to.
+// The sign-in window: kNotifySignInPendingCredentials arms its pending credentials (value 1).
 // The same id as kNotifyQuitting, whose payload it carries.
 constexpr UINT kNotifySignInPendingCredentials = 18;
 static_assert(kNotifySignInPendingCredentials == kNotifyQuitting);
@@ -1318,19 +1338,42 @@ constexpr UINT kNotifyStartFacebookSignIn = 1;
 template <>
 struct HubPayload<kNotifyStartFacebookSignIn> : HubValues<int, int> {};
 
-constexpr UINT kSignInWindowHubIds[] = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12, 13,
-                                        14, 17, 18, 75, 82, 174, 175, 355, 376, 377, 378, 390};
-
-// The sign-in window: 17 refills the edits from the remembered credentials, 82 resumes a
-// sign-in by the backend's login type (value: the page to show otherwise).
+// The sign-in window: kNotifySignInCredentialsReady refills the edits from the remembered
+// credentials, kNotifyResumeLoginByType resumes a sign-in by the backend's login type (value:
+// the page to show otherwise).
 // The same id as kNotifySignedOutState, whose payload it carries.
 constexpr UINT kNotifySignInCredentialsReady = 17;
 static_assert(kNotifySignInCredentialsReady == kNotifySignedOutState);
 constexpr UINT kNotifyResumeLoginByType = 82;
 template <>
 struct HubPayload<kNotifyResumeLoginByType> : HubValues<INT_PTR, int> {};
-// The upcoming meetings' sources changed: the calendar's events (302) and the meeting list
-// (310).
+// The ids the sign-in window listens to, in the order it adds itself.
+constexpr UINT kSignInWindowHubIds[] = {kNotifyStartFacebookSignIn,
+                                        kNotifySignInResult,
+                                        kNotifyAppEvent15,
+                                        kNotifyAppEvent6,
+                                        kNotifyAppEvent7,
+                                        kNotifyAppEvent16,
+                                        kNotifySignInProgressRecord,
+                                        kNotifySignInStringEvent,
+                                        kNotifySignInAccountEvent,
+                                        kNotifyAppEvent35,
+                                        kNotifyAppEvent36,
+                                        kNotifyAppEvent37,
+                                        kNotifyAppStateNotice,
+                                        kNotifySignInPair,
+                                        kNotifySignInCredentialsReady,
+                                        kNotifySignInPendingCredentials,
+                                        kNotifyAppEvent22,
+                                        kNotifyResumeLoginByType,
+                                        kNotifySignInHeapRecord,
+                                        kNotifySignInHeapQuad,
+                                        kNotifyEntryState,
+                                        kNotifyAppEvent78,
+                                        kNotifyAppEvent84,
+                                        kNotifySignInResultRecord,
+                                        kNotifySignInState};
+// The upcoming meetings' sources changed: the calendar's events and the meeting list.
 constexpr UINT kNotifyCalendarEventsChanged = 302;  // send (0, 0)
 template <>
 struct HubPayload<kNotifyCalendarEventsChanged> : HubValues<int, int> {};
@@ -1377,7 +1420,7 @@ struct HubPayload<kNotifySmsSessionChanged> : HubValues<const WCHAR*, int> {};
 
 // ---- The chat info panel ----
 // The file store's second answer text for a file, which its rows keep beside the first
-// (179): send (file id, text).
+// (kNotifyFileTextAnswer): send (file id, text).
 constexpr UINT kNotifyFileTextAnswerAlt = 180;
 template <>
 struct HubPayload<kNotifyFileTextAnswerAlt> : HubValues<const WCHAR*, const WCHAR*> {};

@@ -34,7 +34,8 @@ class CAcceleratorAcion : public CAcceleratorAcionSink {
   void OnShortcutCommand(WORD id) override;
 
   // The chat font scale one step up or down (80, 100, 120, 150, 180, 200): stored as the
-  // user's setting 271 and announced with hub 364. A value that is no step changes nothing.
+  // user's setting 271 and announced with
+  // kNotifyChatFontScaleChanged. A value that is no step changes nothing.
   static void StepChatFontScale(bool up);
   // The add-new-line shortcut on the chat page.
   static void AddNewLineInChat();

@@ -19,10 +19,10 @@
 using ns_kavo_messager::tagSessionNotifyParam;
 using ns_kavo_messager::tagStringTriple;
 
-// The messenger's buddy detail, as hub 138 carries it.
+// The messenger's buddy detail, as kNotifyBuddyDetailResult carries it.
 using tagBuddyDetailRecord = ns_kavo_messager::BuddyDetailRecord;
-// A meeting or call event of a chat, as hub 151 carries it. Its block of three further
-// values also travels separately as the first value of the notification.
+// A meeting or call event of a chat, as kNotifyMessageStateEvent carries it. Its block of three
+// further values also travels separately as the first value of the notification.
 using tagMsgStateCopy = ns_kavo_messager::MessageStateRecord;
 
 // Four strings; which of them an event fills is told where it is sent.

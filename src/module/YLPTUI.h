@@ -206,7 +206,7 @@ class CYLPTUI : public IYLPTAppSink,
   int OnDeviceNotice(WPARAM a, WPARAM b, LPARAM c) override;
 
   // Meeting entry, the pending meeting and the direct share.
-  // Sends 355 (state, 0) unless the state is 102 (nothing to report).
+  // Sends kNotifyEntryState (state, 0) unless the state is 102 (nothing to report).
   void SendEntryState(int state);
   // Keeps a copy of the record as the chat data manager's last entry record.
   void StoreEntryRecord(const tagEntryResultRecord& record);
@@ -215,7 +215,7 @@ class CYLPTUI : public IYLPTAppSink,
   void StorePendingMeeting(const tagPendingMeetingRecord& record);
   void LoadPendingMeeting(tagPendingMeetingRecord& record) const;
   // With the leave-pending flag set: clears it and, when the meeting the app module is in is
-  // the pending one, sends 389 with the record's two trailing texts.
+  // the pending one, sends kNotifyPendingMeetingResult with the record's two trailing texts.
   void CheckPendingMeeting();
   // The user's choice about entering a meeting (1 to 5), posted by the dialog commands.
   void ApplyDataChoice(int choice);
@@ -240,7 +240,7 @@ class CYLPTUI : public IYLPTAppSink,
   void OnAppDataEvent(int event, int reserved, void* data) override;
   // A contact request arrived: picks the name to show and relays it.
   void OnIncomingRequest(void* data);
-  // Posts 74 (0, 0) and closes the invitation dialog.
+  // Posts kNotifyInvitationClosed (0, 0) and closes the invitation dialog.
   void CloseInvitation();
   // The update download's progress (0 to 100) and whether the update must be taken.
   int GetUpdateProgress() const { return m_updateProgress; }
@@ -405,7 +405,7 @@ class CYLPTUI : public IYLPTAppSink,
   int m_leavePending = 0;
   int m_updateProgress = 0;
   int m_mandatoryUpdate = 0;
-  // The invitation request kept for hub 72's handler.
+  // The invitation request kept for the handler of kNotifyShowInvitation.
   struct InvitationRequest {
     Vrel::CStringW text;
     int valueA = 0;

@@ -64,7 +64,7 @@ int CYLPTUI::OnDeviceStatus(WPARAM a, WPARAM b, LPARAM c) {
   return 1;
 }
 
-// 44: the app module asks for proof that a person signs in.
+// The app module asks for proof that a person signs in.
 void CYLPTUI::ShowCaptcha(const void* data) {
   CYLWndContainer::GetInstance()->ShowCaptchaWnd(0, static_cast<const tagCaptchaRecord*>(data));
 }

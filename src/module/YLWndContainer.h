@@ -525,7 +525,8 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                            const Vrel::CStringW& description);
   CErrorMessageWnd* GetErrorMessageWnd() const { return m_pErrorMessageWnd; }
   // Asks for one new line of text; the accepted text comes back as command 49 with the
-  // caller string, and the dialog closes when the backend confirms the change (hub 369).
+  // caller string, and the dialog closes when the backend confirms the change
+  // (kNotifyCustomGroupResult).
   // The validator may be null and must outlive the dialog.
   void ShowModifyDialog(HWND owner, const Vrel::CStringW& caption, const Vrel::CStringW& title,
                         const Vrel::CStringW& editLabel, const Vrel::CStringW& initialText,

@@ -30,7 +30,7 @@ class IPTUIIMPresenceManager {
   // backend can't be reached.
   virtual int GetSnoozeHours() { return -1; }
   // Sets the user's own presence code (3 available, 1 away); nonzero when accepted, and
-  // then hub 108 is posted.
+  // then kNotifyMyPresenceChanged is posted.
   virtual int SetMyPresence(int /*code*/) { return 0; }
   // The presence state of the buddy (the user's own buddy included); 0 for null.
   virtual int GetBuddyPresenceState(ns_kavo_messager::IMessengerBuddy* buddy) = 0;

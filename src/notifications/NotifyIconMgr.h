@@ -88,7 +88,7 @@ class CNotifyIconMgr : public DuiLib::CWindowImplHdpi<CNotifyIconMgr>,
   LRESULT OnQuitFromJumpList(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnMandatoryUpdate(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
   LRESULT OnQueryEndSession(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
-  // Hub 146: flashes for a new chat message the user would not see otherwise.
+  // kNotifyMessageArrived: flashes for a new chat message the user would not see otherwise.
   void OnMessageArrived(const ns_kavo_messager::tagStringTriple* record);
   LRESULT OnTaskbarCreated(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
 

@@ -1,7 +1,7 @@
 #pragma once
-// The incoming-call manager: it hears the app module's incoming calls (hub 46) and shows each
-// in the toaster's call windows, leaving out the invitations to the meeting the user is in.
-// At sign-out (hub 17) every toast and call window goes.
+// The incoming-call manager: it hears the app module's incoming calls (kNotifyAppData9) and shows
+// each in the toaster's call windows, leaving out the invitations to the meeting the user is in. At
+// sign-out (kNotifySignedOutState) every toast and call window goes.
 
 #include "module/NotificationCenter.h"
 

@@ -27,7 +27,7 @@ class IPTUISearchManager {
   virtual bool SearchSessionsLocal(const WCHAR* key, std::vector<Vrel::CStringW>& results,
                                    bool withContactRequests, int position) = 0;
   // Starts the backend's contact search. When the backend refuses, the request id becomes
-  // "default_local_req" and notification 190 is posted, so the caller's handler runs later
+  // "default_local_req" and kNotifySearchBuddyResult is posted, so the caller's handler runs later
   // as after a real answer. The backend's answer.
   virtual bool StartBuddySearch(Vrel::CStringW& requestId, const WCHAR* key, int option1,
                                 int option2) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for one new line of text (a new name), shows why a text is refused, hands the
 // accepted text to the sink as a command and stays open until the backend confirms the
-// change through hub 369.
+// change through kNotifyCustomGroupResult.
 
 #include "account/dialogs/SimpleDlgNotify.h"
 #include "module/NotificationCenter.h"
@@ -50,7 +50,7 @@ class CSimpleModifyDialog : public Skarn::CKUIWindowBaseImpl, public INotifcatio
   void OnDefaultCancel() override;
   void InitWindow() override;
   UINT GetSkinRes() override;
-  // INotifcationHandler: hub 369 only.
+  // INotifcationHandler: kNotifyCustomGroupResult only.
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
 
  private:

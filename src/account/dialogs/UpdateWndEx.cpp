@@ -143,7 +143,7 @@ void CUpdateWndEx::Show(const tagUpdateWndRequest& request) {
 
 void CUpdateWndEx::SetProgress(int kind, int value) {
   // The app module's events: (0, 0) a download that starts, (1, percent) one that runs. A
-  // failed download comes as hub notification 86.
+  // failed download comes as kNotifyUpdateDownloadFailed.
   OnDownloadProgress(true, kind != 0 ? value : 0);
 }
 

@@ -107,7 +107,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void SetInputErrorState(bool on);
   void SetEditErrorState(DuiLib::CControlUI* edit, bool on);
   void ShowLoginError(const WCHAR* text, bool markup, const WCHAR* announcement);
-  // Hub notification 2: the result of the sign-in in flight.
+  // kNotifySignInResult: the result of the sign-in in flight.
   void OnLoginResult(int result, LPARAM second);
   bool IsPasswordTyped() const { return m_bPasswordTyped; }
 
@@ -191,7 +191,8 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void DetachSizeHandlers();
   bool OnSizeEvent(void* param);
   void Announce(const WCHAR* text);
-  // The remembered pair: the pending one while hub 18 armed it and both parts are there,
+  // The remembered pair: the pending one while kNotifySignInPendingCredentials armed it
+  // and both parts are there,
   // else what the app module saved.
   void GetRememberedCredentials(WipingText& password, Vrel::CStringW& userName);
   void ReadEditText(ctl::Id id, Vrel::CStringW& out) const;
@@ -259,7 +260,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
  public:
   void SignInWithPhoneCode();
   bool CheckPhoneNumberForCode();
-  // Hub notification 376: the answer to the SMS code request.
+  // kNotifyAppEvent78: the answer to the SMS code request.
   void OnPhoneCodeResult(int result);
   // A refusal that comes with a web address to open (only while the window exists).
   void ShowSignInLinkError(const WCHAR* address);
@@ -381,7 +382,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void VerifyMfaCode();
   void OnMfaOtherMethodLink();
   void ShowMfaError(const WCHAR* text, bool errorLook, bool announce);
-  // Hub notification 377: the answer to a code request.
+  // kNotifyAppEvent84: the answer to a code request.
   void OnMfaSendResult(int result);
   // The sign-in results 1048 and 1050: the page of the method in use with its error.
   void OnMfaVerifyRefused(int result);
@@ -444,9 +445,9 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void OnLoginMethodButton(DuiLib::CControlUI* button);
   // Records the start for a crash report, then runs the method of that kind.
   void StartLoginMethod(int kind);
-  // Hub 355: sign in again with the login type.
+  // kNotifyEntryState: sign in again with the login type.
   void OnReopenLoginType(int loginType);
-  // Hub 378: the provider's answer to a WeChat, QQ or Alipay sign-in.
+  // kNotifySignInResultRecord: the provider's answer to a WeChat, QQ or Alipay sign-in.
   void OnRegionalSignInRecord(const tagAppSignInResult& record);
   const std::vector<tagLoginMethodEntry>& GetLoginMethods() const { return m_loginMethods; }
 
@@ -478,7 +479,8 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void BuildSsoPage();
   void OnSsoContinue();
   void OnSsoReturnKey();
-  // Hub notifications 174 and 175; the hub frees both records after the delivery.
+  // kNotifySignInHeapRecord and kNotifySignInHeapQuad; the hub frees both records after the
+  // delivery.
   void OnSsoVanityUrlAnswer(const tagSignInNoticeRecord* answer);
   void OnSsoCompletion(const tagStringQuad* ids);
   // The typed text, trimmed.

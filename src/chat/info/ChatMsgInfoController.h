@@ -200,8 +200,8 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   Vrel::CStringW m_whiteboardsRequestId;
   Vrel::CStringW m_starredRequestId;
   int m_membersRequested = 0;
-  // The options' actions: the row of the option, and the 312 this panel sends itself about
-  // its own change (its row changed already).
+  // The options' actions: the row of the option, and the kNotifyContactListChanged this panel sends
+  // itself about its own change (its row changed already).
   CChatMsgInfoItemBase* FindMoreOptionRow(int option) const;
   CChatMsgInfoGroupMemberItem* FindMemberRow(const Vrel::CStringW& jid) const;
   bool m_sendingOwnAutoAccept = false;

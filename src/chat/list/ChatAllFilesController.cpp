@@ -203,7 +203,7 @@ void CChatAllFilesController::OnNotify(UINT id, WPARAM value1, LPARAM value2) {
     case kNotifyFileSearchResult:
       OnFileSearchResult(HubRead<kNotifyFileSearchResult>(value1, value2).value1);
       break;
-    default: break;  // 335: the sessions' own file lists
+    default: break;  // kNotifyListFilesOutdated: the sessions' own file lists
   }
 }
 

@@ -78,7 +78,7 @@ class CChatAllFilesController : public CPTUIControllerBase,
 
   // ---- the hub and the timers ----
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
-  // 286: 1 while a filter's drop-down list is open.
+  // kNotifyQueryQuit: 1 while a filter's drop-down list is open.
   int QueryNotification(UINT id, WPARAM value1, LPARAM value2) override;
   void OnTimer(Vrel::CTimerID* timer) override;
 

@@ -64,7 +64,8 @@ class CChatDockoutWindow : public CPTUIWinPopupBase,
   // the listener.
   void ShowProfileCardMask(bool show, IMaskControlListener* listener = nullptr);
   // The chat text scale of the chat data manager for the attached message page: its list and
-  // compose box take it and the session's pages hear of it (hub 365, then 367).
+  // compose box take it and the session's pages hear of it (kNotifyChatPageFontScaleApplied,
+  // then kNotifyComposeFormatReset).
   void ApplyScale();
 
   // "PopupWindowMaskView" is the mask; other classes come from the window base.

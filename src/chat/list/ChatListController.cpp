@@ -60,9 +60,34 @@ CChatListController::CChatListController(CPTUIControllerBase* owner)
     : CPTUIControllerBase(owner, kControllerId),
       m_pDataModel(new (std::nothrow) CPTUIDataModelBase()) {
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  for (UINT id :
-       {301u, 300u, 109u, 283u, 198u, 208u, 197u, 270u, 271u, 272u, 112u, 190u, 173u, 176u,
-        55u,  63u,  56u,  59u,  244u, 153u, 216u, 217u, 141u, 110u, 306u, 357u, 17u,  143u})
+  for (UINT id : {kNotifyMainFrameWideLayout,
+                  kNotifyMainFramePageChanged,
+                  kNotifyChatDataRefreshed,
+                  kNotifyPresenceCollect,
+                  kNotifyBuddyPresenceChanged,
+                  kNotifyAlertWatchSet,
+                  kNotifyBuddiesInfoUpdated,
+                  kNotifyUnreadOnTopChanged,
+                  kNotifyPolicy183Changed,
+                  kNotifyUnreadBadgeSettingChanged,
+                  kNotifyDirectorySearchResult,
+                  kNotifySearchBuddyResult,
+                  kNotifyChatListSearchChanged,
+                  kNotifyChatListSearchEnded,
+                  kNotifyChatListChanged,
+                  kNotifySessionVisitsChanged,
+                  kNotifyChatListStateRefresh,
+                  kNotifySessionStateListChanged,
+                  kNotifyChatListOrderChanged,
+                  kNotifyChatListReloaded,
+                  kNotifyBuddyGroupMemberAdded,
+                  kNotifyBuddyGroupMembersRemoved,
+                  kNotifyMessageSent,
+                  kNotifyBuddyInfoRefreshed,
+                  kNotifyStarredSessionsChanged,
+                  kNotifySessionMessagesChanged,
+                  kNotifySignedOutState,
+                  kNotifySessionUpdated})
     hub->AddHandler(id, this);
 }
 

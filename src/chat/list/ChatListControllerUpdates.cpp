@@ -63,7 +63,8 @@ bool IsWebAddress(const std::u16string& link) {
   return starts(u"http://") || starts(u"https://");
 }
 
-// The theme of a theme value (policy 183 and hub 271): 0 dark, 1 light, 2 deep dark.
+// The theme of a theme value (policy 183 and kNotifyPolicy183Changed): 0 dark, 1 light, 2 deep
+// dark.
 int ThemeOf(int value, int otherwise) {
   switch (value) {
     case 0: return 2;

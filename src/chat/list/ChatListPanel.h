@@ -143,8 +143,8 @@ class CChatListPanel : public CPTUIViewBase,
   bool IsSessionTouched(const WCHAR* sessionId) const;
   void ApplyRowMetrics(CChatListItem* row) const;
 
-  // Opens the row's session 50 ms later (at once for the hub's listeners: 176 goes first);
-  // the system-notification row waits under its own id.
+  // Opens the row's session 50 ms later (at once for the hub's listeners:
+  // kNotifyChatListSearchEnded goes first); the system-notification row waits under its own id.
   void OpenRow(CChatListItem* row);
   void OpenSession(const WCHAR* sessionId);
   const Vrel::CStringW& GetWaitingSessionId() const { return m_waitingId; }

@@ -328,23 +328,23 @@ std::vector<size_t> ChatListStableOrder(size_t count, Less less) {
 
 int CChatListPanel::CompareRows(const SortKey& a, const SortKey& b, bool categoryOption) {
   const int category = a.category;
-  // 1. The new-chat row leads the other sessions.
+  // The new-chat row leads the other sessions.
   if (category == 2) {
     if (a.kind == CChatListItem::kKindNewChat) return -1;
     if (b.kind == CChatListItem::kKindNewChat) return 1;
   }
-  // 2. Elsewhere the special rows come in a fixed order before the sessions.
+  // Elsewhere the special rows come in a fixed order before the sessions.
   if (category != 2) {
     const int ra = ChatListRankOfKind(a.kind);
     const int rb = ChatListRankOfKind(b.kind);
     if (ra != rb) return ra < rb ? -1 : 1;
   }
-  // 3. The starred category is alphabetical.
+  // The starred category is alphabetical.
   if (category == 1) {
     if (const int byName = ChatListCompareNoCase(*a.name, *b.name)) return ChatListSign(byName);
   }
   if (category == 2) {
-    // 4. Mentions first, 5. then unread rows while the option asks for it.
+    // Mentions first, then unread rows while the option asks for it.
     const bool pa = a.priority > 0;
     const bool pb = b.priority > 0;
     if (pa != pb) return pa ? -1 : 1;
@@ -353,13 +353,13 @@ int CChatListPanel::CompareRows(const SortKey& a, const SortKey& b, bool categor
       const bool ub = b.unread > 0;
       if (ua != ub) return ua ? -1 : 1;
     }
-    // 6. The latest activity first, then by name.
+    // The latest activity first, then by name.
     if (a.sortTime != b.sortTime) return a.sortTime > b.sortTime ? -1 : 1;
     if (const int byName = ChatListCompareNoCase(*a.name, *b.name)) return ChatListSign(byName);
   } else if (category == 3) {
     if (const int byName = ChatListCompareNoCase(*a.name, *b.name)) return ChatListSign(byName);
   }
-  // 7. The greater session id first.
+  // The greater session id first.
   return -ChatListSign(ChatListCompareNoCase(*a.sessionId, *b.sessionId));
 }
 

@@ -289,7 +289,7 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   bool IsAtCandidateExcluded(const Vrel::CStringW& jid, bool phoneOnly);
   void CollectDefaultAtCandidates(ns_kavo_messager::IdList& out);
   void FilterAtCandidatesByPrefix(const Vrel::CStringW& text, ns_kavo_messager::IdList& out);
-  // A member search finished (hub 112) for the key.
+  // A member search finished (kNotifyDirectorySearchResult) for the key.
   void OnMemberSearchDone(const Vrel::CStringW& key);
   bool IsMemberSearchArmed() const { return m_memberSearchTimer.IsRunning(); }
   // Where the list stands for the compose box's caret: 25 logical pixels below the caret's
@@ -321,7 +321,8 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // The new-chat page's start: the one-to-one chat, or a new group within the limits.
   bool CreateChatFromSelection(const ns_kavo_messager::IdSet& chosen,
                                const ns_kavo_messager::IdSet& others);
-  // A stored outgoing request (hub 392) of this page: completed or cancelled by mode.
+  // A stored outgoing request (kNotifyMessageCommand0) of this page: completed or cancelled by
+  // mode.
   void HandleStoredRequest(const Vrel::CStringW& key, int mode);
   // Without a messenger limit a group has at most this many members.
   static constexpr int kDefaultMaxGroupSize = 200;
@@ -348,7 +349,8 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   const Vrel::CStringW& GetRecordingPath() const { return m_strRecordingPath; }
   ULONGLONG GetRecordingElapsedMs() const { return m_nRecordElapsedMs; }
   bool IsRecordingTimerArmed() const { return m_voiceRecordTimer.IsRunning(); }
-  // The chat manager's recording notice (hub 334) for this page's own recording.
+  // The chat manager's recording notice (kNotifyVoiceRecordingNotice) for this page's own
+  // recording.
   void OnRecordingNotice(const Vrel::CStringW* sessionId, int mode);
 
  private:

@@ -34,9 +34,43 @@ namespace {
 // (the thread pane, the chat info panel, the banner bar, the header's favourite mark and
 // member count, the cloud-file menu); they are subscribed all the same so
 // the page's subscriptions do not change as those parts arrive.
-constexpr UINT kChatMsgHubIds[] = {18,  57,  62,  108, 112, 131, 148, 178, 198, 199, 200, 201, 203,
-                                   245, 248, 259, 263, 264, 268, 303, 305, 306, 309, 311, 320, 325,
-                                   334, 353, 358, 359, 362, 363, 365, 367, 368, 391, 392};
+constexpr UINT kChatMsgHubIds[] = {kNotifyQuitting,
+                                   kNotifySessionStateChanged,
+                                   kNotifyThreadSyncAvailable,
+                                   kNotifyMyPresenceChanged,
+                                   kNotifyDirectorySearchResult,
+                                   kNotifyGroupRemoved,
+                                   kNotifyMessageSendResult,
+                                   kNotifyFileStatus,
+                                   kNotifyBuddyPresenceChanged,
+                                   kNotifyMessagePinned,
+                                   kNotifyMessageUnpinned,
+                                   kNotifyPinHistoryCleared,
+                                   kNotifyPinStateChanged,
+                                   kNotifySessionNotice,
+                                   kNotifyBuddyNotice,
+                                   kNotifyBannerBarHidden,
+                                   kNotifyLinkPreviewPolicyChanged,
+                                   kNotifyPolicy186Changed,
+                                   kNotifyPolicy184Changed,
+                                   kNotifySessionStarChanged,
+                                   kNotifyGroupMembersRead,
+                                   kNotifyStarredSessionsChanged,
+                                   kNotifyStartWithVideoChanged,
+                                   kNotifyDayChanged,
+                                   kNotifySessionPending,
+                                   kNotifyListMessageEdited,
+                                   kNotifyVoiceRecordingNotice,
+                                   kNotifyNewMessagesTipStale,
+                                   kNotifyMessageResent,
+                                   kNotifyEditBoxHeightSaved,
+                                   kNotifyChatWarningClosed,
+                                   kNotifyPendingChatTexts,
+                                   kNotifyChatPageFontScaleApplied,
+                                   kNotifyComposeFormatReset,
+                                   kNotifyComposeFileAttach,
+                                   kNotifyEditUploadFile,
+                                   kNotifyMessageCommand0};
 
 constexpr WCHAR kAsyncTypingState[] = u"asyncop_userinputchanage";
 constexpr WCHAR kAsyncViewMore[] = u"asyncop_viewmore";

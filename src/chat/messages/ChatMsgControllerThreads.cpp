@@ -6,8 +6,9 @@
 
 void CChatMsgController::StartThreadTrackerOnActivate() {
   CChatDataManager* data = GetChatDataManager();
-  // Before the thread data is synced the messenger's report is not worth loading; hub 62
-  // starts the tracker then. A page shown again picks up what arrived while it was away.
+  // Before the thread data is synced the messenger's report is not worth loading;
+  // kNotifyThreadSyncAvailable starts the tracker then. A page shown again picks up what arrived
+  // while it was away.
   if (data && data->GetReloadFlag() != 0) m_threadTracker.Start(false);
   else m_threadTracker.Refresh(false);
 }

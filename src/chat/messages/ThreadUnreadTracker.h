@@ -4,8 +4,9 @@
 // which thread to visit next, and tells a thread item its own count and where its new
 // comments start. The messenger's session is the source of truth; the tracker acknowledges
 // a thread there (SetThreadRead) and persists nothing. A thread's key is the server time of
-// its root message. Runs on the UI thread only; 353 and 43 are sent synchronously, so their
-// handlers see the tracker already changed.
+// its root message. Runs on the UI thread only; kNotifyNewMessagesTipStale and
+// kNotifyUnreadCountsChanged are sent synchronously, so their handlers see the tracker already
+// changed.
 
 #include <cstdint>
 #include <map>
@@ -21,7 +22,7 @@ struct ThreadCommentHint {
   uint32_t unreadCount = 0;
 };
 
-// Sent with hub 353; lives for the duration of the send.
+// Sent with kNotifyNewMessagesTipStale; lives for the duration of the send.
 struct ThreadUnreadEvent {
   Vrel::CStringW sessionId;
   int64_t threadKey = 0;

@@ -139,7 +139,7 @@ void TellPageMessageChanged(const WCHAR* sessionId, const WCHAR* messageId) {
 void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
-  const auto* triple = HubValue2<152>(value2);
+  const auto* triple = HubValue2<kNotifyMessageDeleted>(value2);
   if (!chat || !service || !triple) return;
   const WCHAR* sessionId = triple->first.c_str();
   const WCHAR* messageId = triple->second.c_str();
@@ -152,12 +152,12 @@ void CChatCallbackManager::OnMessageDeleted(WPARAM, LPARAM value2) {
 void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
-  const auto* info = HubValue2<222>(value2);
+  const auto* info = HubValue2<kNotifyMessageRevoked>(value2);
   if (!chat || !service || !info) return;
   const WCHAR* sessionId = info->sessionId.c_str();
   const WCHAR* messageId = info->messageId.c_str();
 
-  if (HubValue1<222>(value1) == 0) {
+  if (HubValue1<kNotifyMessageRevoked>(value1) == 0) {
     // The deletion failed: the page says so, nothing else changes.
     if (ISessionHost* host = chat->GetSessionHost(sessionId)) {
       host->AddMessage(LocalNoticeRecord(sessionId, module_res::Text(chat_res::kStringRevokeFailed),
@@ -227,7 +227,7 @@ void CChatCallbackManager::OnMessageRevoked(WPARAM value1, LPARAM value2) {
 
 void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
   CChatSessionService* service = GetChatSessionService();
-  const auto* state = HubValue2<158>(value2);
+  const auto* state = HubValue2<kNotifyFileTransferResult>(value2);
   if (!service || !state) return;
   const WCHAR* sessionId = state->first.GetString();
   const WCHAR* messageId = state->second.GetString();
@@ -241,7 +241,7 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
   record.viewTime = eventValue;
   service->FillMessageRecord(record, message);
 
-  const int result = HubValue1<158>(value1);
+  const int result = HubValue1<kNotifyFileTransferResult>(value1);
   if (result == kFileResultRetry) {
     service->QueryMessengerF(sessionId, messageId, eventValue, kQueryRetryFile, 0);
     SendHub<kNotifyListMessageFailed5003>(&record, 1);
@@ -271,20 +271,21 @@ void CChatCallbackManager::OnFileTransferResult(WPARAM value1, LPARAM value2) {
 
 void CChatCallbackManager::OnFileProgress(WPARAM, LPARAM value2) {
   ChatMessageInfo record;
-  if (RefillFromState(record, HubValue2<159>(value2)))
-    SendHub<kNotifyMessageImageDownloading>(&record, HubValue2<159>(value2));
+  if (RefillFromState(record, HubValue2<kNotifyFileTransferProgress>(value2)))
+    SendHub<kNotifyMessageImageDownloading>(&record,
+                                            HubValue2<kNotifyFileTransferProgress>(value2));
 }
 
 void CChatCallbackManager::OnFileStateChanged(WPARAM, LPARAM value2) {
   ChatMessageInfo record;
-  if (RefillFromState(record, HubValue2<160>(value2)))
+  if (RefillFromState(record, HubValue2<kNotifyFileStateChanged>(value2)))
     SendHub<kNotifyListFileStateChanged>(&record, 0);
 }
 
 void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) {
   CChatSessionService* service = GetChatSessionService();
-  const auto* sessionId = HubValue1<163>(value1);
-  const auto* counts = HubValue2<163>(value2);
+  const auto* sessionId = HubValue1<kNotifyMessageCountsChanged>(value1);
+  const auto* counts = HubValue2<kNotifyMessageCountsChanged>(value2);
   if (!service || !sessionId || !counts || counts->text.IsEmpty()) return;
   const WCHAR* messageId = counts->text.GetString();
   if (service->IsPinnedMessage(sessionId, messageId))
@@ -299,8 +300,8 @@ void CChatCallbackManager::OnMessageCountsChanged(WPARAM value1, LPARAM value2) 
 
 void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
   CChatSessionService* service = GetChatSessionService();
-  const auto* sessionId = HubValue1<164>(value1);
-  const auto* ids = HubValue2<164>(value2);
+  const auto* sessionId = HubValue1<kNotifyMessageFilesChanged>(value1);
+  const auto* ids = HubValue2<kNotifyMessageFilesChanged>(value2);
   if (!service || !sessionId || !ids || ids->empty()) return;
   ns_kavo_messager::IMessengerSession* session = service->GetSession(sessionId, 0);
   if (!session) return;
@@ -318,9 +319,9 @@ void CChatCallbackManager::OnMessageFilesChanged(WPARAM value1, LPARAM value2) {
 void CChatCallbackManager::OnFileShared(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
-  const auto* event = HubValue2<177>(value2);
+  const auto* event = HubValue2<kNotifyFileEvent>(value2);
   if (!chat || !service || !GetChatDataManager() || !event) return;
-  const int result = HubValue1<177>(value1);
+  const int result = HubValue1<kNotifyFileEvent>(value1);
   if (result != 0) chat->ShowFileTransferFailure(result, *event);
   const bool shareKind = event->kind == FileEvent_Downloaded || event->kind == FileEvent_Uploaded ||
                          event->kind == FileEvent_Forwarded;
@@ -343,7 +344,7 @@ void CChatCallbackManager::OnFileShared(WPARAM value1, LPARAM value2) {
 
 void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* info = HubValue1<225>(value1);
+  const auto* info = HubValue1<kNotifyMessageEdited>(value1);
   if (!chat || !info) return;
   ChatMessageInfo record;
   if (!Refill(record, GetChatSessionService(), info->sessionId.c_str(), info->messageId.c_str()))
@@ -353,14 +354,14 @@ void CChatCallbackManager::OnMessageEdited(WPARAM value1, LPARAM value2) {
       rain && record.kind == ChatKind_Text && !IsHappyBirthdayText(record))
     rain->RemoveMessage(record.sessionId, record.messageId);
   chat->NotifySessionChanged(info->sessionId.c_str(), 2);
-  SendHub<kNotifyListMessageEdited>(&record, HubValue2<225>(value2));
+  SendHub<kNotifyListMessageEdited>(&record, HubValue2<kNotifyMessageEdited>(value2));
   // A failed edit changed nothing: its row, with the editor the user gets back, stays.
-  if (HubValue2<225>(value2) != 0)
+  if (HubValue2<kNotifyMessageEdited>(value2) != 0)
     TellPageMessageChanged(info->sessionId.c_str(), info->messageId.c_str());
 }
 
 void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
-  const auto* outdated = HubValue1<230>(value1);
+  const auto* outdated = HubValue1<kNotifyFilesOutdated>(value1);
   if (!outdated) return;
   // The all-files page looks at its rows again a while later; the sessions hear of the
   // range now.
@@ -372,7 +373,7 @@ void CChatCallbackManager::OnFilesOutdated(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnUnsupportedMessageResolved(WPARAM value1, LPARAM) {
-  const auto* event = HubValue1<231>(value1);
+  const auto* event = HubValue1<kNotifyUnsupportedMessageResolved>(value1);
   if (!event || event->code != 0) return;
   if (CChatDataManager* data = GetChatDataManager()) data->RemoveIdPair(event->third);
   CChatUIManager* chat = GetChatUIManager();
@@ -383,10 +384,11 @@ void CChatCallbackManager::OnUnsupportedMessageResolved(WPARAM value1, LPARAM) {
 
 void CChatCallbackManager::OnUrlDownloadFinished(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* progress = HubValue2<224>(value2);
+  const auto* progress = HubValue2<kNotifyTransferProgress>(value2);
   CChatFileTransferManager* transfers = chat ? chat->GetFileTransferManager() : nullptr;
   if (!transfers || !progress) return;
-  const Vrel::CStringW requestId(Vrel::Int64ToString(static_cast<int64_t>(HubValue1<224>(value1))));
+  const Vrel::CStringW requestId(
+      Vrel::Int64ToString(static_cast<int64_t>(HubValue1<kNotifyTransferProgress>(value1))));
   CDownloadFileByUrlMgr& downloads = transfers->GetUrlDownloads();
   switch (progress->kind) {
     case TransferProgress_Finished: downloads.OnDownloadFinished(requestId, progress->w4); break;

@@ -177,7 +177,7 @@ Vrel::CStringW Bold(const std::u16string& name) {
 // The create result's record: G1 who added, G2 their name, G3 the group, `members` the
 // members added (value: member type), Y the actor kind, U1 what to do with the group.
 void CChatCallbackManager::OnGroupMembersChanged(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(HubValue2<123>(value2));
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<kNotifyGroupCreated>(value2));
   if (!info) return;
   const bool byMe = !IsSpecialActor(info->y) && IsMyId(info->g1.GetString());
   // The user who added members is not one of them (a new group lists its creator too).
@@ -216,7 +216,7 @@ void CChatCallbackManager::OnGroupMembersChanged(WPARAM, LPARAM value2) {
 // (value: member type), U3 the event's flag, U1 the actor kind, W set when the invitation
 // also made the user a member of a channel.
 void CChatCallbackManager::OnGroupInvitation(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(HubValue2<128>(value2));
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<kNotifyGroupInvitationResult>(value2));
   if (!info) return;
   IPTUIChatManager* chat = GetPTUIChatManager();
   const bool special = IsSpecialActor(info->u1);
@@ -262,7 +262,7 @@ void CChatCallbackManager::OnGroupInvitation(WPARAM, LPARAM value2) {
 // The update result: G1 who acted, G2 their name, G3 the group, `members` the members gone
 // (value 0: left by themselves; else removed by the actor), U1 the actor kind.
 void CChatCallbackManager::OnGroupMemberLeft(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(HubValue2<129>(value2));
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<kNotifyGroupMemberLeftResult>(value2));
   if (!info || info->members.empty()) return;
   Members left;
   Members removed;
@@ -303,7 +303,7 @@ void CChatCallbackManager::OnGroupMemberLeft(WPARAM, LPARAM value2) {
 // The added-members result: G1 who acted, G2 their name, G3 the group, `members` the new
 // admins, Y the actor kind.
 void CChatCallbackManager::OnGroupAdminsChanged(WPARAM, LPARAM value2) {
-  const tagGroupEventInfo* info = GroupEvent(HubValue2<134>(value2));
+  const tagGroupEventInfo* info = GroupEvent(HubValue2<kNotifyGroupMembersAdded>(value2));
   if (!info || info->members.empty()) return;
   Vrel::CStringW actor = ActorOf(info->g1, info->g2, info->y);
   if (actor.IsEmpty()) FormatSpecialActorName(info->g1.GetString(), u"", actor);
@@ -319,7 +319,8 @@ void CChatCallbackManager::OnGroupAdminsChanged(WPARAM, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnMembersJoinedByLink(WPARAM value1, LPARAM) {
-  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(HubValue1<397>(value1));
+  const ns_kavo_messager::MembersNoticeRecord* record =
+      MembersNotice(HubValue1<kNotifyMembersJoinedByLink>(value1));
   if (!record) return;
   std::vector<Vrel::CStringW> names;
   for (const GroupMemberEntry& member : record->members)
@@ -346,7 +347,8 @@ void CChatCallbackManager::OnMembersJoinedByLink(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnMembersMoved(WPARAM value1, LPARAM) {
-  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(HubValue1<398>(value1));
+  const ns_kavo_messager::MembersNoticeRecord* record =
+      MembersNotice(HubValue1<kNotifyMembersMoved>(value1));
   if (!record) return;
   std::vector<Vrel::CStringW> names;
   for (const GroupMemberEntry& member : record->members)
@@ -368,7 +370,8 @@ void CChatCallbackManager::OnMembersMoved(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnChannelNotice(WPARAM value1, LPARAM) {
-  const ns_kavo_messager::MembersNoticeRecord* record = MembersNotice(HubValue1<400>(value1));
+  const ns_kavo_messager::MembersNoticeRecord* record =
+      MembersNotice(HubValue1<kNotifyChannelNotice>(value1));
   if (!record) return;
   Vrel::CStringW sentence;
   FormatMemberSentence(kMembersAddedKind, record->members, record->memberType, sentence,

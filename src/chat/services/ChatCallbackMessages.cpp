@@ -48,7 +48,7 @@ bool FillResultRecord(const tagStringTriple& event, ChatMessageInfo& record) {
 }  // namespace
 
 void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
-  const auto* event = HubValue2<146>(value2);
+  const auto* event = HubValue2<kNotifyMessageArrived>(value2);
   CChatSessionService* service = GetChatSessionService();
   CChatUIManager* chat = GetChatUIManager();
   CYLPTUI* module = GetYLPTUI();
@@ -121,7 +121,7 @@ void CChatCallbackManager::OnMessageArrived(WPARAM, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnMessageUpdated(WPARAM value1, LPARAM value2) {
-  const auto* event = HubValue2<147>(value2);
+  const auto* event = HubValue2<kNotifyMessageUpdated>(value2);
   CChatSessionService* service = GetChatSessionService();
   if (!event || !service) return;
   const Vrel::CStringW sessionId(event->first.c_str());
@@ -131,19 +131,19 @@ void CChatCallbackManager::OnMessageUpdated(WPARAM value1, LPARAM value2) {
   ChatMessageInfo record;
   service->FillMessageRecord(record, message);
   record.sessionId = sessionId;
-  const int result = HubValue1<147>(value1);
+  const int result = HubValue1<kNotifyMessageUpdated>(value1);
   SendHub<kNotifyListMessageUpdated>(&record, result);
   SendHub<kNotifyListMessageResult>(&record, result);
 }
 
 void CChatCallbackManager::OnMessageResult(WPARAM value1, LPARAM value2) {
-  const auto* event = HubValue2<148>(value2);
+  const auto* event = HubValue2<kNotifyMessageSendResult>(value2);
   if (!event) return;
   // Copies: the listeners of the sends below must not be able to change what is asked next.
   const tagStringTriple copy = *event;
   ChatMessageInfo record;
   if (!FillResultRecord(copy, record)) return;
-  const int result = HubValue1<148>(value1);
+  const int result = HubValue1<kNotifyMessageSendResult>(value1);
   if (result == kResultPending) {
     SendHub<kNotifyListMessageFailed5003>(&record, 0);
     if (CChatSessionService* service = GetChatSessionService())
@@ -155,11 +155,11 @@ void CChatCallbackManager::OnMessageResult(WPARAM value1, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnMessageRefreshed(WPARAM value1, LPARAM value2) {
-  const auto* event = HubValue2<149>(value2);
+  const auto* event = HubValue2<kNotifyMessageRefreshed>(value2);
   if (!event) return;
   ChatMessageInfo record;
   if (!FillResultRecord(*event, record)) return;
-  const int result = HubValue1<149>(value1);
+  const int result = HubValue1<kNotifyMessageRefreshed>(value1);
   if (result == kResultPending) {
     SendHub<kNotifyListMessageRefreshed>(&record, 0);
     return;

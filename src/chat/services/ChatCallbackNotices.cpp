@@ -101,7 +101,7 @@ const PinEventRecord* PinEvent(const PinEventRecord* event) {
 }  // namespace
 
 void CChatCallbackManager::OnPinMessage(WPARAM value1, LPARAM) {
-  const PinEventRecord* event = PinEvent(HubValue1<199>(value1));
+  const PinEventRecord* event = PinEvent(HubValue1<kNotifyMessagePinned>(value1));
   if (!event) return;
   ISessionService* sessions = GetSessionService();
   const Vrel::CStringW values[3] = {
@@ -117,7 +117,7 @@ void CChatCallbackManager::OnPinMessage(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnUnpinMessage(WPARAM value1, LPARAM) {
-  const PinEventRecord* event = PinEvent(HubValue1<200>(value1));
+  const PinEventRecord* event = PinEvent(HubValue1<kNotifyMessageUnpinned>(value1));
   if (!event) return;
   const bool own = IsMyId(event->actorJid.c_str());
   if (own && event->noLink != 0) return;
@@ -136,7 +136,7 @@ void CChatCallbackManager::OnUnpinMessage(WPARAM value1, LPARAM) {
 // group, G4 the notice's message id, V1 to V4 the two 64-bit values (low, high), Y the
 // actor kind.
 void CChatCallbackManager::OnGroupCreated(WPARAM, LPARAM value2) {
-  const auto* info = HubValue2<124>(value2);
+  const auto* info = HubValue2<kNotifyGroupActionResult>(value2);
   ISessionService* sessions = GetSessionService();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!info || !sessions || !GetPTUIChatManager() || !messenger) return;
@@ -173,7 +173,7 @@ void CChatCallbackManager::OnGroupCreated(WPARAM, LPARAM value2) {
 // The combined result: the first string is who changed the setting, the second their name,
 // the text the detail, Y the setting code, the two setting values the 64-bit values.
 void CChatCallbackManager::OnGroupSettingEvent(WPARAM value1, LPARAM value2) {
-  const auto* result = HubValue1<126>(value1);
+  const auto* result = HubValue1<kNotifyGroupSettingResult>(value1);
   ISessionService* sessions = GetSessionService();
   if (result && result->y != 0 && sessions) {
     const bool channel = sessions->IsGroupFlagA(result->groupId.c_str());
@@ -206,7 +206,7 @@ void CChatCallbackManager::OnGroupSettingEvent(WPARAM value1, LPARAM value2) {
 
 // G3 is the group; the record's time is its 64-bit value.
 void CChatCallbackManager::OnChannelJoined(WPARAM, LPARAM value2) {
-  const auto* info = HubValue2<131>(value2);
+  const auto* info = HubValue2<kNotifyGroupRemoved>(value2);
   IPTUIChatManager* chat = GetPTUIChatManager();
   if (!info || !chat) return;
   const WCHAR* groupId = info->g3.GetString();
@@ -234,7 +234,7 @@ void CChatCallbackManager::OnChannelJoined(WPARAM, LPARAM value2) {
 }
 
 void CChatCallbackManager::OnChatReset(WPARAM value1, LPARAM) {
-  const auto* sessionId = HubValue1<155>(value1);
+  const auto* sessionId = HubValue1<kNotifySessionSecondText>(value1);
   if (!GetSessionService() || !GetKavoMessenger() || !sessionId || !*sessionId) return;
   LocalNotice notice;
   notice.sessionId = sessionId;

@@ -79,7 +79,7 @@ bool IsKnownToMessenger(ns_kavo_messager::IKavoMessenger* messenger, const Vrel:
 void CChatCallbackManager::OnRemovedFromGroup(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const auto* record = HubValue2<133>(value2);
+  const auto* record = HubValue2<kNotifyGroupPropertyChanged>(value2);
   if (!chat || !service || !record) return;
   const Vrel::CStringW groupId = record->g3;
   const UINT id = service->IsGroupFlagA(groupId) ? chat_res::kStringRemovedFromChannel
@@ -137,7 +137,7 @@ void CChatCallbackManager::OnMeetingChatEvent(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
-  const auto* record = HubValue2<151>(value2);
+  const auto* record = HubValue2<kNotifyMessageStateEvent>(value2);
   if (!chat || !service || !messenger || !record || record->sessionId.empty()) return;
   const Vrel::CStringW sessionId(record->sessionId.c_str());
   const UINT textId = MeetingEventText(record->value);
@@ -167,7 +167,7 @@ void CChatCallbackManager::OnContactNotice(WPARAM value1, LPARAM value2) {
   if (!data || data->GetContactNoticeFlag() == 0) return;
   data->SetContactNoticeFlag(0);
   ISessionService* service = GetSessionService();
-  const auto* record = HubValue2<245>(value2);
+  const auto* record = HubValue2<kNotifySessionNotice>(value2);
   if (!record || !service) return;
   const Vrel::CStringW buddyId = record->sessionId.c_str();
   ns_kavo_messager::IMessengerBuddy* buddy = service->GetBuddyByJid(buddyId);
@@ -176,7 +176,7 @@ void CChatCallbackManager::OnContactNotice(WPARAM value1, LPARAM value2) {
       TruncateTo32WithEllipsis(Vrel::CStringW(screenName ? screenName : u""));
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   UINT description = 0;
-  switch (HubValue1<245>(value1)) {
+  switch (HubValue1<kNotifySessionNotice>(value1)) {
     // Code 0 belongs to a window of the container for the buddy, which does not exist yet.
     case 0: return;
     case 1:
@@ -204,7 +204,7 @@ void CChatCallbackManager::OnMessengerStateChanged(WPARAM value1, LPARAM) {
   if (GetMainFramePage() != IPTMainFrameDataModel::kChatPage)
     SetMainFramePage(IPTMainFrameDataModel::kChatPage);
   CChatSessionService* service = GetChatSessionService();
-  const auto* text = HubValue1<354>(value1);
+  const auto* text = HubValue1<kNotifyEntryResult>(value1);
   if (!service || !text || !*text) return;
   const Vrel::CStringW sessionId = text;
   if (service->IsBuddyDisabled(sessionId)) {
@@ -218,7 +218,7 @@ void CChatCallbackManager::OnMessengerStateChanged(WPARAM value1, LPARAM) {
 }
 
 void CChatCallbackManager::OnOutlookRequest(WPARAM value1, LPARAM) {
-  const auto* request = HubValue1<100>(value1);
+  const auto* request = HubValue1<kNotifyAppData25>(value1);
   HWND mainWindow = MainWindow();
   if (!request || !mainWindow || !::IsWindow(mainWindow)) return;
   // The container's own request windows (codes 1, 4 to 8) do not exist yet.

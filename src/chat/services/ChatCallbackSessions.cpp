@@ -68,7 +68,7 @@ void ForEachOpenPage(CChatUIManager& chat, Fn fn) {
 }  // namespace
 
 void CChatCallbackManager::OnSignInFinished(WPARAM value1, LPARAM) {
-  if (static_cast<int>(HubValue1<2>(value1)) != 0) return;
+  if (static_cast<int>(HubValue1<kNotifySignInResult>(value1)) != 0) return;
   if (CChatUIManager* chat = GetChatUIManager()) {
     chat->OnMessengerReady();
     chat->ReplayUnsupportedMessageTimes();
@@ -107,7 +107,7 @@ void CChatCallbackManager::OnBeforeSignOut(WPARAM, LPARAM) {
 void CChatCallbackManager::OnConnectionStateChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
-  const int state = static_cast<int>(HubValue1<107>(value1));
+  const int state = static_cast<int>(HubValue1<kNotifyConnectionStateChanged>(value1));
   if (m_offline != 1) {
     if (state != kConnectionLost && state != kConnectionClosed) return;
     chat->ShowChatListConnectionState(state);
@@ -151,17 +151,18 @@ void CChatCallbackManager::OnSessionDataChanged(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
   // The whole list reloads, the given session with it.
-  if (HubValue2<43>(value2) == 1) {
+  if (HubValue2<kNotifyUnreadCountsChanged>(value2) == 1) {
     chat->ReloadChatList();
     return;
   }
-  const Vrel::CStringW id = IdOf(HubValue1<43>(value1));
+  const Vrel::CStringW id = IdOf(HubValue1<kNotifyUnreadCountsChanged>(value1));
   if (!id.IsEmpty()) chat->NotifySessionChanged(id, kCodeReread);
 }
 
 void CChatCallbackManager::OnChatListRefresh(WPARAM value1, LPARAM value2) {
   if (CChatUIManager* chat = GetChatUIManager())
-    chat->RefreshChatListRows(HubValue1<142>(value1), HubValue2<142>(value2));
+    chat->RefreshChatListRows(HubValue1<kNotifyChatListRefresh>(value1),
+                              HubValue2<kNotifyChatListRefresh>(value2));
 }
 
 void CChatCallbackManager::OnCurrentSessionRefresh(WPARAM, LPARAM) {
@@ -173,7 +174,7 @@ void CChatCallbackManager::OnCurrentSessionRefresh(WPARAM, LPARAM) {
 
 void CChatCallbackManager::OnSessionHeaderChanged(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* quad = HubValue2<110>(value2);
+  const auto* quad = HubValue2<kNotifyBuddyInfoRefreshed>(value2);
   if (!chat || !quad || quad->first.IsEmpty()) return;
   const Vrel::CStringW id = quad->first;
   chat->NotifySessionChanged(id, kCodeHeader);
@@ -182,7 +183,7 @@ void CChatCallbackManager::OnSessionHeaderChanged(WPARAM, LPARAM value2) {
 
 void CChatCallbackManager::OnGroupDataChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* record = HubValue1<125>(value1);
+  const auto* record = HubValue1<kNotifyGroupInfoChanged>(value1);
   if (!chat || !record) return;
   const Vrel::CStringW groupId = record->g3;
   if (!groupId.IsEmpty()) chat->NotifySessionChanged(groupId, kCodeHeader);
@@ -190,19 +191,19 @@ void CChatCallbackManager::OnGroupDataChanged(WPARAM value1, LPARAM) {
 
 void CChatCallbackManager::OnSessionChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(HubValue1<143>(value1));
+  const Vrel::CStringW id = IdOf(HubValue1<kNotifySessionUpdated>(value1));
   if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodeHeader);
 }
 
 void CChatCallbackManager::OnUnreadStateChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(HubValue1<198>(value1));
+  const Vrel::CStringW id = IdOf(HubValue1<kNotifyBuddyPresenceChanged>(value1));
   if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodeUnread);
 }
 
 void CChatCallbackManager::OnSessionMembersChanged(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* ids = HubValue2<218>(value2);
+  const auto* ids = HubValue2<kNotifySessionMembersChanged>(value2);
   if (!chat || !ids) return;
   // A copy: a handler of the re-sent id may change the sender's list.
   const ns_kavo_messager::IdList copy = *ids;
@@ -216,14 +217,14 @@ void CChatCallbackManager::OnSessionMembersChanged(WPARAM, LPARAM value2) {
 
 void CChatCallbackManager::OnSessionPresenceLineChanged(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(HubValue1<399>(value1));
+  const Vrel::CStringW id = IdOf(HubValue1<kNotifySessionPresenceLineChanged>(value1));
   if (chat && !id.IsEmpty()) chat->NotifySessionChanged(id, kCodePresenceLine);
 }
 
 void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   if (!chat) return;
-  if (const auto* ids = HubValue2<223>(value2)) {
+  if (const auto* ids = HubValue2<kNotifyBlockedListChanged>(value2)) {
     const ns_kavo_messager::IdList copy = *ids;
     for (const std::u16string& id : copy)
       if (!id.empty()) chat->NotifySessionChanged(id.c_str(), kCodeNotifySettings);
@@ -235,7 +236,7 @@ void CChatCallbackManager::OnNotifySettingsChanged(WPARAM, LPARAM value2) {
 
 void CChatCallbackManager::OnWaitingRequestEnded(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* answer = HubValue1<227>(value1);
+  const auto* answer = HubValue1<kNotifyGiphyFileDownloaded>(value1);
   if (!chat || !answer) return;
   chat->CompletePendingRequest(answer);
   chat->DropPendingRequest(answer);
@@ -244,7 +245,7 @@ void CChatCallbackManager::OnWaitingRequestEnded(WPARAM value1, LPARAM) {
 
 void CChatCallbackManager::OnSessionValue(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* record = HubValue1<45>(value1);
+  const auto* record = HubValue1<kNotifySessionValueChanged>(value1);
   if (!chat || !record || record->text.IsEmpty()) return;
   const int value = static_cast<int>(record->valueA);
   if (ISessionHost* host = chat->GetSessionHost(record->text)) host->SetPanelMode(value);
@@ -257,7 +258,7 @@ void CChatCallbackManager::OnRedrawAllPages(WPARAM, LPARAM) {
 
 void CChatCallbackManager::OnRedrawPage(WPARAM value1, LPARAM) {
   CChatUIManager* chat = GetChatUIManager();
-  const Vrel::CStringW id = IdOf(HubValue1<162>(value1));
+  const Vrel::CStringW id = IdOf(HubValue1<kNotifySessionRedraw>(value1));
   if (!chat || id.IsEmpty()) return;
   if (ISessionHost* host = chat->GetSessionHost(id)) host->OnHostNotify();
 }
@@ -285,7 +286,7 @@ void CChatCallbackManager::OnClosePagesNotShown(WPARAM, LPARAM) {
 void CChatCallbackManager::OnRemoveSessionRequest(WPARAM value1, LPARAM) {
   // The request is the hub's owned post of a heap text: the hub frees it after this
   // delivery, whatever happens here, so it is only read and never kept or freed.
-  const auto* request = HubValue1<116>(value1);
+  const auto* request = HubValue1<kNotifyChatTextCommand>(value1);
   CChatUIManager* chat = GetChatUIManager();
   ns_kavo_messager::IKavoMessenger* messenger = GetKavoMessenger();
   if (!chat || !messenger || !request || request->IsEmpty()) return;
@@ -296,7 +297,7 @@ void CChatCallbackManager::OnRemoveSessionRequest(WPARAM value1, LPARAM) {
 void CChatCallbackManager::OnMembershipEnded(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const auto* record = HubValue2<127>(value2);
+  const auto* record = HubValue2<kNotifyGroupMembershipEnded>(value2);
   if (!chat || !service || !record || record->g3.IsEmpty()) return;
   const Vrel::CStringW own = OwnBuddyJid();
   if (own.IsEmpty() || record->g1 != own) return;
@@ -308,7 +309,7 @@ void CChatCallbackManager::OnMembershipEnded(WPARAM, LPARAM value2) {
 void CChatCallbackManager::OnMemberRemoved(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const auto* record = HubValue2<132>(value2);
+  const auto* record = HubValue2<kNotifyGroupMemberChanged>(value2);
   if (!chat || !service || !record || record->g3.IsEmpty()) return;
   const Vrel::CStringW own = service->GetMyJid();
   if (own.IsEmpty() || record->g1.CompareNoCase(own) != 0) return;
@@ -317,7 +318,7 @@ void CChatCallbackManager::OnMemberRemoved(WPARAM, LPARAM value2) {
 
 void CChatCallbackManager::OnSessionsRemoved(WPARAM, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
-  const auto* ids = HubValue2<137>(value2);
+  const auto* ids = HubValue2<kNotifySessionsRemoved>(value2);
   if (!chat || !ids) return;
   std::vector<Vrel::CStringW> copy;
   for (const std::u16string& id : *ids) copy.emplace_back(id.c_str());
@@ -328,19 +329,19 @@ void CChatCallbackManager::OnSessionBuddyChanged(WPARAM value1, LPARAM value2) {
   CChatUIManager* chat = GetChatUIManager();
   CChatSessionService* service = GetChatSessionService();
   // A copy: the removal below may free what the sender's pointer shows.
-  const Vrel::CStringW id = IdOf(HubValue1<118>(value1));
+  const Vrel::CStringW id = IdOf(HubValue1<kNotifyBuddyAccountDisabled>(value1));
   if (!chat || !service || id.IsEmpty()) return;
   if (service->IsBuddyDisabled(id)) chat->RemoveSession(id, 1, 0);
   chat->RefreshChatListRows(1, 0);
-  SendIdNotification<kNotifySessionStarChanged>(id, HubValue2<118>(value2));
-  SendIdNotification<kNotifyListHeaderRedraw>(id, HubValue2<118>(value2));
+  SendIdNotification<kNotifySessionStarChanged>(id, HubValue2<kNotifyBuddyAccountDisabled>(value2));
+  SendIdNotification<kNotifyListHeaderRedraw>(id, HubValue2<kNotifyBuddyAccountDisabled>(value2));
 }
 
 void CChatCallbackManager::OnSessionStarChanged(WPARAM value1, LPARAM value2) {
-  if (HubValue2<303>(value2) == 1) return;
+  if (HubValue2<kNotifySessionStarChanged>(value2) == 1) return;
   CChatUIManager* chat = GetChatUIManager();
   ISessionService* service = GetSessionService();
-  const Vrel::CStringW id = IdOf(HubValue1<303>(value1));
+  const Vrel::CStringW id = IdOf(HubValue1<kNotifySessionStarChanged>(value1));
   if (!chat || !service || id.IsEmpty()) return;
   // A session the list shows among the starred ones only has its row updated.
   CChatListController* list = GetChatListController();
@@ -369,8 +370,8 @@ void CChatCallbackManager::OnShareTargetEvent(WPARAM value1, LPARAM value2) {
   if (!chat) return;
   if (CChatDataManager* data = GetChatDataManager()) data->ResetShareTargetBlock();
   // Copies: the call may show dialogs while the sender's texts are gone.
-  const Vrel::CStringW jid = IdOf(HubValue1<389>(value1));
-  const Vrel::CStringW key = IdOf(HubValue2<389>(value2));
+  const Vrel::CStringW jid = IdOf(HubValue1<kNotifyPendingMeetingResult>(value1));
+  const Vrel::CStringW key = IdOf(HubValue2<kNotifyPendingMeetingResult>(value2));
   chat->CallBuddy(jid, key);
 }
 

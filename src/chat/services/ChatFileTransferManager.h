@@ -8,7 +8,7 @@
 
 class CChatFileTransferManager : public IPTUIChatFileTransferManager {
  public:
-  // Adds the downloads by address to the hub for 291, the module's going down.
+  // Adds the downloads by address to the hub for kNotifyModuleUninit2, the module's going down.
   CChatFileTransferManager();
   // The link previews go first, then the downloads by address, which leave the hub.
   ~CChatFileTransferManager() override;

@@ -17,10 +17,10 @@
 // Whether an id or a text the messenger handed over is missing: null or empty.
 inline bool IsNullOrEmpty(const WCHAR* text) { return !text || !*text; }
 
-// What hub 307 carries after a message was starred or unstarred: the state the messenger
-// holds afterwards, the session and the message's server time. It lives on the sender's
-// stack for the synchronous delivery.
-// Session id to the ids of its messages that failed to send.
+// What kNotifyStarredMessagesChanged carries after a message was starred or unstarred: the state
+// the messenger holds afterwards, the session and the message's server time. It lives on the
+// sender's stack for the synchronous delivery. Session id to the ids of its messages that failed to
+// send.
 using FailedMessageMap = std::map<Vrel::CStringW, SessionIdList>;
 
 struct StarEventRecord {
@@ -424,7 +424,8 @@ class CChatSessionService : public ISessionService {
 
   // ---- starred messages ----
   bool IsMessageStarred(const WCHAR* sessionId, const WCHAR* messageId);
-  // Stars or unstars the message, then sends 307 with the state the messenger holds.
+  // Stars or unstars the message, then sends kNotifyStarredMessagesChanged with the state the
+  // messenger holds.
   void SetMessageStarred(const WCHAR* sessionId, const WCHAR* messageId, bool star);
 
   // ---- contact requests ----

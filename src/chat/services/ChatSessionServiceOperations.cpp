@@ -28,13 +28,15 @@ using ns_kavo_messager::IMessengerSession;
 
 constexpr int kChatListLookup = 1;
 constexpr int kContactRequestPrompt = 18;
-// The values of hub 245 that the contact notices tell apart: offline, and a refused answer.
+// The values of kNotifySessionNotice that the contact notices tell apart: offline, and a refused
+// answer.
 constexpr WPARAM kContactNoticeOffline = 1;
 constexpr WPARAM kContactNoticeRefused = 2;
 
 Vrel::CStringW ResendFallbackText() { return module_res::Text(module_res::kStringSendFallback); }
 
-// Hub 245 with a notice record of the session; the record lives for the synchronous send.
+// kNotifySessionNotice with a notice record of the session; the record lives for the synchronous
+// send.
 void SendContactNotice(WPARAM value, const WCHAR* sessionId) {
   ns_kavo_messager::tagSessionNotifyParam notice;
   notice.sessionId = sessionId ? sessionId : u"";

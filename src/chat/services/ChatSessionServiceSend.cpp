@@ -1,7 +1,7 @@
 // Every message the user sends leaves the module here: each operation fills one request for
-// the messenger and, when the messenger accepts it, tells the hub (141) with the session id.
-// A refused send answers false and tells nobody; the sent message itself comes back later
-// through the messenger's events.
+// the messenger and, when the messenger accepts it, tells the hub (kNotifyMessageSent) with the
+// session id. A refused send answers false and tells nobody; the sent message itself comes back
+// later through the messenger's events.
 
 #include "chat/input/ChatFileNames.h"
 #include "chat/services/ChatSessionService.h"

@@ -2,10 +2,10 @@
 // Sync requests: one query of a page of a session's messages (CChatSyncThreadRequest) or of
 // a thread's comments (CChatSyncCommentRequest) to the thread-data service. The service
 // answers at once from its local store when it can; otherwise it fetches from the server and
-// reports the answer later on the hub (379, 380). A request sends the query, remembers the
-// boundary ids it waits for, listens for the answer, guards the wait with a time-out,
-// optionally asks again with a growing delay, and hands every answer to its owner's callback.
-// UI thread only.
+// reports the answer later on the hub (kNotifyThreadsSynced, kNotifyCommentsSynced). A request
+// sends the query, remembers the boundary ids it waits for, listens for the answer, guards the wait
+// with a time-out, optionally asks again with a growing delay, and hands every answer to its
+// owner's callback. UI thread only.
 
 #include <cstdint>
 #include <vector>

@@ -31,7 +31,7 @@ class IPTUIChatDataManager {
   // The user's link-preview option, unless the administrator turned previews off (91).
   virtual bool IsLinkPreviewEnabled() = 0;
   virtual bool IsPolicy186On() = 0;
-  // Stores 186 as the user's setting and tells the chat views (hub 264).
+  // Stores 186 as the user's setting and tells the chat views (kNotifyPolicy186Changed).
   virtual void SetPolicy186On() = 0;
   virtual bool IsPolicy184On() = 0;
   // The lowest bit of policy 267; 1 until the settings are loaded.

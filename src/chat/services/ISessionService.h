@@ -466,17 +466,19 @@ class ISessionService {
                                        int value) = 0;
 
   // ---- notification setting values ----
-  // Setting B (keep unread chats on top); posts 270 when accepted.
+  // Setting B (keep unread chats on top); posts kNotifyUnreadOnTopChanged when accepted.
   virtual bool ApplyNotifySettingValue(int value) = 0;
   virtual int GetNotifySettingA() = 0;
-  // Setting A (the unread badge for channels); re-applies the chat list's mutes, posts 272.
+  // Setting A (the unread badge for channels); re-applies the chat list's mutes, posts
+  // kNotifyUnreadBadgeSettingChanged.
   virtual bool SetNotifySettingA(int value) = 0;
   virtual int GetNotifySettingB() = 0;
   virtual bool SetSessionNotifySetting(const WCHAR* sessionId, int value) = 0;
   virtual int GetSessionNotifySetting(const WCHAR* sessionId) = 0;
 
   // ---- meetings from chat ----
-  // Send 65 (take the call) or 66 (let it go) with the ringing call's id halves; answer 1.
+  // Send kNotifyRingingCallTaken (take the call) or kNotifyRingingCallDropped (let it go) with the
+  // ringing call's id halves; answer 1.
   virtual int SendHub65(uint32_t low, uint32_t high) = 0;
   virtual int SendHub66(uint32_t low, uint32_t high) = 0;
   // A meeting with the session's members, in mode 3 (A) or 4 (B); 11 when nothing started,

@@ -1,6 +1,6 @@
 #pragma once
 // The chat manager's sink of the app module's unsupported-message service: each callback
-// becomes hub notification 231 with an UnsupportMessageEvent made for that one send.
+// becomes kNotifyUnsupportedMessageResolved with an UnsupportMessageEvent made for that one send.
 
 #include "host/IUnsupportMessageService.h"
 

@@ -55,8 +55,9 @@ bool CWaitingReplyHolder::Hold(const WCHAR* sessionId, const WCHAR* threadId, in
     bool loading = false;
     std::u16string requestId;
     threads->IsThreadLoading(sessionId, threadId, loading, requestId);
-    // A load under way reports through hub 386 or 387, which releases the entry; it counts
-    // as this entry's request, or the arrival of its data would leave the entry held.
+    // A load under way reports through kNotifyThreadDataArrived or kNotifyParentMessageArrived,
+    // which releases the entry; it counts as this entry's request, or the arrival of its data would
+    // leave the entry held.
     if (loading && !requestId.empty()) {
       entry.requested = 1;
       return true;

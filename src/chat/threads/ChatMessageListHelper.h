@@ -190,18 +190,20 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // The transfer state a row shows for the record's file, from the backend's file object:
   // 18 without one or for a backend state the rows do not show.
   static int GetFileItemTransferState(const ChatMessageInfo& record);
-  // 323: a picture's download ended (the flag set: the picture is shown, clear: not).
+  // kNotifyListMessageRefreshed: a picture's download ended (the flag set: the picture is shown,
+  // clear: not).
   void OnImageDownloadResult(const ChatMessageInfo* record, int loaded);
-  // 324: the message's send state or its file's state changed, with the backend's result.
+  // kNotifyListMessageResult: the message's send state or its file's state changed, with the
+  // backend's result.
   void OnMessageStateChanged(const ChatMessageInfo* record, int result);
-  // 328: the message's file part changed state.
+  // kNotifyListFileStateChanged: the message's file part changed state.
   void OnFileStateChanged(const ChatMessageInfo* record);
-  // 329: a transfer moved on.
+  // kNotifyMessageImageDownloading: a transfer moved on.
   void OnTransferProgress(const ChatMessageInfo* record, const tagMsgStateRecord* progress);
-  // 330: a transfer ended (the flag set: it failed).
+  // kNotifyListMessageFailed5003: a transfer ended (the flag set: it failed).
   void OnTransferFinished(const ChatMessageInfo* record, bool failed);
-  // 191: the user wants the message's file (a file message, or the attachment of the key)
-  // on disk: handed to the backend where it can save it directly, else asked about.
+  // kNotifyNoticeTimer: the user wants the message's file (a file message, or the attachment of the
+  // key) on disk: handed to the backend where it can save it directly, else asked about.
   void OnSaveFileRequest(const Vrel::CStringW* messageId, const ULONGLONG* key);
 
   CChatMessageListHelper(const CChatMessageListHelper&) = delete;
@@ -323,7 +325,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   void OnAppCardReplaced(const tagStringTriple* pair, bool withdrawn);
   // The backend's answer to an edit of a card's message text or field value: to the card.
   void OnAppCardEdited(const AppCardEditResult* result, bool success);
-  // 338: the backend's answer to a choice in a card's select, for the card that holds it.
+  // kNotifyListAppCardSelected: the backend's answer to a choice in a card's select, for the card
+  // that holds it.
   void OnAppCardSelected(const AppCardSelectResult* result, bool success);
   void OnLinkPreviewsReady(const tagStringTriple* pair);
   // A snippet row hears how the fetch of its package ended (0: it arrived).

@@ -217,7 +217,7 @@ void CChatMessageListHelper::CancelFile(ISessionService& service, const PendingF
   if (list && after && after != static_cast<CMessageItemBase*>(before) && userOnRow)
     list->SelectItemEx(list->GetItemIndex(after), true, false, true);
   if (record.kind == kFilesTypeTextWithFiles) return;
-  // The hub's 357 names a session: the row's, not its message.
+  // The hub's kNotifySessionMessagesChanged names a session: the row's, not its message.
   if (CMessageItemBase* item = FindMessageItem(action.messageId)) {
     const Vrel::CStringW itemSessionId = item->GetSessionId();
     SendHub<kNotifySessionMessagesChanged>(itemSessionId.GetString(), 0);

@@ -144,16 +144,15 @@ void CHomePageController::OnStartMeeting() {
   IMeetingControlUIManager* control = GetMeetingControlUIManager();
   CMeetingOptionDataModel* options = GetMeetingOptionDataModel();
   if (!app || !control || !options) return;
-  // 1. A running meeting comes to the front instead.
+  // A running meeting comes to the front instead.
   IYLPTAppMeetingAPI* conference = app->GetMeetingAPI();
   if (conference && conference->GetMeetingState() == kConfRunning) {
     conference->ReturnToConf(u"", kHpcReturnReason);
     return;
   }
-  // 2. The start is reported, with whether it starts without video.
+  // The start is reported, with whether it starts without video.
   const bool video = options->IsStartWithVideo() != 0;
   SendWebServiceRequest(0, 0, 0, video ? 0 : 1, std::map<int, Vrel::CStringW>());
-  // 3. The meeting.
   control->StartInstantMeeting(video);
 }
 
@@ -324,14 +323,14 @@ void CHomePageController::UpdateActionButtons() {
 
 void CHomePageController::RefreshUpcomingBar() {
   if (!m_pPanel) return;
-  // 1. The personal meeting's video setting, which the bar's start follows.
+  // The personal meeting's video setting, which the bar's start follows.
   if (CMeetingOptionDataModel* options = GetMeetingOptionDataModel()) options->SyncFromPMI();
-  // 2. Only the narrow layout has the bar.
+  // Only the narrow layout has the bar.
   CMainFrameDataModel* frame = GetMainFrameDataModel();
   IPTHomeUpcomingMeetingDataModel* model = GetHomeUpcomingMeetingDataModel();
   if (!frame || frame->IsLandscapeMode() != 0 || !model) return;
   m_pPanel->ClearBarKey();
-  // 3. No meeting: no bar.
+  // No meeting: no bar.
   const HomeUpcomingMeetingList& meetings = model->GetMeetings();
   const int n = static_cast<int>(meetings.size());
   if (n == 0) {
@@ -341,7 +340,7 @@ void CHomePageController::RefreshUpcomingBar() {
   const tagHomeUpcomingMeeting* first = meetings.front().get();
   if (!first) return;
   if (n == 1) {
-    // 4. One meeting: its time, topic and action.
+    // One meeting: its time, topic and action.
     Vrel::CStringW info = first->timeText;
     info += u" ";
     info += first->topic;
@@ -355,7 +354,7 @@ void CHomePageController::RefreshUpcomingBar() {
     RefreshBarJoinButton();
     return;
   }
-  // 5. Several: the first one's countdown and the view-more button.
+  // Several: the first one's countdown and the view-more button.
   IMeetingListUIManager* list = GetMeetingListUIManager();
   if (!list) return;
   Vrel::CStringW status;

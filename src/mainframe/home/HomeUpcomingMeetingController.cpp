@@ -373,7 +373,7 @@ void CHomeUpcomingMeetingController::OpenWebAddress(Vrel::CStringW address) {
 }
 
 void CHomeUpcomingMeetingController::OnChangeHeaderImage() {
-  // 1. The picture.
+  // The user picks a picture.
   const Vrel::CStringW allText = module_res::Text(mainframe_res::kStringCardPictureFilter);
   std::u16string filter(allText.View());
   for (const char16_t* part :
@@ -398,7 +398,7 @@ void CHomeUpcomingMeetingController::OnChangeHeaderImage() {
   if (!::GetOpenFileNameW(&ofn) || !GetPTAppAPI()) return;
   const Vrel::CStringW chosen(file);
 
-  // 2, 3. The user's picture folder; a user name that could lead out of the data folder
+  // The user's picture folder; a user name that could lead out of the data folder
   // gives none.
   if (!GetPTUserProfile()) return;
   Vrel::CStringW folder;
@@ -408,7 +408,7 @@ void CHomeUpcomingMeetingController::OnChangeHeaderImage() {
   const Vrel::CStringW target = folder + Vrel::VrelGUID::GetStr();
   ::DeleteFileW(target.GetString());
 
-  // 4. Pictures above 1920 x 1080 are reduced and saved as PNG.
+  // Pictures above 1920 x 1080 are reduced and saved as PNG.
   Skarn::CTKImage image;
   if (!image.LoadFromFile(chosen.GetString())) return;
   bool stored = false;
@@ -416,7 +416,7 @@ void CHomeUpcomingMeetingController::OnChangeHeaderImage() {
     if (image.ResizeToSuit2KVideo()) stored = image.SaveToPngFile(target.GetString()) != FALSE;
   }
 
-  // 5. Any other picture is copied as it is. Only a picture that reached the folder replaces
+  // Any other picture is copied as it is. Only a picture that reached the folder replaces
   // the previous one.
   if (!m_pPanel) return;
   if (!stored) stored = ::CopyFileW(chosen.GetString(), target.GetString(), TRUE) != FALSE;

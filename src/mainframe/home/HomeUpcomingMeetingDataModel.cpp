@@ -10,12 +10,10 @@
 #include "meetings/Iso8601Time.h"
 #include "module/ClientConfig.h"
 #include "module/ModuleAccessors.h"
+#include "module/NotificationIds.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
 
 namespace {
-
-constexpr UINT kHuSignedOutHub = 17;
-constexpr UINT kHuUserDataReadyHub = 293;
 
 LONGLONG HuParsed(const std::u16string& text) {
   LONGLONG t = -1;
@@ -34,8 +32,8 @@ void HuFormatKey(tagHomeUpcomingMeeting& m) {
 
 CHomeUpcomingMeetingDataModel::CHomeUpcomingMeetingDataModel() {
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  hub->AddHandler(kHuSignedOutHub, this);
-  hub->AddHandler(kHuUserDataReadyHub, this);
+  hub->AddHandler(kNotifySignedOutState, this);
+  hub->AddHandler(kNotifyAppEvent7Before, this);
 }
 
 CHomeUpcomingMeetingDataModel::~CHomeUpcomingMeetingDataModel() {
@@ -43,9 +41,10 @@ CHomeUpcomingMeetingDataModel::~CHomeUpcomingMeetingDataModel() {
 }
 
 void CHomeUpcomingMeetingDataModel::OnNotify(UINT id, WPARAM, LPARAM) {
-  if (id == kHuSignedOutHub) {
+  if (id == kNotifySignedOutState) {
     Clear();
-  } else if (id == kHuUserDataReadyHub) {
+  } else if (id == kNotifyAppEvent7Before) {
+    // The user's data is ready: the header picture may have changed with it.
     m_headerImagePath.Empty();
     ReadClientConfigString(kHeaderImageKey, m_headerImagePath);
   }

@@ -151,7 +151,7 @@ int CPTMsgPopupWndTransfer::ShowPendingTip(CNewTipXWndMgr* manager, TipRequest* 
                      false);
     return 1;
   }
-  // 1. A window for the request, placed below the tips shown now.
+  // A window for the request, placed below the tips shown now.
   int below = -1;
   for (CAutoCloseTooltipWithXWnd* shown : manager->GetShownTips())
     if (shown && shown->IsTipWindow())
@@ -163,7 +163,7 @@ int CPTMsgPopupWndTransfer::ShowPendingTip(CNewTipXWndMgr* manager, TipRequest* 
     manager->ReleaseTipWnd(tip);
     return 0;
   }
-  // 2. The request's fields.
+  // The request's fields.
   tip->SetOwnerWindow(request->owner);
   tip->SetSinkKind(request->sinkKind);
   tip->SetTipType(request->kind);
@@ -171,23 +171,23 @@ int CPTMsgPopupWndTransfer::ShowPendingTip(CNewTipXWndMgr* manager, TipRequest* 
   tip->SetActionKind(request->actionKind);
   tip->SetActionSink(request->actionSink);
   tip->SetKey(request->key);
-  // 3. The minutes since the request, or since the contact's last presence change. A request
+  // The minutes since the request, or since the contact's last presence change. A request
   // never touched counts from now; a time from the future counts none.
   const int64_t now = Vrel::Time::Now();
   const int64_t since = request->time > 0 ? request->time : now;
   const int64_t minutes = std::clamp<int64_t>((now - since) / 60'000'000, 0, kMaxMinutes);
   m_minutes[tip] = static_cast<uint32_t>(minutes);
-  // 4. The content, whatever the availability was at the last look.
+  // The content, whatever the availability was at the last look.
   OnTipPrepared(tip);
   RefreshAvailability(tip, false);
-  // 5. Its place.
+  // Its place.
   HWND insertAfter = nullptr;
   UINT flags = kPopupTransferShowFlag;
   GetTipZOrder(tip, &insertAfter, &flags);
   if (below >= 0) tip->SetVerticalOffset(below);
   tip->UpdatePosition(insertAfter, flags);
   manager->RelayoutTips();
-  // 6. The announcement and the click sink.
+  // The announcement and the click sink.
   OnTipText(request->text);
   if (request->actionSink) request->actionSink->OnTipShown(tip);
   return 1;
@@ -222,14 +222,14 @@ void CPTMsgPopupWndTransfer::OnTipDestroyed(CAutoCloseTooltipWithXWnd* tip) {
 }
 
 void CPTMsgPopupWndTransfer::RefreshAvailability(CAutoCloseTooltipWithXWnd* tip, bool changesOnly) {
-  // 1. Only an availability tip of a known contact, with the chat manager up.
+  // Only an availability tip of a known contact, with the chat manager up.
   if (!tip || !tip->IsTipWindow() || tip->GetSinkKind() != kAvailabilitySinkKind ||
       tip->GetKey().IsEmpty())
     return;
   ns_kavo_messager::IMessengerBuddy* buddy = PopupTransferBuddy(tip->GetKey());
   CChatUIManager* chat = GetChatUIManager();
   if (!buddy || !chat) return;
-  // 2. Available as the alert runners count it.
+  // Available as the alert runners count it.
   const int available =
       buddy->GetPresenceState() == kPopupTransferPresenceAvailable && buddy->GetDeviceFlagB() ? 1
                                                                                               : 0;
@@ -239,7 +239,7 @@ void CPTMsgPopupWndTransfer::RefreshAvailability(CAutoCloseTooltipWithXWnd* tip,
   if (changesOnly && !changed) return;
   const Vrel::CStringW name = PopupTransferName(tip->GetKey());
   if (available) {
-    // 3. Available: no count, the chat (or meet) link, the sound.
+    // Available: no count, the chat (or meet) link, the sound.
     ::KillTimer(tip->GetHWND(), kMinuteTimerId);
     m_minutes[tip] = 0;
     ISessionService* service = GetSessionService();
@@ -257,11 +257,11 @@ void CPTMsgPopupWndTransfer::RefreshAvailability(CAutoCloseTooltipWithXWnd* tip,
       if (data && data->IsMessageSoundWanted(true)) chat->PlayMessageSound();
     }
   } else {
-    // 4. Away: the minutes, counted by the tip's own window timer.
+    // Away: the minutes, counted by the tip's own window timer.
     ::SetTimer(tip->GetHWND(), kMinuteTimerId, kMinuteMs, &CPTMsgPopupWndTransfer::OnMinuteTimer);
     SetAwayContent(tip, name);
   }
-  // 5. The tip as it now reads.
+  // The tip as it now reads.
   NotifyAccText(tip->GetTipText().GetString());
 }
 

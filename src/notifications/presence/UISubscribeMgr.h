@@ -1,10 +1,11 @@
 #pragma once
 // Collects the JIDs that the views are about to show and hands them to the messenger's
-// presence list in batches. Views reach it only through the hub: 284 asks for presence, 285
-// is the messenger's presence-list event, 107 its connection event; 283 asks the views which
+// presence list in batches. Views reach it only through the hub: kNotifyPresenceWanted asks for
+// presence, kNotifyPresenceListEvent is the messenger's presence-list event,
+// kNotifyConnectionStateChanged its connection event; kNotifyPresenceCollect asks the views which
 // JIDs they show. The work waits while the user is away from the computer, a refused batch is
-// retried three times with growing delays, the backend may pause and resume it, and once it
-// says stop the manager only forwards what is pending.
+// retried three times with growing delays, the backend may pause and resume it, and once it says
+// stop the manager only forwards what is pending.
 
 #include <cstdint>
 #include <string>
@@ -38,7 +39,8 @@ class UISubscribeMgr final : public INotifcationHandler, public Vrel::CTimerProc
   // Hands the pending list on, as far as the user's presence, the pause and the messenger
   // allow.
   void Flush();
-  // Lets the views append what they show to the pending list itself (hub 283).
+  // Lets the views append what they show to the pending list itself
+  // (kNotifyPresenceCollect).
   void CollectShownIntoPending(int refill);
 
   void AppendPending(const std::u16string& jid);

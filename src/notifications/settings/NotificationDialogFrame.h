@@ -20,7 +20,7 @@ class CNotificationDialogFrame : public Skarn::CKUIWindowBaseImpl, public INotif
   void ShowOverSettingsWindow();
   bool HasWindow() const;
 
-  // ---- the hub: 17 (signing out) closes; the dialog's other ids reach OnHubNotify ----
+  // ---- the hub: kNotifySignedOutState (signing out) closes; other ids reach OnHubNotify ----
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
   // ---- the window ----
   void OnNotify(DuiLib::TNotifyUI& msg) override;

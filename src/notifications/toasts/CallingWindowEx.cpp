@@ -125,7 +125,7 @@ void CCallingWindowEx::UpdateCallInfo() {
   if (!m_hWnd || !::IsWindow(m_hWnd) || !app) return;
   using namespace notifications_res;
 
-  // 1. The names: the first caller, and the first other caller after ", ". The window names
+  // The names: the first caller, and the first other caller after ", ". The window names
   // two callers at most, the first two who called.
   Vrel::CStringW names =
       m_callerNames.empty() ? Vrel::CStringW(m_call.callerName.c_str()) : m_callerNames.front();
@@ -138,7 +138,7 @@ void CCallingWindowEx::UpdateCallInfo() {
     break;
   }
 
-  // 2. The information line and the accept button.
+  // The information line and the accept button.
   Vrel::CStringW info;
   Vrel::CStringW accept;
   ptui_sipcall_plugin_manager* sip = GetSipcallPluginManager();
@@ -169,20 +169,20 @@ void CCallingWindowEx::UpdateCallInfo() {
     if (callOption != 0) accept = module_res::Text(kStringCallHoldAndJoin);
   }
 
-  // 3. The labels and the button; a line wider than its label takes two lines.
+  // The labels and the button; a line wider than its label takes two lines.
   if (m_pNames) m_pNames->SetText(names.GetString());
   if (m_pInfo) {
     m_pInfo->SetText(info.GetString());
     const int textWidth = m_pInfo->CalculateControlSize(SIZE{0, 0}).cx;
     const int maxWidth = m_pm.ToPixel(m_pInfo->GetMaxWidth());
     m_pInfo->SetFixedHeight(textWidth > maxWidth ? kInfoTwoLineHeight : m_infoHeight);
-    // 4. Read with the callers before it.
+    // Read with the callers before it.
     if (DuiLib::CAccProxyObject* acc = m_pInfo->GetAccProxyObject())
       acc->SetPrefixName(names.GetString());
   }
   if (m_pAccept) m_pAccept->SetText(accept.GetString());
 
-  // 5. The caller's picture.
+  // The caller's picture.
   UpdateAvatar(names);
 }
 

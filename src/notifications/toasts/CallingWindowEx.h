@@ -2,10 +2,12 @@
 // The window of an incoming call or meeting invitation: the caller's avatar, the callers'
 // names, a line about the invitation and two buttons, accept and decline. Every invitation
 // of the same call merges into one window. The window tells the app module which button the
-// user chose and, when it closes, tells the call services how the call ended (hub 65, 66 or
-// 68). Nobody answering for 60 s closes it as timed out. It hears the call services' 69
-// (another call was accepted) and 70 (this call was declined or ended), and 110 (a contact's
-// details arrived, its picture among them).
+// user chose and, when it closes, tells the call services how the call ended
+// (kNotifyRingingCallTaken, kNotifyRingingCallDropped or kNotifyRingingCallEnded). Nobody
+// answering for 60 s closes it as timed out. It hears the call services'
+// kNotifyRingingCallAccepted (another call was accepted) and kNotifyRingingCallClosed (this
+// call was declined or ended), and kNotifyBuddyInfoRefreshed (a contact's details arrived,
+// its picture among them).
 //
 // The window deletes itself when destroyed; the toaster's stack holds a plain pointer that the
 // window takes out at its WM_DESTROY, so the stack never holds a destroyed window.
@@ -27,7 +29,8 @@ class CCallingWindowEx final : public Skarn::CKUIWindowBaseImpl, public INotifca
   static constexpr UINT_PTR kTimeoutTimerId = 0;
   static constexpr UINT kTimeoutMs = 60000;
   // Close codes (the wParam of WM_CLOSE): the window's own 0 to 2; the call services also
-  // close it with 3 and 4 (nothing is sent) and 6 (the call ended: hub 68).
+  // close it with 3 and 4 (nothing is sent) and 6 (the call ended:
+  // kNotifyRingingCallEnded).
   enum CloseCode {
     kCloseDeclined = 0,
     kCloseAccepted = 1,

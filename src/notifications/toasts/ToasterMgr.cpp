@@ -145,7 +145,10 @@ void CToasterMgr::Register() {
   if (m_registered) return;
   m_registered = true;
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
-  for (UINT id : {209u, 133u, 132u, 127u, 117u, 43u, 155u, 271u, 255u, 251u})
+  for (UINT id : {kNotifyAvailableAlertClosed, kNotifyGroupPropertyChanged,
+                  kNotifyGroupMemberChanged, kNotifyGroupMembershipEnded,
+                  kNotifyBuddyContactChanged, kNotifyUnreadCountsChanged, kNotifySessionSecondText,
+                  kNotifyPolicy183Changed, kNotifySmsSessionChanged, kNotifyConferenceEvent})
     hub->AddHandler(id, this);
 }
 

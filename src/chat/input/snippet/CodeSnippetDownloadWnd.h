@@ -48,7 +48,8 @@ class CCodeSnippetDownloadWnd : public Skarn::CKUIWindowBaseImpl,
   void OnNotify(DuiLib::TNotifyUI& msg) override;
   void InitWindow() override;
   UINT GetSkinRes() override;
-  // INotifcationHandler: hub 266 (the component's address request ended) only.
+  // INotifcationHandler: kNotifyDownloadFinished (the component's address request ended)
+  // only.
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
   // IFileValidateCheckSumSink: on the worker thread.
   void OnCheckSumDoneOnWorkerThread(FileValidateRequest* request) override;
@@ -111,7 +112,8 @@ class CCodeSnippetDownloadWnd : public Skarn::CKUIWindowBaseImpl,
   std::unique_ptr<FileValidateRequest> m_validateRequest;
   std::unique_ptr<CFileValidateCheckSumThread> m_checksumThread;
 
-  // The address request went to the backend on a click of this window; hub 266 is ours.
+  // The address request went to the backend on a click of this window; kNotifyDownloadFinished is
+  // ours.
   bool m_awaitingAddress = false;
   // Counts checks, closings and restarts; a result of an older generation is dropped.
   std::atomic<uint32_t> m_generation{0};

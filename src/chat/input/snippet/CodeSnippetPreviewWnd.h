@@ -2,7 +2,7 @@
 // A received code snippet shown read-only: in the code editor when the editor component is
 // installed, otherwise as the package's RTF rendering in a rich edit. Not modal; the window
 // container makes one at a time. It closes itself when the chat of its snippet goes away
-// (hub 243) and keeps the user's wrap choice in the user's settings file.
+// (kNotifySnippetSessionClosed) and keeps the user's wrap choice in the user's settings file.
 
 #include "module/NotificationCenter.h"
 #include "skarn/KUIWindowBaseImpl.h"
@@ -31,7 +31,7 @@ class CCodeSnippetPreviewWnd : public Skarn::CKUIWindowBaseImpl, public INotifca
   void InitWindow() override;
   UINT GetSkinRes() override;
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
-  // INotifcationHandler: hub 243 only.
+  // INotifcationHandler: kNotifySnippetSessionClosed only.
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
 
   void SetTitle(const Vrel::CStringW& title);

@@ -1,7 +1,7 @@
 #pragma once
 // The card manager's callback: each card event the backend reports becomes a hub
-// notification, sent at once, with the backend's two values swapped (234 to 242). The chat
-// callback manager passes them on to the message lists, which hand them to the cards.
+// notification, sent at once, with the backend's two values swapped (the kNotifyAppCard ids).
+// The chat callback manager passes them on to the message lists, which hand them to the cards.
 
 #include "host/CommonAppUICallback.h"
 

@@ -2,7 +2,7 @@
 // The modal window in which the user edits one editable text of an app card: a message
 // element's text (kind 3) or a field's value (kind 4). Save stays disabled until the text is
 // neither empty nor the old one; the new text goes to the backend's card manager, and the
-// window closes only when the backend takes it. A sign-out (hub 17) closes it too.
+// window closes only when the backend takes it. A sign-out (kNotifySignedOutState) closes it too.
 
 #include "module/NotificationCenter.h"
 #include "skarn/KUIWindowBaseImpl.h"
@@ -36,7 +36,7 @@ class CAppTemplateMessageContentEditWnd : public Skarn::CKUIWindowBaseImpl,
   void OnNotify(DuiLib::TNotifyUI& msg) override;
   void InitWindow() override;
   UINT GetSkinRes() override;
-  // INotifcationHandler: hub 17 only.
+  // INotifcationHandler: kNotifySignedOutState only.
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
 
  private:

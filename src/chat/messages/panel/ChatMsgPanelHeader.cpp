@@ -128,7 +128,7 @@ void CChatMsgPanel::UpdateStarBox() {
   box->NotifyAccStatusChange();
 }
 
-// The box's look follows once the service reports the change (hub 303).
+// The box's look follows once the service reports the change (kNotifySessionStarChanged).
 void CChatMsgPanel::ToggleSessionStar() {
   ISessionService* service = GetSessionService();
   if (!service || m_strSessionId.IsEmpty()) return;
@@ -145,7 +145,8 @@ void CChatMsgPanel::OnGroupMembersLoaded() {
   RefreshMembersCount(false);
 }
 
-// A count not loaded yet is asked for once per group until the backend answers (hub 305),
+// A count not loaded yet is asked for once per group until the backend answers
+// (kNotifyGroupMembersRead),
 // however often the header is refreshed meanwhile.
 void CChatMsgPanel::RefreshMembersCount(bool mayAsk) {
   ISessionService* service = GetSessionService();
