@@ -36,14 +36,16 @@ class SimBuddy final : public ns_kavo_messager::IMessengerBuddy {
   bool listExcluded = false;
   bool restricted = false;
   bool jidExcluded = false;  // answered by the messenger's IsJidExcluded
+  // Listed in the blocked buddies' group (61). Beside the two above: a count of contact
+  // exceptions asks all three of every buddy, and one cache line then answers them.
+  bool blocked = false;
   bool alertOn = false;
   bool external = false;
   bool crossAccount = false;
   bool chatAllowed = true;
   std::u16string buddyText;
   int contentMode = 0;  // QueryContentMode's answer, whatever mode is asked
-  // Listed in the blocked buddies' group (61); active unless listed as inactive.
-  bool blocked = false;
+  // Active unless listed as inactive.
   bool membershipActive = true;
   // The messenger's own answers about the buddy: QueryChatPermission and IsPeerRefused.
   bool chatPermission = false;

@@ -103,9 +103,16 @@ class IndexedMap {
   size_t Mask() const { return slots_.size() - 1; }
 
   const Entry* Find(std::u16string_view id) const {
+    // Callers often ask several things of one id in a row (a buddy, then whether it is
+    // blocked, then whether it is left out): the last entry found answers them without a
+    // hash of the id.
+    if (recent_ < entries_.size() && SameKey(KeyOf(entries_[recent_]), id))
+      return &entries_[recent_];
     if (slots_.empty()) return nullptr;
     const uint32_t slot = slots_[Locate(id, Hash(id))];
-    return slot ? &entries_[EntryOf(slot)] : nullptr;
+    if (!slot) return nullptr;
+    recent_ = EntryOf(slot);
+    return &entries_[recent_];
   }
   // The slot that holds `id`, or the free slot where it would go.
   size_t Locate(std::u16string_view id, size_t hash) const {
@@ -165,6 +172,8 @@ class IndexedMap {
   // the last entry then takes the place of the one that went, and its slot follows it.
   void Remove(size_t at) {
     const size_t gone = EntryOf(slots_[at]);
+    // The last entry moves into the place of the one that goes.
+    recent_ = SIZE_MAX;
     erasedKeys_ += entries_[gone].keyLength;
     slots_[at] = 0;
     for (size_t next = (at + 1) & Mask(); slots_[next]; next = (next + 1) & Mask()) {
@@ -192,6 +201,8 @@ class IndexedMap {
   uint32_t placeBits_ = 0;
   std::vector<char16_t> keys_;
   size_t erasedKeys_ = 0;
+  // The place of the entry the last look-up found; SIZE_MAX when none.
+  mutable size_t recent_ = SIZE_MAX;
 };
 
 }  // namespace sim

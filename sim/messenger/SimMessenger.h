@@ -1338,7 +1338,15 @@ class SimMessenger : public ns_kavo_messager::IKavoMessenger {
 
  private:
   ns_kavo_messager::IdList presenceJids_;
-  std::unordered_set<std::u16string> presenceJidSet_;
+  // Found by the caller's text itself: HasPresenceJid is asked of every JID of a batch, and
+  // a copy of each would cost an allocation.
+  struct PresenceJidHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view jid) const {
+      return std::hash<std::u16string_view>()(jid);
+    }
+  };
+  std::unordered_set<std::u16string, PresenceJidHash, std::equal_to<>> presenceJidSet_;
   int presenceModeRefusals_ = 0;
   // The notification dialogs' searches (SimMessengerDirectory.cpp). The groups by index are
   // every group session the messenger knows, in id order, the ones the user is not in

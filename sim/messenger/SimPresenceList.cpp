@@ -45,7 +45,7 @@ void SimMessenger::GetPresenceJidList(ns_kavo_messager::IdList& jids) {
 
 bool SimMessenger::HasPresenceJid(const WCHAR* jid) {
   calls_.Add("HasPresenceJid", jid);
-  return jid && presenceJidSet_.count(pt::WideString(jid)) != 0;
+  return jid && presenceJidSet_.find(pt::WideView(jid)) != presenceJidSet_.end();
 }
 
 int SimMessenger::SubmitPresenceModes(const ns_kavo_messager::PresenceModeList& modes) {
