@@ -125,6 +125,58 @@ TEST_F(ChatMsgInfoControllerTest, TheInfoButtonOpensThePanelBesideTheMessagesAnd
   EXPECT_TRUE(button->IsVisible());
 }
 
+// The panel takes its room from the messages' side: the header above them is narrower, and
+// its buttons move in with its end instead of keeping the places they had in the wide
+// header. Closed again, the last button is back at the header's end.
+TEST_F(ChatMsgInfoControllerTest, TheHeaderLaysItsButtonsOutAgainAsThePanelOpensAndCloses) {
+  CChatMsgPanel* panel = OpenPage(u"alex@sim.local")->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  DuiLib::CControlUI* button = Find(panel, u"btn_session_group_info");
+  DuiLib::CControlUI* header = Find(panel, u"layout_session_group_header");
+  auto* bar = dynamic_cast<DuiLib::CContainerUI*>(Find(panel, u"chat_options_bar"));
+  auto* alexInfo = dynamic_cast<CChatMsgInfoPanel*>(panel->FindSubControl(u"chat_msg_info_panel"));
+  ASSERT_TRUE(button && header && bar && alexInfo);
+  const HWND hwnd = panel->GetManager()->GetPaintWindow();
+  UpdateWindow(hwnd);
+  const RECT barArea = bar->GetPos();
+  const LONG wideEnd = button->GetPos().right;
+  ASSERT_GT(wideEnd, barArea.left);
+
+  // Every shown item of the bar, the name included, lies inside the header.
+  auto expectInside = [&](const char* when) {
+    const RECT outer = header->GetPos();
+    int shown = 0;
+    for (int i = 0; i < bar->GetCount(); ++i) {
+      DuiLib::CControlUI* item = bar->GetItemAt(i);
+      if (!item->IsVisible() || item->GetWidth() == 0) continue;
+      ++shown;
+      const RECT at = item->GetPos();
+      EXPECT_GE(at.left, outer.left) << when << ": " << pt::Utf16ToUtf8(item->GetName().View());
+      EXPECT_LE(at.right, outer.right) << when << ": " << pt::Utf16ToUtf8(item->GetName().View());
+    }
+    EXPECT_GE(shown, 2) << when;  // the name and the star at least
+  };
+  expectInside("wide");
+
+  panel->GetManager()->SendNotify(button, DUI_MSGTYPE_CLICK);
+  Pump();
+  UpdateWindow(hwnd);
+  ASSERT_TRUE(alexInfo->IsVisible());
+  ASSERT_LT(header->GetPos().right, alexInfo->GetPos().right);
+  expectInside("beside the panel");
+  DuiLib::CControlUI* star = Find(panel, u"chkbox_star");
+  ASSERT_NE(star, nullptr);
+  EXPECT_TRUE(star->IsVisible());
+  EXPECT_LE(star->GetPos().right, header->GetPos().right);
+
+  panel->GetManager()->SendNotify(alexInfo->GetCloseButton(), DUI_MSGTYPE_CLICK);
+  Pump();
+  UpdateWindow(hwnd);
+  ASSERT_TRUE(button->IsVisible());
+  expectInside("closed again");
+  EXPECT_EQ(button->GetPos().right, wideEnd);
+}
+
 // Which ids refresh which section for which spelling of the session: the server's detail
 // record names it exactly, the others are compared without case. A refreshed section's old
 // content goes; a foreign, differently spelt or empty id leaves it.

@@ -291,6 +291,11 @@ void CChatMsgPanel::AddDelegates() {
       AddDelegate(control, kEvent, &CChatMsgPanel::OnGroupHeaderEvent);
   }
   AddDelegate(m_pBtnGroupName, kSize, &CChatMsgPanel::OnGroupNameSize);
+  // The name is centred in the header's width, and its button and spacers keep the fixed
+  // widths that centring gave them: a header made narrower or wider (the info panel opening
+  // or closing beside the messages) leaves the name button's size alone, so the header's own
+  // new size lays the name out again, before the bar places its items.
+  AddDelegate(m_pGroupHeader, kSize, &CChatMsgPanel::OnGroupNameSize);
   AddDelegate(m_pBtnGroupName, kEvent, &CChatMsgPanel::OnGroupNameKey);
   for (CControlUI* control : {m_pChkStar, m_pBtnGroupMembers, m_pBtnDockInOut, m_pBtnGroupInfo})
     AddDelegate(control, kNotify, &CChatMsgPanel::OnNotify);

@@ -61,7 +61,8 @@ bool CChatMsgPanel::CanEditSessionName() const {
   return service->IsGroupFlagG(m_strSessionId) || service->IsGroupFlagE(m_strSessionId);
 }
 
-// A new size of the name button centres the name again and tells whether it is cut.
+// A new size of the name button or of the header centres the name again and tells whether
+// it is cut.
 bool CChatMsgPanel::OnGroupNameSize(void*) {
   LayoutSessionName();
   FitSessionName();
