@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the module's dialogs share: binding a named control of the layout, a task that
+// Pieces the module's dialogs share: binding the named controls of the layout, a task that
 // runs only while its dialog still exists, and the reporting, closing and link opening of a
 // dialog whose sink may replace or destroy it while it hears a choice.
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/ControlBinding.h"
 #include "duilib/UIlib.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ShellLaunch.h"
@@ -15,28 +16,14 @@
 #include "vadorar/StringT.h"
 #include "win32/Win32.h"
 
-// The named control of the layout as the face asked for; null with a debug line naming the
-// dialog when the layout lacks it, so what needs it is left out.
-template <class T>
-T* BindNamedControl(DuiLib::CPaintManagerUI& pm, LPCTSTR name, LPCTSTR face, LPCTSTR dialog) {
-  DuiLib::CControlUI* control = pm.FindControl(name);
-  T* bound = control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-  if (!bound) {
-    std::u16string line = std::u16string(dialog) + u": the layout has no \"" +
-                          std::u16string(name) + u"\"; what needs it is left out\n";
-    ::OutputDebugStringW(line.c_str());
-  }
-  return bound;
-}
-
-// Binds the named controls of one dialog's layout, each as BindNamedControl does:
+// Binds the named controls of one dialog's layout by face (BindControl):
 // bind(field, name, face).
 class CNamedControlBinder {
  public:
   CNamedControlBinder(DuiLib::CPaintManagerUI& pm, LPCTSTR dialog) : m_pm(pm), m_dialog(dialog) {}
   template <class T>
   void operator()(T*& field, LPCTSTR name, LPCTSTR face) const {
-    field = BindNamedControl<T>(m_pm, name, face, m_dialog);
+    field = BindControl<T>(&m_pm, name, m_dialog, face);
   }
 
  private:

@@ -48,9 +48,7 @@ LPCTSTR CBadExperienceWnd::GetWindowClassName() const { return u"kBadExperienceW
 UINT CBadExperienceWnd::GetSkinRes() { return account_res::kLayoutBadExperienceWnd; }
 
 void CBadExperienceWnd::InitWindow() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CBadExperienceWnd");
-  };
+  const CNamedControlBinder bind(m_pm, u"CBadExperienceWnd");
   bind(m_pClose, u"btn_close", u"Button");
   bind(m_pSubmit, u"btn_submit", u"Button");
   bind(m_pTitle, u"text_title", u"Label");

@@ -12,6 +12,7 @@
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
+#include "controls/ControlBinding.h"
 #include "controls/ListUIEx.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
@@ -55,26 +56,13 @@ void MakeDropDownButton(DuiLib::CControlUI* control) {
 
 }  // namespace
 
-namespace {
-
-// Finds the control by name inside the panel and stores it as the member's type; a control
-// of another class counts as missing.
-template <class T>
-T* BindPanelControl(DuiLib::CControlUI* panel, LPCTSTR name, T*& member,
-                    const PanelBindTexts& texts = {}) {
-  member = nullptr;
-  auto* container = static_cast<DuiLib::CContainerUI*>(panel);
-  if (DuiLib::CControlUI* found = container->FindSubControl(name)) member = dynamic_cast<T*>(found);
-  if (member) ApplyBindTexts(*member, texts);
-  return member;
-}
-
-}  // namespace
-
 void CChatMsgPanel::BindControls() {
   if (!m_pPaintManager) return;
-  auto bind = [this](LPCTSTR name, auto*& member, const PanelBindTexts& texts = {}) {
-    return BindPanelControl(this, name, member, texts);
+  // Stores the named control inside the panel as the member's type and gives it its texts.
+  auto bind = [this]<class T>(LPCTSTR name, T*& member, const PanelBindTexts& texts = {}) {
+    member = BindControl<T>(this, name, u"CChatMsgPanel");
+    if (member) ApplyBindTexts(*member, texts);
+    return member;
   };
   using chat_res::kStringAccSuffixHeader;
   using chat_res::kStringAccSuffixToolbar;
