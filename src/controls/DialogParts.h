@@ -12,6 +12,7 @@
 #include "duilib/UIlib.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ShellLaunch.h"
+#include "skarn/KUIWindowBaseImpl.h"
 #include "skarn/WindowHelpers.h"
 #include "vadorar/StringT.h"
 #include "win32/Win32.h"
@@ -129,3 +130,23 @@ bool HandleSinkDialogMessage(const HWND& hwnd, const CDialogAliveToken& alive, U
   if (message != WM_CLOSE) return false;
   return !ReportDialogClose(hwnd, hwnd, message, wParam, lParam, result, reportClose);
 }
+
+// A point on a shown control: a dialog dragged by its body does not start a drag there.
+inline bool IsOnShownControl(const DuiLib::CControlUI* control, POINT pt) {
+  return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
+}
+
+// How a dialog's accessible window title joins its caption, headline and description, the
+// parts that are not empty.
+enum class DialogAccTitleRule {
+  // A comma between the parts; a dialog whose parts are all empty gets an empty title.
+  kCommaBetween,
+  // A comma after each part but the description; a dialog whose parts are all empty keeps
+  // the title it had.
+  kCommaAfterAllButDescription,
+};
+
+// Gives the dialog its accessible window title: the window's caption, the headline's text and
+// the description's accessible text, joined as `rule` says.
+void SetDialogAccTitle(Skarn::CKUIWindowBaseImpl& dialog, const DuiLib::CControlUI& headline,
+                       const DuiLib::CControlUI& description, DialogAccTitleRule rule);

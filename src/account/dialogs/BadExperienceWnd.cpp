@@ -33,10 +33,6 @@ constexpr BeBoxRow kBeBoxes[] = {
     {u"chk_poor_video", account_res::kStringPoorVideo, u"1"},
 };
 
-bool BeHit(const DuiLib::CControlUI* control, POINT pt) {
-  return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
-}
-
 }  // namespace
 
 CBadExperienceWnd::CBadExperienceWnd() = default;
@@ -137,9 +133,11 @@ void CBadExperienceWnd::Send() {
 }
 
 bool CBadExperienceWnd::StartsDrag(POINT pt) const {
-  if (BeHit(m_pClose, pt) || BeHit(m_pSubmit, pt) || BeHit(m_pComment, pt)) return false;
+  if (IsOnShownControl(m_pClose, pt) || IsOnShownControl(m_pSubmit, pt) ||
+      IsOnShownControl(m_pComment, pt))
+    return false;
   for (DuiLib::CCheckBoxUI* box : m_boxes)
-    if (BeHit(box, pt)) return false;
+    if (IsOnShownControl(box, pt)) return false;
   return true;
 }
 

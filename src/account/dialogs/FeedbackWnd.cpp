@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kFbFeedbackKind = 1;
 
-bool FbHit(const DuiLib::CControlUI* control, POINT pt) {
-  return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
-}
-
 }  // namespace
 
 CFeedbackWnd::CFeedbackWnd() = default;
@@ -67,7 +63,8 @@ void CFeedbackWnd::FitQuestion() {
 }
 
 bool CFeedbackWnd::StartsDrag(POINT pt) const {
-  return !FbHit(m_pClose, pt) && !FbHit(m_pGood, pt) && !FbHit(m_pBad, pt);
+  return !IsOnShownControl(m_pClose, pt) && !IsOnShownControl(m_pGood, pt) &&
+         !IsOnShownControl(m_pBad, pt);
 }
 
 LRESULT CFeedbackWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -95,19 +95,7 @@ void CForceUpdateWnd::SetForceUpdateInfo(const ForceUpdateInfo& info) {
 }
 
 void CForceUpdateWnd::UpdateAccessibleTitle() {
-  WCHAR caption[512] = {};
-  if (m_hWnd) ::GetWindowTextW(m_hWnd, caption, 512);
-  // The texts are copies: views of the controls' temporaries would not outlive the list.
-  const std::u16string headline(m_pTitle->GetText().View());
-  const std::u16string description(m_pDesc->GetAccText().View());
-  std::u16string title;
-  for (std::u16string_view part : {std::u16string_view(caption), std::u16string_view(headline),
-                                   std::u16string_view(description)}) {
-    if (part.empty()) continue;
-    if (!title.empty()) title += u',';
-    title += part;
-  }
-  SetCustomAccWindowTitle(title.c_str());
+  SetDialogAccTitle(*this, *m_pTitle, *m_pDesc, DialogAccTitleRule::kCommaBetween);
 }
 
 std::u16string CForceUpdateWnd::CutText(const std::u16string& text, size_t length, bool markup) {

@@ -210,18 +210,7 @@ void CSimpleMessageDialog::UpdateTitleToolTip() {
 }
 
 void CSimpleMessageDialog::UpdateAccessibleTitle() {
-  WCHAR caption[512] = {};
-  if (m_hWnd) ::GetWindowTextW(m_hWnd, caption, 512);
-  std::u16string title;
-  auto add = [&title](std::u16string_view part, bool last) {
-    if (part.empty()) return;
-    title += part;
-    if (!last) title += u',';
-  };
-  add(caption, false);
-  add(m_pTitle->GetText().View(), false);
-  add(m_pDesc->GetAccText().View(), true);
-  if (!title.empty()) SetCustomAccWindowTitle(title.c_str());
+  SetDialogAccTitle(*this, *m_pTitle, *m_pDesc, DialogAccTitleRule::kCommaAfterAllButDescription);
 }
 
 void CSimpleMessageDialog::FitDescriptionHeight() {

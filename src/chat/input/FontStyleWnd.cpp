@@ -2,6 +2,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/input/ComposePopup.h"
+#include "controls/ControlBinding.h"
 #include "duilib/UIlib.h"
 #include "notifications/presence/AccNotify.h"
 #include "skarn/ClickGuard.h"
@@ -93,14 +94,9 @@ void CFontStyleWnd::InitControls() { InitWindow(); }
 SIZE CFontStyleWnd::GetContentSize() { return {0, 0}; }
 
 void CFontStyleWnd::FindControls() {
-  DuiLib::CControlUI* bar = m_pm.FindControl(u"font_style_bar");
-  m_pBar = bar ? static_cast<DuiLib::CHorizontalTabBarUI*>(bar->GetInterface(u"HorizontalTabBar"))
-               : nullptr;
-  if (m_pBar) {
-    m_pBar->GetAccProxyObject()->SetDisplayName(chat_res::kTextFormattingOptions);
-  } else {
-    ::OutputDebugStringW(u"CFontStyleWnd: the layout has no font_style_bar\n");
-  }
+  m_pBar = BindControl<DuiLib::CHorizontalTabBarUI>(&m_pm, u"font_style_bar", u"CFontStyleWnd",
+                                                    u"HorizontalTabBar");
+  if (m_pBar) m_pBar->GetAccProxyObject()->SetDisplayName(chat_res::kTextFormattingOptions);
   for (int i = 0; i < 4; ++i) {
     DuiLib::CControlUI* control = m_pm.FindControl(kLooks[i].name);
     m_pButtons[i] =
