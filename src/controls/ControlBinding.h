@@ -1,21 +1,15 @@
 #pragma once
 // Binding a window's or a panel's named controls right after its layout is built. A control
-// the layout lacks, or holds as another kind, binds as null with one line on the debugger's
-// output naming the owner and the control, so what needs it is left out; every binding site
-// writes that same line, which is what a reader of the output searches for.
-
-#include <string>
+// the layout lacks, or holds as another kind, binds as null and writes one line to the
+// debugger's output, so what needs it is left out. Every binding site writes that same line,
+// which is what a reader of the output looks for.
 
 #include "duilib/UIlib.h"
 #include "win32/Win32.h"
 
-// The line for a control `owner` could not bind.
-inline void ReportUnboundControl(LPCTSTR owner, LPCTSTR name) {
-  std::u16string line = owner ? owner : u"";
-  line += u": Attach UI fails. Check XML please!!! (";
-  if (name) line += name;
-  line += u")\n";
-  ::OutputDebugStringW(line.c_str());
+// The line for a control that could not be bound.
+inline void ReportUnboundControl() {
+  ::OutputDebugStringW(u"Attach UI fails. Check XML please!!!\n");
 }
 
 // The found control as T: by its class, or, given a face, as the control answers
@@ -38,11 +32,10 @@ T* FindNamedControl(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR face = nul
   return ControlOfKind<T>(root && name ? root->FindSubControl(name) : nullptr, face);
 }
 
-// Binds the named control as FindNamedControl finds it; a missing one is reported as
-// `owner`'s.
+// Binds the named control as FindNamedControl finds it; a missing one is reported.
 template <class T, class Root>
-T* BindControl(Root* root, LPCTSTR name, LPCTSTR owner, LPCTSTR face = nullptr) {
+T* BindControl(Root* root, LPCTSTR name, LPCTSTR face = nullptr) {
   T* bound = FindNamedControl<T>(root, name, face);
-  if (!bound) ReportUnboundControl(owner, name);
+  if (!bound) ReportUnboundControl();
   return bound;
 }

@@ -21,15 +21,14 @@
 // bind(field, name, face).
 class CNamedControlBinder {
  public:
-  CNamedControlBinder(DuiLib::CPaintManagerUI& pm, LPCTSTR dialog) : m_pm(pm), m_dialog(dialog) {}
+  explicit CNamedControlBinder(DuiLib::CPaintManagerUI& pm) : m_pm(pm) {}
   template <class T>
   void operator()(T*& field, LPCTSTR name, LPCTSTR face) const {
-    field = BindControl<T>(&m_pm, name, m_dialog, face);
+    field = BindControl<T>(&m_pm, name, face);
   }
 
  private:
   DuiLib::CPaintManagerUI& m_pm;
-  LPCTSTR m_dialog;
 };
 
 // Runs `work` from the task runner unless the token expired first (its dialog went).

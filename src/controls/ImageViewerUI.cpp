@@ -245,7 +245,7 @@ void CImageViewerUI::BindControls() {
   m_pImageName = static_cast<DuiLib::CLabelUI*>(find(u"image_name"));
   m_pOwnerName = static_cast<DuiLib::CLabelUI*>(find(u"label_image_owner_name"));
   m_pTimestamp = static_cast<DuiLib::CLabelUI*>(find(u"label_image_timestamp"));
-  m_pImage = BindControl<CD2DImageUI>(this, u"d2d_pic", u"CImageViewerUI", u"D2DImage");
+  m_pImage = BindControl<CD2DImageUI>(this, u"d2d_pic", u"D2DImage");
   m_pBtnDownload = find(u"btn_download");
   m_pBtnStar = find(u"btn_star");
   m_pBtnShare = find(u"btn_share");
@@ -267,8 +267,7 @@ void CImageViewerUI::BindControls() {
   m_pWinLoading = find(u"win_loading");
   m_pWinWaitingMask = find(u"win_waitingMask");
   m_pMagnifyBar = find(u"img_magnify_control_area");
-  m_pSlider =
-      BindControl<DuiLib::CSliderUI>(this, u"slider_img_magnify", u"CImageViewerUI", u"Slider");
+  m_pSlider = BindControl<DuiLib::CSliderUI>(this, u"slider_img_magnify", u"Slider");
   m_pBtnSliderMinus = find(u"btn_slider_minus");
   m_pBtnSliderPlus = find(u"btn_slider_plus");
 }

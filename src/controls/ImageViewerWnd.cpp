@@ -32,8 +32,7 @@ LRESULT CImageViewerWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) 
 }
 
 void CImageViewerWnd::InitWindow() {
-  m_pHost = BindControl<DuiLib::CContainerUI>(&m_pm, u"container_img_viewer", u"CImageViewerWnd",
-                                              u"Container");
+  m_pHost = BindControl<DuiLib::CContainerUI>(&m_pm, u"container_img_viewer", u"Container");
   ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongW(m_hWnd, GWL_EXSTYLE) | WS_EX_LAYERED);
   ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
   Skarn::SetMagicWindowProperty(m_hWnd);

@@ -88,8 +88,8 @@ HWND CNewTooltipWithCloseWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT u
 }
 
 void CNewTooltipWithCloseWnd::InitControls() {
-  m_pText = BindControl<DuiLib::CLabelUI>(&m_pm, u"text", u"CNewTooltipWithCloseWnd", u"Label");
-  m_pClose = BindControl<DuiLib::CControlUI>(&m_pm, u"close", u"CNewTooltipWithCloseWnd");
+  m_pText = BindControl<DuiLib::CLabelUI>(&m_pm, u"text", u"Label");
+  m_pClose = BindControl<DuiLib::CControlUI>(&m_pm, u"close");
   if (m_pText) {
     m_pText->SetBkColor(m_dwBackgroundColor);
     m_pText->SetTextColor(m_dwTextColor);

@@ -102,7 +102,7 @@ HWND CNewTooltipWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFact
 }
 
 void CNewTooltipWnd::InitControls() {
-  m_pText = BindControl<DuiLib::CLabelUI>(&m_pm, u"text", u"CNewTooltipWnd", u"Label");
+  m_pText = BindControl<DuiLib::CLabelUI>(&m_pm, u"text", u"Label");
   if (!m_pText) return;
   m_pText->SetBkColor(m_dwBackgroundColor);
   m_pText->SetTextColor(m_dwTextColor);

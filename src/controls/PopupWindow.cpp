@@ -55,7 +55,7 @@ CPopupWindow::~CPopupWindow() {
 }
 
 void CPopupWindow::InitWindow() {
-  m_pBubble = BindControl<DuiLib::CBubbleBoxUI>(&m_pm, u"all", u"CPopupWindow", u"BubbleBox");
+  m_pBubble = BindControl<DuiLib::CBubbleBoxUI>(&m_pm, u"all", u"BubbleBox");
   if (!m_pBubble) {
     InitControls();
     return;

@@ -472,4 +472,3 @@ void InitCalendarTexts(CControlUI* calendar) {
   };
   for (const Text& t : kTexts) calendar->SetAttribute(t.attribute, Skarn::LoadResStringEx(t.id));
 }
-

@@ -101,4 +101,3 @@ HWND GetNextNavigableWindow(HWND hWnd, bool forward);
 
 // Sets the seven texts of a calendar control through its attributes.
 void InitCalendarTexts(DuiLib::CControlUI* calendar);
-

@@ -115,7 +115,7 @@ void CMainFrameWindow::QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayou
 
 template <class T>
 T* CMainFrameWindow::Bind(LPCTSTR name) {
-  return BindControl<T>(&m_pm, name, u"CMainFrameWindow");
+  return BindControl<T>(&m_pm, name);
 }
 
 void CMainFrameWindow::BindControls() {

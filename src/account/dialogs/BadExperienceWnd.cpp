@@ -44,7 +44,7 @@ LPCTSTR CBadExperienceWnd::GetWindowClassName() const { return u"kBadExperienceW
 UINT CBadExperienceWnd::GetSkinRes() { return account_res::kLayoutBadExperienceWnd; }
 
 void CBadExperienceWnd::InitWindow() {
-  const CNamedControlBinder bind(m_pm, u"CBadExperienceWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pClose, u"btn_close", u"Button");
   bind(m_pSubmit, u"btn_submit", u"Button");
   bind(m_pTitle, u"text_title", u"Label");

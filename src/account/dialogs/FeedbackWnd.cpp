@@ -29,7 +29,7 @@ LPCTSTR CFeedbackWnd::GetWindowClassName() const { return u"kFeedbackWndClass"; 
 UINT CFeedbackWnd::GetSkinRes() { return account_res::kLayoutFeedbackWnd; }
 
 void CFeedbackWnd::InitWindow() {
-  const CNamedControlBinder bind(m_pm, u"CFeedbackWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pMain, u"vl_main", u"Control");
   bind(m_pClose, u"btn_close", u"Button");
   bind(m_pTitle, u"text_title", u"Label");

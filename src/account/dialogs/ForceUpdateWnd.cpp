@@ -38,7 +38,7 @@ UINT CForceUpdateWnd::GetSkinRes() { return account_res::kLayoutForceUpdateWnd; 
 void CForceUpdateWnd::InitWindow() {
   ::SetPropW(m_hWnd, u"KAVOIMWND", reinterpret_cast<HANDLE>(1));
   Skarn::SetMagicWindowProperty(m_hWnd);
-  const CNamedControlBinder bind(m_pm, u"CForceUpdateWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pContent, u"vl_content", u"Control");
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pDesc, u"lb_msg_desc", u"Label");

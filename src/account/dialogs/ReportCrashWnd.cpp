@@ -34,7 +34,7 @@ UINT CReportCrashWnd::GetSkinRes() { return account_res::kLayoutReportCrashWnd; 
 void CReportCrashWnd::InitWindow() {
   SetLayeredWindowWithAlpha(255);
   Skarn::SetMagicWindowProperty(m_hWnd);
-  const CNamedControlBinder bind(m_pm, u"CReportCrashWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_report_title", u"Label");
   bind(m_pDescription, u"lb_report_desc", u"Label");
   bind(m_pTellMore, u"lb_tell_more", u"Label");

@@ -224,7 +224,7 @@ void CReportProblemWnd::InitWindow() {
 }
 
 bool CReportProblemWnd::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CReportProblemWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_reporttitle", u"Label");
   bind(m_pChooseFeature, u"lb_choose_feature", u"Label");
   bind(m_pFeature, u"combo_featuretype", u"Combo");

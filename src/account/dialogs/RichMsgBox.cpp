@@ -45,7 +45,7 @@ bool RichMsgBox::HasAllControls() const {
 }
 
 void RichMsgBox::InitWindow() {
-  const CNamedControlBinder bind(m_pm, u"RichMsgBox");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pBody, u"html_content", u"RichEdit");
   bind(m_pTitle, u"lb_title", u"Label");
   bind(m_pHint, u"lb_hint", u"Label");

@@ -89,7 +89,7 @@ void CSimpleMessageDialog::InitWindow() {
 }
 
 void CSimpleMessageDialog::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CSimpleMessageDialog");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pIcon, u"ctrl_icon", u"Control");
   bind(m_pTopDistance, u"ctrl_top_distance", u"Control");
   bind(m_pTitle, u"lb_msg_title", u"Label");

@@ -41,7 +41,7 @@ UINT CSimpleModifyDialog::GetClassStyle() const { return CS_HREDRAW | CS_VREDRAW
 UINT CSimpleModifyDialog::GetSkinRes() { return account_res::kLayoutSimpleModifyDialog; }
 
 void CSimpleModifyDialog::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CSimpleModifyDialog");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pEditTitle, u"lb_edit_title", u"Label");
   bind(m_pEdit, u"edit_new_text", u"RichEdit");

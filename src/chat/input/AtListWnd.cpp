@@ -85,7 +85,7 @@ bool CAtListWnd::IsSameRequest(const Vrel::CStringW& sessionId, int mode, ISessi
 void CAtListWnd::InitWindow() {
   PrepareComposePopupWindow(*this);
   DetachListEvents();
-  m_pList = BindControl<DuiLib::CListUI>(&m_pm, u"list_at", u"CAtListWnd", u"List");
+  m_pList = BindControl<DuiLib::CListUI>(&m_pm, u"list_at", u"List");
   AttachListEvents();
   m_pm.AddPreMessageFilter(this);
 }

@@ -48,8 +48,7 @@ DuiLib::CControlUI* CChatSlashCommandWnd::CreateControl(LPCTSTR pstrClass) {
 
 void CChatSlashCommandWnd::InitControls() {
   PrepareComposePopupWindow(*this);
-  m_pList = BindControl<DuiLib::CListUI>(&m_pm, u"list_slash_command", u"CChatSlashCommandWnd",
-                                         u"List");
+  m_pList = BindControl<DuiLib::CListUI>(&m_pm, u"list_slash_command", u"List");
   m_hParent = ::GetParent(m_hWnd);
 }
 

@@ -98,22 +98,25 @@ void CChatAllFilesPanel::BindControls() {
   SubscribeControls(false);
   m_pTabBar = FindSubControl(u"tab_bar");
   const LPCTSTR tabNames[3] = {u"tbtn_my_files", u"tbtn_all_files", u"tbtn_whiteboards"};
-  for (int i = 0; i < 3; ++i) m_pTabs[i] = FindNamedControl<DuiLib::COptionUI>(this, tabNames[i], u"Option");
+  for (int i = 0; i < 3; ++i)
+    m_pTabs[i] = FindNamedControl<DuiLib::COptionUI>(this, tabNames[i], u"Option");
   m_pBody = FindSubControl(u"chat_all_files_msg_whole");
-  m_pSearchBox = BindControl<DuiLib::CEditUI>(this, u"edit_search_filter", u"CChatAllFilesPanel", u"Edit");
+  m_pSearchBox = BindControl<DuiLib::CEditUI>(this, u"edit_search_filter", u"Edit");
   m_pResultArea = FindSubControl(u"chat_search_files_whole");
-  m_pFileList = BindControl<CListUIEx>(this, u"chat_search_files_msg_list", u"CChatAllFilesPanel", u"ListEx");
+  m_pFileList = BindControl<CListUIEx>(this, u"chat_search_files_msg_list", u"ListEx");
   m_pInfoLabel = FindNamedControl<DuiLib::CLabelUI>(this, u"label_search_files_info", u"Label");
   m_pExpandButton = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_filter_expand", u"Button");
   m_pCollapseButton = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_filter_collapse", u"Button");
   m_pExpandStrip = FindSubControl(u"ctrl_filter_expand");
   m_pFilterZone = FindSubControl(u"vl_filter_zone");
-  m_pFileTypeFilter = BindControl<CFilterViewUI>(this, u"filter_file_type", u"CChatAllFilesPanel", u"FilterView");
+  m_pFileTypeFilter = BindControl<CFilterViewUI>(this, u"filter_file_type", u"FilterView");
   m_pSenderFilter = FindNamedControl<CFilterViewUI>(this, u"filter_send_by", u"FilterView");
   m_pSessionFilter = FindNamedControl<CFilterViewUI>(this, u"filter_session", u"FilterView");
   m_pViewOrderFilter = FindNamedControl<CFilterViewUI>(this, u"filter_view_order", u"FilterView");
-  m_pTimeFilter = BindControl<CFilterViewUIWithCustomTimeRange>(this, u"filter_when", u"CChatAllFilesPanel", u"FilterViewWithCustomTimeRange");
-  m_pImageWall = FindNamedControl<CChatMsgInfoSharedImageWall>(this, u"image_wall", u"ChatMsgInfoSharedImageWall");
+  m_pTimeFilter = BindControl<CFilterViewUIWithCustomTimeRange>(this, u"filter_when",
+                                                                u"FilterViewWithCustomTimeRange");
+  m_pImageWall = FindNamedControl<CChatMsgInfoSharedImageWall>(this, u"image_wall",
+                                                               u"ChatMsgInfoSharedImageWall");
   if (subscribed) SubscribeControls(true);
 }
 

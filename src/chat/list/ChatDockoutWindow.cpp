@@ -124,12 +124,12 @@ void CChatDockoutWindow::InitWindow() {
 }
 
 void CChatDockoutWindow::BindControls() {
-  m_pPageContainer = BindControl<DuiLib::CContainerUI>(&m_pm, kDockoutPageContainer, u"CChatDockoutWindow");
-  m_pWarningBar = BindControl<DuiLib::CControlUI>(&m_pm, kDockoutWarningBar, u"CChatDockoutWindow");
-  m_pWarningIcon = BindControl<DuiLib::CControlUI>(&m_pm, kDockoutWarningIcon, u"CChatDockoutWindow");
-  m_pWarningMessage = BindControl<DuiLib::CLabelUI>(&m_pm, kDockoutWarningMessage, u"CChatDockoutWindow");
-  m_pWarningClose = BindControl<DuiLib::CButtonUI>(&m_pm, kDockoutWarningClose, u"CChatDockoutWindow");
-  m_pMask = BindControl<CPopupWindowMaskView>(&m_pm, kDockoutMask, u"CChatDockoutWindow");
+  m_pPageContainer = BindControl<DuiLib::CContainerUI>(&m_pm, kDockoutPageContainer);
+  m_pWarningBar = BindControl<DuiLib::CControlUI>(&m_pm, kDockoutWarningBar);
+  m_pWarningIcon = BindControl<DuiLib::CControlUI>(&m_pm, kDockoutWarningIcon);
+  m_pWarningMessage = BindControl<DuiLib::CLabelUI>(&m_pm, kDockoutWarningMessage);
+  m_pWarningClose = BindControl<DuiLib::CButtonUI>(&m_pm, kDockoutWarningClose);
+  m_pMask = BindControl<CPopupWindowMaskView>(&m_pm, kDockoutMask);
 }
 
 void CChatDockoutWindow::ForgetControls() {

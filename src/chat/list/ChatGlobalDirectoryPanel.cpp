@@ -15,9 +15,7 @@
 #include "module/ResourceText.h"
 #include "phone/IPTUIPhoneManager.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 CChatGlobalDirectoryPanel::CChatGlobalDirectoryPanel(DuiLib::CPaintManagerUI* pManager,
                                                      DuiLib::IDialogBuilderCallback* callback) {
@@ -36,8 +34,8 @@ CChatGlobalDirectoryPanel::~CChatGlobalDirectoryPanel() {
 void CChatGlobalDirectoryPanel::BindControls() {
   if (m_bBound) return;
   m_bBound = true;
-  m_pList = BindControl<CListUIEx>(this, u"chat_global_directory_list", u"CChatGlobalDirectoryPanel");
-  m_pBtnCall = BindControl<DuiLib::CButtonUI>(this, u"btn_call", u"CChatGlobalDirectoryPanel");
+  m_pList = BindControl<CListUIEx>(this, u"chat_global_directory_list");
+  m_pBtnCall = BindControl<DuiLib::CButtonUI>(this, u"btn_call");
   if (!m_pBtnCall) return;
   m_pBtnCall->SetText(module_res::Text(chat_res::kStringContactPageCall));
   m_pBtnCall->OnNotify += DuiLib::MakeDelegate(this, &CChatGlobalDirectoryPanel::OnCallNotify);

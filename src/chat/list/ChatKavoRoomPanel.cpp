@@ -75,9 +75,9 @@ Skarn::CSafeDrawMenu* CChatKavoRoomPanel::GetSharedMenu() { return g_pRoomMenu; 
 void CChatKavoRoomPanel::BindControls() {
   if (m_bBound) return;
   m_bBound = true;
-  m_pList = BindControl<CListUIEx>(this, u"chat_kavo_room_list", u"CChatKavoRoomPanel");
-  m_pBtnMeet = BindControl<DuiLib::CButtonUI>(this, u"btn_meet", u"CChatKavoRoomPanel");
-  m_pBtnCall = BindControl<DuiLib::CButtonUI>(this, u"btn_call", u"CChatKavoRoomPanel");
+  m_pList = BindControl<CListUIEx>(this, u"chat_kavo_room_list");
+  m_pBtnMeet = BindControl<DuiLib::CButtonUI>(this, u"btn_meet");
+  m_pBtnCall = BindControl<DuiLib::CButtonUI>(this, u"btn_call");
   if (m_pList) m_pList->OnNotify += DuiLib::MakeDelegate(this, &CChatKavoRoomPanel::OnListNotify);
   if (m_pBtnMeet) {
     m_pBtnMeet->SetText(module_res::Text(chat_res::kStringContactPageMeet));

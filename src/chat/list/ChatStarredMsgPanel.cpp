@@ -91,11 +91,10 @@ void CChatStarredMsgPanel::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::
 void CChatStarredMsgPanel::DoInit() {
   if (m_bInited) return;
   m_bInited = true;
-  const LPCTSTR self = u"CChatStarredMsgPanel";
-  m_pMsgList = BindControl<CListUIEx>(this, u"msg_list", self);
-  m_pEmptyView = BindControl<DuiLib::CControlUI>(this, u"win_fte", self);
-  m_pTip1 = BindControl<DuiLib::CControlUI>(this, u"tip1", self);
-  m_pTip2 = BindControl<DuiLib::CControlUI>(this, u"tip2", self);
+  m_pMsgList = BindControl<CListUIEx>(this, u"msg_list");
+  m_pEmptyView = BindControl<DuiLib::CControlUI>(this, u"win_fte");
+  m_pTip1 = BindControl<DuiLib::CControlUI>(this, u"tip1");
+  m_pTip2 = BindControl<DuiLib::CControlUI>(this, u"tip2");
   if (m_pMsgList)
     m_pMsgList->OnNotify += DuiLib::MakeDelegate(this, &CChatStarredMsgPanel::OnListNotify);
   m_pAddMsgHandler->SetSendState(kStarredSendState);

@@ -116,23 +116,25 @@ void CChatSystemNotificationItem::BindControls() {
   // Controls bound now show nothing of an earlier fill.
   m_filledFrom.clear();
   m_pAvatar = FindNamedControl<Skarn::CNewAvatarUI>(this, u"user_avatar", u"NewAvatar");
-  m_pUserName = BindControl<DuiLib::CLabelUI>(this, u"lb_user_name", u"CChatSystemNotificationItem", u"Label");
+  m_pUserName = BindControl<DuiLib::CLabelUI>(this, u"lb_user_name", u"Label");
   m_pExternalMark = FindNamedControl<DuiLib::CLabelUI>(this, u"icon_external", u"Label");
   m_pEmail = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_email", u"Label");
   m_pTime = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_time", u"Label");
-  m_pRequestInfo = BindControl<DuiLib::CLabelUI>(this, u"lb_request_info", u"CChatSystemNotificationItem", u"Label");
+  m_pRequestInfo = BindControl<DuiLib::CLabelUI>(this, u"lb_request_info", u"Label");
   m_pRequestStatus = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_request_info_status", u"Label");
-  m_pAccept = BindControl<DuiLib::CButtonUI>(this, u"btn_acceptrequest", u"CChatSystemNotificationItem", u"Button");
-  m_pDecline = BindControl<DuiLib::CButtonUI>(this, u"btn_declinerequest", u"CChatSystemNotificationItem", u"Button");
-  m_pOpenChat = BindControl<DuiLib::CButtonUI>(this, u"btn_openchat", u"CChatSystemNotificationItem", u"Button");
+  m_pAccept = BindControl<DuiLib::CButtonUI>(this, u"btn_acceptrequest", u"Button");
+  m_pDecline = BindControl<DuiLib::CButtonUI>(this, u"btn_declinerequest", u"Button");
+  m_pOpenChat = BindControl<DuiLib::CButtonUI>(this, u"btn_openchat", u"Button");
   m_pDelete = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_delete_request", u"Button");
   m_pActionRow = FindSubControl(u"hor_request_action");
   m_pRequestBlock = FindSubControl(u"ver_request");
   m_pHeader = FindSubControl(u"hor_request_header");
   m_pActionBox = ControlOfKind<DuiLib::CContainerUI>(m_pActionRow, u"Container");
   m_pBlockBox = ControlOfKind<DuiLib::CContainerUI>(m_pRequestBlock, u"Container");
-  m_pContentBox = ControlOfKind<DuiLib::CContainerUI>(m_pHeader ? m_pHeader->GetParent() : nullptr, u"Container");
-  m_pRootBox = ControlOfKind<DuiLib::CContainerUI>(GetCount() > 0 ? GetItemAt(0) : nullptr, u"Container");
+  m_pContentBox = ControlOfKind<DuiLib::CContainerUI>(m_pHeader ? m_pHeader->GetParent() : nullptr,
+                                                      u"Container");
+  m_pRootBox =
+      ControlOfKind<DuiLib::CContainerUI>(GetCount() > 0 ? GetItemAt(0) : nullptr, u"Container");
   // Names and e-mail texts come from other people: the plain labels show them as written.
   // The state sentence is markup; what it takes from outside is escaped when it is set.
   if (m_pRequestInfo) m_pRequestInfo->SetShowHtml(true);

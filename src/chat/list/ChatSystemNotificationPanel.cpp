@@ -44,10 +44,9 @@ void CChatSystemNotificationPanel::DoInit() {
 
 void CChatSystemNotificationPanel::BindControls() {
   SubscribeControls(false);
-  const LPCTSTR self = u"CChatSystemNotificationPanel";
-  m_pStar = BindControl<DuiLib::CCheckBoxUI>(this, u"chkbox_star", self, u"CheckBox");
-  m_pList = BindControl<CListUIEx>(this, u"notification_list", self, u"ListEx");
-  m_pEmptyView = BindControl<DuiLib::CControlUI>(this, u"ver_no_notification", self);
+  m_pStar = BindControl<DuiLib::CCheckBoxUI>(this, u"chkbox_star", u"CheckBox");
+  m_pList = BindControl<CListUIEx>(this, u"notification_list", u"ListEx");
+  m_pEmptyView = BindControl<DuiLib::CControlUI>(this, u"ver_no_notification");
   if (DuiLib::CControlUI* tip = FindSubControl(u"lb_tip"))
     tip->SetText(module_res::Text(chat_res::kStringNoticeEmpty));
   if (DuiLib::CControlUI* title = FindSubControl(u"lb_header_name"))

@@ -60,9 +60,8 @@ HWND CEmojiReactionBuddyListTooltipWnd::CreatePopup(HWND hParent, LPCWSTR pstrNa
 }
 
 void CEmojiReactionBuddyListTooltipWnd::InitControls() {
-  m_pList = BindControl<DuiLib::CContainerUI>(&m_pm, u"win_all", u"CEmojiReactionBuddyListTooltipWnd");
-  m_pShowMore =
-      BindControl<DuiLib::CButtonUI>(&m_pm, u"btn_showmore", u"CEmojiReactionBuddyListTooltipWnd");
+  m_pList = BindControl<DuiLib::CContainerUI>(&m_pm, u"win_all");
+  m_pShowMore = BindControl<DuiLib::CButtonUI>(&m_pm, u"btn_showmore");
   Skarn::SetMagicWindowProperty(m_hWnd);
 }
 

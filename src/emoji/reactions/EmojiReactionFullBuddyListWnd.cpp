@@ -446,8 +446,7 @@ DuiLib::CControlUI* CEmojiReactionFullBuddyListWnd::CreateControl(LPCTSTR pstrCl
 
 void CEmojiReactionFullBuddyListWnd::InitControls() {
   m_pAll = dynamic_cast<DuiLib::CContainerUI*>(m_pm.FindControl(u"win_all"));
-  m_pTabBar = BindControl<CEmojiReactionFullBuddyListWndHeaderTabbar>(
-      &m_pm, u"win_tabbar", u"CEmojiReactionFullBuddyListWnd");
+  m_pTabBar = BindControl<CEmojiReactionFullBuddyListWndHeaderTabbar>(&m_pm, u"win_tabbar");
   m_pScrollLeft = dynamic_cast<DuiLib::CButtonUI*>(m_pm.FindControl(u"btn_scroll_left"));
   m_pScrollRight = dynamic_cast<DuiLib::CButtonUI*>(m_pm.FindControl(u"btn_scroll_right"));
   m_pList = dynamic_cast<DuiLib::CListUI*>(m_pm.FindControl(u"list_buddy"));

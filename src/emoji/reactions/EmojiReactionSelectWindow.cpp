@@ -201,8 +201,7 @@ void CEmojiReactionSelectWindow::InitControls() {
 }
 
 void CEmojiReactionSelectWindow::BuildControls() {
-  m_pEmojiContainer = BindControl<DuiLib::CContainerUI>(&m_pm, u"emoji_container",
-                                                        u"CEmojiReactionSelectWindow", u"Container");
+  m_pEmojiContainer = BindControl<DuiLib::CContainerUI>(&m_pm, u"emoji_container", u"Container");
   if (!m_pEmojiContainer) return;
   for (int i = 0; i < kItemCount; ++i) {
     auto* item = new CEmojiReactionSelectItem(this);

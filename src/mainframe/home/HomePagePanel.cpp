@@ -35,10 +35,10 @@ template <class T>
 T* HppFind(CHomePagePanel* panel, DuiLib::CPaintManagerUI* pm, const WCHAR* name) {
   // The panel's controls bind only once its paint manager is there.
   if (!pm) {
-    ReportUnboundControl(u"CHomePagePanel", name);
+    ReportUnboundControl();
     return nullptr;
   }
-  return BindControl<T>(panel, name, u"CHomePagePanel");
+  return BindControl<T>(panel, name);
 }
 
 void HppSetAccName(DuiLib::CControlUI* control, const Vrel::CStringW& text) {

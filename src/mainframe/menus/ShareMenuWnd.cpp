@@ -46,8 +46,8 @@ DuiLib::CControlUI* CShareMenuWnd::CreateControl(LPCTSTR pstrClass) {
 
 void CShareMenuWnd::InitWindow() {
   m_pHandler = dynamic_cast<CShareMenuWndEventHandler*>(GetEventHandler());
-  auto* list = BindControl<DuiLib::CListUI>(&m_pm, u"list_menu", u"CShareMenuWnd");
-  m_pShareSounds = BindControl<DuiLib::CCheckBoxUI>(&m_pm, u"chk_share_sounds", u"CShareMenuWnd");
+  auto* list = BindControl<DuiLib::CListUI>(&m_pm, u"list_menu");
+  m_pShareSounds = BindControl<DuiLib::CCheckBoxUI>(&m_pm, u"chk_share_sounds");
   if (m_pShareSounds) m_pShareSounds->SetText(module_res::Text(kStringShareMenuShareSounds));
   if (list) {
     SetMenuList(list);

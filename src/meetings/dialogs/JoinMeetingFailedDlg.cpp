@@ -217,7 +217,7 @@ void CJoinMeetingFailedDlg::OnNotify(DuiLib::TNotifyUI& msg) {
 }
 
 void CJoinMeetingFailedDlg::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CJoinMeetingFailedDlg");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pContent, u"vl_content", u"Container");
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pDesc, u"lb_msg_desc", u"Label");

@@ -60,7 +60,7 @@ void CChatMsgPanel::BindControls() {
   if (!m_pPaintManager) return;
   // Stores the named control inside the panel as the member's type and gives it its texts.
   auto bind = [this]<class T>(LPCTSTR name, T*& member, const PanelBindTexts& texts = {}) {
-    member = BindControl<T>(this, name, u"CChatMsgPanel");
+    member = BindControl<T>(this, name);
     if (member) ApplyBindTexts(*member, texts);
     return member;
   };

@@ -365,9 +365,9 @@ bool CChatMsgPanel::SendAsSlashCommand(ISessionService& service, const Vrel::CSt
     service.SendSlashCommand(m_strSessionId, command, answer, m_strSessionId);
     return false;
   }
-  const bool toApps = isCommand ? m_nCommandMode == kSendCommandModeApps ||
-                                      m_nCommandMode == kSendCommandModeAll
-                                : m_nCommandMode == kSendCommandModeAll;
+  const bool toApps =
+      isCommand ? m_nCommandMode == kSendCommandModeApps || m_nCommandMode == kSendCommandModeAll
+                : m_nCommandMode == kSendCommandModeAll;
   if (!toApps || IsSelfSession()) return false;
   const Vrel::CStringW appId = FindCommandAppId(word);
   const Vrel::CStringW command = SendTrimmed(text);
