@@ -625,9 +625,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* GetFirstItem() const;
   bool IsOldestMessageWithinLimit(int64_t limit) const;
   void RemoveTopItem(DuiLib::CControlUI*& item);
-  // Step C of the binding: the compose box's preferred height, or the stored one that fits.
+  // The compose box's preferred height, or the stored one that fits.
   void BindComposeHeight();
-  // Step D: the compose box's input handler.
+  // The compose box's input handler.
   void BindInputHandler();
   // Sets or clears one reason's bits and shows the boxes as the masks now say.
   bool ApplyNoticeReason(bool on, int allowBit, int noticeBit, const Vrel::CStringW& text);
