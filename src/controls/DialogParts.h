@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the module's dialogs share: binding a named control of the layout, a task that
+// Pieces the module's dialogs share: binding the named controls of the layout, a task that
 // runs only while its dialog still exists, and the reporting, closing and link opening of a
 // dialog whose sink may replace or destroy it while it hears a choice.
 
@@ -8,40 +8,27 @@
 #include <string>
 #include <utility>
 
+#include "controls/ControlBinding.h"
 #include "duilib/UIlib.h"
 #include "module/MethodInvokeManager.h"
 #include "module/ShellLaunch.h"
+#include "skarn/KUIWindowBaseImpl.h"
 #include "skarn/WindowHelpers.h"
 #include "vadorar/StringT.h"
 #include "win32/Win32.h"
 
-// The named control of the layout as the face asked for; null with a debug line naming the
-// dialog when the layout lacks it, so what needs it is left out.
-template <class T>
-T* BindNamedControl(DuiLib::CPaintManagerUI& pm, LPCTSTR name, LPCTSTR face, LPCTSTR dialog) {
-  DuiLib::CControlUI* control = pm.FindControl(name);
-  T* bound = control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-  if (!bound) {
-    std::u16string line = std::u16string(dialog) + u": the layout has no \"" +
-                          std::u16string(name) + u"\"; what needs it is left out\n";
-    ::OutputDebugStringW(line.c_str());
-  }
-  return bound;
-}
-
-// Binds the named controls of one dialog's layout, each as BindNamedControl does:
+// Binds the named controls of one dialog's layout by face (BindControl):
 // bind(field, name, face).
 class CNamedControlBinder {
  public:
-  CNamedControlBinder(DuiLib::CPaintManagerUI& pm, LPCTSTR dialog) : m_pm(pm), m_dialog(dialog) {}
+  explicit CNamedControlBinder(DuiLib::CPaintManagerUI& pm) : m_pm(pm) {}
   template <class T>
   void operator()(T*& field, LPCTSTR name, LPCTSTR face) const {
-    field = BindNamedControl<T>(m_pm, name, face, m_dialog);
+    field = BindControl<T>(&m_pm, name, face);
   }
 
  private:
   DuiLib::CPaintManagerUI& m_pm;
-  LPCTSTR m_dialog;
 };
 
 // Runs `work` from the task runner unless the token expired first (its dialog went).
@@ -142,3 +129,23 @@ bool HandleSinkDialogMessage(const HWND& hwnd, const CDialogAliveToken& alive, U
   if (message != WM_CLOSE) return false;
   return !ReportDialogClose(hwnd, hwnd, message, wParam, lParam, result, reportClose);
 }
+
+// A point on a shown control: a dialog dragged by its body does not start a drag there.
+inline bool IsOnShownControl(const DuiLib::CControlUI* control, POINT pt) {
+  return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
+}
+
+// How a dialog's accessible window title joins its caption, headline and description, the
+// parts that are not empty.
+enum class DialogAccTitleRule {
+  // A comma between the parts; a dialog whose parts are all empty gets an empty title.
+  kCommaBetween,
+  // A comma after each part but the description; a dialog whose parts are all empty keeps
+  // the title it had.
+  kCommaAfterAllButDescription,
+};
+
+// Gives the dialog its accessible window title: the window's caption, the headline's text and
+// the description's accessible text, joined as `rule` says.
+void SetDialogAccTitle(Skarn::CKUIWindowBaseImpl& dialog, const DuiLib::CControlUI& headline,
+                       const DuiLib::CControlUI& description, DialogAccTitleRule rule);

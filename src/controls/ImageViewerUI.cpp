@@ -1,5 +1,6 @@
 #include "controls/ImageViewerUI.h"
 
+#include "controls/ControlBinding.h"
 #include "controls/ControlFactory.h"
 #include "controls/D2DImageUI.h"
 #include "controls/DebugLine.h"
@@ -244,8 +245,7 @@ void CImageViewerUI::BindControls() {
   m_pImageName = static_cast<DuiLib::CLabelUI*>(find(u"image_name"));
   m_pOwnerName = static_cast<DuiLib::CLabelUI*>(find(u"label_image_owner_name"));
   m_pTimestamp = static_cast<DuiLib::CLabelUI*>(find(u"label_image_timestamp"));
-  CControlUI* image = find(u"d2d_pic");
-  m_pImage = image ? static_cast<CD2DImageUI*>(image->GetInterface(u"D2DImage")) : nullptr;
+  m_pImage = BindControl<CD2DImageUI>(this, u"d2d_pic", u"D2DImage");
   m_pBtnDownload = find(u"btn_download");
   m_pBtnStar = find(u"btn_star");
   m_pBtnShare = find(u"btn_share");
@@ -267,12 +267,9 @@ void CImageViewerUI::BindControls() {
   m_pWinLoading = find(u"win_loading");
   m_pWinWaitingMask = find(u"win_waitingMask");
   m_pMagnifyBar = find(u"img_magnify_control_area");
-  CControlUI* slider = find(u"slider_img_magnify");
-  m_pSlider = slider ? static_cast<DuiLib::CSliderUI*>(slider->GetInterface(u"Slider")) : nullptr;
+  m_pSlider = BindControl<DuiLib::CSliderUI>(this, u"slider_img_magnify", u"Slider");
   m_pBtnSliderMinus = find(u"btn_slider_minus");
   m_pBtnSliderPlus = find(u"btn_slider_plus");
-  if (!m_pImage) Log(u"the layout has no image control");
-  if (!m_pSlider) Log(u"the layout has no magnifier slider");
 }
 
 void CImageViewerUI::HookControls(bool hook) {

@@ -1,5 +1,6 @@
 #include "controls/ImageViewerWnd.h"
 
+#include "controls/ControlBinding.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/ResourceIds.h"
 #include "skarn/WindowHelpers.h"
@@ -31,9 +32,7 @@ LRESULT CImageViewerWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) 
 }
 
 void CImageViewerWnd::InitWindow() {
-  DuiLib::CControlUI* host = m_pm.FindControl(u"container_img_viewer");
-  m_pHost = host ? static_cast<DuiLib::CContainerUI*>(host->GetInterface(u"Container")) : nullptr;
-  if (!m_pHost) ::OutputDebugStringW(u"CImageViewerWnd: the layout has no host container\n");
+  m_pHost = BindControl<DuiLib::CContainerUI>(&m_pm, u"container_img_viewer", u"Container");
   ::SetWindowLongW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongW(m_hWnd, GWL_EXSTYLE) | WS_EX_LAYERED);
   ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
   Skarn::SetMagicWindowProperty(m_hWnd);

@@ -19,10 +19,25 @@ struct PictureSpec {
 
 // One per style; the corners are the picture's shadow and, for the emoji panels, its arrow.
 constexpr PictureSpec kPictures[4] = {
-    {controls_res::kImageAtListBg, 1, 20, 20, 20, 20},
-    {controls_res::kImageEmojiBg, 1, 8, 8, 8, 20},
-    {controls_res::kImageAtListBg, 1, 20, 20, 20, 20},
-    {controls_res::kImageEmojiBgRightArrow, 1, 8, 8, 20, 12},
+    {.name = controls_res::kImageAtListBg,
+     .kind = 1,
+     .left = 20,
+     .top = 20,
+     .right = 20,
+     .bottom = 20},
+    {.name = controls_res::kImageEmojiBg, .kind = 1, .left = 8, .top = 8, .right = 8, .bottom = 20},
+    {.name = controls_res::kImageAtListBg,
+     .kind = 1,
+     .left = 20,
+     .top = 20,
+     .right = 20,
+     .bottom = 20},
+    {.name = controls_res::kImageEmojiBgRightArrow,
+     .kind = 1,
+     .left = 8,
+     .top = 8,
+     .right = 20,
+     .bottom = 12},
 };
 
 bool EmptyRect(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }

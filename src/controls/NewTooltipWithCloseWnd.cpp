@@ -1,6 +1,7 @@
 #include "controls/NewTooltipWithCloseWnd.h"
 
 #include "chat/ChatUIManager.h"
+#include "controls/ControlBinding.h"
 #include "controls/ResourceIds.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -87,21 +88,18 @@ HWND CNewTooltipWithCloseWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT u
 }
 
 void CNewTooltipWithCloseWnd::InitControls() {
-  DuiLib::CControlUI* text = m_pm.FindControl(u"text");
-  m_pText = text ? static_cast<DuiLib::CLabelUI*>(text->GetInterface(u"Label")) : nullptr;
-  m_pClose = m_pm.FindControl(u"close");
+  m_pText = BindControl<DuiLib::CLabelUI>(&m_pm, u"text", u"Label");
+  m_pClose = BindControl<DuiLib::CControlUI>(&m_pm, u"close");
   if (m_pText) {
     m_pText->SetBkColor(m_dwBackgroundColor);
     m_pText->SetTextColor(m_dwTextColor);
     m_pText->SetAutoWidth(true);
     m_pText->SetAutoHeight(true);
-  } else {
-    ::OutputDebugStringW(u"CNewTooltipWithCloseWnd: the layout has no text label\n");
   }
   if (m_pClose) {
     m_pClose->OnNotify += DuiLib::MakeDelegate(this, &CNewTooltipWithCloseWnd::OnCloseNotify);
     m_pClose->OnDestroy += DuiLib::MakeDelegate(this, &CNewTooltipWithCloseWnd::OnCloseDestroy);
-  } else ::OutputDebugStringW(u"CNewTooltipWithCloseWnd: the layout has no close button\n");
+  }
 }
 
 SIZE CNewTooltipWithCloseWnd::GetContentSize() {

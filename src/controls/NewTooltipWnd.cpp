@@ -1,5 +1,6 @@
 #include "controls/NewTooltipWnd.h"
 
+#include "controls/ControlBinding.h"
 #include "controls/ResourceIds.h"
 #include "skarn/LoadResString.h"
 #include "win32/Win32.h"
@@ -101,12 +102,8 @@ HWND CNewTooltipWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFact
 }
 
 void CNewTooltipWnd::InitControls() {
-  DuiLib::CControlUI* text = m_pm.FindControl(u"text");
-  m_pText = text ? static_cast<DuiLib::CLabelUI*>(text->GetInterface(u"Label")) : nullptr;
-  if (!m_pText) {
-    ::OutputDebugStringW(u"CNewTooltipWnd: the layout has no text label\n");
-    return;
-  }
+  m_pText = BindControl<DuiLib::CLabelUI>(&m_pm, u"text", u"Label");
+  if (!m_pText) return;
   m_pText->SetBkColor(m_dwBackgroundColor);
   m_pText->SetTextColor(m_dwTextColor);
   // The bubble takes the size the text needs within its maximum width.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chat/input/ChatWindowUtils.h"
+#include "controls/ControlBinding.h"
 #include "controls/ResourceIds.h"
 #include "duilib/BubbleBoxUI.h"
 #include "duilib/DialogBuilder.h"
@@ -54,10 +55,8 @@ CPopupWindow::~CPopupWindow() {
 }
 
 void CPopupWindow::InitWindow() {
-  DuiLib::CControlUI* all = m_pm.FindControl(u"all");
-  m_pBubble = all ? static_cast<DuiLib::CBubbleBoxUI*>(all->GetInterface(u"BubbleBox")) : nullptr;
+  m_pBubble = BindControl<DuiLib::CBubbleBoxUI>(&m_pm, u"all", u"BubbleBox");
   if (!m_pBubble) {
-    ::OutputDebugStringW(u"Attach UI fails. Check XML please!!!\n");
     InitControls();
     return;
   }

@@ -472,9 +472,3 @@ void InitCalendarTexts(CControlUI* calendar) {
   };
   for (const Text& t : kTexts) calendar->SetAttribute(t.attribute, Skarn::LoadResStringEx(t.id));
 }
-
-DuiLib::CControlUI* AttachUIControl(DuiLib::CPaintManagerUI* manager, LPCTSTR name) {
-  DuiLib::CControlUI* control = manager && name ? manager->FindControl(name) : nullptr;
-  if (!control) ::OutputDebugStringW(u"Attach UI fails. Check XML please!!!\n");
-  return control;
-}

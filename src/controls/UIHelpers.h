@@ -101,15 +101,3 @@ HWND GetNextNavigableWindow(HWND hWnd, bool forward);
 
 // Sets the seven texts of a calendar control through its attributes.
 void InitCalendarTexts(DuiLib::CControlUI* calendar);
-
-// Binding a window's controls.
-// The control of that name in the paint manager's tree; null, with "Attach UI fails. Check
-// XML please!!!\n" on the debugger output, when the layout lacks it.
-DuiLib::CControlUI* AttachUIControl(DuiLib::CPaintManagerUI* manager, LPCTSTR name);
-// Stores the named control in member; a control of another kind leaves it null. True when
-// bound.
-template <class T>
-bool AttachUI(DuiLib::CPaintManagerUI* manager, T*& member, LPCTSTR name) {
-  member = dynamic_cast<T*>(AttachUIControl(manager, name));
-  return member != nullptr;
-}

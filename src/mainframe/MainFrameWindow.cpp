@@ -5,6 +5,7 @@
 #include "account/dialogs/FeedbackWnd.h"
 #include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
+#include "controls/ControlBinding.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/PopupWindowMaskView.h"
 #include "duilib/BubbleOptionUI.h"
@@ -114,12 +115,7 @@ void CMainFrameWindow::QelInitModuleEx(DuiLib::CControlUI* pControl, UINT uLayou
 
 template <class T>
 T* CMainFrameWindow::Bind(LPCTSTR name) {
-  T* control = dynamic_cast<T*>(m_pm.FindControl(name));
-  if (!control) {
-    std::u16string line = u"Attach UI fails. Check XML please!!! (" + std::u16string(name) + u")\n";
-    ::OutputDebugStringW(line.c_str());
-  }
-  return control;
+  return BindControl<T>(&m_pm, name);
 }
 
 void CMainFrameWindow::BindControls() {

@@ -55,11 +55,26 @@ TEST_F(AccountManagerTest, SignOutTellsTheAppModuleAndShowsTheSignInWindow) {
     bool noticeShown;  // the reason on the sign-in window's notice line
   };
   const Row rows[] = {
-      {"empty reason: the plain sign-in window", u"", false, true, false},
-      {"no reason at all is an empty one", nullptr, false, true, false},
-      {"a reason shows on the notice line", u"You were signed out by your admin.", false, true,
-       true},
-      {"the edition claims it: only the announcement", u"ignored", true, false, false},
+      {.name = "empty reason: the plain sign-in window",
+       .reason = u"",
+       .editionClaims = false,
+       .signedOut = true,
+       .noticeShown = false},
+      {.name = "no reason at all is an empty one",
+       .reason = nullptr,
+       .editionClaims = false,
+       .signedOut = true,
+       .noticeShown = false},
+      {.name = "a reason shows on the notice line",
+       .reason = u"You were signed out by your admin.",
+       .editionClaims = false,
+       .signedOut = true,
+       .noticeShown = true},
+      {.name = "the edition claims it: only the announcement",
+       .reason = u"ignored",
+       .editionClaims = true,
+       .signedOut = false,
+       .noticeShown = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -118,9 +133,24 @@ TEST_F(AccountManagerTest, SignInCheckBringsTheSignInWindowBackOnlyWhenNobodyIsS
     std::vector<WPARAM> refreshes;  // first parameters of the queued refresh messages
   };
   const Row rows[] = {
-      {"signed in: nothing happens", true, false, 0, false, {}},
-      {"signed out: the sign-in window resumes on the e-mail page", false, false, 1, true, {4}},
-      {"signed out without a sign-in window: the main window still goes", false, true, 1, true, {}},
+      {.name = "signed in: nothing happens",
+       .signedIn = true,
+       .signInWindowGone = false,
+       .answer = 0,
+       .mainHidden = false,
+       .refreshes = {}},
+      {.name = "signed out: the sign-in window resumes on the e-mail page",
+       .signedIn = false,
+       .signInWindowGone = false,
+       .answer = 1,
+       .mainHidden = true,
+       .refreshes = {4}},
+      {.name = "signed out without a sign-in window: the main window still goes",
+       .signedIn = false,
+       .signInWindowGone = true,
+       .answer = 1,
+       .mainHidden = true,
+       .refreshes = {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -120,94 +120,106 @@ struct DeviceRow {
 };
 
 const DeviceRow kDeviceRows[] = {
-    {"the list request: the messenger's list, remapped",
-     true,
-     [](DeviceListManagerTest& t) { t.Conference(u"IPC_CONF_PT_SYNC_DEVICE_LIST"); },
-     {{20016, List({kDesktop, kPhone, kRoom})}},
-     kAllDevices},
-    {"without a presence manager every entry is null",
-     false,
-     [](DeviceListManagerTest& t) { t.Conference(u"IPC_CONF_PT_SYNC_DEVICE_LIST"); },
-     {{20016, "[null,null,null]\n"}},
-     kAllDevices},
-    {"sign-out of one device: the immediate reply, then the server's, then the list",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
-                    u"{\"device_id\":\"dev-phone\",\"resource\":\"res-phone\"}");
-     },
-     {{20017, R"({"device_id":"dev-phone","from_web":0,"resource":"res-phone",)"
-              R"("sign_out_result":1})"
-              "\n"},
-      {20017, R"({"device_id":"dev-phone","from_web":1,"resource":"res-phone",)"
-              R"("sign_out_result":0})"
-              "\n"},
-      {20016, List({kDesktop, kRoom})}},
-     {u"dev-desktop", u"dev-room"}},
-    {"a numeric id goes out empty and the backend refuses it",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE", u"{\"device_id\":42}");
-     },
-     {{20017, R"({"device_id":"","from_web":0,"resource":"","sign_out_result":0})"
-              "\n"}},
-     kAllDevices},
-    {"an unknown id is refused and signs nothing out",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
-                    u"{\"device_id\":\"dev-gone\",\"resource\":\"r\"}");
-     },
-     {{20017, R"({"device_id":"dev-gone","from_web":0,"resource":"r","sign_out_result":0})"
-              "\n"}},
-     kAllDevices},
-    {"an id holding an escaped NUL is refused like a missing one",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
-                    u"{\"device_id\":\"dev-phone\\u0000-not-this\",\"resource\":\"res-phone\"}");
-     },
-     {{20017, R"({"device_id":"","from_web":0,"resource":"res-phone","sign_out_result":0})"
-              "\n"}},
-     kAllDevices},
-    {"a request holding a raw NUL is no request at all",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
-                    std::u16string(u"{\"device_id\":\"dev-phone\"}\0x", 27));
-     },
-     {},
-     kAllDevices},
-    {"text that is not JSON: no request, no reply",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE", u"{\"device_id\":\"dev-phone\"");
-     },
-     {},
-     kAllDevices},
-    {"sign-out of all: the immediate reply, then the server's; this device stays",
-     true,
-     [](DeviceListManagerTest& t) { t.Conference(u"IPC_CONF_PT_SYNC_SIGN_ME_OUT_OF_ALL_DEVICES"); },
-     {{20018, "{\"from_web\":0,\"sign_out_result\":1}\n"},
-      {20018, "{\"from_web\":1,\"sign_out_result\":1}\n"}},
-     {u"dev-desktop"}},
-    {"a refused sign-out of all replies 0 at once and nothing later",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Backend().Script().RefuseSignOutAllDevices(1);
-       t.Conference(u"IPC_CONF_PT_SYNC_SIGN_ME_OUT_OF_ALL_DEVICES");
-     },
-     {{20018, "{\"from_web\":0,\"sign_out_result\":0}\n"}},
-     kAllDevices},
-    {"the multi-device setting as four bytes",
-     true,
-     [](DeviceListManagerTest& t) {
-       t.Conference(u"IPC_CONF_PT_SYNC_ALLOW_MULTI_DEVICE_LOGIN");
-       t.Backend().Script().SetAllowMultiDeviceLogin(0);
-       t.Conference(u"IPC_CONF_PT_SYNC_ALLOW_MULTI_DEVICE_LOGIN");
-     },
-     {{20014, "int 1 (4 bytes)"}, {20014, "int 0 (4 bytes)"}},
-     kAllDevices},
+    {.name = "the list request: the messenger's list, remapped",
+     .presence = true,
+     .act = [](DeviceListManagerTest& t) { t.Conference(u"IPC_CONF_PT_SYNC_DEVICE_LIST"); },
+     .sent = {{20016, List({kDesktop, kPhone, kRoom})}},
+     .devicesLeft = kAllDevices},
+    {.name = "without a presence manager every entry is null",
+     .presence = false,
+     .act = [](DeviceListManagerTest& t) { t.Conference(u"IPC_CONF_PT_SYNC_DEVICE_LIST"); },
+     .sent = {{20016, "[null,null,null]\n"}},
+     .devicesLeft = kAllDevices},
+    {.name = "sign-out of one device: the immediate reply, then the server's, then the list",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
+                        u"{\"device_id\":\"dev-phone\",\"resource\":\"res-phone\"}");
+         },
+     .sent = {{20017, R"({"device_id":"dev-phone","from_web":0,"resource":"res-phone",)"
+                      R"("sign_out_result":1})"
+                      "\n"},
+              {20017, R"({"device_id":"dev-phone","from_web":1,"resource":"res-phone",)"
+                      R"("sign_out_result":0})"
+                      "\n"},
+              {20016, List({kDesktop, kRoom})}},
+     .devicesLeft = {u"dev-desktop", u"dev-room"}},
+    {.name = "a numeric id goes out empty and the backend refuses it",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE", u"{\"device_id\":42}");
+         },
+     .sent = {{20017, R"({"device_id":"","from_web":0,"resource":"","sign_out_result":0})"
+                      "\n"}},
+     .devicesLeft = kAllDevices},
+    {.name = "an unknown id is refused and signs nothing out",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
+                        u"{\"device_id\":\"dev-gone\",\"resource\":\"r\"}");
+         },
+     .sent = {{20017, R"({"device_id":"dev-gone","from_web":0,"resource":"r","sign_out_result":0})"
+                      "\n"}},
+     .devicesLeft = kAllDevices},
+    {.name = "an id holding an escaped NUL is refused like a missing one",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(
+               u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
+               u"{\"device_id\":\"dev-phone\\u0000-not-this\",\"resource\":\"res-phone\"}");
+         },
+     .sent = {{20017, R"({"device_id":"","from_web":0,"resource":"res-phone","sign_out_result":0})"
+                      "\n"}},
+     .devicesLeft = kAllDevices},
+    {.name = "a request holding a raw NUL is no request at all",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE",
+                        std::u16string(u"{\"device_id\":\"dev-phone\"}\0x", 27));
+         },
+     .sent = {},
+     .devicesLeft = kAllDevices},
+    {.name = "text that is not JSON: no request, no reply",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(u"IPC_CONF_PT_SYNC_SIGN_OUT_DEVICE", u"{\"device_id\":\"dev-phone\"");
+         },
+     .sent = {},
+     .devicesLeft = kAllDevices},
+    {.name = "sign-out of all: the immediate reply, then the server's; this device stays",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(u"IPC_CONF_PT_SYNC_SIGN_ME_OUT_OF_ALL_DEVICES");
+         },
+     .sent = {{20018, "{\"from_web\":0,\"sign_out_result\":1}\n"},
+              {20018, "{\"from_web\":1,\"sign_out_result\":1}\n"}},
+     .devicesLeft = {u"dev-desktop"}},
+    {.name = "a refused sign-out of all replies 0 at once and nothing later",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Backend().Script().RefuseSignOutAllDevices(1);
+           t.Conference(u"IPC_CONF_PT_SYNC_SIGN_ME_OUT_OF_ALL_DEVICES");
+         },
+     .sent = {{20018, "{\"from_web\":0,\"sign_out_result\":0}\n"}},
+     .devicesLeft = kAllDevices},
+    {.name = "the multi-device setting as four bytes",
+     .presence = true,
+     .act =
+         [](DeviceListManagerTest& t) {
+           t.Conference(u"IPC_CONF_PT_SYNC_ALLOW_MULTI_DEVICE_LOGIN");
+           t.Backend().Script().SetAllowMultiDeviceLogin(0);
+           t.Conference(u"IPC_CONF_PT_SYNC_ALLOW_MULTI_DEVICE_LOGIN");
+         },
+     .sent = {{20014, "int 1 (4 bytes)"}, {20014, "int 0 (4 bytes)"}},
+     .devicesLeft = kAllDevices},
 };
 
 void PrintTo(const DeviceRow& row, std::ostream* os) { *os << row.name; }

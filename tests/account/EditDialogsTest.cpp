@@ -473,10 +473,11 @@ TEST_F(DisclaimerTest, OkAndEnterAcceptCancelAndEscapeDeclineAndEachClosesTheWin
     const char* answer;
     int event;
   };
-  const Row rows[] = {{"ok", 0, u"btn_ok", "accepted", 63},
-                      {"enter", VK_RETURN, nullptr, "accepted", 63},
-                      {"cancel", 0, u"btn_cancel", "declined", 60},
-                      {"escape", VK_ESCAPE, nullptr, "declined", 60}};
+  const Row rows[] = {
+      {.name = "ok", .key = 0, .button = u"btn_ok", .answer = "accepted", .event = 63},
+      {.name = "enter", .key = VK_RETURN, .button = nullptr, .answer = "accepted", .event = 63},
+      {.name = "cancel", .key = 0, .button = u"btn_cancel", .answer = "declined", .event = 60},
+      {.name = "escape", .key = VK_ESCAPE, .button = nullptr, .answer = "declined", .event = 60}};
   size_t answers = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -54,10 +54,18 @@ TEST_F(EmailSignInTest, RememberMeFollowsPolicy274OnTheFirstShowOnly) {
     bool enabled;
   };
   const Row rows[] = {
-      {"nothing set", -1, -1, false, true},
-      {"the user's choice", -1, 1, true, true},
-      {"fixed on by the administrator", 1, -1, true, false},
-      {"fixed off by the administrator", 0, 1, false, false},
+      {.name = "nothing set", .admin = -1, .user = -1, .checked = false, .enabled = true},
+      {.name = "the user's choice", .admin = -1, .user = 1, .checked = true, .enabled = true},
+      {.name = "fixed on by the administrator",
+       .admin = 1,
+       .user = -1,
+       .checked = true,
+       .enabled = false},
+      {.name = "fixed off by the administrator",
+       .admin = 0,
+       .user = 1,
+       .checked = false,
+       .enabled = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -202,12 +210,32 @@ TEST_F(EmailSignInTest, RefusalsAnswerAtOnceAndOnlyATypingRefusalMarksTheInputs)
     bool borders;
   };
   const Row rows[] = {
-      {"method not allowed (6002)", 6002, u"", 12286, false},
-      {"method not allowed (6003)", 6003, u"", 12286, false},
-      {"single sign-on required (6005)", 6005, u"", 12287, false},
-      {"domain not allowed, with its list", 0, u"other.example&third.example", 12285, false},
-      {"domain not allowed, no list", 6001, u"", 0, true},
-      {"another refusal", 1006, u"", 0, true},
+      {.name = "method not allowed (6002)",
+       .refusal = 6002,
+       .domains = u"",
+       .message = 12286,
+       .borders = false},
+      {.name = "method not allowed (6003)",
+       .refusal = 6003,
+       .domains = u"",
+       .message = 12286,
+       .borders = false},
+      {.name = "single sign-on required (6005)",
+       .refusal = 6005,
+       .domains = u"",
+       .message = 12287,
+       .borders = false},
+      {.name = "domain not allowed, with its list",
+       .refusal = 0,
+       .domains = u"other.example&third.example",
+       .message = 12285,
+       .borders = false},
+      {.name = "domain not allowed, no list",
+       .refusal = 6001,
+       .domains = u"",
+       .message = 0,
+       .borders = true},
+      {.name = "another refusal", .refusal = 1006, .domains = u"", .message = 0, .borders = true},
   };
   OpenEmailPage();
   for (const Row& row : rows) {

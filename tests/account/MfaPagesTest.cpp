@@ -140,9 +140,24 @@ TEST_F(MfaPagesTest, PageElevenNamesThePhoneAndItsButtons) {
     UINT description, smsText, callText;
   };
   const Row rows[] = {
-      {"both", 1, 1, 13914, 13915, 13916},
-      {"SMS only", 1, 0, 13913, 13917, 13917},
-      {"call only", 0, 1, 13913, 13917, 13917},
+      {.name = "both",
+       .sms = 1,
+       .call = 1,
+       .description = 13914,
+       .smsText = 13915,
+       .callText = 13916},
+      {.name = "SMS only",
+       .sms = 1,
+       .call = 0,
+       .description = 13913,
+       .smsText = 13917,
+       .callText = 13917},
+      {.name = "call only",
+       .sms = 0,
+       .call = 1,
+       .description = 13913,
+       .smsText = 13917,
+       .callText = 13917},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -209,8 +224,16 @@ TEST_F(MfaPagesTest, WrongCodesComeBackToTheMethodsPageWithTheirText) {
     UINT firstError;
   };
   const Row rows[] = {
-      {"app code", Config(1, 0, 0, 0), nullptr, 10, 13912},
-      {"recovery code", Config(0, 0, 0, 1), u"edit_mfa_recovery_code", 13, 13921},
+      {.name = "app code",
+       .config = Config(1, 0, 0, 0),
+       .editToType = nullptr,
+       .page = 10,
+       .firstError = 13912},
+      {.name = "recovery code",
+       .config = Config(0, 0, 0, 1),
+       .editToType = u"edit_mfa_recovery_code",
+       .page = 13,
+       .firstError = 13921},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -138,10 +138,30 @@ TEST_F(SignInFrameTest, TheErrorPageButtonActsByItsText) {
     int page;
   };
   const Row rows[] = {
-      {"update", 12032, true, true, false, 6},
-      {"OK: back to the sign-in page in the tag", 2023, false, false, false, 8},
-      {"retry", 2260, false, false, true, -1},
-      {"another text also retries", 13442, false, false, true, -1},
+      {.name = "update",
+       .text = 12032,
+       .updateRequested = true,
+       .restart = true,
+       .retried = false,
+       .page = 6},
+      {.name = "OK: back to the sign-in page in the tag",
+       .text = 2023,
+       .updateRequested = false,
+       .restart = false,
+       .retried = false,
+       .page = 8},
+      {.name = "retry",
+       .text = 2260,
+       .updateRequested = false,
+       .restart = false,
+       .retried = true,
+       .page = -1},
+      {.name = "another text also retries",
+       .text = 13442,
+       .updateRequested = false,
+       .restart = false,
+       .retried = true,
+       .page = -1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -217,11 +237,31 @@ TEST_F(SignInFrameTest, ClicksRecordTheirCrashReportPropertyWithATimeStamp) {
     int pageAfter;
   };
   const Row rows[] = {
-      {"sign in from the start page", 0, u"btn_startlogin", u"UI_Host", u"Host", 4},
-      {"back to the start page", 4, u"btn_loginback", u"UI_Start", u"Start", 0},
-      {"back from the error page", 6, u"btn_waitingback", u"UI_Goback", u"GoBack", 4},
+      {.name = "sign in from the start page",
+       .page = 0,
+       .button = u"btn_startlogin",
+       .property = u"UI_Host",
+       .word = u"Host",
+       .pageAfter = 4},
+      {.name = "back to the start page",
+       .page = 4,
+       .button = u"btn_loginback",
+       .property = u"UI_Start",
+       .word = u"Start",
+       .pageAfter = 0},
+      {.name = "back from the error page",
+       .page = 6,
+       .button = u"btn_waitingback",
+       .property = u"UI_Goback",
+       .word = u"GoBack",
+       .pageAfter = 4},
       // The sim signs in on the spot, and the window goes back to its return page.
-      {"e-mail sign-in", 4, u"btn_emaillogin", u"LoginWithEmail", u"LoginWithEmail", 4},
+      {.name = "e-mail sign-in",
+       .page = 4,
+       .button = u"btn_emaillogin",
+       .property = u"LoginWithEmail",
+       .word = u"LoginWithEmail",
+       .pageAfter = 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -158,153 +158,162 @@ TEST_F(SimpleMessageDialogRecordsTest, EachRecordShowsAndReportsAsItAsks) {
     size_t launches = 0;
   };
   const Row rows[] = {
-      {"a description with OK: no title, the spacer, font 15, 180 high; OK reports nothing",
-       [](tagSimpleDlgParams&) {},
-       {.title = false,
-        .spacer = true,
-        .cancel = false,
-        .left = false,
-        .checkBox = false,
-        .font = 15,
-        .clientHeight = 180},
-       {Act::kOk},
-       {},
-       true},
-      {"a title and a description: no spacer, font 2",
-       [](tagSimpleDlgParams& p) { p.title = u"Leave the chat?"; },
-       {.title = true, .spacer = false, .font = 2},
-       {},
-       {},
-       false},
-      {"a description five lines high: the label one more, the window as much taller",
-       [&](tagSimpleDlgParams& p) { p.description = fiveLines.c_str(); },
-       {.descriptionHeight = 5 * 19 + 1, .clientHeight = 180 + 5 * 19 - 40},
-       {},
-       {},
-       false},
-      {"OK code 13 and close code 7: 13, then 7",
-       [](tagSimpleDlgParams& p) {
-         p.okCode = 13;
-         p.closeCode = 7;
-       },
-       {},
-       {Act::kOk},
-       Reported({13, 7}),
-       true},
-      {"the close box: the close code only",
-       [](tagSimpleDlgParams& p) {
-         p.okCode = 13;
-         p.closeCode = 7;
-       },
-       {},
-       {Act::kCloseBox},
-       Reported({7}),
-       true},
-      {"Escape: the close code only",
-       [](tagSimpleDlgParams& p) {
-         p.okCode = 13;
-         p.closeCode = 7;
-       },
-       {},
-       {Act::kEscape},
-       Reported({7}),
-       true},
-      {"a ticked box: its state in the OK report",
-       [](tagSimpleDlgParams& p) {
-         p.okCode = 13;
-         p.checkBoxText = u"Do not ask again";
-       },
-       {.left = false, .checkBox = true},
-       {Act::kCheckBox, Act::kOk},
-       Reported({13}, 1),
-       true},
-      {"a ticked box: Cancel reports 0",
-       [](tagSimpleDlgParams& p) {
-         p.cancelText = u"Cancel";
-         p.cancelCode = 14;
-         p.checkBoxText = u"Do not ask again";
-       },
-       {.cancel = true, .checkBox = true},
-       {Act::kCheckBox, Act::kCancel},
-       Reported({14}),
-       true},
-      {"a check-box text and a left text: both show",
-       [](tagSimpleDlgParams& p) {
-         p.checkBoxText = u"Do not ask again";
-         p.leftText = u"Learn more";
-         p.leftCode = 21;
-       },
-       {.left = true, .checkBox = true},
-       {Act::kLeft},
-       Reported({21}),
-       false},
-      {"markup off with a link: the click opens nothing",
-       [](tagSimpleDlgParams& p) {
-         p.description = u"{a}Open the meeting notes now{/a}";
-         p.linkAddress = u"https://example.com/notes";
-       },
-       {},
-       {Act::kLink},
-       {},
-       false},
-      {"markup on with an https link: the click opens it",
-       [](tagSimpleDlgParams& p) {
-         p.description = u"{a}Open the meeting notes now{/a}";
-         p.descriptionIsMarkup = true;
-         p.descriptionEndEllipsis = false;
-         p.linkAddress = u"https://example.com/notes";
-       },
-       {.endEllipsis = false},
-       {Act::kLink},
-       {},
-       false,
-       1},
-      {"markup on with a file: link: the click opens nothing",
-       [](tagSimpleDlgParams& p) {
-         p.description = u"{a}Open the meeting notes now{/a}";
-         p.descriptionIsMarkup = true;
-         p.linkAddress = u"file:///C:/Windows/notepad.exe";
-       },
-       {},
-       {Act::kLink},
-       {},
-       false},
-      {"a long title: its text as tooltip",
-       [](tagSimpleDlgParams& p) { p.title = kLongTitle; },
-       {.titleTooltip = kLongTitle},
-       {},
-       {},
-       false},
-      {"a short title: no tooltip",
-       [](tagSimpleDlgParams& p) { p.title = u"Leave the chat?"; },
-       {.titleTooltip = u""},
-       {},
-       {},
-       false},
-      {"an owner that is no window: no owner, still centred on the main window",
-       [gone](tagSimpleDlgParams& p) { p.owner = gone; },
-       {.owned = false},
-       {},
-       {},
-       false},
-      {"red style 1: the three red images",
-       [](tagSimpleDlgParams& p) { p.okStyle = 1; },
-       {.redOk = true, .owned = true},
-       {},
-       {},
-       false},
-      {"topmost asked: a topmost window",
-       [](tagSimpleDlgParams& p) { p.topmost = true; },
-       {.topmost = true},
-       {},
-       {},
-       false},
-      {"style 2: the layout's images",
-       [](tagSimpleDlgParams& p) { p.okStyle = 2; },
-       {.redOk = false},
-       {},
-       {},
-       false},
+      {.name = "a description with OK: no title, the spacer, font 15, 180 high; OK reports nothing",
+       .fill = [](tagSimpleDlgParams&) {},
+       .shown = {.title = false,
+                 .spacer = true,
+                 .cancel = false,
+                 .left = false,
+                 .checkBox = false,
+                 .font = 15,
+                 .clientHeight = 180},
+       .acts = {Act::kOk},
+       .reports = {},
+       .closed = true},
+      {.name = "a title and a description: no spacer, font 2",
+       .fill = [](tagSimpleDlgParams& p) { p.title = u"Leave the chat?"; },
+       .shown = {.title = true, .spacer = false, .font = 2},
+       .acts = {},
+       .reports = {},
+       .closed = false},
+      {.name = "a description five lines high: the label one more, the window as much taller",
+       .fill = [&](tagSimpleDlgParams& p) { p.description = fiveLines.c_str(); },
+       .shown = {.descriptionHeight = 5 * 19 + 1, .clientHeight = 180 + 5 * 19 - 40},
+       .acts = {},
+       .reports = {},
+       .closed = false},
+      {.name = "OK code 13 and close code 7: 13, then 7",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.okCode = 13;
+             p.closeCode = 7;
+           },
+       .shown = {},
+       .acts = {Act::kOk},
+       .reports = Reported({13, 7}),
+       .closed = true},
+      {.name = "the close box: the close code only",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.okCode = 13;
+             p.closeCode = 7;
+           },
+       .shown = {},
+       .acts = {Act::kCloseBox},
+       .reports = Reported({7}),
+       .closed = true},
+      {.name = "Escape: the close code only",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.okCode = 13;
+             p.closeCode = 7;
+           },
+       .shown = {},
+       .acts = {Act::kEscape},
+       .reports = Reported({7}),
+       .closed = true},
+      {.name = "a ticked box: its state in the OK report",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.okCode = 13;
+             p.checkBoxText = u"Do not ask again";
+           },
+       .shown = {.left = false, .checkBox = true},
+       .acts = {Act::kCheckBox, Act::kOk},
+       .reports = Reported({13}, 1),
+       .closed = true},
+      {.name = "a ticked box: Cancel reports 0",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.cancelText = u"Cancel";
+             p.cancelCode = 14;
+             p.checkBoxText = u"Do not ask again";
+           },
+       .shown = {.cancel = true, .checkBox = true},
+       .acts = {Act::kCheckBox, Act::kCancel},
+       .reports = Reported({14}),
+       .closed = true},
+      {.name = "a check-box text and a left text: both show",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.checkBoxText = u"Do not ask again";
+             p.leftText = u"Learn more";
+             p.leftCode = 21;
+           },
+       .shown = {.left = true, .checkBox = true},
+       .acts = {Act::kLeft},
+       .reports = Reported({21}),
+       .closed = false},
+      {.name = "markup off with a link: the click opens nothing",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.description = u"{a}Open the meeting notes now{/a}";
+             p.linkAddress = u"https://example.com/notes";
+           },
+       .shown = {},
+       .acts = {Act::kLink},
+       .reports = {},
+       .closed = false},
+      {.name = "markup on with an https link: the click opens it",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.description = u"{a}Open the meeting notes now{/a}";
+             p.descriptionIsMarkup = true;
+             p.descriptionEndEllipsis = false;
+             p.linkAddress = u"https://example.com/notes";
+           },
+       .shown = {.endEllipsis = false},
+       .acts = {Act::kLink},
+       .reports = {},
+       .closed = false,
+       .launches = 1},
+      {.name = "markup on with a file: link: the click opens nothing",
+       .fill =
+           [](tagSimpleDlgParams& p) {
+             p.description = u"{a}Open the meeting notes now{/a}";
+             p.descriptionIsMarkup = true;
+             p.linkAddress = u"file:///C:/Windows/notepad.exe";
+           },
+       .shown = {},
+       .acts = {Act::kLink},
+       .reports = {},
+       .closed = false},
+      {.name = "a long title: its text as tooltip",
+       .fill = [](tagSimpleDlgParams& p) { p.title = kLongTitle; },
+       .shown = {.titleTooltip = kLongTitle},
+       .acts = {},
+       .reports = {},
+       .closed = false},
+      {.name = "a short title: no tooltip",
+       .fill = [](tagSimpleDlgParams& p) { p.title = u"Leave the chat?"; },
+       .shown = {.titleTooltip = u""},
+       .acts = {},
+       .reports = {},
+       .closed = false},
+      {.name = "an owner that is no window: no owner, still centred on the main window",
+       .fill = [gone](tagSimpleDlgParams& p) { p.owner = gone; },
+       .shown = {.owned = false},
+       .acts = {},
+       .reports = {},
+       .closed = false},
+      {.name = "red style 1: the three red images",
+       .fill = [](tagSimpleDlgParams& p) { p.okStyle = 1; },
+       .shown = {.redOk = true, .owned = true},
+       .acts = {},
+       .reports = {},
+       .closed = false},
+      {.name = "topmost asked: a topmost window",
+       .fill = [](tagSimpleDlgParams& p) { p.topmost = true; },
+       .shown = {.topmost = true},
+       .acts = {},
+       .reports = {},
+       .closed = false},
+      {.name = "style 2: the layout's images",
+       .fill = [](tagSimpleDlgParams& p) { p.okStyle = 2; },
+       .shown = {.redOk = false},
+       .acts = {},
+       .reports = {},
+       .closed = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -16,11 +16,27 @@ TEST(SsoDomain, SplitUrlCutsAtTheFirstSlashOrQuery) {
     std::u16string address, scheme, host, rest;
   };
   const Row rows[] = {
-      {"path", u"https://a.b/c?d", u"https", u"a.b", u"/c?d"},
-      {"query first", u"http://a.b?x=/y", u"http", u"a.b", u"?x=/y"},
-      {"host only", u"https://a.b", u"https", u"a.b", u""},
-      {"no scheme", u"a.b/c", u"", u"", u"a.b/c"},
-      {"two schemes", u"https://HTTPS://a.b", u"https", u"HTTPS:", u"//a.b"},
+      {.name = "path",
+       .address = u"https://a.b/c?d",
+       .scheme = u"https",
+       .host = u"a.b",
+       .rest = u"/c?d"},
+      {.name = "query first",
+       .address = u"http://a.b?x=/y",
+       .scheme = u"http",
+       .host = u"a.b",
+       .rest = u"?x=/y"},
+      {.name = "host only",
+       .address = u"https://a.b",
+       .scheme = u"https",
+       .host = u"a.b",
+       .rest = u""},
+      {.name = "no scheme", .address = u"a.b/c", .scheme = u"", .host = u"", .rest = u"a.b/c"},
+      {.name = "two schemes",
+       .address = u"https://HTTPS://a.b",
+       .scheme = u"https",
+       .host = u"HTTPS:",
+       .rest = u"//a.b"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

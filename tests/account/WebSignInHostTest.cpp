@@ -226,9 +226,24 @@ TEST_F(WebSignInHostTest, BackendNotificationsRefreshAndReattachTheBrowser) {
     bool attached;
   };
   const Row rows[] = {
-      {"web page shown", 3, 6, 0, 3, true},
-      {"web sign-in back to the form", 4, 16, 0, 4, false},
-      {"browser failed", 5, 15, 1, 6, false},
+      {.name = "web page shown",
+       .startPage = 3,
+       .event = 6,
+       .value = 0,
+       .page = 3,
+       .attached = true},
+      {.name = "web sign-in back to the form",
+       .startPage = 4,
+       .event = 16,
+       .value = 0,
+       .page = 4,
+       .attached = false},
+      {.name = "browser failed",
+       .startPage = 5,
+       .event = 15,
+       .value = 1,
+       .page = 6,
+       .attached = false},
   };
   StartWebSignIn();
   for (const Row& row : rows) {

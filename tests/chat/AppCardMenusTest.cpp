@@ -286,10 +286,26 @@ TEST_F(AppCardMenusTest, OnlyAGoodMeetingNumberOffersAJoinThatJoinsIt) {
     bool joinEnabled;
   };
   const Row rows[] = {
-      {"a meeting number, joining allowed", u"123 456 7890", 0, {kJoin, kCopyTarget}, true},
-      {"joining not allowed now", u"123 456 7890", 2, {kJoin, kCopyTarget}, false},
-      {"past 64 bits", u"99999999999999999999", 0, {kCopyTarget}, false},
-      {"thirty digits", u"123456789012345678901234567890", 0, {}, false},
+      {.name = "a meeting number, joining allowed",
+       .number = u"123 456 7890",
+       .joinState = 0,
+       .items = {kJoin, kCopyTarget},
+       .joinEnabled = true},
+      {.name = "joining not allowed now",
+       .number = u"123 456 7890",
+       .joinState = 2,
+       .items = {kJoin, kCopyTarget},
+       .joinEnabled = false},
+      {.name = "past 64 bits",
+       .number = u"99999999999999999999",
+       .joinState = 0,
+       .items = {kCopyTarget},
+       .joinEnabled = false},
+      {.name = "thirty digits",
+       .number = u"123456789012345678901234567890",
+       .joinState = 0,
+       .items = {},
+       .joinEnabled = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -32,12 +32,28 @@ TEST_F(ChatBadgeQueries, TheChatTabStateFollowsBothMessengerStates) {
     bool unavailable;
   };
   const Row rows[] = {
-      {"usable", 1, 0, 1, false},
-      {"usable whatever the second state", 1, 1, 1, false},
-      {"restricted: no chat tab", 2, 0, 3, true},
-      {"restricted but the tab stays, disabled", 2, 1, 2, true},
-      {"another state with the second state set", 3, 1, 2, false},
-      {"another state", 0, 0, 3, false},
+      {.name = "usable", .state = 1, .secondState = 0, .uiState = 1, .unavailable = false},
+      {.name = "usable whatever the second state",
+       .state = 1,
+       .secondState = 1,
+       .uiState = 1,
+       .unavailable = false},
+      {.name = "restricted: no chat tab",
+       .state = 2,
+       .secondState = 0,
+       .uiState = 3,
+       .unavailable = true},
+      {.name = "restricted but the tab stays, disabled",
+       .state = 2,
+       .secondState = 1,
+       .uiState = 2,
+       .unavailable = true},
+      {.name = "another state with the second state set",
+       .state = 3,
+       .secondState = 1,
+       .uiState = 2,
+       .unavailable = false},
+      {.name = "another state", .state = 0, .secondState = 0, .uiState = 3, .unavailable = false},
   };
   ASSERT_NE(Chat(), nullptr);
   for (const Row& row : rows) {
@@ -63,10 +79,34 @@ TEST_F(ChatBadgeQueries, EachSessionCountsItsPriorityMessagesAndItsBadgeOrAllUnr
     int mode0, mode1;
   };
   const Row rows[] = {
-      {"badge and priority", 5, 3, 2, false, 5, 7},
-      {"a dot-only session has no badge", 4, 0, 0, false, 0, 4},
-      {"nothing unread", 0, 0, 0, false, 0, 0},
-      {"muted: only the priority ones, and no mention of the user", 6, 4, 1, true, 1, 1},
+      {.name = "badge and priority",
+       .unread = 5,
+       .badge = 3,
+       .priority = 2,
+       .muted = false,
+       .mode0 = 5,
+       .mode1 = 7},
+      {.name = "a dot-only session has no badge",
+       .unread = 4,
+       .badge = 0,
+       .priority = 0,
+       .muted = false,
+       .mode0 = 0,
+       .mode1 = 4},
+      {.name = "nothing unread",
+       .unread = 0,
+       .badge = 0,
+       .priority = 0,
+       .muted = false,
+       .mode0 = 0,
+       .mode1 = 0},
+      {.name = "muted: only the priority ones, and no mention of the user",
+       .unread = 6,
+       .badge = 4,
+       .priority = 1,
+       .muted = true,
+       .mode0 = 1,
+       .mode1 = 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

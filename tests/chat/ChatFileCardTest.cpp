@@ -40,12 +40,42 @@ struct Attachment {
 // The user's own message: a file on disk and on the server that the backend reports with a
 // failure reason. Kim's message: a paused download, one the backend counts as done but not
 // on disk, one coming in, one on disk that the store holds.
-const Attachment kOwn[] = {{10, "report.pdf", 2048, 0, 24, true, ""}};
+const Attachment kOwn[] = {{.key = 10,
+                            .name = "report.pdf",
+                            .size = 2048,
+                            .state = 0,
+                            .reason = 24,
+                            .downloaded = true,
+                            .fileId = ""}};
 const Attachment kReceived[] = {
-    {20, "archive.zip", 4096, 12, 0, false, ""},
-    {30, "notes.txt", 100, 13, 0, false, ""},
-    {40, "movie.mp4", 900000, 10, 0, false, ""},
-    {50, "budget.xlsx", 5000, 0, 0, true, "f-budget"},
+    {.key = 20,
+     .name = "archive.zip",
+     .size = 4096,
+     .state = 12,
+     .reason = 0,
+     .downloaded = false,
+     .fileId = ""},
+    {.key = 30,
+     .name = "notes.txt",
+     .size = 100,
+     .state = 13,
+     .reason = 0,
+     .downloaded = false,
+     .fileId = ""},
+    {.key = 40,
+     .name = "movie.mp4",
+     .size = 900000,
+     .state = 10,
+     .reason = 0,
+     .downloaded = false,
+     .fileId = ""},
+    {.key = 50,
+     .name = "budget.xlsx",
+     .size = 5000,
+     .state = 0,
+     .reason = 0,
+     .downloaded = true,
+     .fileId = "f-budget"},
 };
 
 Json::Value CardMessage(const char* id, const char* sender, long long time,

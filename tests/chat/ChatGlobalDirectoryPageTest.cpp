@@ -112,10 +112,22 @@ TEST_F(ChatGlobalDirectoryPageTest, TheCallButtonFollowsTheNumberItsKindAndWheth
     bool enabled;
   };
   const Row rows[] = {
-      {"no number", u"", 3, 1, false},
-      {"kind 0 while no call can start", u"+1 555 0100", 0, 0, false},
-      {"kind 0 while a call can start", u"+1 555 0100", 0, 1, true},
-      {"another kind needs no more", u"4711", 3, 0, true},
+      {.name = "no number", .number = u"", .kind = 3, .running = 1, .enabled = false},
+      {.name = "kind 0 while no call can start",
+       .number = u"+1 555 0100",
+       .kind = 0,
+       .running = 0,
+       .enabled = false},
+      {.name = "kind 0 while a call can start",
+       .number = u"+1 555 0100",
+       .kind = 0,
+       .running = 1,
+       .enabled = true},
+      {.name = "another kind needs no more",
+       .number = u"4711",
+       .kind = 3,
+       .running = 0,
+       .enabled = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

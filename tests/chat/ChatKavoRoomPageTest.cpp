@@ -187,8 +187,18 @@ TEST_F(ChatKavoRoomPageTest, AMeetingRoomOpensTheRoomPageWithItsButtons) {
     bool meetShown, meetEnabled, callShown, callEnabled;
   };
   const Row rows[] = {
-      {"a room with a number", kRoomBoard, true, true, true, true},
-      {"a deactivated room without a number", kRoomLobby, true, false, false, false},
+      {.name = "a room with a number",
+       .jid = kRoomBoard,
+       .meetShown = true,
+       .meetEnabled = true,
+       .callShown = true,
+       .callEnabled = true},
+      {.name = "a deactivated room without a number",
+       .jid = kRoomLobby,
+       .meetShown = true,
+       .meetEnabled = false,
+       .callShown = false,
+       .callEnabled = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -236,10 +246,26 @@ TEST_F(ChatKavoRoomPageTest, TheMeetButtonFollowsTheUsersMeeting) {
     UINT text;
   };
   const Row rows[] = {
-      {"a meeting starts", 1, 0, false, chat_res::kStringContactPageMeet},
-      {"a meeting runs", 2, 0, true, chat_res::kStringJoinMeetingTip},
-      {"a meeting of type 16 runs", 2, 16, false, chat_res::kStringJoinMeetingTip},
-      {"no meeting", 0, 0, true, chat_res::kStringContactPageMeet},
+      {.name = "a meeting starts",
+       .state = 1,
+       .type = 0,
+       .enabled = false,
+       .text = chat_res::kStringContactPageMeet},
+      {.name = "a meeting runs",
+       .state = 2,
+       .type = 0,
+       .enabled = true,
+       .text = chat_res::kStringJoinMeetingTip},
+      {.name = "a meeting of type 16 runs",
+       .state = 2,
+       .type = 16,
+       .enabled = false,
+       .text = chat_res::kStringJoinMeetingTip},
+      {.name = "no meeting",
+       .state = 0,
+       .type = 0,
+       .enabled = true,
+       .text = chat_res::kStringContactPageMeet},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -199,12 +199,48 @@ TEST_F(ChatListItemElementsTest, TheCloseButtonShowsOnAHoveredNewChatRowWithoutM
     bool shown;
   };
   const Case cases[] = {
-      {"hovered new chat", CChatListItem::kKindNewChat, 2, true, 0, 0, true},
-      {"not hovered", CChatListItem::kKindNewChat, 2, false, 0, 0, false},
-      {"another category", CChatListItem::kKindNewChat, 1, true, 0, 0, false},
-      {"a buddy row", CChatListItem::kKindBuddy, 2, true, 0, 0, false},
-      {"with a number", CChatListItem::kKindNewChat, 2, true, 2, 2, false},
-      {"with a dot", CChatListItem::kKindNewChat, 2, true, 0, 3, false},
+      {.name = "hovered new chat",
+       .kind = CChatListItem::kKindNewChat,
+       .category = 2,
+       .hovered = true,
+       .badge = 0,
+       .total = 0,
+       .shown = true},
+      {.name = "not hovered",
+       .kind = CChatListItem::kKindNewChat,
+       .category = 2,
+       .hovered = false,
+       .badge = 0,
+       .total = 0,
+       .shown = false},
+      {.name = "another category",
+       .kind = CChatListItem::kKindNewChat,
+       .category = 1,
+       .hovered = true,
+       .badge = 0,
+       .total = 0,
+       .shown = false},
+      {.name = "a buddy row",
+       .kind = CChatListItem::kKindBuddy,
+       .category = 2,
+       .hovered = true,
+       .badge = 0,
+       .total = 0,
+       .shown = false},
+      {.name = "with a number",
+       .kind = CChatListItem::kKindNewChat,
+       .category = 2,
+       .hovered = true,
+       .badge = 2,
+       .total = 2,
+       .shown = false},
+      {.name = "with a dot",
+       .kind = CChatListItem::kKindNewChat,
+       .category = 2,
+       .hovered = true,
+       .badge = 0,
+       .total = 3,
+       .shown = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,21 +302,27 @@ TEST_F(ChatListItemElementsTest, LandscapeThemesColourTheNameAndChooseTheImages)
     const WCHAR* menuFore;
   };
   const Case cases[] = {
-      {1, 0xFF5F5F68, 0xFF5F5F68,
-       u"res='LIST_ITEM_SELECTED.SVG' source='0,0,216,32' restype='TKIMGRES' "
-       u"corner='12,12,12,12' ",
-       u"res='menu_dropdown_light_normal.svg' restype='TKIMGRES' halign='center' "
-       u"valign='center'"},
-      {2, 0xFF9393AE, 0xFFF5F5F5,
-       u"res='LIST_ITEM_DARK_SELECTED.SVG' source='0,0,216,32' restype='TKIMGRES' "
-       u"corner='12,12,12,12' ",
-       u"res='menu_dropdown_dark_normal.svg' restype='TKIMGRES' halign='center' "
-       u"valign='center'"},
-      {3, 0xFF858585, 0xFFF5F5F5,
-       u"res='LIST_ITEM_DARK_SELECTED.SVG' source='0,0,216,32' restype='TKIMGRES' "
-       u"corner='12,12,12,12' ",
-       u"res='menu_dropdown_dark_normal.svg' restype='TKIMGRES' halign='center' "
-       u"valign='center'"},
+      {.theme = 1,
+       .plainName = 0xFF5F5F68,
+       .hoveredName = 0xFF5F5F68,
+       .currentBk = u"res='LIST_ITEM_SELECTED.SVG' source='0,0,216,32' restype='TKIMGRES' "
+                    u"corner='12,12,12,12' ",
+       .menuFore = u"res='menu_dropdown_light_normal.svg' restype='TKIMGRES' halign='center' "
+                   u"valign='center'"},
+      {.theme = 2,
+       .plainName = 0xFF9393AE,
+       .hoveredName = 0xFFF5F5F5,
+       .currentBk = u"res='LIST_ITEM_DARK_SELECTED.SVG' source='0,0,216,32' restype='TKIMGRES' "
+                    u"corner='12,12,12,12' ",
+       .menuFore = u"res='menu_dropdown_dark_normal.svg' restype='TKIMGRES' halign='center' "
+                   u"valign='center'"},
+      {.theme = 3,
+       .plainName = 0xFF858585,
+       .hoveredName = 0xFFF5F5F5,
+       .currentBk = u"res='LIST_ITEM_DARK_SELECTED.SVG' source='0,0,216,32' restype='TKIMGRES' "
+                    u"corner='12,12,12,12' ",
+       .menuFore = u"res='menu_dropdown_dark_normal.svg' restype='TKIMGRES' halign='center' "
+                   u"valign='center'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.theme);

@@ -366,9 +366,19 @@ TEST_F(ChatListItemEvents, TheMenuCommandFlipsTheOptionAndSaysSoOnlyWhenAccepted
   };
   const Row rows[] = {
       // The session service's own post, then the settings helper's once the service told it.
-      {"off to on", 0, false, 1, {{270, 1, 0}, {270, 1, 0}}, {u"On Keep unread chats on top"}},
-      {"on to off", 1, false, 0, {{270, 0, 0}, {270, 0, 0}}, {u"Off Keep unread chats on top"}},
-      {"refused", 0, true, 0, {}, {}},
+      {.name = "off to on",
+       .before = 0,
+       .refuse = false,
+       .after = 1,
+       .hubs = {{270, 1, 0}, {270, 1, 0}},
+       .heard = {u"On Keep unread chats on top"}},
+      {.name = "on to off",
+       .before = 1,
+       .refuse = false,
+       .after = 0,
+       .hubs = {{270, 0, 0}, {270, 0, 0}},
+       .heard = {u"Off Keep unread chats on top"}},
+      {.name = "refused", .before = 0, .refuse = true, .after = 0, .hubs = {}, .heard = {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -401,12 +411,42 @@ TEST_F(ChatListItemEvents, TheStateAnsweredToAccessibilityClients) {
     DWORD state;
   };
   const Row rows[] = {
-      {"a plain row", row, false, true, true, 0},
-      {"a selected row", row, true, true, true, 0x300006},
-      {"an invisible row", row, false, true, false, 0x8000},
-      {"an expanded header", header, false, true, true, 0x200},
-      {"a collapsed header", header, false, false, true, 0x400},
-      {"a collapsed, selected header", header, true, false, true, 0x300406},
+      {.name = "a plain row",
+       .target = row,
+       .selected = false,
+       .expanded = true,
+       .visible = true,
+       .state = 0},
+      {.name = "a selected row",
+       .target = row,
+       .selected = true,
+       .expanded = true,
+       .visible = true,
+       .state = 0x300006},
+      {.name = "an invisible row",
+       .target = row,
+       .selected = false,
+       .expanded = true,
+       .visible = false,
+       .state = 0x8000},
+      {.name = "an expanded header",
+       .target = header,
+       .selected = false,
+       .expanded = true,
+       .visible = true,
+       .state = 0x200},
+      {.name = "a collapsed header",
+       .target = header,
+       .selected = false,
+       .expanded = false,
+       .visible = true,
+       .state = 0x400},
+      {.name = "a collapsed, selected header",
+       .target = header,
+       .selected = true,
+       .expanded = false,
+       .visible = true,
+       .state = 0x300406},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -436,13 +476,28 @@ TEST_F(ChatListItemEvents, UnreadRisesAreReadOutOnlyOnTheChatPageBelowTheCap) {
     std::vector<std::u16string> heard;
   };
   const Row rows[] = {
-      {"5 to 6", 2, 5, 6, false, {u"Alex Rivera, 6 unread messages"}},
-      {"0 to 1", 2, 0, 1, false, {u"Alex Rivera, 1 unread message"}},
-      {"120 to 130", 2, 120, 130, false, {}},
-      {"98 to 130", 2, 98, 130, false, {u"Alex Rivera, 99 unread messages"}},
-      {"6 to 5", 2, 6, 5, false, {}},
-      {"only the dot", 2, 0, 3, true, {}},
-      {"off the chat page", 1, 5, 6, false, {}},
+      {.name = "5 to 6",
+       .page = 2,
+       .from = 5,
+       .to = 6,
+       .dotOnly = false,
+       .heard = {u"Alex Rivera, 6 unread messages"}},
+      {.name = "0 to 1",
+       .page = 2,
+       .from = 0,
+       .to = 1,
+       .dotOnly = false,
+       .heard = {u"Alex Rivera, 1 unread message"}},
+      {.name = "120 to 130", .page = 2, .from = 120, .to = 130, .dotOnly = false, .heard = {}},
+      {.name = "98 to 130",
+       .page = 2,
+       .from = 98,
+       .to = 130,
+       .dotOnly = false,
+       .heard = {u"Alex Rivera, 99 unread messages"}},
+      {.name = "6 to 5", .page = 2, .from = 6, .to = 5, .dotOnly = false, .heard = {}},
+      {.name = "only the dot", .page = 2, .from = 0, .to = 3, .dotOnly = true, .heard = {}},
+      {.name = "off the chat page", .page = 1, .from = 5, .to = 6, .dotOnly = false, .heard = {}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -516,12 +571,28 @@ TEST_F(ChatListItemEvents, TheAccessibleTextsOfRowsAndHeaders) {
     std::u16string text;
   };
   const Row rows[] = {
-      {"nothing", nullptr, false, false, u""},
-      {"one", u"1", true, false, u"Unread messages, "},
-      {"many", u"12", false, true, u"12 unread messages, Message not sent, "},
-      {"a number that is none", u"99+", false, false, u"99 unread messages, "},
-      {"the dot", nullptr, true, false, u"Unread messages, "},
-      {"a failed send", nullptr, false, true, u"Message not sent, "},
+      {.name = "nothing", .number = nullptr, .dot = false, .failed = false, .text = u""},
+      {.name = "one", .number = u"1", .dot = true, .failed = false, .text = u"Unread messages, "},
+      {.name = "many",
+       .number = u"12",
+       .dot = false,
+       .failed = true,
+       .text = u"12 unread messages, Message not sent, "},
+      {.name = "a number that is none",
+       .number = u"99+",
+       .dot = false,
+       .failed = false,
+       .text = u"99 unread messages, "},
+      {.name = "the dot",
+       .number = nullptr,
+       .dot = true,
+       .failed = false,
+       .text = u"Unread messages, "},
+      {.name = "a failed send",
+       .number = nullptr,
+       .dot = false,
+       .failed = true,
+       .text = u"Message not sent, "},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

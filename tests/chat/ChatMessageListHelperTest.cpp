@@ -109,11 +109,16 @@ TEST_F(ChatMessageListHelperTest, EachOwnerSetsItsListKindSessionAndWindowAfterA
     const char16_t* session;
   };
   const Case cases[] = {
-      {"a chat's list", &design->GetListHelper(), design, CChatMessageListHelper::kListOther,
-       kHelperDesign},
-      {"the starred page",
-       dynamic_cast<CChatMessageListHelper*>(starred->GetPanel()->GetContextMenuSink()),
-       starred->GetPanel(), CChatMessageListHelper::kListStarredPage, u""},
+      {.name = "a chat's list",
+       .helper = &design->GetListHelper(),
+       .owner = design,
+       .kind = CChatMessageListHelper::kListOther,
+       .session = kHelperDesign},
+      {.name = "the starred page",
+       .helper = dynamic_cast<CChatMessageListHelper*>(starred->GetPanel()->GetContextMenuSink()),
+       .owner = starred->GetPanel(),
+       .kind = CChatMessageListHelper::kListStarredPage,
+       .session = u""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -306,11 +306,31 @@ TEST_F(ChatMsgControllerPageTest, TheChatFontScaleSettingIsReadOnceAndAppliedToT
     int notices;
   };
   const Row rows[] = {
-      {"missing: written as 100", nullptr, u"100", 100, 0},
-      {"empty: written as 100", u"", u"100", 100, 0},
-      {"not a number: shown at 100, left alone", u"abc", u"abc", 100, 0},
-      {"not an offered scale: shown at 100, left alone", u"99999", u"99999", 100, 0},
-      {"150: applied, the other pages told", u"150", u"150", 150, 1},
+      {.name = "missing: written as 100",
+       .stored = nullptr,
+       .after = u"100",
+       .applied = 100,
+       .notices = 0},
+      {.name = "empty: written as 100",
+       .stored = u"",
+       .after = u"100",
+       .applied = 100,
+       .notices = 0},
+      {.name = "not a number: shown at 100, left alone",
+       .stored = u"abc",
+       .after = u"abc",
+       .applied = 100,
+       .notices = 0},
+      {.name = "not an offered scale: shown at 100, left alone",
+       .stored = u"99999",
+       .after = u"99999",
+       .applied = 100,
+       .notices = 0},
+      {.name = "150: applied, the other pages told",
+       .stored = u"150",
+       .after = u"150",
+       .applied = 150,
+       .notices = 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -419,9 +439,24 @@ TEST_F(ChatMsgControllerPageTest, ACaptureWithTheMainWindowsAnswerOneMinimisesAn
     bool styleTaken;
   };
   const Row rows[] = {
-      {"answer 1: minimised first", 1, false, true, true, false},
-      {"answer 1, the window kept", 1, true, false, false, false},
-      {"answer 0: the layered style is taken for the capture", 0, false, true, false, true},
+      {.name = "answer 1: minimised first",
+       .answer = 1,
+       .keepWindow = false,
+       .layered = true,
+       .minimised = true,
+       .styleTaken = false},
+      {.name = "answer 1, the window kept",
+       .answer = 1,
+       .keepWindow = true,
+       .layered = false,
+       .minimised = false,
+       .styleTaken = false},
+      {.name = "answer 0: the layered style is taken for the capture",
+       .answer = 0,
+       .keepWindow = false,
+       .layered = true,
+       .minimised = false,
+       .styleTaken = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -182,11 +182,26 @@ TEST_F(ChatSessionServiceRequestsTest, OnlyAMentionOfTypeTwoOfTheGroupsOwnIdMent
     UINT mentionsAll;
   };
   const Row rows[] = {
-      {"the group, type 2", kDesignTeam, 2, u"design-team@groups.sim.local.atall", 1},
-      {"the group in other letters", u"Design-Team@Groups.Sim.Local", 2,
-       u"Design-Team@Groups.Sim.Local.atall", 1},
-      {"the group with another type", kDesignTeam, 1, kDesignTeam, 0},
-      {"a member with type 2", u"bo@sim.local", 2, u"bo@sim.local", 0},
+      {.name = "the group, type 2",
+       .jid = kDesignTeam,
+       .type = 2,
+       .sent = u"design-team@groups.sim.local.atall",
+       .mentionsAll = 1},
+      {.name = "the group in other letters",
+       .jid = u"Design-Team@Groups.Sim.Local",
+       .type = 2,
+       .sent = u"Design-Team@Groups.Sim.Local.atall",
+       .mentionsAll = 1},
+      {.name = "the group with another type",
+       .jid = kDesignTeam,
+       .type = 1,
+       .sent = kDesignTeam,
+       .mentionsAll = 0},
+      {.name = "a member with type 2",
+       .jid = u"bo@sim.local",
+       .type = 2,
+       .sent = u"bo@sim.local",
+       .mentionsAll = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -400,18 +400,26 @@ TEST_F(ChatSessionServiceSendTest, APreparedTextWithPlainIdMentionsNamesEverybod
     SessionIdList expected;
   };
   const std::vector<Row> rows = {
-      {"no mentions", {}, {kDesignTeam}, 0, {kDesignTeam}},
-      {"plain ids without the group",
-       {{u"bo@sim.local", 0}},
-       {u"bo@sim.local"},
-       0,
-       {u"bo@sim.local"}},
-      {"typed mentions of everybody",
-       {{u"bo@sim.local", 1}, {kDesignTeam, 2}},
-       {u"bo@sim.local"},
-       1,
-       {u"bo@sim.local", Vrel::CStringW(kDesignTeam) + u".atall"}},
-      {"the group with another type", {{kDesignTeam, 1}}, {}, 0, {}},
+      {.name = "no mentions",
+       .mentions = {},
+       .texts = {kDesignTeam},
+       .mentionsAll = 0,
+       .expected = {kDesignTeam}},
+      {.name = "plain ids without the group",
+       .mentions = {{u"bo@sim.local", 0}},
+       .texts = {u"bo@sim.local"},
+       .mentionsAll = 0,
+       .expected = {u"bo@sim.local"}},
+      {.name = "typed mentions of everybody",
+       .mentions = {{u"bo@sim.local", 1}, {kDesignTeam, 2}},
+       .texts = {u"bo@sim.local"},
+       .mentionsAll = 1,
+       .expected = {u"bo@sim.local", Vrel::CStringW(kDesignTeam) + u".atall"}},
+      {.name = "the group with another type",
+       .mentions = {{kDesignTeam, 1}},
+       .texts = {},
+       .mentionsAll = 0,
+       .expected = {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -344,13 +344,31 @@ TEST_F(ChatSyncRequestsTest, AnAnchorPlacedByTimeMovesASecondOutAndDropsItsId) {
   };
   const std::string s = "LoadMessages(syncer@sim.local,2,";
   const Row rows[] = {
-      {"a kind-88 notice toward older", u"m06", 1, 0,
-       s + "," + std::to_string(notice + 1000) + ",0,1)"},
-      {"a kind-88 notice toward newer", u"m06", 2, 0,
-       s + "," + std::to_string(notice - 1000) + ",0,2)"},
-      {"a time-anchored message", u"m07", 1, 0, s + "," + std::to_string(placed + 1000) + ",0,1)"},
-      {"a plain message keeps its id", u"m05", 1, 0, s + "m05,0,0,1)"},
-      {"a second time keeps the id", u"m06", 1, 5, s + "m06,0,5,1)"},
+      {.name = "a kind-88 notice toward older",
+       .anchor = u"m06",
+       .direction = 1,
+       .timeEx = 0,
+       .asked = s + "," + std::to_string(notice + 1000) + ",0,1)"},
+      {.name = "a kind-88 notice toward newer",
+       .anchor = u"m06",
+       .direction = 2,
+       .timeEx = 0,
+       .asked = s + "," + std::to_string(notice - 1000) + ",0,2)"},
+      {.name = "a time-anchored message",
+       .anchor = u"m07",
+       .direction = 1,
+       .timeEx = 0,
+       .asked = s + "," + std::to_string(placed + 1000) + ",0,1)"},
+      {.name = "a plain message keeps its id",
+       .anchor = u"m05",
+       .direction = 1,
+       .timeEx = 0,
+       .asked = s + "m05,0,0,1)"},
+      {.name = "a second time keeps the id",
+       .anchor = u"m06",
+       .direction = 1,
+       .timeEx = 5,
+       .asked = s + "m06,0,5,1)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -380,11 +398,23 @@ TEST_F(ChatSyncRequestsTest, OnlyTheRequestsOwnAnswerReachesItsOwner) {
     const char16_t* boundaryB;
   };
   const Row rows[] = {
-      {"no query", false, true, u"h04", u""},
-      {"no result", true, false, u"h04", u""},
-      {"another boundary", true, true, u"h03", u""},
-      {"the id on the other side", true, true, u"", u"h04"},
-      {"no boundary at all", true, true, u"", u""},
+      {.name = "no query", .query = false, .result = true, .boundaryA = u"h04", .boundaryB = u""},
+      {.name = "no result", .query = true, .result = false, .boundaryA = u"h04", .boundaryB = u""},
+      {.name = "another boundary",
+       .query = true,
+       .result = true,
+       .boundaryA = u"h03",
+       .boundaryB = u""},
+      {.name = "the id on the other side",
+       .query = true,
+       .result = true,
+       .boundaryA = u"",
+       .boundaryB = u"h04"},
+      {.name = "no boundary at all",
+       .query = true,
+       .result = true,
+       .boundaryA = u"",
+       .boundaryB = u""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -145,9 +145,30 @@ TEST_F(ComposeMenuTest, TheEditCommandsFollowTheSelectionTheTextAndTheClipboard)
     bool copy, paste, cut, all;
   };
   const Row rows[] = {
-      {"an empty box and clipboard", u"", false, u"", false, false, false, false},
-      {"text, no selection, a text to paste", u"hi", false, u"x", false, true, false, true},
-      {"a selection", u"hi", true, u"", true, false, true, true},
+      {.name = "an empty box and clipboard",
+       .text = u"",
+       .select = false,
+       .clipboard = u"",
+       .copy = false,
+       .paste = false,
+       .cut = false,
+       .all = false},
+      {.name = "text, no selection, a text to paste",
+       .text = u"hi",
+       .select = false,
+       .clipboard = u"x",
+       .copy = false,
+       .paste = true,
+       .cut = false,
+       .all = true},
+      {.name = "a selection",
+       .text = u"hi",
+       .select = true,
+       .clipboard = u"",
+       .copy = true,
+       .paste = false,
+       .cut = true,
+       .all = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -255,12 +276,32 @@ TEST_F(ComposeMenuTest, CtrlShortcutsToggleTheStylesAndAltGrIsNoShortcut) {
     bool toggles;
   };
   const Row rows[] = {
-      {"Ctrl+B", 'B', {VK_CONTROL}, kFontStyleBold, true},
-      {"Ctrl+I", 'I', {VK_CONTROL}, kFontStyleItalic, true},
-      {"Ctrl+Shift+X", 'X', {VK_CONTROL, VK_SHIFT}, kFontStyleStrikethrough, true},
-      {"Ctrl+Shift+8", '8', {VK_CONTROL, VK_SHIFT}, kFontStyleBulletList, true},
-      {"Ctrl+8 is no list", '8', {VK_CONTROL}, kFontStyleBulletList, false},
-      {"AltGr+B types, it styles nothing", 'B', {VK_CONTROL, VK_MENU}, kFontStyleBold, false},
+      {.name = "Ctrl+B", .key = 'B', .held = {VK_CONTROL}, .kind = kFontStyleBold, .toggles = true},
+      {.name = "Ctrl+I",
+       .key = 'I',
+       .held = {VK_CONTROL},
+       .kind = kFontStyleItalic,
+       .toggles = true},
+      {.name = "Ctrl+Shift+X",
+       .key = 'X',
+       .held = {VK_CONTROL, VK_SHIFT},
+       .kind = kFontStyleStrikethrough,
+       .toggles = true},
+      {.name = "Ctrl+Shift+8",
+       .key = '8',
+       .held = {VK_CONTROL, VK_SHIFT},
+       .kind = kFontStyleBulletList,
+       .toggles = true},
+      {.name = "Ctrl+8 is no list",
+       .key = '8',
+       .held = {VK_CONTROL},
+       .kind = kFontStyleBulletList,
+       .toggles = false},
+      {.name = "AltGr+B types, it styles nothing",
+       .key = 'B',
+       .held = {VK_CONTROL, VK_MENU},
+       .kind = kFontStyleBold,
+       .toggles = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -110,9 +110,13 @@ TEST_F(MessageControllerEventsMoreTest, AClosedWarningReleasesOnlyTheScrollItHel
     bool pending;
   };
   const Row rows[] = {
-      {"another warning", 7, 8, 7, false},
-      {"its warning", 7, 7, -1, true},
-      {"no scroll held, warning -1", -1, -1, -1, false},
+      {.name = "another warning", .key = 7, .closed = 8, .keyAfter = 7, .pending = false},
+      {.name = "its warning", .key = 7, .closed = 7, .keyAfter = -1, .pending = true},
+      {.name = "no scroll held, warning -1",
+       .key = -1,
+       .closed = -1,
+       .keyAfter = -1,
+       .pending = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -145,16 +149,41 @@ TEST_F(MessageControllerEventsMoreTest, TheComposeBoxIsRebuiltOrResetOnlyForItsS
     bool resetLater;
   };
   const Row rows[] = {
-      {"pending texts, another session", kNotifyPendingChatTexts, &bo, &noMessage, false, false,
-       false},
-      {"pending texts, a message's editor", kNotifyPendingChatTexts, &alex, &aMessage, false, false,
-       false},
-      {"pending texts, the page's box", kNotifyPendingChatTexts, &alex, &noMessage, true, false,
-       true},
-      {"format reset, another session", kNotifyComposeFormatReset, &bo, nullptr, false, false,
-       false},
-      {"format reset, the page's box", kNotifyComposeFormatReset, &alex, nullptr, false, true,
-       true},
+      {.name = "pending texts, another session",
+       .id = kNotifyPendingChatTexts,
+       .session = &bo,
+       .messageId = &noMessage,
+       .promptRebuilt = false,
+       .resetAtOnce = false,
+       .resetLater = false},
+      {.name = "pending texts, a message's editor",
+       .id = kNotifyPendingChatTexts,
+       .session = &alex,
+       .messageId = &aMessage,
+       .promptRebuilt = false,
+       .resetAtOnce = false,
+       .resetLater = false},
+      {.name = "pending texts, the page's box",
+       .id = kNotifyPendingChatTexts,
+       .session = &alex,
+       .messageId = &noMessage,
+       .promptRebuilt = true,
+       .resetAtOnce = false,
+       .resetLater = true},
+      {.name = "format reset, another session",
+       .id = kNotifyComposeFormatReset,
+       .session = &bo,
+       .messageId = nullptr,
+       .promptRebuilt = false,
+       .resetAtOnce = false,
+       .resetLater = false},
+      {.name = "format reset, the page's box",
+       .id = kNotifyComposeFormatReset,
+       .session = &alex,
+       .messageId = nullptr,
+       .promptRebuilt = false,
+       .resetAtOnce = true,
+       .resetLater = true},
   };
   const std::u16string rebuilt =
       module_res::Formatted(chat_res::kStringPromptSession, u"Alex Rivera").GetString();

@@ -297,8 +297,16 @@ TEST_F(MessageControllerEventsTest, ReasonsOneAndSevenAskTheMessengerOnce) {
     size_t afterTwo;  // the calls after the reason came twice
   };
   const Row rows[] = {
-      {"a buddy's data once per session", kMceAlex, 1, "RefreshBuddies", 1},
-      {"the shown group opened again", u"design-team@groups.sim.local", 7, "ReopenGroupSession", 2},
+      {.name = "a buddy's data once per session",
+       .session = kMceAlex,
+       .reason = 1,
+       .call = "RefreshBuddies",
+       .afterTwo = 1},
+      {.name = "the shown group opened again",
+       .session = u"design-team@groups.sim.local",
+       .reason = 7,
+       .call = "ReopenGroupSession",
+       .afterTwo = 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

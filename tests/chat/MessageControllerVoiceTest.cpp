@@ -132,10 +132,26 @@ TEST_F(MessageControllerVoiceTest, EachStopModeEndsTheRecordingItsOwnWay) {
     size_t sends;
   };
   const Row rows[] = {
-      {"hold for review", CChatMsgController::kVoiceStopHold, true, true, 0},
-      {"an unknown mode holds too", 7, true, true, 0},
-      {"discard", CChatMsgController::kVoiceStopDiscard, false, false, 0},
-      {"send", CChatMsgController::kVoiceStopSend, false, true, 1},
+      {.name = "hold for review",
+       .mode = CChatMsgController::kVoiceStopHold,
+       .barShown = true,
+       .fileKept = true,
+       .sends = 0},
+      {.name = "an unknown mode holds too",
+       .mode = 7,
+       .barShown = true,
+       .fileKept = true,
+       .sends = 0},
+      {.name = "discard",
+       .mode = CChatMsgController::kVoiceStopDiscard,
+       .barShown = false,
+       .fileKept = false,
+       .sends = 0},
+      {.name = "send",
+       .mode = CChatMsgController::kVoiceStopSend,
+       .barShown = false,
+       .fileKept = true,
+       .sends = 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

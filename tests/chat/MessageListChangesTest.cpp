@@ -82,8 +82,16 @@ TEST_F(MessageListChangesTest, AnEditADeletionAndAReplyShowInTheOpenChatWithoutR
     const WCHAR* deleted;
   };
   const Case cases[] = {
-      {"in the chat tab", false, u"dt-edited", u"Sketches are on the board.", u"dt-plain-client"},
-      {"docked out", true, u"dt-at-me", u"The copy deck is Kim's now.", u"dt-follow"},
+      {.name = "in the chat tab",
+       .dockedOut = false,
+       .edited = u"dt-edited",
+       .text = u"Sketches are on the board.",
+       .deleted = u"dt-plain-client"},
+      {.name = "docked out",
+       .dockedOut = true,
+       .edited = u"dt-at-me",
+       .text = u"The copy deck is Kim's now.",
+       .deleted = u"dt-follow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -250,11 +250,36 @@ TEST_F(MessagePanelArrivalsTest, TheListFollowsTheNewestMessageOnlyAtItsBottomAn
     bool follows;
   };
   const Row rows[] = {
-      {"at the bottom, on screen", false, false, false, false, true},
-      {"where the list followed the one before", true, false, false, false, true},
-      {"scrolled up, on screen", false, true, false, false, false},
-      {"at the bottom, the window hidden", false, false, true, false, false},
-      {"at the bottom, an item kept in view", false, false, false, true, false},
+      {.name = "at the bottom, on screen",
+       .untouched = false,
+       .scrolledUp = false,
+       .windowHidden = false,
+       .anchoredIntoView = false,
+       .follows = true},
+      {.name = "where the list followed the one before",
+       .untouched = true,
+       .scrolledUp = false,
+       .windowHidden = false,
+       .anchoredIntoView = false,
+       .follows = true},
+      {.name = "scrolled up, on screen",
+       .untouched = false,
+       .scrolledUp = true,
+       .windowHidden = false,
+       .anchoredIntoView = false,
+       .follows = false},
+      {.name = "at the bottom, the window hidden",
+       .untouched = false,
+       .scrolledUp = false,
+       .windowHidden = true,
+       .anchoredIntoView = false,
+       .follows = false},
+      {.name = "at the bottom, an item kept in view",
+       .untouched = false,
+       .scrolledUp = false,
+       .windowHidden = false,
+       .anchoredIntoView = true,
+       .follows = false},
   };
   CChatMsgController* page = OpenRecorded(kArrAlex, 50);
   ASSERT_NE(page, nullptr);
@@ -327,9 +352,21 @@ TEST_F(MessagePanelArrivalsTest, ACommentWithAPlaceIsPlacedInOrderAndOnlyMessage
     bool trims;
   };
   const Row rows[] = {
-      {"a comment with a place in its thread", true, 5, true, false},
-      {"a comment without one", true, 0, false, false},
-      {"a message with a place", false, 5, false, true},
+      {.name = "a comment with a place in its thread",
+       .comment = true,
+       .threadPosition = 5,
+       .placed = true,
+       .trims = false},
+      {.name = "a comment without one",
+       .comment = true,
+       .threadPosition = 0,
+       .placed = false,
+       .trims = false},
+      {.name = "a message with a place",
+       .comment = false,
+       .threadPosition = 5,
+       .placed = false,
+       .trims = true},
   };
   int n = 0;
   for (const Row& row : rows) {
@@ -565,10 +602,26 @@ TEST_F(MessagePanelArrivalsTest, ARowMentioningTheUserCarriesTheUsersOwnMention)
     std::pair<bool, bool> options;
   };
   const Row rows[] = {
-      {"the user, with the text option", kArrSelf, 1, u"@Ada Quill", {true, false}},
-      {"the user, without it", kArrSelf, 0, u"@Ada Quill", {false, false}},
-      {"someone else, with the text option", u"bo@sim.local", 1, u"", {false, true}},
-      {"nobody", nullptr, 0, u"", {false, false}},
+      {.name = "the user, with the text option",
+       .mentioned = kArrSelf,
+       .textOption = 1,
+       .marker = u"@Ada Quill",
+       .options = {true, false}},
+      {.name = "the user, without it",
+       .mentioned = kArrSelf,
+       .textOption = 0,
+       .marker = u"@Ada Quill",
+       .options = {false, false}},
+      {.name = "someone else, with the text option",
+       .mentioned = u"bo@sim.local",
+       .textOption = 1,
+       .marker = u"",
+       .options = {false, true}},
+      {.name = "nobody",
+       .mentioned = nullptr,
+       .textOption = 0,
+       .marker = u"",
+       .options = {false, false}},
   };
   int n = 0;
   for (const Row& r : rows) {

@@ -85,10 +85,26 @@ TEST_F(MessagePanelLocateTest, ALoadedMessageIsHighlightedAsTheJumpsReasonAsks) 
     bool highlighted;  // its own mark shown
   };
   const Row rows[] = {
-      {"1 opens the thread", kLocateMessages - 1, CChatMsgPanel::kJumpOpenThread, true, false},
-      {"2 needs a comment", kLocateMessages - 2, CChatMsgPanel::kJumpSelectComment, false, false},
-      {"4 marks the item", kLocateMessages - 3, CChatMsgPanel::kJumpMarkItem, false, true},
-      {"5 only highlights", kLocateMessages - 4, CChatMsgPanel::kJumpMarkedUnread, false, false},
+      {.name = "1 opens the thread",
+       .message = kLocateMessages - 1,
+       .reason = CChatMsgPanel::kJumpOpenThread,
+       .expanded = true,
+       .highlighted = false},
+      {.name = "2 needs a comment",
+       .message = kLocateMessages - 2,
+       .reason = CChatMsgPanel::kJumpSelectComment,
+       .expanded = false,
+       .highlighted = false},
+      {.name = "4 marks the item",
+       .message = kLocateMessages - 3,
+       .reason = CChatMsgPanel::kJumpMarkItem,
+       .expanded = false,
+       .highlighted = true},
+      {.name = "5 only highlights",
+       .message = kLocateMessages - 4,
+       .reason = CChatMsgPanel::kJumpMarkedUnread,
+       .expanded = false,
+       .highlighted = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -42,13 +42,38 @@ struct TipsChat {
   int oldState;  // the state of the oldest messages of the first page; -1: as the others
 };
 const TipsChat kTipsChats[] = {
-    {"tips-one@sim.local", "Tip One", "t1", {0}, -1, -1},
-    {"tips-three@sim.local", "Tip Three", "t3", {0, 1, 2}, -1, -1},
-    {"tips-seen@sim.local", "Tip Seen", "ts", {kTipsMessages - 1}, -1, -1},
+    {.jid = "tips-one@sim.local",
+     .name = "Tip One",
+     .prefix = "t1",
+     .marked = {0},
+     .state = -1,
+     .oldState = -1},
+    {.jid = "tips-three@sim.local",
+     .name = "Tip Three",
+     .prefix = "t3",
+     .marked = {0, 1, 2},
+     .state = -1,
+     .oldState = -1},
+    {.jid = "tips-seen@sim.local",
+     .name = "Tip Seen",
+     .prefix = "ts",
+     .marked = {kTipsMessages - 1},
+     .state = -1,
+     .oldState = -1},
     // A peer whose name reads as markup and as a format; its messages need its client updated.
-    {"tips-curly@sim.local", "{a x}y%s", "tc", {}, 13, -1},
+    {.jid = "tips-curly@sim.local",
+     .name = "{a x}y%s",
+     .prefix = "tc",
+     .marked = {},
+     .state = 13,
+     .oldState = -1},
     // Messages that need this client updated, the oldest ones the peer's as well.
-    {"tips-old@sim.local", "Tip Old", "to", {}, 11, 13},
+    {.jid = "tips-old@sim.local",
+     .name = "Tip Old",
+     .prefix = "to",
+     .marked = {},
+     .state = 11,
+     .oldState = 13},
 };
 
 std::u16string TipsId(const char* prefix, const char* kind, int n) {

@@ -195,10 +195,22 @@ TEST_F(MessagePanelUnreadNavigationTest, MessagesInViewAreReadAndTheBadgesHearOf
     bool read;
   };
   const Row rows[] = {
-      {"the window hidden", false, false, 1, false},
-      {"on screen", true, false, 1, true},
-      {"a reply, the thread data ready", true, true, 1, false},
-      {"a reply, no thread data", true, true, 0, true},
+      {.name = "the window hidden",
+       .onScreen = false,
+       .reply = false,
+       .threadData = 1,
+       .read = false},
+      {.name = "on screen", .onScreen = true, .reply = false, .threadData = 1, .read = true},
+      {.name = "a reply, the thread data ready",
+       .onScreen = true,
+       .reply = true,
+       .threadData = 1,
+       .read = false},
+      {.name = "a reply, no thread data",
+       .onScreen = true,
+       .reply = true,
+       .threadData = 0,
+       .read = true},
   };
   HWND main = CYLWndContainer::GetInstance()->GetMainFrameHwnd();
   auto* reply = static_cast<sim::SimMessage*>(session->GetMessageById(u"f-0"));

@@ -129,11 +129,31 @@ TEST_F(RichTextMarkingTest, AnEmojiAloneIsLargerThanOneAmongWordsAtEveryDpi) {
     LONG size;
   };
   const Row rows[] = {
-      {"alone", kSmile, 96, u"\uFFFC", 0, 32},
-      {"alone with white space", u" " + kSmile + u" ", 96, u" \uFFFC ", 1, 32},
-      {"among words", u"hi " + kSmile + u" there", 96, u"hi \uFFFC there", 3, 20},
-      {"alone at 150 %", kSmile, 144, u"\uFFFC", 0, 48},
-      {"among words at 150 %", u"hi " + kSmile, 144, u"hi \uFFFC", 3, 30},
+      {.name = "alone", .text = kSmile, .dpi = 96, .shown = u"\uFFFC", .cp = 0, .size = 32},
+      {.name = "alone with white space",
+       .text = u" " + kSmile + u" ",
+       .dpi = 96,
+       .shown = u" \uFFFC ",
+       .cp = 1,
+       .size = 32},
+      {.name = "among words",
+       .text = u"hi " + kSmile + u" there",
+       .dpi = 96,
+       .shown = u"hi \uFFFC there",
+       .cp = 3,
+       .size = 20},
+      {.name = "alone at 150 %",
+       .text = kSmile,
+       .dpi = 144,
+       .shown = u"\uFFFC",
+       .cp = 0,
+       .size = 48},
+      {.name = "among words at 150 %",
+       .text = u"hi " + kSmile,
+       .dpi = 144,
+       .shown = u"hi \uFFFC",
+       .cp = 3,
+       .size = 30},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

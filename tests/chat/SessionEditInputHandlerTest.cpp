@@ -82,15 +82,20 @@ TEST_F(SessionEditInputHandlerTest, CtrlEditKeysAreTakenOnceAndOtherChordsPassTo
     bool taken;
   };
   const Row rows[] = {
-      {"Ctrl+V", 'V', true, false, false, true},
-      {"Ctrl+C", 'C', true, false, false, true},
-      {"Ctrl+X", 'X', true, false, false, true},
-      {"Ctrl+Z", 'Z', true, false, false, true},
-      {"Ctrl+Y", 'Y', true, false, false, true},
-      {"Ctrl+Shift+V", 'V', true, false, true, false},
-      {"Ctrl+Alt+C", 'C', true, true, false, false},
-      {"V alone", 'V', false, false, false, false},
-      {"Ctrl+A", 'A', true, false, false, false},
+      {.name = "Ctrl+V", .key = 'V', .ctrl = true, .alt = false, .shift = false, .taken = true},
+      {.name = "Ctrl+C", .key = 'C', .ctrl = true, .alt = false, .shift = false, .taken = true},
+      {.name = "Ctrl+X", .key = 'X', .ctrl = true, .alt = false, .shift = false, .taken = true},
+      {.name = "Ctrl+Z", .key = 'Z', .ctrl = true, .alt = false, .shift = false, .taken = true},
+      {.name = "Ctrl+Y", .key = 'Y', .ctrl = true, .alt = false, .shift = false, .taken = true},
+      {.name = "Ctrl+Shift+V",
+       .key = 'V',
+       .ctrl = true,
+       .alt = false,
+       .shift = true,
+       .taken = false},
+      {.name = "Ctrl+Alt+C", .key = 'C', .ctrl = true, .alt = true, .shift = false, .taken = false},
+      {.name = "V alone", .key = 'V', .ctrl = false, .alt = false, .shift = false, .taken = false},
+      {.name = "Ctrl+A", .key = 'A', .ctrl = true, .alt = false, .shift = false, .taken = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -119,9 +124,17 @@ TEST_F(SessionEditInputHandlerTest, CtrlXKeepsAClosingParagraphMarkUnlessTheText
     const char16_t* left;
   };
   const Row rows[] = {
-      {"ending in CR, later in the text", u"ab\rcd", 1, 3, u"a\rcd"},
-      {"ending in CR, from position 0", u"ab\rcd", 0, 3, u"cd"},
-      {"no CR", u"abcd", 1, 3, u"ad"},
+      {.name = "ending in CR, later in the text",
+       .text = u"ab\rcd",
+       .start = 1,
+       .end = 3,
+       .left = u"a\rcd"},
+      {.name = "ending in CR, from position 0",
+       .text = u"ab\rcd",
+       .start = 0,
+       .end = 3,
+       .left = u"cd"},
+      {.name = "no CR", .text = u"abcd", .start = 1, .end = 3, .left = u"ad"},
   };
   edit->SetFocus();
   for (const Row& row : rows) {
@@ -145,11 +158,36 @@ TEST_F(SessionEditInputHandlerTest, UpInAnEmptyFocusedBoxGoesToTheMessageControl
     const char* call;  // "" when not taken
   };
   const Row rows[] = {
-      {"a chat's compose box", u"", true, u"", false, "38 s-1 []"},
-      {"a reply input", u"t-9", true, u"", false, "38 s-1 [t-9]"},
-      {"a box with text", u"", true, u"hi", false, ""},
-      {"an unfocused box", u"", false, u"", false, ""},
-      {"another delegate class", u"", true, u"", true, ""},
+      {.name = "a chat's compose box",
+       .threadId = u"",
+       .focused = true,
+       .text = u"",
+       .otherDelegate = false,
+       .call = "38 s-1 []"},
+      {.name = "a reply input",
+       .threadId = u"t-9",
+       .focused = true,
+       .text = u"",
+       .otherDelegate = false,
+       .call = "38 s-1 [t-9]"},
+      {.name = "a box with text",
+       .threadId = u"",
+       .focused = true,
+       .text = u"hi",
+       .otherDelegate = false,
+       .call = ""},
+      {.name = "an unfocused box",
+       .threadId = u"",
+       .focused = false,
+       .text = u"",
+       .otherDelegate = false,
+       .call = ""},
+      {.name = "another delegate class",
+       .threadId = u"",
+       .focused = true,
+       .text = u"",
+       .otherDelegate = true,
+       .call = ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

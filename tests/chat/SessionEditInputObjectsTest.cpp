@@ -232,10 +232,14 @@ TEST_F(SessionEditInputObjectsTest, APictureLargerThanTheInlineSizeShowsReducedT
     int shownWidth, shownHeight;
   };
   const Row rows[] = {
-      {"exactly the inline size", 240, 135, 240, 135},
-      {"one wider", 241, 10, 240, 9},
-      {"one higher", 10, 136, 9, 135},
-      {"much larger", 960, 1080, 120, 135},
+      {.name = "exactly the inline size",
+       .width = 240,
+       .height = 135,
+       .shownWidth = 240,
+       .shownHeight = 135},
+      {.name = "one wider", .width = 241, .height = 10, .shownWidth = 240, .shownHeight = 9},
+      {.name = "one higher", .width = 10, .height = 136, .shownWidth = 9, .shownHeight = 135},
+      {.name = "much larger", .width = 960, .height = 1080, .shownWidth = 120, .shownHeight = 135},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -299,9 +303,21 @@ TEST_F(SessionEditInputObjectsTest, AResetDeletesOnlyFlaggedFilesAtSafePaths) {
   };
   const std::string root = DataRootPath();
   const Row rows[] = {
-      {"flagged", root + "/flagged.png", root + "/flagged.png", 1, true},
-      {"not flagged", root + "/kept.png", root + "/kept.png", 0, false},
-      {"flagged behind a parent step", root + "/victim.png", root + "/sub/../victim.png", 1, false},
+      {.name = "flagged",
+       .file = root + "/flagged.png",
+       .recorded = root + "/flagged.png",
+       .flag = 1,
+       .deleted = true},
+      {.name = "not flagged",
+       .file = root + "/kept.png",
+       .recorded = root + "/kept.png",
+       .flag = 0,
+       .deleted = false},
+      {.name = "flagged behind a parent step",
+       .file = root + "/victim.png",
+       .recorded = root + "/sub/../victim.png",
+       .flag = 1,
+       .deleted = false},
   };
   UINT id = 50;
   for (const Row& row : rows) {

@@ -83,62 +83,81 @@ TEST_F(SessionEditInputTrackingTest, MentionsStayWholeWhateverIsTypedOrDeleted) 
   };
   const auto ann = [this] { handler->InsertMention(u"ann", u"@Ann", 1); };
   const Row rows[] = {
-      {"a letter after a mention is spaced off",
-       [&] {
-         ann();
-         Type(u"x");
-       },
-       u"@Ann x", "ann 0-3"},
-      {"a comma after a mention is not",
-       [&] {
-         ann();
-         Type(u",");
-       },
-       u"@Ann,", "ann 0-3"},
-      {"typing inside a mention is taken back",
-       [&] {
-         ann();
-         Caret(2);
-         Type(u"x");
-       },
-       u"@Ann", "ann 0-3"},
-      {"backspace inside a channel mention deletes it whole",
-       [&] {
-         handler->InsertMention(u"gen", u"#general", 3);
-         Caret(5);
-         Type(u"\b");
-       },
-       u"", "", u"#general"},
-      {"backspace at the end of a two-word name takes its last word",
-       [&] {
-         handler->InsertMention(u"al", u"@Ann Lee", 1);
-         Type(u"\b");
-       },
-       u"@Ann", "al 0-3", u"Lee"},
-      {"a forward delete before a mention moves it back",
-       [&] {
-         Type(u"abc ");
-         ann();
-         Caret(0);
-         pt::testing::PressKey(hwnd, VK_DELETE);
-         Pump();
-       },
-       u"bc @Ann", "ann 3-6"},
-      {"typing before a mention moves it on",
-       [&] {
-         ann();
-         Caret(0);
-         Type(u"hi ");
-       },
-       u"hi @Ann", "ann 3-6"},
-      {"a selection over a mention replaced by a letter removes it",
-       [&] {
-         Type(u"a ");
-         ann();
-         edit->SetSel(1, 6);
-         Type(u"z");
-       },
-       u"az", "", u"@Ann"},
+      {.name = "a letter after a mention is spaced off",
+       .act =
+           [&] {
+             ann();
+             Type(u"x");
+           },
+       .text = u"@Ann x",
+       .mentions = "ann 0-3"},
+      {.name = "a comma after a mention is not",
+       .act =
+           [&] {
+             ann();
+             Type(u",");
+           },
+       .text = u"@Ann,",
+       .mentions = "ann 0-3"},
+      {.name = "typing inside a mention is taken back",
+       .act =
+           [&] {
+             ann();
+             Caret(2);
+             Type(u"x");
+           },
+       .text = u"@Ann",
+       .mentions = "ann 0-3"},
+      {.name = "backspace inside a channel mention deletes it whole",
+       .act =
+           [&] {
+             handler->InsertMention(u"gen", u"#general", 3);
+             Caret(5);
+             Type(u"\b");
+           },
+       .text = u"",
+       .mentions = "",
+       .heard = u"#general"},
+      {.name = "backspace at the end of a two-word name takes its last word",
+       .act =
+           [&] {
+             handler->InsertMention(u"al", u"@Ann Lee", 1);
+             Type(u"\b");
+           },
+       .text = u"@Ann",
+       .mentions = "al 0-3",
+       .heard = u"Lee"},
+      {.name = "a forward delete before a mention moves it back",
+       .act =
+           [&] {
+             Type(u"abc ");
+             ann();
+             Caret(0);
+             pt::testing::PressKey(hwnd, VK_DELETE);
+             Pump();
+           },
+       .text = u"bc @Ann",
+       .mentions = "ann 3-6"},
+      {.name = "typing before a mention moves it on",
+       .act =
+           [&] {
+             ann();
+             Caret(0);
+             Type(u"hi ");
+           },
+       .text = u"hi @Ann",
+       .mentions = "ann 3-6"},
+      {.name = "a selection over a mention replaced by a letter removes it",
+       .act =
+           [&] {
+             Type(u"a ");
+             ann();
+             edit->SetSel(1, 6);
+             Type(u"z");
+           },
+       .text = u"az",
+       .mentions = "",
+       .heard = u"@Ann"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -267,11 +267,31 @@ TEST_F(SessionServiceChatListTest, StarringWritesTheMarkAndTellsTheHubOnlyWhenAc
     bool accepted;
   };
   const Row rows[] = {
-      {"a one-to-one session", u"pat@sim.local", 1, 0, true},
-      {"a group", u"posting-0@groups.sim.local", 1, 0, true},
-      {"the contact-request session: inverted", u"ContactRequestSessionID", 0, 1, true},
-      {"a restricted channel: inverted", u"restricted@groups.sim.local", 0, 1, true},
-      {"no such session: refused", u"nobody@sim.local", 1, 0, false},
+      {.name = "a one-to-one session",
+       .id = u"pat@sim.local",
+       .starValue = 1,
+       .unstarValue = 0,
+       .accepted = true},
+      {.name = "a group",
+       .id = u"posting-0@groups.sim.local",
+       .starValue = 1,
+       .unstarValue = 0,
+       .accepted = true},
+      {.name = "the contact-request session: inverted",
+       .id = u"ContactRequestSessionID",
+       .starValue = 0,
+       .unstarValue = 1,
+       .accepted = true},
+      {.name = "a restricted channel: inverted",
+       .id = u"restricted@groups.sim.local",
+       .starValue = 0,
+       .unstarValue = 1,
+       .accepted = true},
+      {.name = "no such session: refused",
+       .id = u"nobody@sim.local",
+       .starValue = 1,
+       .unstarValue = 0,
+       .accepted = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -410,9 +410,17 @@ TEST_F(SessionServicePinsTest, ASharedFileMeetsTheLimitWithAllOfItsSize) {
     const char* call;
   };
   const Row rows[] = {
-      {"over 4 GiB", "big", u"", 0, nullptr},
-      {"small, plain", "small", u"", 1, "ShareFile(small,3)"},
-      {"small, with a text", "small", u"look", 1, "ShareFileWithText(small,3,3,look)"},
+      {.name = "over 4 GiB", .fileId = "big", .text = u"", .expected = 0, .call = nullptr},
+      {.name = "small, plain",
+       .fileId = "small",
+       .text = u"",
+       .expected = 1,
+       .call = "ShareFile(small,3)"},
+      {.name = "small, with a text",
+       .fileId = "small",
+       .text = u"look",
+       .expected = 1,
+       .call = "ShareFileWithText(small,3,3,look)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -89,10 +89,30 @@ TEST_F(SessionServicePostingTest, ThePostingCodeDecidesForMembersAndAdmins) {
     bool outsider;  // dana@
   };
   const Row rows[] = {
-      {"code 0: everyone", u"posting-0@groups.sim.local", true, true, true, true},
-      {"code 1: owners and admins", u"posting-1@groups.sim.local", false, true, true, false},
-      {"code 2: and members", u"posting-2@groups.sim.local", true, true, true, false},
-      {"code 3: nobody", u"posting-3@groups.sim.local", false, false, false, false},
+      {.name = "code 0: everyone",
+       .group = u"posting-0@groups.sim.local",
+       .member = true,
+       .admin = true,
+       .owner = true,
+       .outsider = true},
+      {.name = "code 1: owners and admins",
+       .group = u"posting-1@groups.sim.local",
+       .member = false,
+       .admin = true,
+       .owner = true,
+       .outsider = false},
+      {.name = "code 2: and members",
+       .group = u"posting-2@groups.sim.local",
+       .member = true,
+       .admin = true,
+       .owner = true,
+       .outsider = false},
+      {.name = "code 3: nobody",
+       .group = u"posting-3@groups.sim.local",
+       .member = false,
+       .admin = false,
+       .owner = false,
+       .outsider = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

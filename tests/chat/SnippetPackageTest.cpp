@@ -62,16 +62,36 @@ TEST(SnippetPackagePathsTest, ThePartsAreNamedAfterTheTitleMadeAFileName) {
     const char* package;
   };
   const Row rows[] = {
-      {u"deploy", u".py", "deploy.py", "deploy._rtf", "deploy.py.zip"},
+      {.title = u"deploy",
+       .extension = u".py",
+       .source = "deploy.py",
+       .rtf = "deploy._rtf",
+       .package = "deploy.py.zip"},
       // No title: the untitled text names the files.
-      {u"", u".py", "Untitled.py", "Untitled._rtf", "Untitled.py.zip"},
+      {.title = u"",
+       .extension = u".py",
+       .source = "Untitled.py",
+       .rtf = "Untitled._rtf",
+       .package = "Untitled.py.zip"},
       // A device name would open the device, not a file.
-      {u"CON", u".c", "CON_.c", "CON_._rtf", "CON_.c.zip"},
-      {u"a:b", u".sh", "a-b.sh", "a-b._rtf", "a-b.sh.zip"},
+      {.title = u"CON",
+       .extension = u".c",
+       .source = "CON_.c",
+       .rtf = "CON_._rtf",
+       .package = "CON_.c.zip"},
+      {.title = u"a:b",
+       .extension = u".sh",
+       .source = "a-b.sh",
+       .rtf = "a-b._rtf",
+       .package = "a-b.sh.zip"},
       // An extension that is no plain ending is left out, never a step out of the folder.
-      {u"x", u"\\..\\..\\evil", "x", "x._rtf", "x.zip"},
-      {u"x", u".", "x", "x._rtf", "x.zip"},
-      {u"x", u"", "x", "x._rtf", "x.zip"},
+      {.title = u"x",
+       .extension = u"\\..\\..\\evil",
+       .source = "x",
+       .rtf = "x._rtf",
+       .package = "x.zip"},
+      {.title = u"x", .extension = u".", .source = "x", .rtf = "x._rtf", .package = "x.zip"},
+      {.title = u"x", .extension = u"", .source = "x", .rtf = "x._rtf", .package = "x.zip"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(pt::Utf16ToUtf8(row.title));

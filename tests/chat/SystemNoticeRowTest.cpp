@@ -185,11 +185,15 @@ TEST_F(SystemNoticeRowTest, TheTextLineHasItsMinimumAndTheDateLineItsOwnHeight) 
   };
   // Both margins of the layout show, 4 units each.
   const Case cases[] = {
-      {"an empty text", u"", 20, 1, 24 + 8},
-      {"a short text", u"Bo renamed the chat", 20, 1, 24 + 8},
-      {"a date line", u"Today", 0, 4, 20 + 8},
-      {"a long date line", longText, 0, 4, 20 + 8},
-      {"a long text wraps", longText, 20, 1, 0},
+      {.name = "an empty text", .text = u"", .kind = 20, .style = 1, .height = 24 + 8},
+      {.name = "a short text",
+       .text = u"Bo renamed the chat",
+       .kind = 20,
+       .style = 1,
+       .height = 24 + 8},
+      {.name = "a date line", .text = u"Today", .kind = 0, .style = 4, .height = 20 + 8},
+      {.name = "a long date line", .text = longText, .kind = 0, .style = 4, .height = 20 + 8},
+      {.name = "a long text wraps", .text = longText, .kind = 20, .style = 1, .height = 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -395,10 +395,26 @@ TEST_F(TextFormatterTest, HoverOverAChannelShowsItsTipAndElsewhereNone) {
     Vrel::CStringW tip;
   };
   const Step steps[] = {
-      {"channel", 6, true, "mouseentertextlink re 0", channelTip},
-      {"person", 24, true, "mouseentertextlink re 0", Vrel::CStringW()},
-      {"plain text", 1, false, "mouseleavetextlink re 0", Vrel::CStringW()},
-      {"channel again", 8, true, "mouseentertextlink re 0", channelTip},
+      {.name = "channel",
+       .at = 6,
+       .hovering = true,
+       .notified = "mouseentertextlink re 0",
+       .tip = channelTip},
+      {.name = "person",
+       .at = 24,
+       .hovering = true,
+       .notified = "mouseentertextlink re 0",
+       .tip = Vrel::CStringW()},
+      {.name = "plain text",
+       .at = 1,
+       .hovering = false,
+       .notified = "mouseleavetextlink re 0",
+       .tip = Vrel::CStringW()},
+      {.name = "channel again",
+       .at = 8,
+       .hovering = true,
+       .notified = "mouseentertextlink re 0",
+       .tip = channelTip},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

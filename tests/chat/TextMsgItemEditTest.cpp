@@ -300,9 +300,17 @@ TEST_F(TextMsgItemEditTest, TheContentChecksVerdictDecidesWhetherTheEditGoes) {
     size_t reports;
   };
   const Case cases[] = {
-      {"nothing applies", 0, true, false, 0},
-      {"the text passes, reported and released", 1, true, false, 1},
-      {"a warning asks, the edit stays open", 2, false, true, 0},
+      {.name = "nothing applies", .code = 0, .sent = true, .dialog = false, .reports = 0},
+      {.name = "the text passes, reported and released",
+       .code = 1,
+       .sent = true,
+       .dialog = false,
+       .reports = 1},
+      {.name = "a warning asks, the edit stays open",
+       .code = 2,
+       .sent = false,
+       .dialog = true,
+       .reports = 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,11 +49,31 @@ TEST_F(ContactsTransfer, EachOperationHandsTheCallOverWithItsKindAndThePluginsNu
     int numberKind;
   };
   const Row rows[] = {
-      {"blind to a direct number", kBlind, 3, tagCallTransferRequest::kBlind, 2},
-      {"warm to an extension", kWarm, 2, tagCallTransferRequest::kWarm, 1},
-      {"voicemail of a phone number", kVoicemail, 4, tagCallTransferRequest::kVoicemail, 0},
-      {"warm to a SIP number", kWarm, 1, tagCallTransferRequest::kWarm, 0},
-      {"blind to a second phone", kBlind, 5, tagCallTransferRequest::kBlind, 0},
+      {.name = "blind to a direct number",
+       .transfer = kBlind,
+       .entryKind = 3,
+       .transferKind = tagCallTransferRequest::kBlind,
+       .numberKind = 2},
+      {.name = "warm to an extension",
+       .transfer = kWarm,
+       .entryKind = 2,
+       .transferKind = tagCallTransferRequest::kWarm,
+       .numberKind = 1},
+      {.name = "voicemail of a phone number",
+       .transfer = kVoicemail,
+       .entryKind = 4,
+       .transferKind = tagCallTransferRequest::kVoicemail,
+       .numberKind = 0},
+      {.name = "warm to a SIP number",
+       .transfer = kWarm,
+       .entryKind = 1,
+       .transferKind = tagCallTransferRequest::kWarm,
+       .numberKind = 0},
+      {.name = "blind to a second phone",
+       .transfer = kBlind,
+       .entryKind = 5,
+       .transferKind = tagCallTransferRequest::kBlind,
+       .numberKind = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -63,9 +63,9 @@ TEST_F(CollapsingLayoutTest, ACentredRowPlacesItsShownButtonsInItsMiddle) {
     LONG aLeft, bLeft;
   };
   const Case cases[] = {
-      {"centred, both", u"true", true, 95, 165},
-      {"centred, one", u"true", false, 0, 130},
-      {"not centred", u"false", true, 0, 70},
+      {.name = "centred, both", .centred = u"true", .showA = true, .aLeft = 95, .bLeft = 165},
+      {.name = "centred, one", .centred = u"true", .showA = false, .aLeft = 0, .bLeft = 130},
+      {.name = "not centred", .centred = u"false", .showA = true, .aLeft = 0, .bLeft = 70},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

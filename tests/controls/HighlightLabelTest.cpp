@@ -197,10 +197,26 @@ TEST_F(HighlightLabelTest, MeasuringStopsAtTheLabelsRightEdgeWhateverTheTextsLen
     long long measuredAtMost;
   };
   const Row rows[] = {
-      {"6,000 matches", std::u16string(6000, u'a'), u"a", 25, 26},
-      {"60,000 matches", std::u16string(60000, u'a'), u"a", 25, 26},
-      {"matches apart", std::u16string(6000, u'a'), u"aa", 13, 28},
-      {"one match beyond a long gap", std::u16string(5000, u'x') + u"ab", u"ab", 0, 5000},
+      {.name = "6,000 matches",
+       .text = std::u16string(6000, u'a'),
+       .keyword = u"a",
+       .boxes = 25,
+       .measuredAtMost = 26},
+      {.name = "60,000 matches",
+       .text = std::u16string(60000, u'a'),
+       .keyword = u"a",
+       .boxes = 25,
+       .measuredAtMost = 26},
+      {.name = "matches apart",
+       .text = std::u16string(6000, u'a'),
+       .keyword = u"aa",
+       .boxes = 13,
+       .measuredAtMost = 28},
+      {.name = "one match beyond a long gap",
+       .text = std::u16string(5000, u'x') + u"ab",
+       .keyword = u"ab",
+       .boxes = 0,
+       .measuredAtMost = 5000},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

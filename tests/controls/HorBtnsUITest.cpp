@@ -108,12 +108,21 @@ TEST_F(HorBtnsTest, AClickTellsTheOwnerFirstThenTransfersWhatTheGroupHeld) {
     int numberKind;
   };
   const Row rows[] = {
-      {"warm transfer of an extension row", u"btn_warm_transfer", 2, tagCallTransferRequest::kWarm,
-       2},
-      {"blind transfer of a direct number row", u"btn_blind_transfer", 3,
-       tagCallTransferRequest::kBlind, 1},
-      {"voicemail of a phone row", u"btn_sendto_voicemail", 4, tagCallTransferRequest::kVoicemail,
-       0},
+      {.name = "warm transfer of an extension row",
+       .button = u"btn_warm_transfer",
+       .rowKind = 2,
+       .transferKind = tagCallTransferRequest::kWarm,
+       .numberKind = 2},
+      {.name = "blind transfer of a direct number row",
+       .button = u"btn_blind_transfer",
+       .rowKind = 3,
+       .transferKind = tagCallTransferRequest::kBlind,
+       .numberKind = 1},
+      {.name = "voicemail of a phone row",
+       .button = u"btn_sendto_voicemail",
+       .rowKind = 4,
+       .transferKind = tagCallTransferRequest::kVoicemail,
+       .numberKind = 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -118,12 +118,37 @@ TEST_F(ImageViewerMagnifyTest, TheRangeGoesFromTheFittedWidthToTwiceTheNaturalOn
     int shownHeight;
   };
   const Row rows[] = {
-      {"a small picture opens at 100 %", 300, 200, 300, 600, 200},
-      {"a wide picture fits the width", 1600, 1000, kWidthLimit, 3200, 456},
-      {"a tall picture fits the height", 500, 1080, 250, 1000, kHeightLimit},
-      {"a picture of one pixel", 1, 1, 1, 2, 1},
+      {.name = "a small picture opens at 100 %",
+       .width = 300,
+       .height = 200,
+       .minimum = 300,
+       .maximum = 600,
+       .shownHeight = 200},
+      {.name = "a wide picture fits the width",
+       .width = 1600,
+       .height = 1000,
+       .minimum = kWidthLimit,
+       .maximum = 3200,
+       .shownHeight = 456},
+      {.name = "a tall picture fits the height",
+       .width = 500,
+       .height = 1080,
+       .minimum = 250,
+       .maximum = 1000,
+       .shownHeight = kHeightLimit},
+      {.name = "a picture of one pixel",
+       .width = 1,
+       .height = 1,
+       .minimum = 1,
+       .maximum = 2,
+       .shownHeight = 1},
       // Fitted to the height, its width truncates to nothing: no height from a division by it.
-      {"a hair-thin picture", 1, 5000, 0, 2, 0},
+      {.name = "a hair-thin picture",
+       .width = 1,
+       .height = 5000,
+       .minimum = 0,
+       .maximum = 2,
+       .shownHeight = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -277,8 +302,12 @@ TEST_F(ImageViewerMagnifyTest, HoldingTheButtonShowsTheGrabCursorOnlyOnALargerPi
     bool grab;
   };
   const Row rows[] = {
-      {"a picture larger than the view", 1600, 1000, true, true},
-      {"a picture that fits", 300, 200, false, false},
+      {.name = "a picture larger than the view",
+       .width = 1600,
+       .height = 1000,
+       .magnify = true,
+       .grab = true},
+      {.name = "a picture that fits", .width = 300, .height = 200, .magnify = false, .grab = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -222,9 +222,31 @@ TEST_F(KVHLayout, SpaceAndEnterOnAFocusedLinkFollowTheRowKind) {
     size_t afterPump;
   };
   const Row rows[] = {
-      {"kind 4 space", 4, true, VK_SPACE, 0, 1}, {"kind 4 enter", 4, true, VK_RETURN, 0, 1},
-      {"kind 1 space", 1, true, VK_SPACE, 1, 1}, {"kind 4 without link", 4, false, VK_SPACE, 0, 0},
-      {"kind 1 other key", 1, true, 'A', 0, 0},
+      {.name = "kind 4 space",
+       .kind = 4,
+       .link = true,
+       .vk = VK_SPACE,
+       .atOnce = 0,
+       .afterPump = 1},
+      {.name = "kind 4 enter",
+       .kind = 4,
+       .link = true,
+       .vk = VK_RETURN,
+       .atOnce = 0,
+       .afterPump = 1},
+      {.name = "kind 1 space",
+       .kind = 1,
+       .link = true,
+       .vk = VK_SPACE,
+       .atOnce = 1,
+       .afterPump = 1},
+      {.name = "kind 4 without link",
+       .kind = 4,
+       .link = false,
+       .vk = VK_SPACE,
+       .atOnce = 0,
+       .afterPump = 0},
+      {.name = "kind 1 other key", .kind = 1, .link = true, .vk = 'A', .atOnce = 0, .afterPump = 0},
   };
   HandlerDouble handler;
   row->SetEventHandler(&handler);

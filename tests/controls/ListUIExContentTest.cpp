@@ -381,16 +381,36 @@ TEST_F(ListExContent, ARangeFromOutsideIsClampedToTheList) {
   clear.bClear = true;
   // The list spans 20-220; its ten items 20-420, the last five below the view.
   const RangeRow rows[] = {
-      {"whole", whole, 0, 9, true},
-      {"clear", clear, -1, -1, false},
-      {"both above", Points(5, 20), -1, -1, false},
-      {"both below", Points(220, 300), -1, -1, false},
-      {"from above into item 2", Points(0, ItemY(2)), 0, 2, false},
-      {"from item 2 to below", Points(ItemY(2), 400), 2, 9, false},
-      {"from above to below", Points(0, 400), 0, 9, true},
-      {"upwards from below to item 3", Points(400, ItemY(3)), 9, 3, false},
-      {"upwards from item 3 to above", Points(ItemY(3), 0), 3, 0, false},
-      {"upwards from below to above", Points(400, 0), 0, 9, true},
+      {.name = "whole", .request = whole, .start = 0, .end = 9, .all = true},
+      {.name = "clear", .request = clear, .start = -1, .end = -1, .all = false},
+      {.name = "both above", .request = Points(5, 20), .start = -1, .end = -1, .all = false},
+      {.name = "both below", .request = Points(220, 300), .start = -1, .end = -1, .all = false},
+      {.name = "from above into item 2",
+       .request = Points(0, ItemY(2)),
+       .start = 0,
+       .end = 2,
+       .all = false},
+      {.name = "from item 2 to below",
+       .request = Points(ItemY(2), 400),
+       .start = 2,
+       .end = 9,
+       .all = false},
+      {.name = "from above to below", .request = Points(0, 400), .start = 0, .end = 9, .all = true},
+      {.name = "upwards from below to item 3",
+       .request = Points(400, ItemY(3)),
+       .start = 9,
+       .end = 3,
+       .all = false},
+      {.name = "upwards from item 3 to above",
+       .request = Points(ItemY(3), 0),
+       .start = 3,
+       .end = 0,
+       .all = false},
+      {.name = "upwards from below to above",
+       .request = Points(400, 0),
+       .start = 0,
+       .end = 9,
+       .all = true},
   };
   for (const RangeRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -556,23 +576,29 @@ struct CopyRow {
 
 TEST_F(ListExContentOutOfView, CopyGathersWhatTheSelectionReachedOutOfView) {
   const CopyRow rows[] = {
-      {"a click, and a shift-click below the view",
-       [this] {
-         ClickItem(1);
-         ScrollTo(600);
-         ShiftClickItem(18);
-       },
-       1, 18, false},
-      {"select all again after a copy and a click elsewhere",
-       [this] {
-         SelectAllFromItem(0);
-         CtrlKey('C');
-         ScrollTo(600);
-         ClickItem(17);  // the last five let go of the selection
-         ScrollTo(0);
-         CtrlKey('A');
-       },
-       0, 19, true},
+      {.name = "a click, and a shift-click below the view",
+       .select =
+           [this] {
+             ClickItem(1);
+             ScrollTo(600);
+             ShiftClickItem(18);
+           },
+       .first = 1,
+       .last = 18,
+       .all = false},
+      {.name = "select all again after a copy and a click elsewhere",
+       .select =
+           [this] {
+             SelectAllFromItem(0);
+             CtrlKey('C');
+             ScrollTo(600);
+             ClickItem(17);  // the last five let go of the selection
+             ScrollTo(0);
+             CtrlKey('A');
+           },
+       .first = 0,
+       .last = 19,
+       .all = true},
   };
   for (const CopyRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -247,12 +247,36 @@ TEST_F(TipTest, TheUsersClicksAndKeys) {
     bool closes;
   };
   const Row rows[] = {
-      {"a body click closes", false, "body", {"shown", "clicked"}, true},
-      {"a persistent tip ignores body clicks", true, "body", {"shown", "clicked"}, false},
-      {"the close button closes", false, "close", {"shown", "close"}, true},
-      {"the link closes a tip", false, "link", {"shown", "link"}, true},
-      {"the link leaves a persistent tip open", true, "link", {"shown", "link"}, false},
-      {"Escape closes", false, "escape", {"shown"}, true},
+      {.name = "a body click closes",
+       .persistent = false,
+       .gesture = "body",
+       .events = {"shown", "clicked"},
+       .closes = true},
+      {.name = "a persistent tip ignores body clicks",
+       .persistent = true,
+       .gesture = "body",
+       .events = {"shown", "clicked"},
+       .closes = false},
+      {.name = "the close button closes",
+       .persistent = false,
+       .gesture = "close",
+       .events = {"shown", "close"},
+       .closes = true},
+      {.name = "the link closes a tip",
+       .persistent = false,
+       .gesture = "link",
+       .events = {"shown", "link"},
+       .closes = true},
+      {.name = "the link leaves a persistent tip open",
+       .persistent = true,
+       .gesture = "link",
+       .events = {"shown", "link"},
+       .closes = false},
+      {.name = "Escape closes",
+       .persistent = false,
+       .gesture = "escape",
+       .events = {"shown"},
+       .closes = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -295,10 +319,26 @@ TEST_F(TipTest, KindsColourTheSideBarAndActionKindsNameTheLinksRole) {
     int role;
   };
   const Row rows[] = {
-      {"kind 0", 0, 0xFF0E71EB, 0, ROLE_SYSTEM_PUSHBUTTON},
-      {"kind 1", 1, 0xFFFF742E, 3, ROLE_SYSTEM_LINK},
-      {"kind 2", 2, 0xFFFF4242, 1, ROLE_SYSTEM_PUSHBUTTON},
-      {"an unknown kind", 7, 0xFF0E71EB, 3, ROLE_SYSTEM_LINK},
+      {.name = "kind 0",
+       .kind = 0,
+       .colour = 0xFF0E71EB,
+       .actionKind = 0,
+       .role = ROLE_SYSTEM_PUSHBUTTON},
+      {.name = "kind 1",
+       .kind = 1,
+       .colour = 0xFFFF742E,
+       .actionKind = 3,
+       .role = ROLE_SYSTEM_LINK},
+      {.name = "kind 2",
+       .kind = 2,
+       .colour = 0xFFFF4242,
+       .actionKind = 1,
+       .role = ROLE_SYSTEM_PUSHBUTTON},
+      {.name = "an unknown kind",
+       .kind = 7,
+       .colour = 0xFF0E71EB,
+       .actionKind = 3,
+       .role = ROLE_SYSTEM_LINK},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -295,10 +295,26 @@ TEST_F(TooltipTest, CloseOnTextClickNeedsAPressAndAReleaseInTheText) {
     bool closes;
   };
   const Row rows[] = {
-      {"press and release in the text", false, true, true, true},
-      {"a release alone", false, false, true, false},
-      {"a press alone", false, true, false, false},
-      {"ignored in link mode", true, true, true, false},
+      {.name = "press and release in the text",
+       .linkMode = false,
+       .press = true,
+       .release = true,
+       .closes = true},
+      {.name = "a release alone",
+       .linkMode = false,
+       .press = false,
+       .release = true,
+       .closes = false},
+      {.name = "a press alone",
+       .linkMode = false,
+       .press = true,
+       .release = false,
+       .closes = false},
+      {.name = "ignored in link mode",
+       .linkMode = true,
+       .press = true,
+       .release = true,
+       .closes = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -122,10 +122,30 @@ TEST_F(EmojiRecentsTest, TheToneComesFromTheSettingOrElseFromTheFile) {
     int settingWrites;
   };
   const Row rows[] = {
-      {"the setting wins", 4, u"1f3fb", u"1f3fd", 4, 0},
-      {"the file's tone is copied into the setting", 0, u"1f3fb", u"1f3fb", 2, 1},
-      {"no modifier", 1, u"", u"", 1, 0},
-      {"an unknown setting value", 9, u"1f3fb", u"", 9, 0},
+      {.name = "the setting wins",
+       .setting = 4,
+       .file = u"1f3fb",
+       .tone = u"1f3fd",
+       .settingAfter = 4,
+       .settingWrites = 0},
+      {.name = "the file's tone is copied into the setting",
+       .setting = 0,
+       .file = u"1f3fb",
+       .tone = u"1f3fb",
+       .settingAfter = 2,
+       .settingWrites = 1},
+      {.name = "no modifier",
+       .setting = 1,
+       .file = u"",
+       .tone = u"",
+       .settingAfter = 1,
+       .settingWrites = 0},
+      {.name = "an unknown setting value",
+       .setting = 9,
+       .file = u"1f3fb",
+       .tone = u"",
+       .settingAfter = 9,
+       .settingWrites = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -271,11 +271,27 @@ TEST_F(BarUpcomingMeetingMenuTest, RowsFollowTheCountdownAndTheConference) {
   };
   const Case cases[] = {
       // 09:00, the meetings start at 09:10: within 30 minutes.
-      {"starts soon", 0, 0, true, true},
-      {"a conference runs", 0, 2, true, false},
-      {"in progress", 15 * 60 * 1000, 0, true, true},
+      {.name = "starts soon",
+       .advanceMs = 0,
+       .conference = 0,
+       .primaryLook = true,
+       .enabled = true},
+      {.name = "a conference runs",
+       .advanceMs = 0,
+       .conference = 2,
+       .primaryLook = true,
+       .enabled = false},
+      {.name = "in progress",
+       .advanceMs = 15 * 60 * 1000,
+       .conference = 0,
+       .primaryLook = true,
+       .enabled = true},
       // 09:45: ended, shown like a later meeting.
-      {"ended", 30 * 60 * 1000, 0, false, true},
+      {.name = "ended",
+       .advanceMs = 30 * 60 * 1000,
+       .conference = 0,
+       .primaryLook = false,
+       .enabled = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

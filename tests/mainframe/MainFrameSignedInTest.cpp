@@ -191,10 +191,34 @@ TEST_F(MainFrameSignedInTest, TheChatSwitchAndTheMessengerStateDecideTheChatTabs
     bool chatVisible, chatEnabledTab, contactsVisible;
   };
   const Row rows[] = {
-      {"usable", 1, 1, 0, true, true, true},
-      {"chat switched off", 0, 1, 0, false, true, false},
-      {"restricted with the second state", 1, 2, 1, true, false, true},
-      {"restricted without it", 1, 2, 0, false, true, true},
+      {.name = "usable",
+       .chatEnabled = 1,
+       .state = 1,
+       .secondState = 0,
+       .chatVisible = true,
+       .chatEnabledTab = true,
+       .contactsVisible = true},
+      {.name = "chat switched off",
+       .chatEnabled = 0,
+       .state = 1,
+       .secondState = 0,
+       .chatVisible = false,
+       .chatEnabledTab = true,
+       .contactsVisible = false},
+      {.name = "restricted with the second state",
+       .chatEnabled = 1,
+       .state = 2,
+       .secondState = 1,
+       .chatVisible = true,
+       .chatEnabledTab = false,
+       .contactsVisible = true},
+      {.name = "restricted without it",
+       .chatEnabled = 1,
+       .state = 2,
+       .secondState = 0,
+       .chatVisible = false,
+       .chatEnabledTab = true,
+       .contactsVisible = true},
   };
   SignIn();
   for (const Row& row : rows) {

@@ -396,9 +396,27 @@ TEST_F(PMISubMenuTest, EachRowIsEnabledWhileItsCommandCanAct) {
     std::vector<int> downs;  // the selection after each Down from the first row
   };
   const Case cases[] = {
-      {"the sample: invitation known, no scheduler", true, false, true, true, false, {1, 1}},
-      {"no invitation yet", false, false, true, false, false, {0, 0}},
-      {"a scheduler", true, true, true, true, true, {1, 2}},
+      {.name = "the sample: invitation known, no scheduler",
+       .invitation = true,
+       .scheduler = false,
+       .copyEnabled = true,
+       .invitationEnabled = true,
+       .editEnabled = false,
+       .downs = {1, 1}},
+      {.name = "no invitation yet",
+       .invitation = false,
+       .scheduler = false,
+       .copyEnabled = true,
+       .invitationEnabled = false,
+       .editEnabled = false,
+       .downs = {0, 0}},
+      {.name = "a scheduler",
+       .invitation = true,
+       .scheduler = true,
+       .copyEnabled = true,
+       .invitationEnabled = true,
+       .editEnabled = true,
+       .downs = {1, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -338,9 +338,9 @@ TEST_F(UpcomingMeetingCardTest, TheBottomBarFollowsTheOfferAndTheOtherMeetings) 
   };
   // Each case starts from the opposite of what it expects, so "unchanged" shows.
   const Case cases[] = {
-      {false, 1, true, false, false},
-      {true, 0, false, false, true},
-      {true, 2, true, true, false},
+      {.offer = false, .others = 1, .viewMore = true, .right = false, .bottom = false},
+      {.offer = true, .others = 0, .viewMore = false, .right = false, .bottom = true},
+      {.offer = true, .others = 2, .viewMore = true, .right = true, .bottom = false},
   };
   const WCHAR* names[] = {u"btn_view_more_meetings", u"btn_add_calendar_right_bottom",
                           u"btn_add_calendar_bottom", u"control_sep"};

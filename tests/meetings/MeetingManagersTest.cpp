@@ -54,10 +54,22 @@ TEST_F(MeetingManagersTest, JoinLinksHaveOneSlashAndThePasscodeOnlyWhenGiven) {
     const char* logged;  // empty: nothing opened
   };
   const Row rows[] = {
-      {u"https://a.example", 0, u"x", 0, ""},
-      {u"https://a.example", 42, u"", 1, "OpenMeetingLink(https://a.example/j/42,1)"},
-      {u"https://a.example/", 42, u"p w", 1, "OpenMeetingLink(https://a.example/j/42?pwd=p w,1)"},
-      {u"https://a.example//", 7, u"", 1, "OpenMeetingLink(https://a.example/j/7,1)"},
+      {.domain = u"https://a.example", .number = 0, .passcode = u"x", .answer = 0, .logged = ""},
+      {.domain = u"https://a.example",
+       .number = 42,
+       .passcode = u"",
+       .answer = 1,
+       .logged = "OpenMeetingLink(https://a.example/j/42,1)"},
+      {.domain = u"https://a.example/",
+       .number = 42,
+       .passcode = u"p w",
+       .answer = 1,
+       .logged = "OpenMeetingLink(https://a.example/j/42?pwd=p w,1)"},
+      {.domain = u"https://a.example//",
+       .number = 7,
+       .passcode = u"",
+       .answer = 1,
+       .logged = "OpenMeetingLink(https://a.example/j/7,1)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(std::u16string(row.domain)));

@@ -173,11 +173,23 @@ TEST_F(MessageFilterTest, TabWithoutCtrlIsOfferedToTheNavigationBetweenWindows) 
     const char* focus;  // after the key, from "a.btn_cancel"
   };
   const Row rows[] = {
-      {"Tab leaving a child goes to its sibling", false, true, true, "b.edit_input"},
+      {.name = "Tab leaving a child goes to its sibling",
+       .ctrl = false,
+       .mainVisible = true,
+       .consumed = true,
+       .focus = "b.edit_input"},
       // Ctrl+Tab outside the active main window is no page switch and no navigation either:
       // the child's own stops take it.
-      {"Ctrl+Tab is never navigation", true, true, false, "a.edit_input"},
-      {"with the main window hidden the child keeps Tab", false, false, false, "a.edit_input"},
+      {.name = "Ctrl+Tab is never navigation",
+       .ctrl = true,
+       .mainVisible = true,
+       .consumed = false,
+       .focus = "a.edit_input"},
+      {.name = "with the main window hidden the child keeps Tab",
+       .ctrl = false,
+       .mainVisible = false,
+       .consumed = false,
+       .focus = "a.edit_input"},
   };
   const int page = controller->GetCurrentPage();
   for (const Row& row : rows) {

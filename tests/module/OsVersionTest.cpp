@@ -18,13 +18,18 @@ TEST(OsVersionTest, Windows7OrLater) {
     bool ten;
   };
   const Row rows[] = {
-      {"XP", 5, 1, 3, false, false},
-      {"Vista SP2", 6, 0, 2, false, false},
-      {"7", 6, 1, 0, true, false},
-      {"7 SP1", 6, 1, 1, true, false},
-      {"8.1", 6, 3, 0, true, false},
-      {"10", 10, 0, 0, true, true},
-      {"a later major", 11, 0, 0, true, true},
+      {.name = "XP", .major = 5, .minor = 1, .servicePack = 3, .seven = false, .ten = false},
+      {.name = "Vista SP2", .major = 6, .minor = 0, .servicePack = 2, .seven = false, .ten = false},
+      {.name = "7", .major = 6, .minor = 1, .servicePack = 0, .seven = true, .ten = false},
+      {.name = "7 SP1", .major = 6, .minor = 1, .servicePack = 1, .seven = true, .ten = false},
+      {.name = "8.1", .major = 6, .minor = 3, .servicePack = 0, .seven = true, .ten = false},
+      {.name = "10", .major = 10, .minor = 0, .servicePack = 0, .seven = true, .ten = true},
+      {.name = "a later major",
+       .major = 11,
+       .minor = 0,
+       .servicePack = 0,
+       .seven = true,
+       .ten = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -98,32 +98,35 @@ TEST_F(FilterViewTest, OptionChanges) {
     Strings notes;
   };
   const Row rows[] = {
-      {"an empty list keeps the options",
-       [](CFilterViewUI* f) { f->SetOptions({}); },
-       {u"Alpha", u"Beta"},
-       1,
-       {}},
-      {"lists of different lengths do nothing",
-       [](CFilterViewUI* f) {
-         f->SetOptionsWithData({u"X", u"Y"}, {u"x"});
-       },
-       {u"Alpha", u"Beta"},
-       1,
-       {}},
-      {"new texts replace the options and select none",
-       [](CFilterViewUI* f) {
-         f->SetOptions({u"X", u"Y", u"Z"});
-       },
-       {u"X", u"Y", u"Z"},
-       -1,
-       {}},
-      {"texts with data select the first",
-       [](CFilterViewUI* f) {
-         f->SetOptionsWithData({u"X", u"Y"}, {nullptr, u"y"});
-       },
-       {u"X", u"Y"},
-       0,
-       {"itemselect 0 -1"}},
+      {.name = "an empty list keeps the options",
+       .change = [](CFilterViewUI* f) { f->SetOptions({}); },
+       .texts = {u"Alpha", u"Beta"},
+       .selection = 1,
+       .notes = {}},
+      {.name = "lists of different lengths do nothing",
+       .change =
+           [](CFilterViewUI* f) {
+             f->SetOptionsWithData({u"X", u"Y"}, {u"x"});
+           },
+       .texts = {u"Alpha", u"Beta"},
+       .selection = 1,
+       .notes = {}},
+      {.name = "new texts replace the options and select none",
+       .change =
+           [](CFilterViewUI* f) {
+             f->SetOptions({u"X", u"Y", u"Z"});
+           },
+       .texts = {u"X", u"Y", u"Z"},
+       .selection = -1,
+       .notes = {}},
+      {.name = "texts with data select the first",
+       .change =
+           [](CFilterViewUI* f) {
+             f->SetOptionsWithData({u"X", u"Y"}, {nullptr, u"y"});
+           },
+       .texts = {u"X", u"Y"},
+       .selection = 0,
+       .notes = {"itemselect 0 -1"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

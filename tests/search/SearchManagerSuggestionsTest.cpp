@@ -53,11 +53,31 @@ TEST_F(SearchManagerSuggestions, TheUsersOwnJidLeavesOnlyTheSecondListAndOnlyInM
     bool ownListed;
   };
   const Row rows[] = {
-      {"mode 0 keeps it", {u"alex@sim.local"}, {kSmsOwn, u"kim@sim.local"}, 0, true},
-      {"mode 2 takes it out", {u"alex@sim.local"}, {kSmsOwn, u"kim@sim.local"}, 2, false},
-      {"compared without case", {u"alex@sim.local"}, {u"ADA.Quill@sim.local"}, 2, false},
-      {"only its first occurrence", {}, {kSmsOwn, u"kim@sim.local", kSmsOwn}, 2, true},
-      {"the first list keeps it", {kSmsOwn}, {u"kim@sim.local"}, 2, true},
+      {.name = "mode 0 keeps it",
+       .first = {u"alex@sim.local"},
+       .second = {kSmsOwn, u"kim@sim.local"},
+       .mode = 0,
+       .ownListed = true},
+      {.name = "mode 2 takes it out",
+       .first = {u"alex@sim.local"},
+       .second = {kSmsOwn, u"kim@sim.local"},
+       .mode = 2,
+       .ownListed = false},
+      {.name = "compared without case",
+       .first = {u"alex@sim.local"},
+       .second = {u"ADA.Quill@sim.local"},
+       .mode = 2,
+       .ownListed = false},
+      {.name = "only its first occurrence",
+       .first = {},
+       .second = {kSmsOwn, u"kim@sim.local", kSmsOwn},
+       .mode = 2,
+       .ownListed = true},
+      {.name = "the first list keeps it",
+       .first = {kSmsOwn},
+       .second = {u"kim@sim.local"},
+       .mode = 2,
+       .ownListed = true},
   };
   ASSERT_NE(Search(), nullptr);
   for (const Row& row : rows) {
@@ -106,14 +126,26 @@ TEST_F(SearchManagerSuggestions, AGroupSearchFindsItsLoadedMembersButTheUser) {
   };
   // Launch Crew: the user, Alex and Bo.
   const Row rows[] = {
-      {"empty key: every member but the user",
-       u"launch@groups.sim.local",
-       u"",
-       true,
-       {u"alex@sim.local", u"bo@sim.local"}},
-      {"a key", u"launch@groups.sim.local", u"BO", true, {u"bo@sim.local"}},
-      {"nobody matches", u"launch@groups.sim.local", u"zzz", false, {u"kept"}},
-      {"unknown group", u"nothing@groups.sim.local", u"", false, {u"kept"}},
+      {.name = "empty key: every member but the user",
+       .group = u"launch@groups.sim.local",
+       .key = u"",
+       .found = true,
+       .ids = {u"alex@sim.local", u"bo@sim.local"}},
+      {.name = "a key",
+       .group = u"launch@groups.sim.local",
+       .key = u"BO",
+       .found = true,
+       .ids = {u"bo@sim.local"}},
+      {.name = "nobody matches",
+       .group = u"launch@groups.sim.local",
+       .key = u"zzz",
+       .found = false,
+       .ids = {u"kept"}},
+      {.name = "unknown group",
+       .group = u"nothing@groups.sim.local",
+       .key = u"",
+       .found = false,
+       .ids = {u"kept"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

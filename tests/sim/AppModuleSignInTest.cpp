@@ -234,11 +234,27 @@ TEST_F(AppModuleSignInTest, TheModulesSignOutIsRecordedAndTakesEffectAtOnce) {
     std::vector<std::string> heard;
   };
   const Row rows[] = {
-      {"plain, signed in", true, true, 0, {"OnSignedOut(0)"}},
-      {"complete, signed in", true, true, 1, {"OnSignedOut(0)"}},
-      {"already signed out: reported all the same", false, true, 0, {"OnSignedOut(0)"}},
+      {.name = "plain, signed in",
+       .signedInBefore = true,
+       .sinkRegistered = true,
+       .complete = 0,
+       .heard = {"OnSignedOut(0)"}},
+      {.name = "complete, signed in",
+       .signedInBefore = true,
+       .sinkRegistered = true,
+       .complete = 1,
+       .heard = {"OnSignedOut(0)"}},
+      {.name = "already signed out: reported all the same",
+       .signedInBefore = false,
+       .sinkRegistered = true,
+       .complete = 0,
+       .heard = {"OnSignedOut(0)"}},
       // Nobody hears of it, yet the app module is signed out.
-      {"no sink registered", true, false, 0, {}},
+      {.name = "no sink registered",
+       .signedInBefore = true,
+       .sinkRegistered = false,
+       .complete = 0,
+       .heard = {}},
   };
   sim::SimAppModule& app = host_->App();
   for (const Row& row : rows) {

@@ -98,10 +98,30 @@ struct UnreadRow {
 
 TEST_F(ChatListAnswersTest, MutedSessionsCountOnlyOutsideTheBadgeAndMentionsRaiseThePriority) {
   const UnreadRow rows[] = {
-      {"read chat", u"ann@x", 0, 0, 0, false},
-      {"group with a mention", u"g@x", 2, 1, 1, true},
-      {"muted group without a mention", u"quiet@x", 2, 0, 0, false},
-      {"muted channel with a mention", u"news@x", 2, 0, 1, true},
+      {.name = "read chat",
+       .session = u"ann@x",
+       .unread = 0,
+       .badge = 0,
+       .priority = 0,
+       .atMe = false},
+      {.name = "group with a mention",
+       .session = u"g@x",
+       .unread = 2,
+       .badge = 1,
+       .priority = 1,
+       .atMe = true},
+      {.name = "muted group without a mention",
+       .session = u"quiet@x",
+       .unread = 2,
+       .badge = 0,
+       .priority = 0,
+       .atMe = false},
+      {.name = "muted channel with a mention",
+       .session = u"news@x",
+       .unread = 2,
+       .badge = 0,
+       .priority = 1,
+       .atMe = true},
   };
   for (const UnreadRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -235,28 +235,43 @@ struct SendRefusalRow {
 
 TEST_F(ChatSendTest, ARefusedSendLandsNothingRaisesNothingAndStillEmptiesTheBuilder) {
   const SendRefusalRow rows[] = {
-      {"a file that is not on disk", false,
-       [](SendMessageRequest& r) {
-         r.kind = 10;
-         r.filePath = u"C:\\no\\such\\file.pdf";
-       },
-       false, SendChat_Empty},
-      {"a GIF with nothing in it", true, [](SendMessageRequest& r) { r.kind = 12; }, false,
-       SendChat_Empty},
-      {"no session", false,
-       [](SendMessageRequest& r) {
-         r.sessionId = u"nobody@x";
-         r.bodyText = u"hi";
-       },
-       false, SendChat_NoSession},
-      {"no session id", true,
-       [](SendMessageRequest& r) {
-         r.sessionId.clear();
-         r.gifId = u"gif-1";
-       },
-       false, SendChat_NoSession},
-      {"no connection", false, [](SendMessageRequest& r) { r.bodyText = u"hi"; }, true,
-       SendChat_NotConnected},
+      {.name = "a file that is not on disk",
+       .gif = false,
+       .fill =
+           [](SendMessageRequest& r) {
+             r.kind = 10;
+             r.filePath = u"C:\\no\\such\\file.pdf";
+           },
+       .dropConnection = false,
+       .expected = SendChat_Empty},
+      {.name = "a GIF with nothing in it",
+       .gif = true,
+       .fill = [](SendMessageRequest& r) { r.kind = 12; },
+       .dropConnection = false,
+       .expected = SendChat_Empty},
+      {.name = "no session",
+       .gif = false,
+       .fill =
+           [](SendMessageRequest& r) {
+             r.sessionId = u"nobody@x";
+             r.bodyText = u"hi";
+           },
+       .dropConnection = false,
+       .expected = SendChat_NoSession},
+      {.name = "no session id",
+       .gif = true,
+       .fill =
+           [](SendMessageRequest& r) {
+             r.sessionId.clear();
+             r.gifId = u"gif-1";
+           },
+       .dropConnection = false,
+       .expected = SendChat_NoSession},
+      {.name = "no connection",
+       .gif = false,
+       .fill = [](SendMessageRequest& r) { r.bodyText = u"hi"; },
+       .dropConnection = true,
+       .expected = SendChat_NotConnected},
   };
   for (const SendRefusalRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -55,11 +55,11 @@ TEST_F(ChatStateTest, MarksAreReadAndWrittenPerSessionAndUnknownOnesRefused) {
     bool known;
   };
   const Row rows[] = {
-      {"listed and starred", u"ann@x", true, 3, true},
-      {"starred only", u"bob@x", false, 1, true},
-      {"a group with neither", u"g@x", false, 0, true},
-      {"a prepared session", u"new@x", false, 0, true},
-      {"unknown", u"nobody@x", false, 0, false},
+      {.name = "listed and starred", .id = u"ann@x", .listed = true, .star = 3, .known = true},
+      {.name = "starred only", .id = u"bob@x", .listed = false, .star = 1, .known = true},
+      {.name = "a group with neither", .id = u"g@x", .listed = false, .star = 0, .known = true},
+      {.name = "a prepared session", .id = u"new@x", .listed = false, .star = 0, .known = true},
+      {.name = "unknown", .id = u"nobody@x", .listed = false, .star = 0, .known = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -170,11 +170,36 @@ TEST_F(MessageChangeStepsTest, ADeletionInAThreadKeepsOnlyARootThatStillHasRepli
     const char16_t* firstLeft;  // the root's comment that is its thread's first now; null: none
   };
   const Row rows[] = {
-      {"a root with replies", u"a-3", true, u"a-3", 2, nullptr},
-      {"its listed reply", u"r-1", false, u"a-3", 1, u"c-1"},
-      {"its comment", u"c-1", false, u"a-3", 0, nullptr},
-      {"the only reply of another root", u"r-4", false, u"a-4", 0, nullptr},
-      {"that root, without replies now", u"a-4", false, nullptr, 0, nullptr},
+      {.name = "a root with replies",
+       .deleted = u"a-3",
+       .kept = true,
+       .root = u"a-3",
+       .rootCount = 2,
+       .firstLeft = nullptr},
+      {.name = "its listed reply",
+       .deleted = u"r-1",
+       .kept = false,
+       .root = u"a-3",
+       .rootCount = 1,
+       .firstLeft = u"c-1"},
+      {.name = "its comment",
+       .deleted = u"c-1",
+       .kept = false,
+       .root = u"a-3",
+       .rootCount = 0,
+       .firstLeft = nullptr},
+      {.name = "the only reply of another root",
+       .deleted = u"r-4",
+       .kept = false,
+       .root = u"a-4",
+       .rootCount = 0,
+       .firstLeft = nullptr},
+      {.name = "that root, without replies now",
+       .deleted = u"a-4",
+       .kept = false,
+       .root = nullptr,
+       .rootCount = 0,
+       .firstLeft = nullptr},
   };
   sim::SimThreadDataService& threadData = host_->Messenger().Threads();
   ASSERT_TRUE(threadData.HasCommentsBefore(u"ann@x", u"a-3", u"c-1"));
@@ -216,9 +241,24 @@ TEST_F(MessageChangeStepsTest, PinsAndUnpinsChangeThePinnedMessageWithTheirRepor
     const char16_t* pinnerAfter;
   };
   const Row rows[] = {
-      {"a pin", true, u"a-1", "messenger.PinMessage", u"a-1", u"ann@x"},
-      {"an unpin of another message", false, u"a-2", "messenger.UnpinMessage", u"a-1", u"ann@x"},
-      {"the pinned message's unpin", false, u"a-1", "messenger.UnpinMessage", u"", u""},
+      {.name = "a pin",
+       .pin = true,
+       .message = u"a-1",
+       .request = "messenger.PinMessage",
+       .pinnedAfter = u"a-1",
+       .pinnerAfter = u"ann@x"},
+      {.name = "an unpin of another message",
+       .pin = false,
+       .message = u"a-2",
+       .request = "messenger.UnpinMessage",
+       .pinnedAfter = u"a-1",
+       .pinnerAfter = u"ann@x"},
+      {.name = "the pinned message's unpin",
+       .pin = false,
+       .message = u"a-1",
+       .request = "messenger.UnpinMessage",
+       .pinnedAfter = u"",
+       .pinnerAfter = u""},
   };
   auto* session = dynamic_cast<sim::SimSession*>(Ann());
   ASSERT_NE(session, nullptr);

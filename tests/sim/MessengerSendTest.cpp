@@ -30,10 +30,16 @@ struct SendCase {
 
 TEST_F(MessengerSendTest, OutcomeArrivesOnNextPumpAsTheTableSays) {
   const SendCase cases[] = {
-      {"sent", false, "messenger.SendChatMessage.sent", "messenger.SendChatMessage.failed",
-       MessageSend_Sent},
-      {"failed", true, "messenger.SendChatMessage.failed", "messenger.SendChatMessage.sent",
-       MessageSend_Failed},
+      {.name = "sent",
+       .failNext = false,
+       .tableRow = "messenger.SendChatMessage.sent",
+       .otherRow = "messenger.SendChatMessage.failed",
+       .finalState = MessageSend_Sent},
+      {.name = "failed",
+       .failNext = true,
+       .tableRow = "messenger.SendChatMessage.failed",
+       .otherRow = "messenger.SendChatMessage.sent",
+       .finalState = MessageSend_Failed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,9 +49,7 @@ UINT CAboutDlgEx::GetSkinRes() { return account_res::kLayoutAboutDlg; }
 void CAboutDlgEx::InitWindow() {
   SetLayeredWindowWithAlpha(255);
   Skarn::SetMagicWindowProperty(m_hWnd);
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CAboutDlgEx");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pVersion, u"re_version", u"RichEdit");
   bind(m_pCopyright, u"lb_copyright", u"Label");
   bind(m_pRightsReserved, u"lb_rightreserved", u"Label");

@@ -33,10 +33,6 @@ constexpr BeBoxRow kBeBoxes[] = {
     {u"chk_poor_video", account_res::kStringPoorVideo, u"1"},
 };
 
-bool BeHit(const DuiLib::CControlUI* control, POINT pt) {
-  return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
-}
-
 }  // namespace
 
 CBadExperienceWnd::CBadExperienceWnd() = default;
@@ -48,9 +44,7 @@ LPCTSTR CBadExperienceWnd::GetWindowClassName() const { return u"kBadExperienceW
 UINT CBadExperienceWnd::GetSkinRes() { return account_res::kLayoutBadExperienceWnd; }
 
 void CBadExperienceWnd::InitWindow() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CBadExperienceWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pClose, u"btn_close", u"Button");
   bind(m_pSubmit, u"btn_submit", u"Button");
   bind(m_pTitle, u"text_title", u"Label");
@@ -139,9 +133,11 @@ void CBadExperienceWnd::Send() {
 }
 
 bool CBadExperienceWnd::StartsDrag(POINT pt) const {
-  if (BeHit(m_pClose, pt) || BeHit(m_pSubmit, pt) || BeHit(m_pComment, pt)) return false;
+  if (IsOnShownControl(m_pClose, pt) || IsOnShownControl(m_pSubmit, pt) ||
+      IsOnShownControl(m_pComment, pt))
+    return false;
   for (DuiLib::CCheckBoxUI* box : m_boxes)
-    if (BeHit(box, pt)) return false;
+    if (IsOnShownControl(box, pt)) return false;
   return true;
 }
 

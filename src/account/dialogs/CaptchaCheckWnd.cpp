@@ -102,9 +102,7 @@ void CCaptchaCheckWnd::InitWindow() {
   Skarn::SetMagicWindowProperty(m_hWnd);
   ::SetPropW(m_hWnd, kCcwWindowProperty, reinterpret_cast<HANDLE>(1));
 
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CCaptchaCheckWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_title", u"Label");
   bind(m_pImage, u"lb_captcha_img", u"Label");
   bind(m_pRefresh, u"btn_refresh", u"Button");

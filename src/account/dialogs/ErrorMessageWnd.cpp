@@ -86,9 +86,7 @@ void CErrorMessageWnd::OnNotify(DuiLib::TNotifyUI& msg) {
 }
 
 void CErrorMessageWnd::InitWindow() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CErrorMessageWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pType, u"lb_error_type", u"Label");
   bind(m_pDescription, u"lb_error_description", u"Label");
   bind(m_pConfirm, u"btn_confirm", u"Button");

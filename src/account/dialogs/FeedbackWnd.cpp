@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kFbFeedbackKind = 1;
 
-bool FbHit(const DuiLib::CControlUI* control, POINT pt) {
-  return control && control->IsVisible() && ::PtInRect(&control->GetPos(), pt);
-}
-
 }  // namespace
 
 CFeedbackWnd::CFeedbackWnd() = default;
@@ -33,9 +29,7 @@ LPCTSTR CFeedbackWnd::GetWindowClassName() const { return u"kFeedbackWndClass"; 
 UINT CFeedbackWnd::GetSkinRes() { return account_res::kLayoutFeedbackWnd; }
 
 void CFeedbackWnd::InitWindow() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CFeedbackWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pMain, u"vl_main", u"Control");
   bind(m_pClose, u"btn_close", u"Button");
   bind(m_pTitle, u"text_title", u"Label");
@@ -69,7 +63,8 @@ void CFeedbackWnd::FitQuestion() {
 }
 
 bool CFeedbackWnd::StartsDrag(POINT pt) const {
-  return !FbHit(m_pClose, pt) && !FbHit(m_pGood, pt) && !FbHit(m_pBad, pt);
+  return !IsOnShownControl(m_pClose, pt) && !IsOnShownControl(m_pGood, pt) &&
+         !IsOnShownControl(m_pBad, pt);
 }
 
 LRESULT CFeedbackWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -38,9 +38,7 @@ UINT CForceUpdateWnd::GetSkinRes() { return account_res::kLayoutForceUpdateWnd; 
 void CForceUpdateWnd::InitWindow() {
   ::SetPropW(m_hWnd, u"KAVOIMWND", reinterpret_cast<HANDLE>(1));
   Skarn::SetMagicWindowProperty(m_hWnd);
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CForceUpdateWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pContent, u"vl_content", u"Control");
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pDesc, u"lb_msg_desc", u"Label");
@@ -97,19 +95,7 @@ void CForceUpdateWnd::SetForceUpdateInfo(const ForceUpdateInfo& info) {
 }
 
 void CForceUpdateWnd::UpdateAccessibleTitle() {
-  WCHAR caption[512] = {};
-  if (m_hWnd) ::GetWindowTextW(m_hWnd, caption, 512);
-  // The texts are copies: views of the controls' temporaries would not outlive the list.
-  const std::u16string headline(m_pTitle->GetText().View());
-  const std::u16string description(m_pDesc->GetAccText().View());
-  std::u16string title;
-  for (std::u16string_view part : {std::u16string_view(caption), std::u16string_view(headline),
-                                   std::u16string_view(description)}) {
-    if (part.empty()) continue;
-    if (!title.empty()) title += u',';
-    title += part;
-  }
-  SetCustomAccWindowTitle(title.c_str());
+  SetDialogAccTitle(*this, *m_pTitle, *m_pDesc, DialogAccTitleRule::kCommaBetween);
 }
 
 std::u16string CForceUpdateWnd::CutText(const std::u16string& text, size_t length, bool markup) {

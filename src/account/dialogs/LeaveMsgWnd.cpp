@@ -45,9 +45,7 @@ UINT CleaveMsgWnd::GetSkinRes() { return kLayoutLeaveMsgWnd; }
 void CleaveMsgWnd::InitWindow() {
   SetLayeredWindowWithAlpha(255);
   Skarn::SetMagicWindowProperty(m_hWnd);
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CleaveMsgWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pMain, u"vl_main", u"VerticalLayout");
   bind(m_pTitleBlock, u"vl_title", u"VerticalLayout");
   bind(m_pTitle, u"lb_title", u"Label");

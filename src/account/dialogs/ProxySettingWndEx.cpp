@@ -74,9 +74,7 @@ LRESULT CProxySettingWndEx::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lPara
 void CProxySettingWndEx::InitWindow() {
   SetLayeredWindowWithAlpha(255);
   ::SetPropW(m_hWnd, u"KAVOIMWND", reinterpret_cast<HANDLE>(1));
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CProxySettingWndEx");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pHostInfo, u"lb_hostinfo", u"Label");
   bind(m_pUserLabel, u"lb_username", u"Label");
   bind(m_pUser, u"edit_username", u"RichEdit");

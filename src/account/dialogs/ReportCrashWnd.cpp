@@ -34,9 +34,7 @@ UINT CReportCrashWnd::GetSkinRes() { return account_res::kLayoutReportCrashWnd; 
 void CReportCrashWnd::InitWindow() {
   SetLayeredWindowWithAlpha(255);
   Skarn::SetMagicWindowProperty(m_hWnd);
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CReportCrashWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_report_title", u"Label");
   bind(m_pDescription, u"lb_report_desc", u"Label");
   bind(m_pTellMore, u"lb_tell_more", u"Label");

@@ -224,9 +224,7 @@ void CReportProblemWnd::InitWindow() {
 }
 
 bool CReportProblemWnd::BindControls() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CReportProblemWnd");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_reporttitle", u"Label");
   bind(m_pChooseFeature, u"lb_choose_feature", u"Label");
   bind(m_pFeature, u"combo_featuretype", u"Combo");

@@ -45,9 +45,7 @@ bool RichMsgBox::HasAllControls() const {
 }
 
 void RichMsgBox::InitWindow() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"RichMsgBox");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pBody, u"html_content", u"RichEdit");
   bind(m_pTitle, u"lb_title", u"Label");
   bind(m_pHint, u"lb_hint", u"Label");

@@ -89,7 +89,7 @@ void CSimpleMessageDialog::InitWindow() {
 }
 
 void CSimpleMessageDialog::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CSimpleMessageDialog");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pIcon, u"ctrl_icon", u"Control");
   bind(m_pTopDistance, u"ctrl_top_distance", u"Control");
   bind(m_pTitle, u"lb_msg_title", u"Label");
@@ -210,18 +210,7 @@ void CSimpleMessageDialog::UpdateTitleToolTip() {
 }
 
 void CSimpleMessageDialog::UpdateAccessibleTitle() {
-  WCHAR caption[512] = {};
-  if (m_hWnd) ::GetWindowTextW(m_hWnd, caption, 512);
-  std::u16string title;
-  auto add = [&title](std::u16string_view part, bool last) {
-    if (part.empty()) return;
-    title += part;
-    if (!last) title += u',';
-  };
-  add(caption, false);
-  add(m_pTitle->GetText().View(), false);
-  add(m_pDesc->GetAccText().View(), true);
-  if (!title.empty()) SetCustomAccWindowTitle(title.c_str());
+  SetDialogAccTitle(*this, *m_pTitle, *m_pDesc, DialogAccTitleRule::kCommaAfterAllButDescription);
 }
 
 void CSimpleMessageDialog::FitDescriptionHeight() {

@@ -41,9 +41,7 @@ UINT CSimpleModifyDialog::GetClassStyle() const { return CS_HREDRAW | CS_VREDRAW
 UINT CSimpleModifyDialog::GetSkinRes() { return account_res::kLayoutSimpleModifyDialog; }
 
 void CSimpleModifyDialog::BindControls() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CSimpleModifyDialog");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pEditTitle, u"lb_edit_title", u"Label");
   bind(m_pEdit, u"edit_new_text", u"RichEdit");

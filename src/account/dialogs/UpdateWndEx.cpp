@@ -80,9 +80,7 @@ bool CUpdateWndEx::HasWindow() const { return m_hWnd && ::IsWindow(m_hWnd); }
 bool CUpdateWndEx::IsVisible() { return HasWindow() && ::IsWindowVisible(m_hWnd); }
 
 void CUpdateWndEx::InitWindow() {
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CUpdateWndEx");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pCheckingPanel, u"update_checking_status", u"Control");
   bind(m_pWaiting, u"gif_waiting", u"GifImage");
   bind(m_pChecking, u"lb_checking", u"Label");

@@ -95,7 +95,7 @@ LRESULT CChatManagePostPermissionWnd::HandleMessage(UINT uMsg, WPARAM wParam, LP
 }
 
 void CChatManagePostPermissionWnd::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CChatManagePostPermissionWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"label_title", u"Label");
   bind(m_pCancel, u"button_cancel", u"Button");
   bind(m_pSave, u"button_save", u"Button");

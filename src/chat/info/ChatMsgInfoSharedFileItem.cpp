@@ -13,6 +13,7 @@
 #include "chat/services/ISessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
 #include "chat/services/SaveFileHelpers.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/UIHelpers.h"
 #include "duilib/AccProxyObject.h"
@@ -34,12 +35,6 @@ constexpr int kSharedFileDone = 10;
 constexpr int kSharedFileNameSlack = 2;
 constexpr int kSharedFileNameCutFromRight = 15;
 constexpr int kSharedFileNameCutFromTop = 5;
-
-template <class T>
-T* SfiFind(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR face) {
-  DuiLib::CControlUI* control = root->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-}
 
 void SfiSetAccName(DuiLib::CControlUI* control, UINT id) {
   if (!control) return;
@@ -66,20 +61,20 @@ CChatMsgInfoSharedFileItem::~CChatMsgInfoSharedFileItem() { SubscribeControls(fa
 
 void CChatMsgInfoSharedFileItem::BindControls() {
   m_pBody = FindSubControl(u"layout_file_body");
-  m_pIcon = SfiFind<DuiLib::CButtonUI>(this, u"file_icon", u"Button");
-  m_pName = SfiFind<DuiLib::CRichEditUI>(this, u"re_file_name", u"RichEdit");
+  m_pIcon = FindNamedControl<DuiLib::CButtonUI>(this, u"file_icon", u"Button");
+  m_pName = FindNamedControl<DuiLib::CRichEditUI>(this, u"re_file_name", u"RichEdit");
   m_pOwnerLine = FindSubControl(u"hor_owner_and_time");
-  m_pOwner = SfiFind<DuiLib::CLabelUI>(this, u"label_file_owner_name", u"Label");
-  m_pTime = SfiFind<DuiLib::CLabelUI>(this, u"label_file_timestamp", u"Label");
-  m_pInfo = SfiFind<DuiLib::CLabelUI>(this, u"label_file_info", u"Label");
-  m_pSharedInfo = SfiFind<DuiLib::CButtonUI>(this, u"button_shared_info", u"Button");
-  m_pDownload = SfiFind<DuiLib::CButtonUI>(this, u"button_download", u"Button");
-  m_pShare = SfiFind<DuiLib::CButtonUI>(this, u"button_share", u"Button");
-  m_pMore = SfiFind<DuiLib::CButtonUI>(this, u"button_more", u"Button");
+  m_pOwner = FindNamedControl<DuiLib::CLabelUI>(this, u"label_file_owner_name", u"Label");
+  m_pTime = FindNamedControl<DuiLib::CLabelUI>(this, u"label_file_timestamp", u"Label");
+  m_pInfo = FindNamedControl<DuiLib::CLabelUI>(this, u"label_file_info", u"Label");
+  m_pSharedInfo = FindNamedControl<DuiLib::CButtonUI>(this, u"button_shared_info", u"Button");
+  m_pDownload = FindNamedControl<DuiLib::CButtonUI>(this, u"button_download", u"Button");
+  m_pShare = FindNamedControl<DuiLib::CButtonUI>(this, u"button_share", u"Button");
+  m_pMore = FindNamedControl<DuiLib::CButtonUI>(this, u"button_more", u"Button");
   m_pDownloading = FindSubControl(u"hor_downloading");
-  m_pProgress = SfiFind<DuiLib::CProgressUI>(this, u"progress_file_download", u"Progress");
-  m_pCancel = SfiFind<DuiLib::CButtonUI>(this, u"btn_cancel_download", u"Button");
-  m_pFailed = SfiFind<DuiLib::CLabelUI>(this, u"lb_download_failed", u"Label");
+  m_pProgress = FindNamedControl<DuiLib::CProgressUI>(this, u"progress_file_download", u"Progress");
+  m_pCancel = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_cancel_download", u"Button");
+  m_pFailed = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_download_failed", u"Label");
   SfiSetAccName(m_pDownload, chat_res::kStringSharedFileDownload);
   SfiSetAccName(m_pShare, chat_res::kStringSharedFileShare);
   SfiSetAccName(m_pMore, chat_res::kStringSharedFileMore);

@@ -9,6 +9,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ISessionService.h"
+#include "controls/ControlBinding.h"
 #include "controls/LayeredWndFrame.h"
 #include "duilib/UIlib.h"
 #include "host/IKavoMessenger.h"
@@ -84,9 +85,7 @@ bool CAtListWnd::IsSameRequest(const Vrel::CStringW& sessionId, int mode, ISessi
 void CAtListWnd::InitWindow() {
   PrepareComposePopupWindow(*this);
   DetachListEvents();
-  DuiLib::CControlUI* list = m_pm.FindControl(u"list_at");
-  m_pList = list ? static_cast<DuiLib::CListUI*>(list->GetInterface(u"List")) : nullptr;
-  if (!m_pList) ::OutputDebugStringW(u"CAtListWnd: the layout has no list_at\n");
+  m_pList = BindControl<DuiLib::CListUI>(&m_pm, u"list_at", u"List");
   AttachListEvents();
   m_pm.AddPreMessageFilter(this);
 }

@@ -4,6 +4,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/input/ComposePopup.h"
+#include "controls/ControlBinding.h"
 #include "duilib/UIlib.h"
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
@@ -49,9 +50,7 @@ DuiLib::CControlUI* CChatSlashCommandWnd::CreateControl(LPCTSTR pstrClass) {
 
 void CChatSlashCommandWnd::InitControls() {
   PrepareComposePopupWindow(*this);
-  DuiLib::CControlUI* list = m_pm.FindControl(u"list_slash_command");
-  m_pList = list ? static_cast<DuiLib::CListUI*>(list->GetInterface(u"List")) : nullptr;
-  if (!m_pList) ::OutputDebugStringW(u"CChatSlashCommandWnd: the layout has no list\n");
+  m_pList = BindControl<DuiLib::CListUI>(&m_pm, u"list_slash_command", u"List");
   m_hParent = ::GetParent(m_hWnd);
 }
 

@@ -2,6 +2,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/input/ComposePopup.h"
+#include "controls/ControlBinding.h"
 #include "duilib/UIlib.h"
 #include "notifications/presence/AccNotify.h"
 #include "skarn/ClickGuard.h"
@@ -29,16 +30,34 @@ struct ButtonLook {
 
 // In the bar's order; a button's index here is its index in the bar's button array.
 const ButtonLook kLooks[4] = {
-    {u"btn_bold", kFontStyleBitBold, chat_res::kTextBold, chat_res::kImageBoldSelect,
-     chat_res::kImageBoldNormal, chat_res::kTextMadeBold, chat_res::kTextMadeNotBold},
-    {u"btn_italic", kFontStyleBitItalic, chat_res::kTextItalic, chat_res::kImageItalicSelect,
-     chat_res::kImageItalicNormal, chat_res::kTextMadeItalic, chat_res::kTextMadeNotItalic},
-    {u"btn_strikethrough", kFontStyleBitStrikethrough, chat_res::kTextStrikethrough,
-     chat_res::kImageStrikethroughSelect, chat_res::kImageStrikethroughNormal,
-     chat_res::kTextStrikethroughAdded, chat_res::kTextStrikethroughRemoved},
-    {u"btn_bulletedList", kFontStyleBitBulletedList, chat_res::kTextBulletedList,
-     chat_res::kImageBulletedListSelect, chat_res::kImageBulletedListNormal,
-     chat_res::kTextBulletAdded, chat_res::kTextBulletRemoved},
+    {.name = u"btn_bold",
+     .style = kFontStyleBitBold,
+     .text = chat_res::kTextBold,
+     .onImage = chat_res::kImageBoldSelect,
+     .offImage = chat_res::kImageBoldNormal,
+     .madeOn = chat_res::kTextMadeBold,
+     .madeOff = chat_res::kTextMadeNotBold},
+    {.name = u"btn_italic",
+     .style = kFontStyleBitItalic,
+     .text = chat_res::kTextItalic,
+     .onImage = chat_res::kImageItalicSelect,
+     .offImage = chat_res::kImageItalicNormal,
+     .madeOn = chat_res::kTextMadeItalic,
+     .madeOff = chat_res::kTextMadeNotItalic},
+    {.name = u"btn_strikethrough",
+     .style = kFontStyleBitStrikethrough,
+     .text = chat_res::kTextStrikethrough,
+     .onImage = chat_res::kImageStrikethroughSelect,
+     .offImage = chat_res::kImageStrikethroughNormal,
+     .madeOn = chat_res::kTextStrikethroughAdded,
+     .madeOff = chat_res::kTextStrikethroughRemoved},
+    {.name = u"btn_bulletedList",
+     .style = kFontStyleBitBulletedList,
+     .text = chat_res::kTextBulletedList,
+     .onImage = chat_res::kImageBulletedListSelect,
+     .offImage = chat_res::kImageBulletedListNormal,
+     .madeOn = chat_res::kTextBulletAdded,
+     .madeOff = chat_res::kTextBulletRemoved},
 };
 
 Vrel::CStringW StyleButtonImage(const WCHAR* image) {
@@ -93,14 +112,8 @@ void CFontStyleWnd::InitControls() { InitWindow(); }
 SIZE CFontStyleWnd::GetContentSize() { return {0, 0}; }
 
 void CFontStyleWnd::FindControls() {
-  DuiLib::CControlUI* bar = m_pm.FindControl(u"font_style_bar");
-  m_pBar = bar ? static_cast<DuiLib::CHorizontalTabBarUI*>(bar->GetInterface(u"HorizontalTabBar"))
-               : nullptr;
-  if (m_pBar) {
-    m_pBar->GetAccProxyObject()->SetDisplayName(chat_res::kTextFormattingOptions);
-  } else {
-    ::OutputDebugStringW(u"CFontStyleWnd: the layout has no font_style_bar\n");
-  }
+  m_pBar = BindControl<DuiLib::CHorizontalTabBarUI>(&m_pm, u"font_style_bar", u"HorizontalTabBar");
+  if (m_pBar) m_pBar->GetAccProxyObject()->SetDisplayName(chat_res::kTextFormattingOptions);
   for (int i = 0; i < 4; ++i) {
     DuiLib::CControlUI* control = m_pm.FindControl(kLooks[i].name);
     m_pButtons[i] =

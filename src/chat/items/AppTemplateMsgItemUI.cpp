@@ -11,6 +11,7 @@
 #include "chat/items/cards/SharedLinkMenu.h"
 #include "chat/items/richtext/RichText.h"
 #include "chat/services/ChatFileTransferManager.h"
+#include "controls/ControlBinding.h"
 #include "host/IMessageTemplate.h"
 #include "host/IMessageTemplateAttachments.h"
 #include "host/IMessageTemplateBase.h"
@@ -37,11 +38,6 @@ constexpr const WCHAR* kHeaderColor = u"#232333";
 constexpr const WCHAR* kSubHeaderColor = u"#6C6C7F";
 constexpr const WCHAR* kUnreadHeaderText = u"Empty content!";
 constexpr int kSectionsPadding = 4;
-
-template <class T>
-T* CardFind(DuiLib::CContainerUI* row, const WCHAR* name) {
-  return dynamic_cast<T*>(row->FindSubControl(name));
-}
 
 CDownloadFileByUrlMgr* UrlDownloader() {
   CChatUIManager* chat = GetChatUIManager();
@@ -108,20 +104,21 @@ void CAppTemplateMsgItemUI::BindControls() {
   m_controlsBound = true;
   // The card stands in for the row's one line.
   if (DuiLib::CControlUI* line = FindSubControl(u"lb_item_line")) line->SetVisible(false);
-  m_pTemplateMessageBody = CardFind<DuiLib::CContainerUI>(this, u"template_message_body");
+  m_pTemplateMessageBody = FindNamedControl<DuiLib::CContainerUI>(this, u"template_message_body");
   if (m_pTemplateMessageBody)
     m_pTemplateMessageBody->OnSize +=
         DuiLib::MakeDelegate(this, &CAppTemplateMsgItemUI::OnBodySize);
-  m_pEditHeader = CardFind<CMarkdownUIRichEdit>(this, u"edit_template_message_header");
-  m_pEditSubHeader = CardFind<CMarkdownUIRichEdit>(this, u"edit_template_message_sub_header");
+  m_pEditHeader = FindNamedControl<CMarkdownUIRichEdit>(this, u"edit_template_message_header");
+  m_pEditSubHeader =
+      FindNamedControl<CMarkdownUIRichEdit>(this, u"edit_template_message_sub_header");
   for (CMarkdownUIRichEdit* edit : {m_pEditHeader, m_pEditSubHeader}) {
     if (!edit) continue;
     edit->SetEventMask(edit->GetEventMask() | kLinkNotificationMask);
     edit->OnNotify += DuiLib::MakeDelegate(this, &CAppTemplateMsgItemUI::OnHeaderNotify);
   }
-  m_pContainerBody = CardFind<DuiLib::CContainerUI>(this, u"container_body");
-  m_pBodySideBar = CardFind<Skarn::CVerticalSideBarUI>(this, u"body_side_bar");
-  m_pContainerSubBodies = CardFind<DuiLib::CContainerUI>(this, u"container_sub_bodies");
+  m_pContainerBody = FindNamedControl<DuiLib::CContainerUI>(this, u"container_body");
+  m_pBodySideBar = FindNamedControl<Skarn::CVerticalSideBarUI>(this, u"body_side_bar");
+  m_pContainerSubBodies = FindNamedControl<DuiLib::CContainerUI>(this, u"container_sub_bodies");
   if (m_pContainerSubBodies)
     m_pContainerSubBodies->OnSize += DuiLib::MakeDelegate(this, &CAppTemplateMsgItemUI::OnBodySize);
 }

@@ -9,6 +9,7 @@
 #include "chat/services/ISessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
 #include "chat/services/SaveFileHelpers.h"
+#include "controls/ControlBinding.h"
 #include "controls/D2DImageUI.h"
 #include "controls/DebugLine.h"
 #include "duilib/DialogBuilder.h"
@@ -54,12 +55,6 @@ Vrel::CStringW FolderOfPath(const std::u16string& path) {
   return Vrel::CStringW(path.substr(0, slash).c_str());
 }
 
-template <class T>
-T* FindNamed(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
-  DuiLib::CControlUI* control = root->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-}
-
 }  // namespace chat_image_tile
 
 using namespace chat_image_tile;
@@ -93,8 +88,8 @@ CChatImageItem::~CChatImageItem() {
 void CChatImageItem::DoInit() {
   CMsgContainerElementBase::DoInit();
   if (m_initialised) return;
-  m_pPictureBox = FindNamed<DuiLib::CContainerUI>(this, u"image_layout", u"Container");
-  m_pPicture = FindNamed<CD2DImageUI>(this, u"win_imgmsg", u"D2DImage");
+  m_pPictureBox = FindNamedControl<DuiLib::CContainerUI>(this, u"image_layout", u"Container");
+  m_pPicture = FindNamedControl<CD2DImageUI>(this, u"win_imgmsg", u"D2DImage");
   if (m_pPicture)
     m_pPicture->OnNotify += DuiLib::MakeDelegate(this, &CChatImageItem::OnPictureNotify);
   m_pMoreButton = FindSubControl(u"button_more");
@@ -105,7 +100,7 @@ void CChatImageItem::DoInit() {
     // The picture menu arrives with the message list's attachment menus.
     m_pMoreButton->SetEnabled(false);
   }
-  m_pWaiting = FindNamed<DuiLib::CGifImageUI>(this, u"gif_waiting", u"GifImage");
+  m_pWaiting = FindNamedControl<DuiLib::CGifImageUI>(this, u"gif_waiting", u"GifImage");
   m_pLoadFailSign = FindSubControl(u"ctrl_loadfail");
   if (m_pLoadFailSign)
     m_pLoadFailSign->OnNotify += DuiLib::MakeDelegate(this, &CChatImageItem::OnLoadFailNotify);

@@ -13,6 +13,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/FileMessageActions.h"
 #include "chat/services/SaveFileHelpers.h"
+#include "controls/ControlBinding.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
@@ -93,11 +94,6 @@ void FtShow(DuiLib::CControlUI* control, bool visible) {
   if (control) control->SetVisible(visible);
 }
 
-template <class T>
-T* FtFind(DuiLib::CContainerUI* root, const WCHAR* name) {
-  return root ? dynamic_cast<T*>(root->FindSubControl(name)) : nullptr;
-}
-
 }  // namespace
 
 CFileTransferItemUI::CFileTransferItemUI(DuiLib::CPaintManagerUI* pManager,
@@ -133,16 +129,16 @@ void CFileTransferItemUI::BindCardControls() {
   if (m_cardBound || !m_pWinMsgBody) return;
   m_cardBound = true;
   DuiLib::CContainerUI* body = m_pWinMsgBody;
-  m_pWinFileTransferInfo = FtFind<DuiLib::CContainerUI>(body, u"win_filetransferinfo");
-  m_pWinFileIcon = FtFind<DuiLib::CControlUI>(body, u"win_fileicon");
-  m_pLbFileTransferName = FtFind<DuiLib::CLabelUI>(body, u"lb_filetransfername");
-  m_pLbFileTransferInfo = FtFind<DuiLib::CLabelUI>(body, u"lb_filetransferinfo");
-  m_pLbTips = FtFind<DuiLib::CLabelUI>(body, u"lb_tips");
-  m_pProgress = FtFind<DuiLib::CProgressUI>(body, u"progress");
-  m_pWinFileButtons = FtFind<DuiLib::CControlUI>(body, u"win_filebuttons");
-  m_pBtnResumeFile = FtFind<DuiLib::CButtonUI>(body, u"btn_resumefile");
-  m_pBtnPauseFile = FtFind<DuiLib::CButtonUI>(body, u"btn_pausefile");
-  m_pBtnCancelFile = FtFind<DuiLib::CButtonUI>(body, u"btn_cancelfile");
+  m_pWinFileTransferInfo = FindNamedControl<DuiLib::CContainerUI>(body, u"win_filetransferinfo");
+  m_pWinFileIcon = FindNamedControl<DuiLib::CControlUI>(body, u"win_fileicon");
+  m_pLbFileTransferName = FindNamedControl<DuiLib::CLabelUI>(body, u"lb_filetransfername");
+  m_pLbFileTransferInfo = FindNamedControl<DuiLib::CLabelUI>(body, u"lb_filetransferinfo");
+  m_pLbTips = FindNamedControl<DuiLib::CLabelUI>(body, u"lb_tips");
+  m_pProgress = FindNamedControl<DuiLib::CProgressUI>(body, u"progress");
+  m_pWinFileButtons = FindNamedControl<DuiLib::CControlUI>(body, u"win_filebuttons");
+  m_pBtnResumeFile = FindNamedControl<DuiLib::CButtonUI>(body, u"btn_resumefile");
+  m_pBtnPauseFile = FindNamedControl<DuiLib::CButtonUI>(body, u"btn_pausefile");
+  m_pBtnCancelFile = FindNamedControl<DuiLib::CButtonUI>(body, u"btn_cancelfile");
   if (m_pWinFileTransferInfo) {
     m_pWinFileTransferInfo->OnNotify +=
         DuiLib::MakeDelegate(this, &CFileTransferItemUI::OnCardNotify);

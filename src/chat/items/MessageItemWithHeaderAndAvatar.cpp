@@ -10,6 +10,7 @@
 #include "chat/services/MessageSummaryText.h"
 #include "chat/services/WindowHelpers.h"
 #include "chat/items/RowBuilderCallback.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
@@ -59,11 +60,6 @@ const int64_t kHeaderNeverMergeTime = -1;
 
 bool HeaderIsEdited(int64_t editedTime) { return editedTime != 0 && editedTime != -1; }
 
-template <class T>
-T* HeaderFind(DuiLib::CContainerUI* row, const WCHAR* name) {
-  return dynamic_cast<T*>(row->FindSubControl(name));
-}
-
 }  // namespace
 
 CMessageItemWithHeaderAndAvatar::CMessageItemWithHeaderAndAvatar(
@@ -89,33 +85,33 @@ void CMessageItemWithHeaderAndAvatar::BuildFromLayout(UINT layoutId) {
   if (!builder.Create(DuiLib::STRINGorID(layoutId), u"xml", &callback, m_pPaintManager, this))
     WriteDebugLine(u"CMessageItemWithHeaderAndAvatar",
                    u"the row's layout is missing; it shows its line only");
-  m_pLbItemLine = HeaderFind<DuiLib::CLabelUI>(this, u"lb_item_line");
+  m_pLbItemLine = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_item_line");
 }
 
 void CMessageItemWithHeaderAndAvatar::BindControls() {
-  m_pWinAll = HeaderFind<DuiLib::CContainerUI>(this, u"win_all");
-  m_pWinMsg = HeaderFind<DuiLib::CContainerUI>(this, u"win_msg");
-  m_pAvatar = HeaderFind<Skarn::CNewAvatarUI>(this, u"avatar");
-  m_pWinMain = HeaderFind<DuiLib::CContainerUI>(this, u"win_main");
-  m_pWinMsgheader = HeaderFind<DuiLib::CContainerUI>(this, u"win_msgheader");
-  m_pLbSendername = HeaderFind<DuiLib::CLabelUI>(this, u"lb_sendername");
-  m_pLbSentFromVq = HeaderFind<DuiLib::CLabelUI>(this, u"lb_sent_from_vq");
-  m_pIconExternal = HeaderFind<DuiLib::CLabelUI>(this, u"icon_external");
+  m_pWinAll = FindNamedControl<DuiLib::CContainerUI>(this, u"win_all");
+  m_pWinMsg = FindNamedControl<DuiLib::CContainerUI>(this, u"win_msg");
+  m_pAvatar = FindNamedControl<Skarn::CNewAvatarUI>(this, u"avatar");
+  m_pWinMain = FindNamedControl<DuiLib::CContainerUI>(this, u"win_main");
+  m_pWinMsgheader = FindNamedControl<DuiLib::CContainerUI>(this, u"win_msgheader");
+  m_pLbSendername = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_sendername");
+  m_pLbSentFromVq = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_sent_from_vq");
+  m_pIconExternal = FindNamedControl<DuiLib::CLabelUI>(this, u"icon_external");
   m_pIconApp = FindSubControl(u"icon_app");
-  m_pLbAppVisibility = HeaderFind<DuiLib::CLabelUI>(this, u"lb_app_visibility");
-  m_pLbPostedIn = HeaderFind<DuiLib::CLabelUI>(this, u"lb_posted_in");
-  m_pLbSessionname = HeaderFind<DuiLib::CLabelUI>(this, u"lb_sessionname");
-  m_pLbMsgtime = HeaderFind<DuiLib::CLabelUI>(this, u"lb_msgtime");
-  m_pLbMarkUnread = HeaderFind<DuiLib::CLabelUI>(this, u"lb_mark_unread");
-  m_pLbMsgtimeMerged = HeaderFind<DuiLib::CLabelUI>(this, u"lb_msgtime_merged");
-  m_pMsgPinArea = HeaderFind<DuiLib::CContainerUI>(this, u"msg_pin_area");
-  m_pLbPinOwner = HeaderFind<DuiLib::CLabelUI>(this, u"lb_pin_owner");
-  m_pLbViewpinhistory = HeaderFind<DuiLib::CLabelUI>(this, u"lb_viewpinhistory");
-  m_pLayoutJumpToMsg = HeaderFind<DuiLib::CContainerUI>(this, u"layout_jump_to_msg");
-  m_pPinAndCommentArea = HeaderFind<DuiLib::CContainerUI>(this, u"pin_and_comment_area");
-  m_pWinMsgbody = HeaderFind<DuiLib::CContainerUI>(this, u"win_msgbody");
+  m_pLbAppVisibility = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_app_visibility");
+  m_pLbPostedIn = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_posted_in");
+  m_pLbSessionname = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_sessionname");
+  m_pLbMsgtime = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_msgtime");
+  m_pLbMarkUnread = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_mark_unread");
+  m_pLbMsgtimeMerged = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_msgtime_merged");
+  m_pMsgPinArea = FindNamedControl<DuiLib::CContainerUI>(this, u"msg_pin_area");
+  m_pLbPinOwner = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_pin_owner");
+  m_pLbViewpinhistory = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_viewpinhistory");
+  m_pLayoutJumpToMsg = FindNamedControl<DuiLib::CContainerUI>(this, u"layout_jump_to_msg");
+  m_pPinAndCommentArea = FindNamedControl<DuiLib::CContainerUI>(this, u"pin_and_comment_area");
+  m_pWinMsgbody = FindNamedControl<DuiLib::CContainerUI>(this, u"win_msgbody");
   m_pControlMask = FindSubControl(u"control_mask");
-  m_pGifSending = HeaderFind<DuiLib::CGifImageUI>(this, u"gif_sending");
+  m_pGifSending = FindNamedControl<DuiLib::CGifImageUI>(this, u"gif_sending");
 }
 
 void CMessageItemWithHeaderAndAvatar::DoInit() {

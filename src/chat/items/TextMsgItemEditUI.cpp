@@ -16,6 +16,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/threads/MsgCheckInfo.h"
+#include "controls/ControlBinding.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/PaintManagerUI.h"
@@ -44,11 +45,6 @@ constexpr int kEditMeasureWidth = 9999;
 // Stands for an emoji the message names but this client cannot draw.
 constexpr WCHAR kEditMissingEmoji[] = u"\u2BF0";
 const Vrel::CStringW kEditAtAllSuffix(u".atall");
-
-template <class T>
-T* EditFind(DuiLib::CContainerUI* root, const WCHAR* name) {
-  return dynamic_cast<T*>(root->FindSubControl(name));
-}
 
 // Start, exclusive end and user id of every object embedded in the edit, in text order.
 struct EditObject {
@@ -120,7 +116,7 @@ void CTextMsgItemEditUI::DoInit() {
   m_pInputArea = FindSubControl(u"input_area");
   if (m_pInputArea)
     m_pInputArea->OnSize += DuiLib::MakeDelegate(this, &CTextMsgItemEditUI::OnInputAreaSizeEvent);
-  m_pEditBox = EditFind<DuiLib::CRichEditUI>(this, u"textmsg_edit_input");
+  m_pEditBox = FindNamedControl<DuiLib::CRichEditUI>(this, u"textmsg_edit_input");
   if (m_pEditBox) {
     if (m_pOwner) {
       m_pInputHandler = std::make_unique<CSessionEditInputHandler>(

@@ -12,6 +12,7 @@
 #include "chat/items/MessageRowHelpers.h"
 #include "chat/items/RowBuilderCallback.h"
 #include "chat/items/TextMsgItemEditUI.h"
+#include "controls/ControlBinding.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/GifImageUI.h"
@@ -33,11 +34,6 @@ constexpr DWORD kTextRowLinkEvents = 0x04000000;  // ENM_LINK
 #ifndef EM_AUTOURLDETECT
 #define EM_AUTOURLDETECT (WM_USER + 91)
 #endif
-
-template <class T>
-T* TextRowFind(DuiLib::CContainerUI* row, const WCHAR* name) {
-  return dynamic_cast<T*>(row->FindSubControl(name));
-}
 
 }  // namespace
 
@@ -110,15 +106,15 @@ void CTextMsgItemUI::DoInit() {
   const bool first = !IsInitialised();
   CMessageItemWithHeaderAndAvatar::DoInit();
   if (!first || m_pEdit) return;
-  m_pWinLayoutMain = TextRowFind<DuiLib::CContainerUI>(this, u"win_layout_main");
-  m_pEdit = TextRowFind<CTextLinkUIRichEdit>(this, u"edit_msg");
-  m_pHidePreviews = TextRowFind<DuiLib::COptionUI>(this, u"btn_hide_linkpreview");
-  m_pTryDecrypt = TextRowFind<DuiLib::CButtonUI>(this, u"btn_try_dec");
+  m_pWinLayoutMain = FindNamedControl<DuiLib::CContainerUI>(this, u"win_layout_main");
+  m_pEdit = FindNamedControl<CTextLinkUIRichEdit>(this, u"edit_msg");
+  m_pHidePreviews = FindNamedControl<DuiLib::COptionUI>(this, u"btn_hide_linkpreview");
+  m_pTryDecrypt = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_try_dec");
   m_pLocate = FindSubControl(u"layout_locate");
-  m_pTextContainer = TextRowFind<DuiLib::CContainerUI>(this, u"win_text_msg_container");
-  m_pBodyArea = TextRowFind<DuiLib::CContainerUI>(this, u"win_text_msg_body");
-  m_pEditContainer = TextRowFind<DuiLib::CContainerUI>(this, u"win_edit_msg_container");
-  m_pPreviewContainer = TextRowFind<DuiLib::CContainerUI>(this, u"win_link_preview_container");
+  m_pTextContainer = FindNamedControl<DuiLib::CContainerUI>(this, u"win_text_msg_container");
+  m_pBodyArea = FindNamedControl<DuiLib::CContainerUI>(this, u"win_text_msg_body");
+  m_pEditContainer = FindNamedControl<DuiLib::CContainerUI>(this, u"win_edit_msg_container");
+  m_pPreviewContainer = FindNamedControl<DuiLib::CContainerUI>(this, u"win_link_preview_container");
   for (DuiLib::CControlUI* refusing :
        {static_cast<DuiLib::CControlUI*>(m_pWinMain), static_cast<DuiLib::CControlUI*>(m_pWinAll)})
     if (refusing) refusing->OnEvent += DuiLib::MakeDelegate(this, &CTextMsgItemUI::RefuseEvent);

@@ -5,6 +5,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/items/LinkUnfurlingPreviewItemUI.h"
 #include "controls/ChatImageUI.h"
+#include "controls/ControlBinding.h"
 #include "controls/ControlFactory.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/PaintManagerUI.h"
@@ -14,11 +15,6 @@
 #include "win32/Win32.h"
 
 namespace {
-
-template <class T>
-T* PreviewFind(DuiLib::CContainerUI* card, const WCHAR* name) {
-  return dynamic_cast<T*>(card->FindSubControl(name));
-}
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
@@ -53,19 +49,19 @@ DuiLib::CControlUI* CTextMsgLinkPreviewUI::CreateControl(LPCTSTR className) {
 void CTextMsgLinkPreviewUI::DoInit() {
   DuiLib::CVerticalLayoutUI::DoInit();
   if (m_wrapper || m_initialised) return;
-  m_pMain = PreviewFind<DuiLib::CContainerUI>(this, u"link_preview_main");
-  m_pImageContainer = PreviewFind<DuiLib::CContainerUI>(this, u"link_preview_img_container");
-  m_pTextContainer = PreviewFind<DuiLib::CContainerUI>(this, u"link_preview_text_container");
+  m_pMain = FindNamedControl<DuiLib::CContainerUI>(this, u"link_preview_main");
+  m_pImageContainer = FindNamedControl<DuiLib::CContainerUI>(this, u"link_preview_img_container");
+  m_pTextContainer = FindNamedControl<DuiLib::CContainerUI>(this, u"link_preview_text_container");
   if (m_pTextContainer) {
     m_pTextContainer->OnSize += DuiLib::MakeDelegate(this, &CTextMsgLinkPreviewUI::OnTextAreaSize);
     m_pTextContainer->OnEvent += DuiLib::MakeDelegate(this, &CTextMsgLinkPreviewUI::OnPreviewEvent);
   }
-  m_pImage = PreviewFind<CChatImageUI>(this, u"link_preview_img");
+  m_pImage = FindNamedControl<CChatImageUI>(this, u"link_preview_img");
   if (m_pImage)
     m_pImage->OnEvent += DuiLib::MakeDelegate(this, &CTextMsgLinkPreviewUI::OnPreviewEvent);
-  m_pTitle = PreviewFind<DuiLib::CRichEditUI>(this, u"link_preview_title");
-  m_pDescription = PreviewFind<DuiLib::CRichEditUI>(this, u"link_preview_content");
-  m_pIcon = PreviewFind<CChatImageUI>(this, u"link_preview_icon");
+  m_pTitle = FindNamedControl<DuiLib::CRichEditUI>(this, u"link_preview_title");
+  m_pDescription = FindNamedControl<DuiLib::CRichEditUI>(this, u"link_preview_content");
+  m_pIcon = FindNamedControl<CChatImageUI>(this, u"link_preview_icon");
   m_pTag = FindSubControl(u"link_preview_tag");
   m_maskImage.Format(u"res='%s' restype='TKIMGRES' corner='12,12,12,12' ",
                      chat_res::kImageLinkPreviewMask);

@@ -5,6 +5,7 @@
 
 #include "chat/ResourceIds.h"
 #include "chat/list/AllFilesPageFacts.h"
+#include "controls/ControlBinding.h"
 #include "module/PTUIControllerBase.h"
 #include "chat/info/ChatMsgInfoSharedImageWall.h"
 #include "chat/list/ChatAllFilesEventHandler.h"
@@ -58,12 +59,6 @@ void AfpSetAccName(DuiLib::CControlUI* control, UINT id) {
     acc->SetDisplayName(module_res::Text(id));
 }
 
-template <class T>
-T* AfpFind(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR iface) {
-  DuiLib::CControlUI* control = root->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(iface)) : nullptr;
-}
-
 }  // namespace
 
 LPVOID CChatAllFilesPanel::GetInterface(LPCTSTR name) {
@@ -103,26 +98,25 @@ void CChatAllFilesPanel::BindControls() {
   SubscribeControls(false);
   m_pTabBar = FindSubControl(u"tab_bar");
   const LPCTSTR tabNames[3] = {u"tbtn_my_files", u"tbtn_all_files", u"tbtn_whiteboards"};
-  for (int i = 0; i < 3; ++i) m_pTabs[i] = AfpFind<DuiLib::COptionUI>(this, tabNames[i], u"Option");
+  for (int i = 0; i < 3; ++i)
+    m_pTabs[i] = FindNamedControl<DuiLib::COptionUI>(this, tabNames[i], u"Option");
   m_pBody = FindSubControl(u"chat_all_files_msg_whole");
-  m_pSearchBox = AfpFind<DuiLib::CEditUI>(this, u"edit_search_filter", u"Edit");
+  m_pSearchBox = BindControl<DuiLib::CEditUI>(this, u"edit_search_filter", u"Edit");
   m_pResultArea = FindSubControl(u"chat_search_files_whole");
-  m_pFileList = AfpFind<CListUIEx>(this, u"chat_search_files_msg_list", u"ListEx");
-  m_pInfoLabel = AfpFind<DuiLib::CLabelUI>(this, u"label_search_files_info", u"Label");
-  m_pExpandButton = AfpFind<DuiLib::CButtonUI>(this, u"btn_filter_expand", u"Button");
-  m_pCollapseButton = AfpFind<DuiLib::CButtonUI>(this, u"btn_filter_collapse", u"Button");
+  m_pFileList = BindControl<CListUIEx>(this, u"chat_search_files_msg_list", u"ListEx");
+  m_pInfoLabel = FindNamedControl<DuiLib::CLabelUI>(this, u"label_search_files_info", u"Label");
+  m_pExpandButton = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_filter_expand", u"Button");
+  m_pCollapseButton = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_filter_collapse", u"Button");
   m_pExpandStrip = FindSubControl(u"ctrl_filter_expand");
   m_pFilterZone = FindSubControl(u"vl_filter_zone");
-  m_pFileTypeFilter = AfpFind<CFilterViewUI>(this, u"filter_file_type", u"FilterView");
-  m_pSenderFilter = AfpFind<CFilterViewUI>(this, u"filter_send_by", u"FilterView");
-  m_pSessionFilter = AfpFind<CFilterViewUI>(this, u"filter_session", u"FilterView");
-  m_pViewOrderFilter = AfpFind<CFilterViewUI>(this, u"filter_view_order", u"FilterView");
-  m_pTimeFilter = AfpFind<CFilterViewUIWithCustomTimeRange>(this, u"filter_when",
-                                                            u"FilterViewWithCustomTimeRange");
-  m_pImageWall =
-      AfpFind<CChatMsgInfoSharedImageWall>(this, u"image_wall", u"ChatMsgInfoSharedImageWall");
-  if (!m_pFileList || !m_pSearchBox || !m_pFileTypeFilter || !m_pTimeFilter)
-    LogAllFilesPanel(u"Attach UI fails. Check XML please!!!");
+  m_pFileTypeFilter = BindControl<CFilterViewUI>(this, u"filter_file_type", u"FilterView");
+  m_pSenderFilter = FindNamedControl<CFilterViewUI>(this, u"filter_send_by", u"FilterView");
+  m_pSessionFilter = FindNamedControl<CFilterViewUI>(this, u"filter_session", u"FilterView");
+  m_pViewOrderFilter = FindNamedControl<CFilterViewUI>(this, u"filter_view_order", u"FilterView");
+  m_pTimeFilter = BindControl<CFilterViewUIWithCustomTimeRange>(this, u"filter_when",
+                                                                u"FilterViewWithCustomTimeRange");
+  m_pImageWall = FindNamedControl<CChatMsgInfoSharedImageWall>(this, u"image_wall",
+                                                               u"ChatMsgInfoSharedImageWall");
   if (subscribed) SubscribeControls(true);
 }
 

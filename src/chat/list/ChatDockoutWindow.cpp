@@ -11,6 +11,7 @@
 #include "chat/messages/ISessionHost.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
+#include "controls/ControlBinding.h"
 #include "controls/ImageViewerUI.h"
 #include "controls/ListUIEx.h"
 #include "controls/PopupWindowMaskView.h"
@@ -45,16 +46,6 @@ constexpr int kDockoutMaskCloseEvent = DuiLib::UIEVENT_BUTTONUP;
 constexpr int kDockoutDefaultScale = 100;
 // The badge reads the count up to 98; from 99 on it reads 99.
 constexpr int kDockoutOverlayMaxCount = 99;
-
-template <class T>
-T* BindDockoutControl(DuiLib::CPaintManagerUI& pm, LPCTSTR name) {
-  T* control = dynamic_cast<T*>(pm.FindControl(name));
-  if (!control) {
-    std::u16string line = u"Attach UI fails. Check XML please!!! (" + std::u16string(name) + u")\n";
-    ::OutputDebugStringW(line.c_str());
-  }
-  return control;
-}
 
 }  // namespace
 
@@ -133,12 +124,12 @@ void CChatDockoutWindow::InitWindow() {
 }
 
 void CChatDockoutWindow::BindControls() {
-  m_pPageContainer = BindDockoutControl<DuiLib::CContainerUI>(m_pm, kDockoutPageContainer);
-  m_pWarningBar = BindDockoutControl<DuiLib::CControlUI>(m_pm, kDockoutWarningBar);
-  m_pWarningIcon = BindDockoutControl<DuiLib::CControlUI>(m_pm, kDockoutWarningIcon);
-  m_pWarningMessage = BindDockoutControl<DuiLib::CLabelUI>(m_pm, kDockoutWarningMessage);
-  m_pWarningClose = BindDockoutControl<DuiLib::CButtonUI>(m_pm, kDockoutWarningClose);
-  m_pMask = BindDockoutControl<CPopupWindowMaskView>(m_pm, kDockoutMask);
+  m_pPageContainer = BindControl<DuiLib::CContainerUI>(&m_pm, kDockoutPageContainer);
+  m_pWarningBar = BindControl<DuiLib::CControlUI>(&m_pm, kDockoutWarningBar);
+  m_pWarningIcon = BindControl<DuiLib::CControlUI>(&m_pm, kDockoutWarningIcon);
+  m_pWarningMessage = BindControl<DuiLib::CLabelUI>(&m_pm, kDockoutWarningMessage);
+  m_pWarningClose = BindControl<DuiLib::CButtonUI>(&m_pm, kDockoutWarningClose);
+  m_pMask = BindControl<CPopupWindowMaskView>(&m_pm, kDockoutMask);
 }
 
 void CChatDockoutWindow::ForgetControls() {

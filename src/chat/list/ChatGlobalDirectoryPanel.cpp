@@ -1,5 +1,6 @@
 #include "chat/list/ChatGlobalDirectoryPanel.h"
 
+#include "controls/ControlBinding.h"
 #include "module/PTUIControllerBase.h"
 #include <string>
 
@@ -14,17 +15,7 @@
 #include "module/ResourceText.h"
 #include "phone/IPTUIPhoneManager.h"
 
-namespace {
-
-template <class T>
-T* DirectoryFindControl(DuiLib::CContainerUI* panel, LPCTSTR name) {
-  auto* control = dynamic_cast<T*>(panel->FindSubControl(name));
-  if (!control)
-    WriteDebugLine(u"CChatGlobalDirectoryPanel", u"Attach UI fails. Check XML please!!!");
-  return control;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CChatGlobalDirectoryPanel::CChatGlobalDirectoryPanel(DuiLib::CPaintManagerUI* pManager,
                                                      DuiLib::IDialogBuilderCallback* callback) {
@@ -43,8 +34,8 @@ CChatGlobalDirectoryPanel::~CChatGlobalDirectoryPanel() {
 void CChatGlobalDirectoryPanel::BindControls() {
   if (m_bBound) return;
   m_bBound = true;
-  m_pList = DirectoryFindControl<CListUIEx>(this, u"chat_global_directory_list");
-  m_pBtnCall = DirectoryFindControl<DuiLib::CButtonUI>(this, u"btn_call");
+  m_pList = BindControl<CListUIEx>(this, u"chat_global_directory_list");
+  m_pBtnCall = BindControl<DuiLib::CButtonUI>(this, u"btn_call");
   if (!m_pBtnCall) return;
   m_pBtnCall->SetText(module_res::Text(chat_res::kStringContactPageCall));
   m_pBtnCall->OnNotify += DuiLib::MakeDelegate(this, &CChatGlobalDirectoryPanel::OnCallNotify);

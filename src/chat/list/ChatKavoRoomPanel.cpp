@@ -8,6 +8,7 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatTimeHelpers.h"
 #include "contacts/BuddyButtonStates.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/ListUIEx.h"
 #include "controls/UIHelpers.h"
@@ -38,14 +39,6 @@ constexpr WCHAR kRoomMeetImageFormat[] =
 // The room pages' one message menu and how many pages that initialised in a window use it.
 Skarn::CSafeDrawMenu* g_pRoomMenu = nullptr;
 int g_nRoomMenuUsers = 0;
-
-template <class T>
-T* RoomFindControl(DuiLib::CContainerUI* panel, LPCTSTR name) {
-  DuiLib::CControlUI* found = panel->FindSubControl(name);
-  auto* control = dynamic_cast<T*>(found);
-  if (!control) WriteDebugLine(u"CChatKavoRoomPanel", u"Attach UI fails. Check XML please!!!");
-  return control;
-}
 
 }  // namespace
 
@@ -82,9 +75,9 @@ Skarn::CSafeDrawMenu* CChatKavoRoomPanel::GetSharedMenu() { return g_pRoomMenu; 
 void CChatKavoRoomPanel::BindControls() {
   if (m_bBound) return;
   m_bBound = true;
-  m_pList = RoomFindControl<CListUIEx>(this, u"chat_kavo_room_list");
-  m_pBtnMeet = RoomFindControl<DuiLib::CButtonUI>(this, u"btn_meet");
-  m_pBtnCall = RoomFindControl<DuiLib::CButtonUI>(this, u"btn_call");
+  m_pList = BindControl<CListUIEx>(this, u"chat_kavo_room_list");
+  m_pBtnMeet = BindControl<DuiLib::CButtonUI>(this, u"btn_meet");
+  m_pBtnCall = BindControl<DuiLib::CButtonUI>(this, u"btn_call");
   if (m_pList) m_pList->OnNotify += DuiLib::MakeDelegate(this, &CChatKavoRoomPanel::OnListNotify);
   if (m_pBtnMeet) {
     m_pBtnMeet->SetText(module_res::Text(chat_res::kStringContactPageMeet));

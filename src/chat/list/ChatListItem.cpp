@@ -10,6 +10,7 @@
 #include "chat/list/ChatListPanel.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/MessengerFileHelpers.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
@@ -31,12 +32,6 @@ namespace {
 using ns_kavo_messager::IKavoMessenger;
 using ns_kavo_messager::IMessengerMessage;
 using ns_kavo_messager::IMessengerSession;
-
-template <class T>
-T* FindRowControl(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
-  DuiLib::CControlUI* control = root->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-}
 
 // A count the backend hands over; a negative one would push totals below their rows'.
 int CountOrZero(int count) { return std::max(count, 0); }
@@ -210,35 +205,35 @@ void CChatListItem::RaiseEvent(int code, int action) {
 void CChatListItem::BindControls() {
   m_pNormalPart = FindSubControl(u"list_item_normal");
   m_pNormalBk = FindSubControl(u"list_item_normal_bk");
-  m_pAvatar = FindRowControl<Skarn::CNewAvatarUI>(this, u"ui_avatar", u"NewAvatar");
-  m_pName = FindRowControl<DuiLib::CLabelUI>(this, u"lb_name", u"Label");
-  m_pPublicSign = FindRowControl<DuiLib::CLabelUI>(this, u"lb_public_sign", u"Label");
-  m_pTime = FindRowControl<DuiLib::CLabelUI>(this, u"lb_time", u"Label");
-  m_pLatestMsg = FindRowControl<DuiLib::CLabelUI>(this, u"lb_latest_msg", u"Label");
-  m_pMentioned = FindRowControl<DuiLib::CLabelUI>(this, u"lb_mentioned", u"Label");
-  m_pDrafts = FindRowControl<DuiLib::CLabelUI>(this, u"lb_drafts", u"Label");
-  m_pDraftPortrait = FindRowControl<DuiLib::CLabelUI>(this, u"lb_draft_portrait", u"Label");
-  m_pUnreadMsg = FindRowControl<DuiLib::CLabelUI>(this, u"lb_unread_msg", u"Label");
+  m_pAvatar = FindNamedControl<Skarn::CNewAvatarUI>(this, u"ui_avatar", u"NewAvatar");
+  m_pName = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_name", u"Label");
+  m_pPublicSign = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_public_sign", u"Label");
+  m_pTime = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_time", u"Label");
+  m_pLatestMsg = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_latest_msg", u"Label");
+  m_pMentioned = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_mentioned", u"Label");
+  m_pDrafts = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_drafts", u"Label");
+  m_pDraftPortrait = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_draft_portrait", u"Label");
+  m_pUnreadMsg = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_unread_msg", u"Label");
   m_pSilentBell = FindSubControl(u"lb_silent_bell");
   m_pAlertBell = FindSubControl(u"lb_available_alert_bell");
   m_pSendFail = FindSubControl(u"icon_send_fail");
   m_pE2eIcon = FindSubControl(u"iconui_e2e");
-  m_pClose = FindRowControl<DuiLib::CButtonUI>(this, u"btn_close", u"Button");
-  m_pUnstar = FindRowControl<DuiLib::CButtonUI>(this, u"btn_unstar", u"Button");
-  m_pMenu = FindRowControl<DuiLib::CButtonUI>(this, u"btn_menu", u"Button");
+  m_pClose = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_close", u"Button");
+  m_pUnstar = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_unstar", u"Button");
+  m_pMenu = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_menu", u"Button");
   m_pCategoryPart = FindSubControl(u"list_item_category");
   m_pCategoryBk = FindSubControl(u"item_category_bk");
   m_pLastMsgArea = FindSubControl(u"area_last_msg");
-  m_pCollapseIcon = FindRowControl<DuiLib::CButtonUI>(this, u"ctl_icon_collapse", u"Button");
-  m_pCategoryName = FindRowControl<DuiLib::CLabelUI>(this, u"lb_category_name", u"Label");
-  m_pUnreadInAll = FindRowControl<DuiLib::CLabelUI>(this, u"lb_unreadmsg_in_all", u"Label");
+  m_pCollapseIcon = FindNamedControl<DuiLib::CButtonUI>(this, u"ctl_icon_collapse", u"Button");
+  m_pCategoryName = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_category_name", u"Label");
+  m_pUnreadInAll = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_unreadmsg_in_all", u"Label");
   m_pCategoryShowState =
-      FindRowControl<DuiLib::CLabelUI>(this, u"lb_category_show_state", u"Label");
+      FindNamedControl<DuiLib::CLabelUI>(this, u"lb_category_show_state", u"Label");
   m_pUnreadDot = FindSubControl(u"lb_unreadmsg_dot");
   m_pUnreadDotInAll = FindSubControl(u"lb_unreadmsg_dot_in_all");
   m_pSendFailInAll = FindSubControl(u"lb_send_fail_in_all");
-  m_pAddNew = FindRowControl<DuiLib::CButtonUI>(this, u"btn_add_new", u"Button");
-  m_pDeactivated = FindRowControl<DuiLib::CLabelUI>(this, u"icon_deactivated", u"Label");
+  m_pAddNew = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_add_new", u"Button");
+  m_pDeactivated = FindNamedControl<DuiLib::CLabelUI>(this, u"icon_deactivated", u"Label");
 
   if (m_pPublicSign) {
     m_pPublicSign->SetText(module_res::Text(chat_res::kStringChatListPublicSign));

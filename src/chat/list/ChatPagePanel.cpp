@@ -6,6 +6,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatPageController.h"
+#include "controls/ControlBinding.h"
 #include "duilib/UIlib.h"
 #include "controls/DebugLine.h"
 #include "host/IYLPTAppAPI.h"
@@ -27,11 +28,6 @@ constexpr int kChatPageBarRight = 10;
 constexpr int kChatPageListWidth = 240;
 
 void LogChatPagePanel(const char16_t* what) { WriteDebugLine(u"CChatPagePanel", what); }
-
-template <class T>
-T* ChatPageControlAs(DuiLib::CControlUI* control, const WCHAR* face) {
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-}
 
 Vrel::CStringW ChatPageCurrentSessionId() {
   IPTUIChatManager* chat = GetPTUIChatManager();
@@ -79,16 +75,16 @@ void CChatPagePanel::SetPos(RECT rc, bool needInvalidate) {
 void CChatPagePanel::InitControls() {
   SubscribeControls(false);
   m_pListArea = FindSubControl(u"chat_panel_list");
-  m_pPageContainer = ChatPageControlAs<DuiLib::CContainerUI>(
+  m_pPageContainer = ControlOfKind<DuiLib::CContainerUI>(
       FindSubControl(u"containerui_chat_panel_msg"), u"Container");
   m_pStartChatLabel =
-      ChatPageControlAs<DuiLib::CLabelUI>(FindSubControl(u"lb_indicate_start_chat"), u"Label");
+      ControlOfKind<DuiLib::CLabelUI>(FindSubControl(u"lb_indicate_start_chat"), u"Label");
   m_pStartChatArea = FindSubControl(u"vertical_start_chat");
   m_pStartChatPicture = FindSubControl(u"pic_indicate_start_chat");
   m_pWarningBar = FindSubControl(u"warning_panel");
   m_pWarningIcon = FindSubControl(u"warning_panel_icon_warning");
   m_pWarningMessage =
-      ChatPageControlAs<DuiLib::CLabelUI>(FindSubControl(u"warning_panel_message"), u"Label");
+      ControlOfKind<DuiLib::CLabelUI>(FindSubControl(u"warning_panel_message"), u"Label");
   m_pWarningClose = FindSubControl(u"warning_panel_btn_close");
   if (!m_pPageContainer) LogChatPagePanel(u"no page container; pages are not shown");
   if (!m_pWarningBar || !m_pWarningMessage)

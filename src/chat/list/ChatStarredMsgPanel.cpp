@@ -12,6 +12,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/threads/MessageThreadItem.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/ListUIEx.h"
 #include "controls/ResourceIds.h"
@@ -90,12 +91,10 @@ void CChatStarredMsgPanel::SetManager(DuiLib::CPaintManagerUI* manager, DuiLib::
 void CChatStarredMsgPanel::DoInit() {
   if (m_bInited) return;
   m_bInited = true;
-  m_pMsgList = dynamic_cast<CListUIEx*>(FindSubControl(u"msg_list"));
-  m_pEmptyView = FindSubControl(u"win_fte");
-  m_pTip1 = FindSubControl(u"tip1");
-  m_pTip2 = FindSubControl(u"tip2");
-  if (!m_pMsgList || !m_pEmptyView || !m_pTip1 || !m_pTip2)
-    WriteDebugLine(u"CChatStarredMsgPanel", u"Attach UI fails. Check XML please!!!");
+  m_pMsgList = BindControl<CListUIEx>(this, u"msg_list");
+  m_pEmptyView = BindControl<DuiLib::CControlUI>(this, u"win_fte");
+  m_pTip1 = BindControl<DuiLib::CControlUI>(this, u"tip1");
+  m_pTip2 = BindControl<DuiLib::CControlUI>(this, u"tip2");
   if (m_pMsgList)
     m_pMsgList->OnNotify += DuiLib::MakeDelegate(this, &CChatStarredMsgPanel::OnListNotify);
   m_pAddMsgHandler->SetSendState(kStarredSendState);

@@ -8,6 +8,7 @@
 #include "chat/list/ChatSystemNotificationEventHandler.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/ChatTimeHelpers.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/UIHelpers.h"
 #include "duilib/UIlib.h"
@@ -24,12 +25,6 @@ namespace {
 
 // A requester whose account is gone shows a grey disc without picture.
 constexpr DWORD kNoticeAvatarBkGone = 0xB3909096;
-
-template <class T>
-T* NoticeRowControl(DuiLib::CContainerUI* root, const WCHAR* name, const WCHAR* face) {
-  DuiLib::CControlUI* control = root->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-}
 
 Vrel::CStringW NoticeText(const WCHAR* text) { return Vrel::CStringW(text ? text : u""); }
 
@@ -68,11 +63,6 @@ void NoticeSetWidth(DuiLib::CControlUI* control, int width) {
 
 void NoticeSetHeight(DuiLib::CControlUI* control, int height) {
   if (control->GetFixedHeight() != height) control->SetFixedHeight(height);
-}
-
-template <class T>
-T* NoticeAs(DuiLib::CControlUI* control, const WCHAR* face) {
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
 }
 
 // A button is as wide as its text with its padding, never narrower than its minimum.
@@ -125,28 +115,26 @@ void CChatSystemNotificationItem::DoInit() {
 void CChatSystemNotificationItem::BindControls() {
   // Controls bound now show nothing of an earlier fill.
   m_filledFrom.clear();
-  m_pAvatar = NoticeRowControl<Skarn::CNewAvatarUI>(this, u"user_avatar", u"NewAvatar");
-  m_pUserName = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_user_name", u"Label");
-  m_pExternalMark = NoticeRowControl<DuiLib::CLabelUI>(this, u"icon_external", u"Label");
-  m_pEmail = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_email", u"Label");
-  m_pTime = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_time", u"Label");
-  m_pRequestInfo = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_request_info", u"Label");
-  m_pRequestStatus = NoticeRowControl<DuiLib::CLabelUI>(this, u"lb_request_info_status", u"Label");
-  m_pAccept = NoticeRowControl<DuiLib::CButtonUI>(this, u"btn_acceptrequest", u"Button");
-  m_pDecline = NoticeRowControl<DuiLib::CButtonUI>(this, u"btn_declinerequest", u"Button");
-  m_pOpenChat = NoticeRowControl<DuiLib::CButtonUI>(this, u"btn_openchat", u"Button");
-  m_pDelete = NoticeRowControl<DuiLib::CButtonUI>(this, u"btn_delete_request", u"Button");
+  m_pAvatar = FindNamedControl<Skarn::CNewAvatarUI>(this, u"user_avatar", u"NewAvatar");
+  m_pUserName = BindControl<DuiLib::CLabelUI>(this, u"lb_user_name", u"Label");
+  m_pExternalMark = FindNamedControl<DuiLib::CLabelUI>(this, u"icon_external", u"Label");
+  m_pEmail = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_email", u"Label");
+  m_pTime = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_time", u"Label");
+  m_pRequestInfo = BindControl<DuiLib::CLabelUI>(this, u"lb_request_info", u"Label");
+  m_pRequestStatus = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_request_info_status", u"Label");
+  m_pAccept = BindControl<DuiLib::CButtonUI>(this, u"btn_acceptrequest", u"Button");
+  m_pDecline = BindControl<DuiLib::CButtonUI>(this, u"btn_declinerequest", u"Button");
+  m_pOpenChat = BindControl<DuiLib::CButtonUI>(this, u"btn_openchat", u"Button");
+  m_pDelete = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_delete_request", u"Button");
   m_pActionRow = FindSubControl(u"hor_request_action");
   m_pRequestBlock = FindSubControl(u"ver_request");
   m_pHeader = FindSubControl(u"hor_request_header");
-  m_pActionBox = NoticeAs<DuiLib::CContainerUI>(m_pActionRow, u"Container");
-  m_pBlockBox = NoticeAs<DuiLib::CContainerUI>(m_pRequestBlock, u"Container");
-  m_pContentBox =
-      NoticeAs<DuiLib::CContainerUI>(m_pHeader ? m_pHeader->GetParent() : nullptr, u"Container");
+  m_pActionBox = ControlOfKind<DuiLib::CContainerUI>(m_pActionRow, u"Container");
+  m_pBlockBox = ControlOfKind<DuiLib::CContainerUI>(m_pRequestBlock, u"Container");
+  m_pContentBox = ControlOfKind<DuiLib::CContainerUI>(m_pHeader ? m_pHeader->GetParent() : nullptr,
+                                                      u"Container");
   m_pRootBox =
-      NoticeAs<DuiLib::CContainerUI>(GetCount() > 0 ? GetItemAt(0) : nullptr, u"Container");
-  if (!m_pUserName || !m_pRequestInfo || !m_pAccept || !m_pDecline || !m_pOpenChat)
-    WriteDebugLine(u"CChatSystemNotificationItem", u"Attach UI fails. Check XML please!!!");
+      ControlOfKind<DuiLib::CContainerUI>(GetCount() > 0 ? GetItemAt(0) : nullptr, u"Container");
   // Names and e-mail texts come from other people: the plain labels show them as written.
   // The state sentence is markup; what it takes from outside is escaped when it is set.
   if (m_pRequestInfo) m_pRequestInfo->SetShowHtml(true);

@@ -3,6 +3,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/list/ChatSystemNotificationItem.h"
 #include "chat/services/ISessionService.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
@@ -43,17 +44,13 @@ void CChatSystemNotificationPanel::DoInit() {
 
 void CChatSystemNotificationPanel::BindControls() {
   SubscribeControls(false);
-  DuiLib::CControlUI* star = FindSubControl(u"chkbox_star");
-  m_pStar = star ? static_cast<DuiLib::CCheckBoxUI*>(star->GetInterface(u"CheckBox")) : nullptr;
-  DuiLib::CControlUI* list = FindSubControl(u"notification_list");
-  m_pList = list ? static_cast<CListUIEx*>(list->GetInterface(u"ListEx")) : nullptr;
-  m_pEmptyView = FindSubControl(u"ver_no_notification");
+  m_pStar = BindControl<DuiLib::CCheckBoxUI>(this, u"chkbox_star", u"CheckBox");
+  m_pList = BindControl<CListUIEx>(this, u"notification_list", u"ListEx");
+  m_pEmptyView = BindControl<DuiLib::CControlUI>(this, u"ver_no_notification");
   if (DuiLib::CControlUI* tip = FindSubControl(u"lb_tip"))
     tip->SetText(module_res::Text(chat_res::kStringNoticeEmpty));
   if (DuiLib::CControlUI* title = FindSubControl(u"lb_header_name"))
     title->SetText(module_res::Text(chat_res::kStringRowSystemNotifications));
-  if (!m_pStar || !m_pList || !m_pEmptyView)
-    LogNoticePanel(u"Attach UI fails. Check XML please!!!");
   SubscribeControls(true);
   RefreshStar();
 }

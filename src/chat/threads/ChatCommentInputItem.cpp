@@ -19,6 +19,7 @@
 #include "chat/services/ChatSessionService.h"
 #include "chat/threads/MessageThreadItem.h"
 #include "controls/AudioWaveDiagramProgressUI.h"
+#include "controls/ControlBinding.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
 #include "duilib/LabelUI.h"
@@ -39,11 +40,6 @@ constexpr int kReplyWinInputRightPadding = 80;
 constexpr int kReplyMeasureWidth = 9999;
 constexpr int kReplyAvatarCorner = 4;
 constexpr int kReplyEditShare = 50;
-
-template <class T>
-T* ReplyFind(DuiLib::CContainerUI* root, const WCHAR* name) {
-  return dynamic_cast<T*>(root->FindSubControl(name));
-}
 
 }  // namespace
 
@@ -139,23 +135,23 @@ void CChatCommentInputItem::DoInit() {
 
 void CChatCommentInputItem::BindControls() {
   m_pAvatarPlus = FindSubControl(u"chat_comment_avatar_plus");
-  m_pAvatar = ReplyFind<Skarn::CNewAvatarUI>(this, u"chat_comment_avatar");
-  m_pWinInput = ReplyFind<DuiLib::CContainerUI>(this, u"win_input");
-  m_pBtnInput = ReplyFind<DuiLib::CButtonUI>(this, u"chat_comment_btn_input");
-  m_pEditRow = ReplyFind<DuiLib::CContainerUI>(this, u"win_chat_comment_edit_input");
-  m_pEdit = ReplyFind<DuiLib::CRichEditUI>(this, u"chat_comment_edit_input");
+  m_pAvatar = FindNamedControl<Skarn::CNewAvatarUI>(this, u"chat_comment_avatar");
+  m_pWinInput = FindNamedControl<DuiLib::CContainerUI>(this, u"win_input");
+  m_pBtnInput = FindNamedControl<DuiLib::CButtonUI>(this, u"chat_comment_btn_input");
+  m_pEditRow = FindNamedControl<DuiLib::CContainerUI>(this, u"win_chat_comment_edit_input");
+  m_pEdit = FindNamedControl<DuiLib::CRichEditUI>(this, u"chat_comment_edit_input");
   m_pBtnEmoji = FindSubControl(u"chat_comment_btn_emoji");
   m_pBtnFile = FindSubControl(u"chat_comment_btn_file");
   m_pBtnRecordVoice = FindSubControl(u"chat_comment_btn_record_voice");
   m_pBtnCodeSnippet = FindSubControl(u"chat_comment_btn_codesnippet");
   m_pBtnScreenshot = FindSubControl(u"chat_comment_btn_screenshot");
   m_pFocusHolder = FindSubControl(u"input_focus_holder_ctrl");
-  m_pInputLayout = ReplyFind<DuiLib::CContainerUI>(this, u"input_layout");
-  m_pFileContainer = ReplyFind<DuiLib::CContainerUI>(this, u"file_container");
-  m_pWinRecordVoice = ReplyFind<DuiLib::CContainerUI>(this, u"win_record_voice");
+  m_pInputLayout = FindNamedControl<DuiLib::CContainerUI>(this, u"input_layout");
+  m_pFileContainer = FindNamedControl<DuiLib::CContainerUI>(this, u"file_container");
+  m_pWinRecordVoice = FindNamedControl<DuiLib::CContainerUI>(this, u"win_record_voice");
   m_pBtnRecordCancel = FindSubControl(u"btn_record_voice_cancel");
-  m_pRecordProgress = ReplyFind<CAudioWaveDiagramProgressUI>(this, u"record_voice_progress");
-  m_pLbRecordTime = ReplyFind<DuiLib::CLabelUI>(this, u"lb_record_voice_time");
+  m_pRecordProgress = FindNamedControl<CAudioWaveDiagramProgressUI>(this, u"record_voice_progress");
+  m_pLbRecordTime = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_record_voice_time");
   m_pBtnRecordSend = FindSubControl(u"btn_record_voice_send");
   m_pRecordRightPadding = FindSubControl(u"record_voice_right_padding");
 }

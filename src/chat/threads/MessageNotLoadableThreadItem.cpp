@@ -5,6 +5,7 @@
 #include "chat/services/ChatTimeHelpers.h"
 #include "chat/services/WindowHelpers.h"
 #include "chat/threads/IMessageContextMenuSink.h"
+#include "controls/ControlBinding.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/ContainerUI.h"
 #include "duilib/DialogBuilder.h"
@@ -29,11 +30,6 @@ Vrel::CStringW NotLoadableAvatarImage(const WCHAR* image) {
          u"' restype='TKIMGRES' halign='center' valign='center' ";
 }
 
-template <class T>
-T* FindNotLoadablePart(DuiLib::CContainerUI* item, const WCHAR* name) {
-  return dynamic_cast<T*>(item->FindSubControl(name));
-}
-
 bool NotLoadableHasFocus(const DuiLib::CControlUI* control) {
   return control && control->IsFocused();
 }
@@ -54,12 +50,12 @@ CMessageNotLoadableThreadItem::CMessageNotLoadableThreadItem(
 CMessageNotLoadableThreadItem::~CMessageNotLoadableThreadItem() { m_highlightTimer.Stop(); }
 
 void CMessageNotLoadableThreadItem::BindControls() {
-  m_pWinAll = FindNotLoadablePart<DuiLib::CContainerUI>(this, u"win_all");
-  m_pWinMsg = FindNotLoadablePart<DuiLib::CContainerUI>(this, u"win_msg");
-  m_pFakeAvatar = FindNotLoadablePart<DuiLib::CButtonUI>(this, u"fake_avatar");
-  m_pWinMain = FindNotLoadablePart<DuiLib::CContainerUI>(this, u"win_main");
-  m_pLbMsg = FindNotLoadablePart<DuiLib::CLabelUI>(this, u"lb_msg");
-  m_pLbMsgTime = FindNotLoadablePart<DuiLib::CLabelUI>(this, u"lb_msgtime");
+  m_pWinAll = FindNamedControl<DuiLib::CContainerUI>(this, u"win_all");
+  m_pWinMsg = FindNamedControl<DuiLib::CContainerUI>(this, u"win_msg");
+  m_pFakeAvatar = FindNamedControl<DuiLib::CButtonUI>(this, u"fake_avatar");
+  m_pWinMain = FindNamedControl<DuiLib::CContainerUI>(this, u"win_main");
+  m_pLbMsg = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_msg");
+  m_pLbMsgTime = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_msgtime");
 }
 
 void CMessageNotLoadableThreadItem::DoInit() {

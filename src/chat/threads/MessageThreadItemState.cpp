@@ -12,6 +12,7 @@
 #include "chat/threads/ChatCommentInputItem.h"
 #include "chat/threads/MessageLastReplyableItemOptions.h"
 #include "chat/threads/MessageThreadItem.h"
+#include "controls/ControlBinding.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/PaintManagerUI.h"
@@ -22,14 +23,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/ResourceText.h"
 
-namespace {
-
-template <class T>
-T* FindNamed(DuiLib::CContainerUI* in, const WCHAR* name) {
-  return in ? dynamic_cast<T*>(in->FindSubControl(name)) : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- moving to a replacement row ----
 
@@ -92,11 +86,11 @@ void CMessageThreadItem::ImportThreadState(ThreadItemState& state) {
   state.commentBuilder = nullptr;
   state.replyRow = nullptr;
   state.threadPart = nullptr;
-  m_repliesButton = FindNamed<DuiLib::CButtonUI>(m_replyRow, u"btn_x_replies");
-  m_olderButton = FindNamed<DuiLib::CButtonUI>(m_threadPart, u"btn_historic_more_comments");
-  m_commentList = FindNamed<CListUIEx>(m_threadPart, u"thread_comments_list");
-  m_newerButton = FindNamed<DuiLib::CButtonUI>(m_threadPart, u"btn_recent_more_comments");
-  m_replyInput = FindNamed<CChatCommentInputItem>(m_threadPart, u"comment_input_item");
+  m_repliesButton = FindNamedControl<DuiLib::CButtonUI>(m_replyRow, u"btn_x_replies");
+  m_olderButton = FindNamedControl<DuiLib::CButtonUI>(m_threadPart, u"btn_historic_more_comments");
+  m_commentList = FindNamedControl<CListUIEx>(m_threadPart, u"thread_comments_list");
+  m_newerButton = FindNamedControl<DuiLib::CButtonUI>(m_threadPart, u"btn_recent_more_comments");
+  m_replyInput = FindNamedControl<CChatCommentInputItem>(m_threadPart, u"comment_input_item");
   BuildThreadPart(false);
   for (int i = 0; i < GetCommentItemCount(); ++i)
     if (CMessageItemBase* comment = CommentAt(i)) comment->SetThreadItem(this);

@@ -4,6 +4,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
+#include "controls/ControlBinding.h"
 #include "duilib/HighContrast.h"
 #include "duilib/UIlib.h"
 #include "emoji/EmojiButtonHelper.h"
@@ -32,11 +33,6 @@ constexpr float kReactionAlignment = 0.55f;
 constexpr float kFullAlignment = 1.0f;
 constexpr int kReactionGap = 0;
 constexpr int kFullGap = -5;
-
-template <class T>
-T* FindPickerControl(DuiLib::CPaintManagerUI& pm, const WCHAR* name) {
-  return dynamic_cast<T*>(pm.FindControl(name));
-}
 
 bool PickerCatalogueLoaded() {
   CChatUIManager* chat = GetChatUIManager();
@@ -393,7 +389,7 @@ void CEmojiSelectWnd::InitControls() {
 
 void CEmojiSelectWnd::BindControls() {
   m_pCustomPanel = m_pm.FindControl(u"custom_emojipanel");
-  m_pUnicodePanel = FindPickerControl<CUnicodeEmojiPanelUI>(m_pm, u"unicode_emojipanel");
+  m_pUnicodePanel = FindNamedControl<CUnicodeEmojiPanelUI>(&m_pm, u"unicode_emojipanel");
   if (m_pUnicodePanel) m_pUnicodePanel->SetVisible(true);
   m_pGiphyPanel = m_pm.FindControl(u"giphy_panel");
   m_pEmojiContainer = m_pm.FindControl(u"emojicontainer");
@@ -409,7 +405,7 @@ void CEmojiSelectWnd::BindControls() {
                          {&m_pCustomTab, u"tab_custom_emojis", kStringEmojiTabCustom},
                          {&m_pUnicodeTab, u"tab_unicode_emojis", kStringEmojiTabUnicode}};
   for (const TabRow& row : tabs) {
-    *row.field = FindPickerControl<DuiLib::COptionUI>(m_pm, row.name);
+    *row.field = FindNamedControl<DuiLib::COptionUI>(&m_pm, row.name);
     if (!*row.field) continue;
     (*row.field)->SetToolTip(Skarn::LoadResStringEx(row.tooltip));
     if (row.field != &m_pBuiltinTab) (*row.field)->SetOnlyHorizontallySwitchFocus(true);
@@ -427,7 +423,7 @@ void CEmojiSelectWnd::BindControls() {
   m_pSkinToneLabel = m_pm.FindControl(u"lb_emoji_panel_skin_tone");
   if (m_pSkinToneLabel)
     m_pSkinToneLabel->SetText(Skarn::LoadResStringEx(kStringEmojiSkinToneLabel));
-  m_pSkinToneButton = FindPickerControl<CEmojiGifImageUI>(m_pm, u"btn_emoji_panel_skin_tone");
+  m_pSkinToneButton = FindNamedControl<CEmojiGifImageUI>(&m_pm, u"btn_emoji_panel_skin_tone");
   UpdateSkinToneBar();
 }
 

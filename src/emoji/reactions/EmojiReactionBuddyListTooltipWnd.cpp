@@ -4,6 +4,7 @@
 
 #include "chat/services/ChatSessionService.h"
 #include "chat/items/MessageEmojiReactionLayoutUI.h"
+#include "controls/ControlBinding.h"
 #include "emoji/EmojiReactionManager.h"
 #include "emoji/ResourceIds.h"
 #include "emoji/reactions/EmojiReactionFullBuddyListWnd.h"
@@ -59,9 +60,8 @@ HWND CEmojiReactionBuddyListTooltipWnd::CreatePopup(HWND hParent, LPCWSTR pstrNa
 }
 
 void CEmojiReactionBuddyListTooltipWnd::InitControls() {
-  m_pList = dynamic_cast<DuiLib::CContainerUI*>(m_pm.FindControl(u"win_all"));
-  m_pShowMore = dynamic_cast<DuiLib::CButtonUI*>(m_pm.FindControl(u"btn_showmore"));
-  if (!m_pList || !m_pShowMore) ::OutputDebugStringW(u"Attach UI fails. Check XML please!!!\n");
+  m_pList = BindControl<DuiLib::CContainerUI>(&m_pm, u"win_all");
+  m_pShowMore = BindControl<DuiLib::CButtonUI>(&m_pm, u"btn_showmore");
   Skarn::SetMagicWindowProperty(m_hWnd);
 }
 

@@ -6,6 +6,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/items/MessageEmojiReactionLayoutUI.h"
+#include "controls/ControlBinding.h"
 #include "emoji/EmojiHelper.h"
 #include "emoji/EmojiReactionManager.h"
 #include "emoji/reactions/EmojiReactionBuddyListTooltipWnd.h"
@@ -445,9 +446,7 @@ DuiLib::CControlUI* CEmojiReactionFullBuddyListWnd::CreateControl(LPCTSTR pstrCl
 
 void CEmojiReactionFullBuddyListWnd::InitControls() {
   m_pAll = dynamic_cast<DuiLib::CContainerUI*>(m_pm.FindControl(u"win_all"));
-  m_pTabBar =
-      dynamic_cast<CEmojiReactionFullBuddyListWndHeaderTabbar*>(m_pm.FindControl(u"win_tabbar"));
-  if (!m_pTabBar) ::OutputDebugStringW(u"Attach UI fails. Check XML please!!!\n");
+  m_pTabBar = BindControl<CEmojiReactionFullBuddyListWndHeaderTabbar>(&m_pm, u"win_tabbar");
   m_pScrollLeft = dynamic_cast<DuiLib::CButtonUI*>(m_pm.FindControl(u"btn_scroll_left"));
   m_pScrollRight = dynamic_cast<DuiLib::CButtonUI*>(m_pm.FindControl(u"btn_scroll_right"));
   m_pList = dynamic_cast<DuiLib::CListUI*>(m_pm.FindControl(u"list_buddy"));

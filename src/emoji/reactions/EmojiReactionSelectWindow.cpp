@@ -5,6 +5,7 @@
 
 #include "chat/ChatUIManager.h"
 #include "chat/services/HexCodePointsToText.h"
+#include "controls/ControlBinding.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/ContainerUI.h"
@@ -200,13 +201,8 @@ void CEmojiReactionSelectWindow::InitControls() {
 }
 
 void CEmojiReactionSelectWindow::BuildControls() {
-  DuiLib::CControlUI* found = m_pm.FindControl(u"emoji_container");
-  m_pEmojiContainer =
-      found ? static_cast<DuiLib::CContainerUI*>(found->GetInterface(u"Container")) : nullptr;
-  if (!m_pEmojiContainer) {
-    ::OutputDebugStringW(u"Attach UI fails. Check XML please!!!\n");
-    return;
-  }
+  m_pEmojiContainer = BindControl<DuiLib::CContainerUI>(&m_pm, u"emoji_container", u"Container");
+  if (!m_pEmojiContainer) return;
   for (int i = 0; i < kItemCount; ++i) {
     auto* item = new CEmojiReactionSelectItem(this);
     item->SetName(u"emoji_reaction_item");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/UIHelpers.h"
 #include "duilib/AccProxyObject.h"
@@ -32,9 +33,12 @@ constexpr int kHppArrowSize = 24;
 
 template <class T>
 T* HppFind(CHomePagePanel* panel, DuiLib::CPaintManagerUI* pm, const WCHAR* name) {
-  DuiLib::CControlUI* control = pm ? pm->FindSubControlByName(panel, name) : nullptr;
-  if (!control) WriteDebugLine(u"CHomePagePanel", u"a control of the home page is missing");
-  return dynamic_cast<T*>(control);
+  // The panel's controls bind only once its paint manager is there.
+  if (!pm) {
+    ReportUnboundControl();
+    return nullptr;
+  }
+  return BindControl<T>(panel, name);
 }
 
 void HppSetAccName(DuiLib::CControlUI* control, const Vrel::CStringW& text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/RoundVerticalLayout.h"
 #include "controls/UIHelpers.h"
@@ -33,14 +34,6 @@
 #include "win32/WinBase.h"
 
 namespace {
-
-template <class T>
-T* CardFind(DuiLib::CContainerUI* panel, LPCTSTR name) {
-  auto* control = dynamic_cast<T*>(panel->FindSubControl(name));
-  if (!control)
-    WriteDebugLine(u"CHomeUpcomingMeetingPanel", u"Attach UI fails. Check XML please!!!");
-  return control;
-}
 
 void CardSetAccName(DuiLib::CControlUI* control, const Vrel::CStringW& text) {
   if (!control) return;
@@ -99,33 +92,33 @@ void CHomeUpcomingMeetingPanel::BindControls() {
   m_pSource = dynamic_cast<CHomeUpcomingMeetingDataSource*>(GetDataSource());
   if (CYLPTUI* ui = GetYLPTUI()) m_locale = ui->GetLanguageId();
 
-  m_pHeader = CardFind<CRoundVerticalLayout>(this, u"upcoming_meeting_header");
-  m_pChangeImage = CardFind<DuiLib::CButtonUI>(this, u"btn_change_image");
-  m_pTime = CardFind<DuiLib::CLabelUI>(this, u"lb_time");
-  m_pDate = CardFind<DuiLib::CLabelUI>(this, u"lb_date");
-  m_pTab = CardFind<DuiLib::CTabLayoutUI>(this, u"tab_panel");
-  m_pAddCalendar = CardFind<DuiLib::CButtonUI>(this, u"btn_add_calendar");
-  m_pTip = CardFind<DuiLib::CLabelUI>(this, u"lb_tip");
-  m_pTopic = CardFind<DuiLib::CButtonUI>(this, u"btn_meeting_topic");
-  m_pMeetingTime = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_time");
-  m_pVerticalLine = CardFind<DuiLib::CControlUI>(this, u"ctrl_vertical_line");
-  m_pCountdown = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_countdown");
-  m_pMeetingId = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_id");
-  m_pHost = CardFind<DuiLib::CLabelUI>(this, u"lb_meeting_host");
-  m_pNotClientMeeting = CardFind<DuiLib::CLabelUI>(this, u"lb_not_kavo_meeting");
-  m_pAction = CardFind<DuiLib::CButtonUI>(this, u"btn_meeting_action");
-  m_pMore = CardFind<DuiLib::CButtonUI>(this, u"btn_meeting_op_more");
-  m_pList = CardFind<DuiLib::CListUI>(this, u"list_upcoming_meetings");
-  m_pListTime = CardFind<DuiLib::CLabelUI>(this, u"lb_upcoming_meetings_time");
-  m_pBottomBar = CardFind<DuiLib::CControlUI>(this, u"hor_bottom_bar");
-  m_pViewMore = CardFind<DuiLib::CButtonUI>(this, u"btn_view_more_meetings");
-  m_pAddCalendarBottom = CardFind<DuiLib::CButtonUI>(this, u"btn_add_calendar_bottom");
-  m_pSeparator = CardFind<DuiLib::CControlUI>(this, u"control_sep");
-  m_pAddCalendarRight = CardFind<DuiLib::CButtonUI>(this, u"btn_add_calendar_right_bottom");
-  m_pCalendarErr = CardFind<DuiLib::CControlUI>(this, u"vl_calendar_err");
-  m_pCalendarErrText = CardFind<DuiLib::CTextUI>(this, u"txt_calendar_err");
-  m_pContainer = CardFind<DuiLib::CControlUI>(this, u"container_upcoming_meeting");
-  m_pLoading = CardFind<DuiLib::CLabelUI>(this, u"lb_loading");
+  m_pHeader = BindControl<CRoundVerticalLayout>(this, u"upcoming_meeting_header");
+  m_pChangeImage = BindControl<DuiLib::CButtonUI>(this, u"btn_change_image");
+  m_pTime = BindControl<DuiLib::CLabelUI>(this, u"lb_time");
+  m_pDate = BindControl<DuiLib::CLabelUI>(this, u"lb_date");
+  m_pTab = BindControl<DuiLib::CTabLayoutUI>(this, u"tab_panel");
+  m_pAddCalendar = BindControl<DuiLib::CButtonUI>(this, u"btn_add_calendar");
+  m_pTip = BindControl<DuiLib::CLabelUI>(this, u"lb_tip");
+  m_pTopic = BindControl<DuiLib::CButtonUI>(this, u"btn_meeting_topic");
+  m_pMeetingTime = BindControl<DuiLib::CLabelUI>(this, u"lb_meeting_time");
+  m_pVerticalLine = BindControl<DuiLib::CControlUI>(this, u"ctrl_vertical_line");
+  m_pCountdown = BindControl<DuiLib::CLabelUI>(this, u"lb_meeting_countdown");
+  m_pMeetingId = BindControl<DuiLib::CLabelUI>(this, u"lb_meeting_id");
+  m_pHost = BindControl<DuiLib::CLabelUI>(this, u"lb_meeting_host");
+  m_pNotClientMeeting = BindControl<DuiLib::CLabelUI>(this, u"lb_not_kavo_meeting");
+  m_pAction = BindControl<DuiLib::CButtonUI>(this, u"btn_meeting_action");
+  m_pMore = BindControl<DuiLib::CButtonUI>(this, u"btn_meeting_op_more");
+  m_pList = BindControl<DuiLib::CListUI>(this, u"list_upcoming_meetings");
+  m_pListTime = BindControl<DuiLib::CLabelUI>(this, u"lb_upcoming_meetings_time");
+  m_pBottomBar = BindControl<DuiLib::CControlUI>(this, u"hor_bottom_bar");
+  m_pViewMore = BindControl<DuiLib::CButtonUI>(this, u"btn_view_more_meetings");
+  m_pAddCalendarBottom = BindControl<DuiLib::CButtonUI>(this, u"btn_add_calendar_bottom");
+  m_pSeparator = BindControl<DuiLib::CControlUI>(this, u"control_sep");
+  m_pAddCalendarRight = BindControl<DuiLib::CButtonUI>(this, u"btn_add_calendar_right_bottom");
+  m_pCalendarErr = BindControl<DuiLib::CControlUI>(this, u"vl_calendar_err");
+  m_pCalendarErrText = BindControl<DuiLib::CTextUI>(this, u"txt_calendar_err");
+  m_pContainer = BindControl<DuiLib::CControlUI>(this, u"container_upcoming_meeting");
+  m_pLoading = BindControl<DuiLib::CLabelUI>(this, u"lb_loading");
 
   using namespace mainframe_res;
   for (DuiLib::CControlUI* control :

@@ -1,5 +1,6 @@
 #include "mainframe/menus/ShareMenuWnd.h"
 
+#include "controls/ControlBinding.h"
 #include "controls/UIHelpers.h"
 #include "controls/UpTailVertiaclLayoutUI.h"
 #include "duilib/CheckBoxUI.h"
@@ -45,9 +46,8 @@ DuiLib::CControlUI* CShareMenuWnd::CreateControl(LPCTSTR pstrClass) {
 
 void CShareMenuWnd::InitWindow() {
   m_pHandler = dynamic_cast<CShareMenuWndEventHandler*>(GetEventHandler());
-  DuiLib::CListUI* list = nullptr;
-  AttachUI(&m_pm, list, u"list_menu");
-  AttachUI(&m_pm, m_pShareSounds, u"chk_share_sounds");
+  auto* list = BindControl<DuiLib::CListUI>(&m_pm, u"list_menu");
+  m_pShareSounds = BindControl<DuiLib::CCheckBoxUI>(&m_pm, u"chk_share_sounds");
   if (m_pShareSounds) m_pShareSounds->SetText(module_res::Text(kStringShareMenuShareSounds));
   if (list) {
     SetMenuList(list);

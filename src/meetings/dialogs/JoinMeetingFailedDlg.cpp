@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr size_t kMaxCaption = 511;
 constexpr size_t kStep = 3;
 constexpr std::u16string_view kDots = u"...";
 
@@ -218,7 +217,7 @@ void CJoinMeetingFailedDlg::OnNotify(DuiLib::TNotifyUI& msg) {
 }
 
 void CJoinMeetingFailedDlg::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CJoinMeetingFailedDlg");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pContent, u"vl_content", u"Container");
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pDesc, u"lb_msg_desc", u"Label");
@@ -272,22 +271,7 @@ void CJoinMeetingFailedDlg::SetLink(const Vrel::CStringW& htmlText, const Vrel::
 }
 
 void CJoinMeetingFailedDlg::UpdateAccTitle() {
-  std::u16string caption;
-  if (m_hWnd && ::IsWindow(m_hWnd)) {
-    WCHAR buffer[kMaxCaption + 1] = {};
-    ::GetWindowTextW(m_hWnd, buffer, static_cast<int>(kMaxCaption + 1));
-    caption = buffer;
-  }
-  std::vector<std::u16string> parts;
-  for (std::u16string part : {caption, std::u16string(m_pTitle->GetText().View()),
-                              std::u16string(m_pDesc->GetAccText().View())})
-    if (!part.empty()) parts.push_back(std::move(part));
-  std::u16string title;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) title += u',';
-    title += parts[i];
-  }
-  SetCustomAccWindowTitle(title.c_str());
+  SetDialogAccTitle(*this, *m_pTitle, *m_pDesc, DialogAccTitleRule::kCommaBetween);
 }
 
 SIZE CJoinMeetingFailedDlg::EstimateDescription(int width) {

@@ -61,9 +61,7 @@ void CJoinOptionWindow::InitWindow() {
   SetLayeredWindowWithAlpha(255);
   Skarn::SetMagicWindowProperty(m_hWnd);
   ::SetPropW(m_hWnd, u"KAVOIMWND", reinterpret_cast<HANDLE>(1));
-  auto bind = [this]<class T>(T*& field, LPCTSTR name, LPCTSTR face) {
-    field = BindNamedControl<T>(m_pm, name, face, u"CJoinOptionWindow");
-  };
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_msg_title", u"Label");
   bind(m_pDesc, u"lb_msg_desc", u"Label");
   bind(m_pOk, u"btn_ok", u"Button");

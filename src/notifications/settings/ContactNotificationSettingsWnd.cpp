@@ -26,7 +26,6 @@ namespace {
 
 using namespace notifications_res;
 
-constexpr WCHAR kCnwDialogName[] = u"CContactNotificationSettingsWnd";
 // Text change of the search box.
 constexpr DWORD kCnwSearchEvents = 0x80001;
 constexpr int kCnwLocalSearchLimit = 500;
@@ -102,7 +101,7 @@ void CContactNotificationSettingsWnd::InitWindow() {
 }
 
 void CContactNotificationSettingsWnd::InitControls() {
-  const CNamedControlBinder bind(m_pm, kCnwDialogName);
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTips, u"lb_setting_tips", u"Label");
   bind(m_pSearch, u"edit_contact_search", u"RichEdit");
   bind(m_pContactsTitle, u"lb_title_contacts", u"Label");

@@ -22,7 +22,6 @@ namespace {
 
 using namespace notifications_res;
 
-constexpr WCHAR kGnwDialogName[] = u"CGroupNotificationSettingsWnd";
 // Text change of the search box.
 constexpr DWORD kGnwSearchEvents = 0x80001;
 constexpr int kGnwTipsWidth = 600;
@@ -87,7 +86,7 @@ LRESULT CGroupNotificationSettingsWnd::OnClose() {
 }
 
 void CGroupNotificationSettingsWnd::InitControls() {
-  const CNamedControlBinder bind(m_pm, kGnwDialogName);
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTips, u"lb_setting_tips", u"Label");
   bind(m_pSearch, u"edit_group_search", u"RichEdit");
   bind(m_pTitleRow, u"hlayout_title", u"Container");

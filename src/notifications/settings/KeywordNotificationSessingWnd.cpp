@@ -15,7 +15,6 @@ namespace {
 
 using namespace notifications_res;
 
-constexpr WCHAR kKnwDialogName[] = u"CKeywordNotificationSessingWnd";
 constexpr WCHAR kKnwSeparator[] = u",";
 // Text change of the keyword box.
 constexpr DWORD kKnwBoxEvents = 0x80001;
@@ -56,7 +55,7 @@ LRESULT CKeywordNotificationSessingWnd::HandleMessage(UINT uMsg, WPARAM wParam, 
 }
 
 void CKeywordNotificationSessingWnd::InitControls() {
-  const CNamedControlBinder bind(m_pm, kKnwDialogName);
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_add_keywords_title", u"Label");
   bind(m_pTips, u"lb_add_keywords_tips", u"Label");
   bind(m_pKeywords, u"edit_keywords", u"RichEdit");

@@ -194,10 +194,22 @@ TEST_F(ChatMsgInfoGroupMemberItemTest, TheTypedTextSaysWhetherItIsAnAddress) {
     bool enabled;
   };
   const Row rows[] = {
-      {"a plain word", u"kimberly", false, 0, true},
-      {"an at sign, no address", u"kim@", true, chat_res::kStringMemberInvalidAddress, false},
-      {"an address", u"kim@example.com", true, chat_res::kStringMemberValidAddress, true},
-      {"nothing typed", u"", false, 0, false},
+      {.name = "a plain word",
+       .text = u"kimberly",
+       .suffixShown = false,
+       .suffix = 0,
+       .enabled = true},
+      {.name = "an at sign, no address",
+       .text = u"kim@",
+       .suffixShown = true,
+       .suffix = chat_res::kStringMemberInvalidAddress,
+       .enabled = false},
+      {.name = "an address",
+       .text = u"kim@example.com",
+       .suffixShown = true,
+       .suffix = chat_res::kStringMemberValidAddress,
+       .enabled = true},
+      {.name = "nothing typed", .text = u"", .suffixShown = false, .suffix = 0, .enabled = false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -328,13 +340,26 @@ TEST_F(ChatMsgInfoGroupMemberItemTest, TheAvatarShowsAGroupsLookOrThePersonsPict
     bool iconShown;
   };
   const Row rows[] = {
-      {"channel", u"announce@channels.sim.local", u"", Skarn::CNewAvatarUI::kGroupLookChannel,
-       false},
-      {"group chat", u"design-team@groups.sim.local", u"", Skarn::CNewAvatarUI::kGroupLookMuc,
-       false},
-      {"person", u"alex@sim.local", u"", Skarn::CNewAvatarUI::kGroupLookNone, false},
-      {"person with an icon", u"bo@sim.local", u"res='icon_app.svg' restype='TKIMGRES'",
-       Skarn::CNewAvatarUI::kGroupLookNone, true},
+      {.name = "channel",
+       .id = u"announce@channels.sim.local",
+       .icon = u"",
+       .groupLook = Skarn::CNewAvatarUI::kGroupLookChannel,
+       .iconShown = false},
+      {.name = "group chat",
+       .id = u"design-team@groups.sim.local",
+       .icon = u"",
+       .groupLook = Skarn::CNewAvatarUI::kGroupLookMuc,
+       .iconShown = false},
+      {.name = "person",
+       .id = u"alex@sim.local",
+       .icon = u"",
+       .groupLook = Skarn::CNewAvatarUI::kGroupLookNone,
+       .iconShown = false},
+      {.name = "person with an icon",
+       .id = u"bo@sim.local",
+       .icon = u"res='icon_app.svg' restype='TKIMGRES'",
+       .groupLook = Skarn::CNewAvatarUI::kGroupLookNone,
+       .iconShown = true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

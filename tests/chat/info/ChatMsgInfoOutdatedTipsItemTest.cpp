@@ -82,12 +82,24 @@ TEST_F(ChatMsgInfoOutdatedTipsItemTest, TheKindChoosesTheContentWordAndOtherKind
     const char* text;
   };
   const Case cases[] = {
-      {5, Row::kKindOutdatedImages, 4, 3, "Pictures older than 3 months are no longer kept."},
-      {8, Row::kKindOutdatedWhiteboards, 1, 1, "Whiteboards older than 1 day are no longer kept."},
-      {6, Row::kKindOutdatedFiles, 6, 5, "Files older than 5 years are no longer kept."},
-      {6, Row::kKindOutdatedFiles, 0, 5, ""},
-      {6, Row::kKindOutdatedFiles, 7, 5, ""},
-      {6, Row::kKindBottomLine, 2, 5, ""},
+      {.section = 5,
+       .kind = Row::kKindOutdatedImages,
+       .unit = 4,
+       .count = 3,
+       .text = "Pictures older than 3 months are no longer kept."},
+      {.section = 8,
+       .kind = Row::kKindOutdatedWhiteboards,
+       .unit = 1,
+       .count = 1,
+       .text = "Whiteboards older than 1 day are no longer kept."},
+      {.section = 6,
+       .kind = Row::kKindOutdatedFiles,
+       .unit = 6,
+       .count = 5,
+       .text = "Files older than 5 years are no longer kept."},
+      {.section = 6, .kind = Row::kKindOutdatedFiles, .unit = 0, .count = 5, .text = ""},
+      {.section = 6, .kind = Row::kKindOutdatedFiles, .unit = 7, .count = 5, .text = ""},
+      {.section = 6, .kind = Row::kKindBottomLine, .unit = 2, .count = 5, .text = ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.unit));

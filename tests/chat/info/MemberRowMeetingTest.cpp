@@ -56,11 +56,23 @@ TEST_F(MemberRowMeeting, TheMeetTipFollowsTheCurrentMeeting) {
     UINT tip;
   };
   const Row rows[] = {
-      {"no meeting, with video", 1, 0, 0, chat_res::kStringStartMeetingsWithVideo},
-      {"no meeting, without video", 0, 0, 0, chat_res::kStringStartWithoutVideo},
-      {"a meeting starting", 1, 1, 0, 0},
-      {"a meeting running", 1, 2, 0, chat_res::kStringJoinMeetingTip},
-      {"a meeting running quietly", 1, 2, 16, 0},
+      {.name = "no meeting, with video",
+       .video = 1,
+       .state = 0,
+       .subState = 0,
+       .tip = chat_res::kStringStartMeetingsWithVideo},
+      {.name = "no meeting, without video",
+       .video = 0,
+       .state = 0,
+       .subState = 0,
+       .tip = chat_res::kStringStartWithoutVideo},
+      {.name = "a meeting starting", .video = 1, .state = 1, .subState = 0, .tip = 0},
+      {.name = "a meeting running",
+       .video = 1,
+       .state = 2,
+       .subState = 0,
+       .tip = chat_res::kStringJoinMeetingTip},
+      {.name = "a meeting running quietly", .video = 1, .state = 2, .subState = 16, .tip = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -256,31 +256,35 @@ TEST_F(SciLexerTest, EditsRaiseTheirNotificationsInOrder) {
     std::vector<Heard> heard;
   };
   const Case cases[] = {
-      {"typed character",
-       u"a",
-       -1,
-       "a",
-       {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "a"},
-        {SCN_MODIFIED, SC_MOD_INSERTTEXT, "a"},
-        {SCN_SAVEPOINTLEFT, 0, ""},
-        {SCN_CHARADDED, 'a', ""}}},
-      {"insertion refused by the parent", u"a", 0, "", {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "a"}}},
-      {"two-byte character",
-       u"\u00e9",
-       -1,
-       "\xC3\xA9",
-       {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "\xC3\xA9"},
-        {SCN_MODIFIED, SC_MOD_INSERTTEXT, "\xC3\xA9"},
-        {SCN_SAVEPOINTLEFT, 0, ""},
-        {SCN_CHARADDED, 0xE9, ""}}},
-      {"return",
-       u"\r",
-       -1,
-       "\n",
-       {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "\n"},
-        {SCN_MODIFIED, SC_MOD_INSERTTEXT, "\n"},
-        {SCN_SAVEPOINTLEFT, 0, ""},
-        {SCN_CHARADDED, '\n', ""}}},
+      {.name = "typed character",
+       .typed = u"a",
+       .keepBytes = -1,
+       .text = "a",
+       .heard = {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "a"},
+                 {SCN_MODIFIED, SC_MOD_INSERTTEXT, "a"},
+                 {SCN_SAVEPOINTLEFT, 0, ""},
+                 {SCN_CHARADDED, 'a', ""}}},
+      {.name = "insertion refused by the parent",
+       .typed = u"a",
+       .keepBytes = 0,
+       .text = "",
+       .heard = {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "a"}}},
+      {.name = "two-byte character",
+       .typed = u"\u00e9",
+       .keepBytes = -1,
+       .text = "\xC3\xA9",
+       .heard = {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "\xC3\xA9"},
+                 {SCN_MODIFIED, SC_MOD_INSERTTEXT, "\xC3\xA9"},
+                 {SCN_SAVEPOINTLEFT, 0, ""},
+                 {SCN_CHARADDED, 0xE9, ""}}},
+      {.name = "return",
+       .typed = u"\r",
+       .keepBytes = -1,
+       .text = "\n",
+       .heard = {{SCN_MODIFIED, SC_MOD_INSERTCHECK, "\n"},
+                 {SCN_MODIFIED, SC_MOD_INSERTTEXT, "\n"},
+                 {SCN_SAVEPOINTLEFT, 0, ""},
+                 {SCN_CHARADDED, '\n', ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -428,7 +432,9 @@ TEST_F(ComponentVersionTest, CopiesCarryTheVersionTheyWereGiven) {
     const char* name;
     WORD a, b, c, d;
   };
-  const Case cases[] = {{"4.4.2.9", 4, 4, 2, 9}, {"4.4.3.0", 4, 4, 3, 0}, {"4.5.0.0", 4, 5, 0, 0}};
+  const Case cases[] = {{.name = "4.4.2.9", .a = 4, .b = 4, .c = 2, .d = 9},
+                        {.name = "4.4.3.0", .a = 4, .b = 4, .c = 3, .d = 0},
+                        {.name = "4.5.0.0", .a = 4, .b = 5, .c = 0, .d = 0}};
   CreateDirectoryW(u"C:\\copies", nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -250,11 +250,26 @@ TEST(DialogBuilder, ModuleInitSlotGetsTheRootTheLayoutNumberAndTheManager) {
     UINT wantId;
   };
   const Row rows[] = {
-      {"a layout resource by number", STRINGorID(60001u), true, false, 60001},
-      {"a layout given as text", STRINGorID(u"<VerticalLayout name=\"root\"/>"), true, false, 0},
-      {"text built into a parent", STRINGorID(u"<HorizontalLayout name=\"row\"/>"), true, true, 0},
-      {"text built without a manager", STRINGorID(u"<VerticalLayout name=\"root\"/>"), false, false,
-       0},
+      {.name = "a layout resource by number",
+       .layout = STRINGorID(60001u),
+       .withManager = true,
+       .intoParent = false,
+       .wantId = 60001},
+      {.name = "a layout given as text",
+       .layout = STRINGorID(u"<VerticalLayout name=\"root\"/>"),
+       .withManager = true,
+       .intoParent = false,
+       .wantId = 0},
+      {.name = "text built into a parent",
+       .layout = STRINGorID(u"<HorizontalLayout name=\"row\"/>"),
+       .withManager = true,
+       .intoParent = true,
+       .wantId = 0},
+      {.name = "text built without a manager",
+       .layout = STRINGorID(u"<VerticalLayout name=\"root\"/>"),
+       .withManager = false,
+       .intoParent = false,
+       .wantId = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -850,11 +850,31 @@ TEST_F(ListWindow, WrapAroundCarriesUpAndDownOverTheEnds) {
     int selected;
   };
   const Row rows[] = {
-      {"up on the first selectable stays without wrap-around", false, 1, VK_UP, 1},
-      {"down on the last stays without wrap-around", false, 4, VK_DOWN, 4},
-      {"up on the first selectable goes to the last", true, 1, VK_UP, 4},
-      {"down on the last goes to the first selectable", true, 4, VK_DOWN, 1},
-      {"inside the list the keys step as ever", true, 2, VK_DOWN, 3},
+      {.name = "up on the first selectable stays without wrap-around",
+       .wrap = false,
+       .from = 1,
+       .vk = VK_UP,
+       .selected = 1},
+      {.name = "down on the last stays without wrap-around",
+       .wrap = false,
+       .from = 4,
+       .vk = VK_DOWN,
+       .selected = 4},
+      {.name = "up on the first selectable goes to the last",
+       .wrap = true,
+       .from = 1,
+       .vk = VK_UP,
+       .selected = 4},
+      {.name = "down on the last goes to the first selectable",
+       .wrap = true,
+       .from = 4,
+       .vk = VK_DOWN,
+       .selected = 1},
+      {.name = "inside the list the keys step as ever",
+       .wrap = true,
+       .from = 2,
+       .vk = VK_DOWN,
+       .selected = 3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -270,9 +270,12 @@ TEST_F(RichEditCompose, CtrlKeysThroughTheTextServicesRunTheEditCommands) {
     const char16_t* text;
   };
   const Row rows[] = {
-      {"copy", 0, 2, 'C', u"hello"},        {"paste over", 3, 5, 'V', u"helhe"},
-      {"cut", 0, 1, 'X', u"elhe"},          {"undo the cut", 0, 0, 'Z', u"helhe"},
-      {"redo the cut", 0, 0, 'Y', u"elhe"}, {"paste the cut", 4, 4, 'V', u"elheh"},
+      {.name = "copy", .selStart = 0, .selEnd = 2, .key = 'C', .text = u"hello"},
+      {.name = "paste over", .selStart = 3, .selEnd = 5, .key = 'V', .text = u"helhe"},
+      {.name = "cut", .selStart = 0, .selEnd = 1, .key = 'X', .text = u"elhe"},
+      {.name = "undo the cut", .selStart = 0, .selEnd = 0, .key = 'Z', .text = u"helhe"},
+      {.name = "redo the cut", .selStart = 0, .selEnd = 0, .key = 'Y', .text = u"elhe"},
+      {.name = "paste the cut", .selStart = 4, .selEnd = 4, .key = 'V', .text = u"elheh"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -145,10 +145,22 @@ TEST_F(RichEditLink, FormatsAreKeptPerCharacterAndInsertedTextTakesTheFormatBefo
     bool link;
   };
   const Row rows[] = {
-      {"the formatted pair", 1, 3, CFM_LINK | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_COLOR, true},
-      {"one of them", 2, 3, CFM_LINK | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_COLOR, true},
-      {"across the edge", 2, 4, 0, false},
-      {"plain text", 4, 6, CFM_LINK | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_COLOR, false},
+      {.name = "the formatted pair",
+       .start = 1,
+       .end = 3,
+       .sameMask = CFM_LINK | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_COLOR,
+       .link = true},
+      {.name = "one of them",
+       .start = 2,
+       .end = 3,
+       .sameMask = CFM_LINK | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_COLOR,
+       .link = true},
+      {.name = "across the edge", .start = 2, .end = 4, .sameMask = 0, .link = false},
+      {.name = "plain text",
+       .start = 4,
+       .end = 6,
+       .sameMask = CFM_LINK | CFM_BACKCOLOR | CFM_UNDERLINETYPE | CFM_COLOR,
+       .link = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

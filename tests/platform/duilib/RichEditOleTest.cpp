@@ -64,12 +64,32 @@ TEST(RichEditOle, ObjectsTakeOneCharacterAndFollowTheText) {
     DWORD wantUser;
   };
   const Row rows[] = {
-      {"numbered in text order", 0, 0, S_OK, 0, 22},
-      {"the second", 1, 0, S_OK, 3, 11},
-      {"by position", REO_IOB_USE_CP, 3, S_OK, 3, 11},
-      {"a position without an object", REO_IOB_USE_CP, 1, E_INVALIDARG, 0, 0},
-      {"past the last", 2, 0, E_INVALIDARG, 0, 0},
-      {"a negative number", -7, 0, E_INVALIDARG, 0, 0},
+      {.name = "numbered in text order",
+       .iob = 0,
+       .cp = 0,
+       .hr = S_OK,
+       .wantCp = 0,
+       .wantUser = 22},
+      {.name = "the second", .iob = 1, .cp = 0, .hr = S_OK, .wantCp = 3, .wantUser = 11},
+      {.name = "by position",
+       .iob = REO_IOB_USE_CP,
+       .cp = 3,
+       .hr = S_OK,
+       .wantCp = 3,
+       .wantUser = 11},
+      {.name = "a position without an object",
+       .iob = REO_IOB_USE_CP,
+       .cp = 1,
+       .hr = E_INVALIDARG,
+       .wantCp = 0,
+       .wantUser = 0},
+      {.name = "past the last", .iob = 2, .cp = 0, .hr = E_INVALIDARG, .wantCp = 0, .wantUser = 0},
+      {.name = "a negative number",
+       .iob = -7,
+       .cp = 0,
+       .hr = E_INVALIDARG,
+       .wantCp = 0,
+       .wantUser = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -80,11 +80,31 @@ TEST(RichEdit, CharacterFormatsOverTheDefaultAreKeptPerCharacter) {
     bool underline;
   };
   const Row rows[] = {
-      {"before the ranges", 0, RGB(255, 0, 0), true, false},
-      {"coloured only", 1, RGB(0, 0, 255), false, false},
-      {"coloured and underlined", 2, RGB(0, 0, 255), false, true},
-      {"underlined only", 3, RGB(255, 0, 0), true, true},
-      {"after the ranges", 5, RGB(255, 0, 0), true, false},
+      {.name = "before the ranges",
+       .cp = 0,
+       .color = RGB(255, 0, 0),
+       .autoBack = true,
+       .underline = false},
+      {.name = "coloured only",
+       .cp = 1,
+       .color = RGB(0, 0, 255),
+       .autoBack = false,
+       .underline = false},
+      {.name = "coloured and underlined",
+       .cp = 2,
+       .color = RGB(0, 0, 255),
+       .autoBack = false,
+       .underline = true},
+      {.name = "underlined only",
+       .cp = 3,
+       .color = RGB(255, 0, 0),
+       .autoBack = true,
+       .underline = true},
+      {.name = "after the ranges",
+       .cp = 5,
+       .color = RGB(255, 0, 0),
+       .autoBack = true,
+       .underline = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -164,10 +184,18 @@ TEST(RichEdit, ABackgroundOnlyFormatTouchesNothingElse) {
     COLORREF back;   // 0: the automatic background
   };
   const Row rows[] = {
-      {"formatted before, outside the highlight", 0, true, RGB(255, 0, 0), 0},
-      {"formatted before, inside it", 1, true, RGB(255, 0, 0), 0x00FFC388},
-      {"plain, inside it", 2, false, 0, 0x00FFC388},
-      {"plain, after it", 3, false, 0, 0},
+      {.name = "formatted before, outside the highlight",
+       .cp = 0,
+       .bold = true,
+       .color = RGB(255, 0, 0),
+       .back = 0},
+      {.name = "formatted before, inside it",
+       .cp = 1,
+       .bold = true,
+       .color = RGB(255, 0, 0),
+       .back = 0x00FFC388},
+      {.name = "plain, inside it", .cp = 2, .bold = false, .color = 0, .back = 0x00FFC388},
+      {.name = "plain, after it", .cp = 3, .bold = false, .color = 0, .back = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -231,11 +259,16 @@ TEST(RichEdit, SelectionPositionsAreCutToTheText) {
     const char16_t* text;
   };
   const Row rows[] = {
-      {"a range", 1, 3, 1, 3, u"el"},
-      {"everything", 0, -1, 0, 5, u"hello"},
-      {"past the end", 3, 99, 3, 5, u"lo"},
-      {"backwards", 4, 1, 1, 4, u"ell"},
-      {"start -1 removes it at its end", -1, 0, 4, 4, u""},
+      {.name = "a range", .start = 1, .end = 3, .wantStart = 1, .wantEnd = 3, .text = u"el"},
+      {.name = "everything", .start = 0, .end = -1, .wantStart = 0, .wantEnd = 5, .text = u"hello"},
+      {.name = "past the end", .start = 3, .end = 99, .wantStart = 3, .wantEnd = 5, .text = u"lo"},
+      {.name = "backwards", .start = 4, .end = 1, .wantStart = 1, .wantEnd = 4, .text = u"ell"},
+      {.name = "start -1 removes it at its end",
+       .start = -1,
+       .end = 0,
+       .wantStart = 4,
+       .wantEnd = 4,
+       .text = u""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -402,10 +435,30 @@ TEST_F(RichEditWindow, TypingFollowsTheSwitchesAndTheEventMaskSendsTextChanged) 
     const char16_t* text;
   };
   const Row rows[] = {
-      {"plain", false, false, false, u"a\rb\tc", u"abc"},
-      {"want return", false, true, false, u"a\rb", u"a\rb"},
-      {"want tab", false, false, true, u"a\tb", u"a\tb"},
-      {"read-only", true, true, true, u"a\rb", u""},
+      {.name = "plain",
+       .readOnly = false,
+       .wantReturn = false,
+       .wantTab = false,
+       .typed = u"a\rb\tc",
+       .text = u"abc"},
+      {.name = "want return",
+       .readOnly = false,
+       .wantReturn = true,
+       .wantTab = false,
+       .typed = u"a\rb",
+       .text = u"a\rb"},
+      {.name = "want tab",
+       .readOnly = false,
+       .wantReturn = false,
+       .wantTab = true,
+       .typed = u"a\tb",
+       .text = u"a\tb"},
+      {.name = "read-only",
+       .readOnly = true,
+       .wantReturn = true,
+       .wantTab = true,
+       .typed = u"a\rb",
+       .text = u""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -24,12 +24,20 @@ TEST(RichEditTextServices, GetTextExFillsTheBufferWithinItsSize) {
     std::u16string text;
   };
   const Row rows[] = {
-      {"room for all", 64, 1200, S_OK, u"password"},
-      {"exactly enough", 18, 1200, S_OK, u"password"},
-      {"one short: cut, still ended", 16, 1200, S_OK, u"passwor"},
-      {"room for the zero only", 2, 1200, S_OK, u""},
-      {"no room", 1, 1200, E_INVALIDARG, u"?"},
-      {"another code page", 64, 1252, E_INVALIDARG, u"?"},
+      {.name = "room for all", .bytes = 64, .codePage = 1200, .hr = S_OK, .text = u"password"},
+      {.name = "exactly enough", .bytes = 18, .codePage = 1200, .hr = S_OK, .text = u"password"},
+      {.name = "one short: cut, still ended",
+       .bytes = 16,
+       .codePage = 1200,
+       .hr = S_OK,
+       .text = u"passwor"},
+      {.name = "room for the zero only", .bytes = 2, .codePage = 1200, .hr = S_OK, .text = u""},
+      {.name = "no room", .bytes = 1, .codePage = 1200, .hr = E_INVALIDARG, .text = u"?"},
+      {.name = "another code page",
+       .bytes = 64,
+       .codePage = 1252,
+       .hr = E_INVALIDARG,
+       .text = u"?"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

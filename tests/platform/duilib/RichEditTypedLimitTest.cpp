@@ -40,9 +40,21 @@ TEST_F(RichEditTypedLimit, TypingStopsAtTheLimitAndReturnIsTheOwners) {
     long changes;
   };
   const Row rows[] = {
-      {"60 typed keep 49", u"", std::u16string(60, u'n'), 49, 49},
-      {"full: nothing goes in", std::u16string(49, u'x'), u"abc", 49, 0},
-      {"one short: the last fits", std::u16string(48, u'x'), u"ab", 49, 1},
+      {.name = "60 typed keep 49",
+       .start = u"",
+       .typed = std::u16string(60, u'n'),
+       .kept = 49,
+       .changes = 49},
+      {.name = "full: nothing goes in",
+       .start = std::u16string(49, u'x'),
+       .typed = u"abc",
+       .kept = 49,
+       .changes = 0},
+      {.name = "one short: the last fits",
+       .start = std::u16string(48, u'x'),
+       .typed = u"ab",
+       .kept = 49,
+       .changes = 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

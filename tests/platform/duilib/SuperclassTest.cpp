@@ -108,10 +108,18 @@ TEST_F(SuperclassTest, ThePaintManagerReflectsAChildsNotificationToTheChild) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {"from a child", &fromChild, true, 5, {"base reflected notify"}},
-      {"without a sender", &fromNobody, false, 0, {}},
-      {"from the host's own controls", &fromHost, false, 0, {}},
-      {"without a header", nullptr, false, 0, {}},
+      {.name = "from a child",
+       .header = &fromChild,
+       .handled = true,
+       .answer = 5,
+       .log = {"base reflected notify"}},
+      {.name = "without a sender", .header = &fromNobody, .handled = false, .answer = 0, .log = {}},
+      {.name = "from the host's own controls",
+       .header = &fromHost,
+       .handled = false,
+       .answer = 0,
+       .log = {}},
+      {.name = "without a header", .header = nullptr, .handled = false, .answer = 0, .log = {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

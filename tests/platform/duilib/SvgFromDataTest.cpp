@@ -22,17 +22,25 @@ TEST(SvgFromDataTest, KeepsDocumentsTheImageLayerWouldRender) {
     int height;
   };
   const Row rows[] = {
-      {"a small picture",
-       "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='16'><rect width='4' "
-       "height='4'/></svg>",
-       true, 24, 16},
-      {"not a document", "<svg", false, 0, 0},
-      {"beyond the pixel budget",
-       "<svg xmlns='http://www.w3.org/2000/svg' width='200000' height='200000'/>", false, 0, 0},
-      {"a picture from elsewhere",
-       "<svg xmlns='http://www.w3.org/2000/svg' xmlns:x='http://www.w3.org/1999/xlink' "
-       "width='8' height='8'><image x:href='file:///etc/passwd' width='8' height='8'/></svg>",
-       false, 0, 0},
+      {.name = "a small picture",
+       .document = "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='16'><rect width='4' "
+                   "height='4'/></svg>",
+       .kept = true,
+       .width = 24,
+       .height = 16},
+      {.name = "not a document", .document = "<svg", .kept = false, .width = 0, .height = 0},
+      {.name = "beyond the pixel budget",
+       .document = "<svg xmlns='http://www.w3.org/2000/svg' width='200000' height='200000'/>",
+       .kept = false,
+       .width = 0,
+       .height = 0},
+      {.name = "a picture from elsewhere",
+       .document =
+           "<svg xmlns='http://www.w3.org/2000/svg' xmlns:x='http://www.w3.org/1999/xlink' "
+           "width='8' height='8'><image x:href='file:///etc/passwd' width='8' height='8'/></svg>",
+       .kept = false,
+       .width = 0,
+       .height = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

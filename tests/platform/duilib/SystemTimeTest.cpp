@@ -31,10 +31,37 @@ TEST_F(SystemTimeTest, TodayIsTheLocalDateAndTimeOfTheClock) {
   };
   // The manual clock starts at 2026-01-05 09:00:00 UTC, 10:00 in the zone, a Monday.
   const Row rows[] = {
-      {"the start", 0, 2026, 1, 5, 1, 10, 0, 0, 0},
-      {"a second past midnight", 14 * kHour + 1234, 2026, 1, 6, 2, 0, 0, 1, 234},
+      {.name = "the start",
+       .advance = 0,
+       .year = 2026,
+       .month = 1,
+       .day = 5,
+       .weekday = 1,
+       .hour = 10,
+       .minute = 0,
+       .second = 0,
+       .ms = 0},
+      {.name = "a second past midnight",
+       .advance = 14 * kHour + 1234,
+       .year = 2026,
+       .month = 1,
+       .day = 6,
+       .weekday = 2,
+       .hour = 0,
+       .minute = 0,
+       .second = 1,
+       .ms = 234},
       // 2026-03-29 01:00 UTC is 03:00 of summer time.
-      {"into summer time", (82 * 24 + 2) * kHour - 1234, 2026, 3, 29, 0, 3, 0, 0, 0},
+      {.name = "into summer time",
+       .advance = (82 * 24 + 2) * kHour - 1234,
+       .year = 2026,
+       .month = 3,
+       .day = 29,
+       .weekday = 0,
+       .hour = 3,
+       .minute = 0,
+       .second = 0,
+       .ms = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

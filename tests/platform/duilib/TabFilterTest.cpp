@@ -82,10 +82,26 @@ TEST_F(DuiTabFilter, TheFocusMovesOnlyAfterEveryFilterLetTabPass) {
     FilterLog sequence;
   };
   const Row rows[] = {
-      {"nobody takes it", false, false, false, {"pre", "filter", "focus btn_ok"}},
-      {"nobody takes Shift+Tab", false, false, true, {"pre", "filter", "focus btn_cancel"}},
-      {"the window's filter takes it", false, true, false, {"pre", "filter"}},
-      {"the pre-translate filter takes it", true, false, false, {"pre"}},
+      {.name = "nobody takes it",
+       .preTakes = false,
+       .filterTakes = false,
+       .shift = false,
+       .sequence = {"pre", "filter", "focus btn_ok"}},
+      {.name = "nobody takes Shift+Tab",
+       .preTakes = false,
+       .filterTakes = false,
+       .shift = true,
+       .sequence = {"pre", "filter", "focus btn_cancel"}},
+      {.name = "the window's filter takes it",
+       .preTakes = false,
+       .filterTakes = true,
+       .shift = false,
+       .sequence = {"pre", "filter"}},
+      {.name = "the pre-translate filter takes it",
+       .preTakes = true,
+       .filterTakes = false,
+       .shift = false,
+       .sequence = {"pre"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

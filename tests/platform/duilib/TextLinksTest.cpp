@@ -124,15 +124,27 @@ TEST(TextMeasure, NewGetTextSizeWrapsWithinItsLimitAndIgnoresAlignment) {
     SIZE size;
   };
   const Case cases[] = {
-      {"one line", u"aaaa bbbb cccc", DT_SINGLELINE, 10 * a, {14 * a, h}},
-      {"wrapped at the limit", u"aaaa bbbb cccc", DT_WORDBREAK, 10 * a, {9 * a, 2 * h}},
-      {"centred wraps the same",
-       u"aaaa bbbb cccc",
-       DT_WORDBREAK | DT_CENTER | DT_VCENTER,
-       10 * a,
-       {9 * a, 2 * h}},
-      {"narrower", u"aaaa bbbb cccc", DT_WORDBREAK, 4 * a, {4 * a, 3 * h}},
-      {"nothing", u"", DT_WORDBREAK, 10 * a, {0, 0}},
+      {.name = "one line",
+       .text = u"aaaa bbbb cccc",
+       .style = DT_SINGLELINE,
+       .width = 10 * a,
+       .size = {14 * a, h}},
+      {.name = "wrapped at the limit",
+       .text = u"aaaa bbbb cccc",
+       .style = DT_WORDBREAK,
+       .width = 10 * a,
+       .size = {9 * a, 2 * h}},
+      {.name = "centred wraps the same",
+       .text = u"aaaa bbbb cccc",
+       .style = DT_WORDBREAK | DT_CENTER | DT_VCENTER,
+       .width = 10 * a,
+       .size = {9 * a, 2 * h}},
+      {.name = "narrower",
+       .text = u"aaaa bbbb cccc",
+       .style = DT_WORDBREAK,
+       .width = 4 * a,
+       .size = {4 * a, 3 * h}},
+      {.name = "nothing", .text = u"", .style = DT_WORDBREAK, .width = 10 * a, .size = {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,10 +31,18 @@ TEST_F(SkarnAutoToolTip, ACutTextBecomesTheTooltipAndAFittingOneClearsIt) {
     bool cut;
   };
   const Row rows[] = {
-      {"fits", u"Jump", 400, {0, 0, 0, 0}, false},
-      {"too narrow", u"Jump to the message in its chat", 30, {0, 0, 0, 0}, true},
-      {"the padding takes the room", u"Jump", 400, {200, 0, 199, 0}, true},
-      {"no text", u"", 10, {0, 0, 0, 0}, false},
+      {.name = "fits", .text = u"Jump", .width = 400, .textPadding = {0, 0, 0, 0}, .cut = false},
+      {.name = "too narrow",
+       .text = u"Jump to the message in its chat",
+       .width = 30,
+       .textPadding = {0, 0, 0, 0},
+       .cut = true},
+      {.name = "the padding takes the room",
+       .text = u"Jump",
+       .width = 400,
+       .textPadding = {200, 0, 199, 0},
+       .cut = true},
+      {.name = "no text", .text = u"", .width = 10, .textPadding = {0, 0, 0, 0}, .cut = false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -89,22 +89,55 @@ TEST_F(MessageDlgEx, EachWayOfLeavingReportsItsCommandOnceAndClosesTheWindow) {
     return [vk](HWND hwnd) { EXPECT_TRUE(pt::test::UiPressKey(hwnd, vk)); };
   };
   const LeaveRow rows[] = {
-      {"OK button", kOk, kCancel, click(u"btn_ok"), {okReport}},
-      {"Enter", kOk, kCancel, key(VK_RETURN), {okReport}},
-      {"Cancel button", kOk, kCancel, click(u"btn_cancel"), {cancelReport}},
-      {"close box", kOk, kCancel, click(u"btn_close"), {cancelReport}},
-      {"Esc", kOk, kCancel, key(VK_ESCAPE), {cancelReport}},
-      {"a close from outside",
-       kOk,
-       kCancel,
-       [](HWND hwnd) {
-         SendMessageW(hwnd, WM_CLOSE, 0, 0);
-         pt::test::UiPump();
-       },
-       {cancelReport}},
-      {"OK without a command", -1, kCancel, click(u"btn_ok"), {}},
-      {"Cancel without a command", kOk, -1, click(u"btn_cancel"), {}},
-      {"Esc without a cancel command", kOk, -1, key(VK_ESCAPE), {}},
+      {.name = "OK button",
+       .ok = kOk,
+       .cancel = kCancel,
+       .leave = click(u"btn_ok"),
+       .expected = {okReport}},
+      {.name = "Enter",
+       .ok = kOk,
+       .cancel = kCancel,
+       .leave = key(VK_RETURN),
+       .expected = {okReport}},
+      {.name = "Cancel button",
+       .ok = kOk,
+       .cancel = kCancel,
+       .leave = click(u"btn_cancel"),
+       .expected = {cancelReport}},
+      {.name = "close box",
+       .ok = kOk,
+       .cancel = kCancel,
+       .leave = click(u"btn_close"),
+       .expected = {cancelReport}},
+      {.name = "Esc",
+       .ok = kOk,
+       .cancel = kCancel,
+       .leave = key(VK_ESCAPE),
+       .expected = {cancelReport}},
+      {.name = "a close from outside",
+       .ok = kOk,
+       .cancel = kCancel,
+       .leave =
+           [](HWND hwnd) {
+             SendMessageW(hwnd, WM_CLOSE, 0, 0);
+             pt::test::UiPump();
+           },
+       .expected = {cancelReport}},
+      {.name = "OK without a command",
+       .ok = -1,
+       .cancel = kCancel,
+       .leave = click(u"btn_ok"),
+       .expected = {}},
+      {.name = "Cancel without a command",
+       .ok = kOk,
+       .cancel = -1,
+       .leave = click(u"btn_cancel"),
+       .expected = {}},
+      {.name = "Esc without a cancel command",
+       .ok = kOk,
+       .cancel = -1,
+       .leave = key(VK_ESCAPE),
+       .expected = {}},
   };
   for (const LeaveRow& row : rows) {
     SCOPED_TRACE(row.name);

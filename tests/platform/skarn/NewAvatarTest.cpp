@@ -365,10 +365,34 @@ TEST_F(AvatarDrawing, GroupLooksDrawTheirMarksInTheRowsColours) {
     uint32_t mark;
   };
   const Case cases[] = {
-      {"several people, light", false, false, false, {13, 20}, {20, 20}, 0xFF39394D},
-      {"several people, current", false, true, false, {27, 20}, {20, 20}, 0xFFF5F5F5},
-      {"a channel, dark", true, false, true, {20, 20}, {20, 10}, 0xFFF5F5F5},
-      {"a channel, light", true, false, false, {12, 20}, {6, 20}, 0xFF39394D},
+      {.name = "several people, light",
+       .channel = false,
+       .current = false,
+       .dark = false,
+       .markAt = {13, 20},
+       .discAt = {20, 20},
+       .mark = 0xFF39394D},
+      {.name = "several people, current",
+       .channel = false,
+       .current = true,
+       .dark = false,
+       .markAt = {27, 20},
+       .discAt = {20, 20},
+       .mark = 0xFFF5F5F5},
+      {.name = "a channel, dark",
+       .channel = true,
+       .current = false,
+       .dark = true,
+       .markAt = {20, 20},
+       .discAt = {20, 10},
+       .mark = 0xFFF5F5F5},
+      {.name = "a channel, light",
+       .channel = true,
+       .current = false,
+       .dark = false,
+       .markAt = {12, 20},
+       .discAt = {6, 20},
+       .mark = 0xFF39394D},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

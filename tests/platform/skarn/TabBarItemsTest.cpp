@@ -117,11 +117,15 @@ TEST(TabBarItems, TheBarsSelectedItemIsAnyOfItsItems) {
     size_t told;  // "selectchanged" so far
   };
   const Row rows[] = {
-      {"a plain button", name, true, name, 1},
-      {"the same again", name, true, name, 1},
-      {"the star box", star, true, star, 2},
-      {"a control outside the bar", pm.FindControl(u"outside"), false, star, 2},
-      {"none", nullptr, false, star, 2},
+      {.name = "a plain button", .item = name, .taken = true, .selected = name, .told = 1},
+      {.name = "the same again", .item = name, .taken = true, .selected = name, .told = 1},
+      {.name = "the star box", .item = star, .taken = true, .selected = star, .told = 2},
+      {.name = "a control outside the bar",
+       .item = pm.FindControl(u"outside"),
+       .taken = false,
+       .selected = star,
+       .told = 2},
+      {.name = "none", .item = nullptr, .taken = false, .selected = star, .told = 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -124,12 +124,28 @@ TEST_F(ClipboardFormatsTest, TheNameComesBackAsFirstRegistered) {
     std::u16string text;
   };
   const Row rows[] = {
-      {"room to spare", id, 64, 20, u"PtFormats Named Once"},
-      {"room for the name and its zero", id, 21, 20, u"PtFormats Named Once"},
-      {"one short: cut", id, 20, 19, u"PtFormats Named Onc"},
-      {"room for the zero only", id, 1, 0, u""},
-      {"a predefined format has no name", CF_UNICODETEXT, 64, 0, u""},
-      {"a number never registered", 0xFFFF, 64, 0, u""},
+      {.name = "room to spare",
+       .format = id,
+       .size = 64,
+       .answer = 20,
+       .text = u"PtFormats Named Once"},
+      {.name = "room for the name and its zero",
+       .format = id,
+       .size = 21,
+       .answer = 20,
+       .text = u"PtFormats Named Once"},
+      {.name = "one short: cut",
+       .format = id,
+       .size = 20,
+       .answer = 19,
+       .text = u"PtFormats Named Onc"},
+      {.name = "room for the zero only", .format = id, .size = 1, .answer = 0, .text = u""},
+      {.name = "a predefined format has no name",
+       .format = CF_UNICODETEXT,
+       .size = 64,
+       .answer = 0,
+       .text = u""},
+      {.name = "a number never registered", .format = 0xFFFF, .size = 64, .answer = 0, .text = u""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -124,11 +124,31 @@ TEST(GdiTest, AnOpaqueFillUnderAClipHidesWhatPaintedOnlyInsideIt) {
     DeleteObject(brush);
   };
   const CoverRow rows[] = {
-      {"a fill over the surface, clipped", true, fill, DisplayKind::FillRect, false},
-      {"a text running past the clip, clipped", true, text, DisplayKind::Text, false},
-      {"a line inside the clip, clipped", true, line, DisplayKind::Line, false},
-      {"a text running past the clip, unclipped", false, text, DisplayKind::Text, true},
-      {"a line inside the clip, unclipped", false, line, DisplayKind::Line, true},
+      {.name = "a fill over the surface, clipped",
+       .clipped = true,
+       .draw = fill,
+       .kind = DisplayKind::FillRect,
+       .listed = false},
+      {.name = "a text running past the clip, clipped",
+       .clipped = true,
+       .draw = text,
+       .kind = DisplayKind::Text,
+       .listed = false},
+      {.name = "a line inside the clip, clipped",
+       .clipped = true,
+       .draw = line,
+       .kind = DisplayKind::Line,
+       .listed = false},
+      {.name = "a text running past the clip, unclipped",
+       .clipped = false,
+       .draw = text,
+       .kind = DisplayKind::Text,
+       .listed = true},
+      {.name = "a line inside the clip, unclipped",
+       .clipped = false,
+       .draw = line,
+       .kind = DisplayKind::Line,
+       .listed = true},
   };
   for (const CoverRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -32,11 +32,31 @@ TEST(HGlobalStreamTest, WritesGrowTheBlockThatReadsAndTheHandleShow) {
     ULONGLONG position;
   };
   const Seek seeks[] = {
-      {"from the start", 1, STREAM_SEEK_SET, S_OK, 1},
-      {"on from there", 2, STREAM_SEEK_CUR, S_OK, 3},
-      {"back from the end", -5, STREAM_SEEK_END, S_OK, 0},
-      {"before the start", -1, STREAM_SEEK_SET, STG_E_INVALIDFUNCTION, 0},
-      {"an unknown origin", 0, 9, STG_E_INVALIDFUNCTION, 0},
+      {.name = "from the start",
+       .move = 1,
+       .origin = STREAM_SEEK_SET,
+       .result = S_OK,
+       .position = 1},
+      {.name = "on from there",
+       .move = 2,
+       .origin = STREAM_SEEK_CUR,
+       .result = S_OK,
+       .position = 3},
+      {.name = "back from the end",
+       .move = -5,
+       .origin = STREAM_SEEK_END,
+       .result = S_OK,
+       .position = 0},
+      {.name = "before the start",
+       .move = -1,
+       .origin = STREAM_SEEK_SET,
+       .result = STG_E_INVALIDFUNCTION,
+       .position = 0},
+      {.name = "an unknown origin",
+       .move = 0,
+       .origin = 9,
+       .result = STG_E_INVALIDFUNCTION,
+       .position = 0},
   };
   for (const Seek& seek : seeks) {
     SCOPED_TRACE(seek.name);

@@ -146,14 +146,18 @@ struct KeyCase {
 
 TEST_F(QueueLoopTest, TranslateMessageMakesCharactersFromKeys) {
   const KeyCase cases[] = {
-      {"letter", {}, 'A', {u'a'}},
-      {"shifted letter", {VK_SHIFT}, 'A', {u'A'}},
-      {"digit", {}, '7', {u'7'}},
-      {"shifted digit", {VK_LSHIFT}, '1', {u'!'}},
-      {"control letter", {VK_CONTROL}, 'C', {3}},
-      {"enter", {}, VK_RETURN, {u'\r'}},
-      {"no character for an arrow", {}, VK_LEFT, {}},
-      {"alt letter", {VK_MENU}, 'F', {u'f'}, WM_SYSCHAR},
+      {.name = "letter", .held = {}, .vk = 'A', .expected = {u'a'}},
+      {.name = "shifted letter", .held = {VK_SHIFT}, .vk = 'A', .expected = {u'A'}},
+      {.name = "digit", .held = {}, .vk = '7', .expected = {u'7'}},
+      {.name = "shifted digit", .held = {VK_LSHIFT}, .vk = '1', .expected = {u'!'}},
+      {.name = "control letter", .held = {VK_CONTROL}, .vk = 'C', .expected = {3}},
+      {.name = "enter", .held = {}, .vk = VK_RETURN, .expected = {u'\r'}},
+      {.name = "no character for an arrow", .held = {}, .vk = VK_LEFT, .expected = {}},
+      {.name = "alt letter",
+       .held = {VK_MENU},
+       .vk = 'F',
+       .expected = {u'f'},
+       .charMessage = WM_SYSCHAR},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

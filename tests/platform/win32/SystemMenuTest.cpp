@@ -22,19 +22,24 @@ struct CloseCase {
 };
 
 const CloseCase kCloseCases[] = {
-    {"close box",
-     WM_NCLBUTTONUP,
-     HTCLOSE,
-     0,
-     {{WM_SYSCOMMAND, sent, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
-     true},
-    {"Alt+F4",
-     WM_SYSKEYDOWN,
-     VK_F4,
-     kAltDown,
-     {{WM_SYSCOMMAND, posted, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
-     true},
-    {"close command", WM_SYSCOMMAND, SC_CLOSE, 0, {{WM_CLOSE, sent}, {WM_DESTROY, sent}}, false},
+    {.name = "close box",
+     .message = WM_NCLBUTTONUP,
+     .wParam = HTCLOSE,
+     .lParam = 0,
+     .whenEnabled = {{WM_SYSCOMMAND, sent, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
+     .stoppedWhenGreyed = true},
+    {.name = "Alt+F4",
+     .message = WM_SYSKEYDOWN,
+     .wParam = VK_F4,
+     .lParam = kAltDown,
+     .whenEnabled = {{WM_SYSCOMMAND, posted, SC_CLOSE}, {WM_CLOSE, sent}, {WM_DESTROY, sent}},
+     .stoppedWhenGreyed = true},
+    {.name = "close command",
+     .message = WM_SYSCOMMAND,
+     .wParam = SC_CLOSE,
+     .lParam = 0,
+     .whenEnabled = {{WM_CLOSE, sent}, {WM_DESTROY, sent}},
+     .stoppedWhenGreyed = false},
 };
 
 // Sends the input to the window and pumps what it posted on the way.

@@ -31,71 +31,91 @@ struct TimerCase {
 TEST_F(TimerTest, PeriodsAndChangesFromHandlers) {
   auto none = [](HWND, UINT_PTR, int) {};
   const TimerCase cases[] = {
-      {"one period", [](HWND w) { SetTimer(w, 1, 100, nullptr); }, none, 100, {{1, 100}}},
-      {"not before its period", [](HWND w) { SetTimer(w, 1, 100, nullptr); }, none, 99, {}},
-      {"20 periods in one advance", [](HWND w) { SetTimer(w, 1, 100, nullptr); }, none, 2000,
-       [] {
-         std::vector<Fire> f;
-         for (ULONGLONG i = 1; i <= 20; ++i) f.push_back({1, i * 100});
-         return f;
-       }()},
-      {"two timers interleave by due time",
-       [](HWND w) {
-         SetTimer(w, 1, 30, nullptr);
-         SetTimer(w, 2, 50, nullptr);
-       },
-       none,
-       100,
-       {{1, 30}, {2, 50}, {1, 60}, {1, 90}, {2, 100}}},
-      {"due together: in the order they were set",
-       [](HWND w) {
-         SetTimer(w, 2, 100, nullptr);
-         SetTimer(w, 1, 100, nullptr);
-       },
-       none,
-       100,
-       {{2, 100}, {1, 100}}},
-      {"re-armed inside its own handler counts from that point",
-       [](HWND w) { SetTimer(w, 1, 100, nullptr); },
-       [](HWND w, UINT_PTR id, int n) {
-         if (id == 1 && n == 0) SetTimer(w, 1, 300, nullptr);
-       },
-       1000,
-       {{1, 100}, {1, 400}, {1, 700}, {1, 1000}}},
-      {"killed inside its own handler: a one-shot",
-       [](HWND w) { SetTimer(w, 1, 100, nullptr); },
-       [](HWND w, UINT_PTR id, int) { KillTimer(w, id); },
-       1000,
-       {{1, 100}}},
-      {"killed inside another timer's handler, due at the same point",
-       [](HWND w) {
-         SetTimer(w, 1, 100, nullptr);
-         SetTimer(w, 2, 100, nullptr);
-       },
-       [](HWND w, UINT_PTR id, int) {
-         if (id == 1) KillTimer(w, 2);
-       },
-       300,
-       {{1, 100}, {1, 200}, {1, 300}}},
-      {"killed inside another timer's handler before it is due",
-       [](HWND w) {
-         SetTimer(w, 1, 50, nullptr);
-         SetTimer(w, 2, 100, nullptr);
-       },
-       [](HWND w, UINT_PTR id, int n) {
-         if (id == 1 && n == 0) KillTimer(w, 2);
-       },
-       200,
-       {{1, 50}, {1, 100}, {1, 150}, {1, 200}}},
-      {"a timer set inside a handler starts from that point",
-       [](HWND w) { SetTimer(w, 1, 100, nullptr); },
-       [](HWND w, UINT_PTR id, int n) {
-         if (id == 1 && n == 0) SetTimer(w, 2, 50, nullptr);
-         if (id == 2) KillTimer(w, 2);
-         if (id == 1 && n == 1) KillTimer(w, 1);
-       },
-       500,
-       {{1, 100}, {2, 150}, {1, 200}}},
+      {.name = "one period",
+       .arm = [](HWND w) { SetTimer(w, 1, 100, nullptr); },
+       .onTimer = none,
+       .advance = 100,
+       .expected = {{1, 100}}},
+      {.name = "not before its period",
+       .arm = [](HWND w) { SetTimer(w, 1, 100, nullptr); },
+       .onTimer = none,
+       .advance = 99,
+       .expected = {}},
+      {.name = "20 periods in one advance",
+       .arm = [](HWND w) { SetTimer(w, 1, 100, nullptr); },
+       .onTimer = none,
+       .advance = 2000,
+       .expected =
+           [] {
+             std::vector<Fire> f;
+             for (ULONGLONG i = 1; i <= 20; ++i) f.push_back({1, i * 100});
+             return f;
+           }()},
+      {.name = "two timers interleave by due time",
+       .arm =
+           [](HWND w) {
+             SetTimer(w, 1, 30, nullptr);
+             SetTimer(w, 2, 50, nullptr);
+           },
+       .onTimer = none,
+       .advance = 100,
+       .expected = {{1, 30}, {2, 50}, {1, 60}, {1, 90}, {2, 100}}},
+      {.name = "due together: in the order they were set",
+       .arm =
+           [](HWND w) {
+             SetTimer(w, 2, 100, nullptr);
+             SetTimer(w, 1, 100, nullptr);
+           },
+       .onTimer = none,
+       .advance = 100,
+       .expected = {{2, 100}, {1, 100}}},
+      {.name = "re-armed inside its own handler counts from that point",
+       .arm = [](HWND w) { SetTimer(w, 1, 100, nullptr); },
+       .onTimer =
+           [](HWND w, UINT_PTR id, int n) {
+             if (id == 1 && n == 0) SetTimer(w, 1, 300, nullptr);
+           },
+       .advance = 1000,
+       .expected = {{1, 100}, {1, 400}, {1, 700}, {1, 1000}}},
+      {.name = "killed inside its own handler: a one-shot",
+       .arm = [](HWND w) { SetTimer(w, 1, 100, nullptr); },
+       .onTimer = [](HWND w, UINT_PTR id, int) { KillTimer(w, id); },
+       .advance = 1000,
+       .expected = {{1, 100}}},
+      {.name = "killed inside another timer's handler, due at the same point",
+       .arm =
+           [](HWND w) {
+             SetTimer(w, 1, 100, nullptr);
+             SetTimer(w, 2, 100, nullptr);
+           },
+       .onTimer =
+           [](HWND w, UINT_PTR id, int) {
+             if (id == 1) KillTimer(w, 2);
+           },
+       .advance = 300,
+       .expected = {{1, 100}, {1, 200}, {1, 300}}},
+      {.name = "killed inside another timer's handler before it is due",
+       .arm =
+           [](HWND w) {
+             SetTimer(w, 1, 50, nullptr);
+             SetTimer(w, 2, 100, nullptr);
+           },
+       .onTimer =
+           [](HWND w, UINT_PTR id, int n) {
+             if (id == 1 && n == 0) KillTimer(w, 2);
+           },
+       .advance = 200,
+       .expected = {{1, 50}, {1, 100}, {1, 150}, {1, 200}}},
+      {.name = "a timer set inside a handler starts from that point",
+       .arm = [](HWND w) { SetTimer(w, 1, 100, nullptr); },
+       .onTimer =
+           [](HWND w, UINT_PTR id, int n) {
+             if (id == 1 && n == 0) SetTimer(w, 2, 50, nullptr);
+             if (id == 2) KillTimer(w, 2);
+             if (id == 1 && n == 1) KillTimer(w, 1);
+           },
+       .advance = 500,
+       .expected = {{1, 100}, {2, 150}, {1, 200}}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

@@ -69,9 +69,21 @@ TEST_F(WinEventsDesktopTest, WaitForInputWithFlags) {
     ULONGLONG elapsed;
   };
   const Row rows[] = {
-      {"input waiting: at once", true, MWMO_INPUTAVAILABLE, WAIT_OBJECT_0, 0},
-      {"nothing: the wait passes on the clock", false, MWMO_INPUTAVAILABLE, WAIT_TIMEOUT, 10},
-      {"wait-all is not supported", false, MWMO_WAITALL, WAIT_FAILED, 0},
+      {.name = "input waiting: at once",
+       .queueInput = true,
+       .flags = MWMO_INPUTAVAILABLE,
+       .expected = WAIT_OBJECT_0,
+       .elapsed = 0},
+      {.name = "nothing: the wait passes on the clock",
+       .queueInput = false,
+       .flags = MWMO_INPUTAVAILABLE,
+       .expected = WAIT_TIMEOUT,
+       .elapsed = 10},
+      {.name = "wait-all is not supported",
+       .queueInput = false,
+       .flags = MWMO_WAITALL,
+       .expected = WAIT_FAILED,
+       .elapsed = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -29,10 +29,10 @@ struct VisibilityCase {
 
 TEST_F(WindowStateTest, VisibleOnlyWhenEveryAncestorIs) {
   const VisibilityCase cases[] = {
-      {"all shown", true, true, true, true},
-      {"top hidden", false, true, true, false},
-      {"middle hidden", true, false, true, false},
-      {"leaf hidden", true, true, false, false},
+      {.name = "all shown", .top = true, .middle = true, .leaf = true, .expectedLeaf = true},
+      {.name = "top hidden", .top = false, .middle = true, .leaf = true, .expectedLeaf = false},
+      {.name = "middle hidden", .top = true, .middle = false, .leaf = true, .expectedLeaf = false},
+      {.name = "leaf hidden", .top = true, .middle = true, .leaf = false, .expectedLeaf = false},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -322,12 +322,48 @@ struct PosCase {
 
 TEST_F(WindowStateTest, MoveAndSizeOnlyOnRealChanges) {
   const PosCase cases[] = {
-      {"same place and size", 10, 20, 300, 200, SWP_NOZORDER, {}},
-      {"moved", 15, 20, 300, 200, SWP_NOZORDER, {WM_MOVE}},
-      {"sized", 10, 20, 310, 200, SWP_NOZORDER, {WM_SIZE}},
-      {"both: the move first", 0, 0, 100, 100, SWP_NOZORDER, {WM_MOVE, WM_SIZE}},
-      {"NOMOVE ignores the position", 99, 99, 310, 200, SWP_NOZORDER | SWP_NOMOVE, {WM_SIZE}},
-      {"NOSIZE ignores the size", 15, 20, 1, 1, SWP_NOZORDER | SWP_NOSIZE, {WM_MOVE}},
+      {.name = "same place and size",
+       .x = 10,
+       .y = 20,
+       .cx = 300,
+       .cy = 200,
+       .flags = SWP_NOZORDER,
+       .expected = {}},
+      {.name = "moved",
+       .x = 15,
+       .y = 20,
+       .cx = 300,
+       .cy = 200,
+       .flags = SWP_NOZORDER,
+       .expected = {WM_MOVE}},
+      {.name = "sized",
+       .x = 10,
+       .y = 20,
+       .cx = 310,
+       .cy = 200,
+       .flags = SWP_NOZORDER,
+       .expected = {WM_SIZE}},
+      {.name = "both: the move first",
+       .x = 0,
+       .y = 0,
+       .cx = 100,
+       .cy = 100,
+       .flags = SWP_NOZORDER,
+       .expected = {WM_MOVE, WM_SIZE}},
+      {.name = "NOMOVE ignores the position",
+       .x = 99,
+       .y = 99,
+       .cx = 310,
+       .cy = 200,
+       .flags = SWP_NOZORDER | SWP_NOMOVE,
+       .expected = {WM_SIZE}},
+      {.name = "NOSIZE ignores the size",
+       .x = 15,
+       .y = 20,
+       .cx = 1,
+       .cy = 1,
+       .flags = SWP_NOZORDER | SWP_NOSIZE,
+       .expected = {WM_MOVE}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

@@ -8,6 +8,7 @@
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/services/ChatSessionService.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "controls/UIHelpers.h"
 #include "duilib/ButtonUI.h"
@@ -47,12 +48,6 @@ constexpr int kMemberTypedTextHeight = 40;
 constexpr int kMemberButtonSize = 24;
 constexpr int kMemberBodyPaddingRight = 8;
 
-template <class T>
-T* MemberFind(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR face) {
-  DuiLib::CControlUI* control = root->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-}
-
 DWORD MemberSavedColour(DuiLib::CLabelUI* label) { return label ? label->GetTextColor() : 0; }
 
 void MemberSetColour(DuiLib::CLabelUI* label, DWORD colour) {
@@ -87,23 +82,23 @@ CChatMsgInfoGroupMemberItem::~CChatMsgInfoGroupMemberItem() { SubscribeControls(
 void CChatMsgInfoGroupMemberItem::BindControls() {
   m_pFrame = FindSubControl(u"layout_item_frame");
   m_pBody = FindSubControl(u"layout_item_body");
-  m_pAvatar = MemberFind<Skarn::CNewAvatarUI>(this, u"avatar_group_member", u"NewAvatar");
+  m_pAvatar = FindNamedControl<Skarn::CNewAvatarUI>(this, u"avatar_group_member", u"NewAvatar");
   m_pInfo = FindSubControl(u"layout_item_info");
   m_pMemberInfo = FindSubControl(u"layout_member_info");
-  m_pName = MemberFind<DuiLib::CLabelUI>(this, u"label_member_name", u"Label");
-  m_pExternal = MemberFind<DuiLib::CLabelUI>(this, u"icon_external", u"Label");
-  m_pPresence = MemberFind<DuiLib::CLabelUI>(this, u"label_member_presence_status", u"Label");
-  m_pTag = MemberFind<DuiLib::CLabelUI>(this, u"label_admin_tag", u"Label");
-  m_pStatus = MemberFind<DuiLib::CLabelUI>(this, u"label_status_text", u"Label");
+  m_pName = FindNamedControl<DuiLib::CLabelUI>(this, u"label_member_name", u"Label");
+  m_pExternal = FindNamedControl<DuiLib::CLabelUI>(this, u"icon_external", u"Label");
+  m_pPresence = FindNamedControl<DuiLib::CLabelUI>(this, u"label_member_presence_status", u"Label");
+  m_pTag = FindNamedControl<DuiLib::CLabelUI>(this, u"label_admin_tag", u"Label");
+  m_pStatus = FindNamedControl<DuiLib::CLabelUI>(this, u"label_status_text", u"Label");
   m_pBell = FindSubControl(u"lb_available_alert_bell");
-  m_pChat = MemberFind<DuiLib::CButtonUI>(this, u"btn_chat", u"Button");
-  m_pMeet = MemberFind<DuiLib::CButtonUI>(this, u"btn_meet", u"Button");
-  m_pAddContact = MemberFind<DuiLib::CButtonUI>(this, u"btn_add_contact", u"Button");
-  m_pPhone = MemberFind<DuiLib::CButtonUI>(this, u"btn_phone", u"Button");
-  m_pMore = MemberFind<DuiLib::CButtonUI>(this, u"btn_more", u"Button");
+  m_pChat = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_chat", u"Button");
+  m_pMeet = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_meet", u"Button");
+  m_pAddContact = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_add_contact", u"Button");
+  m_pPhone = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_phone", u"Button");
+  m_pMore = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_more", u"Button");
   m_pFilter = FindSubControl(u"layout_filter_words");
-  m_pFilterWords = MemberFind<DuiLib::CLabelUI>(this, u"lb_filter_words", u"Label");
-  m_pFilterSuffix = MemberFind<DuiLib::CLabelUI>(this, u"lb_filter_words_suffix", u"Label");
+  m_pFilterWords = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_filter_words", u"Label");
+  m_pFilterSuffix = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_filter_words_suffix", u"Label");
 
   m_nameColour = MemberSavedColour(m_pName);
   m_presenceColour = MemberSavedColour(m_pPresence);

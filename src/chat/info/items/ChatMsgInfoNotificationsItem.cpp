@@ -9,6 +9,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/info/items/ChatMsgInfoItemSinks.h"
 #include "chat/info/items/IChatMsgInfoNotificationsItemSink.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
@@ -24,12 +25,6 @@
 #include "vadorar/Guid.h"
 
 namespace {
-
-template <class T>
-T* NotifyRowFind(DuiLib::CContainerUI* root, LPCTSTR name, LPCTSTR face) {
-  DuiLib::CControlUI* control = root->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
-}
 
 // What the badge check box shows after its text: the tip icon, in brackets.
 constexpr char16_t kNotifyRowBadgeIcon[] =
@@ -62,14 +57,16 @@ LPVOID CChatMsgInfoNotificationsItem::GetInterface(LPCTSTR name) {
 
 void CChatMsgInfoNotificationsItem::BindControls() {
   m_pContainer =
-      NotifyRowFind<DuiLib::CContainerUI>(this, u"container_notifications", u"Container");
-  m_pOptionAll = NotifyRowFind<DuiLib::COptionUI>(this, u"option_all_messages", u"Option");
-  m_pOptionPrivate = NotifyRowFind<DuiLib::COptionUI>(this, u"option_private_messages", u"Option");
-  m_pOptionNothing = NotifyRowFind<DuiLib::COptionUI>(this, u"option_nothing", u"Option");
-  m_pBadgeLabel = NotifyRowFind<DuiLib::CLabelUI>(this, u"lb_unread_message_badge", u"Label");
-  m_pBadgeCheck = NotifyRowFind<DuiLib::CCheckBoxUI>(this, u"chk_show_unread_badge", u"CheckBox");
-  m_pPushLabel = NotifyRowFind<DuiLib::CLabelUI>(this, u"lb_push_notifications", u"Label");
-  m_pMuteButton = NotifyRowFind<DuiLib::CButtonUI>(this, u"btn_mute_session", u"Button");
+      FindNamedControl<DuiLib::CContainerUI>(this, u"container_notifications", u"Container");
+  m_pOptionAll = FindNamedControl<DuiLib::COptionUI>(this, u"option_all_messages", u"Option");
+  m_pOptionPrivate =
+      FindNamedControl<DuiLib::COptionUI>(this, u"option_private_messages", u"Option");
+  m_pOptionNothing = FindNamedControl<DuiLib::COptionUI>(this, u"option_nothing", u"Option");
+  m_pBadgeLabel = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_unread_message_badge", u"Label");
+  m_pBadgeCheck =
+      FindNamedControl<DuiLib::CCheckBoxUI>(this, u"chk_show_unread_badge", u"CheckBox");
+  m_pPushLabel = FindNamedControl<DuiLib::CLabelUI>(this, u"lb_push_notifications", u"Label");
+  m_pMuteButton = FindNamedControl<DuiLib::CButtonUI>(this, u"btn_mute_session", u"Button");
 }
 
 void CChatMsgInfoNotificationsItem::SetTexts() {

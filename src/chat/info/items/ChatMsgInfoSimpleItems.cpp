@@ -5,6 +5,7 @@
 #include "chat/ResourceIds.h"
 #include "chat/info/items/ChatMsgInfoItemSinks.h"
 #include "chat/info/items/ChatMsgInfoRowText.h"
+#include "controls/ControlBinding.h"
 #include "controls/DebugLine.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/DialogBuilder.h"
@@ -26,12 +27,6 @@ void InfoRowBuild(CChatMsgInfoItemBase* row, UINT layout, DuiLib::CPaintManagerU
   DuiLib::CDialogBuilder builder;
   if (!builder.Create(DuiLib::STRINGorID(layout), u"XML", callback, manager, row))
     WriteDebugLine(who, u"the row's layout is missing; it shows nothing");
-}
-
-template <class T>
-T* InfoRowFind(DuiLib::CContainerUI* row, LPCTSTR name, LPCTSTR face) {
-  DuiLib::CControlUI* control = row->FindSubControl(name);
-  return control ? static_cast<T*>(control->GetInterface(face)) : nullptr;
 }
 
 // A height with the vertical part of a padding, both in pixels.
@@ -57,7 +52,7 @@ CChatMsgInfoViewAllItem::~CChatMsgInfoViewAllItem() {
 void CChatMsgInfoViewAllItem::DoInit() {
   CChatMsgInfoItemBase::DoInit();
   if (m_pButton) return;
-  m_pButton = InfoRowFind<DuiLib::CButtonUI>(this, u"button_view_all", u"Button");
+  m_pButton = FindNamedControl<DuiLib::CButtonUI>(this, u"button_view_all", u"Button");
   if (m_pButton)
     m_pButton->OnNotify += DuiLib::MakeDelegate(this, &CChatMsgInfoViewAllItem::OnButtonNotify);
 }
@@ -112,7 +107,7 @@ CChatMsgInfoEmptyDescriptionItem::~CChatMsgInfoEmptyDescriptionItem() {
 void CChatMsgInfoEmptyDescriptionItem::DoInit() {
   CChatMsgInfoItemBase::DoInit();
   if (m_pLabel) return;
-  m_pLabel = InfoRowFind<DuiLib::CLabelUI>(this, u"label_empty_description", u"Label");
+  m_pLabel = FindNamedControl<DuiLib::CLabelUI>(this, u"label_empty_description", u"Label");
   if (!m_pLabel) return;
   // Others' text is shown as it is, never read as markup.
   m_pLabel->SetShowHtml(false);
@@ -228,7 +223,7 @@ CChatMsgInfoTextLinkItem::~CChatMsgInfoTextLinkItem() {
 void CChatMsgInfoTextLinkItem::DoInit() {
   CChatMsgInfoItemBase::DoInit();
   if (m_pText) return;
-  m_pText = InfoRowFind<DuiLib::CTextUI>(this, u"text", u"Text");
+  m_pText = FindNamedControl<DuiLib::CTextUI>(this, u"text", u"Text");
   if (!m_pText) return;
   m_pText->OnSize += DuiLib::MakeDelegate(this, &CChatMsgInfoTextLinkItem::OnTextSize);
   m_pText->OnNotify += DuiLib::MakeDelegate(this, &CChatMsgInfoTextLinkItem::OnTextNotify);

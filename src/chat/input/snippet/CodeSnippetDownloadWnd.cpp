@@ -95,7 +95,7 @@ void CCodeSnippetDownloadWnd::InitWindow() {
 }
 
 void CCodeSnippetDownloadWnd::InitControls() {
-  const CNamedControlBinder bind(m_pm, u"CCodeSnippetDownloadWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pWindowTitle, u"window_title", u"Label");
   bind(m_pTipLabel, u"lb_tip", u"Label");
   bind(m_pCancelButton, u"btn_cancel", u"Button");

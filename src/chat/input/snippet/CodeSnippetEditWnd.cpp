@@ -126,7 +126,7 @@ void CCodeSnippetEditWnd::InitWindow() {
 }
 
 void CCodeSnippetEditWnd::InitControls() {
-  const CNamedControlBinder bind(m_pm, u"CCodeSnippetEditWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_windowTitle, u"window_title", u"Label");
   bind(m_titleBox, u"edit_title", u"RichEdit");
   bind(m_editor, u"srcEdit", u"SourceCodeEdit");

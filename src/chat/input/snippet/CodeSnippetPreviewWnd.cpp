@@ -79,7 +79,7 @@ DuiLib::CControlUI* CCodeSnippetPreviewWnd::CreateControl(LPCTSTR pstrClass) {
 void CCodeSnippetPreviewWnd::InitWindow() {
   SetLayeredWindowWithAlpha(255);
   Skarn::SetMagicWindowProperty(m_hWnd);
-  const CNamedControlBinder bind(m_pm, u"CCodeSnippetPreviewWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pWindowTitle, u"window_title", u"Label");
   bind(m_pEditor, u"srcEdit", u"SourceCodeEdit");
   bind(m_pRichPreview, u"edit_preview", u"RichEditEx");

@@ -205,10 +205,20 @@ void CSourceCodeEdit::ApplyCaretPolicies() {
     int extentDefault;
   };
   static constexpr Policy kPolicies[] = {
-      {SCI_SETXCARETPOLICY, "caret.policy.xslop", "caret.policy.xstrict", "caret.policy.xeven",
-       "caret.policy.xjumps", "caret.policy.width", 50},
-      {SCI_SETYCARETPOLICY, "caret.policy.yslop", "caret.policy.ystrict", "caret.policy.yeven",
-       "caret.policy.yjumps", "caret.policy.lines", 0},
+      {.message = SCI_SETXCARETPOLICY,
+       .slop = "caret.policy.xslop",
+       .strict = "caret.policy.xstrict",
+       .even = "caret.policy.xeven",
+       .jumps = "caret.policy.xjumps",
+       .extent = "caret.policy.width",
+       .extentDefault = 50},
+      {.message = SCI_SETYCARETPOLICY,
+       .slop = "caret.policy.yslop",
+       .strict = "caret.policy.ystrict",
+       .even = "caret.policy.yeven",
+       .jumps = "caret.policy.yjumps",
+       .extent = "caret.policy.lines",
+       .extentDefault = 0},
   };
   for (const Policy& policy : kPolicies) {
     uptr_t flags = 0;

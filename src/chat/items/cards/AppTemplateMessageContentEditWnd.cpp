@@ -33,7 +33,7 @@ void CAppTemplateMessageContentEditWnd::InitWindow() {
 }
 
 void CAppTemplateMessageContentEditWnd::BindControls() {
-  const CNamedControlBinder bind(m_pm, u"CAppTemplateMessageContentEditWnd");
+  const CNamedControlBinder bind(m_pm);
   bind(m_pTitle, u"lb_title_edit", u"Label");
   bind(m_pEdit, u"edit_app_content", u"RichEdit");
   bind(m_pSave, u"btn_save", u"Button");

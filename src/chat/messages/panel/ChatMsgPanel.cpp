@@ -55,7 +55,6 @@ void CChatMsgPanel::DoInit() {
   m_pRoot = FindSubControl(u"chat_msg_panel_root");
   BindControls();
   UpdateExternalIconLook();
-  if (!m_pMsgList) WriteDebugLine(u"CChatMsgPanel", u"Attach UI fails. Check XML please!!!");
   AddDelegates();
   InitMenus();
   UpdateInputPrompt();

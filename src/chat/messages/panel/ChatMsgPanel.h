@@ -625,9 +625,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* GetFirstItem() const;
   bool IsOldestMessageWithinLimit(int64_t limit) const;
   void RemoveTopItem(DuiLib::CControlUI*& item);
-  // Step C of the binding: the compose box's preferred height, or the stored one that fits.
+  // The compose box's preferred height, or the stored one that fits.
   void BindComposeHeight();
-  // Step D: the compose box's input handler.
+  // The compose box's input handler.
   void BindInputHandler();
   // Sets or clears one reason's bits and shows the boxes as the masks now say.
   bool ApplyNoticeReason(bool on, int allowBit, int noticeBit, const Vrel::CStringW& text);
@@ -1394,4 +1394,20 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool InsertMentionOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit);
   bool OpenChannelOfLink(CTextMsgItemUI& row, CTextLinkUIRichEdit& edit);
   void OpenAddressOrNumberLink(CTextLinkUIRichEdit& edit, const Vrel::CStringW& target);
+
+  // ---- the steps of one text message's send (ChatMsgPanelSend.cpp) ----
+  // A bot session hears the text as its command as well as in the chat. An app's command,
+  // or any text while every text goes to the apps, goes to its app instead of the chat
+  // (never in the user's own chat): true then. The session has its messenger.
+  bool SendAsSlashCommand(ISessionService& service, const Vrel::CStringW& text);
+  // The text went as a command: the input is empty and keeps the focus for the next one.
+  void ClearInputAfterCommand();
+  // The record's mentions and style ranges from the segment's own copies of the compose
+  // box's, with the attachments when this message carries them.
+  void BuildOutgoingRanges(ChatMessageInfo& record, const Vrel::CStringW& text,
+                           const ComposeRanges& ranges, bool carries);
+  // The backend took the message: its content check is submitted with it and its row shows.
+  void ShowSentTextMessage(ChatMessageInfo& record, const Vrel::CStringW& text, bool carries);
+  // The content check held for the compose box's text goes, whatever became of the send.
+  void ReleaseContentCheck();
 };

@@ -12,6 +12,7 @@
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
 #include "chat/services/ISessionService.h"
+#include "controls/ControlBinding.h"
 #include "controls/ListUIEx.h"
 #include "duilib/AccProxyObject.h"
 #include "duilib/ButtonUI.h"
@@ -55,26 +56,13 @@ void MakeDropDownButton(DuiLib::CControlUI* control) {
 
 }  // namespace
 
-namespace {
-
-// Finds the control by name inside the panel and stores it as the member's type; a control
-// of another class counts as missing.
-template <class T>
-T* BindPanelControl(DuiLib::CControlUI* panel, LPCTSTR name, T*& member,
-                    const PanelBindTexts& texts = {}) {
-  member = nullptr;
-  auto* container = static_cast<DuiLib::CContainerUI*>(panel);
-  if (DuiLib::CControlUI* found = container->FindSubControl(name)) member = dynamic_cast<T*>(found);
-  if (member) ApplyBindTexts(*member, texts);
-  return member;
-}
-
-}  // namespace
-
 void CChatMsgPanel::BindControls() {
   if (!m_pPaintManager) return;
-  auto bind = [this](LPCTSTR name, auto*& member, const PanelBindTexts& texts = {}) {
-    return BindPanelControl(this, name, member, texts);
+  // Stores the named control inside the panel as the member's type and gives it its texts.
+  auto bind = [this]<class T>(LPCTSTR name, T*& member, const PanelBindTexts& texts = {}) {
+    member = BindControl<T>(this, name);
+    if (member) ApplyBindTexts(*member, texts);
+    return member;
   };
   using chat_res::kStringAccSuffixHeader;
   using chat_res::kStringAccSuffixToolbar;
@@ -93,7 +81,7 @@ void CChatMsgPanel::BindControls() {
     if (auto* avatar = dynamic_cast<Skarn::CNewAvatarUI*>(m_pPinMsgImg))
       avatar->SetAvatarCornerRadius(kPinnedAvatarCorner, kPinnedAvatarCorner);
   if (bind(u"pin_richedit", m_pPinRichEdit, {.tooltip = chat_res::kStringJumpToMessage})) {
-    // Step B: the pinned text reports clicks and its wanted size, shows the keyboard focus
+    // The pinned text reports clicks and its wanted size, shows the keyboard focus
     // outline, and keeps its two lines exactly 270 twips apart in the UI font.
     m_pPinRichEdit->SetEventMask(m_pPinRichEdit->GetEventMask() | ENM_MOUSEEVENTS |
                                  ENM_REQUESTRESIZE);
@@ -233,8 +221,8 @@ void CChatMsgPanel::BindControls() {
   if (m_pActionBar) ApplyBindTexts(*m_pActionBar, {.accName = chat_res::kStringAccComposeTools});
 }
 
-// Step C: the layout's height, unless the user dragged the box to a stored height that lies
-// between that height and the box's maximum.
+// The compose box's height: the layout's, unless the user dragged the box to a stored height
+// that lies between that height and the box's maximum.
 void CChatMsgPanel::BindComposeHeight() {
   if (!m_pWholeInput) return;
   m_nInputHeight = m_pWholeInput->GetFixedHeight();
@@ -245,7 +233,7 @@ void CChatMsgPanel::BindComposeHeight() {
     m_nInputHeight = stored;
 }
 
-// Step D: the compose box's input handler works with the compose helper and, when the chat
+// The compose box's input handler works with the compose helper and, when the chat
 // data exists, keeps its copied content there.
 void CChatMsgPanel::BindInputHandler() {
   if (!m_pInput) return;
@@ -365,8 +353,10 @@ void CChatMsgPanel::DropDelegatesInside(DuiLib::CControlUI* subtree) {
   });
 }
 
+// In this order: first the clicks, so that nothing starts work in a panel going away; the
+// input handler before the compose box it holds; the window and its filters last.
 void CChatMsgPanel::ReleaseResources() {
-  // 1: the clicks that could start work in a panel going away.
+  // The clicks that could start work in a panel going away.
   const auto notify = DuiLib::MakeDelegate(this, &CChatMsgPanel::OnNotify);
   for (DuiLib::CControlUI* control : {m_pBtnMeet, m_pBtnGroupInfo, static_cast<CControlUI*>(this)})
     if (control) control->OnNotify -= notify;
@@ -375,25 +365,25 @@ void CChatMsgPanel::ReleaseResources() {
             added.control == this) &&
            added.source == &added.control->OnNotify;
   });
-  // 2: the session no longer has a view.
+  // The session no longer has a view.
   if (ISessionService* service = GetSessionService(); service && !m_strSessionId.IsEmpty())
     service->SetSessionValue(m_strSessionId, 1);
-  // 3: the controller forgets the window and this panel.
+  // The controller forgets the window and this panel.
   if (CChatMsgController* controller = GetMsgController()) controller->DetachPanel(this);
-  // 4: the panel's timers.
+  // The panel's timers.
   if (m_pPaintManager) m_pPaintManager->KillTimer(this);
   ReleaseTipsAndJumps();
-  // 5: the shared menus.
+  // The shared menus.
   ReleaseSharedMenus();
-  // 6: the input handler lets go of the compose box first.
+  // The input handler lets go of the compose box first.
   if (m_pInputHandler) {
     m_pInputHandler->DetachEdit();
     delete m_pInputHandler;
     m_pInputHandler = nullptr;
   }
-  // 8: the add-message handler.
+  // The add-message handler.
   m_pAddMsgHandler.reset();
-  // 9: the window, and its filters.
+  // The window, and its filters.
   if (m_pFilterManager) m_pFilterManager->RemovePreMessageFilter(this);
   m_pFilterManager = nullptr;
   m_pPaintManager = nullptr;

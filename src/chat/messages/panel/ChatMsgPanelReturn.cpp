@@ -61,11 +61,7 @@ bool ReturnIsReachable(ns_kavo_messager::IKavoMessenger* messenger, const Vrel::
 void CChatMsgPanel::OnInputReturn() {
   // A check still held from an earlier Return (its dialog was closed without an answer) goes
   // now, so no stored record outlives its send.
-  if (!m_strContentCheckId.IsEmpty()) {
-    if (CChatSessionService* checks = GetChatSessionService())
-      checks->RemovePendingRequest(m_strContentCheckId);
-    m_strContentCheckId.Empty();
-  }
+  ReleaseContentCheck();
   if (HandleMeetOrCallCommand()) return;
   ISessionService* service = GetSessionService();
   Vrel::CStringW command;

@@ -326,89 +326,105 @@ void CChatMsgPanel::SendTextSegment(const Vrel::CStringW& text, const std::vecto
   ISessionService* service = GetSessionService();
   ns_kavo_messager::IKavoMessenger* messenger = service ? service->GetMessenger() : nullptr;
   if (!service || !messenger) return;
-  Vrel::CStringW t = text;
-
-  Vrel::CStringW word;
-  const bool isCommand = ParseSlashCommand(word);
-  if (service->IsBotSession(m_strSessionId)) {
-    const Vrel::CStringW trimmed = SendTrimmed(t);
-    Vrel::CStringW command = trimmed;
-    if (!isCommand) {
-      service->GetBotCommand(command, m_strSessionId);
-      if (!command.IsEmpty()) command += u" " + trimmed;
-    }
-    Vrel::CStringW answer;
-    service->SendSlashCommand(m_strSessionId, command, answer, m_strSessionId);
-  } else if (((isCommand &&
-               (m_nCommandMode == kSendCommandModeApps || m_nCommandMode == kSendCommandModeAll)) ||
-              (!isCommand && m_nCommandMode == kSendCommandModeAll)) &&
-             !IsSelfSession()) {
-    const Vrel::CStringW appId = FindCommandAppId(word);
-    const Vrel::CStringW command = SendTrimmed(t);
-    Vrel::CStringW answer;
-    if (service->SendSlashCommand(m_strSessionId, command, answer, appId)) {
-      ns_kavo_messager::tagStringTriple sent;
-      sent.first = appId.Str();
-      sent.second = command.Str();
-      messenger->NotifyCommandSent(sent);
-    }
-    m_pInput->SetText(u"");
-    m_pInput->SetFocus();
+  if (SendAsSlashCommand(*service, text)) {
+    ClearInputAfterCommand();
     return;
   }
 
   if (!SendEmojiHelper()) return;
-  CChatSessionService* checks = GetChatSessionService();
   if (!service->IsConnected()) {
-    if (!m_strContentCheckId.IsEmpty()) {
-      if (checks) checks->RemovePendingRequest(m_strContentCheckId);
-      m_strContentCheckId.Empty();
-    }
+    ReleaseContentCheck();
     AddNotConnectedNotice();
     return;
   }
 
+  Vrel::CStringW t = text;
   t.Replace(u"\v", u"\r");
   const bool encrypted = service->IsEncryptedSession(m_strSessionId);
   ChatMessageInfo record = MakeOutgoingTextRecord(*service, t, encrypted);
   m_inputBoxHelper.CollectEmojiObjects(emojiIds, record.styles, t);
+  BuildOutgoingRanges(record, t, ranges, carries);
+  if (service->SendMessage(m_strSessionId, t, record.messageId, record.linkedId, record.mentions,
+                           record.styleRanges, record.styles, encrypted ? 1 : 0, 0,
+                           static_cast<int>(record.kind), Vrel::CStringW()))
+    ShowSentTextMessage(record, t, carries);
+  ReleaseContentCheck();
+}
 
+bool CChatMsgPanel::SendAsSlashCommand(ISessionService& service, const Vrel::CStringW& text) {
+  Vrel::CStringW word;
+  const bool isCommand = ParseSlashCommand(word);
+  if (service.IsBotSession(m_strSessionId)) {
+    const Vrel::CStringW trimmed = SendTrimmed(text);
+    Vrel::CStringW command = trimmed;
+    if (!isCommand) {
+      service.GetBotCommand(command, m_strSessionId);
+      if (!command.IsEmpty()) command += u" " + trimmed;
+    }
+    Vrel::CStringW answer;
+    service.SendSlashCommand(m_strSessionId, command, answer, m_strSessionId);
+    return false;
+  }
+  const bool toApps =
+      isCommand ? m_nCommandMode == kSendCommandModeApps || m_nCommandMode == kSendCommandModeAll
+                : m_nCommandMode == kSendCommandModeAll;
+  if (!toApps || IsSelfSession()) return false;
+  const Vrel::CStringW appId = FindCommandAppId(word);
+  const Vrel::CStringW command = SendTrimmed(text);
+  Vrel::CStringW answer;
+  if (service.SendSlashCommand(m_strSessionId, command, answer, appId)) {
+    ns_kavo_messager::tagStringTriple sent;
+    sent.first = appId.Str();
+    sent.second = command.Str();
+    service.GetMessenger()->NotifyCommandSent(sent);
+  }
+  return true;
+}
+
+void CChatMsgPanel::ClearInputAfterCommand() {
+  m_pInput->SetText(u"");
+  m_pInput->SetFocus();
+}
+
+void CChatMsgPanel::BuildOutgoingRanges(ChatMessageInfo& record, const Vrel::CStringW& text,
+                                        const ComposeRanges& ranges, bool carries) {
   // The segment's own copies: the mentions of the text after it stay for the next segment.
   std::vector<MentionRangeInfo> mentions = ranges.mentions;
-  CChatInputBoxHelper::DropMentionsOutsideText(t, mentions);
-  ShiftRangesForEmoji(record.styles, mentions, t, 1);
+  CChatInputBoxHelper::DropMentionsOutsideText(text, mentions);
+  ShiftRangesForEmoji(record.styles, mentions, text, 1);
   FontStyleRangeMap styles = ranges.styles;
-  ClampFontStyleRanges(t, styles);
-  ShiftStyleRangesForEmoji(record.styles, styles, t, 1);
+  ClampFontStyleRanges(text, styles);
+  ShiftStyleRangesForEmoji(record.styles, styles, text, 1);
   ExcludeRangesFromStyleMap(styles, mentions);
   BuildFontStyleRanges(styles, record.styleRanges, 1);
   if (carries) m_inputBoxHelper.AddAttachmentsToMessage(record);
   ClearFontStyleRangeMarks(record.styleRanges);
   record.mentions = ToMentionItems(mentions);
+}
 
-  if (service->SendMessage(m_strSessionId, t, record.messageId, record.linkedId, record.mentions,
-                           record.styleRanges, record.styles, encrypted ? 1 : 0, 0,
-                           static_cast<int>(record.kind), Vrel::CStringW())) {
-    if (carries) m_bAttachmentsCarried = true;
-    if (!m_strContentCheckId.IsEmpty() && checks)
+void CChatMsgPanel::ShowSentTextMessage(ChatMessageInfo& record, const Vrel::CStringW& text,
+                                        bool carries) {
+  if (carries) m_bAttachmentsCarried = true;
+  if (!m_strContentCheckId.IsEmpty())
+    if (CChatSessionService* checks = GetChatSessionService())
       checks->SubmitPendingRequest(m_strContentCheckId, record.linkedId);
-    for (MentionItem& mention : record.mentions)
-      if (mention.type == kSendMentionOfAll &&
-          m_strSessionId.CompareNoCase(mention.jid.c_str()) == 0)
-        mention.jid += kSendAtAllSuffix;
-    record.isBirthdayGreeting = CEmojiHelper::IsHappyBirthdayText(t);
-    record.sentByPanel = 1;
-    AddMessageToList(record);
-    ScrollToLatestMessage();
-    SendHub<kNotifyPanelMessageAdded>(m_strSessionId.GetString(), 0);
-    if (record.isBirthdayGreeting)
-      if (CChatMsgController* host = GetMsgController())
-        host->PlayEffect(record.isBirthdayGreeting);
-  }
-  if (!m_strContentCheckId.IsEmpty()) {
-    if (checks) checks->RemovePendingRequest(m_strContentCheckId);
-    m_strContentCheckId.Empty();
-  }
+  for (MentionItem& mention : record.mentions)
+    if (mention.type == kSendMentionOfAll && m_strSessionId.CompareNoCase(mention.jid.c_str()) == 0)
+      mention.jid += kSendAtAllSuffix;
+  record.isBirthdayGreeting = CEmojiHelper::IsHappyBirthdayText(text);
+  record.sentByPanel = 1;
+  AddMessageToList(record);
+  ScrollToLatestMessage();
+  SendHub<kNotifyPanelMessageAdded>(m_strSessionId.GetString(), 0);
+  if (record.isBirthdayGreeting)
+    if (CChatMsgController* host = GetMsgController()) host->PlayEffect(record.isBirthdayGreeting);
+}
+
+void CChatMsgPanel::ReleaseContentCheck() {
+  if (m_strContentCheckId.IsEmpty()) return;
+  if (CChatSessionService* checks = GetChatSessionService())
+    checks->RemovePendingRequest(m_strContentCheckId);
+  m_strContentCheckId.Empty();
 }
 
 // ---- the helpers of the send ----
