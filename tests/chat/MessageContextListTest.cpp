@@ -32,6 +32,7 @@
 #include "skarn/TimeFormat.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 class MessageContextListTestApi {
  public:
@@ -235,7 +236,7 @@ TEST_F(MessageContextListTest, TheBottomAtTheNewestMessageReturnsWithoutLoading)
   Pump();
   EXPECT_EQ(Loads(), loads) << "nothing loaded";
   EXPECT_EQ(panel->GetContextList(), nullptr);
-  EXPECT_TRUE(panel->IsScrollToLatestPending() || panel->IsAtBottom());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel) || panel->IsAtBottom());
 }
 
 TEST_F(MessageContextListTest, AWheelAtTheTopLoadsOneOlderPageOnceWhileBusy) {

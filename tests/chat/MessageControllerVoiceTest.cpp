@@ -24,6 +24,7 @@
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(MessageControllerVoiceTest, TheBarFollowsTheRecordingEveryTenthOfASecond)
   ASSERT_NE(page, nullptr);
   CChatMsgPanel* panel = page->GetPanel();
   ASSERT_TRUE(page->StartVoiceRecording());
-  EXPECT_TRUE(panel->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_FALSE(ComposeShown(panel));
   EXPECT_EQ(TimeShown(panel), u"0:00");
   EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
@@ -112,7 +113,7 @@ TEST_F(MessageControllerVoiceTest, AMinuteStopsTheRecordingAndHoldsItForReview) 
   EXPECT_FALSE(audio().IsRecording());
   EXPECT_FALSE(page->IsRecordingTimerArmed());
   EXPECT_EQ(page->GetRecordingElapsedMs(), 60000u);
-  EXPECT_TRUE(panel->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(WaveIsGrey(panel));
   EXPECT_EQ(TimeShown(panel), u"1:00");
   EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
@@ -148,7 +149,7 @@ TEST_F(MessageControllerVoiceTest, EachStopModeEndsTheRecordingItsOwnWay) {
     EXPECT_EQ(page->StopVoiceRecording(row.mode), 1);
     EXPECT_FALSE(audio().IsRecording());
     EXPECT_FALSE(page->IsRecordingTimerArmed());
-    EXPECT_EQ(panel->IsVoiceRecordBarShown(), row.barShown);
+    EXPECT_EQ(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel), row.barShown);
     EXPECT_EQ(ComposeShown(panel), !row.barShown);
     EXPECT_EQ(RecFileExists(path), row.fileKept);
     EXPECT_EQ(VoiceSends() - sendsBefore, row.sends);
@@ -205,7 +206,7 @@ TEST_F(MessageControllerVoiceTest, ARefusedVoiceMessageShowsTheNoticeAndKeepsThe
   EXPECT_EQ(panel->GetNewestItemText(),
             std::u16string(module_res::Text(chat_res::kStringVoiceMessageRefused).GetString()));
   // The recording waits, stopped, for another try or a discard.
-  EXPECT_TRUE(panel->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(WaveIsGrey(panel));
   EXPECT_EQ(TimeShown(panel), u"0:04");
   EXPECT_EQ(page->GetRecordingPath(), path);
@@ -215,7 +216,7 @@ TEST_F(MessageControllerVoiceTest, ARefusedVoiceMessageShowsTheNoticeAndKeepsThe
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 1);
   EXPECT_EQ(VoiceSends(), 1u);
   EXPECT_EQ(Messenger().LastRequest().voiceValue, 4u);
-  EXPECT_FALSE(panel->IsVoiceRecordBarShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
 }
 
 TEST_F(MessageControllerVoiceTest, ADiscardDeletesOnlyTheFileTheManagerNamed) {
@@ -235,7 +236,7 @@ TEST_F(MessageControllerVoiceTest, ADiscardDeletesOnlyTheFileTheManagerNamed) {
   ASSERT_TRUE(GetChatUIManager()->StartVoiceRecording(kRecAlex, reply, u"reply-1"));
   EXPECT_FALSE(RecFileExists(held));
   EXPECT_TRUE(page->GetRecordingPath().IsEmpty());
-  EXPECT_FALSE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
   // The page has nothing left to discard; the reply's file and the neighbour stay.
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard), 0);
   EXPECT_TRUE(RecFileExists(reply));
@@ -258,7 +259,7 @@ TEST_F(MessageControllerVoiceTest, LeavingTheWindowHoldsTheRecordingAndOnlyItsOw
   const Vrel::CStringW mine = kRecDesign;
   SendHub<kNotifyVoiceRecordingNotice>(&mine, 1);
   EXPECT_TRUE(page->GetRecordingPath().IsEmpty());
-  EXPECT_FALSE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
 }
 
 TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndHidesThePopups) {
@@ -289,7 +290,7 @@ TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndHidesThePop
   EXPECT_NE(page->GetPanel()->GetLastEditTime(), 0);
   // Back in the chat, the bar waits with the stopped recording for send or cancel.
   ASSERT_EQ(OpenPage(kRecDesign), page);
-  EXPECT_TRUE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
   EXPECT_TRUE(WaveIsGrey(page->GetPanel()));
   EXPECT_EQ(TimeShown(page->GetPanel()), u"0:02");
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 1);
@@ -315,11 +316,11 @@ TEST_F(MessageControllerVoiceTest, TheBarsButtonsRecordSendAndCancel) {
     const size_t before = VoiceSends();
     ASSERT_TRUE(record->IsVisible()) << "the data set's messenger takes voice messages";
     ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_record_voice"));
-    ASSERT_TRUE(panel->IsVoiceRecordBarShown());
+    ASSERT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
     Advance(1200);
     Pump();
     ASSERT_TRUE(pt::test::UiClick(hwnd, row.button));
-    EXPECT_FALSE(panel->IsVoiceRecordBarShown());
+    EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
     EXPECT_TRUE(ComposeShown(panel));
     EXPECT_EQ(VoiceSends() - before, row.sends);
     EXPECT_FALSE(audio().IsRecording());
@@ -349,7 +350,7 @@ TEST_F(MessageControllerVoiceTest, TheBarShowsMinutesAndSecondsAndMovesTheFocusO
   EXPECT_EQ(Wave(panel)->m_mapSamples.rbegin()->first, 1000.0f);
 
   panel->ShowVoiceRecordBar(false, false, 0, 0);
-  EXPECT_FALSE(panel->IsVoiceRecordBarShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(ComposeShown(panel));
   DuiLib::CPaintManagerUI* manager = panel->GetManager();
   DuiLib::CControlUI* cancel = Find(panel, u"btn_record_voice_cancel");

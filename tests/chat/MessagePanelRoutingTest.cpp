@@ -36,6 +36,7 @@
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ TEST_F(MessagePanelRoutingTest, TheToolBarFoldsItsFourLabelsBelowTheirWidthAndNe
     for (const WCHAR* name : tools) Control(name)->SetVisible(true);
     Control(u"btn_code_snippet")->SetVisible(row.snippetShown);
     bar->SetPos(RECT{0, 0, row.width, 32});
-    if (row.stored == kMore) EXPECT_GT(panel->GetToolbarFullWidth(), row.width);
-    else EXPECT_EQ(panel->GetToolbarFullWidth(), row.stored);
+    if (row.stored == kMore) EXPECT_GT(ChatMsgPanelTestApi::GetToolbarFullWidth(*panel), row.width);
+    else EXPECT_EQ(ChatMsgPanelTestApi::GetToolbarFullWidth(*panel), row.stored);
     for (const auto& [name, text] : labelled) {
       SCOPED_TRACE(pt::Utf16ToUtf8(name));
       auto* label = dynamic_cast<DuiLib::CLabelUI*>(Control(name));
@@ -156,7 +157,7 @@ TEST_F(MessagePanelRoutingTest, ADraggedComposeHeightIsKeptForEveryChatOnceTheDr
     pm->SendNotify(whole, DUI_MSGTYPE_SEPAREADRAG);
   };
   drag(212);
-  EXPECT_EQ(panel->GetInputHeight(), 212);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), 212);
   Advance(CChatUIManager::kDelayedSaveMs - 1);
   EXPECT_EQ(data->LoadEditBoxHeight(), before);
   Advance(1);
@@ -176,7 +177,7 @@ TEST_F(MessagePanelRoutingTest, ADraggedComposeHeightIsKeptForEveryChatOnceTheDr
   whole->SetFixedHeight(250);
   pm->SendNotify(panel->GetMessageList(), DUI_MSGTYPE_SEPAREADRAG);
   Advance(CChatUIManager::kDelayedSaveMs);
-  EXPECT_EQ(panel->GetInputHeight(), 240);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), 240);
   EXPECT_EQ(data->LoadEditBoxHeight(), 240);
 }
 

@@ -21,6 +21,7 @@
 #include "support/platform/DesktopFixture.h"
 #include "vadorar/Time.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(MessagePanelUnreadMarksTest, MentionsAboveShowTheirCountAndWhoTheyMention
   DuiLib::CControlUI* up = Find(panel, u"btn_unread_msg_up");
   DuiLib::CControlUI* down = Find(panel, u"btn_unread_msg_down");
   ASSERT_TRUE(up && down);
-  ASSERT_EQ(panel->GetPendingJumpTargets().size(), 3u) << "the activation took the mentions in";
+  ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u) << "the activation took the mentions in";
   const std::u16string me = MarksText(chat_res::kStringChatListMentionMe);
   const std::u16string all = Skarn::g_strAtAll;
   const std::u16string suffix = MarksText(chat_res::kStringUnreadArrowMentionsAcc);
@@ -194,9 +195,9 @@ TEST_F(MessagePanelUnreadMarksTest, MentionsAboveShowTheirCountAndWhoTheyMention
     EXPECT_FALSE(down->IsVisible());
     EXPECT_EQ(Text(up), row.text);
     EXPECT_EQ(AccName(up), row.text + u" " + suffix);
-    const size_t before = panel->GetPendingJumpTargets().size();
+    const size_t before = ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size();
     panel->JumpToFirstJumpTarget();
-    EXPECT_EQ(panel->GetPendingJumpTargets().size(), before - 1);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), before - 1);
     EXPECT_EQ(ChatMsgControllerTestApi::JumpFlag(*page), 3);
   }
 }
@@ -216,7 +217,7 @@ TEST_F(MessagePanelUnreadMarksTest, TargetsGoneOrOnScreenAreDroppedAndTheCountTa
   const std::u16string seen =
       Host().Script().DeliverMention(kUnrMany, kUnrMany, pt::test::kUnrSelf, u"and here");
   Pump();
-  ASSERT_EQ(panel->GetPendingJumpTargets().size(), 2u);
+  ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 2u);
   panel->UpdateUnreadJumpButtons();
   EXPECT_TRUE(down->IsVisible());
   EXPECT_FALSE(up->IsVisible());
@@ -230,7 +231,7 @@ TEST_F(MessagePanelUnreadMarksTest, TargetsGoneOrOnScreenAreDroppedAndTheCountTa
   ASSERT_TRUE(Host().Script().SetUnreadCounts(kUnrMany, 2, 2, 0));
   Pump();
   panel->UpdateUnreadJumpButtons();
-  EXPECT_TRUE(panel->GetPendingJumpTargets().empty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).empty());
   EXPECT_TRUE(down->IsVisible());
   EXPECT_FALSE(up->IsVisible());
   EXPECT_EQ(Text(down), u"2");

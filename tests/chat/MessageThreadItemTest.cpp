@@ -34,6 +34,7 @@
 #include "win32/WinGdi.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -461,7 +462,7 @@ TEST_F(MessageThreadItemTest, AnAnswerAfterTheRowWentReachesNoOne) {
   root->LoadOlderComments(0);
   EXPECT_TRUE(root->IsLoadingComments()) << "the page reaches the server's comment";
   ASSERT_TRUE(
-      panel->GetAddMessageHandler()->RemoveMessage(panel->GetMessageList(), u"m-4", kThreadDesign));
+      ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveMessage(panel->GetMessageList(), u"m-4", kThreadDesign));
   EXPECT_EQ(Thread(u"m-4"), nullptr);
   Advance(100);
   Pump();

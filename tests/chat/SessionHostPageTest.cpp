@@ -23,6 +23,7 @@
 #include "support/platform/PictureFixtures.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TEST_F(SessionHostPageTest, MinimisingOrClosingTheMainWindowHoldsTheRecordingOfT
     EXPECT_FALSE(Host().Conf().Audio().IsRecording());
     EXPECT_FALSE(page->IsRecordingTimerArmed());
     EXPECT_FALSE(page->GetRecordingPath().IsEmpty());
-    EXPECT_TRUE(page->GetPanel()->IsVoiceRecordBarShown());
+    EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
     page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard);
     ShowWindow(main, SW_RESTORE);
     Pump();

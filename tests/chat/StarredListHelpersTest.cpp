@@ -26,6 +26,7 @@
 #include "skarn/DrawMenu.h"
 #include "testing/DrawMenus.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST_F(StarredListHelpersTest, TheSidePanelsUnstarDoesNotAskAndItsJumpOpensTheMe
       << "unstarred at once";
 
   Pick(bar->GetJumpButton(), CMessageHoverStarredMsgsRightPanel::kMenuJump);
-  EXPECT_TRUE(panel->IsHighlightPending()) << "the chat locates the message";
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsHighlightPending(*panel)) << "the chat locates the message";
   Advance(CChatMsgPanel::kHighlightDelayMs);
-  EXPECT_TRUE(panel->GetHighlightTarget().messageId.IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetHighlightTarget(*panel).messageId.IsEmpty());
 }
 
 TEST_F(StarredListHelpersTest, ThePinnedHistorysJumpLocatesWithItsOwnMode) {
@@ -105,7 +106,7 @@ TEST_F(StarredListHelpersTest, ThePinnedHistorysJumpLocatesWithItsOwnMode) {
   ASSERT_NE(bar->GetMoreButton(), nullptr);
   Pick(bar->GetMoreButton(), CMessageHoverPinHistory::kMenuJump);
   EXPECT_EQ(page->GetJumpFlag(), CPinHistoryMsgListHelper::kLocateMode);
-  EXPECT_TRUE(panel->IsHighlightPending());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsHighlightPending(*panel));
 }
 
 TEST_F(StarredListHelpersTest, BeforeTheBarsMenuShowedTheCommandsDoNothing) {
@@ -115,7 +116,7 @@ TEST_F(StarredListHelpersTest, BeforeTheBarsMenuShowedTheCommandsDoNothing) {
   const int flag = page->GetJumpFlag();
   helper.OnMenuCommand(static_cast<int>(CMessageHoverPinHistory::kMenuJump));
   EXPECT_EQ(page->GetJumpFlag(), flag);
-  EXPECT_FALSE(panel->IsHighlightPending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsHighlightPending(*panel));
 }
 
 // The ids of pin, unpin and the thread command that a helper's menus offer over every row of

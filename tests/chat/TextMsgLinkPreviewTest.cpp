@@ -33,6 +33,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ TEST_F(TextMsgLinkPreviewTest, ARowLeavingItsListOrGoingGivesUpItsClaims) {
   bool known = false;
   EXPECT_EQ(context->Find(u"http://same.example/p", known), Row(u"lp-same-1"));
   CTextMsgItemUI* row = Row(u"lp-same-1");
-  panel->GetAddMessageHandler()->RemoveItem(list, row);
+  ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveItem(list, row);
   Pump();
   EXPECT_EQ(context->Find(u"http://same.example/p", known), nullptr);
   EXPECT_FALSE(known);
@@ -365,11 +366,11 @@ TEST_F(TextMsgLinkPreviewTest, AnEncryptedRowAsksNothing) {
   ChatMessageInfo record;
   ASSERT_TRUE(service->GetMessageRecord(kLpAlex, u"lp-bare", record));
   ASSERT_EQ(CardLinks(u"lp-bare"), (std::vector<std::u16string>{u"https://bare.example/page"}));
-  panel->GetAddMessageHandler()->RemoveItem(list, Row(u"lp-bare"));
+  ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveItem(list, Row(u"lp-bare"));
   const size_t linkCalls = Host().App().LinkService().Calls().Lines().size();
   const size_t crawlerCalls = Host().App().Crawler().Calls().Lines().size();
   record.placeholderFlag = 1;
-  CMessageItemBase* encrypted = panel->GetAddMessageHandler()->AddMessage(record, list, false);
+  CMessageItemBase* encrypted = ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->AddMessage(record, list, false);
   ASSERT_NE(dynamic_cast<CTextMsgItemUI*>(encrypted), nullptr);
   EXPECT_TRUE(CardLinks(u"lp-bare").empty());
   EXPECT_EQ(Host().App().LinkService().Calls().Lines().size(), linkCalls);
@@ -396,7 +397,7 @@ TEST_F(TextMsgLinkPreviewTest, AWaitingRowThatGoesIsNeverTold) {
   // The crawler's answers for lp-four are on their way; the row goes first.
   CTextMsgItemUI* row = Row(u"lp-four");
   ASSERT_NE(row, nullptr);
-  panel->GetAddMessageHandler()->RemoveItem(panel->GetMessageList(), row);
+  ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveItem(panel->GetMessageList(), row);
   Advance(1000);
   Pump();
   EXPECT_EQ(panel->GetListHelper().FindMessageItem(u"lp-four"), nullptr);

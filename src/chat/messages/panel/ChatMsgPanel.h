@@ -141,8 +141,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
     if (m_pEncryptionIcon) m_pEncryptionIcon->SetVisible(show);
     m_strEncryptionTip = tip;
   }
-  bool IsEncryptionIconShown() const { return m_pEncryptionIcon && m_pEncryptionIcon->IsVisible(); }
-  const Vrel::CStringW& GetEncryptionTip() const { return m_strEncryptionTip; }
   // The people chosen on the new-chat page, in the order they were chosen.
   void SetChosenParticipants(std::vector<Vrel::CStringW> jids) {
     m_chosenParticipants = std::move(jids);
@@ -171,6 +169,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateHeaderAccName(const Vrel::CStringW& text);
   // The name button's text and the header's accessible name: the session's display name.
   void UpdateSessionName();
+ private:
+  bool IsEncryptionIconShown() const { return m_pEncryptionIcon && m_pEncryptionIcon->IsVisible(); }
+  const Vrel::CStringW& GetEncryptionTip() const { return m_strEncryptionTip; }
+ public:
   // ---- the session header (ChatMsgPanelHeader.cpp, ChatMsgPanelHeaderControls.cpp) ----
   // The whole header row; the name with its presence, the star box and the member count,
   // each alone when only that part changed.
@@ -237,7 +239,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void RemoveNewChatHeader();
   CListUIEx* GetMessageList() const { return m_pMsgList; }
   DuiLib::CControlUI* GetRootControl() const { return m_pRoot; }
-  CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
   // What the controller asks of the list's handler.
   Vrel::CStringW GetOldestMessageId();
   void TrimOldestItems(int count);
@@ -246,7 +247,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int GetPictureCount() const { return m_nAddedCount; }
   void SetLastReadTime(int64_t ms) { m_llLastReadTime = ms; }
   int64_t GetLastReadTime() const { return m_llLastReadTime; }
+ private:
+  CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
 
+ public:
   // ---- the list ----
   // A message the controller hands over; its item, or null.
   CMessageItemBase* OnNewMessage(const ChatMessageInfo& record);
@@ -296,12 +300,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // the bar is hidden or a control is missing.
   void FitPinnedBar();
   void FitPinnedText();
+ private:
   // The pinned snippet's name (empty unless a snippet is pinned) and the trimmed text.
   void SetPinnedTexts(const Vrel::CStringW& snippetName, const Vrel::CStringW& text) {
     m_strPinnedSnippetName = snippetName;
     m_strPinnedText = text;
   }
 
+ public:
   // ---- the pinned message bar ----
   // Fills the bar from the session's pinned message; with sync the session service may ask
   // the server for the pin data it lacks. The bar stays hidden without a pin to show.
@@ -309,11 +315,13 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void ResetPinnedBar();
   // Opens the pinned menu under the bar's more button; nothing while it is up.
   void OnPinnedMoreClick();
-  const Vrel::CStringW& GetPinnedMessageId() const { return m_strPinnedMsgId; }
   const Vrel::CStringW& GetPinnedText() const { return m_strPinnedText; }
+ private:
+  const Vrel::CStringW& GetPinnedMessageId() const { return m_strPinnedMsgId; }
   const Vrel::CStringW& GetPinnedSnippetLine() const { return m_strPinnedSnippetLine; }
   bool IsPinnedSnippetLonger() const { return m_bPinnedSnippetMore != 0; }
 
+ public:
   // ---- the empty-list screens and the room-system panel (ChatMsgPanelScreens*.cpp) ----
   // While the list is empty the panel shows, in its place: the note screen in the chat with
   // oneself, the start-of-chat indicator under the posting restriction, and the greeting
@@ -364,11 +372,13 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateJumpButtons();
   // The separator was asked to get the focus once the list scrolled to it.
   void SetSelectHintPending(bool on) { m_bSelectHintPending = on ? 1 : 0; }
+ private:
   bool IsHintShown() const { return m_bHintShown != 0; }
   bool IsHintAbove() const { return m_bHintAbove != 0; }
   int64_t GetHintTime() const { return m_llHintTime; }
   bool IsScrollToHintPending() const { return m_bScrollToHintPending != 0; }
 
+ public:
   // ---- the day dividers ----
   // A notice labelled with the day of `time` (local midnight, seconds), always put into the
   // panel's own list, whatever list the handler names; answers 1.
@@ -376,20 +386,24 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Labels the remembered today and yesterday dividers again for the current date (after
   // midnight today's becomes yesterday's and yesterday's shows its date).
   void RefreshDayDividers();
+ private:
   CSystemMsgItemUI* GetTodayDivider() const { return m_pTodayDivider; }
   CSystemMsgItemUI* GetYesterdayDivider() const { return m_pYesterdayDivider; }
 
+ public:
   // ---- screen capture ----
   // The main window's answer to its capture query; 0 without a main window.
   int QueryCaptureOption() const;
   void SetCaptureRequest(const Vrel::CStringW& text, int flag);
-  const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
-  int GetCaptureFlag() const { return m_nCaptureFlag; }
   void MinimizeWindow();
   bool IsMinimizedForCapture() const { return m_bMinimizedForCapture; }
   // The capture is over: the window gets back the layered style the capture took away.
   void RestoreLayeredWindow();
+ private:
+  const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
+  int GetCaptureFlag() const { return m_nCaptureFlag; }
 
+ public:
   // ---- the compose box ----
   // Its text, its embedded objects, its content with the style map, and the text still
   // waiting to be sent; empty and 0 while the page has no compose box.
@@ -424,14 +438,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsPostingRestricted() const;
   void ApplyInputAllowedMask();
   void ApplyFakeInputMask();
-  int GetInputAllowedMask() const { return m_nInputAllowedMask; }
-  int GetFakeInputMask() const { return m_nFakeInputMask; }
   // Fits the compose box to its content between its preferred and its maximum height, the
   // attachments added; answers the rich edit's scroll range (0 without the boxes).
   int FitComposeHeight();
   void ApplyStoredComposeHeight();
   void UpdateComposeMaxHeight();
-  int GetInputHeight() const { return m_nInputHeight; }
   bool IsInputEmpty() const;
   bool IsPointInCompose(POINT pt) const;
   void UpdateInputInset();
@@ -454,7 +465,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
+ private:
+  int GetInputAllowedMask() const { return m_nInputAllowedMask; }
+  int GetFakeInputMask() const { return m_nFakeInputMask; }
+  int GetInputHeight() const { return m_nInputHeight; }
 
+ public:
   // ---- the send request: Return, the two built-in slash commands, the content check ----
   // Return in the compose box and the send button: carries out "/meet " and "/call " at once,
   // lets the session refuse, waits for a new chat to exist, and sends what the content check
@@ -467,9 +483,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The user confirmed a mention of everybody: the pending session's panel sends its compose
   // content without asking again. Nothing when no session waits or its page is gone.
   static void OnMentionAllConfirmed();
+ private:
   // Set by Return in the new-chat page: the send waits until the chat exists.
   bool IsSendAfterCreatePending() const { return m_bSendAfterCreate != 0; }
 
+ public:
   // ---- sending the compose content ----
   // Sends everything in the compose box as one or more messages in the order it stands. The
   // caller sets result to 1; it becomes 0 only when the attachments are refused. With
@@ -500,6 +518,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool CheckNewChatRecipient();
   // The slash-command mode the session host sets; 0 and 2 route commands to apps.
   void SetCommandMode(int mode) { m_nCommandMode = mode; }
+ private:
   int GetCommandMode() const { return m_nCommandMode; }
   // The content-check record of the message being sent, reported and released by the send.
   void SetContentCheckId(const Vrel::CStringW& id) { m_strContentCheckId = id; }
@@ -507,6 +526,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsScrollAfterSendPending() const { return m_bScrollAfterSendPending != 0; }
   bool IsEncryptedSendTipArmed() const { return m_timerEncryptedSendTip.IsRunning(); }
 
+ public:
   // ---- what the tests and the demo read ----
   LPVOID GetInterface(LPCTSTR name) override;
   std::u16string GetPanelSessionId() const override {
@@ -533,8 +553,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
   DuiLib::CRichEditUI* GetInput() const { return m_pInput; }
+ private:
   int GetAddedDelegateCount() const { return static_cast<int>(m_addedDelegates.size()); }
 
+ public:
   // ---- the shared panel menus ----
   // The five menus every panel pops up exist once: the first panel that initialises with a
   // window and a messenger builds them, and each such panel counts itself. A panel without
@@ -542,9 +564,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void InitMenus();
   // Hides the five menus and clears their sinks (a panel going may be the sink of one).
   static void HideSharedMenus();
+ private:
   // Whether this panel counts among the menus' users.
   bool CountsForSharedMenus() const { return m_bCountsForMenus; }
 
+ public:
   // ---- the menus' commands, the upload and option menus, the meeting start
   // (ChatMsgPanelMenuCommands.cpp, ChatMsgPanelMenus.cpp, ChatMsgPanelMeeting.cpp) ----
   // Skarn::IDrawMenuSink: the command picked in a menu the panel is the sink of. Ids that
@@ -570,9 +594,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnGroupMeetingCancelled() override;
   // The chat info view beside the messages; null while the chat has none.
   DuiLib::CControlUI* GetInfoPanelView() const;
-  bool IsMeetWithVideo() const { return m_bMeetWithVideo; }
 
  private:
+  bool IsMeetWithVideo() const { return m_bMeetWithVideo; }
   void ToggleCaptureOption();
   void ToggleMeetVideoOption();
   void ShowOptionMenu(Skarn::CSafeDrawMenu& menu, DuiLib::CControlUI& anchor);
@@ -596,12 +620,13 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The window exists and the cursor is inside its rectangle.
   static bool IsCursorInWindow(HWND hwnd);
   void ForwardWheelToPopup(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-  // The tool bar's width when its labels were taken away; 0 while they show.
-  int GetToolbarFullWidth() const { return m_nToolbarFullWidth; }
 
  private:
+  // The tool bar's width when its labels were taken away; 0 while they show.
+  int GetToolbarFullWidth() const { return m_nToolbarFullWidth; }
   friend class ChatMsgControllerTestApi;
   friend class MessagePanelRoutingTestApi;
+  friend class ChatMsgPanelTestApi;
 
   // What OnNotify does with a notification of the panel's controls; false where the caller
   // must stop (the new-chat page is being left, a fake-input link without content).
@@ -936,7 +961,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // A text or a code snippet for the session; held while the new-chat page shows.
   void SendTextWhenReady(const Vrel::CStringW& text, int flag);
   void SendSnippetWhenReady(const Vrel::CStringW& snippet);
-  const Vrel::CStringW& GetPendingSnippet() const { return m_strPendingSnippet; }
   int GetPendingTextFlag() const { return m_nPendingTextFlag; }
   // The new-chat page holds a chosen recipient or a text.
   bool HasNewChatInput() const;
@@ -944,6 +968,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateInputHandlerOptions(bool enable);
 
  private:
+  const Vrel::CStringW& GetPendingSnippet() const { return m_strPendingSnippet; }
   Vrel::CStringW m_strPendingSnippet;
   int m_nPendingTextFlag = 0;
 
@@ -1014,12 +1039,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int IsHideOnCaptureChecked();
   void MinimizeForCapture();
   void RestoreAfterCapture();
-  bool IsCaptureBusy() const { return m_bCaptureBusy != 0; }
   // A finished screenshot's file joins the compose box (or the reply box being written) while
   // the panel is on screen.
   void AttachCapturedImage(const Vrel::CStringW& fileName);
 
  private:
+  bool IsCaptureBusy() const { return m_bCaptureBusy != 0; }
   // The capture's window test of AttachCapturedImage.
   bool IsShownForCapture();
   void ShowImageTip(UINT textId, int kind);
@@ -1031,11 +1056,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // reply box of the upload thread, else of the panel's compose box. 1 when the picked
   // files were looked at, 0 when nothing was done (the upload thread is then kept).
   int AttachFilesFromComputer();
+
+ private:
   // The thread whose reply box asked for the files; empty for the panel's compose box.
   void SetUploadThreadId(const Vrel::CStringW& threadId) { m_strUploadThreadId = threadId; }
   const Vrel::CStringW& GetUploadThreadId() const { return m_strUploadThreadId; }
-
- private:
   // The compose box the picked files go to; null when there is none to fill.
   CChatInputBoxHelper* FindUploadTarget();
   Vrel::CStringW m_strUploadThreadId;
@@ -1047,14 +1072,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SetPendingScrollKey(int64_t key) { m_llPendingScrollKey = key; }
   int64_t GetPendingScrollKey() const { return m_llPendingScrollKey; }
   void SetScrollPending(bool pending) { m_bScrollPending = pending; }
-  bool IsScrollPending() const { return m_bScrollPending; }
   // Shows the header's mute mark while the session's notifications are muted.
   void SetMutedMark(bool muted) {
     if (m_pMutedIcon) m_pMutedIcon->SetVisible(muted);
   }
-  bool IsMutedMarkShown() const { return m_pMutedIcon && m_pMutedIcon->IsVisible(); }
 
  private:
+  bool IsScrollPending() const { return m_bScrollPending; }
+  bool IsMutedMarkShown() const { return m_pMutedIcon && m_pMutedIcon->IsVisible(); }
   int64_t m_llPendingScrollKey = -1;
   bool m_bScrollPending = false;
 
@@ -1063,13 +1088,13 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The bar takes the compose area's place while shown: the elapsed time as "m:ss", the
   // level under the time's place on the wave, blue while recording and grey once stopped.
   void ShowVoiceRecordBar(bool show, bool stopped, ULONGLONG elapsedMs, int level);
-  bool IsVoiceRecordBarShown() const;
   // A notice that exists only in this list; the item, or null when the list made none.
   CSystemMsgItemUI* AddLocalNotice(const Vrel::CStringW& text, int64_t time);
   // The padding beside the bar's controls for the bar's width.
   static int RecordBarPaddingFor(int barWidth);
 
  private:
+  bool IsVoiceRecordBarShown() const;
   bool OnRecordBarSize(void* param);
   // The record button and the bar's two buttons; false for any other control.
   bool OnRecordBarClick(DuiLib::CControlUI* sender);
@@ -1122,11 +1147,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int OnMessageChanged(const Vrel::CStringW& messageId);
   // The list scrolls to its newest item at its next update.
   void RequestScrollToLatest(bool closeContext);
-  bool IsScrollToLatestPending() const { return m_bScrollToLatestPending != 0; }
   // The peer's typing state: 3 shows who types, 0, 1, 2 and 4 hide the label. 0 without the
   // session service or a session, else 1.
   int SetTypingState(int state);
-  int GetTypingState() const { return m_nTypingState; }
   // Brings the items' unread marks in line with the session's: all items or the visible ones.
   void SyncUnreadMarks(bool allItems);
   bool IsMessageVisible(const Vrel::CStringW& messageId);
@@ -1136,7 +1159,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool KillPanelTimer(UINT id);
   // A message the user sent was delivered: it joins the list as a new message does.
   CMessageItemBase* InsertMessageById(int value, const Vrel::CStringW& messageId);
-  const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
   void OnTimer(Vrel::CTimerID* timer) override;
   std::vector<std::u16string> GetDayDividerLabels() const override;
   int GetMessageViewPlace(const std::u16string& messageId) const override;
@@ -1147,6 +1169,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<ComposeMention> GetComposeMentions() const override;
 
  private:
+  bool IsScrollToLatestPending() const { return m_bScrollToLatestPending != 0; }
+  int GetTypingState() const { return m_nTypingState; }
+  const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,
                                 ns_kavo_messager::IMessengerMessage* message);
   // Whether the chat manager shows the panel's session now.
@@ -1184,10 +1209,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void RestartUnreadDownTimer();
   // Always stops the session event's timer; on starts it again for its full period.
   void SetSessionEventTimer(bool on);
-  bool IsSessionEventTimerArmed() const { return m_timerSessionEvent.IsRunning(); }
   void MoveAtListToCaret();
 
  private:
+  bool IsSessionEventTimerArmed() const { return m_timerSessionEvent.IsRunning(); }
   friend class MessagePanelTimersTestApi;
   // The list's vertical scroll bar has the window's keyboard focus.
   bool IsListScrollBarFocused() const;
@@ -1237,10 +1262,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void CloseVisibleMessageTip();
   // Set when the user closed the tip, and by the controller: no such tip for this panel.
   void SetVisibleTipDismissed(bool on) { m_bVisibleTipDismissed = on ? 1 : 0; }
-  bool IsVisibleTipDismissed() const { return m_bVisibleTipDismissed != 0; }
-  const Vrel::CStringW& GetVisibleTipText() const { return m_strVisibleTipText; }
-  const Vrel::CStringW& GetNewMsgTipText() const { return m_strNewMsgTipText; }
-  bool IsTipUpdatePending() const { return m_bTipUpdatePending != 0; }
   void OnTipCloseClicked(CAutoCloseTooltipWithXWnd* tip) override;
 
   // Shows the main list again in place of the context list; always true.
@@ -1251,10 +1272,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsContextListShown() const;
   // The target of the pending highlight: the item's ids and times, or emptied (no item).
   void SetHighlightTarget(CMessageItemBase* item, const Vrel::CStringW& threadId, int64_t time);
-  const ChatMessageInfo& GetHighlightTarget() const { return m_highlightTarget; }
   // The context list found its anchor: the record is what gets highlighted.
   void SetJumpRecord(const ChatMessageInfo& record) { m_highlightTarget = record; }
-  bool IsHighlightPending() const { return m_timerHighlight.IsRunning(); }
   // Brings the item into view, marks the search matches and acts for the jump's reason.
   void HighlightFoundItem(CMessageItemBase* item);
   void OnGotNewComments(CMessageThreadItem* thread, const Vrel::CStringW& commentId,
@@ -1270,6 +1289,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SubmitItemEdit(const Vrel::CStringW& messageId);
 
  private:
+  bool IsVisibleTipDismissed() const { return m_bVisibleTipDismissed != 0; }
+  const Vrel::CStringW& GetVisibleTipText() const { return m_strVisibleTipText; }
+  const Vrel::CStringW& GetNewMsgTipText() const { return m_strNewMsgTipText; }
+  bool IsTipUpdatePending() const { return m_bTipUpdatePending != 0; }
+  const ChatMessageInfo& GetHighlightTarget() const { return m_highlightTarget; }
+  bool IsHighlightPending() const { return m_timerHighlight.IsRunning(); }
   void OnHighlightTimer();
   // The list on screen: the main list, else the shown context list; null when neither.
   CListUIEx* GetShownList() const;
@@ -1354,14 +1379,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void JumpToLatest();
   // Reports the list's visible unread messages as read while the chat is on screen.
   void MarkVisibleMessagesSeen(CListUIEx* list);
-  // A read was reported since the badges last heard of it.
-  bool IsSeenPending() const { return m_bSeenPending != 0; }
-  void ClearSeenPending() { m_bSeenPending = 0; }
-  bool IsJumpByKeyboard() const { return m_bJumpByKeyboard; }
   const Vrel::CStringW& GetUpJumpText() const { return m_strUpJumpText; }
   const Vrel::CStringW& GetDownJumpText() const { return m_strDownJumpText; }
 
  private:
+  // A read was reported since the badges last heard of it.
+  bool IsSeenPending() const { return m_bSeenPending != 0; }
+  void ClearSeenPending() { m_bSeenPending = 0; }
+  bool IsJumpByKeyboard() const { return m_bJumpByKeyboard; }
   // The message rows of a list the panel drives, through the list's helper; empty for a
   // list the panel has no helper of.
   std::vector<CMessageItemBase*> VisibleItemsOf(CListUIEx* list) const;
