@@ -128,7 +128,8 @@ void BM_UnreadJumpButtons(benchmark::State& state) {
   panel->LoadPendingJumpTargets();
   panel->UpdateUnreadJumpButtons();
   if (static_cast<int>(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size()) != targets) {
-    const std::string why = std::to_string(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size()) + " pending";
+    const std::string why =
+        std::to_string(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size()) + " pending";
     state.SkipWithError(why.c_str());
     return;
   }

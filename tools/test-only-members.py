@@ -2,8 +2,12 @@
 """Lists the public members of the module's classes that only the tests (and benchmarks) use.
 
 Usage:
-    tools/test-only-members.py [--dirs src,platform] [--class NAME] [--unknown] [--unused]
-                               [--root DIR]
+    tools/test-only-members.py [--dirs src[,platform]] [--class NAME] [--unknown] [--unused]
+                               [--kept] [--root DIR]
+
+The classes are those of src/ unless --dirs names more: the stand-in's classes under
+platform/ keep the public shape of the interfaces they stand in for, so a member of theirs
+that only tests reach is worth a look but not always a move.
 
 A public member that nothing but tests/ reaches belongs behind the class's test-API friend
 (`tests/**/XxxTestApi.h`, declared in the class as `friend class XxxTestApi;`), so this lists
@@ -19,14 +23,17 @@ What counts as a user:
 How it decides (a text reading, no compiler):
   * The public sections of the classes declared in the headers under --dirs give the members
     (functions and data). Constructors, destructors, operators, virtual functions and
-    overrides (an interface's shape, not test access), friends, using-declarations, types and
-    enumerators are left out. Structs without an access label are records and left out too.
+    overrides (an interface's shape, not test access), constants, friends, using-declarations,
+    types and enumerators are left out. Structs without an access label are records and left out too.
   * Every source file is read with its comments, strings and preprocessor lines taken out. An
     identifier counts as a use of the member unless it is a declaration of a member of that
     name or a definition `Class::Name(...) {`. `Other::Name` is another class's. A use after
     `.` or `->`, or a bare one, is the class's when no other parsed class has a member of that
     name; otherwise it is the class's when the file names the class, one derived from it or
     its header and none of the other classes, and undecided when it names several.
+  * tools/test-only-members.keep names the members (`Class::Name`, one a line) that stay
+    public though no product caller reaches them yet: operations of the class's interface
+    that its callers are to use. They are not listed (--kept shows them).
   * A member with no product use and a use under tests/ (or bench/) is listed. One whose
     product uses are all undecided is "unknown" (shown with --unknown); one nobody uses is
     "unused" (shown with --unused).
@@ -389,6 +396,8 @@ def add_member(cls, name, line, kind, access, flags, defs, tok_idx):
     if flags & {"virtual", "override", "operator", "constructor", "destructor", "delete",
                 "default", "0"}:
         return
+    if kind == "data" and "constexpr" in flags:
+        return  # a constant gives a value, not access to the object's state
     m = Member(cls, name, line, kind)
     m.flags = flags
     cls.members.append(m)
@@ -446,14 +455,23 @@ def area_of(rel):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    ap.add_argument("--dirs", default="src,platform",
+    ap.add_argument("--dirs", default="src",
                     help="folders whose headers declare the classes to look at")
     ap.add_argument("--class", dest="only_class", default=None, help="one class only")
     ap.add_argument("--unknown", action="store_true", help="also list undecided members")
     ap.add_argument("--unused", action="store_true", help="also list members nobody uses")
+    ap.add_argument("--kept", action="store_true", help="also list the members the keep file names")
     args = ap.parse_args()
     root = os.path.abspath(args.root)
     decl_dirs = tuple(d.strip() for d in args.dirs.split(",") if d.strip())
+    kept = set()
+    keep_path = os.path.join(root, "tools", "test-only-members.keep")
+    if os.path.exists(keep_path):
+        with open(keep_path, encoding="utf-8") as f:
+            for line in f:
+                line = line.split("#", 1)[0].strip()
+                if line:
+                    kept.add(line)
 
     files = {}  # rel -> tokens
     for top in PRODUCT_DIRS + TEST_DIRS + BENCH_DIRS:
@@ -611,6 +629,10 @@ def main():
                 continue
             if status == "unused" and not args.unused:
                 continue
+            if c.name + "::" + m.name in kept:
+                if not args.kept:
+                    continue
+                status += ", kept"
             totals[status] += 1
             rows.append((m.line, m.name, m.kind, status))
         if rows:

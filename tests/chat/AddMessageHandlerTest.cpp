@@ -26,6 +26,7 @@
 #include "module/ResourceText.h"
 #include "skarn/NewAvatarUI.h"
 #include "support/chat/MessageItemBaseTestApi.h"
+#include "support/chat/TextMsgItemTestApi.h"
 
 namespace pt::test {
 namespace {
@@ -325,7 +326,7 @@ TEST_F(AddMessageHandlerTest, AnotherUsersFileWhileFilesAreHeldBackShowsTheNotic
     EXPECT_EQ(text->GetBodyText(),
               module_res::Formatted(chat_res::kStringFileReceiveRestricted, row.sender));
     EXPECT_NE(text->GetBodyText().Find(row.sender), -1);
-    EXPECT_FALSE(text->AreMenusEnabled());
+    EXPECT_FALSE(TextMsgItemTestApi::AreMenusEnabled(*text));
   }
 
   // While sharing is not blocked the file itself is shown.
@@ -459,8 +460,9 @@ TEST_F(AddMessageHandlerTest, MentionTextsNameEachPersonAndEveryone) {
   // A mention of the user is one of the body's mentioned people, named by the user's name.
   auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-mention")));
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->GetMentionTexts(), (std::vector<Vrel::CStringW>{u"@Ada Quill", u"@all"}));
-  const std::vector<Vrel::CStringW> jids = text->GetMentionedJids();
+  EXPECT_EQ(TextMsgItemTestApi::GetMentionTexts(*text),
+            (std::vector<Vrel::CStringW>{u"@Ada Quill", u"@all"}));
+  const std::vector<Vrel::CStringW> jids = TextMsgItemTestApi::GetMentionedJids(*text);
   EXPECT_NE(std::find(jids.begin(), jids.end(), GetChatSessionService()->GetMyJid()), jids.end());
   EXPECT_EQ(text->GetContextMenuSink(), &sink.menu);
   EXPECT_EQ(text->GetSenderName(), u"Alex Rivera");

@@ -480,7 +480,7 @@ TEST_F(ChatCallbackSessionsTest, TheShareTargetEventResetsTheCopyBuffersBlock) {
   EXPECT_EQ(data->GetShareTargetBlock().second, 102u);
   for (const Vrel::CStringW& text : data->GetShareTargetBlock().texts) EXPECT_TRUE(text.IsEmpty());
   Send(kNotifySyncStarted);
-  EXPECT_EQ(chat->GetSyncFlag(), 1);
+  EXPECT_EQ(ChatUIManagerTestApi::GetSyncFlag(*chat), 1);
 }
 
 TEST_F(ChatCallbackSessionsTest, AMessageDeliveredOffScreenNamesItsSessionInATip) {

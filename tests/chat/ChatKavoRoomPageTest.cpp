@@ -30,7 +30,6 @@
 #include "testing/Desktop.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
-#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -137,7 +136,7 @@ class ChatKavoRoomPageTest : public pt::test::SessionPagesFixture {
     record.bodyText = u"Call ended";
     record.sendTime = seconds;
     record.sortTime = seconds * 1000;
-    return ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->AddMessage(record, panel->GetList(), false);
+    return panel->GetAddMessageHandler()->AddMessage(record, panel->GetList(), false);
   }
   static std::vector<std::u16string> DateLines(CChatKavoRoomPanel* panel) {
     std::vector<std::u16string> out;

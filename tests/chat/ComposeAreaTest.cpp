@@ -229,7 +229,8 @@ TEST_F(ComposeAreaTest, AStoredHeightOutsideTheComposeBoxsRangeIsIgnored) {
     ASSERT_TRUE(WritePrivateProfileStringW(u"chat.recent", u"chat.edit.box.height", row.stored,
                                            data->GetUserClientConfigPath()));
     panel->ApplyStoredComposeHeight();
-    EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), row.expected) << pt::Utf16ToUtf8(row.stored);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), row.expected)
+        << pt::Utf16ToUtf8(row.stored);
   }
 }
 

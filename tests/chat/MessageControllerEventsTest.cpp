@@ -169,9 +169,13 @@ TEST_F(MessageControllerEventsTest, PostingRightByGroupAndBuddy) {
     CChatMsgController* page = Page(panel);
     ASSERT_NE(page, nullptr);
     // The first activation shows the right; notification 320 reads it again.
-    EXPECT_EQ((ChatMsgPanelTestApi::GetInputAllowedMask(*panel) & CChatMsgPanel::kAllowPosting) != 0, row.allowed);
+    EXPECT_EQ(
+        (ChatMsgPanelTestApi::GetInputAllowedMask(*panel) & CChatMsgPanel::kAllowPosting) != 0,
+        row.allowed);
     SendHub<kNotifySessionPending>(0, 0);
-    EXPECT_EQ((ChatMsgPanelTestApi::GetInputAllowedMask(*panel) & CChatMsgPanel::kAllowPosting) != 0, row.allowed);
+    EXPECT_EQ(
+        (ChatMsgPanelTestApi::GetInputAllowedMask(*panel) & CChatMsgPanel::kAllowPosting) != 0,
+        row.allowed);
   }
   CChatMsgPanel* news = Open(kNews);
   ASSERT_NE(news, nullptr);

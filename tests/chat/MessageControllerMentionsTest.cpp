@@ -66,9 +66,11 @@ TEST_F(MessageControllerMentionsTest, TheEncryptionIconFollowsTheSessionAndTheMo
     ASSERT_NE(page->GetPanel(), nullptr);
     page->GetPanel()->SetEncryptionIcon(!c.shown, u"stale");
     page->UpdateEncryptionIcon();
-    EXPECT_EQ(ChatMsgPanelTestApi::IsEncryptionIconShown(*page->GetPanel()), c.shown) << pt::Utf16ToUtf8(c.session);
+    EXPECT_EQ(ChatMsgPanelTestApi::IsEncryptionIconShown(*page->GetPanel()), c.shown)
+        << pt::Utf16ToUtf8(c.session);
     const Vrel::CStringW tip = c.tip ? module_res::Text(c.tip) : Vrel::CStringW();
-    EXPECT_EQ(ChatMsgPanelTestApi::GetEncryptionTip(*page->GetPanel()), tip) << pt::Utf16ToUtf8(c.session);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetEncryptionTip(*page->GetPanel()), tip)
+        << pt::Utf16ToUtf8(c.session);
   }
 }
 

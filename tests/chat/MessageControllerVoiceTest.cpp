@@ -25,6 +25,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -157,11 +158,11 @@ TEST_F(MessageControllerVoiceTest, EachStopModeEndsTheRecordingItsOwnWay) {
     if (row.barShown) {
       EXPECT_TRUE(WaveIsGrey(panel));
       EXPECT_EQ(TimeShown(panel), u"0:02");
-      EXPECT_EQ(GetChatUIManager()->GetRecordingSessionId(), kRecDesign);
+      EXPECT_EQ(ChatUIManagerTestApi::GetRecordingSessionId(*GetChatUIManager()), kRecDesign);
       // A held recording ends with a discard before the next.
       EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard), 1);
     } else {
-      EXPECT_TRUE(GetChatUIManager()->GetRecordingSessionId().IsEmpty());
+      EXPECT_TRUE(ChatUIManagerTestApi::GetRecordingSessionId(*GetChatUIManager()).IsEmpty());
     }
     if (row.sends) {
       EXPECT_EQ(Messenger().LastRequest().filePath, std::u16string(path.GetString()));

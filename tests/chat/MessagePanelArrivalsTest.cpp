@@ -304,7 +304,9 @@ TEST_F(MessagePanelArrivalsTest, AMessageTheListDoesNotFollowRefreshesTheTipOver
   // Its message arrives again while the list keeps an item in view.
   ChatMessageInfo record;
   ASSERT_TRUE(GetSessionService()->GetMessageRecord(kArrMarks, u"mk-2", record));
-  ASSERT_EQ(ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveMessage(list, u"mk-2", kArrMarks), 1);
+  ASSERT_EQ(
+      ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveMessage(list, u"mk-2", kArrMarks),
+      1);
   LayOut(panel);
   list->AnchorToIndex(0, CListUIEx::kAnchorIntoView, false, 0);
   ASSERT_EQ(page->AddMessage(record), 1);

@@ -249,7 +249,8 @@ TEST_F(MessagePanelFileDialogTest, FilesThePolicyStopsLeaveSilentlyBeforeTheTenA
   EXPECT_EQ(panel->AttachFilesFromComputer(), 0);
   EXPECT_TRUE(Attached(files).empty());
   EXPECT_TRUE(TakeTips().empty());
-  EXPECT_EQ(ChatMsgPanelTestApi::GetUploadThreadId(*panel), Vrel::CStringW(u"thread-not-in-the-list"));
+  EXPECT_EQ(ChatMsgPanelTestApi::GetUploadThreadId(*panel),
+            Vrel::CStringW(u"thread-not-in-the-list"));
 }
 
 TEST_F(MessagePanelFileDialogTest, NoDialogWhileThereIsNoRoomOrNoBoxToFill) {
@@ -284,7 +285,8 @@ TEST_F(MessagePanelFileDialogTest, CancelKeepsTheUploadThreadAndAPickEmptiesIt) 
   EXPECT_FALSE(ItemDialogCalls()[0].confirmed);
   EXPECT_TRUE(Attached(files).empty());
   EXPECT_TRUE(TakeTips().empty());
-  EXPECT_EQ(ChatMsgPanelTestApi::GetUploadThreadId(*panel), Vrel::CStringW(u"thread-not-in-the-list"));
+  EXPECT_EQ(ChatMsgPanelTestApi::GetUploadThreadId(*panel),
+            Vrel::CStringW(u"thread-not-in-the-list"));
 
   // A thread no longer in the list leaves the panel's own box as the target.
   Pick(picked);

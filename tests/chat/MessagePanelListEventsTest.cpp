@@ -137,7 +137,8 @@ TEST_F(MessagePanelListEventsTest, AnUpdateWithBothScrollsPendingScrollsTwiceAnd
   panel->RequestScrollToLatest(false);
   panel->ScrollToLatestMessage();
   ASSERT_TRUE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel));
-  ASSERT_TRUE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel)) << "the chat holds a message the user sent";
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel))
+      << "the chat holds a message the user sent";
   // Each scroll to the newest message reports the chat on screen read.
   pt::test::HubRecorder hub({kNotifyUnreadCountsChanged});
   panel->GetManager()->SendNotify(list, u"listupdated");

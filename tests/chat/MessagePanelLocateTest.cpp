@@ -105,7 +105,8 @@ TEST_F(MessagePanelLocateTest, ALoadedMessageIsHighlightedAsTheJumpsReasonAsks) 
     Advance(1);
     EXPECT_EQ(item->IsExpanded(), row.expanded || item->IsLastReplyable());
     EXPECT_EQ(item->IsHighlighted(), row.highlighted);
-    EXPECT_TRUE(ChatMsgPanelTestApi::GetHighlightTarget(*panel).messageId.IsEmpty()) << "the target is used up";
+    EXPECT_TRUE(ChatMsgPanelTestApi::GetHighlightTarget(*panel).messageId.IsEmpty())
+        << "the target is used up";
   }
 }
 

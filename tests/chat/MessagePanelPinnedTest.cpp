@@ -226,7 +226,8 @@ TEST_P(PinnedShowTest, TheBarShowsThePinnedMessageAsItsKindSays) {
   ASSERT_NE(panel, nullptr);
   Pin(panel, row.messageId);
   EXPECT_EQ(Bar(panel)->IsVisible(), row.shown);
-  EXPECT_EQ(ChatMsgPanelTestApi::GetPinnedMessageId(*panel), Vrel::CStringW(pt::Utf8ToUtf16(row.messageId).c_str()));
+  EXPECT_EQ(ChatMsgPanelTestApi::GetPinnedMessageId(*panel),
+            Vrel::CStringW(pt::Utf8ToUtf16(row.messageId).c_str()));
   if (row.shown) {
     EXPECT_EQ(Shown(panel), row.text);
   }

@@ -37,6 +37,7 @@
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/TextMsgItemTestApi.h"
 
 namespace {
 
@@ -335,6 +336,7 @@ TEST_F(MessagePanelRoutingTest, AJustSentMessageHasTheUsersOwnBubbleAtOnce) {
     sent = dynamic_cast<CTextMsgItemUI*>(list->GetItemAt(i));
   ASSERT_NE(sent, nullptr);
   EXPECT_EQ(sent->GetMessageType(), text_row::kTypeSent);
-  EXPECT_NE(std::u16string(sent->GetBubbleImage().View()).find(u"msg_bubble_sent_by_myself.svg"),
+  EXPECT_NE(std::u16string(TextMsgItemTestApi::GetBubbleImage(*sent).View())
+                .find(u"msg_bubble_sent_by_myself.svg"),
             std::u16string::npos);
 }

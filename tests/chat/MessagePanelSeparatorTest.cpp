@@ -164,7 +164,8 @@ TEST_F(MessagePanelSeparatorTest, TheSeparatorGoesAboveTheFirstMessageOthersWrot
     EXPECT_EQ(panel->FindFirstUnreadIndex() >= 0, !row.below.empty());
   }
   RefreshAt(panel, kSepBase - 1);
-  EXPECT_EQ(ChatMsgPanelTestApi::GetHintTime(*panel), kSepBase - 1) << "the first unread message's time less 1";
+  EXPECT_EQ(ChatMsgPanelTestApi::GetHintTime(*panel), kSepBase - 1)
+      << "the first unread message's time less 1";
 }
 
 // A notice newer than the last-read time is no unread message.
@@ -248,7 +249,8 @@ TEST_F(MessagePanelSeparatorTest, WhereASessionLandsAfterALoad) {
     panel->AfterMessagesLoaded(true);
     EXPECT_EQ(ChatMsgPanelTestApi::IsScrollToHintPending(*panel), row.landsOnSeparator);
     Pump();
-    EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollToHintPending(*panel)) << "the list's update ran the scroll";
+    EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollToHintPending(*panel))
+        << "the list's update ran the scroll";
     if (!row.landsOnSeparator) {
       EXPECT_TRUE(panel->IsAtBottom());
     }

@@ -171,7 +171,8 @@ TEST_F(MessagePanelUnreadMarksTest, MentionsAboveShowTheirCountAndWhoTheyMention
   DuiLib::CControlUI* up = Find(panel, u"btn_unread_msg_up");
   DuiLib::CControlUI* down = Find(panel, u"btn_unread_msg_down");
   ASSERT_TRUE(up && down);
-  ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u) << "the activation took the mentions in";
+  ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u)
+      << "the activation took the mentions in";
   const std::u16string me = MarksText(chat_res::kStringChatListMentionMe);
   const std::u16string all = Skarn::g_strAtAll;
   const std::u16string suffix = MarksText(chat_res::kStringUnreadArrowMentionsAcc);

@@ -119,7 +119,8 @@ TEST_F(MessagePanelUnreadNavigationTest, OnlySpaceAndReturnActAndTheyJumpWithThe
   EXPECT_TRUE(Key(panel, u"btn_jump_to_latest", VK_RETURN));
   LayOut(panel);
   EXPECT_TRUE(panel->IsAtBottom());
-  EXPECT_FALSE(ChatMsgPanelTestApi::IsJumpByKeyboard(*panel)) << "the selection after the jump ends it";
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsJumpByKeyboard(*panel))
+      << "the selection after the jump ends it";
 }
 
 // ---- the mark-as-unread button ----
@@ -177,7 +178,8 @@ TEST_F(MessagePanelUnreadNavigationTest, ActivationTakesInOnlyTheMentionsTheSess
   ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u);
   // Read since: the session offers none of them again.
   panel->LoadPendingJumpTargets();
-  EXPECT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u) << "a target is in the set once";
+  EXPECT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u)
+      << "a target is in the set once";
   ns_kavo_messager::IdList ids;
   EXPECT_FALSE(Session(kUnrMent)->GetJumpMessageIds(ids)) << "the first load read them";
 }
@@ -216,7 +218,8 @@ TEST_F(MessagePanelUnreadNavigationTest, MessagesInViewAreReadAndTheBadgesHearOf
     panel->MarkVisibleMessagesSeen(panel->GetMessageList());
     EXPECT_EQ(CallsNamed("SetRead(few@sim.local,f-0)") - reads, row.read ? 1u : 0u);
     EXPECT_EQ(reply->HasUnreadState(), !row.read);
-    EXPECT_EQ(MessagePanelTimersTestApi::IsSeenPending(*panel), row.read) << "the seen timer tells the badges";
+    EXPECT_EQ(MessagePanelTimersTestApi::IsSeenPending(*panel), row.read)
+        << "the seen timer tells the badges";
     reply->SetUnread(false);
     ::ShowWindow(main, SW_SHOW);
     Pump();

@@ -461,8 +461,8 @@ TEST_F(MessageThreadItemTest, AnAnswerAfterTheRowWentReachesNoOne) {
   root->HideComments();
   root->LoadOlderComments(0);
   EXPECT_TRUE(root->IsLoadingComments()) << "the page reaches the server's comment";
-  ASSERT_TRUE(
-      ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveMessage(panel->GetMessageList(), u"m-4", kThreadDesign));
+  ASSERT_TRUE(ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveMessage(
+      panel->GetMessageList(), u"m-4", kThreadDesign));
   EXPECT_EQ(Thread(u"m-4"), nullptr);
   Advance(100);
   Pump();

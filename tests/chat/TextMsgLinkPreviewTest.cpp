@@ -34,6 +34,7 @@
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/TextMsgItemTestApi.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(TextMsgLinkPreviewTest, FourLinksShowInAscendingOrderWhateverOrderTheirDa
   EXPECT_EQ(CardLinks(u"lp-four"),
             (std::vector<std::u16string>{u"https://a.example/1", u"https://b.example/2",
                                          u"https://c.example/3", u"https://d.example/4"}));
-  EXPECT_TRUE(Row(u"lp-four")->GetPendingPreviewLinks().empty());
+  EXPECT_TRUE(TextMsgItemTestApi::GetPendingPreviewLinks(*Row(u"lp-four")).empty());
   // Five distinct links: no card, and nothing asked for them.
   EXPECT_TRUE(CardLinks(u"lp-five").empty());
   EXPECT_FALSE(Logged("GetPreviewData(https://f1.example"));
@@ -207,7 +208,7 @@ TEST_F(TextMsgLinkPreviewTest, ACardLinkShowsItsUnfurledCardUnderTheRow) {
   CTextMsgItemUI* row = Row(u"lp-unfurl");
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(CardLinks(u"lp-unfurl"), (std::vector<std::u16string>{u"https://cards.example/9"}));
-  CTextMsgLinkPreviewUI* wrapper = row->GetPreviewCards()[0];
+  CTextMsgLinkPreviewUI* wrapper = TextMsgItemTestApi::GetPreviewCards(*row)[0];
   EXPECT_TRUE(wrapper->IsWrapper());
   auto* item = dynamic_cast<CLinkUnfurlingPreviewItemUI*>(wrapper->GetItemAt(0));
   ASSERT_NE(item, nullptr);
@@ -236,7 +237,7 @@ TEST_F(TextMsgLinkPreviewTest, ACardLinkShowsItsUnfurledCardUnderTheRow) {
   ns_kavo_messager::IMessengerMessage* cardMessage = service->GetMessage(kLpAlex, ids[0].c_str());
   ASSERT_TRUE(service->GetMessageRecord(kLpAlex, ids[0].c_str(), record));
   row->UpdateLinkPreviews(record, cardMessage);
-  EXPECT_EQ(row->GetPreviewCards().size(), 1u);
+  EXPECT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
 }
 
 TEST_F(TextMsgLinkPreviewTest, ARowLeavingItsListOrGoingGivesUpItsClaims) {
@@ -336,7 +337,7 @@ TEST_F(TextMsgLinkPreviewTest, LinkFormsForPreviewsAndForComparing) {
 TEST_F(TextMsgLinkPreviewTest, HiddenPreviewsKeepTheirCardsAndTakeNoHeight) {
   CTextMsgItemUI* row = Row(u"lp-same-1");
   ASSERT_NE(row, nullptr);
-  ASSERT_EQ(row->GetPreviewCards().size(), 1u);
+  ASSERT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
   auto* button = dynamic_cast<DuiLib::COptionUI*>(row->FindSubControl(u"btn_hide_linkpreview"));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->IsVisible());
@@ -347,14 +348,14 @@ TEST_F(TextMsgLinkPreviewTest, HiddenPreviewsKeepTheirCardsAndTakeNoHeight) {
   button->Selected(true);
   Pump();
   EXPECT_FALSE(list->GetAnchor().active);  // the button lets the list's anchor go
-  EXPECT_FALSE(row->ArePreviewsShown());
+  EXPECT_FALSE(TextMsgItemTestApi::ArePreviewsShown(*row));
   row->GetContentSize(hidden);
-  EXPECT_EQ(row->GetPreviewCards().size(), 1u);
+  EXPECT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
   EXPECT_FALSE(row->FindSubControl(u"win_link_preview_container")->IsVisible());
   EXPECT_GT(shown.second, hidden.second);
   button->Selected(false);
   Pump();
-  EXPECT_TRUE(row->ArePreviewsShown());
+  EXPECT_TRUE(TextMsgItemTestApi::ArePreviewsShown(*row));
   std::pair<int, int> again{0, 0};
   row->GetContentSize(again);
   EXPECT_EQ(again.second, shown.second);
@@ -370,7 +371,8 @@ TEST_F(TextMsgLinkPreviewTest, AnEncryptedRowAsksNothing) {
   const size_t linkCalls = Host().App().LinkService().Calls().Lines().size();
   const size_t crawlerCalls = Host().App().Crawler().Calls().Lines().size();
   record.placeholderFlag = 1;
-  CMessageItemBase* encrypted = ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->AddMessage(record, list, false);
+  CMessageItemBase* encrypted =
+      ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->AddMessage(record, list, false);
   ASSERT_NE(dynamic_cast<CTextMsgItemUI*>(encrypted), nullptr);
   EXPECT_TRUE(CardLinks(u"lp-bare").empty());
   EXPECT_EQ(Host().App().LinkService().Calls().Lines().size(), linkCalls);
@@ -380,7 +382,7 @@ TEST_F(TextMsgLinkPreviewTest, AnEncryptedRowAsksNothing) {
 TEST_F(TextMsgLinkPreviewTest, RemoteDataTooLongOrEmptyAndCardsOfUnknownRowsShowNothingWrongly) {
   // A description of 100,000 units shows its first 1,023.
   ASSERT_EQ(CardLinks(u"lp-long").size(), 1u);
-  CTextMsgLinkPreviewUI* card = Row(u"lp-long")->GetPreviewCards()[0];
+  CTextMsgLinkPreviewUI* card = TextMsgItemTestApi::GetPreviewCards(*Row(u"lp-long"))[0];
   auto* description =
       dynamic_cast<DuiLib::CRichEditUI*>(card->FindSubControl(u"link_preview_content"));
   ASSERT_NE(description, nullptr);
@@ -573,10 +575,10 @@ TEST_F(SampleLinkPreviewTest, TheDesignTeamsBoardLinkShowsItsCard) {
   Pump();
   auto* row = dynamic_cast<CTextMsgItemUI*>(panel->GetListHelper().FindMessageItem(u"dt-emoji"));
   ASSERT_NE(row, nullptr);
-  ASSERT_EQ(row->GetPreviewCards().size(), 1u);
-  EXPECT_EQ(row->GetPreviewCards()[0]->GetLink(),
+  ASSERT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
+  EXPECT_EQ(TextMsgItemTestApi::GetPreviewCards(*row)[0]->GetLink(),
             Vrel::CStringW(u"https://design.example.com/board"));
-  EXPECT_TRUE(row->GetPreviewCards()[0]->HasImage());
+  EXPECT_TRUE(TextMsgItemTestApi::GetPreviewCards(*row)[0]->HasImage());
 }
 
 }  // namespace

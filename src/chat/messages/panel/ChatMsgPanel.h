@@ -169,9 +169,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateHeaderAccName(const Vrel::CStringW& text);
   // The name button's text and the header's accessible name: the session's display name.
   void UpdateSessionName();
+
  private:
   bool IsEncryptionIconShown() const { return m_pEncryptionIcon && m_pEncryptionIcon->IsVisible(); }
   const Vrel::CStringW& GetEncryptionTip() const { return m_strEncryptionTip; }
+
  public:
   // ---- the session header (ChatMsgPanelHeader.cpp, ChatMsgPanelHeaderControls.cpp) ----
   // The whole header row; the name with its presence, the star box and the member count,
@@ -218,7 +220,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   const Vrel::CStringW& GetPhoneNumber() const { return m_strPhoneNumber; }
 
  private:
-  // Steps 2 to 4 of SetPos: the info panel gives way to a narrow window and comes back.
+  // What SetPos does once the panel is placed: the info panel gives way to a narrow window
+  // and comes back.
   void FollowInfoPanelWidth();
   // The header's share of the notification routing; true when the notification was one.
   bool RouteHeaderNotify(DuiLib::TNotifyUI& msg);
@@ -247,6 +250,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int GetPictureCount() const { return m_nAddedCount; }
   void SetLastReadTime(int64_t ms) { m_llLastReadTime = ms; }
   int64_t GetLastReadTime() const { return m_llLastReadTime; }
+
  private:
   CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
 
@@ -300,6 +304,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // the bar is hidden or a control is missing.
   void FitPinnedBar();
   void FitPinnedText();
+
  private:
   // The pinned snippet's name (empty unless a snippet is pinned) and the trimmed text.
   void SetPinnedTexts(const Vrel::CStringW& snippetName, const Vrel::CStringW& text) {
@@ -316,6 +321,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Opens the pinned menu under the bar's more button; nothing while it is up.
   void OnPinnedMoreClick();
   const Vrel::CStringW& GetPinnedText() const { return m_strPinnedText; }
+
  private:
   const Vrel::CStringW& GetPinnedMessageId() const { return m_strPinnedMsgId; }
   const Vrel::CStringW& GetPinnedSnippetLine() const { return m_strPinnedSnippetLine; }
@@ -372,6 +378,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateJumpButtons();
   // The separator was asked to get the focus once the list scrolled to it.
   void SetSelectHintPending(bool on) { m_bSelectHintPending = on ? 1 : 0; }
+
  private:
   bool IsHintShown() const { return m_bHintShown != 0; }
   bool IsHintAbove() const { return m_bHintAbove != 0; }
@@ -386,6 +393,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Labels the remembered today and yesterday dividers again for the current date (after
   // midnight today's becomes yesterday's and yesterday's shows its date).
   void RefreshDayDividers();
+
  private:
   CSystemMsgItemUI* GetTodayDivider() const { return m_pTodayDivider; }
   CSystemMsgItemUI* GetYesterdayDivider() const { return m_pYesterdayDivider; }
@@ -399,6 +407,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsMinimizedForCapture() const { return m_bMinimizedForCapture; }
   // The capture is over: the window gets back the layered style the capture took away.
   void RestoreLayeredWindow();
+
  private:
   const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
   int GetCaptureFlag() const { return m_nCaptureFlag; }
@@ -465,6 +474,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnTipShown(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
+
  private:
   int GetInputAllowedMask() const { return m_nInputAllowedMask; }
   int GetFakeInputMask() const { return m_nFakeInputMask; }
@@ -483,6 +493,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The user confirmed a mention of everybody: the pending session's panel sends its compose
   // content without asking again. Nothing when no session waits or its page is gone.
   static void OnMentionAllConfirmed();
+
  private:
   // Set by Return in the new-chat page: the send waits until the chat exists.
   bool IsSendAfterCreatePending() const { return m_bSendAfterCreate != 0; }
@@ -518,6 +529,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool CheckNewChatRecipient();
   // The slash-command mode the session host sets; 0 and 2 route commands to apps.
   void SetCommandMode(int mode) { m_nCommandMode = mode; }
+
  private:
   int GetCommandMode() const { return m_nCommandMode; }
   // The content-check record of the message being sent, reported and released by the send.
@@ -553,6 +565,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
   DuiLib::CRichEditUI* GetInput() const { return m_pInput; }
+
  private:
   int GetAddedDelegateCount() const { return static_cast<int>(m_addedDelegates.size()); }
 
@@ -564,6 +577,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void InitMenus();
   // Hides the five menus and clears their sinks (a panel going may be the sink of one).
   static void HideSharedMenus();
+
  private:
   // Whether this panel counts among the menus' users.
   bool CountsForSharedMenus() const { return m_bCountsForMenus; }
@@ -650,9 +664,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* GetFirstItem() const;
   bool IsOldestMessageWithinLimit(int64_t limit) const;
   void RemoveTopItem(DuiLib::CControlUI*& item);
-  // Step C of the binding: the compose box's preferred height, or the stored one that fits.
+  // Binding the compose box: its preferred height, or the stored one that fits.
   void BindComposeHeight();
-  // Step D: the compose box's input handler.
+  // Binding the compose box's input handler, after its height.
   void BindInputHandler();
   // Sets or clears one reason's bits and shows the boxes as the masks now say.
   bool ApplyNoticeReason(bool on, int allowBit, int noticeBit, const Vrel::CStringW& text);
@@ -704,17 +718,18 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnNoticeTextSize(void* param);
   bool OnFilesContainerNotify(void* param);
 
-  // 1–3: the window, the builder callback the items are made with, the message list.
+  // Where the panel lives and what it builds with: the window, the builder callback the
+  // items are made with, the message list.
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
   CListUIEx* m_pMsgList = nullptr;
-  // 4: the new-chat header.
+  // The new-chat header: the recipients' line with its add and cancel buttons.
   DuiLib::CControlUI* m_pNewChatUI = nullptr;
   DuiLib::CControlUI* m_pLbNewChatTo = nullptr;
   DuiLib::CControlUI* m_pAddToChatBox = nullptr;
   DuiLib::CControlUI* m_pCancelAddToChat = nullptr;
   DuiLib::CControlUI* m_pNewChatLine = nullptr;
-  // 5: the pinned bar.
+  // The pinned bar: its controls and the pinned message it shows.
   DuiLib::CControlUI* m_pPinContentArea = nullptr;
   DuiLib::CControlUI* m_pPinMsgImg = nullptr;
   DuiLib::CRichEditUI* m_pPinRichEdit = nullptr;
@@ -730,7 +745,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nListWidth = 0;
   // The list's height at its last size change: a change of it is a resize.
   int m_nListHeight = 0;
-  // 6: the header.
+  // The session header: the name with its status and tags, and the header bar's buttons.
   DuiLib::CControlUI* m_pGroupHeader = nullptr;
   DuiLib::CContainerUI* m_pOptionsBar = nullptr;
   DuiLib::CControlUI* m_pGroupNameLayout = nullptr;
@@ -745,7 +760,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pBtnDockInOut = nullptr;
   DuiLib::CControlUI* m_pBtnGroupInfo = nullptr;
   DuiLib::CControlUI* m_pMeetOptionSeparator = nullptr;
-  // 7: the emoji-pack download bar.
+  // The emoji-pack download bar over the list.
   DuiLib::CControlUI* m_pEmojiDownloadBar = nullptr;
   DuiLib::CControlUI* m_pEmojiDownloadIcon = nullptr;
   DuiLib::CRichEditUI* m_pEmojiDownloadTip = nullptr;
@@ -753,13 +768,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pBtnEmojiDownload = nullptr;
   DuiLib::CControlUI* m_pEmojiDontRemindBox = nullptr;
   DuiLib::CControlUI* m_pChkEmojiDontRemind = nullptr;
-  // 8: the chat notification and the encryption icon.
+  // The chat notification, the encryption icon and the new-chat page's chosen people.
   DuiLib::CControlUI* m_pChatNotification = nullptr;
   DuiLib::CControlUI* m_pChatNotificationText = nullptr;
   DuiLib::CControlUI* m_pEncryptionIcon = nullptr;
   Vrel::CStringW m_strEncryptionTip;
   std::vector<Vrel::CStringW> m_chosenParticipants;
-  // 9: the compose area.
+  // The compose area: the typing labels, the attachments, the tool bar, the rich edit and
+  // the notice box shown in its place.
   DuiLib::CControlUI* m_pLbInputState = nullptr;
   DuiLib::CControlUI* m_pLbInputState2 = nullptr;
   DuiLib::CContainerUI* m_pWholeInput = nullptr;
@@ -783,7 +799,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CRichEditUI* m_pInput = nullptr;
   DuiLib::CControlUI* m_pFakeInput = nullptr;
   DuiLib::CControlUI* m_pFakeInputLink = nullptr;
-  // 10: the voice recording bar.
+  // The voice recording bar, in the compose area's place while recording.
   DuiLib::CControlUI* m_pRecordVoiceBar = nullptr;
   DuiLib::CControlUI* m_pRecordVoiceLeftPad = nullptr;
   DuiLib::CControlUI* m_pBtnRecordVoiceCancel = nullptr;
@@ -791,7 +807,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pLbRecordVoiceTime = nullptr;
   DuiLib::CControlUI* m_pBtnRecordVoiceSend = nullptr;
   DuiLib::CControlUI* m_pRecordVoiceRightPad = nullptr;
-  // 11: the room panel, the jump buttons, the personal space and the name's spacers.
+  // The room panel, the unread jump buttons, the note-to-self screen and the spacers that
+  // centre the name.
   DuiLib::CControlUI* m_pRoomPanel = nullptr;
   DuiLib::CControlUI* m_pRoomMeetWith = nullptr;
   DuiLib::CControlUI* m_pBtnRoomMeet = nullptr;
@@ -805,7 +822,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pLbCollectPersonalMsg = nullptr;
   DuiLib::CControlUI* m_pNameLeftPad = nullptr;
   DuiLib::CControlUI* m_pNameRightPad = nullptr;
-  // 12: the session, its meeting and the add-message handler.
+  // The session the panel shows, its meeting state and the list's add-message handler.
   int m_nSessionKind = 0;
   Vrel::CStringW m_strSessionId;
   int m_nMeetButtonState = 0;
@@ -814,9 +831,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int64_t m_nMeetingValue = 0;
   bool m_bMeetWithVideo = false;
   std::unique_ptr<CAddMessageHandler> m_pAddMsgHandler;
-  // 13: the sessions the messenger was asked to sync.
+  // The sessions the messenger was asked to sync, each once.
   std::set<Vrel::CStringW> m_setSyncedSessions;
-  // 14: the empty-state screens; set once DoInit ran.
+  // The empty-state screens of a new chat and of a room system, and whether DoInit ran.
   DuiLib::CControlUI* m_pOneChatNewScreen = nullptr;
   DuiLib::CRichEditUI* m_pLbOneChatNewScreen = nullptr;
   DuiLib::CControlUI* m_pBtnOneChatNewScreen = nullptr;
@@ -827,21 +844,22 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // whatever the other reasons of its masks say.
   bool m_bRoomSystemMode = false;
   int m_bInited = 0;
-  // 15: the load counters and the items added since the list was last emptied.
+  // The load counters and the items added since the list was last emptied.
   int m_nLoadCountA = 0;
   int m_nLoadCountB = 0;
   int m_nAddedCount = 0;
-  // 16: the start-chat indicator, the limited-broadcast notice and the input handler.
+  // The start-chat indicator, the limited-broadcast notice and the compose box's input
+  // handler.
   DuiLib::CControlUI* m_pLbStartChat = nullptr;
   DuiLib::CControlUI* m_pStartChatIndicator = nullptr;
   DuiLib::CControlUI* m_pPicStartChat = nullptr;
   DuiLib::CControlUI* m_pLimitedBroadcastArea = nullptr;
   DuiLib::CControlUI* m_pLbLimitedBroadcast = nullptr;
   CSessionEditInputHandler* m_pInputHandler = nullptr;  // owned
-  // 17: the list helper and the compose helper.
+  // The helpers the list and the compose box work through.
   CChatMessageListHelper m_listHelper;
   CChatInputBoxHelper m_inputBoxHelper;
-  // 19: the jump and mark buttons, the last read time.
+  // The jump and mark buttons, and the last read time the new-messages separator follows.
   int64_t m_llLastReadTime = 0;
   DuiLib::CControlUI* m_pBtnJumpToLatest = nullptr;
   DuiLib::CControlUI* m_pBtnJumpToFirstUnread = nullptr;
