@@ -27,6 +27,7 @@
 #include "skarn/NewAvatarUI.h"
 #include "support/chat/MessageItemBaseTestApi.h"
 #include "support/chat/TextMsgItemTestApi.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace pt::test {
 namespace {
@@ -193,11 +194,11 @@ TEST_F(AddMessageHandlerTest, ANewRowRefreshesItsReactionBarByTheFirstOptionAndK
     EXPECT_EQ(handler->GetItemOptionA(), row.reactionRefresh);
     auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-text")));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetReactionRow() != nullptr, row.reactionRefresh != 0);
+    EXPECT_EQ(MessageItemHeaderTestApi::GetReactionRow(*text) != nullptr, row.reactionRefresh != 0);
     EXPECT_EQ(MessageItemBaseTestApi::KeptItemOption(*text), row.kept);
     Vrel::CStringW avatar;
     service->GetAvatarPathByJid(text->GetSenderJid().GetString(), avatar);
-    EXPECT_EQ(text->GetAvatarPath(), avatar);
+    EXPECT_EQ(MessageItemHeaderTestApi::GetAvatarPath(*text), avatar);
   }
 }
 

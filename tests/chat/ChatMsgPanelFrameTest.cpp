@@ -26,6 +26,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(ChatMsgPanelFrameTest, BoundControlsCarryTheirTextsTooltipsAndAccessibleN
   EXPECT_EQ(panel->GetListHelper().GetSessionId(), Vrel::CStringW(kFrameAlex));
   EXPECT_EQ(panel->GetListHelper().GetListKind(), CChatMsgPanel::kListHelperModeChat);
   EXPECT_EQ(panel->GetListHelper().GetList(), panel->GetMessageList());
-  EXPECT_EQ(panel->GetListHelper().GetMessageMenu(), g_pMsgMenu);
+  EXPECT_EQ(ChatMessageListHelperTestApi::GetMessageMenu(panel->GetListHelper()), g_pMsgMenu);
   EXPECT_EQ(panel->GetInputBoxHelper().GetSessionId(), Vrel::CStringW(kFrameAlex));
   EXPECT_EQ(panel->GetInputBoxHelper().GetEdit(), panel->GetInput());
   EXPECT_NE(panel->GetInputHandler(), nullptr);

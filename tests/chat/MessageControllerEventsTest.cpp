@@ -92,7 +92,7 @@ TEST_F(MessageControllerEventsTest, TypingStatesBelowFiveReachThePeerOnceEach) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
     page->OnAsyncOperation(u"asyncop_userinputchanage", row.state, 0);
-    EXPECT_EQ(page->GetUserTypingState(), row.stored);
+    EXPECT_EQ(ChatMsgControllerTestApi::GetUserTypingState(*page), row.stored);
     const std::vector<std::string> calls = CallsNamed("SendTypingState");
     EXPECT_EQ(calls.size(), sent + (row.sent ? 1 : 0));
     if (row.sent) {

@@ -26,6 +26,7 @@
 #include "win32/Win32.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
 #include "support/module/ChatUIManagerTestApi.h"
+#include "support/module/ChatMsgControllerTestApi.h"
 
 namespace {
 
@@ -82,12 +83,13 @@ TEST_F(MessageControllerVoiceTest, TheBarFollowsTheRecordingEveryTenthOfASecond)
   EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_FALSE(ComposeShown(panel));
   EXPECT_EQ(TimeShown(panel), u"0:00");
-  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
-  EXPECT_EQ(page->GetRecordingPath(), Vrel::CStringW(audio().RecordingPath().c_str()));
+  EXPECT_TRUE(RecFileExists(ChatMsgControllerTestApi::GetRecordingPath(*page)));
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingPath(*page),
+            Vrel::CStringW(audio().RecordingPath().c_str()));
 
   Advance(1500);
   Pump();
-  EXPECT_EQ(page->GetRecordingElapsedMs(), 1500u);
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingElapsedMs(*page), 1500u);
   EXPECT_EQ(TimeShown(panel), u"0:01");
   CAudioWaveDiagramProgressUI* wave = Wave(panel);
   ASSERT_NE(wave, nullptr);
@@ -112,12 +114,12 @@ TEST_F(MessageControllerVoiceTest, AMinuteStopsTheRecordingAndHoldsItForReview) 
   Advance(100);
   Pump();
   EXPECT_FALSE(audio().IsRecording());
-  EXPECT_FALSE(page->IsRecordingTimerArmed());
-  EXPECT_EQ(page->GetRecordingElapsedMs(), 60000u);
+  EXPECT_FALSE(ChatMsgControllerTestApi::IsRecordingTimerArmed(*page));
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingElapsedMs(*page), 60000u);
   EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(WaveIsGrey(panel));
   EXPECT_EQ(TimeShown(panel), u"1:00");
-  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
+  EXPECT_TRUE(RecFileExists(ChatMsgControllerTestApi::GetRecordingPath(*page)));
   EXPECT_EQ(VoiceSends(), 0u);
   // Held: time goes on without the bar.
   Advance(5000);
@@ -145,16 +147,16 @@ TEST_F(MessageControllerVoiceTest, EachStopModeEndsTheRecordingItsOwnWay) {
     CChatMsgController* page = Recording(kRecDesign, 2000);
     ASSERT_NE(page, nullptr);
     CChatMsgPanel* panel = page->GetPanel();
-    const Vrel::CStringW path = page->GetRecordingPath();
+    const Vrel::CStringW path = ChatMsgControllerTestApi::GetRecordingPath(*page);
     const int itemsBefore = panel->GetItemCount();
     EXPECT_EQ(page->StopVoiceRecording(row.mode), 1);
     EXPECT_FALSE(audio().IsRecording());
-    EXPECT_FALSE(page->IsRecordingTimerArmed());
+    EXPECT_FALSE(ChatMsgControllerTestApi::IsRecordingTimerArmed(*page));
     EXPECT_EQ(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel), row.barShown);
     EXPECT_EQ(ComposeShown(panel), !row.barShown);
     EXPECT_EQ(RecFileExists(path), row.fileKept);
     EXPECT_EQ(VoiceSends() - sendsBefore, row.sends);
-    EXPECT_EQ(page->GetRecordingPath().IsEmpty(), !row.barShown);
+    EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty(), !row.barShown);
     if (row.barShown) {
       EXPECT_TRUE(WaveIsGrey(panel));
       EXPECT_EQ(TimeShown(panel), u"0:02");
@@ -200,7 +202,7 @@ TEST_F(MessageControllerVoiceTest, ARefusedVoiceMessageShowsTheNoticeAndKeepsThe
   CChatMsgController* page = Recording(kRecAlex, 4000);
   ASSERT_NE(page, nullptr);
   CChatMsgPanel* panel = page->GetPanel();
-  const Vrel::CStringW path = page->GetRecordingPath();
+  const Vrel::CStringW path = ChatMsgControllerTestApi::GetRecordingPath(*page);
   Host().Script().SetCanSendVoice(0);
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 0);
   EXPECT_EQ(VoiceSends(), 0u);
@@ -210,7 +212,7 @@ TEST_F(MessageControllerVoiceTest, ARefusedVoiceMessageShowsTheNoticeAndKeepsThe
   EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(WaveIsGrey(panel));
   EXPECT_EQ(TimeShown(panel), u"0:04");
-  EXPECT_EQ(page->GetRecordingPath(), path);
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingPath(*page), path);
   EXPECT_TRUE(RecFileExists(path));
 
   Host().Script().SetCanSendVoice(1);
@@ -224,7 +226,7 @@ TEST_F(MessageControllerVoiceTest, ADiscardDeletesOnlyTheFileTheManagerNamed) {
   CChatMsgController* page = Recording(kRecDesign, 1000);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopHold), 1);
-  const Vrel::CStringW held = page->GetRecordingPath();
+  const Vrel::CStringW held = ChatMsgControllerTestApi::GetRecordingPath(*page);
   // Another recording of the folder, which no one named for this page.
   const Vrel::CStringW neighbour = held.Left(held.ReverseFind(u'\\') + 1) + u"kept.opus";
   HANDLE file = CreateFileW(neighbour.GetString(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -236,7 +238,7 @@ TEST_F(MessageControllerVoiceTest, ADiscardDeletesOnlyTheFileTheManagerNamed) {
   Vrel::CStringW reply;
   ASSERT_TRUE(GetChatUIManager()->StartVoiceRecording(kRecAlex, reply, u"reply-1"));
   EXPECT_FALSE(RecFileExists(held));
-  EXPECT_TRUE(page->GetRecordingPath().IsEmpty());
+  EXPECT_TRUE(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty());
   EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
   // The page has nothing left to discard; the reply's file and the neighbour stay.
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard), 0);
@@ -256,10 +258,10 @@ TEST_F(MessageControllerVoiceTest, LeavingTheWindowHoldsTheRecordingAndOnlyItsOw
   // A notice of another session leaves the held one alone.
   const Vrel::CStringW other = kRecAlex;
   SendHub<kNotifyVoiceRecordingNotice>(&other, 1);
-  EXPECT_FALSE(page->GetRecordingPath().IsEmpty());
+  EXPECT_FALSE(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty());
   const Vrel::CStringW mine = kRecDesign;
   SendHub<kNotifyVoiceRecordingNotice>(&mine, 1);
-  EXPECT_TRUE(page->GetRecordingPath().IsEmpty());
+  EXPECT_TRUE(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty());
   EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
 }
 
@@ -281,12 +283,12 @@ TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndHidesThePop
   EXPECT_FALSE(audio().IsRecording());
   EXPECT_EQ(releases(), before + 1);
   EXPECT_FALSE(container->IsFontStyleWndVisible());
-  EXPECT_FALSE(page->IsRecordingTimerArmed());
+  EXPECT_FALSE(ChatMsgControllerTestApi::IsRecordingTimerArmed(*page));
   // Held, not sent and not lost: the minute's limit no longer runs for it.
   Advance(CChatMsgController::kVoiceMaxRecordMs);
   Pump();
-  EXPECT_EQ(page->GetRecordingElapsedMs(), 2000u);
-  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingElapsedMs(*page), 2000u);
+  EXPECT_TRUE(RecFileExists(ChatMsgControllerTestApi::GetRecordingPath(*page)));
   EXPECT_EQ(VoiceSends(), 0u);
   EXPECT_NE(page->GetPanel()->GetLastEditTime(), 0);
   // Back in the chat, the bar waits with the stopped recording for send or cancel.

@@ -37,6 +37,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(MessagePanelMenuCommandsTest, PinAndUnreadMarkActOnTheMenusTargetOnly) {
   EXPECT_EQ(panel->GetMarkedUnreadCount(), marked) << "no target, no change";
   EXPECT_TRUE(SimSessionOf(kMenuAlex)->pinned.empty());
 
-  panel->GetListHelper().SetMenuTargetMessageId(u"img-2");
+  ChatMessageListHelperTestApi::SetMenuTargetMessageId(panel->GetListHelper(), u"img-2");
   panel->OnMenuCommand(72);
   Pump();
   EXPECT_EQ(panel->GetMarkedUnreadCount(), marked + 1);
@@ -205,7 +206,7 @@ TEST_F(MessagePanelMenuCommandsTest, PinAndUnreadMarkActOnTheMenusTargetOnly) {
   design->OnMenuCommand(66);
   Advance(100);
   EXPECT_TRUE(session->pinned.empty());
-  design->GetListHelper().SetMenuTargetMessageId(u"m-4");
+  ChatMessageListHelperTestApi::SetMenuTargetMessageId(design->GetListHelper(), u"m-4");
   design->OnMenuCommand(66);
   Advance(100);
   EXPECT_EQ(pt::Utf16ToUtf8(session->pinned), "m-4");

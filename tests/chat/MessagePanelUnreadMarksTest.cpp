@@ -71,10 +71,12 @@ TEST_F(MessagePanelUnreadMarksTest, AStaleMarkIsClearedInTheSessionAtOnceAndOnTh
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    page->SetMarkClearTime(-1);
+    ChatMsgControllerTestApi::SetMarkClearTime(*page, -1);
     if (row.byUser) panel->ToggleMarkUnreadById(u"f-0");
     else ASSERT_TRUE(session->MarkMessageUnread(u"kf-0"));
-    if (row.clearTimeSet) page->SetMarkClearTime(item->GetMarkedUnreadTime() + row.clearFromMark);
+    if (row.clearTimeSet)
+      ChatMsgControllerTestApi::SetMarkClearTime(*page,
+                                                 item->GetMarkedUnreadTime() + row.clearFromMark);
     panel->RefreshUnreadMarks(panel->GetMessageList());
     EXPECT_EQ(session->IsMarkedUnread(u"kf-0"), !row.cleared);
     EXPECT_TRUE(MarkShown(item));
@@ -97,11 +99,11 @@ TEST_F(MessagePanelUnreadMarksTest, OnlyMarksThatAreNotStaleCountAsFresh) {
   panel->ToggleMarkUnreadById(u"f-0");
   panel->ToggleMarkUnreadById(u"f-1");
   const long long early = Vrel::CTime::GetCurrentTime().GetTime();
-  page->SetMarkClearTime(early);
+  ChatMsgControllerTestApi::SetMarkClearTime(*page, early);
   EXPECT_EQ(panel->CountFreshUnreadMarks(), 2);
   Advance(2000);
   panel->ToggleMarkUnreadById(u"f-2");
-  page->SetMarkClearTime(early + 1);
+  ChatMsgControllerTestApi::SetMarkClearTime(*page, early + 1);
   EXPECT_EQ(panel->CountFreshUnreadMarks(), 1) << "the two earlier marks are stale now";
   EXPECT_TRUE(panel->IsUnreadMarkStale(panel->FindMessageItem(u"f-0")));
   EXPECT_FALSE(panel->IsUnreadMarkStale(panel->FindMessageItem(u"f-2")));

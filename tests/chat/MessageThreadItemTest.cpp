@@ -35,6 +35,7 @@
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace {
 
@@ -612,10 +613,11 @@ TEST_F(MessageThreadItemTest, CommentRowsKeepTheChatKindAndRefreshTheirPartsWith
       SCOPED_TRACE(pt::Utf16ToUtf8(row->GetMessageId().View()));
       EXPECT_TRUE(row->IsComment());
       EXPECT_EQ(MessageItemBaseTestApi::KeptItemOption(*row), chat.oneToOne);
-      EXPECT_NE(row->GetReactionRow(), nullptr) << "the reaction bar was refreshed";
+      EXPECT_NE(MessageItemHeaderTestApi::GetReactionRow(*row), nullptr)
+          << "the reaction bar was refreshed";
       Vrel::CStringW avatar;
       GetSessionService()->GetAvatarPathByJid(row->GetSenderJid().GetString(), avatar);
-      EXPECT_EQ(row->GetAvatarPath(), avatar);
+      EXPECT_EQ(MessageItemHeaderTestApi::GetAvatarPath(*row), avatar);
     }
   }
 }

@@ -27,6 +27,7 @@
 #include "testing/DrawMenus.h"
 #include "win32/WinUser.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ std::set<UINT> HelperOwnerEntries(CChatMessageListHelper& helper, CListUIEx& row
     if (!row || row->GetMessageId().IsEmpty() || !helper.ResetContextMenu()) continue;
     helper.ShowContextMenu(kHelperDesign, row->GetMessageId(), row->GetItemType(), row,
                            Vrel::CStringW(), 0, row, 0, POINT{-1, -1});
-    Skarn::CSafeDrawMenu* menu = helper.GetMessageMenu();
+    Skarn::CSafeDrawMenu* menu = ChatMessageListHelperTestApi::GetMessageMenu(helper);
     for (int k = 0; k < menu->GetMenuItemCount(); ++k) {
       const UINT id = menu->GetMenuItemAt(k)->nID;
       if (id == panel_menu::kPinMessage || id == panel_menu::kUnpinMessage ||
