@@ -1,6 +1,7 @@
 #include "sim/SimFileContentMgr.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -207,7 +208,8 @@ namespace {
 constexpr int kSimWhiteboardTypeCode = 20;
 
 bool SimQuerySameNoCase(const std::u16string& a, const WCHAR* b) {
-  return b && _wcsicmp(a.c_str(), b) == 0;
+  // Ids mostly come spelt as stored: the exact comparison answers those without folding.
+  return b && (a == b || _wcsicmp(a.c_str(), b) == 0);
 }
 
 // When the file was shared into the session: its share there, else its own time when the
@@ -270,9 +272,14 @@ bool SimFileContentMgr::QuerySession(const char* op, bool imagesOnly, SessionFil
     if (time < 0 || time >= timeMs) continue;
     found.push_back({time, &file});
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Found& a, const Found& b) { return a.time > b.time; });
+  // Only this page and the next are handed out: those are put in order, newest first, ties
+  // in the data set's order, as a server reads them off its index.
   const size_t page = static_cast<size_t>(pageSize);
+  const size_t ordered = std::min(found.size(), 2 * page);
+  std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(ordered),
+                    found.end(), [](const Found& a, const Found& b) {
+                      return a.time != b.time ? a.time > b.time : a.file < b.file;
+                    });
   for (size_t i = 0; i < found.size() && i < page; ++i) records.push_back({found[i].file->id});
   std::string types = "[";
   for (size_t i = 0; i < fileTypes.size(); ++i)

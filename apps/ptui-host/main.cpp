@@ -51,6 +51,8 @@
 #include "HostUpdate.h"
 #include "HostEmoji.h"
 #include "HostEmojiPicker.h"
+#include "HostChatInfo.h"
+#include "HostWindowContainer.h"
 #include "HostGiphyPanel.h"
 #include "HostStickers.h"
 #include "HostQuickReactions.h"
@@ -166,6 +168,24 @@ bool HoldsLabelText(DuiLib::CControlUI* control, const std::u16string& text) {
   for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i)
     if (HoldsLabelText(container->GetItemAt(i), text)) return true;
   return false;
+}
+
+// The shown button reading the text inside the row when the row's centre misses it (a
+// link-like command narrower than its row, which only a click on its text runs); null
+// otherwise.
+DuiLib::CControlUI* NarrowTextButton(DuiLib::CControlUI* row, const std::u16string& text) {
+  auto* container = dynamic_cast<DuiLib::CContainerUI*>(row);
+  for (int i = 0, n = container ? container->GetCount() : 0; i < n; ++i) {
+    DuiLib::CControlUI* child = container->GetItemAt(i);
+    if (!child || !child->IsVisible()) continue;
+    if (dynamic_cast<DuiLib::CButtonUI*>(child) && child->GetText().View() == text) {
+      const RECT rc = row->GetPos(), own = child->GetPos();
+      const POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+      return ::PtInRect(&own, centre) ? nullptr : child;
+    }
+    if (DuiLib::CControlUI* inner = NarrowTextButton(child, text)) return inner;
+  }
+  return nullptr;
 }
 
 // A shown control at or below the control whose text holds the part (a message row keeps
@@ -658,6 +678,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     pt::testing::PumpUntilIdle();
     unsigned waited = 0;
     quit = ms > 0 && RunUntilQuit(ms, &waited);
+    if (!quit) host::PrintEmojiPickerAfterClick();
     return !quit;
   };
   // What the shown windows tell before a picture of them.
@@ -775,6 +796,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     host::PrintFeedbackWindows();
     host::PrintNotificationDialogs();
     host::PrintQuickReactions();
+    host::PrintChatInfoSnapshot(backend, name);
   };
   hooks.snapshot = [&options, &reportShown](const std::string& name) {
     reportShown(name);
@@ -935,6 +957,7 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
     if (windowClass == host::kToastWindowClass) host::PrintToastClick(backend, control);
     if (control == u"btn_more") host::PrintShownMessageMenu();
     if (windowClass == u"TKEmojiSkintoneSelectWndClass") host::PrintChosenSkinTone(g_scriptModule);
+    if (control == u"btn_sendemoji") host::NoteEmojiButtonClick();
   };
   // The right button at the centre of the last shown control of the name (the newest row's,
   // in a list), then the context-menu message the system sends after it.
@@ -1016,6 +1039,9 @@ bool RunScript(const sim::ScriptFile& script, sim::SimHost& backend, const Optio
                   pt::Utf16ToUtf8(list).c_str(), pt::Utf16ToUtf8(text).c_str());
       return;
     }
+    // A row below the list's edge is scrolled in first, as the user scrolls to it.
+    BringIntoListView(target);
+    if (DuiLib::CControlUI* button = NarrowTextButton(target, text)) target = button;
     const RECT rc = target->GetPos();
     const int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
     HWND hwnd = target->GetManager()->GetPaintWindow();
@@ -1337,6 +1363,7 @@ int main(int argc, char** argv) {
   if (crashReporter) FreeLibrary(crashReporter);
   backend->Uninstall();
   host::PrintWindows("windows left:");
+  host::PrintCreatedWindows();
   CoUninitialize();
   return 0;
 }

@@ -12,6 +12,25 @@
 
 namespace DuiLib {
 
+namespace {
+
+// Beyond what the cache holds, each child of a long list is read from memory: the child a
+// few places on is asked for first, so that the reads of a walk over the children wait
+// together, not one by one. The front of a control is what a walk reads (its table of
+// virtual functions, manager, parent and name). A walk does little with each child, so it
+// asks further ahead than the teardown, which deletes each one.
+constexpr size_t kContainerPrefetchAhead = 24;
+constexpr size_t kContainerTeardownAhead = 8;
+
+void PrefetchContainerChild(const CControlUI* child) {
+  const char* front = reinterpret_cast<const char*>(child);
+  __builtin_prefetch(front);
+  __builtin_prefetch(front + 64);
+  __builtin_prefetch(front + 128);
+}
+
+}  // namespace
+
 CContainerUI::CContainerUI() = default;
 
 CContainerUI::~CContainerUI() {
@@ -20,16 +39,8 @@ CContainerUI::~CContainerUI() {
   // taken from its front would read every child back from memory.
   std::vector<CControlUI*> items;
   items.swap(m_items);
-  // Beyond what the cache still holds, each child is read from memory: the memory is asked
-  // for the children a few places on, so that their reads wait together, not one by one.
-  constexpr size_t kAhead = 8;
   for (size_t i = items.size(); i-- > 0;) {
-    if (i >= kAhead) {
-      const char* ahead = reinterpret_cast<const char*>(items[i - kAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-      __builtin_prefetch(ahead + 128);
-    }
+    if (i >= kContainerTeardownAhead) PrefetchContainerChild(items[i - kContainerTeardownAhead]);
     CControlUI* c = items[i];
     bool owned = m_notOwned.empty() || m_notOwned.count(c) == 0;
     if (owned && m_bAutoDestroy && !c->DoNotAutoDestroyMe()) delete c;
@@ -191,7 +202,12 @@ void CContainerUI::SetInternVisible(bool visible) {
 void CContainerUI::SetEnabled(bool enabled) { CControlUI::SetEnabled(enabled); }
 
 void CContainerUI::SetManager(CPaintManagerUI* manager, CControlUI* parent, bool init) {
-  for (CControlUI* c : m_items) c->SetManager(manager, this, init);
+  const size_t count = m_items.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kContainerPrefetchAhead < count)
+      PrefetchContainerChild(m_items[i + kContainerPrefetchAhead]);
+    m_items[i]->SetManager(manager, this, init);
+  }
   CControlUI::SetManager(manager, parent, init);
 }
 
@@ -429,8 +445,12 @@ CControlUI* CContainerUI::FindControl(FINDCONTROLPROC proc, LPVOID data, UINT fl
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
       if (CControlUI* r = (*it)->FindControl(proc, data, flags)) return r;
   } else {
-    for (CControlUI* c : m_items)
-      if (CControlUI* r = c->FindControl(proc, data, flags)) return r;
+    const size_t count = m_items.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + kContainerPrefetchAhead < count)
+        PrefetchContainerChild(m_items[i + kContainerPrefetchAhead]);
+      if (CControlUI* r = m_items[i]->FindControl(proc, data, flags)) return r;
+    }
   }
   if ((flags & UIFIND_ME_FIRST) == 0) return CControlUI::FindControl(proc, data, flags);
   return nullptr;

@@ -334,11 +334,18 @@ bool CNewAvatarUI::Activate() {
 }
 
 bool CNewAvatarUI::TellNotifyHandler(LPCTSTR type) {
-  DuiLib::TNotifyUI msg;
-  msg.sType = type;
+  DuiLib::TNotifyUI nested;
+  const bool reuse = m_nTellingHandler == 0;
+  DuiLib::TNotifyUI& msg = reuse ? m_handlerMsg : nested;
+  // The types are the library's constant texts: the same address is the same text.
+  if (!reuse || type != m_pHandlerMsgType) msg.sType = type;
+  if (reuse) m_pHandlerMsgType = type;
   msg.pSender = this;
   msg.dwTimestamp = ::GetTickCount();
-  return m_pNotifyHandler->OnAvatarNotify(msg);
+  ++m_nTellingHandler;
+  const bool consumed = m_pNotifyHandler->OnAvatarNotify(msg);
+  --m_nTellingHandler;
+  return consumed;
 }
 
 RECT CNewAvatarUI::DiscRect() const {

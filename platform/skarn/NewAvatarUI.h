@@ -193,6 +193,12 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // The font the initials were last drawn in, kept while the same one is asked for.
   HFONT m_hInitialsFont = nullptr;
   LOGFONTW m_lfInitials = {};
+  // The message the handler is told with, kept so that a hover, told twice for every pass
+  // of the pointer, does not build its type text each time; a handler that makes the avatar
+  // tell it again meanwhile gets a message of its own.
+  DuiLib::TNotifyUI m_handlerMsg;
+  LPCTSTR m_pHandlerMsgType = nullptr;
+  int m_nTellingHandler = 0;
 };
 
 // A stable background colour for an id (the same id always gives the same colour).

@@ -10,8 +10,10 @@
 #include "module/ModuleAccessors.h"
 
 bool CNewAvatarHelper::OnAvatarNotify(DuiLib::TNotifyUI& msg) {
+  // Hovers pass by the thousand and would show the card: they are handed back first.
+  if (msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender) return false;
   CChatSessionService* service = GetChatSessionService();
-  if (!service || msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender) return false;
+  if (!service) return false;
   auto* avatar = static_cast<Skarn::CNewAvatarUI*>(msg.pSender->GetInterface(u"NewAvatar"));
   if (!avatar || !avatar->GetManager() || avatar->GetShowTipInfoType() != 1) return false;
   // Without the thread-reply look a click would show the card.

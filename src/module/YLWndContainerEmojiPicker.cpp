@@ -24,8 +24,9 @@ void CYLWndContainer::ShowEmojiSelectWnd(DuiLib::CPaintManagerUI* owner, IEmojiS
     p.CreatePopup(w, u"EmojiSelectWnd", static_cast<UINT>(owner->GetScale()));
   });
   if (!hwnd) return;
-  // The same window may now serve another page of it (the picker follows the paint manager).
-  if (picker->GetOwnerPaintManager() != owner) picker->SetOwnerPaintManager(owner);
+  // The same window may now serve another page of it (the picker follows the paint manager),
+  // or stand on a screen of another DPI.
+  picker->SetOwnerPaintManager(owner);
   // The tip points at the button the picker now covers.
   CloseEmojiNotificationWnd();
   picker->SetActivate(activate != 0);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "chat/input/FontStyleWnd.h"
 #include "duilib/UIlib.h"
 #include "emoji/picker/EmojiSelectWnd.h"
+#include "emoji/reactions/EmojiReactionSelectWindow.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
@@ -218,4 +220,55 @@ TEST_F(WndContainerPopupsTest, NoPopupIsMadeForACallerWhoseWindowHasGone) {
   }
   EXPECT_FALSE(container->IsFontStyleWndVisible());
   EXPECT_FALSE(container->IsImagePreviewWndVisible());
+}
+
+// A chat window moved to a screen of another DPI asks again: each popup that follows it keeps
+// its window and takes the caller's DPI before it stands there.
+TEST_F(WndContainerPopupsTest, AKeptPopupTakesTheCallersNewDpi) {
+  struct Row {
+    const char* name;
+    void (*show)(CYLWndContainer&, DuiLib::CPaintManagerUI&);
+    Skarn::CKUIWindowBaseImpl* (*popup)(CYLWndContainer&);
+  };
+  const Row rows[] = {
+      {"formatting bar",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowFontStyleWnd(u"compose", &pm, nullptr, static_cast<UINT>(pm.GetScale()),
+                            POINT{300, 300});
+       },
+       [](CYLWndContainer& c) -> Skarn::CKUIWindowBaseImpl* { return c.GetFontStyleWnd(); }},
+      {"emoji picker",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowEmojiSelectWnd(&pm, nullptr, RECT{200, 300, 220, 320}, 0, 0, 1);
+       },
+       [](CYLWndContainer& c) -> Skarn::CKUIWindowBaseImpl* { return c.GetEmojiSelectWnd(); }},
+      {"quick reaction picker",
+       [](CYLWndContainer& c, DuiLib::CPaintManagerUI& pm) {
+         c.ShowEmojiReactionSelectWindow(&pm, nullptr, RECT{200, 300, 220, 320});
+       },
+       [](CYLWndContainer& c) -> Skarn::CKUIWindowBaseImpl* {
+         return c.GetEmojiReactionSelectWindow();
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    first.pm.SetDPI(96);
+    row.show(*container, first.pm);
+    Pump();
+    Skarn::CKUIWindowBaseImpl* popup = row.popup(*container);
+    ASSERT_NE(popup, nullptr);
+    HWND window = popup->GetHWND();
+    ASSERT_TRUE(::IsWindow(window));
+    EXPECT_EQ(popup->GetPaintManager()->GetDPI(), 96);
+
+    first.pm.SetDPI(144);
+    row.show(*container, first.pm);
+    Pump();
+    EXPECT_EQ(row.popup(*container), popup);
+    EXPECT_EQ(popup->GetHWND(), window) << "kept: the caller is the same";
+    EXPECT_EQ(popup->GetPaintManager()->GetDPI(), 144);
+    EXPECT_EQ(popup->GetPaintManager()->GetScale(), 150);
+  }
+  container->HideFontStyleWnd();
+  first.pm.SetDPI(96);
 }

@@ -142,7 +142,9 @@ int CChatMsgInfoController::BuildMoreOptions(int index) {
   ISessionService* service = GetSessionService();
   const Vrel::CStringW id = GetSessionId();
   if (!m_pView || !m_pPaintManager || !service || id.IsEmpty()) return index;
-  const bool groupChat = service->IsGroupChat(id.GetString());
+  // A channel's own wording for editing, leaving and deleting it; a group chat and a
+  // one-to-one chat say "chat".
+  const bool channel = service->IsChannelSession(id.GetString());
   for (int option : InfoActGatherOptions(*service, GetKavoMessenger(), id)) {
     auto* row = new CChatMsgInfoMoreOptionItem(m_pPaintManager, this);
     row->SetSink(this);
@@ -150,7 +152,7 @@ int CChatMsgInfoController::BuildMoreOptions(int index) {
     row->SetSectionId(kSectionMoreOptions);
     row->SetItemKind(kKindMoreOption);
     row->SetOptionKind(option);
-    row->SetGroupChat(groupChat);
+    row->SetChannel(channel);
     if (!m_pView->InsertItem(row, index)) {
       delete row;
       continue;

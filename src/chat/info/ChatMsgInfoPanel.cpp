@@ -62,6 +62,8 @@ LPCTSTR CChatMsgInfoPanel::GetClass() const { return u"ChatMsgInfoPanel"; }
 
 LPVOID CChatMsgInfoPanel::GetInterface(LPCTSTR name) {
   if (name && std::u16string_view(name) == u"ChatMsgInfoPanel") return this;
+  if (name && std::u16string_view(name) == kChatInfoPanelFacts)
+    return static_cast<IChatInfoPanelFacts*>(this);
   return CPTUIPagePanel::GetInterface(name);
 }
 

@@ -5,6 +5,7 @@
 // answers its events; the panel finds rows by section and kind and opens itself at the
 // members or the pinned messages when the message panel asks.
 
+#include "chat/info/ChatInfoPanelFacts.h"
 #include "module/PTUIPagePanel.h"
 #include "vadorar/StringT.h"
 
@@ -27,7 +28,7 @@ class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 
-class CChatMsgInfoPanel final : public CPTUIPagePanel {
+class CChatMsgInfoPanel final : public CPTUIPagePanel, public IChatInfoPanelFacts {
  public:
   static constexpr int kViewId = 10017;
 
@@ -126,4 +127,13 @@ class CChatMsgInfoPanel final : public CPTUIPagePanel {
   // The starred messages' list row; the pinned messages' list row (the last of its kind).
   CChatMsgInfoStarredMessagesList* FindStarredList() const;
   CChatMsgInfoPinHistoryList* FindPinHistoryList() const;
+
+  // ---- IChatInfoPanelFacts ----
+  std::u16string GetInfoSessionId() const override;
+  std::u16string GetInfoHeaderText() const override;
+  std::vector<SectionFact> GetInfoSections() const override;
+  std::vector<MemberFact> GetInfoMembers() const override;
+  DescriptionFact GetInfoDescription() const override;
+  std::vector<OptionFact> GetInfoOptions() const override;
+  std::vector<ProfileFact> GetInfoProfile() const override;
 };

@@ -83,14 +83,17 @@ void CEmojiSelectWnd::RemoveOwnerFilters() {
 }
 
 void CEmojiSelectWnd::SetOwnerPaintManager(DuiLib::CPaintManagerUI* manager) {
+  // The same chat window may have moved to a screen of another DPI since the last showing:
+  // the picker stands there at the caller's DPI either way.
+  if (manager && manager->GetDPI() != m_pm.GetDPI()) {
+    SetDpi(manager->GetDPI());
+    m_pm.SetDPI(manager->GetDPI());
+    m_pm.NeedUpdate();
+  }
   if (manager == m_pOwnerManager) return;
   RemoveOwnerFilters();
   m_pOwnerManager = manager;
   AddOwnerFilters();
-  if (m_pOwnerManager && m_pOwnerManager->GetDPI() != m_pm.GetDPI()) {
-    m_pm.SetDPI(m_pOwnerManager->GetDPI());
-    m_pm.NeedUpdate();
-  }
 }
 
 HWND CEmojiSelectWnd::CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFactor) {

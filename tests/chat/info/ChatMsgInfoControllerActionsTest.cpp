@@ -130,7 +130,9 @@ TEST_F(ChatMsgInfoControllerActionsTest, OptionRowsShowTheirTextColourAndWhether
   ASSERT_EQ(rows.size(), 6u);
   ISessionService* service = GetSessionService();
   ASSERT_NE(service, nullptr);
-  const bool groupChat = service->IsGroupChat(kActCrew);
+  const bool channel = service->IsChannelSession(kActCrew);
+  // The crew board is a channel: its options name the channel.
+  ASSERT_TRUE(channel);
   for (Option* row : rows) {
     ASSERT_NE(row, nullptr);
     const int kind = row->GetOptionKind();
@@ -140,7 +142,7 @@ TEST_F(ChatMsgInfoControllerActionsTest, OptionRowsShowTheirTextColourAndWhether
     EXPECT_EQ(row->GetSectionId(), CChatMsgInfoController::kSectionMoreOptions);
     EXPECT_EQ(row->GetItemKind(), CChatMsgInfoController::kKindMoreOption);
     EXPECT_EQ(std::u16string(button->GetText().View()),
-              std::u16string(module_res::Text(Option::OptionTextId(kind, groupChat)).View()));
+              std::u16string(module_res::Text(Option::OptionTextId(kind, channel)).View()));
     EXPECT_EQ(button->GetTextColor(),
               kind == 15 ? Option::kColorDestructiveOption : Option::kColorOption);
     EXPECT_EQ(button->IsEnabled(), kind == 11 || kind == 12);

@@ -23,6 +23,7 @@
 #include "duilib/UIDefine.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "module/SinkRecords.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "win32/Utf.h"
@@ -141,6 +142,10 @@ TEST_F(ChatMsgInfoControllerTest, NotificationsRefreshTheirSectionOnlyForThePane
   };
   auto own = detail(kInfoDesignTeam);
   auto upper = detail(kInfoDesignTeamUpper);
+  tagGroupEventInfo upperGroup;
+  upperGroup.g3 = kInfoDesignTeamUpper;
+  tagGroupEventInfo otherGroup;
+  otherGroup.g3 = kInfoOtherGroup;
   const int more = CChatMsgInfoController::kSectionMoreOptions;
   const Row rows[] = {
       {"138 exact", [&] { SendHub<kNotifyBuddyDetailResult>(0, own.get()); },
@@ -162,6 +167,16 @@ TEST_F(ChatMsgInfoControllerTest, NotificationsRefreshTheirSectionOnlyForThePane
        true},
       {"312 another session", [] { SendHub<kNotifyContactListChanged>(kInfoOtherGroup, 0); }, more,
        false},
+      // A change of the group's facts builds the whole list again; a removal of another
+      // group, or of none, leaves the members alone.
+      {"125 other case", [&] { SendHub<kNotifyGroupInfoChanged>(&upperGroup, 0); }, more, true},
+      {"125 another session", [&] { SendHub<kNotifyGroupInfoChanged>(&otherGroup, 0); }, more,
+       false},
+      {"125 null", [] { SendHub<kNotifyGroupInfoChanged>(nullptr, 0); }, more, false},
+      {"131 another session", [&] { SendHub<kNotifyGroupRemoved>(0, &otherGroup); },
+       CChatMsgInfoController::kSectionMembers, false},
+      {"131 null", [] { SendHub<kNotifyGroupRemoved>(0, nullptr); },
+       CChatMsgInfoController::kSectionMembers, false},
       // (The page answers 203 with 205 for the pinned section: another section shows that
       // the panel itself does nothing with it.)
       {"203 is ignored", [] { SendHub<kNotifyPinStateChanged>(kInfoDesignTeam, 0); },

@@ -26,13 +26,13 @@ class CMoreOptionRecorder final : public IChatMsgInfoMoreOptionItemSink {
 
 class ChatMsgInfoMoreOptionItemTest : public info_rows_test::InfoRowsFixture {
  protected:
-  CChatMsgInfoMoreOptionItem* AddOption(int kind, bool groupChat) {
+  CChatMsgInfoMoreOptionItem* AddOption(int kind, bool channel) {
     auto* row = AddRow<CChatMsgInfoMoreOptionItem>(CChatMsgInfoItemBase::kSectionMoreOptions,
                                                    CChatMsgInfoItemBase::kSectionMoreOptions);
     row->SetSink(&sink);
     row->SetAccEventSink(&recorder);
     row->SetOptionKind(kind);
-    row->SetGroupChat(groupChat);
+    row->SetChannel(channel);
     row->UpdateText();
     Layout();
     return row;
@@ -44,10 +44,10 @@ class ChatMsgInfoMoreOptionItemTest : public info_rows_test::InfoRowsFixture {
 
 }  // namespace
 
-TEST_F(ChatMsgInfoMoreOptionItemTest, EachKindShowsItsTextAndTheGroupChatFlagPicksThree) {
+TEST_F(ChatMsgInfoMoreOptionItemTest, EachKindShowsItsTextAndTheChannelFlagPicksThree) {
   struct Case {
     int kind;
-    bool groupChat;
+    bool channel;
     UINT text;  // 0: empty
   };
   const Case cases[] = {
@@ -58,8 +58,8 @@ TEST_F(ChatMsgInfoMoreOptionItemTest, EachKindShowsItsTextAndTheGroupChatFlagPic
       {15, true, 13054},  {15, false, 13018}, {0, false, 0},      {16, true, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.groupChat ? " group" : ""));
-    CChatMsgInfoMoreOptionItem* row = AddOption(c.kind, c.groupChat);
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.channel ? " channel" : ""));
+    CChatMsgInfoMoreOptionItem* row = AddOption(c.kind, c.channel);
     ASSERT_NE(row->GetOptionButton(), nullptr);
     EXPECT_EQ(RowsU8(row->GetOptionButton()->GetText()), c.text ? TextOf(c.text) : "");
     if (c.text) {

@@ -4,10 +4,14 @@
 
 #include <list>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "chat/MessagePanelFixture.h"
+#include "chat/info/ChatInfoPanelFacts.h"
 #include "chat/info/ChatMsgInfoController.h"
 #include "chat/info/ChatMsgInfoPanel.h"
 #include "chat/info/ChatMsgInfoSharedFileItem.h"
@@ -156,3 +160,53 @@ TEST_F(ChatMsgInfoPanelTest, ThePinnedMenusInfoItemOpensThePanelAtThePinnedMessa
 }
 
 }  // namespace
+
+// What the panel tells a reader outside the module is what its rows show: the channel's
+// header and sections, each expanded section's entries, the members with their tags, the
+// description a manager may edit and the options with their states.
+TEST_F(ChatMsgInfoPanelTest, TheFactsTellWhatTheRowsShow) {
+  CChatMsgController* crew = OpenPage(u"crew-board@channels.sim.local");
+  ASSERT_NE(crew, nullptr);
+  crew->RefreshMsgInfoPanel();
+  CChatMsgInfoController* crewInfo = crew->GetInfoController();
+  ASSERT_NE(crewInfo, nullptr);
+  CChatMsgInfoPanel* crewView = crewInfo->GetPanel();
+  ASSERT_NE(crewView, nullptr);
+  auto* facts = static_cast<IChatInfoPanelFacts*>(crewView->GetInterface(kChatInfoPanelFacts));
+  ASSERT_NE(facts, nullptr);
+  EXPECT_EQ(facts->GetInfoSessionId(), u"crew-board@channels.sim.local");
+  EXPECT_EQ(facts->GetInfoHeaderText(), u"Channel details");
+  // Nothing expanded yet: no entries, no member, no description, no option.
+  for (const auto& section : facts->GetInfoSections()) {
+    EXPECT_FALSE(section.expanded) << section.section;
+    EXPECT_EQ(section.entries, 0) << section.section;
+  }
+  EXPECT_TRUE(facts->GetInfoMembers().empty());
+  EXPECT_FALSE(facts->GetInfoDescription().shown);
+
+  for (int section : {Ctl::kSectionDescription, Ctl::kSectionMembers, Ctl::kSectionMoreOptions})
+    crewInfo->OnClassifiedTagClicked(section);
+  Pump();
+  std::vector<std::pair<int, int>> expanded;  // section, entries
+  for (const auto& section : facts->GetInfoSections())
+    if (section.expanded) expanded.emplace_back(section.section, section.entries);
+  EXPECT_EQ(expanded, (std::vector<std::pair<int, int>>{{3, 1}, {4, 4}, {11, 6}}));
+  std::vector<std::u16string> members;
+  for (const auto& member : facts->GetInfoMembers())
+    members.push_back(member.name + (member.tag.empty() ? u"" : u" / " + member.tag));
+  EXPECT_EQ(members, (std::vector<std::u16string>{u"Ada Quill / Admin", u"Rui Tanaka / (Can post)",
+                                                  u"Bo Chen", u"Kim Okafor"}));
+  const auto description = facts->GetInfoDescription();
+  EXPECT_TRUE(description.shown);
+  EXPECT_EQ(description.text, u"Shift notes, rota swaps and the weekly crew briefing.");
+  EXPECT_TRUE(description.editable);
+  std::vector<std::tuple<int, std::u16string, bool>> options;
+  for (const auto& option : facts->GetInfoOptions())
+    options.emplace_back(option.option, option.text, option.enabled);
+  const std::vector<std::tuple<int, std::u16string, bool>> wanted = {
+      {9, u"Edit channel", false},        {10, u"Manage members", false},
+      {11, u"Posting permissions", true}, {12, u"Delete", true},
+      {13, u"Leave channel", false},      {15, u"Delete channel", false}};
+  EXPECT_EQ(options, wanted);
+  EXPECT_TRUE(facts->GetInfoProfile().empty());
+}

@@ -366,3 +366,44 @@ TEST_F(ChatMsgInfoSharedContentTest, APinnedLinkForASessionIdWithBracesIsPlain) 
     EXPECT_EQ(text.find(u"{a ") != std::u16string::npos, !braces) << pt::Utf16ToUtf8(text);
   }
 }
+
+// Records that never came (null payloads, a pinned page without its session) change no
+// section: every expanded section keeps its rows.
+TEST_F(ChatMsgInfoSharedContentTest, NullRecordsChangeNoSection) {
+  AddSharedFiles(0, 3);
+  for (int section : {Ctl::kSectionImages, Ctl::kSectionFiles, Ctl::kSectionWhiteboards,
+                      Ctl::kSectionStarred, Ctl::kSectionPinned})
+    Expand(section);
+  Pump();
+  auto allKinds = [&] {
+    std::vector<std::vector<int>> out;
+    for (int section : {5, 6, 8, 9, 7}) out.push_back(Kinds(section));
+    return out;
+  };
+  const std::vector<std::vector<int>> before = allKinds();
+  const LONGLONG anchor = 5;
+  CNotificationCenter* hub = CNotificationCenter::GetInstance();
+  const struct {
+    const char* name;
+    UINT id;
+    WPARAM first;
+    LPARAM second;
+  } rows[] = {
+      {"177 null", kNotifyFileEvent, 0, 0},
+      {"178 null", kNotifyFileStatus, 0, 0},
+      {"178 null with an error", kNotifyFileStatus, 7, 0},
+      {"308 null", kNotifyStarredMessagesResult, reinterpret_cast<WPARAM>(u"sim-starred-1"), 0},
+      {"308 no request id", kNotifyStarredMessagesResult, 0, 0},
+      {"starred change null", kNotifyStarredMessagesChanged, 0, 0},
+      {"335 null range", kNotifyListFilesOutdated, reinterpret_cast<WPARAM>(kShrTeam), 0},
+      {"335 no session", kNotifyListFilesOutdated, 0, 0},
+      {"204 no session", kNotifyPinHistorySynced, 0, reinterpret_cast<LPARAM>(&anchor)},
+      {"204 null anchor", kNotifyPinHistorySynced, reinterpret_cast<WPARAM>(kShrTeam), 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    hub->SendNotification(row.id, row.first, row.second);
+    Pump();
+    EXPECT_EQ(allKinds(), before);
+  }
+}

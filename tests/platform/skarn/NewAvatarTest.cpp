@@ -454,4 +454,39 @@ TEST(Avatar, ItsHoversAndClicksReachItsHandlerAndAConsumedClickGoesNoFurther) {
   EXPECT_EQ(deleting.heard, std::vector<std::string>{"click"});
 }
 
+// A handler whose click makes the avatar tell it of a hover meanwhile (its card moving under
+// the pointer): each message keeps its own type and sender while the handler reads it.
+class NestingAvatarHandler final : public Skarn::INewAvatarNotifyHandler {
+ public:
+  bool OnAvatarNotify(DuiLib::TNotifyUI& msg) override {
+    const std::string type = pt::Utf16ToUtf8(msg.sType.View());
+    if (msg.sType == DUI_MSGTYPE_CLICK) {
+      DuiLib::TEventUI leave;
+      leave.Type = DuiLib::UIEVENT_MOUSELEAVE;
+      leave.pSender = msg.pSender;
+      static_cast<CNewAvatarUI*>(msg.pSender)->DoEvent(leave);
+    }
+    heard.push_back(type + " then " + pt::Utf16ToUtf8(msg.sType.View()));
+    EXPECT_NE(msg.pSender, nullptr);
+    return false;
+  }
+  bool OnAvatarCancelProfile(CNewAvatarUI*) override { return false; }
+  std::vector<std::string> heard;
+};
+
+TEST(Avatar, AHoverToldWhileTheHandlerReadsAClickLeavesTheClickAsItWas) {
+  CNewAvatarUI avatar;
+  NestingAvatarHandler handler;
+  avatar.SetNotifyHandler(&handler);
+  DuiLib::TEventUI enter;
+  enter.Type = DuiLib::UIEVENT_MOUSEENTER;
+  enter.pSender = &avatar;
+  avatar.DoEvent(enter);
+  EXPECT_TRUE(avatar.Activate());
+  avatar.DoEvent(enter);
+  EXPECT_EQ(handler.heard,
+            (std::vector<std::string>{"mouseenter then mouseenter", "mouseleave then mouseleave",
+                                      "click then click", "mouseenter then mouseenter"}));
+}
+
 }  // namespace

@@ -96,6 +96,9 @@ class CChatMsgInfoGroupMemberItem final : public CChatMsgInfoItemBase {
   void UpdateAvailableAlertBell();
   void SetHighlight(int mode);
   int GetHighlight() const { return m_highlight; }
+  // The labels a reader of the row sees: the name and the tag beside it.
+  DuiLib::CLabelUI* GetNameLabel() const { return m_pName; }
+  DuiLib::CLabelUI* GetTagLabel() const { return m_pTag; }
   void ApplyButtonIcons();
 
  private:

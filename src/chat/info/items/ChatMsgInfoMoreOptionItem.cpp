@@ -58,7 +58,7 @@ void CChatMsgInfoMoreOptionItem::DoInit() {
   SetFixedHeight(kRowHeight);
 }
 
-UINT CChatMsgInfoMoreOptionItem::OptionTextId(int kind, bool groupChat) {
+UINT CChatMsgInfoMoreOptionItem::OptionTextId(int kind, bool channel) {
   switch (kind) {
     case kOptionAlertOn: return chat_res::kStringMoreOptionAlertOn;
     case kOptionAlertOff: return chat_res::kStringMoreOptionAlertOff;
@@ -69,18 +69,17 @@ UINT CChatMsgInfoMoreOptionItem::OptionTextId(int kind, bool groupChat) {
     case kOptionUnblock: return chat_res::kStringMoreOptionUnblock;
     case kOptionAddMembers: return chat_res::kStringMoreOptionAddMembers;
     case kOptionEdit:
-      return groupChat ? chat_res::kStringMoreOptionEditChannel
-                       : chat_res::kStringMoreOptionEditChat;
+      return channel ? chat_res::kStringMoreOptionEditChannel : chat_res::kStringMoreOptionEditChat;
     case kOptionManageMembers: return chat_res::kStringMoreOptionManageMembers;
     case kOptionPostingPermission: return chat_res::kStringMoreOptionPostingPermission;
     case kOptionDelete: return chat_res::kStringMoreOptionDelete;
     case kOptionLeave:
-      return groupChat ? chat_res::kStringMoreOptionLeaveChannel
-                       : chat_res::kStringMoreOptionLeaveChat;
+      return channel ? chat_res::kStringMoreOptionLeaveChannel
+                     : chat_res::kStringMoreOptionLeaveChat;
     case kOptionRemoveThisContact: return chat_res::kStringMoreOptionRemoveThisContact;
     case kOptionDeleteChat:
-      return groupChat ? chat_res::kStringMoreOptionDeleteChannel
-                       : chat_res::kStringMoreOptionDeleteChat;
+      return channel ? chat_res::kStringMoreOptionDeleteChannel
+                     : chat_res::kStringMoreOptionDeleteChat;
     default: return 0;
   }
 }
@@ -94,7 +93,7 @@ Vrel::CStringW CChatMsgInfoMoreOptionItem::CutConfirmName(const Vrel::CStringW& 
 
 void CChatMsgInfoMoreOptionItem::UpdateText() {
   if (!m_pOptionButton) return;
-  const UINT textId = OptionTextId(m_optionKind, m_groupChat);
+  const UINT textId = OptionTextId(m_optionKind, m_channel);
   const Vrel::CStringW text = textId ? module_res::Text(textId) : Vrel::CStringW();
   m_pOptionButton->SetText(text.GetString());
   DuiLib::CPaintManagerUI* manager = m_pOptionButton->GetManager();

@@ -58,15 +58,16 @@ class CChatMsgInfoMoreOptionItem final : public CChatMsgInfoItemBase {
   void SetAccEventSink(IChatMsgInfoAccEventSink* sink) { m_keySink = sink; }
   void SetOptionKind(int kind) { m_optionKind = kind; }
   int GetOptionKind() const { return m_optionKind; }
-  void SetGroupChat(bool groupChat) { m_groupChat = groupChat; }
+  // A channel's options name the channel (edit, leave, delete); other chats' name the chat.
+  void SetChannel(bool channel) { m_channel = channel; }
   // Shows the text of the option kind; a text wider than the button can show becomes its
   // tooltip, so the whole command can still be read.
   void UpdateText();
   DuiLib::CButtonUI* GetOptionButton() const { return m_pOptionButton; }
 
-  // The text id of an option kind (kinds 9, 13 and 15 by the group-chat flag); 0 outside 1
-  // to 15.
-  static UINT OptionTextId(int kind, bool groupChat);
+  // The text id of an option kind (kinds 9, 13 and 15 by the channel flag); 0 outside 1 to
+  // 15.
+  static UINT OptionTextId(int kind, bool channel);
   // A contact's name as a confirmation names it: at most 32 characters, then "...", never
   // half of a character made of a surrogate pair.
   static Vrel::CStringW CutConfirmName(const Vrel::CStringW& name);
@@ -79,5 +80,5 @@ class CChatMsgInfoMoreOptionItem final : public CChatMsgInfoItemBase {
   IChatMsgInfoMoreOptionItemSink* m_sink = nullptr;
   IChatMsgInfoAccEventSink* m_keySink = nullptr;
   int m_optionKind = 0;
-  bool m_groupChat = false;
+  bool m_channel = false;
 };
