@@ -34,6 +34,7 @@
 #include "module/YLWndContainer.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -195,7 +196,8 @@ void BM_SetBuddies(benchmark::State& state) {
   CEmojiReactionManager manager;
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   container->ShowEmojiReactionFullBuddyListWnd(owner.Manager(), &manager, u"a");
-  CEmojiReactionFullBuddyListWnd* list = container->GetEmojiReactionFullBuddyListWnd();
+  CEmojiReactionFullBuddyListWnd* list =
+      CYLWndContainerTestApi::GetEmojiReactionFullBuddyListWnd(*container);
   if (!list || !list->IsShown()) {
     state.SkipWithError("the full list did not show");
     return;

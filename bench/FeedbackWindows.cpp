@@ -19,6 +19,7 @@
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
 #include "testing/Desktop.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void BM_BadExperienceAnswerOfALongComment(benchmark::State& state) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   container->ShowBadExperienceWnd(0, POINT{40, 40}, u"Weekly sync", nullptr);
   pt::testing::PumpUntilIdle();
-  CBadExperienceWnd* window = container->GetBadExperienceWnd();
+  CBadExperienceWnd* window = CYLWndContainerTestApi::GetBadExperienceWnd(*container);
   DuiLib::CControlUI* comment =
       window ? window->GetPaintManager()->FindControl(u"rich_comment") : nullptr;
   if (!comment) {
@@ -62,7 +63,7 @@ void BM_LeaveMessageKeystroke(benchmark::State& state) {
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   container->ShowLeaveMsgWnd(u"Weekly sync");
   pt::testing::PumpUntilIdle();
-  CleaveMsgWnd* window = container->GetLeaveMsgWnd();
+  CleaveMsgWnd* window = CYLWndContainerTestApi::GetLeaveMsgWnd(*container);
   DuiLib::CControlUI* control =
       window ? window->GetPaintManager()->FindControl(u"rich_comment") : nullptr;
   auto* edit =

@@ -28,6 +28,7 @@
 #include "sim/messenger/SimSession.h"
 #include "testing/Desktop.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -126,8 +127,9 @@ void BM_UnreadJumpButtons(benchmark::State& state) {
   CChatMsgPanel* panel = page->GetPanel();
   panel->LoadPendingJumpTargets();
   panel->UpdateUnreadJumpButtons();
-  if (static_cast<int>(panel->GetPendingJumpTargets().size()) != targets) {
-    const std::string why = std::to_string(panel->GetPendingJumpTargets().size()) + " pending";
+  if (static_cast<int>(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size()) != targets) {
+    const std::string why =
+        std::to_string(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size()) + " pending";
     state.SkipWithError(why.c_str());
     return;
   }

@@ -34,6 +34,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "win32/Utf.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -152,7 +153,8 @@ void BM_GroupDialogBuildList(benchmark::State& state) {
   if (!Started(state, client)) return;
   CYLWndContainer* container = CYLWndContainer::GetInstance();
   container->ShowGroupNotificationSettingsWnd();
-  CGroupNotificationSettingsWnd* dialog = container->GetGroupNotificationSettingsWnd();
+  CGroupNotificationSettingsWnd* dialog =
+      CYLWndContainerTestApi::GetGroupNotificationSettingsWnd(*container);
   if (!dialog || !dialog->HasWindow()) {
     state.SkipWithError("the group dialog did not open");
     return;

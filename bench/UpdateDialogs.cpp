@@ -12,6 +12,7 @@
 #include "host/AppSinkRecords.h"
 #include "module/YLWndContainer.h"
 #include "testing/Desktop.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void BM_ForceUpdateLayoutOfALongDescription(benchmark::State& state) {
   info.extraDescription = extra.c_str();
   container->ShowForceUpdateWnd(0, info);
   pt::testing::PumpUntilIdle();
-  CForceUpdateWnd* window = container->GetForceUpdateWnd();
+  CForceUpdateWnd* window = CYLWndContainerTestApi::GetForceUpdateWnd(*container);
   if (!window) {
     state.SkipWithError("the required-update window did not show");
     return;

@@ -178,7 +178,6 @@ class CChatUIManager : public IPTUIChatManager,
   void OnMessengerGone();
   void Start();
   void Stop();
-  bool IsStarted() const { return m_started != 0; }
   // Registers the callback manager as the observer of the chat policies.
   void RegisterPolicyObserver();
   // Removes that observer; the current session goes.
@@ -187,6 +186,10 @@ class CChatUIManager : public IPTUIChatManager,
   void SaveEditBoxHeightLater(int height);
   void OnTimer(Vrel::CTimerID* timer) override;
 
+ private:
+  bool IsStarted() const { return m_started != 0; }
+
+ public:
   // ---- session pages ----
   // Whether a page of the session may be opened now.
   bool CanOpenSession(const WCHAR* sessionId);
@@ -219,7 +222,6 @@ class CChatUIManager : public IPTUIChatManager,
   ThreadUnreadTracker* GetSessionThreadUnreadTracker(const WCHAR* sessionId);
   std::vector<Vrel::CStringW> GetVisitHistory() override { return m_visitHistory; }
   std::vector<Vrel::CStringW> GetRecentSessionIds() override { return m_recentSessions; }
-  bool IsRestorePending() const { return m_restorePending; }
   // An open is leaving the new-chat page: the page it opens is the one that shows.
   bool IsLeavingNewChatPage() const { return m_leavingNewChat; }
   // Set when the messenger signs in: the chat list's next load refreshes the rows of
@@ -233,6 +235,10 @@ class CChatUIManager : public IPTUIChatManager,
   // 1 without the app module or its meeting settings, else their answer.
   int GetMeetingPermission();
 
+ private:
+  bool IsRestorePending() const { return m_restorePending; }
+
+ public:
   // ---- messages the client cannot show yet ----
   // True when the resolve request was accepted.
   bool HoldUnsupportedMessage(const WCHAR* sessionId, const WCHAR* messageId);
@@ -265,20 +271,23 @@ class CChatUIManager : public IPTUIChatManager,
   // Passes the administrator's recording policy (49) to the recorder.
   void ApplyRecordingPolicy();
   int GetRecordingLevel();
-  bool IsRecordingVoice() const { return m_recording != 0; }
-  const Vrel::CStringW& GetRecordingSessionId() const { return m_recordingSessionId; }
   const Vrel::CStringW& GetRecordingContext() const { return m_recordingContext; }
   const Vrel::CStringW& GetVoiceSessionId() const { return m_voiceSessionId; }
-  const Vrel::CStringW& GetVoiceMessageId() const { return m_voiceMessageId; }
-  UINT GetPlayHandle() const { return m_playHandle; }
-  UINT GetAudioUsers() const { return m_audioUsers; }
 
   // Set when kNotifySyncStarted arrives.
   void SetSyncFlag() { m_syncFlag = 1; }
-  int GetSyncFlag() const { return m_syncFlag; }
   // The chat session a launch request waits to open; kNotifyChatServiceSuspended tests it.
   const Vrel::CStringW& GetPendingSessionId() const { return m_pendingSessionId; }
 
+ private:
+  bool IsRecordingVoice() const { return m_recording != 0; }
+  const Vrel::CStringW& GetRecordingSessionId() const { return m_recordingSessionId; }
+  const Vrel::CStringW& GetVoiceMessageId() const { return m_voiceMessageId; }
+  UINT GetPlayHandle() const { return m_playHandle; }
+  UINT GetAudioUsers() const { return m_audioUsers; }
+  int GetSyncFlag() const { return m_syncFlag; }
+
+ public:
   // ---- notices and buddy actions ----
   // The least time between two new-message sounds.
   static constexpr int64_t kMessageSoundGap = INT64_C(1000000);
@@ -336,21 +345,21 @@ class CChatUIManager : public IPTUIChatManager,
   void ResumePendingCall();
   // The connection is back (flag 0): the chat a launch request waits for opens.
   void ResumePendingLaunch(int flag);
-  bool IsLaunchDeferred() const { return m_launchDeferred; }
   // The requests the messenger keeps for GIF ids: run now, or kept in map A (first run
   // failed) or B (second run failed) until their answer comes.
   void RunPendingRequests(const ns_kavo_messager::IdList& ids);
   void CompletePendingRequest(const ns_kavo_messager::GiphyDownloadAnswer* answer);
   void DropPendingRequest(const ns_kavo_messager::GiphyDownloadAnswer* answer);
   void AddPendingRequest(const WCHAR* id, bool useMapB);
+
+ private:
+  bool IsLaunchDeferred() const { return m_launchDeferred; }
   const std::map<Vrel::CStringW, Vrel::CStringW>& GetPendingRequestsA() const {
     return m_pendingRequestsA;
   }
   const std::map<Vrel::CStringW, Vrel::CStringW>& GetPendingRequestsB() const {
     return m_pendingRequestsB;
   }
-
- private:
   friend class ChatUIManagerTestApi;
 
   // A session's unread count for the badges (as GetSessionUnreadCount) from its record.

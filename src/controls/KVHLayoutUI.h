@@ -38,12 +38,8 @@ class CKVHLayoutUI : public DuiLib::CHorizontalLayoutUI {
   LPVOID GetInterface(LPCTSTR name) override;
   void DoInit() override;
 
-  void SetRowKind(int kind) { m_iRowKind = kind; }
   int GetRowKind() const { return m_iRowKind; }
-  void SetEventHandler(IKVHLayoutUIEventHandler* handler) { m_pHandler = handler; }
   IKVHLayoutUIEventHandler* GetEventHandler() const { return m_pHandler; }
-  DuiLib::CLabelUI* GetKeyLabel() const { return m_pKey; }
-  Skarn::CLinkRichEditUI* GetValueEdit() const { return m_pValue; }
 
   void SetKeyText(LPCTSTR text);
   DuiLib::CDuiString GetKeyText() const;
@@ -54,7 +50,6 @@ class CKVHLayoutUI : public DuiLib::CHorizontalLayoutUI {
   void SetValueAttribute(LPCTSTR name, LPCTSTR value);
   void SetValueToolTip(LPCTSTR text);
   void SetValueLinkUrl(LPCTSTR url);
-  void SetValueEnableLink(bool enable);
   SIZE GetValueFitSize(int width);
   void SetValueFixedWidth(int width, bool scaled);
   void SetValueFixedHeight(int height, bool scaled);
@@ -62,6 +57,11 @@ class CKVHLayoutUI : public DuiLib::CHorizontalLayoutUI {
   void ClearValueSelection();
 
  private:
+  void SetRowKind(int kind) { m_iRowKind = kind; }
+  void SetEventHandler(IKVHLayoutUIEventHandler* handler) { m_pHandler = handler; }
+  DuiLib::CLabelUI* GetKeyLabel() const { return m_pKey; }
+  Skarn::CLinkRichEditUI* GetValueEdit() const { return m_pValue; }
+  void SetValueEnableLink(bool enable);
   bool OnValueEvent(void* param);
   bool OnValueNotify(void* param);
 
@@ -69,4 +69,5 @@ class CKVHLayoutUI : public DuiLib::CHorizontalLayoutUI {
   Skarn::CLinkRichEditUI* m_pValue = nullptr;
   int m_iRowKind = 0;
   IKVHLayoutUIEventHandler* m_pHandler = nullptr;
+  friend class KVHLayoutUITestApi;
 };

@@ -141,8 +141,6 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // Docking. Adding a control twice changes nothing; an item removed from the list or
   // destroyed leaves the docked items.
   void AddDockItem(DuiLib::CControlUI* control);
-  int GetDockMode() const { return m_nDockMode; }
-  const std::vector<DuiLib::CControlUI*>& GetDockItems() const { return m_aDockItems; }
   // Set by the chat list: an item whose bottom is exactly at the edge docks at the bottom.
   void SetInclusiveBottomDocking(bool inclusive) { m_bInclusiveBottomDock = inclusive; }
 
@@ -151,13 +149,8 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   // Set by the starred-messages list: key presses are ignored and the wheel goes to the
   // parent.
   void SetIgnoreKeys(bool ignore) { m_bIgnoreKeys = ignore; }
-  bool IsIgnoreKeys() const { return m_bIgnoreKeys; }
 
-  bool IsSelectContent() const { return m_bSelectContent; }
-  bool IsAutoAnchor() const { return m_bAutoAnchor; }
   bool IsAutoHeight() const { return m_bAutoHeight; }
-  bool IsEnsureSelectedItemVisible() const { return m_bEnsureSelItemVisible; }
-  bool IsSelectInvisibleItems() const { return m_bSelectInvisible; }
   int GetHoverItem() const { return m_nHoverItem; }
 
   // Named objects: an object under a name already taken replaces (deletes) the one there;
@@ -185,6 +178,13 @@ class CListUIEx : public DuiLib::CListUI, public DuiLib::INotifyUI {
   const CopiedParts& GetLastCopiedParts() const { return m_mLastCopiedParts; }
 
  private:
+  int GetDockMode() const { return m_nDockMode; }
+  const std::vector<DuiLib::CControlUI*>& GetDockItems() const { return m_aDockItems; }
+  bool IsIgnoreKeys() const { return m_bIgnoreKeys; }
+  bool IsSelectContent() const { return m_bSelectContent; }
+  bool IsAutoAnchor() const { return m_bAutoAnchor; }
+  bool IsEnsureSelectedItemVisible() const { return m_bEnsureSelItemVisible; }
+  bool IsSelectInvisibleItems() const { return m_bSelectInvisible; }
   friend class CListUIExTestApi;
   friend struct AnchorData;
 

@@ -192,14 +192,11 @@ class CYLPTUI : public IYLPTAppSink,
   int OnProxyAuthRequired(const WCHAR* first, LPARAM value, const WCHAR* second) override;
   void OnAccountNotice(LPARAM value) override;
   void OnAppStatePost(LPARAM value) override;
-  // What the last list update and proxy request left for the hub's handlers.
-  const AppItemList& GetItemList() const { return m_itemList; }
   struct ProxyRequest {
     Vrel::CStringW first;
     LPARAM value = 0;
     Vrel::CStringW second;
   };
-  const ProxyRequest& GetProxyRequest() const { return m_proxyRequest; }
 
   // IVrelDeviceUIAPI: the audio-device reports of the conference module.
   int OnDeviceStatus(WPARAM a, WPARAM b, LPARAM c) override;
@@ -244,7 +241,6 @@ class CYLPTUI : public IYLPTAppSink,
   void CloseInvitation();
   // The update download's progress (0 to 100) and whether the update must be taken.
   int GetUpdateProgress() const { return m_updateProgress; }
-  int GetMandatoryUpdateFlag() const { return m_mandatoryUpdate; }
   // The update window writes the progress too: it restarts a download and marks one done.
   void SetUpdateProgress(int progress) { m_updateProgress = progress; }
   // Whether the downloaded update can be installed; FALSE without the app module.
@@ -295,6 +291,10 @@ class CYLPTUI : public IYLPTAppSink,
   void FormatMeetingErrorText(Vrel::CStringW& text, int code) const;
 
  private:
+  // What the last list update and proxy request left for the hub's handlers.
+  const AppItemList& GetItemList() const { return m_itemList; }
+  const ProxyRequest& GetProxyRequest() const { return m_proxyRequest; }
+  int GetMandatoryUpdateFlag() const { return m_mandatoryUpdate; }
   // Kind 3 and kind 2 of the update state.
   void OnUpdateStatus(const char* text, int status);
   void OnNewVersion(const char* text);
@@ -319,7 +319,6 @@ class CYLPTUI : public IYLPTAppSink,
   // any other the error-code dialog.
   void HandleStatusCode(int code);
   void OnUpdateText(WPARAM reserved, const WCHAR* text) override;
-  const Vrel::CStringW& GetUpdateText() const { return m_updateText; }
 
   // Meeting results: the result's web page, then the update window when the result asks
   // for a newer client, else its message or join-failure dialog, a quit or a restart.
@@ -355,6 +354,7 @@ class CYLPTUI : public IYLPTAppSink,
   void ShowForceUpdate(const void* record) override;
 
  private:
+  const Vrel::CStringW& GetUpdateText() const { return m_updateText; }
   // The copy of a recording's folder that the posted opener carries.
   struct RecordingFolder {
     Vrel::CStringW computerName;
@@ -469,11 +469,11 @@ class CYLPTUI : public IYLPTAppSink,
   // is cancelled first). Its answer reaches OnSearchResult, which acts only for the pending
   // channel and the keyword remembered here.
   void SearchPublicChannels(const Vrel::CStringW& keyword);
-  const Vrel::CStringW& GetPublicChannelKeyword() const { return m_publicChannelKeyword; }
   // Command 47: asks to join the channel the join dialog was opened for.
   void JoinPublicChannelOfDialog();
 
  private:
+  const Vrel::CStringW& GetPublicChannelKeyword() const { return m_publicChannelKeyword; }
   // The public-room search object, or null without the messenger or the object.
   ns_kavo_messager::IKavoPublicRoomSearch* GetPublicRoomSearch() const;
   Vrel::CStringW m_publicChannelKeyword;

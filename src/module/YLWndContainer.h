@@ -338,9 +338,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowJoinFailedWithCode(int first, int detailCode, const Vrel::CStringW& dataText,
                               const JoinFailureDetails& details);
   void ShowJoinFailedNotice(HWND owner, int flag, const Vrel::CStringW&);
-  CJoinMeetingFailedDlg* GetJoinMeetingFailedDlg() const { return m_pJoinFailedDlg; }
 
  private:
+  CJoinMeetingFailedDlg* GetJoinMeetingFailedDlg() const { return m_pJoinFailedDlg; }
   void DestroyJoinMeetingFailedDlg();
   CJoinMeetingFailedDlg* m_pJoinFailedDlg = nullptr;
   // Waiting windows: the container builds and keeps them itself; sign-out keeps them.
@@ -349,12 +349,10 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowWaitingPromoteWnd(WPARAM unused);
   // Destroys its window when it is one; the object stays for the next show.
   void CloseWaitingPromoteWnd();
-  CWaitingPromoteWndEx* GetWaitingPromoteWnd() const { return m_pWaitingPromoteWnd; }
   // A new window on each call, its Close item greyed, shown for joining (non-zero) or
   // leaving a breakout room.
   void ShowWaitingBOAnimationWnd(WPARAM unused, int joining);
   void CloseWaitingBOAnimationWnd();
-  CWaitingBOAnimationWnd* GetWaitingBOAnimationWnd() const { return m_pWaitingBOAnimationWnd; }
   // Created once with the text as its name (2033 when empty), later calls keep that name;
   // its Close item greyed, centred on the screen, shown and raised.
   void ShowCommonConnectingWnd(const Vrel::CStringW& text);
@@ -363,14 +361,19 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowConnectingWnd();
   // Destroys its window when it is one; the object stays for the next show.
   void CloseConnectingWnd();
-  CConnectingWnd* GetConnectingWnd() const { return m_pConnectingWnd; }
   // The privacy notice with its two addresses, unless a notice shows already (this one, or
   // any window of the notice's class) or the app module asks for no consent.
   void ShowPrivacyNoticeWnd(const Vrel::CStringW& first, const Vrel::CStringW& second);
-  Skarn::CGDPRWnd* GetPrivacyNoticeWnd() const { return m_pPrivacyNoticeWnd; }
   // Hides the privacy notice when it is a visible window (at sign-out).
   void HideVisiblePrivacyNoticeWnd();
 
+ private:
+  CWaitingPromoteWndEx* GetWaitingPromoteWnd() const { return m_pWaitingPromoteWnd; }
+  CWaitingBOAnimationWnd* GetWaitingBOAnimationWnd() const { return m_pWaitingBOAnimationWnd; }
+  CConnectingWnd* GetConnectingWnd() const { return m_pConnectingWnd; }
+  Skarn::CGDPRWnd* GetPrivacyNoticeWnd() const { return m_pPrivacyNoticeWnd; }
+
+ public:
   // ---- the update window ----
   // (ignored, release note, important, mode, error text, ignored, error text is markup, link
   // address). Nothing is shown, and FALSE answered, for a mode-1 update that is not important
@@ -398,9 +401,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   BOOL IsForceUpdateWndVisible();
   // Raises the required-update window when it is visible.
   void BringForceUpdateWndToTop();
-  CForceUpdateWnd* GetForceUpdateWnd() const { return m_pForceUpdateWnd; }
 
  private:
+  CForceUpdateWnd* GetForceUpdateWnd() const { return m_pForceUpdateWnd; }
   void DestroyWaitingBOAnimationWnd();
   void DestroyPrivacyNoticeWnd();
   void DestroyUpdateWnd();
@@ -441,11 +444,11 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                            int unused, BOOL smallMode);
   void HideImagePreviewWnd();
   BOOL IsImagePreviewWndVisible();
-  CImagePreviewWnd* GetImagePreviewWnd() const { return m_pImagePreviewWnd; }
   // Hides the chat pages' popups that are visible.
   void HideChatPopups();
 
  private:
+  CImagePreviewWnd* GetImagePreviewWnd() const { return m_pImagePreviewWnd; }
   CFontStyleWnd* m_pFontStyleWnd = nullptr;
   CImagePreviewWnd* m_pImagePreviewWnd = nullptr;
 
@@ -514,16 +517,15 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // Kinds 0 and 6: the main window; 1 to 4: the settings window, when there is one; 5: the
   // content view, else the main window; any other: none.
   HWND GetReportProblemOwner(int sourceKind);
-  CReportProblemWnd* GetReportProblemWnd() const { return m_pReportProblemWnd; }
 
  private:
+  CReportProblemWnd* GetReportProblemWnd() const { return m_pReportProblemWnd; }
   CReportProblemWnd* m_pReportProblemWnd = nullptr;
   // ---- the error message window, the disclaimer and the modify dialog ----
  public:
   // A new top-most window for each call, without an owner, centred on the screen.
   void ShowErrorMessageWnd(int unused, const Vrel::CStringW& typeText,
                            const Vrel::CStringW& description);
-  CErrorMessageWnd* GetErrorMessageWnd() const { return m_pErrorMessageWnd; }
   // Asks for one new line of text; the accepted text comes back as command 49 with the
   // caller string, and the dialog closes when the backend confirms the change
   // (kNotifyCustomGroupResult).
@@ -532,13 +534,14 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                         const Vrel::CStringW& editLabel, const Vrel::CStringW& initialText,
                         const Vrel::CStringW& saveText, const Vrel::CStringW& cancelText,
                         const Vrel::CStringW& callerString, CCheckTextConflictSink* validator);
-  CSimpleModifyDialog* GetModifyDialog() const { return m_pModifyDlg; }
   // The sign-in disclaimer with the backend's caption and markup body: made once, top-most,
   // centred and raised; a disclaimer that still has its window is refilled and shown again.
   void ShowLoginDisclaimerWnd(const Vrel::CStringW& caption, const Vrel::CStringW& body);
-  CLoginDisclaimerWnd* GetLoginDisclaimerWnd() const { return m_pLoginDisclaimerWnd; }
 
  private:
+  CErrorMessageWnd* GetErrorMessageWnd() const { return m_pErrorMessageWnd; }
+  CSimpleModifyDialog* GetModifyDialog() const { return m_pModifyDlg; }
+  CLoginDisclaimerWnd* GetLoginDisclaimerWnd() const { return m_pLoginDisclaimerWnd; }
   void DestroyErrorMessageWnd();
   void DestroyModifyDialog();
   void DestroyLoginDisclaimerWnd();
@@ -555,9 +558,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   BOOL IsLeaveMsgWndVisible();
   // Raises the window when it is visible, without forcing the foreground.
   void BringLeaveMsgWndToTop();
-  CleaveMsgWnd* GetLeaveMsgWnd() const { return m_pLeaveMsgWnd; }
 
  private:
+  CleaveMsgWnd* GetLeaveMsgWnd() const { return m_pLeaveMsgWnd; }
   void DestroyLeaveMsgWnd();
   CleaveMsgWnd* m_pLeaveMsgWnd = nullptr;
   // ---- the about dialog and the crash report prompt: one object each, kept ----
@@ -566,13 +569,13 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // not a window, and the dialog gets a window owned by `owner` (none: no owner), centred
   // on it, shown and raised.
   void ShowAboutDlg(HWND owner);
-  CAboutDlgEx* GetAboutDlg() const { return m_pAboutDlg; }
   // A prompt without a window gets one, top-most and without an owner; every show centres
   // and shows it.
   void ShowReportCrashWnd();
   CReportCrashWnd* GetReportCrashWnd() const { return m_pReportCrashWnd; }
 
  private:
+  CAboutDlgEx* GetAboutDlg() const { return m_pAboutDlg; }
   CAboutDlgEx* m_pAboutDlg = nullptr;
   CReportCrashWnd* m_pReportCrashWnd = nullptr;
   // ---- the proxy credentials window and the join-option window ----
@@ -585,11 +588,11 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   CProxySettingWndEx* GetProxySettingWnd() const { return m_pProxySettingWnd; }
   // A new window for each call, centred on the main window, shown and raised.
   void ShowJoinOptionWnd(const tagJoinOptionParam& param);
-  CJoinOptionWindow* GetJoinOptionWnd() const { return m_pJoinOptionWnd; }
   // The module closes the window without the user's choice: no sign-in window comes back.
   void DestroyJoinOptionWnd();
 
  private:
+  CJoinOptionWindow* GetJoinOptionWnd() const { return m_pJoinOptionWnd; }
   void DestroyProxySettingWnd();
   CJoinOptionWindow* m_pJoinOptionWnd = nullptr;
   CProxySettingWndEx* m_pProxySettingWnd = nullptr;
@@ -605,9 +608,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // windows already asks for it.
   void ShowFeedbackNotice(HWND owner);
   CFeedbackWnd* GetFeedbackWnd() const { return m_pFeedbackWnd; }
-  CBadExperienceWnd* GetBadExperienceWnd() const { return m_pBadExperienceWnd; }
 
  private:
+  CBadExperienceWnd* GetBadExperienceWnd() const { return m_pBadExperienceWnd; }
   void DestroyFeedbackWindows();
   CFeedbackWnd* m_pFeedbackWnd = nullptr;
   CBadExperienceWnd* m_pBadExperienceWnd = nullptr;
@@ -629,11 +632,11 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                                      const Vrel::CStringW& messageId,
                                      const Vrel::CStringW& elementId,
                                      const Vrel::CStringW& fieldKey, const Vrel::CStringW& oldText);
+
+ private:
   CAppTemplateMessageContentEditWnd* GetAppTemplateContentEditWnd() const {
     return m_pAppTemplateContentEditWnd;
   }
-
- private:
   void DestroyAppTemplateContentEditWnd();
   CAppTemplateMessageContentEditWnd* m_pAppTemplateContentEditWnd = nullptr;
 
@@ -649,9 +652,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
                               const Vrel::CStringW& title, const Vrel::CStringW& sourceFile,
                               const Vrel::CStringW& descriptionFile,
                               IDelayedSendReceiver* receiver);
-  CCodeSnippetEditWnd* GetCodeSnippetEditWnd() const { return m_pCodeSnippetEditWnd; }
 
  private:
+  CCodeSnippetEditWnd* GetCodeSnippetEditWnd() const { return m_pCodeSnippetEditWnd; }
   void DestroyCodeSnippetEditWnd();
   CCodeSnippetEditWnd* m_pCodeSnippetEditWnd = nullptr;
 
@@ -667,10 +670,10 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   // showing stores the owner and the three values, centres it and raises it.
   void ShowCodeSnippetDownloadWnd(HWND owner, const Vrel::CStringW& sessionId,
                                   const Vrel::CStringW& threadId, const Vrel::CStringW& messageId);
-  CCodeSnippetPreviewWnd* GetCodeSnippetPreviewWnd() const { return m_pCodeSnippetPreviewWnd; }
-  CCodeSnippetDownloadWnd* GetCodeSnippetDownloadWnd() const { return m_pCodeSnippetDownloadWnd; }
 
  private:
+  CCodeSnippetPreviewWnd* GetCodeSnippetPreviewWnd() const { return m_pCodeSnippetPreviewWnd; }
+  CCodeSnippetDownloadWnd* GetCodeSnippetDownloadWnd() const { return m_pCodeSnippetDownloadWnd; }
   CCodeSnippetPreviewWnd* m_pCodeSnippetPreviewWnd = nullptr;
   CCodeSnippetDownloadWnd* m_pCodeSnippetDownloadWnd = nullptr;
 
@@ -715,9 +718,6 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowGroupNotificationSettingsWnd();
   void ShowContactNotificationSettingsWnd();
   void ShowKeywordNotificationSettingsWnd();
-  CGroupNotificationSettingsWnd* GetGroupNotificationSettingsWnd() const {
-    return m_pGroupNotificationSettingsWnd;
-  }
   CContactNotificationSettingsWnd* GetContactNotificationSettingsWnd() const {
     return m_pContactNotificationSettingsWnd;
   }
@@ -726,6 +726,9 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   }
 
  private:
+  CGroupNotificationSettingsWnd* GetGroupNotificationSettingsWnd() const {
+    return m_pGroupNotificationSettingsWnd;
+  }
   void DestroyNotificationSettingsDialogs();
   CGroupNotificationSettingsWnd* m_pGroupNotificationSettingsWnd = nullptr;
   CContactNotificationSettingsWnd* m_pContactNotificationSettingsWnd = nullptr;
@@ -748,11 +751,11 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowEmojiReactionFullBuddyListWnd(DuiLib::CPaintManagerUI* owner,
                                          CEmojiReactionManager* manager,
                                          const Vrel::CStringW& emoji);
+
+ private:
   CEmojiReactionFullBuddyListWnd* GetEmojiReactionFullBuddyListWnd() const {
     return m_pEmojiReactionFullBuddyListWnd;
   }
-
- private:
   CEmojiReactionBuddyListTooltipWnd* m_pEmojiReactionBuddyListTooltip = nullptr;
   CEmojiReactionFullBuddyListWnd* m_pEmojiReactionFullBuddyListWnd = nullptr;
   // ---- the emoji notification tip at a chat's emoji button: one object, kept ----
@@ -763,10 +766,10 @@ class CYLWndContainer : public Skarn::IMessageCmdEvent,
   void ShowEmojiNotificationWnd(const Vrel::CStringW& sessionId, const Vrel::CStringW& text);
   // Closes the tip when it shows (the picker opening, a new tip).
   void CloseEmojiNotificationWnd();
-  // Null until the first showing.
-  CEmojiNotificationWnd* GetEmojiNotificationWnd() const { return m_pEmojiNotificationWnd; }
 
  private:
+  // Null until the first showing.
+  CEmojiNotificationWnd* GetEmojiNotificationWnd() const { return m_pEmojiNotificationWnd; }
   CEmojiNotificationWnd* m_pEmojiNotificationWnd = nullptr;
   // ---- the channel posting permission window: one object, kept ----
  public:

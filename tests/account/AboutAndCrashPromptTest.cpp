@@ -31,6 +31,7 @@
 #include "testing/Tray.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(AboutAndCrashTest, AnOwnerThatIsNoWindowShowsNothingAndEscCloseKeepsTheOb
   Pump();
   HWND dlg = FindWindowOfClass(kAboutClass);
   ASSERT_NE(dlg, nullptr);
-  CAboutDlgEx* object = Container()->GetAboutDlg();
+  CAboutDlgEx* object = CYLWndContainerTestApi::GetAboutDlg(*Container());
   EXPECT_NE(GetWindow(dlg, GW_OWNER), Container()->GetMainFrameHwnd());
   pt::test::UiPressKey(dlg, VK_RETURN);
   Pump();
@@ -154,13 +155,13 @@ TEST_F(AboutAndCrashTest, AnOwnerThatIsNoWindowShowsNothingAndEscCloseKeepsTheOb
   pt::test::UiPressKey(dlg, VK_ESCAPE);
   Pump();
   EXPECT_FALSE(IsWindow(dlg));
-  EXPECT_EQ(Container()->GetAboutDlg(), object);
+  EXPECT_EQ(CYLWndContainerTestApi::GetAboutDlg(*Container()), object);
   // The kept object gets a new window, filled again.
   Container()->ShowAboutDlg(nullptr);
   Pump();
   dlg = FindWindowOfClass(kAboutClass);
   ASSERT_NE(dlg, nullptr);
-  EXPECT_EQ(Container()->GetAboutDlg(), object);
+  EXPECT_EQ(CYLWndContainerTestApi::GetAboutDlg(*Container()), object);
   EXPECT_EQ(pt::test::UiText(dlg, u"lb_copyright"), ResString(kStringAboutCopyright));
 }
 

@@ -31,6 +31,7 @@
 #include "support/platform/UiRead.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -404,10 +405,10 @@ class CaptchaAndVoiceTest : public pt::test::ModuleFixture, public INotifcationH
 
 TEST_F(CaptchaAndVoiceTest, APlayingVoiceMessageStopsBeforeTheCaptchaSounds) {
   ASSERT_TRUE(chat->PlayVoiceMessage(kSession, kVoice));
-  ASSERT_NE(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
+  ASSERT_NE(ChatUIManagerTestApi::GetPlayHandle(*chat), CChatUIManager::kNoPlayHandle);
   ASSERT_TRUE(pt::test::UiClick(captcha->GetHWND(), u"btn_play_audio"));
   EXPECT_EQ(playbackEnded, 1) << "333 for the voice message";
-  EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), CChatUIManager::kNoPlayHandle);
   EXPECT_NE(captcha->GetPlayId(), CCaptchaCheckWnd::kNoClip);
   EXPECT_EQ(Host().Conf().Audio().PlayingCount(), 1u);
 }

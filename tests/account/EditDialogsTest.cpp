@@ -67,7 +67,7 @@ class EditDialogsTest : public pt::test::ModuleFixture {
 
 TEST_F(EditDialogsTest, ErrorWindowShowsBothTextsTopmostWithItsShadowAndIsReplacedByTheNext) {
   container->ShowErrorMessageWnd(7, u"File too large", u"Pick a file of up to 8 MB.");
-  CErrorMessageWnd* first = container->GetErrorMessageWnd();
+  CErrorMessageWnd* first = CYLWndContainerTestApi::GetErrorMessageWnd(*container);
   ASSERT_NE(first, nullptr);
   HWND hwnd = first->GetHWND();
   ASSERT_TRUE(IsWindowVisible(hwnd));
@@ -86,7 +86,7 @@ TEST_F(EditDialogsTest, ErrorWindowShowsBothTextsTopmostWithItsShadowAndIsReplac
 
   container->ShowErrorMessageWnd(0, u"Second", u"Another");
   EXPECT_FALSE(IsWindow(hwnd)) << "each showing makes a new window";
-  HWND second = container->GetErrorMessageWnd()->GetHWND();
+  HWND second = CYLWndContainerTestApi::GetErrorMessageWnd(*container)->GetHWND();
   EXPECT_EQ(pt::test::UiText(second, u"lb_error_type"), u"Second");
   EXPECT_EQ(pt::test::UiCountWindowsByClass(u"TKErrorMessageWndClass"), 1);
 }
@@ -106,7 +106,7 @@ TEST_F(EditDialogsTest, ErrorWindowClosesOnEnterEscapeAndConfirmOnlyWhileShown) 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     container->ShowErrorMessageWnd(0, u"Type", u"Text");
-    HWND hwnd = container->GetErrorMessageWnd()->GetHWND();
+    HWND hwnd = CYLWndContainerTestApi::GetErrorMessageWnd(*container)->GetHWND();
     if (row.hideFirst) ShowWindow(hwnd, SW_HIDE);
     if (row.key) {
       SendMessageW(hwnd, WM_KEYDOWN, row.key, 0);
@@ -120,7 +120,7 @@ TEST_F(EditDialogsTest, ErrorWindowClosesOnEnterEscapeAndConfirmOnlyWhileShown) 
 
 TEST_F(EditDialogsTest, ErrorWindowDragsByItsBackgroundInEitherAxisButNotFromTheButton) {
   container->ShowErrorMessageWnd(0, u"Type", u"Text");
-  CErrorMessageWnd* window = container->GetErrorMessageWnd();
+  CErrorMessageWnd* window = CYLWndContainerTestApi::GetErrorMessageWnd(*container);
   HWND hwnd = window->GetHWND();
   const RECT start = WindowRect(hwnd);
   struct Row {
@@ -159,19 +159,19 @@ TEST_F(EditDialogsTest, SignOutDestroysTheErrorWindowAndTheModifyDialogButKeepsT
   container->ShowModifyDialog(nullptr, u"Rename", u"Rename group", u"Name", u"Design partners",
                               u"Save", u"Cancel", u"cg-design-partners", nullptr);
   container->ShowLoginDisclaimerWnd(u"Terms", u"<p>Read these.</p>");
-  HWND error = container->GetErrorMessageWnd()->GetHWND();
-  HWND modify = container->GetModifyDialog()->GetHWND();
-  HWND disclaimer = container->GetLoginDisclaimerWnd()->GetHWND();
+  HWND error = CYLWndContainerTestApi::GetErrorMessageWnd(*container)->GetHWND();
+  HWND modify = CYLWndContainerTestApi::GetModifyDialog(*container)->GetHWND();
+  HWND disclaimer = CYLWndContainerTestApi::GetLoginDisclaimerWnd(*container)->GetHWND();
   container->DestroyAllExcept();
   Pump();
   EXPECT_FALSE(IsWindow(error));
   EXPECT_FALSE(IsWindow(modify));
-  EXPECT_EQ(container->GetErrorMessageWnd(), nullptr);
-  EXPECT_EQ(container->GetModifyDialog(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetErrorMessageWnd(*container), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetModifyDialog(*container), nullptr);
   ASSERT_TRUE(IsWindow(disclaimer));
   container->DestroyAll();
   EXPECT_FALSE(IsWindow(disclaimer));
-  EXPECT_EQ(container->GetLoginDisclaimerWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetLoginDisclaimerWnd(*container), nullptr);
 }
 
 // ---- the modify dialog -------------------------------------------------------------------
@@ -191,7 +191,9 @@ class ModifyDialogTest : public EditDialogsTest {
             const char16_t* initial = u"Design partners") {
     container->ShowModifyDialog(nullptr, u"Rename", u"Rename group", u"Group name", initial,
                                 u"Save", u"Cancel", u"cg-design-partners", validator);
-    return container->GetModifyDialog() ? container->GetModifyDialog()->GetHWND() : nullptr;
+    return CYLWndContainerTestApi::GetModifyDialog(*container)
+               ? CYLWndContainerTestApi::GetModifyDialog(*container)->GetHWND()
+               : nullptr;
   }
   void SetText(HWND hwnd, const char16_t* text) {
     auto* edit = static_cast<DuiLib::CRichEditUI*>(pt::test::UiFindControl(hwnd, u"edit_new_text"));
@@ -306,7 +308,7 @@ TEST_F(ModifyDialogTest, ARepeatedClickSubmitsOnceAndEnterSubmitsAChangedText) {
   Pump();
   EXPECT_TRUE(IsWindow(hwnd)) << "Enter with the initial text submits nothing";
   SetText(hwnd, u"Makers");
-  container->GetModifyDialog()->OnDefalutOK();
+  CYLWndContainerTestApi::GetModifyDialog(*container)->OnDefalutOK();
   Pump();
   EXPECT_FALSE(IsWindow(hwnd));
   EXPECT_EQ(GroupName(), u"Makers");
@@ -398,8 +400,9 @@ class DisclaimerTest : public EditDialogsTest {
  protected:
   HWND Show(const char16_t* caption, const char16_t* body) {
     container->ShowLoginDisclaimerWnd(caption, body);
-    return container->GetLoginDisclaimerWnd() ? container->GetLoginDisclaimerWnd()->GetHWND()
-                                              : nullptr;
+    return CYLWndContainerTestApi::GetLoginDisclaimerWnd(*container)
+               ? CYLWndContainerTestApi::GetLoginDisclaimerWnd(*container)->GetHWND()
+               : nullptr;
   }
   DuiLib::CRichEditUI* Body(HWND hwnd) {
     return static_cast<DuiLib::CRichEditUI*>(pt::test::UiFindControl(hwnd, u"html_content"));
@@ -431,7 +434,7 @@ TEST_F(DisclaimerTest, ShowsTheCaptionTheMarkupBodyAndTheTextsOfTheModule) {
   EXPECT_FALSE(pt::test::UiState(hwnd, u"lb_link")->visible);
   EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(2077));
   EXPECT_EQ(pt::test::UiText(hwnd, u"btn_cancel"), Res(2024));
-  ASSERT_NE(container->GetLoginDisclaimerWnd()->GetShadowFrame(), nullptr);
+  ASSERT_NE(CYLWndContainerTestApi::GetLoginDisclaimerWnd(*container)->GetShadowFrame(), nullptr);
 
   // Shown again while it exists: the same window, refilled.
   HWND again = Show(u"New terms", u"");

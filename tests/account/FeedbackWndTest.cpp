@@ -49,7 +49,7 @@ class FeedbackWndTest : public pt::test::ModuleFixture {
     return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) ? hwnd : nullptr;
   }
   HWND BadHwnd() {
-    CBadExperienceWnd* window = Container()->GetBadExperienceWnd();
+    CBadExperienceWnd* window = CYLWndContainerTestApi::GetBadExperienceWnd(*Container());
     HWND hwnd = window ? window->GetHWND() : nullptr;
     return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) ? hwnd : nullptr;
   }
@@ -191,7 +191,8 @@ TEST_F(FeedbackWndTest, AQuestionTooWideForOneLineGetsASecondLineAndTheWindowGro
 TEST_F(FeedbackWndTest, TheCheckBoxesTakeTheHeightOfTheirText) {
   HWND bad = OpenBad();
   ASSERT_NE(bad, nullptr);
-  DuiLib::CPaintManagerUI* pm = Container()->GetBadExperienceWnd()->GetPaintManager();
+  DuiLib::CPaintManagerUI* pm =
+      CYLWndContainerTestApi::GetBadExperienceWnd(*Container())->GetPaintManager();
   DuiLib::CControlUI* shortBox = pm->FindControl(u"chk_poor_audio");
   DuiLib::CControlUI* longBox = pm->FindControl(u"chk_poor_video");
   ASSERT_TRUE(shortBox && longBox);
@@ -348,7 +349,7 @@ TEST_F(FeedbackWndTest, OnlyPressesOutsideTheInteractiveControlsMoveTheWindows) 
   }
   HWND badHwnd = OpenBad();
   ASSERT_NE(badHwnd, nullptr);
-  CBadExperienceWnd* bad = Container()->GetBadExperienceWnd();
+  CBadExperienceWnd* bad = CYLWndContainerTestApi::GetBadExperienceWnd(*Container());
   for (const Row& row : std::vector<Row>{{u"btn_submit", false},
                                          {u"btn_close", false},
                                          {u"rich_comment", false},
@@ -375,7 +376,7 @@ TEST_F(FeedbackWndTest, SignOutKeepsTheFeedbackWindowsAndShutdownDestroysThem) {
   Pump();
   EXPECT_FALSE(IsWindow(feedback) || IsWindow(bad));
   EXPECT_EQ(Container()->GetFeedbackWnd(), nullptr);
-  EXPECT_EQ(Container()->GetBadExperienceWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetBadExperienceWnd(*Container()), nullptr);
   EXPECT_FALSE(Container()->IsFeedbackOrSurveyVisible());
 }
 
@@ -435,7 +436,7 @@ TEST_F(FeedbackWndTest, ActivatingTheMainWindowRaisesTheQuestionThenAMessageBein
   ASSERT_NE(main, nullptr);
   Host().Script().ConferenceMessage(u"IPC_SendFeedback_Key", u"Weekly sync");
   Pump();
-  CleaveMsgWnd* leave = Container()->GetLeaveMsgWnd();
+  CleaveMsgWnd* leave = CYLWndContainerTestApi::GetLeaveMsgWnd(*Container());
   ASSERT_NE(leave, nullptr);
   HWND message = leave->GetHWND();
   ASSERT_TRUE(Container()->IsLeaveMsgWndVisible());

@@ -15,6 +15,7 @@
 #include "support/platform/UiRead.h"
 #include "testing/Shell.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class ForceUpdateWndTest : public pt::test::ModuleFixture {
   }
   CYLWndContainer* Container() { return CYLWndContainer::GetInstance(); }
   HWND Hwnd() {
-    CForceUpdateWnd* window = Container()->GetForceUpdateWnd();
+    CForceUpdateWnd* window = CYLWndContainerTestApi::GetForceUpdateWnd(*Container());
     return window ? window->GetHWND() : nullptr;
   }
   bool Shown() { return Container()->IsForceUpdateWndVisible() != FALSE; }
@@ -197,7 +198,7 @@ TEST_F(ForceUpdateWndTest, ALongDescriptionIsCutWithItsFullTextAsTooltipAndResto
   EXPECT_EQ(shown.substr(shown.size() - 3), u"...");
   EXPECT_EQ(extra.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
   EXPECT_EQ((extra.size() - (shown.size() - 3)) % 3, 0u);
-  CForceUpdateWnd* window = Container()->GetForceUpdateWnd();
+  CForceUpdateWnd* window = CYLWndContainerTestApi::GetForceUpdateWnd(*Container());
   DuiLib::CControlUI* desc = window->GetPaintManager()->FindControl(u"lb_msg_desc");
   EXPECT_EQ(std::u16string(desc->GetToolTip().View()), extra);
   // A wider window shows more of the text.
@@ -310,8 +311,9 @@ TEST_F(ForceUpdateWndTest, TheDescriptionsLinkOpensOnlyAWebAddress) {
     info.linkAddress = row.address;
     ShowRecord(info);
     const size_t before = pt::testing::ShellLaunches().size();
-    DuiLib::CControlUI* desc =
-        Container()->GetForceUpdateWnd()->GetPaintManager()->FindControl(u"lb_msg_desc");
+    DuiLib::CControlUI* desc = CYLWndContainerTestApi::GetForceUpdateWnd(*Container())
+                                   ->GetPaintManager()
+                                   ->FindControl(u"lb_msg_desc");
     SendMessageW(Hwnd(), 0xB6B1, reinterpret_cast<WPARAM>(desc), 0);
     Pump();
     const auto launches = pt::testing::ShellLaunches();

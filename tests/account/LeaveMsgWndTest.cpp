@@ -18,6 +18,7 @@
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ TEST_F(LeaveMsgWndTest, ALongTitleTakesTwoLinesAndTheWindowGrowsOnce) {
 
   // The title is set from its string at creation: the fit is judged on a window whose
   // title is made long before it is shown again.
-  CleaveMsgWnd* window = CYLWndContainer::GetInstance()->GetLeaveMsgWnd();
+  CleaveMsgWnd* window = CYLWndContainerTestApi::GetLeaveMsgWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(window, nullptr);
   hwnd = Open();
   ASSERT_NE(hwnd, nullptr);
@@ -299,7 +300,7 @@ TEST_F(LeaveMsgWndTest, SignOutKeepsTheWindowAndTheModulesEndDestroysIt) {
   EXPECT_EQ(Text(hwnd, u"rich_comment"), u"half written");
   StopModule();
   EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_EQ(CYLWndContainer::GetInstance()->GetLeaveMsgWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetLeaveMsgWnd(*CYLWndContainer::GetInstance()), nullptr);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "testing/Shell.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -363,8 +364,9 @@ TEST_F(ReportProblemTest, ShownAgainKeepsTheWindowAndItsState) {
   GetWindowTextW(form, title, 64);
   EXPECT_EQ(std::u16string(title), ResString(kStringReportProblemTitle));
   EXPECT_EQ(SelectedTag(form, u"combo_featuretype"), 1) << "the controls keep their state";
-  EXPECT_EQ(Container()->GetReportProblemWnd()->GetSourceKind(), 5);
-  EXPECT_EQ(Container()->GetReportProblemWnd()->GetSourceText().Str(), u"second");
+  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceKind(), 5);
+  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceText().Str(),
+            u"second");
   ASSERT_TRUE(pt::test::UiPressKey(form, VK_ESCAPE));
   Pump();
   EXPECT_EQ(FindWindowOfClass(kFormClass), nullptr);
@@ -375,8 +377,8 @@ TEST_F(ReportProblemTest, DialogCommandAndHelpMenuOpenTheForm) {
   Pump();
   HWND form = FindWindowOfClass(kFormClass);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(Container()->GetReportProblemWnd()->GetSourceKind(), 6);
-  EXPECT_TRUE(Container()->GetReportProblemWnd()->GetSourceText().IsEmpty());
+  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceKind(), 6);
+  EXPECT_TRUE(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceText().IsEmpty());
   Close(form);
 }
 
@@ -476,7 +478,7 @@ TEST_F(ReportProblemTest, HelpMenuItemOpensTheFormFromTheMainMenu) {
   Pump();
   HWND form = FindWindowOfClass(kFormClass);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(Container()->GetReportProblemWnd()->GetSourceKind(), 0);
+  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceKind(), 0);
   Close(form);
 }
 
@@ -585,7 +587,7 @@ TEST_F(ReportProblemTest, SignOutDestroysTheFormAndTheNextShowMakesANewOne) {
   Container()->DestroyAllExcept();
   Pump();
   EXPECT_FALSE(IsWindow(form));
-  EXPECT_EQ(Container()->GetReportProblemWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container()), nullptr);
   HWND again = Open(1, u"after");
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, form);

@@ -26,6 +26,8 @@
 #include "module/ResourceText.h"
 #include "skarn/NewAvatarUI.h"
 #include "support/chat/MessageItemBaseTestApi.h"
+#include "support/chat/TextMsgItemTestApi.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace pt::test {
 namespace {
@@ -192,11 +194,11 @@ TEST_F(AddMessageHandlerTest, ANewRowRefreshesItsReactionBarByTheFirstOptionAndK
     EXPECT_EQ(handler->GetItemOptionA(), row.reactionRefresh);
     auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-text")));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetReactionRow() != nullptr, row.reactionRefresh != 0);
+    EXPECT_EQ(MessageItemHeaderTestApi::GetReactionRow(*text) != nullptr, row.reactionRefresh != 0);
     EXPECT_EQ(MessageItemBaseTestApi::KeptItemOption(*text), row.kept);
     Vrel::CStringW avatar;
     service->GetAvatarPathByJid(text->GetSenderJid().GetString(), avatar);
-    EXPECT_EQ(text->GetAvatarPath(), avatar);
+    EXPECT_EQ(MessageItemHeaderTestApi::GetAvatarPath(*text), avatar);
   }
 }
 
@@ -325,7 +327,7 @@ TEST_F(AddMessageHandlerTest, AnotherUsersFileWhileFilesAreHeldBackShowsTheNotic
     EXPECT_EQ(text->GetBodyText(),
               module_res::Formatted(chat_res::kStringFileReceiveRestricted, row.sender));
     EXPECT_NE(text->GetBodyText().Find(row.sender), -1);
-    EXPECT_FALSE(text->AreMenusEnabled());
+    EXPECT_FALSE(TextMsgItemTestApi::AreMenusEnabled(*text));
   }
 
   // While sharing is not blocked the file itself is shown.
@@ -459,8 +461,9 @@ TEST_F(AddMessageHandlerTest, MentionTextsNameEachPersonAndEveryone) {
   // A mention of the user is one of the body's mentioned people, named by the user's name.
   auto* text = dynamic_cast<CTextMsgItemUI*>(Add(Record(kAlex, u"a-mention")));
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->GetMentionTexts(), (std::vector<Vrel::CStringW>{u"@Ada Quill", u"@all"}));
-  const std::vector<Vrel::CStringW> jids = text->GetMentionedJids();
+  EXPECT_EQ(TextMsgItemTestApi::GetMentionTexts(*text),
+            (std::vector<Vrel::CStringW>{u"@Ada Quill", u"@all"}));
+  const std::vector<Vrel::CStringW> jids = TextMsgItemTestApi::GetMentionedJids(*text);
   EXPECT_NE(std::find(jids.begin(), jids.end(), GetChatSessionService()->GetMyJid()), jids.end());
   EXPECT_EQ(text->GetContextMenuSink(), &sink.menu);
   EXPECT_EQ(text->GetSenderName(), u"Alex Rivera");

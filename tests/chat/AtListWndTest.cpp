@@ -35,6 +35,7 @@
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/ChatMsgControllerTestApi.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ TEST_F(AtListWndTest, TheMemberSearchWaitsForAThirdCharacterAndShowsWhatItFound)
   ASSERT_NE(page, nullptr);
   const size_t before = CallsStartingWith("SearchBuddyByKey(");
   page->ShowAtList(u"ru", false, nullptr);
-  EXPECT_FALSE(page->IsMemberSearchArmed());
+  EXPECT_FALSE(ChatMsgControllerTestApi::IsMemberSearchArmed(*page));
   page->ShowAtList(u"tanaka", false, nullptr);
   EXPECT_FALSE(Container()->IsAtListWndVisible());
   Advance(CChatMsgController::kMemberSearchDelayMs);

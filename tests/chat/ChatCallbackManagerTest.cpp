@@ -26,6 +26,7 @@
 #include "support/module/SessionHostDouble.h"
 #include "testing/Policies.h"
 #include "vadorar/PolicyUpdateObserver.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -227,16 +228,16 @@ TEST_F(ChatCallbackManagerTest, OnlyTheCurrentSessionOnTheShownChatPageIsVisible
 
 TEST_F(ChatCallbackManagerTest, SigningOutForgetsTheCurrentSessionAndStopsTheServices) {
   chat->OpenChatSession(u"alex@sim.local", 0, 1);
-  EXPECT_TRUE(chat->IsStarted());
+  EXPECT_TRUE(ChatUIManagerTestApi::IsStarted(*chat));
   Send(kNotifySignedOutState, 0, 0);
   EXPECT_TRUE(chat->GetCurrentSessionId().IsEmpty());
-  EXPECT_FALSE(chat->IsStarted());
+  EXPECT_FALSE(ChatUIManagerTestApi::IsStarted(*chat));
 
   HubRecorder refresh({142});
   Send(kNotifySignInResult, 5, 0);
-  EXPECT_FALSE(chat->IsStarted()) << "a failed sign-in starts nothing";
+  EXPECT_FALSE(ChatUIManagerTestApi::IsStarted(*chat)) << "a failed sign-in starts nothing";
   Send(kNotifySignInResult, 0, 0);
-  EXPECT_TRUE(chat->IsStarted());
+  EXPECT_TRUE(ChatUIManagerTestApi::IsStarted(*chat));
   Pump();
   EXPECT_EQ(refresh.Count(142), 1);
 }

@@ -36,6 +36,7 @@
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/SessionHostDouble.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatDataManagerTestApi.h"
 
 namespace {
 
@@ -532,15 +533,16 @@ TEST_F(ChatCallbackSessionsTest, TheLoadedWatchListIsCheckedToo) {
 TEST_F(ChatCallbackSessionsTest, TheShareTargetEventResetsTheCopyBuffersBlock) {
   CChatDataManager* data = GetChatDataManager();
   ASSERT_NE(data, nullptr);
-  data->EditShareTargetBlock().first = 5;
-  data->EditShareTargetBlock().second = 7;
-  data->EditShareTargetBlock().texts[3] = u"left over";
+  ChatDataManagerTestApi::EditShareTargetBlock(*data).first = 5;
+  ChatDataManagerTestApi::EditShareTargetBlock(*data).second = 7;
+  ChatDataManagerTestApi::EditShareTargetBlock(*data).texts[3] = u"left over";
   Send(389, W(u"a"), L(u"b"));
-  EXPECT_EQ(data->GetShareTargetBlock().first, 0u);
-  EXPECT_EQ(data->GetShareTargetBlock().second, 102u);
-  for (const Vrel::CStringW& text : data->GetShareTargetBlock().texts) EXPECT_TRUE(text.IsEmpty());
+  EXPECT_EQ(ChatDataManagerTestApi::GetShareTargetBlock(*data).first, 0u);
+  EXPECT_EQ(ChatDataManagerTestApi::GetShareTargetBlock(*data).second, 102u);
+  for (const Vrel::CStringW& text : ChatDataManagerTestApi::GetShareTargetBlock(*data).texts)
+    EXPECT_TRUE(text.IsEmpty());
   Send(kNotifySyncStarted);
-  EXPECT_EQ(chat->GetSyncFlag(), 1);
+  EXPECT_EQ(ChatUIManagerTestApi::GetSyncFlag(*chat), 1);
 }
 
 TEST_F(ChatCallbackSessionsTest, AMessageDeliveredOffScreenNamesItsSessionInATip) {

@@ -35,6 +35,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatDataManagerTestApi.h"
 
 namespace {
 
@@ -184,22 +185,22 @@ TEST_F(ChatDataManagerTest, PendingShareRecordsAreKeptAsWholeCopiesByGuid) {
 
 TEST_F(ChatDataManagerTest, CopiedIdsKeepOnlyNonzeroKeys) {
   data->AddCopiedIds({{0, 5}, {7, 0}, {9, 9}});
-  EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{7, 9}));
+  EXPECT_EQ(ChatDataManagerTestApi::GetCopiedIds(*data), (std::set<UINT_PTR>{7, 9}));
   data->AddCopiedIds({{3, 1}});
-  EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{3, 7, 9}));
+  EXPECT_EQ(ChatDataManagerTestApi::GetCopiedIds(*data), (std::set<UINT_PTR>{3, 7, 9}));
   EXPECT_TRUE(data->SetCopiedIds({42}));
-  EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{42}));
+  EXPECT_EQ(ChatDataManagerTestApi::GetCopiedIds(*data), (std::set<UINT_PTR>{42}));
   EXPECT_FALSE(data->SetCopiedIds({}));
-  EXPECT_TRUE(data->GetCopiedIds().empty());
+  EXPECT_TRUE(ChatDataManagerTestApi::GetCopiedIds(*data).empty());
   data->AddCopiedIds({{1, 1}});
   data->ClearCopiedIds();
-  EXPECT_TRUE(data->GetCopiedIds().empty());
+  EXPECT_TRUE(ChatDataManagerTestApi::GetCopiedIds(*data).empty());
   // The copy-paste face keeps a copy's emoji items as those ids.
   ISessionEditInputHandler::CopyPasteDelegate* face = data;
   auto* first = reinterpret_cast<IEmojiItem*>(UINT_PTR{0x1000});
   auto* second = reinterpret_cast<IEmojiItem*>(UINT_PTR{0x2000});
   face->SetCopyRecord({first, second});
-  EXPECT_EQ(data->GetCopiedIds(), (std::set<UINT_PTR>{0x1000, 0x2000}));
+  EXPECT_EQ(ChatDataManagerTestApi::GetCopiedIds(*data), (std::set<UINT_PTR>{0x1000, 0x2000}));
   CopyRecord back;
   face->GetCopyRecord(back);
   EXPECT_EQ(back, (CopyRecord{first, second}));

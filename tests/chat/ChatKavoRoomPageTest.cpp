@@ -30,6 +30,7 @@
 #include "testing/Desktop.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -403,7 +404,9 @@ TEST_F(ChatKavoRoomPageTest, RoomPagesShareOneMessageMenu) {
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(OpenRoom(kRoomLobby), nullptr);
   EXPECT_EQ(CChatKavoRoomPanel::GetSharedMenu(), menu) << "the second page joins it";
-  EXPECT_EQ(Room(kRoomLobby)->GetPanel()->GetListHelper().GetMessageMenu(), menu);
+  EXPECT_EQ(
+      ChatMessageListHelperTestApi::GetMessageMenu(Room(kRoomLobby)->GetPanel()->GetListHelper()),
+      menu);
   ASSERT_TRUE(chat->CloseSession(kRoomBoard));
   EXPECT_EQ(CChatKavoRoomPanel::GetSharedMenu(), menu) << "one page still uses it";
   ASSERT_TRUE(chat->CloseSession(kRoomLobby));

@@ -21,6 +21,7 @@
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Win32.h"
+#include "controls/ListUIExTestApi.h"
 
 // What the panel keeps to itself: whether the failed-send query is to be asked again.
 class ChatListPanelTestApi {
@@ -152,7 +153,7 @@ TEST_F(ChatListPanelTest, TheLayoutHoldsEveryControlOfThePanel) {
     EXPECT_NE(panel->FindSubControl(name), nullptr);
   }
   CListUIEx* list = panel->GetList();
-  EXPECT_TRUE(list->IsSelectInvisibleItems());
+  EXPECT_TRUE(CListUIExTestApi::IsSelectInvisibleItems(*list));
   EXPECT_EQ(std::u16string(panel->FindSubControl(u"lb_ctrl_t")->GetText().View()), u"(CTRL+T)");
   EXPECT_FALSE(panel->FindSubControl(u"btn_chat_list_cancelsearch")->IsVisible());
   EXPECT_FALSE(panel->FindSubControl(u"btn_previous")->IsEnabled());
@@ -175,7 +176,7 @@ TEST_F(ChatListPanelTest, RowsGoToTheEndOfTheirCategoryAndAreCounted) {
   EXPECT_EQ(panel->GetCategoryRowCount(2), 3);
   EXPECT_EQ(panel->GetCategoryRowCount(3), 2);
   // Headers dock at the list's top edge.
-  EXPECT_EQ(panel->GetList()->GetDockItems().size(), 3u);
+  EXPECT_EQ(CListUIExTestApi::GetDockItems(*panel->GetList()).size(), 3u);
 
   // A second header of a category keeps the count the category has; it counts as a row.
   CChatListItem* again = Add(CChatListItem::kKindHeader, 2, u"");

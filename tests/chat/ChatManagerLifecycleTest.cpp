@@ -14,6 +14,7 @@
 #include "module/NotificationIds.h"
 #include "support/module/HubRecorder.h"
 #include "vadorar/Time.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -38,15 +39,15 @@ unsigned MsToMidnight() {
 }  // namespace
 
 TEST_F(ChatManagerLifecycleTest, ASecondSignInReportRestartsTheTimerButNotTheServices) {
-  ASSERT_TRUE(chat->IsStarted());
+  ASSERT_TRUE(ChatUIManagerTestApi::IsStarted(*chat));
   ASSERT_NE(Data(), nullptr);
   Advance(59000);
   ASSERT_NE(chat->OpenChatSession(u"alex@sim.local", 0, 1), nullptr);
   pt::test::HubRecorder hub({kNotifyChatListRefresh});
   chat->OnMessengerReady();
   Pump();
-  EXPECT_TRUE(chat->IsStarted());
-  EXPECT_TRUE(chat->IsRestorePending());
+  EXPECT_TRUE(ChatUIManagerTestApi::IsStarted(*chat));
+  EXPECT_TRUE(ChatUIManagerTestApi::IsRestorePending(*chat));
   EXPECT_EQ(hub.Count(kNotifyChatListRefresh), 1);
   // The housekeeping timer counts its minute afresh: the tick that would have stored the
   // last session a second later comes a minute later.
@@ -102,7 +103,7 @@ TEST_F(ChatManagerLifecycleTest, SigningOutClosesEveryPageAndStopsTheServices) {
   chat->GetOpenSessionIds(open);
   EXPECT_TRUE(open.empty());
   EXPECT_TRUE(chat->GetCurrentSessionId().IsEmpty());
-  EXPECT_FALSE(chat->IsStarted());
+  EXPECT_FALSE(ChatUIManagerTestApi::IsStarted(*chat));
   EXPECT_TRUE(chat->GetVisitHistory().empty());
   chat->Start();
 }

@@ -176,7 +176,7 @@ TEST_F(ChatManagerPagesTest, TheLastSessionOpensOnceTheListIsFirstFilled) {
     ChatUIManagerTestApi::SetRestorePending(*chat, true);
     chat->RestoreLastSession();
     EXPECT_EQ(chat->GetCurrentSessionId(), Vrel::CStringW(row.current));
-    EXPECT_FALSE(chat->IsRestorePending());
+    EXPECT_FALSE(ChatUIManagerTestApi::IsRestorePending(*chat));
     chat->RestoreLastSession();  // only once
     ClosePages();
   }

@@ -31,6 +31,7 @@
 #include "vadorar/Policy.h"
 #include "support/module/SessionHostDouble.h"
 #include "vadorar/Time.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -474,8 +475,8 @@ TEST_F(ChatMsgControllerPageTest, ACaptureWithTheMainWindowsAnswerOneMinimisesAn
     CChatMsgController& page = ListPage(u"pat@sim.local", &window->pm,
                                         static_cast<DuiLib::CContainerUI*>(window->Find(u"host")));
     EXPECT_EQ(page.StartScreenCapture(row.keepWindow, u"region", 7), 0);
-    EXPECT_EQ(page.GetPanel()->GetCaptureText(), Vrel::CStringW(u"region"));
-    EXPECT_EQ(page.GetPanel()->GetCaptureFlag(), 7);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetCaptureText(*page.GetPanel()), Vrel::CStringW(u"region"));
+    EXPECT_EQ(ChatMsgPanelTestApi::GetCaptureFlag(*page.GetPanel()), 7);
     EXPECT_EQ(::IsIconic(hwnd) != 0, row.minimised);
     EXPECT_EQ(ChatMsgControllerTestApi::IsCaptureTimerArmed(page), row.minimised);
     EXPECT_EQ((::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0,

@@ -25,6 +25,8 @@
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -307,7 +309,7 @@ TEST_F(ChatMsgPanelFrameTest, BoundControlsCarryTheirTextsTooltipsAndAccessibleN
   EXPECT_EQ(panel->GetListHelper().GetSessionId(), Vrel::CStringW(kFrameAlex));
   EXPECT_EQ(panel->GetListHelper().GetListKind(), CChatMsgPanel::kListHelperModeChat);
   EXPECT_EQ(panel->GetListHelper().GetList(), panel->GetMessageList());
-  EXPECT_EQ(panel->GetListHelper().GetMessageMenu(), g_pMsgMenu);
+  EXPECT_EQ(ChatMessageListHelperTestApi::GetMessageMenu(panel->GetListHelper()), g_pMsgMenu);
   EXPECT_EQ(panel->GetInputBoxHelper().GetSessionId(), Vrel::CStringW(kFrameAlex));
   EXPECT_EQ(panel->GetInputBoxHelper().GetEdit(), panel->GetInput());
   EXPECT_NE(panel->GetInputHandler(), nullptr);
@@ -317,11 +319,11 @@ TEST_F(ChatMsgPanelFrameTest, ASecondInitialisationChangesNothing) {
   CChatMsgPanel* panel = Open(kFrameAlex);
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->IsInited());
-  const int delegates = panel->GetAddedDelegateCount();
+  const int delegates = ChatMsgPanelTestApi::GetAddedDelegateCount(*panel);
   CSessionEditInputHandler* handler = panel->GetInputHandler();
   const int menuUsers = g_nPanelMenuUsers;
   panel->DoInit();
-  EXPECT_EQ(panel->GetAddedDelegateCount(), delegates);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetAddedDelegateCount(*panel), delegates);
   EXPECT_EQ(panel->GetInputHandler(), handler);
   EXPECT_EQ(g_nPanelMenuUsers, menuUsers);
   EXPECT_EQ(Find(panel, u"btn_meet")->OnNotify.GetCount(), 1);
@@ -353,7 +355,7 @@ TEST_F(ChatMsgPanelFrameTest, ALayoutLackingControlsBindsAndReleasesOnlyWhatItHa
   EXPECT_EQ(panel->GetInput()->GetPromptText().View().rfind(u"Message ", 0), 0u);
 
   panel->RemoveDelegates();
-  EXPECT_EQ(panel->GetAddedDelegateCount(), 0);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetAddedDelegateCount(*panel), 0);
   EXPECT_EQ(info->OnNotify.GetCount(), 0);
   EXPECT_EQ(input->OnNotify.GetCount(), 1);
   EXPECT_EQ(panel->FindSubControl(u"chat_msg_panel_files_container")->OnNotify.GetCount(), 0);
@@ -391,7 +393,7 @@ TEST_F(ChatMsgPanelFrameTest, AStoredComposeHeightCountsOnlyInsideTheBoxsRange) 
     auto* panel = static_cast<CChatMsgPanel*>(controller.CreatePanel(&pm));
     ASSERT_NE(panel, nullptr);
     panel->BindControls();
-    EXPECT_EQ(panel->GetInputHeight(), row.expected ? row.expected : 160);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), row.expected ? row.expected : 160);
     delete panel;
   }
 }

@@ -26,6 +26,7 @@
 #include "support/module/HubRecorder.h"
 #include "support/platform/StringPrinters.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -324,7 +325,7 @@ TEST_P(PinnedFitTest, FitsTwoLinesAndSizesTheBar) {
   panel.SetPos(RECT{0, 0, row.panelWidth, 600}, false);
   if (row.editWidth) edit->SetPos(RECT{0, 0, row.editWidth, 40}, false);
   ASSERT_GT(edit->GetWidth(), 0);
-  panel.SetPinnedTexts(row.fileName, row.text);
+  ChatMsgPanelTestApi::SetPinnedTexts(panel, row.fileName, row.text);
   edit->SetText(row.text);
 
   panel.FitPinnedText();
@@ -365,7 +366,7 @@ TEST_F(ChatMsgPanelTopItemsFixture, AHiddenPinnedBarIsLeftAsItIs) {
   ASSERT_NE(edit, nullptr);
   panel.SetPos(RECT{0, 0, 600, 600}, false);
   const int height = edit->GetFixedHeight();
-  panel.SetPinnedTexts(u"", u"one\ntwo\nthree");
+  ChatMsgPanelTestApi::SetPinnedTexts(panel, u"", u"one\ntwo\nthree");
   edit->SetText(u"one\ntwo\nthree");
   panel.FitPinnedText();
   panel.FitPinnedBar();

@@ -43,6 +43,7 @@
 #include "testing/Sound.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -596,22 +597,22 @@ TEST_F(ChatManagerNoticesTest, PendingRequestsWaitInTheirMapsUntilTheirAnswerCom
   Host().Script().GifSearchResult(0, u"someone-else", {u"gif-a", u"gif-b"});
   Host().Script().GifSearchResult(1, u"", {u"gif-a", u"gif-b"});
   Pump();
-  EXPECT_TRUE(chat->GetPendingRequestsA().empty());
-  EXPECT_TRUE(chat->GetPendingRequestsB().empty());
+  EXPECT_TRUE(ChatUIManagerTestApi::GetPendingRequestsA(*chat).empty());
+  EXPECT_TRUE(ChatUIManagerTestApi::GetPendingRequestsB(*chat).empty());
   Host().Script().GifSearchResult(0, u"", {u"gif-a", u"gif-b", u"gif-c"});
   Pump();
-  EXPECT_EQ(chat->GetPendingRequestsA(), (Map{{u"gif-a", u"sess-a"}}));
-  EXPECT_EQ(chat->GetPendingRequestsB(), (Map{{u"gif-b", u"sess-b"}}));
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsA(*chat), (Map{{u"gif-a", u"sess-a"}}));
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsB(*chat), (Map{{u"gif-b", u"sess-b"}}));
   // The same ids again keep one entry each.
   Host().Script().GifSearchResult(0, u"", {u"gif-a", u"gif-b"});
   Pump();
-  EXPECT_EQ(chat->GetPendingRequestsA().size(), 1u);
-  EXPECT_EQ(chat->GetPendingRequestsB().size(), 1u);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsA(*chat).size(), 1u);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsB(*chat).size(), 1u);
   // No record changes nothing.
   CNotificationCenter::GetInstance()->SendNotification(kNotifyGiphyFileDownloaded, 0, 0);
   CNotificationCenter::GetInstance()->SendNotification(kNotifyGiphySearchResult, 0, 0);
-  EXPECT_EQ(chat->GetPendingRequestsA().size(), 1u);
-  EXPECT_EQ(chat->GetPendingRequestsB().size(), 1u);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsA(*chat).size(), 1u);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsB(*chat).size(), 1u);
   // A's answer (ids compared without case) runs it with the later text; the same answer then
   // drops what B keeps for it. B's answer only drops its entry; another session's, nothing.
   pt::test::HubRecorder hub({kNotifyListWaitingRequestEnded});
@@ -619,30 +620,30 @@ TEST_F(ChatManagerNoticesTest, PendingRequestsWaitInTheirMapsUntilTheirAnswerCom
   Host().Script().GifDownloaded(0, u"GIF-A", u"SESS-A");
   Pump();
   EXPECT_EQ(CallsSince(before), NoticeCalls{"RunPendingRequest(gif-a,1)"});
-  EXPECT_TRUE(chat->GetPendingRequestsA().empty());
-  EXPECT_EQ(chat->GetPendingRequestsB(), (Map{{u"gif-b", u"sess-b"}}));
+  EXPECT_TRUE(ChatUIManagerTestApi::GetPendingRequestsA(*chat).empty());
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsB(*chat), (Map{{u"gif-b", u"sess-b"}}));
   Host().Script().GifDownloaded(0, u"gif-b", u"other");
   Pump();
-  EXPECT_EQ(chat->GetPendingRequestsB(), (Map{{u"gif-b", u"sess-b"}}));
+  EXPECT_EQ(ChatUIManagerTestApi::GetPendingRequestsB(*chat), (Map{{u"gif-b", u"sess-b"}}));
   Host().Script().GifDownloaded(0, u"gif-b", u"sess-b");
   Pump();
-  EXPECT_TRUE(chat->GetPendingRequestsB().empty());
+  EXPECT_TRUE(ChatUIManagerTestApi::GetPendingRequestsB(*chat).empty());
   EXPECT_EQ(hub.Count(kNotifyListWaitingRequestEnded), 3);
   // A failed answer drops A's entry without running it again.
   Host().Script().GifSearchResult(0, u"", {u"gif-a"});
   Pump();
-  ASSERT_EQ(chat->GetPendingRequestsA().size(), 1u);
+  ASSERT_EQ(ChatUIManagerTestApi::GetPendingRequestsA(*chat).size(), 1u);
   const size_t failed = CallCount();
   Host().Script().GifDownloaded(5, u"gif-a", u"sess-a");
   Pump();
   EXPECT_TRUE(CallsSince(failed).empty());
-  EXPECT_TRUE(chat->GetPendingRequestsA().empty());
+  EXPECT_TRUE(ChatUIManagerTestApi::GetPendingRequestsA(*chat).empty());
   Host().Script().GifSearchResult(0, u"", {u"gif-a", u"gif-b"});
   Pump();
   // Sign-out empties both.
   chat->Stop();
-  EXPECT_TRUE(chat->GetPendingRequestsA().empty());
-  EXPECT_TRUE(chat->GetPendingRequestsB().empty());
+  EXPECT_TRUE(ChatUIManagerTestApi::GetPendingRequestsA(*chat).empty());
+  EXPECT_TRUE(ChatUIManagerTestApi::GetPendingRequestsB(*chat).empty());
 }
 
 // ---- the meeting state ----
@@ -704,7 +705,7 @@ TEST_F(ChatManagerNoticesTest, ALaunchRequestFromOutsideTheClientOpensItsChat) {
     Host().Script().LaunchChat(row.jid, id, u"");
     Pump();
     EXPECT_EQ(chat->IsCurrentSession(row.jid.c_str()), row.opens);
-    EXPECT_EQ(chat->IsLaunchDeferred(), row.waits);
+    EXPECT_EQ(ChatUIManagerTestApi::IsLaunchDeferred(*chat), row.waits);
   }
 
   // The connection comes back: the chat that waited opens, once.
@@ -715,7 +716,7 @@ TEST_F(ChatManagerNoticesTest, ALaunchRequestFromOutsideTheClientOpensItsChat) {
   Host().Script().ConnectionState(0);
   Pump();
   EXPECT_TRUE(chat->IsCurrentSession(u"newcomer@sim.local"));
-  EXPECT_FALSE(chat->IsLaunchDeferred());
+  EXPECT_FALSE(ChatUIManagerTestApi::IsLaunchDeferred(*chat));
 }
 
 TEST_F(ChatManagerNoticesTest, OnlyTheLaunchRequestTheAppStillHoldsIsServed) {

@@ -36,6 +36,7 @@
 #include "win32/Utf.h"
 #include "win32/WideCrt.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace code_snippet_edit_test {
 
@@ -91,7 +92,8 @@ class CodeSnippetEditWndTest : public pt::test::MessagePanelFixture {
     return Current();
   }
   static CCodeSnippetEditWnd* Current() {
-    CCodeSnippetEditWnd* window = CYLWndContainer::GetInstance()->GetCodeSnippetEditWnd();
+    CCodeSnippetEditWnd* window =
+        CYLWndContainerTestApi::GetCodeSnippetEditWnd(*CYLWndContainer::GetInstance());
     return window && ::IsWindow(window->GetHWND()) ? window : nullptr;
   }
   // A file in the scratch folder with the text.

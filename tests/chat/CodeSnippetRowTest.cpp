@@ -25,6 +25,7 @@
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
 #include "win32/WideCrt.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace code_snippet_row_test {
 
@@ -117,7 +118,8 @@ TEST_F(CodeSnippetRowTest, UnpackedSnippetShowsItsContentAtOnceWithoutAFetch) {
   ASSERT_TRUE(Shown(more));
   ASSERT_TRUE(pt::test::UiClick(more->GetManager()->GetPaintWindow(), u"lb_view_more"));
   Pump();
-  CCodeSnippetPreviewWnd* preview = CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd();
+  CCodeSnippetPreviewWnd* preview =
+      CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(::IsWindowVisible(preview->GetHWND()));
   EXPECT_EQ(preview->GetSessionId(), Vrel::CStringW(kChat));
@@ -271,14 +273,14 @@ TEST_F(CodeSnippetRowOffersTest, WithoutTheEditorTheRowOpensTheDownloadWindow) {
   // so that the download window can open it once the component is there.
   link->GetManager()->SendNotify(link, DUI_MSGTYPE_LINK);
   Pump();
-  CCodeSnippetDownloadWnd* download = windows->GetCodeSnippetDownloadWnd();
+  CCodeSnippetDownloadWnd* download = CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*windows);
   ASSERT_NE(download, nullptr);
   EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
   EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
   EXPECT_TRUE(download->GetMessageId().IsEmpty());
   EXPECT_TRUE(row->OpenSnippet());
   Pump();
-  EXPECT_EQ(windows->GetCodeSnippetDownloadWnd(), download);
+  EXPECT_EQ(CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*windows), download);
   EXPECT_EQ(download->GetMessageId(), Vrel::CStringW(messageId.c_str()));
   EXPECT_EQ(download->GetParentWindow(), panel->GetManager()->GetPaintWindow());
 }
@@ -302,7 +304,8 @@ TEST_F(CodeSnippetRowOffersTest, TheComposeButtonOffersTheDownloadForItsChat) {
   ASSERT_TRUE(button->IsEnabled());
   button->GetManager()->SendNotify(button, DUI_MSGTYPE_CLICK);
   Pump();
-  CCodeSnippetDownloadWnd* download = CYLWndContainer::GetInstance()->GetCodeSnippetDownloadWnd();
+  CCodeSnippetDownloadWnd* download =
+      CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(download, nullptr);
   EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
   EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));

@@ -30,6 +30,7 @@
 #include "support/module/HubRecorder.h"
 #include "support/module/Md5Digest.h"
 #include "support/platform/UiInput.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace code_snippet_windows_test {
 
@@ -76,7 +77,7 @@ class CodeSnippetWindowsTest : public pt::test::SourceCodeEditFixture {
   CCodeSnippetDownloadWnd* OpenDownload(const WCHAR* sessionId, const WCHAR* messageId) {
     Windows()->ShowCodeSnippetDownloadWnd(window->GetHWND(), sessionId, u"", messageId);
     Pump();
-    return Windows()->GetCodeSnippetDownloadWnd();
+    return CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*Windows());
   }
   static HWND Hwnd(CCodeSnippetDownloadWnd* wnd) { return wnd ? wnd->GetHWND() : nullptr; }
   static DuiLib::CControlUI* Control(Skarn::CKUIWindowBaseImpl* wnd, const WCHAR* name) {
@@ -148,7 +149,7 @@ TEST_F(CodeSnippetWindowsTest, PreviewShowsTheRtfPartWithoutTheComponent) {
     const std::u16string path = pt::FromNativePath((folder / c.file).string());
     Windows()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(), u"alex@sim.local");
     Pump();
-    CCodeSnippetPreviewWnd* preview = Windows()->GetCodeSnippetPreviewWnd();
+    CCodeSnippetPreviewWnd* preview = CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*Windows());
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(::IsWindowVisible(preview->GetHWND()));
     EXPECT_FALSE(preview->ShowsEditor());
@@ -160,7 +161,7 @@ TEST_F(CodeSnippetWindowsTest, PreviewShowsTheRtfPartWithoutTheComponent) {
   // The chat of the snippet goes: its preview closes.
   SendHub<kNotifySnippetSessionClosed>(u"ALEX@sim.local", 0);
   Pump();
-  EXPECT_FALSE(::IsWindow(Windows()->GetCodeSnippetPreviewWnd()->GetHWND()));
+  EXPECT_FALSE(::IsWindow(CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*Windows())->GetHWND()));
 }
 
 TEST_F(CodeSnippetWindowsTest, ASecondClickWhileDownloadingStartsNothing) {
@@ -239,13 +240,13 @@ TEST_F(CodeSnippetWindowsTest, ACheckedArchiveInstallsTheComponentAndClosesTheWi
 
 TEST_F(CodeSnippetWindowsTest, AfterTheInstallationANewSnippetIsWrittenForTheChat) {
   CCodeSnippetDownloadWnd* wnd = OpenDownload(u"alex@sim.local", u"");
-  ASSERT_EQ(Windows()->GetCodeSnippetEditWnd(), nullptr);
+  ASSERT_EQ(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*Windows()), nullptr);
   FinishDownload(wnd, PlaceArchive({}));
-  ASSERT_NE(Windows()->GetCodeSnippetEditWnd(), nullptr);
-  EXPECT_TRUE(::IsWindow(Windows()->GetCodeSnippetEditWnd()->GetHWND()));
+  ASSERT_NE(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*Windows()), nullptr);
+  EXPECT_TRUE(::IsWindow(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*Windows())->GetHWND()));
   EXPECT_TRUE(wnd->GetSessionId().IsEmpty());
   // The editor's windows go before the fixture unloads the component.
-  ::DestroyWindow(Windows()->GetCodeSnippetEditWnd()->GetHWND());
+  ::DestroyWindow(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*Windows())->GetHWND());
   Pump();
 }
 
@@ -307,7 +308,8 @@ TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSour
   CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
                                                             u"");
   Pump();
-  CCodeSnippetPreviewWnd* preview = CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd();
+  CCodeSnippetPreviewWnd* preview =
+      CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(preview, nullptr);
   ASSERT_TRUE(preview->ShowsEditor());
   EXPECT_FALSE(preview->GetRichPreview()->IsVisible());
@@ -324,11 +326,13 @@ TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSour
   CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
                                                             u"");
   Pump();
-  EXPECT_FALSE(
-      CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd()->GetWrapCheck()->IsSelected());
+  EXPECT_FALSE(CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance())
+                   ->GetWrapCheck()
+                   ->IsSelected());
   // The editor's windows go before the fixture unloads the component.
-  ::SendMessageW(CYLWndContainer::GetInstance()->GetCodeSnippetPreviewWnd()->GetHWND(), WM_CLOSE, 0,
-                 0);
+  ::SendMessageW(
+      CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance())->GetHWND(),
+      WM_CLOSE, 0, 0);
   Pump();
 }
 

@@ -22,6 +22,7 @@
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class ComposeAreaTest : public pt::test::MessagePanelFixture {
 TEST_F(ComposeAreaTest, TheNoticeShowsTheLastReasonWrittenAndStaysWhileAnyIsOn) {
   CChatMsgPanel* panel = Open(u"alex@sim.local");
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->GetInputAllowedMask(), 15);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputAllowedMask(*panel), 15);
   EXPECT_TRUE(Shown(panel, u"chat_msg_panel_whole_input"));
   EXPECT_FALSE(Shown(panel, u"fake_edit_input"));
 
@@ -73,19 +74,19 @@ TEST_F(ComposeAreaTest, TheNoticeShowsTheLastReasonWrittenAndStaysWhileAnyIsOn) 
       u"You can't send messages to Alex Rivera right now. {a Settings}{c #0C63CE}Settings{/c}{/a}");
   ASSERT_TRUE(panel->SetDeactivatedNotice(true));
   EXPECT_EQ(Notice(panel), u"Alex Rivera's account has been deactivated.");
-  EXPECT_EQ(panel->GetFakeInputMask(), 3);
-  EXPECT_EQ(panel->GetInputAllowedMask(), 12);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetFakeInputMask(*panel), 3);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputAllowedMask(*panel), 12);
 
   // A off with B on: the notice box stays and the compose box stays hidden.
   panel->SetFakeInputReasonA(false);
-  EXPECT_EQ(panel->GetFakeInputMask(), 2);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetFakeInputMask(*panel), 2);
   EXPECT_TRUE(Shown(panel, u"fake_edit_input"));
   EXPECT_FALSE(Shown(panel, u"chat_msg_panel_whole_input"));
   // The two texts of B share their bit.
   panel->SetDisabledNotice(true);
   EXPECT_EQ(Notice(panel), u"Alex Rivera's account has been disabled.");
   panel->SetDeactivatedNotice(false);
-  EXPECT_EQ(panel->GetFakeInputMask(), 0);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetFakeInputMask(*panel), 0);
   EXPECT_FALSE(Shown(panel, u"fake_edit_input"));
   EXPECT_TRUE(Shown(panel, u"chat_msg_panel_whole_input"));
 }
@@ -109,11 +110,11 @@ TEST_F(ComposeAreaTest, ClearingAnyAllowBitHidesTheComposeBox) {
     // Posting is an allow switch: false takes the bit away.
     const bool posting = row.set == &CChatMsgPanel::SetPostingAllowed;
     ASSERT_TRUE((panel->*row.set)(!posting)) << row.name;
-    EXPECT_EQ(panel->GetInputAllowedMask(), row.allowed) << row.name;
-    EXPECT_EQ(panel->GetFakeInputMask(), row.notice) << row.name;
+    EXPECT_EQ(ChatMsgPanelTestApi::GetInputAllowedMask(*panel), row.allowed) << row.name;
+    EXPECT_EQ(ChatMsgPanelTestApi::GetFakeInputMask(*panel), row.notice) << row.name;
     EXPECT_FALSE(Shown(panel, u"chat_msg_panel_whole_input")) << row.name;
     (panel->*row.set)(posting);
-    EXPECT_EQ(panel->GetInputAllowedMask(), 15) << row.name;
+    EXPECT_EQ(ChatMsgPanelTestApi::GetInputAllowedMask(*panel), 15) << row.name;
     EXPECT_TRUE(Shown(panel, u"chat_msg_panel_whole_input")) << row.name;
   }
 }
@@ -180,7 +181,7 @@ TEST_F(ComposeAreaTest, GrowingContentStopsAtTheMaximumPlusTheAttachments) {
   DuiLib::CControlUI* whole = Find(panel, u"chat_msg_panel_whole_input");
   DuiLib::CControlUI* files = Find(panel, u"chat_msg_panel_files_container");
   ASSERT_NE(input, nullptr);
-  const int preferred = panel->GetInputHeight();
+  const int preferred = ChatMsgPanelTestApi::GetInputHeight(*panel);
   const int maxEdit = input->GetMaxHeight();
   EXPECT_EQ(preferred, whole->GetFixedHeight());
 
@@ -208,7 +209,7 @@ TEST_F(ComposeAreaTest, AStoredHeightOutsideTheComposeBoxsRangeIsIgnored) {
   ASSERT_NE(panel, nullptr);
   CChatDataManager* data = GetChatDataManager();
   ASSERT_NE(data, nullptr);
-  const int preferred = panel->GetInputHeight();
+  const int preferred = ChatMsgPanelTestApi::GetInputHeight(*panel);
   auto* whole = panel->FindSubControl(u"chat_msg_panel_whole_input");
   ASSERT_NE(whole, nullptr);
   // The greatest height follows the panel's own.
@@ -228,7 +229,8 @@ TEST_F(ComposeAreaTest, AStoredHeightOutsideTheComposeBoxsRangeIsIgnored) {
     ASSERT_TRUE(WritePrivateProfileStringW(u"chat.recent", u"chat.edit.box.height", row.stored,
                                            data->GetUserClientConfigPath()));
     panel->ApplyStoredComposeHeight();
-    EXPECT_EQ(panel->GetInputHeight(), row.expected) << pt::Utf16ToUtf8(row.stored);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), row.expected)
+        << pt::Utf16ToUtf8(row.stored);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "module/SinkRecords.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimThreadDataService.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class EmojiReactionRowTest : public pt::test::MessagePanelFixture {
 TEST_F(EmojiReactionRowTest, TheDataSetsReactionsShowAsChipsInFirstReactionOrder) {
   CMessageItemWithHeaderAndAvatar* row = Row(u"dt-follow-up");
   ASSERT_NE(row, nullptr);
-  CMessageEmojiReactionLayoutUI* layout = row->GetReactionRow();
+  CMessageEmojiReactionLayoutUI* layout = MessageItemHeaderTestApi::GetReactionRow(*row);
   ASSERT_NE(layout, nullptr);
   EXPECT_TRUE(layout->IsVisible());
   EXPECT_EQ(Chips(layout),
@@ -97,7 +98,7 @@ TEST_F(EmojiReactionRowTest, TheDataSetsReactionsShowAsChipsInFirstReactionOrder
   CMessageItemWithHeaderAndAvatar* plain = Row(u"dt-emoji-only");
   ASSERT_NE(plain, nullptr);
   EXPECT_FALSE(plain->HasReactions());
-  EXPECT_TRUE(Chips(plain->GetReactionRow()).empty());
+  EXPECT_TRUE(Chips(MessageItemHeaderTestApi::GetReactionRow(*plain)).empty());
 }
 
 TEST_F(EmojiReactionRowTest, AToggleAddsWithoutTheOwnFlagAndRemovesWithIt) {
@@ -163,7 +164,7 @@ TEST_F(EmojiReactionRowTest, AnAnswerMergesIntoTheChipsAndTheLastRemovalGivesThe
   CMessageItemWithHeaderAndAvatar* row = Row(u"dt-follow-up");
   ASSERT_NE(row, nullptr);
   CEmojiReactionManager* manager = row->GetReactionManager();
-  CMessageEmojiReactionLayoutUI* layout = row->GetReactionRow();
+  CMessageEmojiReactionLayoutUI* layout = MessageItemHeaderTestApi::GetReactionRow(*row);
   ns_kavo_messager::EmojiReactionMap answer;
   answer[kReactThumbs] = ReactInfo(15, 1700001000000, true);  // updated
   answer[u"\U0001F602"] = ReactInfo(3, 1700001000000);        // same time as the thumbs: after it
@@ -179,7 +180,7 @@ TEST_F(EmojiReactionRowTest, AnAnswerMergesIntoTheChipsAndTheLastRemovalGivesThe
   manager->ApplyReactions({});
   EXPECT_EQ(manager->GetChipCount(), 0);
   EXPECT_FALSE(layout->IsVisible());
-  EXPECT_FALSE(row->IsReplyBarInReactionRow());
+  EXPECT_FALSE(MessageItemHeaderTestApi::IsReplyBarInReactionRow(*row));
 }
 
 TEST_F(EmojiReactionRowTest, AnEmojiTheCatalogueDoesNotKnowShowsItsCountWithoutAPicture) {

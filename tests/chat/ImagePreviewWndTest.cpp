@@ -21,6 +21,7 @@
 #include "testing/ImageFiles.h"
 #include "win32/Path.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class ImagePreviewWndTest : public ComposePopupFixture {
     Pump();
   }
   HWND Preview() const {
-    CImagePreviewWnd* preview = container->GetImagePreviewWnd();
+    CImagePreviewWnd* preview = CYLWndContainerTestApi::GetImagePreviewWnd(*container);
     return preview ? preview->GetHWND() : nullptr;
   }
   CD2DImageUI* Picture() const {

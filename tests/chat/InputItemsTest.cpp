@@ -27,6 +27,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -221,8 +222,8 @@ TEST_F(InputItemsTest, AClickOnAShrunkPictureOpensThePreviewOneAtItsSizeDoesNot)
   AddPicture(large, kInputItemPng);
   ASSERT_TRUE(pt::test::UiClick(ownerHwnd_, u"chat_image"));
   EXPECT_TRUE(container->IsImagePreviewWndVisible());
-  ASSERT_NE(container->GetImagePreviewWnd(), nullptr);
-  EXPECT_EQ(container->GetImagePreviewWnd()->GetImagePath(), large);
+  ASSERT_NE(CYLWndContainerTestApi::GetImagePreviewWnd(*container), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetImagePreviewWnd(*container)->GetImagePath(), large);
 
   // Closing the tile hides the preview before the sink removes it.
   ASSERT_TRUE(pt::test::UiClick(ownerHwnd_, u"btn_close"));

@@ -32,6 +32,8 @@
 #include "skarn/TimeFormat.h"
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 class MessageContextListTestApi {
  public:
@@ -235,7 +237,7 @@ TEST_F(MessageContextListTest, TheBottomAtTheNewestMessageReturnsWithoutLoading)
   Pump();
   EXPECT_EQ(Loads(), loads) << "nothing loaded";
   EXPECT_EQ(panel->GetContextList(), nullptr);
-  EXPECT_TRUE(panel->IsScrollToLatestPending() || panel->IsAtBottom());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel) || panel->IsAtBottom());
 }
 
 TEST_F(MessageContextListTest, AWheelAtTheTopLoadsOneOlderPageOnceWhileBusy) {
@@ -303,7 +305,8 @@ TEST_F(MessageContextListTest, TheThreadEntryOfTheMenuMarksTheRowUnread) {
     return n;
   };
   const size_t before = marks();
-  context->GetListHelper().SetMenuTargetMessageId(ContextId("cx-", 6).c_str());
+  ChatMessageListHelperTestApi::SetMenuTargetMessageId(context->GetListHelper(),
+                                                       ContextId("cx-", 6).c_str());
   context->OnMenuCommand(static_cast<int>(panel_menu::kMarkUnread));
   EXPECT_EQ(marks(), before + 1) << "the session was asked to mark the row's message";
   // Entries the list does not act on ask nothing.

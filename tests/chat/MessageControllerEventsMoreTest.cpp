@@ -25,6 +25,7 @@
 #include "support/platform/StringPrinters.h"
 #include "win32/Path.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(MessageControllerEventsMoreTest, AClosedWarningReleasesOnlyTheScrollItHel
     panel->SetPendingScrollKey(row.key);
     SendHub<kNotifyChatWarningClosed>(row.closed, 0);
     EXPECT_EQ(panel->GetPendingScrollKey(), row.keyAfter);
-    EXPECT_EQ(panel->IsScrollPending(), row.pending);
+    EXPECT_EQ(ChatMsgPanelTestApi::IsScrollPending(*panel), row.pending);
   }
 }
 
@@ -269,7 +270,7 @@ TEST_F(MessageControllerEventsMoreTest, TheMuteMarkFollowsTheSettingOnReasonsTwo
   ASSERT_NE(panel, nullptr);
   CChatMsgController* page = panel->GetMsgController();
   ASSERT_NE(page, nullptr);
-  ASSERT_FALSE(panel->IsMutedMarkShown());
+  ASSERT_FALSE(ChatMsgPanelTestApi::IsMutedMarkShown(*panel));
   struct Row {
     bool muted;
     int reason;
@@ -281,7 +282,7 @@ TEST_F(MessageControllerEventsMoreTest, TheMuteMarkFollowsTheSettingOnReasonsTwo
     SCOPED_TRACE(std::to_string(row.reason) + (row.muted ? " muted" : " unmuted"));
     Host().Script().SetSessionMuted(kMoreAlex, row.muted);
     EXPECT_EQ(page->OnSessionChanged(row.reason), 1);
-    EXPECT_EQ(panel->IsMutedMarkShown(), row.shown);
+    EXPECT_EQ(ChatMsgPanelTestApi::IsMutedMarkShown(*panel), row.shown);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "support/module/HubRecorder.h"
 #include "support/platform/StringPrinters.h"
 #include "win32/Path.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(MessageControllerEventsTest, TypingStatesBelowFiveReachThePeerOnceEach) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.state);
     page->OnAsyncOperation(u"asyncop_userinputchanage", row.state, 0);
-    EXPECT_EQ(page->GetUserTypingState(), row.stored);
+    EXPECT_EQ(ChatMsgControllerTestApi::GetUserTypingState(*page), row.stored);
     const std::vector<std::string> calls = CallsNamed("SendTypingState");
     EXPECT_EQ(calls.size(), sent + (row.sent ? 1 : 0));
     if (row.sent) {
@@ -168,9 +169,13 @@ TEST_F(MessageControllerEventsTest, PostingRightByGroupAndBuddy) {
     CChatMsgController* page = Page(panel);
     ASSERT_NE(page, nullptr);
     // The first activation shows the right; notification 320 reads it again.
-    EXPECT_EQ((panel->GetInputAllowedMask() & CChatMsgPanel::kAllowPosting) != 0, row.allowed);
+    EXPECT_EQ(
+        (ChatMsgPanelTestApi::GetInputAllowedMask(*panel) & CChatMsgPanel::kAllowPosting) != 0,
+        row.allowed);
     SendHub<kNotifySessionPending>(0, 0);
-    EXPECT_EQ((panel->GetInputAllowedMask() & CChatMsgPanel::kAllowPosting) != 0, row.allowed);
+    EXPECT_EQ(
+        (ChatMsgPanelTestApi::GetInputAllowedMask(*panel) & CChatMsgPanel::kAllowPosting) != 0,
+        row.allowed);
   }
   CChatMsgPanel* news = Open(kNews);
   ASSERT_NE(news, nullptr);
@@ -189,11 +194,11 @@ TEST_F(MessageControllerEventsTest, ABlockedContactShowsReasonAInPlaceOfTheCompo
   CChatMsgController* page = Page(panel);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->OnSessionChanged(12), 1);
-  EXPECT_NE(panel->GetFakeInputMask() & CChatMsgPanel::kNoticeReasonA, 0);
-  EXPECT_EQ(panel->GetInputAllowedMask() & CChatMsgPanel::kAllowReasonA, 0);
+  EXPECT_NE(ChatMsgPanelTestApi::GetFakeInputMask(*panel) & CChatMsgPanel::kNoticeReasonA, 0);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputAllowedMask(*panel) & CChatMsgPanel::kAllowReasonA, 0);
   alex->barred = false;
   page->OnSessionChanged(12);
-  EXPECT_EQ(panel->GetFakeInputMask() & CChatMsgPanel::kNoticeReasonA, 0);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetFakeInputMask(*panel) & CChatMsgPanel::kNoticeReasonA, 0);
 }
 
 TEST_F(MessageControllerEventsTest, EachLocalNoticeReasonStoresItsText) {

@@ -18,6 +18,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "support/platform/StringPrinters.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -130,10 +131,10 @@ TEST_F(MessageControllerHubRowsTest, PolicyAndLayoutEventsRefreshTheirPartOfTheP
   // 359: another page stored the compose box's height; this one takes it.
   CChatDataManager* data = GetChatDataManager();
   ASSERT_NE(data, nullptr);
-  const int height = panel->GetInputHeight() + 20;
+  const int height = ChatMsgPanelTestApi::GetInputHeight(*panel) + 20;
   ASSERT_TRUE(data->SaveEditBoxHeight(height));
   SendHub<kNotifyEditBoxHeightSaved>(0, 0);
-  EXPECT_EQ(panel->GetInputHeight(), height);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), height);
 }
 
 TEST_F(MessageControllerHubRowsTest, AResentMessagesRowTakesItsStateOnceTheClickIsOver) {

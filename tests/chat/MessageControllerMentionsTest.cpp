@@ -24,6 +24,7 @@
 #include "support/platform/UiRead.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -65,9 +66,11 @@ TEST_F(MessageControllerMentionsTest, TheEncryptionIconFollowsTheSessionAndTheMo
     ASSERT_NE(page->GetPanel(), nullptr);
     page->GetPanel()->SetEncryptionIcon(!c.shown, u"stale");
     page->UpdateEncryptionIcon();
-    EXPECT_EQ(page->GetPanel()->IsEncryptionIconShown(), c.shown) << pt::Utf16ToUtf8(c.session);
+    EXPECT_EQ(ChatMsgPanelTestApi::IsEncryptionIconShown(*page->GetPanel()), c.shown)
+        << pt::Utf16ToUtf8(c.session);
     const Vrel::CStringW tip = c.tip ? module_res::Text(c.tip) : Vrel::CStringW();
-    EXPECT_EQ(page->GetPanel()->GetEncryptionTip(), tip) << pt::Utf16ToUtf8(c.session);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetEncryptionTip(*page->GetPanel()), tip)
+        << pt::Utf16ToUtf8(c.session);
   }
 }
 

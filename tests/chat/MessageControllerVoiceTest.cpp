@@ -24,6 +24,9 @@
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/module/ChatUIManagerTestApi.h"
+#include "support/module/ChatMsgControllerTestApi.h"
 
 namespace {
 
@@ -77,15 +80,16 @@ TEST_F(MessageControllerVoiceTest, TheBarFollowsTheRecordingEveryTenthOfASecond)
   ASSERT_NE(page, nullptr);
   CChatMsgPanel* panel = page->GetPanel();
   ASSERT_TRUE(page->StartVoiceRecording());
-  EXPECT_TRUE(panel->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_FALSE(ComposeShown(panel));
   EXPECT_EQ(TimeShown(panel), u"0:00");
-  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
-  EXPECT_EQ(page->GetRecordingPath(), Vrel::CStringW(audio().RecordingPath().c_str()));
+  EXPECT_TRUE(RecFileExists(ChatMsgControllerTestApi::GetRecordingPath(*page)));
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingPath(*page),
+            Vrel::CStringW(audio().RecordingPath().c_str()));
 
   Advance(1500);
   Pump();
-  EXPECT_EQ(page->GetRecordingElapsedMs(), 1500u);
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingElapsedMs(*page), 1500u);
   EXPECT_EQ(TimeShown(panel), u"0:01");
   CAudioWaveDiagramProgressUI* wave = Wave(panel);
   ASSERT_NE(wave, nullptr);
@@ -110,12 +114,12 @@ TEST_F(MessageControllerVoiceTest, AMinuteStopsTheRecordingAndHoldsItForReview) 
   Advance(100);
   Pump();
   EXPECT_FALSE(audio().IsRecording());
-  EXPECT_FALSE(page->IsRecordingTimerArmed());
-  EXPECT_EQ(page->GetRecordingElapsedMs(), 60000u);
-  EXPECT_TRUE(panel->IsVoiceRecordBarShown());
+  EXPECT_FALSE(ChatMsgControllerTestApi::IsRecordingTimerArmed(*page));
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingElapsedMs(*page), 60000u);
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(WaveIsGrey(panel));
   EXPECT_EQ(TimeShown(panel), u"1:00");
-  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
+  EXPECT_TRUE(RecFileExists(ChatMsgControllerTestApi::GetRecordingPath(*page)));
   EXPECT_EQ(VoiceSends(), 0u);
   // Held: time goes on without the bar.
   Advance(5000);
@@ -159,24 +163,24 @@ TEST_F(MessageControllerVoiceTest, EachStopModeEndsTheRecordingItsOwnWay) {
     CChatMsgController* page = Recording(kRecDesign, 2000);
     ASSERT_NE(page, nullptr);
     CChatMsgPanel* panel = page->GetPanel();
-    const Vrel::CStringW path = page->GetRecordingPath();
+    const Vrel::CStringW path = ChatMsgControllerTestApi::GetRecordingPath(*page);
     const int itemsBefore = panel->GetItemCount();
     EXPECT_EQ(page->StopVoiceRecording(row.mode), 1);
     EXPECT_FALSE(audio().IsRecording());
-    EXPECT_FALSE(page->IsRecordingTimerArmed());
-    EXPECT_EQ(panel->IsVoiceRecordBarShown(), row.barShown);
+    EXPECT_FALSE(ChatMsgControllerTestApi::IsRecordingTimerArmed(*page));
+    EXPECT_EQ(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel), row.barShown);
     EXPECT_EQ(ComposeShown(panel), !row.barShown);
     EXPECT_EQ(RecFileExists(path), row.fileKept);
     EXPECT_EQ(VoiceSends() - sendsBefore, row.sends);
-    EXPECT_EQ(page->GetRecordingPath().IsEmpty(), !row.barShown);
+    EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty(), !row.barShown);
     if (row.barShown) {
       EXPECT_TRUE(WaveIsGrey(panel));
       EXPECT_EQ(TimeShown(panel), u"0:02");
-      EXPECT_EQ(GetChatUIManager()->GetRecordingSessionId(), kRecDesign);
+      EXPECT_EQ(ChatUIManagerTestApi::GetRecordingSessionId(*GetChatUIManager()), kRecDesign);
       // A held recording ends with a discard before the next.
       EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard), 1);
     } else {
-      EXPECT_TRUE(GetChatUIManager()->GetRecordingSessionId().IsEmpty());
+      EXPECT_TRUE(ChatUIManagerTestApi::GetRecordingSessionId(*GetChatUIManager()).IsEmpty());
     }
     if (row.sends) {
       EXPECT_EQ(Messenger().LastRequest().filePath, std::u16string(path.GetString()));
@@ -214,31 +218,31 @@ TEST_F(MessageControllerVoiceTest, ARefusedVoiceMessageShowsTheNoticeAndKeepsThe
   CChatMsgController* page = Recording(kRecAlex, 4000);
   ASSERT_NE(page, nullptr);
   CChatMsgPanel* panel = page->GetPanel();
-  const Vrel::CStringW path = page->GetRecordingPath();
+  const Vrel::CStringW path = ChatMsgControllerTestApi::GetRecordingPath(*page);
   Host().Script().SetCanSendVoice(0);
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 0);
   EXPECT_EQ(VoiceSends(), 0u);
   EXPECT_EQ(panel->GetNewestItemText(),
             std::u16string(module_res::Text(chat_res::kStringVoiceMessageRefused).GetString()));
   // The recording waits, stopped, for another try or a discard.
-  EXPECT_TRUE(panel->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(WaveIsGrey(panel));
   EXPECT_EQ(TimeShown(panel), u"0:04");
-  EXPECT_EQ(page->GetRecordingPath(), path);
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingPath(*page), path);
   EXPECT_TRUE(RecFileExists(path));
 
   Host().Script().SetCanSendVoice(1);
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 1);
   EXPECT_EQ(VoiceSends(), 1u);
   EXPECT_EQ(Messenger().LastRequest().voiceValue, 4u);
-  EXPECT_FALSE(panel->IsVoiceRecordBarShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
 }
 
 TEST_F(MessageControllerVoiceTest, ADiscardDeletesOnlyTheFileTheManagerNamed) {
   CChatMsgController* page = Recording(kRecDesign, 1000);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopHold), 1);
-  const Vrel::CStringW held = page->GetRecordingPath();
+  const Vrel::CStringW held = ChatMsgControllerTestApi::GetRecordingPath(*page);
   // Another recording of the folder, which no one named for this page.
   const Vrel::CStringW neighbour = held.Left(held.ReverseFind(u'\\') + 1) + u"kept.opus";
   HANDLE file = CreateFileW(neighbour.GetString(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -250,8 +254,8 @@ TEST_F(MessageControllerVoiceTest, ADiscardDeletesOnlyTheFileTheManagerNamed) {
   Vrel::CStringW reply;
   ASSERT_TRUE(GetChatUIManager()->StartVoiceRecording(kRecAlex, reply, u"reply-1"));
   EXPECT_FALSE(RecFileExists(held));
-  EXPECT_TRUE(page->GetRecordingPath().IsEmpty());
-  EXPECT_FALSE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
   // The page has nothing left to discard; the reply's file and the neighbour stay.
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard), 0);
   EXPECT_TRUE(RecFileExists(reply));
@@ -270,11 +274,11 @@ TEST_F(MessageControllerVoiceTest, LeavingTheWindowHoldsTheRecordingAndOnlyItsOw
   // A notice of another session leaves the held one alone.
   const Vrel::CStringW other = kRecAlex;
   SendHub<kNotifyVoiceRecordingNotice>(&other, 1);
-  EXPECT_FALSE(page->GetRecordingPath().IsEmpty());
+  EXPECT_FALSE(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty());
   const Vrel::CStringW mine = kRecDesign;
   SendHub<kNotifyVoiceRecordingNotice>(&mine, 1);
-  EXPECT_TRUE(page->GetRecordingPath().IsEmpty());
-  EXPECT_FALSE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
 }
 
 TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndHidesThePopups) {
@@ -295,17 +299,17 @@ TEST_F(MessageControllerVoiceTest, SwitchingChatsHoldsTheRecordingAndHidesThePop
   EXPECT_FALSE(audio().IsRecording());
   EXPECT_EQ(releases(), before + 1);
   EXPECT_FALSE(container->IsFontStyleWndVisible());
-  EXPECT_FALSE(page->IsRecordingTimerArmed());
+  EXPECT_FALSE(ChatMsgControllerTestApi::IsRecordingTimerArmed(*page));
   // Held, not sent and not lost: the minute's limit no longer runs for it.
   Advance(CChatMsgController::kVoiceMaxRecordMs);
   Pump();
-  EXPECT_EQ(page->GetRecordingElapsedMs(), 2000u);
-  EXPECT_TRUE(RecFileExists(page->GetRecordingPath()));
+  EXPECT_EQ(ChatMsgControllerTestApi::GetRecordingElapsedMs(*page), 2000u);
+  EXPECT_TRUE(RecFileExists(ChatMsgControllerTestApi::GetRecordingPath(*page)));
   EXPECT_EQ(VoiceSends(), 0u);
   EXPECT_NE(page->GetPanel()->GetLastEditTime(), 0);
   // Back in the chat, the bar waits with the stopped recording for send or cancel.
   ASSERT_EQ(OpenPage(kRecDesign), page);
-  EXPECT_TRUE(page->GetPanel()->IsVoiceRecordBarShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
   EXPECT_TRUE(WaveIsGrey(page->GetPanel()));
   EXPECT_EQ(TimeShown(page->GetPanel()), u"0:02");
   EXPECT_EQ(page->StopVoiceRecording(CChatMsgController::kVoiceStopSend), 1);
@@ -331,11 +335,11 @@ TEST_F(MessageControllerVoiceTest, TheBarsButtonsRecordSendAndCancel) {
     const size_t before = VoiceSends();
     ASSERT_TRUE(record->IsVisible()) << "the data set's messenger takes voice messages";
     ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_record_voice"));
-    ASSERT_TRUE(panel->IsVoiceRecordBarShown());
+    ASSERT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
     Advance(1200);
     Pump();
     ASSERT_TRUE(pt::test::UiClick(hwnd, row.button));
-    EXPECT_FALSE(panel->IsVoiceRecordBarShown());
+    EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
     EXPECT_TRUE(ComposeShown(panel));
     EXPECT_EQ(VoiceSends() - before, row.sends);
     EXPECT_FALSE(audio().IsRecording());
@@ -365,7 +369,7 @@ TEST_F(MessageControllerVoiceTest, TheBarShowsMinutesAndSecondsAndMovesTheFocusO
   EXPECT_EQ(Wave(panel)->m_mapSamples.rbegin()->first, 1000.0f);
 
   panel->ShowVoiceRecordBar(false, false, 0, 0);
-  EXPECT_FALSE(panel->IsVoiceRecordBarShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*panel));
   EXPECT_TRUE(ComposeShown(panel));
   DuiLib::CPaintManagerUI* manager = panel->GetManager();
   DuiLib::CControlUI* cancel = Find(panel, u"btn_record_voice_cancel");

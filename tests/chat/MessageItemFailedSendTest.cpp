@@ -28,6 +28,7 @@
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiRead.h"
 #include "vadorar/Time.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(MessageItemFailedSendTest, ResendRunsTheContentCheckFirst) {
     EXPECT_EQ(row->FindSubControl(u"btn_resend_msg") == nullptr, c.resent);
     // A passed check is reported as sent anyway and dropped; a warning waits for the user.
     EXPECT_EQ(MessengerCalls("ReportContentPolicy").size(), c.code == 1 ? 1u : 0u);
-    EXPECT_EQ(row->GetContentCheckId().IsEmpty(), !c.dialog);
+    EXPECT_EQ(MessageItemHeaderTestApi::GetContentCheckId(*row).IsEmpty(), !c.dialog);
     HWND dialog = Dialog();
     ASSERT_EQ(dialog != nullptr, c.dialog);
     if (dialog) {
@@ -181,7 +182,9 @@ TEST_F(MessageItemFailedSendTest, ResendRunsTheContentCheckFirst) {
       std::u16string description = Res(14308);
       description.replace(description.find(u"%s"), 2, u"a word");
       EXPECT_EQ(pt::test::UiText(dialog, u"lb_msg_desc"), description);
-      EXPECT_NE(GetChatDataManager()->FindPendingContentCheck(row->GetContentCheckId()), nullptr);
+      EXPECT_NE(GetChatDataManager()->FindPendingContentCheck(
+                    MessageItemHeaderTestApi::GetContentCheckId(*row)),
+                nullptr);
       DestroyWindow(dialog);
       Pump();
     }

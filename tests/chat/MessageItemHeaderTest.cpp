@@ -252,7 +252,9 @@ TEST_F(MessageItemHeaderTest, TheFullTimestampNamesYesterday) {
   row->SetTimes(yesterday, 0);
   row->SetHeaderMode(1);
   EXPECT_EQ(TextOf(row, u"lb_msgtime"), HeaderText(expected));
-  EXPECT_EQ(row->GetHeaderFlags() & CMessageItemWithHeaderAndAvatar::kHeaderFlagFullTime, 1u);
+  EXPECT_EQ(MessageItemHeaderTestApi::GetHeaderFlags(*row) &
+                CMessageItemWithHeaderAndAvatar::kHeaderFlagFullTime,
+            1u);
   // A new time keeps the full form the mode chose.
   row->SetTimes(yesterday + 60, 0);
   FormatMessageTimestamp(yesterday + 60, expected);
@@ -312,7 +314,7 @@ TEST_F(MessageItemHeaderTest, HeaderModesShowThePostedInLineOrNoHeader) {
     EXPECT_EQ(Shown(row, u"lb_sessionname"), c.postedIn);
     EXPECT_EQ(Shown(row, u"win_msgheader"), c.header);
     EXPECT_EQ(row->GetPadding().top, c.topPadding);
-    EXPECT_EQ((row->GetHeaderFlags() & 1) != 0, c.fullTime);
+    EXPECT_EQ((MessageItemHeaderTestApi::GetHeaderFlags(*row) & 1) != 0, c.fullTime);
     if (c.postedIn) {
       EXPECT_EQ(TextOf(row, u"lb_posted_in"),
                 HeaderText(module_res::Text(chat_res::kStringPostedIn)));

@@ -22,6 +22,7 @@
 #include "support/module/SessionHostDouble.h"
 #include "win32/WinRes.h"
 #include "win32/WinUser.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(MessageItemPinAreaTest, TheJumpHandsTheRecordAndModeToTheChatsPage) {
   session->pinner = u"long@sim.local";
   CTextMsgItemUI* row = Row(u"pa-pinned");
   row->UpdatePinArea();
-  row->SetJumpMode(3);
+  MessageItemHeaderTestApi::SetJumpMode(*row, 3);
   DuiLib::CControlUI* jump = row->FindSubControl(u"layout_jump_to_msg");
   ASSERT_NE(jump, nullptr);
 

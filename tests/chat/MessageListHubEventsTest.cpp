@@ -31,6 +31,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "support/module/HubRecorder.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace {
 
@@ -187,13 +188,13 @@ TEST_F(MessageListHubEventsTest, ReactionsShownAgainBuildTheRowsReactionRowOnlyW
     SCOPED_TRACE(c.name);
     auto* row = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(Row(c.messageId));
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->GetReactionRow(), nullptr);
+    ASSERT_EQ(MessageItemHeaderTestApi::GetReactionRow(*row), nullptr);
     builder->SetItemOptionA(c.reactionOption);
     tagStringTriple pair;
     pair.first = c.session;
     pair.second = c.messageId;
     SendHub<kNotifyListReactionsShown>(&pair, 0);
-    EXPECT_EQ(row->GetReactionRow() != nullptr, c.built);
+    EXPECT_EQ(MessageItemHeaderTestApi::GetReactionRow(*row) != nullptr, c.built);
   }
   builder->SetItemOptionA(1);
 }

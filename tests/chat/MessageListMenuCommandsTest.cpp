@@ -43,6 +43,7 @@
 #include "testing/DrawMenus.h"
 #include "testing/Shell.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ class MessageListMenuCommandsTest : public pt::test::MessagePanelFixture {
     return ids;
   }
   void Target(const WCHAR* messageId) {
-    helper->SetMenuTarget(kCmdDesign, messageId, Vrel::CStringW(), 1, 0);
+    ChatMessageListHelperTestApi::SetMenuTarget(*helper, kCmdDesign, messageId, Vrel::CStringW(), 1,
+                                                0);
   }
   ns_kavo_messager::IMessengerMessage* Backend(const WCHAR* messageId) {
     ns_kavo_messager::IMessengerSession* session = GetKavoMessenger()->GetSessionById(kCmdDesign);
@@ -247,7 +249,7 @@ TEST_F(MessageListMenuCommandsTest, APlainCopyKeepsTheStoredRichTextAStyledOneRe
 
 TEST_F(MessageListMenuCommandsTest, EveryCommandReachesTheOwnerUnchangedAfterItsOwnEffect) {
   NotingMenuSink owner;
-  Skarn::IDrawMenuSink* before = helper->GetDrawMenuSink();
+  Skarn::IDrawMenuSink* before = ChatMessageListHelperTestApi::GetDrawMenuSink(*helper);
   helper->SetDrawMenuSink(&owner);
   Target(u"m-4");
   for (int id : {66, 30, 106, 999}) helper->OnMenuCommand(id);
@@ -273,14 +275,16 @@ TEST_F(MessageListMenuCommandsTest, StarAndUnstarLandOnTheMessageByItsServerTime
 TEST_F(MessageListMenuCommandsTest, CopyingAGifPutsItsFileOnTheClipboardWhateverTheCase) {
   std::ofstream(GifPath()) << "GIF89a";
   pt::testing::ResetClipboard();
-  helper->SetMenuTarget(kCmdDesign, u"img-6", u"C:\\nowhere\\still.png", 12, 0);
+  ChatMessageListHelperTestApi::SetMenuTarget(*helper, kCmdDesign, u"img-6",
+                                              u"C:\\nowhere\\still.png", 12, 0);
   helper->OnMenuCommand(22);
   EXPECT_EQ(pt::testing::ClipboardFiles(),
             (std::vector<std::u16string>{pt::Utf8ToUtf16(GifPath())}));
   // Another picture goes as its bitmap, from the path the menu kept: a missing one copies
   // nothing.
   pt::testing::ResetClipboard();
-  helper->SetMenuTarget(kCmdDesign, u"img-7", u"C:\\nowhere\\still.png", 1, 0);
+  ChatMessageListHelperTestApi::SetMenuTarget(*helper, kCmdDesign, u"img-7",
+                                              u"C:\\nowhere\\still.png", 1, 0);
   helper->OnMenuCommand(22);
   EXPECT_TRUE(pt::testing::ClipboardFiles().empty());
 }
@@ -377,7 +381,7 @@ TEST_F(MessageListMenuCommandsTest, JoinAndCallEmptyTheirNumberAndJoinOnlyWhatIs
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t before = Host().App().JoinRequests().size();
-    helper->SetMenuMeetingNumber(c.number);
+    ChatMessageListHelperTestApi::SetMenuMeetingNumber(*helper, c.number);
     helper->OnMenuCommand(101);
     // The number is used once: picking the entry again joins nothing.
     helper->OnMenuCommand(101);
@@ -385,18 +389,18 @@ TEST_F(MessageListMenuCommandsTest, JoinAndCallEmptyTheirNumberAndJoinOnlyWhatIs
   }
   // Without the plug-in nothing is dialled, and the number goes all the same: the plug-in
   // that comes later has nothing to dial.
-  helper->SetMenuPhoneNumber(u"+1 415 555 0134");
+  ChatMessageListHelperTestApi::SetMenuPhoneNumber(*helper, u"+1 415 555 0134");
   helper->OnMenuCommand(102);
   pt::test::ScopedSipcallPluginManager sip;
   sip->callingCapabilityA = true;
   helper->OnMenuCommand(102);
   EXPECT_TRUE(sip->calls.empty());
   sip->callingCapabilityA = false;
-  helper->SetMenuPhoneNumber(u"+1 415 555 0134");
+  ChatMessageListHelperTestApi::SetMenuPhoneNumber(*helper, u"+1 415 555 0134");
   helper->OnMenuCommand(102);
   EXPECT_TRUE(sip->calls.empty()) << "neither readiness test holds";
   sip->callingCapabilityA = true;
-  helper->SetMenuPhoneNumber(u"+1 415 555 0134");
+  ChatMessageListHelperTestApi::SetMenuPhoneNumber(*helper, u"+1 415 555 0134");
   helper->OnMenuCommand(109);
   helper->OnMenuCommand(102);
   EXPECT_EQ(sip->calls, (std::vector<std::string>{"RunNumberAction 1 +1 415 555 0134",
@@ -422,7 +426,7 @@ TEST_F(MessageListMenuCommandsTest, OnlyTheRowsOwnWebLinksOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pt::testing::ResetShell();
-    helper->SetMenuSelectedLink(c.link);
+    ChatMessageListHelperTestApi::SetMenuSelectedLink(*helper, c.link);
     helper->OnMenuCommand(108);
     // The link is used once.
     helper->OpenStoredPathAsync();
@@ -439,17 +443,18 @@ TEST_F(MessageListMenuCommandsTest, EditStartsOnTheOwnRowUnlessTheSendCheckRefus
   CTextMsgItemUI* row = helper->FindLastOwnEditTarget();
   ASSERT_NE(row, nullptr);
   ASSERT_TRUE(row->CanEdit());
-  helper->SetMenuTarget(kCmdDesign, row->GetMessageId(), Vrel::CStringW(), 1, 0);
+  ChatMessageListHelperTestApi::SetMenuTarget(*helper, kCmdDesign, row->GetMessageId(),
+                                              Vrel::CStringW(), 1, 0);
   // Every text row asks before its edit starts, as a send would.
   EXPECT_TRUE(row->NeedsEditCheck());
   Host().Script().SetSendBlockState(1);
   helper->OnMenuCommand(65);
   EXPECT_FALSE(row->IsEditing());
-  EXPECT_EQ(helper->GetMenuEditedItem(), nullptr);
+  EXPECT_EQ(ChatMessageListHelperTestApi::GetMenuEditedItem(*helper), nullptr);
   Host().Script().SetSendBlockState(0);
   helper->OnMenuCommand(65);
   EXPECT_TRUE(row->IsEditing());
-  EXPECT_EQ(helper->GetMenuEditedItem(), row);
+  EXPECT_EQ(ChatMessageListHelperTestApi::GetMenuEditedItem(*helper), row);
 }
 
 }  // namespace

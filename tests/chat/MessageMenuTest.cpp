@@ -33,6 +33,7 @@
 #include "testing/DrawMenus.h"
 #include "vadorar/Time.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ class MessageMenuTest : public pt::test::MessagePanelFixture {
     const bool accepted = Helper().ShowContextMenu(sessionId, id, row->GetItemType(), row, extra,
                                                    trigger, row, reserved, POINT{-1, -1});
     if (shown) *shown = accepted;
-    Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
+    Skarn::CSafeDrawMenu* menu = ChatMessageListHelperTestApi::GetMessageMenu(Helper());
     std::vector<MsgMenuEntry> entries = EntriesOf(*menu);
     if (menu->IsMenuShown()) menu->HideMenu();
     return entries;
@@ -202,15 +203,16 @@ TEST_F(MessageMenuTest, AListOfOneSessionRefusesAnotherAndAMixedListTakesEvery) 
 
   // A list of several sessions (an empty session id) serves the design team's rows too.
   CChatMessageListHelper mixed;
-  mixed.Attach(Vrel::CStringW(), Helper().GetList(), Helper().GetMessageMenu());
+  mixed.Attach(Vrel::CStringW(), Helper().GetList(),
+               ChatMessageListHelperTestApi::GetMessageMenu(Helper()));
   mixed.SetPaintManager(Helper().GetPaintManager());
   CMessageItemBase* row = Row(u"m-4");
   ASSERT_NE(row, nullptr);
   ASSERT_TRUE(mixed.ResetContextMenu());
   EXPECT_TRUE(mixed.ShowContextMenu(kMsgMenuDesign, u"m-4", row->GetItemType(), row,
                                     Vrel::CStringW(), 0, row, 0, POINT{-1, -1}));
-  EXPECT_TRUE(Helper().GetMessageMenu()->IsMenuShown());
-  Helper().GetMessageMenu()->HideMenu();
+  EXPECT_TRUE(ChatMessageListHelperTestApi::GetMessageMenu(Helper())->IsMenuShown());
+  ChatMessageListHelperTestApi::GetMessageMenu(Helper())->HideMenu();
   mixed.SetPaintManager(nullptr);
 }
 
@@ -257,7 +259,7 @@ TEST_F(MessageMenuTest, AThreadThatCannotBeLoadedNeverGetsTheTrailingDelete) {
   ASSERT_TRUE(Helper().ShowContextMenu(kMsgMenuDesign, u"dt-failed",
                                        CMessageItemBase::kItemNotLoadableThread, row,
                                        Vrel::CStringW(), 0, row, 0, POINT{-1, -1}));
-  Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
+  Skarn::CSafeDrawMenu* menu = ChatMessageListHelperTestApi::GetMessageMenu(Helper());
   EXPECT_FALSE(Has(EntriesOf(*menu), panel_menu::kDeleteMessage));
   EXPECT_TRUE(menu->IsMenuShown()) << "shown even with nothing but the common entries";
   menu->HideMenu();
@@ -270,7 +272,7 @@ TEST_F(MessageMenuTest, TheCountForTheMoreButtonIsWhatTheSameRequestShows) {
     CMessageItemBase* row = Row(id);
     ASSERT_NE(row, nullptr);
     // The last shown menu's target stays for its commands while the bar counts another row.
-    Helper().SetMenuTargetMessageId(u"kept");
+    ChatMessageListHelperTestApi::SetMenuTargetMessageId(Helper(), u"kept");
     const int counted = Helper().CountContextMenuItems(kMsgMenuDesign, id, row->GetItemType(), row,
                                                        Vrel::CStringW(), 1);
     EXPECT_EQ(Helper().GetMenuTargetMessageId(), Vrel::CStringW(u"kept"));
@@ -412,7 +414,7 @@ TEST_F(MessageMenuTest, ASelectedLinkIsOfferedToOpenAndCopyButNotFromTheMoreButt
   ASSERT_NE(list, nullptr);
   const auto copyText = [this]() {
     const Skarn::CDrawMenuItem* copy = nullptr;
-    Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
+    Skarn::CSafeDrawMenu* menu = ChatMessageListHelperTestApi::GetMessageMenu(Helper());
     for (int i = 0; i < menu->GetMenuItemCount(); ++i)
       if (menu->GetMenuItemAt(i)->nID == panel_menu::kCopySelection) copy = menu->GetMenuItemAt(i);
     EXPECT_NE(copy, nullptr) << "no copy entry";
@@ -428,13 +430,13 @@ TEST_F(MessageMenuTest, ASelectedLinkIsOfferedToOpenAndCopyButNotFromTheMoreButt
                         {"from the more button", 1, false, chat_res::kStringInputItemCopy}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Helper().SetMenuSelectedLink(Vrel::CStringW());
+    ChatMessageListHelperTestApi::SetMenuSelectedLink(Helper(), Vrel::CStringW());
     list->ClearContentSelection();
     row->SelectAllContent();
     const std::vector<MsgMenuEntry> entries = Show(u"mm-link", c.trigger);
     EXPECT_EQ(Has(entries, panel_menu::kOpenSelectedLink), c.link);
     EXPECT_EQ(copyText(), module_res::Text(c.copy));
-    EXPECT_EQ(Helper().GetMenuLink(),
+    EXPECT_EQ(ChatMessageListHelperTestApi::GetMenuLink(Helper()),
               Vrel::CStringW(c.link ? u"https://news.example.com/launch" : u""));
   }
 }
@@ -466,7 +468,8 @@ TEST_F(MessageMenuTest, ASelectedMeetingNumberJoinsOnlyOutsideAMeeting) {
     const std::vector<MsgMenuEntry> entries = Show(c.id, 1);
     EXPECT_EQ(Has(entries, panel_menu::kJoinMeetingNumber), c.join);
     // The number stays for the command until another text menu finds one.
-    EXPECT_EQ(Helper().GetMenuMeetingNumber(), Vrel::CStringW(u"9876543210"));
+    EXPECT_EQ(ChatMessageListHelperTestApi::GetMenuMeetingNumber(Helper()),
+              Vrel::CStringW(u"9876543210"));
   }
 }
 
@@ -477,7 +480,8 @@ TEST_F(MessageMenuTest, ASelectedPhoneNumberOffersThePluginsNumberCommandWhenItH
   EXPECT_FALSE(Has(Show(u"mm-number", 1), panel_menu::kPhoneNumberAction)) << "no command";
   sip->numberAction = true;
   EXPECT_TRUE(Has(Show(u"mm-number", 1), panel_menu::kPhoneNumberAction));
-  EXPECT_EQ(Helper().GetMenuPhoneNumber(), Vrel::CStringW(u"9876543210"));
+  EXPECT_EQ(ChatMessageListHelperTestApi::GetMenuPhoneNumber(Helper()),
+            Vrel::CStringW(u"9876543210"));
   EXPECT_FALSE(Has(Show(u"dt-link", 1), panel_menu::kPhoneNumberAction)) << "not a number";
 }
 
@@ -518,16 +522,18 @@ TEST_F(MessageMenuTest, AFileInTransferOffersCancelAndItsCopyOrLink) {
   entries = Show(u"dt-drive");
   EXPECT_FALSE(Has(entries, panel_menu::kCancelTransfer));
   ASSERT_TRUE(Has(entries, panel_menu::kOpenInFileService));
-  const Vrel::CStringW text(
-      Helper().GetMessageMenu()->GetMenuItem(panel_menu::kOpenInFileService)->strText.GetData());
+  const Vrel::CStringW text(ChatMessageListHelperTestApi::GetMessageMenu(Helper())
+                                ->GetMenuItem(panel_menu::kOpenInFileService)
+                                ->strText.GetData());
   EXPECT_NE(text.Find(module_res::Text(module_res::kStringFileServiceCode2).GetString()), -1)
       << "the service's name";
   // A service the client has no name for is called a file store.
   Backend(u"dt-drive")->Edit().file->info.fileKind = 9;
   entries = Show(u"dt-drive");
   ASSERT_TRUE(Has(entries, panel_menu::kOpenInFileService));
-  const Vrel::CStringW unnamed(
-      Helper().GetMessageMenu()->GetMenuItem(panel_menu::kOpenInFileService)->strText.GetData());
+  const Vrel::CStringW unnamed(ChatMessageListHelperTestApi::GetMessageMenu(Helper())
+                                   ->GetMenuItem(panel_menu::kOpenInFileService)
+                                   ->strText.GetData());
   EXPECT_NE(unnamed.Find(module_res::Text(chat_res::kStringFileStorageServiceName).GetString()),
             -1);
   EXPECT_EQ(unnamed.Find(module_res::Text(module_res::kStringFileServiceCode2).GetString()), -1);
@@ -562,13 +568,14 @@ TEST_F(MessageMenuTest, AnAttachmentMenuOpensOnlyWithEntriesAndNeverForAFailedMe
   for (CChatImageItem* image : row->GetImageElements()) elements.push_back(image);
   for (CChatFileItem* file : row->GetFileElements()) elements.push_back(file);
   ASSERT_FALSE(elements.empty());
-  Skarn::CSafeDrawMenu* menu = Helper().GetMessageMenu();
+  Skarn::CSafeDrawMenu* menu = ChatMessageListHelperTestApi::GetMessageMenu(Helper());
   for (CMsgContainerElementBase* element : elements) {
     ASSERT_TRUE(Helper().ResetContextMenu());
     EXPECT_TRUE(Helper().ShowAttachmentMenu(element, element->GetLocalPath(), 0, element, 0));
     EXPECT_EQ(menu->IsMenuShown() != FALSE, menu->GetMenuItemCount() > 0)
         << "shown exactly when it has entries";
-    EXPECT_EQ(Helper().GetMenuTargetFileIndex(), element->GetAttachmentKey());
+    EXPECT_EQ(ChatMessageListHelperTestApi::GetMenuTargetFileIndex(Helper()),
+              element->GetAttachmentKey());
     if (menu->IsMenuShown()) menu->HideMenu();
   }
   Backend(u"img-8")->SetSendState(ns_kavo_messager::MessageSend_Failed);

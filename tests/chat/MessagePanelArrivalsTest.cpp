@@ -39,6 +39,7 @@
 #include "support/platform/UiRead.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(MessagePanelArrivalsTest, AnUnreadMentionWaitsForTheJumpButtonsWhileScrol
   ASSERT_TRUE(GetSessionService()->GetMessageRecord(kArrLab, u"lab-read", read));
   EXPECT_EQ(page->AddMessage(read), 1);
 
-  const JumpTargetSet& targets = panel->GetPendingJumpTargets();
+  const JumpTargetSet& targets = ChatMsgPanelTestApi::GetPendingJumpTargets(*panel);
   std::vector<Vrel::CStringW> ids;
   for (const JumpTarget& target : targets) ids.push_back(target.messageId);
   EXPECT_EQ(ids, expected) << "earliest first";
@@ -302,7 +303,7 @@ TEST_F(MessagePanelArrivalsTest, TheListFollowsTheNewestMessageOnlyAtItsBottomAn
     ASSERT_NE(ItemOf(panel, id.c_str()), nullptr);
     // The list's next layout runs the scroll that waits for it.
     LayOut(panel);
-    EXPECT_FALSE(panel->IsScrollToLatestPending());
+    EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel));
     if (row.follows) {
       EXPECT_TRUE(panel->IsAtBottom());
       EXPECT_TRUE(panel->IsMessageVisible(id.c_str()));
@@ -328,7 +329,9 @@ TEST_F(MessagePanelArrivalsTest, AMessageTheListDoesNotFollowRefreshesTheTipOver
   // Its message arrives again while the list keeps an item in view.
   ChatMessageInfo record;
   ASSERT_TRUE(GetSessionService()->GetMessageRecord(kArrMarks, u"mk-2", record));
-  ASSERT_EQ(panel->GetAddMessageHandler()->RemoveMessage(list, u"mk-2", kArrMarks), 1);
+  ASSERT_EQ(
+      ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveMessage(list, u"mk-2", kArrMarks),
+      1);
   LayOut(panel);
   list->AnchorToIndex(0, CListUIEx::kAnchorIntoView, false, 0);
   ASSERT_EQ(page->AddMessage(record), 1);
@@ -449,7 +452,7 @@ TEST_F(MessagePanelArrivalsTest, TheTypingLabelShowsForState3AndHidesFor0To2And4
   for (const Row& row : rows) {
     SCOPED_TRACE("state " + std::to_string(row.state));
     EXPECT_EQ(page->SetTypingState(row.state), 1);
-    EXPECT_EQ(panel->GetTypingState(), row.state);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetTypingState(*panel), row.state);
     EXPECT_EQ(label->IsVisible(), row.shown);
     if (row.shown) {
       EXPECT_EQ(std::u16string(label->GetText().GetData()), u"Alex Rivera");

@@ -13,6 +13,7 @@
 #include "module/ResourceText.h"
 #include "testing/Desktop.h"
 #include "vadorar/Time.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST_F(MessagePanelDayDividerTest, EachDayOfTheChatGetsADividerWithItsLabel) {
   ASSERT_EQ(dividers.size(), 2u);
   EXPECT_EQ(Label(dividers[0]), Yesterday());
   EXPECT_EQ(Label(dividers[1]), Today());
-  EXPECT_EQ(panel->GetYesterdayDivider(), dividers[0]);
-  EXPECT_EQ(panel->GetTodayDivider(), dividers[1]);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetYesterdayDivider(*panel), dividers[0]);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetTodayDivider(*panel), dividers[1]);
   // The divider's time is the day's local midnight.
   EXPECT_EQ(dividers[1]->GetTimeRef(), kDayMondayMorning - 8 * 3600);
 }
@@ -103,9 +104,9 @@ TEST_F(MessagePanelDayDividerTest, AMessageOfANewDayLabelsTheOldDividersAgain) {
   const std::vector<CSystemMsgItemUI*> after = Dividers(panel);
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(Label(after[2]), Today());
-  EXPECT_EQ(panel->GetTodayDivider(), after[2]);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetTodayDivider(*panel), after[2]);
   EXPECT_EQ(Label(before[1]), Yesterday()) << "Monday's divider is yesterday's now";
-  EXPECT_EQ(panel->GetYesterdayDivider(), before[1]);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetYesterdayDivider(*panel), before[1]);
   EXPECT_EQ(Label(before[0]), u"01/04/26") << "Sunday's shows its date";
 }
 
@@ -125,8 +126,8 @@ TEST_F(MessagePanelDayDividerTest, TheDayChangeLabelsTheDividersAgain) {
   Pump();
   EXPECT_EQ(Label(dividers[1]), Yesterday());
   EXPECT_EQ(Label(dividers[0]), u"01/04/26");
-  EXPECT_EQ(panel->GetYesterdayDivider(), dividers[1]);
-  EXPECT_EQ(panel->GetTodayDivider(), nullptr);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetYesterdayDivider(*panel), dividers[1]);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetTodayDivider(*panel), nullptr);
 }
 
 // A remembered divider the handler takes out of the panel's list is forgotten, so a later
@@ -134,21 +135,21 @@ TEST_F(MessagePanelDayDividerTest, TheDayChangeLabelsTheDividersAgain) {
 TEST_F(MessagePanelDayDividerTest, ARemovedDividerIsForgottenOnlyForThePanelsList) {
   CChatMsgPanel* panel = Open(kDayRui);
   ASSERT_NE(panel, nullptr);
-  CSystemMsgItemUI* yesterday = panel->GetYesterdayDivider();
+  CSystemMsgItemUI* yesterday = ChatMsgPanelTestApi::GetYesterdayDivider(*panel);
   ASSERT_NE(yesterday, nullptr);
 
   DuiLib::CListUI other;
   IAddMessageHandlerSink* sink = panel;
   sink->OnItemRemoved(yesterday, &other);
-  EXPECT_EQ(panel->GetYesterdayDivider(), yesterday);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetYesterdayDivider(*panel), yesterday);
 
   // Sunday loses its only message: its divider goes with it.
   EXPECT_EQ(panel->RemoveMessage(u"day-sunday"), 1);
-  EXPECT_EQ(panel->GetYesterdayDivider(), nullptr);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetYesterdayDivider(*panel), nullptr);
   EXPECT_EQ(Dividers(panel).size(), 1u);
   panel->RefreshDayDividers();
-  EXPECT_EQ(Label(panel->GetTodayDivider()), Today());
-  EXPECT_EQ(panel->GetYesterdayDivider(), nullptr);
+  EXPECT_EQ(Label(ChatMsgPanelTestApi::GetTodayDivider(*panel)), Today());
+  EXPECT_EQ(ChatMsgPanelTestApi::GetYesterdayDivider(*panel), nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "vadorar/Time.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -263,14 +264,14 @@ TEST_F(MessagePanelDraftTest, HeldSendsGoOutOnceWhenTheChatExists) {
   page->SetNewChatMode(true);
   panel->SendSnippetWhenReady(snippet);
   panel->SendTextWhenReady(u"hello there", 1);
-  EXPECT_EQ(panel->GetPendingSnippet(), snippet);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetPendingSnippet(*panel), snippet);
   EXPECT_EQ(panel->GetPendingText(), u"hello there");
   page->SetNewChatMode(false);
   const size_t before = CallsNamed("SendChatMessage");
 
   panel->SetSession(kDraftPeer);
   EXPECT_EQ(CallsNamed("SendChatMessage"), before + 1) << "only the snippet";
-  EXPECT_TRUE(panel->GetPendingSnippet().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetPendingSnippet(*panel).IsEmpty());
   EXPECT_TRUE(panel->GetPendingText().IsEmpty());
   panel->SetSession(kDraftPeer);
   EXPECT_EQ(CallsNamed("SendChatMessage"), before + 1) << "nothing twice";
@@ -281,16 +282,16 @@ TEST_F(MessagePanelDraftTest, AScaleChangeOfAHiddenPanelWaitsUntilItShows) {
   ASSERT_NE(panel, nullptr);
   CChatDataManager* data = GetChatDataManager();
   ASSERT_NE(data, nullptr);
-  const int height = panel->GetInputHeight();
+  const int height = ChatMsgPanelTestApi::GetInputHeight(*panel);
   panel->SetVisible(false);
   panel->ReLayout(100, 150);
   EXPECT_TRUE(data->IsPending(kDraftPeer, 4));
-  EXPECT_EQ(panel->GetInputHeight(), height * 3 / 2);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), height * 3 / 2);
   panel->SetVisible(true);
   data->ClearPending(kDraftPeer, 4);
   panel->ReLayout(150, 100);
   EXPECT_FALSE(data->IsPending(kDraftPeer, 4));
-  EXPECT_EQ(panel->GetInputHeight(), height);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), height);
 }
 
 TEST_F(MessagePanelDraftTest, TheAddNewLineShortcutBreaksTheComposeLineOnlyWithItsFocus) {

@@ -25,6 +25,7 @@
 #include "testing/FileDialogs.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -243,12 +244,13 @@ TEST_F(MessagePanelFileDialogTest, FilesThePolicyStopsLeaveSilentlyBeforeTheTenA
 
   SCOPED_TRACE("every file stopped");
   files->RemoveAll();
-  panel->SetUploadThreadId(u"thread-not-in-the-list");
+  ChatMsgPanelTestApi::SetUploadThreadId(*panel, u"thread-not-in-the-list");
   Pick({twelve[3]});
   EXPECT_EQ(panel->AttachFilesFromComputer(), 0);
   EXPECT_TRUE(Attached(files).empty());
   EXPECT_TRUE(TakeTips().empty());
-  EXPECT_EQ(panel->GetUploadThreadId(), Vrel::CStringW(u"thread-not-in-the-list"));
+  EXPECT_EQ(ChatMsgPanelTestApi::GetUploadThreadId(*panel),
+            Vrel::CStringW(u"thread-not-in-the-list"));
 }
 
 TEST_F(MessagePanelFileDialogTest, NoDialogWhileThereIsNoRoomOrNoBoxToFill) {
@@ -266,30 +268,31 @@ TEST_F(MessagePanelFileDialogTest, NoDialogWhileThereIsNoRoomOrNoBoxToFill) {
     files->RemoveAll();
     const Vrel::CStringW thread = AnyThreadMessageId();
     ASSERT_FALSE(thread.IsEmpty());
-    panel->SetUploadThreadId(thread);
+    ChatMsgPanelTestApi::SetUploadThreadId(*panel, thread);
     EXPECT_EQ(panel->AttachFilesFromComputer(), 0);
     EXPECT_TRUE(ItemDialogCalls().empty());
     EXPECT_TRUE(Attached(files).empty()) << "the panel's own box is not the thread's";
-    EXPECT_EQ(panel->GetUploadThreadId(), thread);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetUploadThreadId(*panel), thread);
   }
 }
 
 TEST_F(MessagePanelFileDialogTest, CancelKeepsTheUploadThreadAndAPickEmptiesIt) {
   const Paths picked = WriteFiles("cancel", 2);
-  panel->SetUploadThreadId(u"thread-not-in-the-list");
+  ChatMsgPanelTestApi::SetUploadThreadId(*panel, u"thread-not-in-the-list");
   QueueItemDialogAnswer({picked}, false);
   EXPECT_EQ(panel->AttachFilesFromComputer(), 0);
   ASSERT_EQ(ItemDialogCalls().size(), 1u);
   EXPECT_FALSE(ItemDialogCalls()[0].confirmed);
   EXPECT_TRUE(Attached(files).empty());
   EXPECT_TRUE(TakeTips().empty());
-  EXPECT_EQ(panel->GetUploadThreadId(), Vrel::CStringW(u"thread-not-in-the-list"));
+  EXPECT_EQ(ChatMsgPanelTestApi::GetUploadThreadId(*panel),
+            Vrel::CStringW(u"thread-not-in-the-list"));
 
   // A thread no longer in the list leaves the panel's own box as the target.
   Pick(picked);
   EXPECT_EQ(panel->AttachFilesFromComputer(), 1);
   EXPECT_EQ(Attached(files), picked);
-  EXPECT_TRUE(panel->GetUploadThreadId().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetUploadThreadId(*panel).IsEmpty());
 }
 
 TEST_F(MessagePanelFileDialogTest, COMThatCannotBeSetUpShowsNoDialog) {

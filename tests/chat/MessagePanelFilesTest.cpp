@@ -19,6 +19,7 @@
 #include "support/platform/DesktopFixture.h"
 #include "vadorar/Time.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -151,9 +152,9 @@ TEST_F(MessagePanelFilesTest, AFailedCheckScrollsTheMainListButNotAThreadReply) 
     SCOPED_TRACE(row.name);
     Advance(1000);
     Pump();
-    ASSERT_FALSE(panel->IsScrollToLatestPending());
+    ASSERT_FALSE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel));
     EXPECT_EQ(Check(panel, row.path, row.thread), 0);
-    EXPECT_EQ(panel->IsScrollToLatestPending(), row.scroll);
+    EXPECT_EQ(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel), row.scroll);
     EXPECT_EQ(TakeTips().size(), 1u);
     panel->GetMessageList()->NeedUpdate();
   }
@@ -191,7 +192,7 @@ TEST_F(MessagePanelFilesTest, ASentFileJoinsTheListAndTheListScrollsToIt) {
   ASSERT_TRUE(session && !session->Messages().empty());
   const std::u16string sentId = session->Messages().back()->id;
   EXPECT_NE(panel->FindMessageItem(sentId.c_str()), nullptr) << "the file's row is in the list";
-  EXPECT_TRUE(panel->IsScrollAfterSendPending());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel));
 }
 
 TEST_F(MessagePanelFilesTest, WithoutAConnectionTheListShowsANoticeOfNow) {

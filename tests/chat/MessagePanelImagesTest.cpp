@@ -22,6 +22,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(MessagePanelImagesTest, WithoutAConnectionANoticeShowsAndAFailedPngPathSa
   EXPECT_EQ(panel->SendPngImage(u"C:\\no\\such\\shot.png", 0, Vrel::CStringW()), 0);
   EXPECT_EQ(panel->GetNewestItemText(),
             std::u16string(module_res::Text(chat_res::kStringPictureNotSent).GetString()));
-  EXPECT_TRUE(panel->IsScrollToLatestPending());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel));
   EXPECT_TRUE(Sends().empty());
 
   Host().Script().DropConnection();
@@ -252,7 +253,7 @@ TEST_F(MessagePanelImagesTest, AFinishedScreenshotJoinsTheComposeBox) {
   panel->OnCaptureDone(nullptr, u"shot.png");
   Pump();
   EXPECT_EQ(panel->GetInputBoxHelper().GetAttachmentCount(), before + 1);
-  EXPECT_FALSE(panel->IsCaptureBusy());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsCaptureBusy(*panel));
 }
 
 }  // namespace

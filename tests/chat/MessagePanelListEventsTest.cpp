@@ -29,6 +29,7 @@
 #include "testing/Drawing.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -135,14 +136,15 @@ TEST_F(MessagePanelListEventsTest, AnUpdateWithBothScrollsPendingScrollsTwiceAnd
   CListUIEx* list = panel->GetMessageList();
   panel->RequestScrollToLatest(false);
   panel->ScrollToLatestMessage();
-  ASSERT_TRUE(panel->IsScrollToLatestPending());
-  ASSERT_TRUE(panel->IsScrollAfterSendPending()) << "the chat holds a message the user sent";
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel));
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel))
+      << "the chat holds a message the user sent";
   // Each scroll to the newest message reports the chat on screen read.
   pt::test::HubRecorder hub({kNotifyUnreadCountsChanged});
   panel->GetManager()->SendNotify(list, u"listupdated");
   EXPECT_EQ(hub.Count(kNotifyUnreadCountsChanged), 2);
-  EXPECT_FALSE(panel->IsScrollToLatestPending());
-  EXPECT_FALSE(panel->IsScrollAfterSendPending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollToLatestPending(*panel));
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel));
   hub.Clear();
   panel->GetManager()->SendNotify(list, u"listupdated");
   EXPECT_EQ(hub.Count(kNotifyUnreadCountsChanged), 0) << "each runs once";

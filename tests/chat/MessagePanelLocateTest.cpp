@@ -20,6 +20,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(MessagePanelLocateTest, ALoadedMessageIsHighlightedAsTheJumpsReasonAsks) 
     ASSERT_NE(item, nullptr) << "the message is loaded";
     ASSERT_EQ(page->SetJumpTarget(Record(row.message), row.reason), 1);
     EXPECT_EQ(panel->GetContextList(), nullptr) << "found in the main list";
-    EXPECT_TRUE(panel->IsHighlightPending());
+    EXPECT_TRUE(ChatMsgPanelTestApi::IsHighlightPending(*panel));
     Advance(CChatMsgPanel::kHighlightDelayMs - 1);
     // The newest message is the list's last replyable one, whose thread is open already.
     EXPECT_FALSE((item->IsExpanded() && !item->IsLastReplyable()) || item->IsHighlighted())
@@ -120,7 +121,8 @@ TEST_F(MessagePanelLocateTest, ALoadedMessageIsHighlightedAsTheJumpsReasonAsks) 
     Advance(1);
     EXPECT_EQ(item->IsExpanded(), row.expanded || item->IsLastReplyable());
     EXPECT_EQ(item->IsHighlighted(), row.highlighted);
-    EXPECT_TRUE(panel->GetHighlightTarget().messageId.IsEmpty()) << "the target is used up";
+    EXPECT_TRUE(ChatMsgPanelTestApi::GetHighlightTarget(*panel).messageId.IsEmpty())
+        << "the target is used up";
   }
 }
 

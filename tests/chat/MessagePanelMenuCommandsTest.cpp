@@ -36,6 +36,8 @@
 #include "vadorar/AppPropData.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ TEST_F(MessagePanelMenuCommandsTest, TheMeetOptionSetsTheVideoChoiceAndTheMeetBu
 // ---- the storage services' upload pages ----
 
 TEST_F(MessagePanelMenuCommandsTest, AnUploadFromAThreadsReplyBoxGoesToThatThreadOnce) {
-  panel->SetUploadThreadId(u"m-7");
+  ChatMsgPanelTestApi::SetUploadThreadId(*panel, u"m-7");
   panel->OnMenuCommand(92);
   EXPECT_EQ(CallsStarting("GetCloudUploadUrl("),
             (std::vector<std::string>{"GetCloudUploadUrl(2,alex@sim.local,m-7)"}));
@@ -136,7 +138,7 @@ TEST_F(MessagePanelMenuCommandsTest, AnUploadFromAThreadsReplyBoxGoesToThatThrea
   EXPECT_EQ(Pages()[0].first, 5);
   EXPECT_EQ(pt::Utf16ToUtf8(Pages()[0].second),
             "https://cloud.sim.local/upload/2?session=alex@sim.local&thread=m-7");
-  EXPECT_TRUE(panel->GetUploadThreadId().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetUploadThreadId(*panel).IsEmpty());
   // The page is no sign-on page: the app module starts no sign-in for it.
   EXPECT_TRUE(
       Host().App().Calls().Lines().empty() ||
@@ -191,7 +193,7 @@ TEST_F(MessagePanelMenuCommandsTest, PinAndUnreadMarkActOnTheMenusTargetOnly) {
   EXPECT_EQ(panel->GetMarkedUnreadCount(), marked) << "no target, no change";
   EXPECT_TRUE(SimSessionOf(kMenuAlex)->pinned.empty());
 
-  panel->GetListHelper().SetMenuTargetMessageId(u"img-2");
+  ChatMessageListHelperTestApi::SetMenuTargetMessageId(panel->GetListHelper(), u"img-2");
   panel->OnMenuCommand(72);
   Pump();
   EXPECT_EQ(panel->GetMarkedUnreadCount(), marked + 1);
@@ -204,7 +206,7 @@ TEST_F(MessagePanelMenuCommandsTest, PinAndUnreadMarkActOnTheMenusTargetOnly) {
   design->OnMenuCommand(66);
   Advance(100);
   EXPECT_TRUE(session->pinned.empty());
-  design->GetListHelper().SetMenuTargetMessageId(u"m-4");
+  ChatMessageListHelperTestApi::SetMenuTargetMessageId(design->GetListHelper(), u"m-4");
   design->OnMenuCommand(66);
   Advance(100);
   EXPECT_EQ(pt::Utf16ToUtf8(session->pinned), "m-4");
@@ -223,12 +225,12 @@ TEST_F(MessagePanelMenuCommandsTest, HidingThePinnedMessageLastsUntilTheNextPin)
 }
 
 TEST_F(MessagePanelMenuCommandsTest, CommandsOfOtherMenusDoNothing) {
-  panel->SetUploadThreadId(u"m-7");
+  ChatMsgPanelTestApi::SetUploadThreadId(*panel, u"m-7");
   const size_t calls = Host().Messenger().Calls().Lines().size();
   for (int id : {5001, 5500, 5999, 7001, 0, 70}) panel->OnMenuCommand(id);
   EXPECT_EQ(Host().Messenger().Calls().Lines().size(), calls);
   EXPECT_TRUE(Pages().empty());
-  EXPECT_EQ(pt::Utf16ToUtf8(panel->GetUploadThreadId().GetString()), "m-7");
+  EXPECT_EQ(pt::Utf16ToUtf8(ChatMsgPanelTestApi::GetUploadThreadId(*panel).GetString()), "m-7");
 }
 
 // ---- the upload menu from the tool bar ----
@@ -305,7 +307,7 @@ TEST_F(MessagePanelMenuCommandsTest, AskedAgainWhileShownTheMenuStaysButTheThrea
   panel->ShowUploadMenu(upload, u"m-2", false, true);
   EXPECT_EQ(pt::testing::DrawMenuShowings().size(), 1u);
   EXPECT_EQ(g_pUploadMenu->GetMenuItemCount(), 3) << "unchanged";
-  EXPECT_EQ(pt::Utf16ToUtf8(panel->GetUploadThreadId().GetString()), "m-2");
+  EXPECT_EQ(pt::Utf16ToUtf8(ChatMsgPanelTestApi::GetUploadThreadId(*panel).GetString()), "m-2");
   ASSERT_TRUE(pt::testing::AnswerShownDrawMenu(88));
   EXPECT_EQ(CallsStarting("GetCloudUploadUrl("),
             (std::vector<std::string>{"GetCloudUploadUrl(1,alex@sim.local,m-2)"}));
@@ -396,7 +398,7 @@ TEST_F(MessagePanelMenuCommandsTest, AStartTheServiceRefusesLeavesTheButtonAsItW
   EXPECT_EQ(CallsStarting("StartSessionMeeting("),
             (std::vector<std::string>{"StartSessionMeeting(,alex@sim.local,0,0,3)"}));
   EXPECT_EQ(panel->GetMeetButtonState(), 0);
-  EXPECT_TRUE(panel->IsMeetWithVideo());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsMeetWithVideo(*panel));
 }
 
 TEST_F(MessagePanelMenuCommandsTest, AGroupsMeetControlsWaitForItsConfirmation) {

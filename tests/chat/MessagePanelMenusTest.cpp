@@ -23,6 +23,7 @@
 #include "support/module/ModuleFixture.h"
 #include "testing/DrawMenus.h"
 #include "vadorar/AppPropData.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TEST_F(MessagePanelMenusTest, APanelWithoutAWindowNeitherCountsNorUncounts) {
   {
     CChatMsgPanel orphan(nullptr, nullptr);
     orphan.InitMenus();
-    EXPECT_FALSE(orphan.CountsForSharedMenus());
+    EXPECT_FALSE(ChatMsgPanelTestApi::CountsForSharedMenus(orphan));
     EXPECT_EQ(g_nPanelMenuUsers, 1);
   }
   EXPECT_EQ(g_nPanelMenuUsers, 1) << "its teardown took nothing from the count";

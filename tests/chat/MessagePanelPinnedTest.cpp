@@ -30,6 +30,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -225,7 +226,8 @@ TEST_P(PinnedShowTest, TheBarShowsThePinnedMessageAsItsKindSays) {
   ASSERT_NE(panel, nullptr);
   Pin(panel, row.messageId);
   EXPECT_EQ(Bar(panel)->IsVisible(), row.shown);
-  EXPECT_EQ(panel->GetPinnedMessageId(), Vrel::CStringW(pt::Utf8ToUtf16(row.messageId).c_str()));
+  EXPECT_EQ(ChatMsgPanelTestApi::GetPinnedMessageId(*panel),
+            Vrel::CStringW(pt::Utf8ToUtf16(row.messageId).c_str()));
   if (row.shown) {
     EXPECT_EQ(Shown(panel), row.text);
   }
@@ -361,8 +363,8 @@ TEST_F(MessagePanelPinnedTest, ASnippetsFirstLineIsCutOnACharactersBoundary) {
   CChatMsgPanel* panel = OpenPins();
   ASSERT_NE(panel, nullptr);
   Pin(panel, "p-snippet-long");
-  EXPECT_TRUE(panel->IsPinnedSnippetLonger());
-  const std::u16string line(panel->GetPinnedSnippetLine().GetString());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsPinnedSnippetLonger(*panel));
+  const std::u16string line(ChatMsgPanelTestApi::GetPinnedSnippetLine(*panel).GetString());
   EXPECT_EQ(line, std::u16string(1022, u'a') + u"...") << "the split character goes whole";
 }
 
@@ -377,14 +379,14 @@ TEST_F(MessagePanelPinnedTest, ASnippetTitleNeverReachesOutOfItsPackagesFolder) 
   Pin(panel, "p-snippet-climb");
   EXPECT_TRUE(Bar(panel)->IsVisible());
   EXPECT_EQ(Shown(panel), PinText(chat_res::kStringPinnedSnippetMissing));
-  EXPECT_TRUE(panel->GetPinnedSnippetLine().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetPinnedSnippetLine(*panel).IsEmpty());
 }
 
 TEST_F(MessagePanelPinnedTest, TheBarStaysHiddenWithoutAPinToShow) {
   CChatMsgPanel* panel = OpenPins();
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(Bar(panel)->IsVisible()) << "no pin";
-  EXPECT_TRUE(panel->GetPinnedMessageId().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetPinnedMessageId(*panel).IsEmpty());
   Pin(panel, "p-text");
   ASSERT_TRUE(Bar(panel)->IsVisible());
   // Hidden by the user: the id stays, the bar goes, until the next pin.
@@ -392,14 +394,14 @@ TEST_F(MessagePanelPinnedTest, TheBarStaysHiddenWithoutAPinToShow) {
   service->HidePinnedMessage(kPinChat);
   panel->UpdatePinnedMessage(false);
   EXPECT_FALSE(Bar(panel)->IsVisible());
-  EXPECT_EQ(panel->GetPinnedMessageId(), Vrel::CStringW(u"p-text"));
+  EXPECT_EQ(ChatMsgPanelTestApi::GetPinnedMessageId(*panel), Vrel::CStringW(u"p-text"));
   Pin(panel, "p-file");
   EXPECT_TRUE(Bar(panel)->IsVisible());
   // Unpinned by a member: the server's report takes the bar away.
   ASSERT_TRUE(Host().Script().UnpinMessage(kPinChat, u"bo@sim.local", u"p-file", 0));
   Layout(panel);
   EXPECT_FALSE(Bar(panel)->IsVisible());
-  EXPECT_TRUE(panel->GetPinnedMessageId().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetPinnedMessageId(*panel).IsEmpty());
   Pin(panel, "p-file");
   // Pinning turned off by the messenger.
   Host().Messenger().SetPinMode(0);

@@ -27,6 +27,7 @@
 #include "support/platform/UiRead.h"
 #include "win32/Utf.h"
 #include "MessagePanelFixture.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -383,7 +384,7 @@ TEST_F(MessagePanelReturnTest, TheContentVerdictDecidesWhatIsSentAndReported) {
     EXPECT_EQ(Logged("CheckContentPolicy"), 1u);
     EXPECT_EQ(Logged("SendChatMessage"), row.word ? 0u : 1u);
     EXPECT_EQ(Logged("ReportContentPolicy"), row.reported ? 1u : 0u);
-    const Vrel::CStringW checkId = panel->GetContentCheckId();
+    const Vrel::CStringW checkId = ChatMsgPanelTestApi::GetContentCheckId(*panel);
     HWND dialog = Dialog();
     ASSERT_EQ(dialog != nullptr, row.word != nullptr);
     if (!dialog) {
@@ -406,7 +407,7 @@ TEST_F(MessagePanelReturnTest, TheContentVerdictDecidesWhatIsSentAndReported) {
     panel->OnInputReturn();
     Pump();
     EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
-    EXPECT_TRUE(panel->GetContentCheckId().IsEmpty());
+    EXPECT_TRUE(ChatMsgPanelTestApi::GetContentCheckId(*panel).IsEmpty());
   }
 }
 
@@ -451,7 +452,7 @@ TEST_F(MessagePanelReturnTest, TheNewChatPageOnlyMarksTheSendPending) {
   Compose(u"hello there");
   panel->OnInputReturn();
   Pump();
-  EXPECT_TRUE(panel->IsSendAfterCreatePending());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsSendAfterCreatePending(*panel));
   EXPECT_EQ(Logged("CheckContentPolicy"), 0u);
   EXPECT_EQ(Logged("SendChatMessage"), 0u);
   EXPECT_EQ(ComposeText(), u"hello there");

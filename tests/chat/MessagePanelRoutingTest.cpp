@@ -36,6 +36,8 @@
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/TextMsgItemTestApi.h"
 
 namespace {
 
@@ -155,8 +157,8 @@ TEST_F(MessagePanelRoutingTest, TheToolBarFoldsItsFourLabelsBelowTheirWidthAndNe
     for (const WCHAR* name : tools) Control(name)->SetVisible(true);
     Control(u"btn_code_snippet")->SetVisible(row.snippetShown);
     bar->SetPos(RECT{0, 0, row.width, 32});
-    if (row.stored == kMore) EXPECT_GT(panel->GetToolbarFullWidth(), row.width);
-    else EXPECT_EQ(panel->GetToolbarFullWidth(), row.stored);
+    if (row.stored == kMore) EXPECT_GT(ChatMsgPanelTestApi::GetToolbarFullWidth(*panel), row.width);
+    else EXPECT_EQ(ChatMsgPanelTestApi::GetToolbarFullWidth(*panel), row.stored);
     for (const auto& [name, text] : labelled) {
       SCOPED_TRACE(pt::Utf16ToUtf8(name));
       auto* label = dynamic_cast<DuiLib::CLabelUI*>(Control(name));
@@ -188,7 +190,7 @@ TEST_F(MessagePanelRoutingTest, ADraggedComposeHeightIsKeptForEveryChatOnceTheDr
     pm->SendNotify(whole, DUI_MSGTYPE_SEPAREADRAG);
   };
   drag(212);
-  EXPECT_EQ(panel->GetInputHeight(), 212);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), 212);
   Advance(CChatUIManager::kDelayedSaveMs - 1);
   EXPECT_EQ(data->LoadEditBoxHeight(), before);
   Advance(1);
@@ -208,7 +210,7 @@ TEST_F(MessagePanelRoutingTest, ADraggedComposeHeightIsKeptForEveryChatOnceTheDr
   whole->SetFixedHeight(250);
   pm->SendNotify(panel->GetMessageList(), DUI_MSGTYPE_SEPAREADRAG);
   Advance(CChatUIManager::kDelayedSaveMs);
-  EXPECT_EQ(panel->GetInputHeight(), 240);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), 240);
   EXPECT_EQ(data->LoadEditBoxHeight(), 240);
 }
 
@@ -401,6 +403,7 @@ TEST_F(MessagePanelRoutingTest, AJustSentMessageHasTheUsersOwnBubbleAtOnce) {
     sent = dynamic_cast<CTextMsgItemUI*>(list->GetItemAt(i));
   ASSERT_NE(sent, nullptr);
   EXPECT_EQ(sent->GetMessageType(), text_row::kTypeSent);
-  EXPECT_NE(std::u16string(sent->GetBubbleImage().View()).find(u"msg_bubble_sent_by_myself.svg"),
+  EXPECT_NE(std::u16string(TextMsgItemTestApi::GetBubbleImage(*sent).View())
+                .find(u"msg_bubble_sent_by_myself.svg"),
             std::u16string::npos);
 }

@@ -36,6 +36,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ TEST_F(MessagePanelSendTest, WithoutAConnectionANoticeIsShownAndNothingIsSent) {
   EXPECT_EQ(std::u16string(reinterpret_cast<const WCHAR*>(hub.Events()[0].value1)),
             u"alex@sim.local");
   EXPECT_EQ(BoxText(panel), u"Are you there?");
-  EXPECT_TRUE(panel->IsScrollAfterSendPending());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel));
 }
 
 TEST_F(MessagePanelSendTest, ABotGetsTheTextAsItsCommandAndTheTextIsSentToo) {
@@ -309,7 +310,7 @@ TEST_F(MessagePanelSendTest, ABotGetsTheTextAsItsCommandAndTheTextIsSentToo) {
 TEST_F(MessagePanelSendTest, AnAppsCommandInOtherLetterCaseGoesToTheAppAlone) {
   CChatMsgPanel* panel = OpenChat(kPanelSendSquad);
   ASSERT_NE(panel, nullptr);
-  ASSERT_EQ(panel->GetCommandMode(), 0);
+  ASSERT_EQ(ChatMsgPanelTestApi::GetCommandMode(*panel), 0);
   Type(panel, u"/TASKS add milk ");
   Send(panel);
   EXPECT_EQ(Logged("SendSlashCommand"),
@@ -565,12 +566,12 @@ TEST_F(MessagePanelSendTest, TheTipAboutFilesSentApartIsScheduledWhileItIsDue) {
   CChatMsgPanel* panel = OpenChat(kPanelSendCipher);
   ASSERT_NE(panel, nullptr);
   panel->ScheduleEncryptedSendTip();
-  EXPECT_TRUE(panel->IsEncryptedSendTipArmed());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsEncryptedSendTipArmed(*panel));
   Advance(200);
-  EXPECT_FALSE(panel->IsEncryptedSendTipArmed());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsEncryptedSendTipArmed(*panel));
   GetChatDataManager()->MarkMixedMessageNoticeShown();
   panel->ScheduleEncryptedSendTip();
-  EXPECT_FALSE(panel->IsEncryptedSendTipArmed());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsEncryptedSendTipArmed(*panel));
 }
 
 TEST_F(MessagePanelSendTest, TheContentCheckIsReportedWhenSentAndReleasedEitherWay) {
@@ -590,7 +591,7 @@ TEST_F(MessagePanelSendTest, TheContentCheckIsReportedWhenSentAndReleasedEitherW
     info.resultCode = 1;
     Vrel::CStringW checkId;
     GetChatSessionService()->RecordContentCheck(checkId, u"alex@sim.local", u"", info);
-    panel->SetContentCheckId(checkId);
+    ChatMsgPanelTestApi::SetContentCheckId(*panel, checkId);
     PanelSendRecordingHandler handler;
     ChatMsgControllerTestApi::SetHandler(*panel, &handler);
     // The text message alone: the connection may go between the segments of one send.
@@ -607,7 +608,7 @@ TEST_F(MessagePanelSendTest, TheContentCheckIsReportedWhenSentAndReleasedEitherW
     }
     ChatMsgControllerTestApi::SetHandler(*panel, nullptr);
     EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
-    EXPECT_TRUE(panel->GetContentCheckId().IsEmpty());
+    EXPECT_TRUE(ChatMsgPanelTestApi::GetContentCheckId(*panel).IsEmpty());
   }
 }
 
@@ -616,10 +617,10 @@ TEST_F(MessagePanelSendTest, TheListsNextLayoutScrollsToTheSentMessageOnce) {
   ASSERT_NE(panel, nullptr);
   Type(panel, u"scroll me");
   Send(panel);
-  ASSERT_TRUE(panel->IsScrollAfterSendPending());
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel));
   panel->GetMessageList()->SetPos(panel->GetMessageList()->GetPos());
   Pump();
-  EXPECT_FALSE(panel->IsScrollAfterSendPending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollAfterSendPending(*panel));
 }
 
 TEST(PanelSendBirthdayText, TheGreetingIsFoundAsTwoWholeWords) {

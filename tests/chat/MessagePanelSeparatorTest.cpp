@@ -22,6 +22,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/HubRecorder.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(MessagePanelSeparatorTest, OpeningAChatLandsOnTheSeparatorAboveTheFirstUn
   Pump();
   EXPECT_EQ(Below(panel), u"m-3");
   EXPECT_EQ(SeparatorCount(panel), 1);
-  EXPECT_FALSE(panel->IsScrollToHintPending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollToHintPending(*panel));
   int first = -1, last = -1;
   List(panel)->GetVisibleItemRange(first, last);
   int hint = -1;
@@ -163,7 +164,8 @@ TEST_F(MessagePanelSeparatorTest, TheSeparatorGoesAboveTheFirstMessageOthersWrot
     EXPECT_EQ(panel->FindFirstUnreadIndex() >= 0, !row.below.empty());
   }
   RefreshAt(panel, kSepBase - 1);
-  EXPECT_EQ(panel->GetHintTime(), kSepBase - 1) << "the first unread message's time less 1";
+  EXPECT_EQ(ChatMsgPanelTestApi::GetHintTime(*panel), kSepBase - 1)
+      << "the first unread message's time less 1";
 }
 
 // A notice newer than the last-read time is no unread message.
@@ -204,22 +206,22 @@ TEST_F(MessagePanelSeparatorTest, KeepShownKeepsTheShownStateAcrossTheRefresh) {
   ASSERT_NE(panel, nullptr);
   panel->ScrollToLatest();
   RefreshAt(panel, kSepBase - 1);
-  ASSERT_TRUE(panel->IsHintShown());
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsHintShown(*panel));
   // At the bottom of a one-to-one chat the jump to the latest message is not needed: the
   // separator no longer counts as shown.
   ASSERT_TRUE(panel->IsAtBottom());
   panel->UpdateJumpButtons();
-  ASSERT_FALSE(panel->IsHintShown());
+  ASSERT_FALSE(ChatMsgPanelTestApi::IsHintShown(*panel));
 
   RefreshAt(panel, kSepBase - 1, true);
   EXPECT_EQ(SeparatorCount(panel), 1);
-  EXPECT_FALSE(panel->IsHintShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsHintShown(*panel));
   RefreshAt(panel, kSepBase - 1, false);
-  EXPECT_TRUE(panel->IsHintShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsHintShown(*panel));
   // Kept while the separator goes for good, too.
   RefreshAt(panel, 0, true);
   EXPECT_EQ(SeparatorCount(panel), 0);
-  EXPECT_TRUE(panel->IsHintShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsHintShown(*panel));
 }
 
 // After a load a one-to-one chat lands on the separator; a group does only while the
@@ -245,9 +247,10 @@ TEST_F(MessagePanelSeparatorTest, WhereASessionLandsAfterALoad) {
     RefreshAt(panel, row.lastRead);
     ASSERT_TRUE(panel->HasNewMessageHint());
     panel->AfterMessagesLoaded(true);
-    EXPECT_EQ(panel->IsScrollToHintPending(), row.landsOnSeparator);
+    EXPECT_EQ(ChatMsgPanelTestApi::IsScrollToHintPending(*panel), row.landsOnSeparator);
     Pump();
-    EXPECT_FALSE(panel->IsScrollToHintPending()) << "the list's update ran the scroll";
+    EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollToHintPending(*panel))
+        << "the list's update ran the scroll";
     if (!row.landsOnSeparator) {
       EXPECT_TRUE(panel->IsAtBottom());
     }
@@ -313,18 +316,18 @@ TEST_F(MessagePanelSeparatorTest, AGroupOffersTheFirstUnreadWhileTheSeparatorIsA
   panel->ScrollToLatest();
   Pump();
   panel->UpdateHintAbove();
-  ASSERT_TRUE(panel->IsHintAbove());
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsHintAbove(*panel));
   panel->UpdateJumpButtons();
   EXPECT_TRUE(firstUnread->IsVisible());
-  EXPECT_TRUE(panel->IsHintShown());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsHintShown(*panel));
 
   list->SetScrollPos(SIZE{0, 0});
   Pump();
   panel->UpdateHintAbove();
-  EXPECT_FALSE(panel->IsHintAbove());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsHintAbove(*panel));
   panel->UpdateJumpButtons();
   EXPECT_FALSE(firstUnread->IsVisible());
-  EXPECT_FALSE(panel->IsHintShown());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsHintShown(*panel));
 }
 
 // Putting the separator again refreshes the tips over the list: the jump button follows a
@@ -339,7 +342,7 @@ TEST_F(MessagePanelSeparatorTest, PuttingTheSeparatorAgainRefreshesTheJumpButton
   panel->ScrollToLatest();
   Pump();
   panel->UpdateHintAbove();
-  ASSERT_TRUE(panel->IsHintAbove());
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsHintAbove(*panel));
   // The list's own refreshes settle first.
   Advance(5 * CChatMsgPanel::kJumpButtonsDelayMs);
   firstUnread->SetVisible(false);
@@ -364,10 +367,10 @@ TEST_F(MessagePanelSeparatorTest, TheFirstUnreadButtonScrollsToTheSeparator) {
   ASSERT_TRUE(firstUnread->IsEnabled());
 
   firstUnread->Activate();
-  EXPECT_FALSE(panel->IsHintShown());
-  EXPECT_TRUE(panel->IsScrollToHintPending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsHintShown(*panel));
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsScrollToHintPending(*panel));
   Pump();
-  EXPECT_FALSE(panel->IsScrollToHintPending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsScrollToHintPending(*panel));
   Pump();
   int first = -1, last = -1;
   List(panel)->GetVisibleItemRange(first, last);

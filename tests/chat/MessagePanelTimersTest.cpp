@@ -32,6 +32,7 @@
 #include "support/platform/UiFind.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_P(MessagePanelEncryptionTipTest, TheTipIsOfferedOnceAndCountedAsShownEither
   Pump();
   ASSERT_EQ(MixedNoticeKey(), u"");
   panel->ScheduleEncryptedSendTip();
-  ASSERT_TRUE(panel->IsEncryptedSendTipArmed());
+  ASSERT_TRUE(ChatMsgPanelTestApi::IsEncryptedSendTipArmed(*panel));
   Advance(199);
   EXPECT_EQ(ShownTooltip(), u"");
   Advance(1);
@@ -183,7 +184,7 @@ TEST_P(MessagePanelEncryptionTipTest, TheTipIsOfferedOnceAndCountedAsShownEither
   EXPECT_EQ(ShownTooltip(), expected);
   CYLWndContainer::GetInstance()->HideNewTooltip();
   panel->ScheduleEncryptedSendTip();
-  EXPECT_FALSE(panel->IsEncryptedSendTipArmed()) << "once per user";
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsEncryptedSendTipArmed(*panel)) << "once per user";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MessagePanelEncryptionTipTest,
@@ -208,7 +209,7 @@ TEST_F(MessagePanelTimersTest, TheTypingLabelsTimerFiresEveryTenSecondsAndChange
   const bool shown = label->IsVisible();
   Advance(30000);
   EXPECT_EQ(counter.fired, 3);
-  EXPECT_EQ(panel->GetTypingState(), 3);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetTypingState(*panel), 3);
   EXPECT_EQ(std::u16string(label->GetText().Str()), text);
   EXPECT_EQ(label->IsVisible(), shown);
 }
@@ -239,7 +240,7 @@ TEST_F(MessagePanelTimersTest, TheSessionEventReachesTheHubAfterItsPeriodAndAnAc
 
   panel->SetSessionEventTimer(true);
   panel->SetSessionEventTimer(false);
-  EXPECT_FALSE(panel->IsSessionEventTimerArmed());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsSessionEventTimerArmed(*panel));
   Advance(6000);
   EXPECT_EQ(events.sessions.size(), 1u) << "stopped";
 }

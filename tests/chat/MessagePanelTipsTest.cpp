@@ -24,6 +24,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(MessagePanelTipsTest, TheCountButtonTellsHowManyMarkedMessagesAreOffScree
     CChatMsgPanel* panel = OpenLaidOut(row.jid);
     ASSERT_NE(panel, nullptr);
     panel->UpdateNewMessagesTip(false);
-    EXPECT_EQ(panel->GetNewMsgTipText().GetString(), row.text);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetNewMsgTipText(*panel).GetString(), row.text);
     Advance(CChatMsgPanel::kNewMsgTipDelayMs);
     EXPECT_TRUE(CountButton(panel)->IsVisible());
     EXPECT_EQ(ButtonText(panel), row.text);
@@ -239,11 +240,11 @@ TEST_F(MessagePanelTipsTest, ADeferredRefreshWaitsForTheListsUpdate) {
   // The marked message goes; the refresh that would hide the button waits for the list.
   Host().Script().DeleteMessage(u"tips-one@sim.local", TipsId("t1", "-", 0));
   panel->UpdateNewMessagesTip(true);
-  EXPECT_TRUE(panel->IsTipUpdatePending());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsTipUpdatePending(*panel));
   EXPECT_TRUE(CountButton(panel)->IsVisible()) << "nothing refreshed before the update";
   // The list lays its rows out with the window's next paint and says so.
   Pump();
-  EXPECT_FALSE(panel->IsTipUpdatePending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsTipUpdatePending(*panel));
   EXPECT_FALSE(CountButton(panel)->IsVisible());
   EXPECT_EQ(ButtonText(panel), u"");
 }
@@ -259,7 +260,7 @@ TEST_F(MessagePanelTipsTest, ThePeersNameIsShownAsWrittenOnceAndAClosedTipStaysC
   const std::u16string expected(module_res::Formatted(chat_res::kStringPeerNeedsUpdateTip,
                                                       module_res::MarkupEscaped(u"{a x}y%s"))
                                     .GetString());
-  EXPECT_EQ(panel->GetVisibleTipText().GetString(), expected);
+  EXPECT_EQ(ChatMsgPanelTestApi::GetVisibleTipText(*panel).GetString(), expected);
   ASSERT_EQ(TipsOf(u"tips-curly@sim.local").size(), 1u);
   EXPECT_NE(expected.find(std::u16string(module_res::MarkupEscaped(u"{a x}y%s").GetString())),
             std::u16string::npos)
@@ -273,14 +274,14 @@ TEST_F(MessagePanelTipsTest, ThePeersNameIsShownAsWrittenOnceAndAClosedTipStaysC
   // The user closes it: no such tip for this panel any more.
   CAutoCloseTooltipWithXWnd* tip = CNewTipXWndMgr::GetInstance()->GetShownTips().front();
   panel->OnTipCloseClicked(tip);
-  EXPECT_TRUE(panel->IsVisibleTipDismissed());
-  EXPECT_TRUE(panel->GetVisibleTipText().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsVisibleTipDismissed(*panel));
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetVisibleTipText(*panel).IsEmpty());
   tip->CloseTip();
   Pump();
   panel->UpdateVisibleMessageTip(panel->GetMessageList());
   Pump();
   EXPECT_TRUE(TipsOf(u"tips-curly@sim.local").empty());
-  EXPECT_TRUE(panel->GetVisibleTipText().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetVisibleTipText(*panel).IsEmpty());
 }
 
 TEST_F(MessagePanelTipsTest, AfterTheGenericTipOnlyTheGenericTextIsShown) {
@@ -305,12 +306,12 @@ TEST_F(MessagePanelTipsTest, AfterTheGenericTipOnlyTheGenericTextIsShown) {
     ASSERT_EQ(panel->IsMessageVisible(TipsId("to", "-", kTipsOldUpTo - 1).c_str()), row.top);
     panel->UpdateVisibleMessageTip(list);
     Pump();
-    EXPECT_EQ(panel->GetVisibleTipText().GetString(), generic);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetVisibleTipText(*panel).GetString(), generic);
     EXPECT_EQ(TipsOf(u"tips-old@sim.local").size(), 1u) << "shown once";
   }
   panel->CloseVisibleMessageTip();
   Pump();
-  EXPECT_TRUE(panel->GetVisibleTipText().IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetVisibleTipText(*panel).IsEmpty());
   EXPECT_TRUE(TipsOf(u"tips-old@sim.local").empty());
 }
 
@@ -322,7 +323,7 @@ TEST_F(MessagePanelTipsTest, ATipOfAnotherKeyLeavesThePanelsTipAlone) {
   CYLWndContainer::GetInstance()->ShowTipOnMainFrame(u"other", 1, 0, u"", 0, nullptr, u"other-key",
                                                      false, 0, true);
   Pump();
-  ASSERT_FALSE(panel->GetVisibleTipText().IsEmpty());
+  ASSERT_FALSE(ChatMsgPanelTestApi::GetVisibleTipText(*panel).IsEmpty());
   bool seen = false;
   for (CAutoCloseTooltipWithXWnd* tip : CNewTipXWndMgr::GetInstance()->GetShownTips()) {
     if (tip->GetKey() != u"other-key") continue;
@@ -330,8 +331,8 @@ TEST_F(MessagePanelTipsTest, ATipOfAnotherKeyLeavesThePanelsTipAlone) {
     panel->OnTipCloseClicked(tip);
   }
   EXPECT_TRUE(seen);
-  EXPECT_FALSE(panel->IsVisibleTipDismissed());
-  EXPECT_FALSE(panel->GetVisibleTipText().IsEmpty());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsVisibleTipDismissed(*panel));
+  EXPECT_FALSE(ChatMsgPanelTestApi::GetVisibleTipText(*panel).IsEmpty());
 }
 
 }  // namespace

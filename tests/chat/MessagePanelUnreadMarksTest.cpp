@@ -21,6 +21,7 @@
 #include "support/platform/DesktopFixture.h"
 #include "vadorar/Time.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace {
 
@@ -90,10 +91,12 @@ TEST_F(MessagePanelUnreadMarksTest, AStaleMarkIsClearedInTheSessionAtOnceAndOnTh
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    page->SetMarkClearTime(-1);
+    ChatMsgControllerTestApi::SetMarkClearTime(*page, -1);
     if (row.byUser) panel->ToggleMarkUnreadById(u"f-0");
     else ASSERT_TRUE(session->MarkMessageUnread(u"kf-0"));
-    if (row.clearTimeSet) page->SetMarkClearTime(item->GetMarkedUnreadTime() + row.clearFromMark);
+    if (row.clearTimeSet)
+      ChatMsgControllerTestApi::SetMarkClearTime(*page,
+                                                 item->GetMarkedUnreadTime() + row.clearFromMark);
     panel->RefreshUnreadMarks(panel->GetMessageList());
     EXPECT_EQ(session->IsMarkedUnread(u"kf-0"), !row.cleared);
     EXPECT_TRUE(MarkShown(item));
@@ -116,11 +119,11 @@ TEST_F(MessagePanelUnreadMarksTest, OnlyMarksThatAreNotStaleCountAsFresh) {
   panel->ToggleMarkUnreadById(u"f-0");
   panel->ToggleMarkUnreadById(u"f-1");
   const long long early = Vrel::CTime::GetCurrentTime().GetTime();
-  page->SetMarkClearTime(early);
+  ChatMsgControllerTestApi::SetMarkClearTime(*page, early);
   EXPECT_EQ(panel->CountFreshUnreadMarks(), 2);
   Advance(2000);
   panel->ToggleMarkUnreadById(u"f-2");
-  page->SetMarkClearTime(early + 1);
+  ChatMsgControllerTestApi::SetMarkClearTime(*page, early + 1);
   EXPECT_EQ(panel->CountFreshUnreadMarks(), 1) << "the two earlier marks are stale now";
   EXPECT_TRUE(panel->IsUnreadMarkStale(panel->FindMessageItem(u"f-0")));
   EXPECT_FALSE(panel->IsUnreadMarkStale(panel->FindMessageItem(u"f-2")));
@@ -190,7 +193,8 @@ TEST_F(MessagePanelUnreadMarksTest, MentionsAboveShowTheirCountAndWhoTheyMention
   DuiLib::CControlUI* up = Find(panel, u"btn_unread_msg_up");
   DuiLib::CControlUI* down = Find(panel, u"btn_unread_msg_down");
   ASSERT_TRUE(up && down);
-  ASSERT_EQ(panel->GetPendingJumpTargets().size(), 3u) << "the activation took the mentions in";
+  ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u)
+      << "the activation took the mentions in";
   const std::u16string me = MarksText(chat_res::kStringChatListMentionMe);
   const std::u16string all = Skarn::g_strAtAll;
   const std::u16string suffix = MarksText(chat_res::kStringUnreadArrowMentionsAcc);
@@ -214,9 +218,9 @@ TEST_F(MessagePanelUnreadMarksTest, MentionsAboveShowTheirCountAndWhoTheyMention
     EXPECT_FALSE(down->IsVisible());
     EXPECT_EQ(Text(up), row.text);
     EXPECT_EQ(AccName(up), row.text + u" " + suffix);
-    const size_t before = panel->GetPendingJumpTargets().size();
+    const size_t before = ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size();
     panel->JumpToFirstJumpTarget();
-    EXPECT_EQ(panel->GetPendingJumpTargets().size(), before - 1);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), before - 1);
     EXPECT_EQ(ChatMsgControllerTestApi::JumpFlag(*page), 3);
   }
 }
@@ -236,7 +240,7 @@ TEST_F(MessagePanelUnreadMarksTest, TargetsGoneOrOnScreenAreDroppedAndTheCountTa
   const std::u16string seen =
       Host().Script().DeliverMention(kUnrMany, kUnrMany, pt::test::kUnrSelf, u"and here");
   Pump();
-  ASSERT_EQ(panel->GetPendingJumpTargets().size(), 2u);
+  ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 2u);
   panel->UpdateUnreadJumpButtons();
   EXPECT_TRUE(down->IsVisible());
   EXPECT_FALSE(up->IsVisible());
@@ -250,7 +254,7 @@ TEST_F(MessagePanelUnreadMarksTest, TargetsGoneOrOnScreenAreDroppedAndTheCountTa
   ASSERT_TRUE(Host().Script().SetUnreadCounts(kUnrMany, 2, 2, 0));
   Pump();
   panel->UpdateUnreadJumpButtons();
-  EXPECT_TRUE(panel->GetPendingJumpTargets().empty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).empty());
   EXPECT_TRUE(down->IsVisible());
   EXPECT_FALSE(up->IsVisible());
   EXPECT_EQ(Text(down), u"2");

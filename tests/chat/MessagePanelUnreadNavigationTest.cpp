@@ -17,6 +17,8 @@
 #include "sim/messenger/SimMessage.h"
 #include "support/module/ChatMsgControllerTestApi.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/module/MessagePanelTimersTestApi.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ class MessagePanelUnreadNavigationTest : public pt::test::MessagePanelUnreadFixt
   // The ids of the pending jump targets, earliest first.
   static std::vector<std::u16string> Targets(CChatMsgPanel* panel) {
     std::vector<std::u16string> ids;
-    for (const JumpTarget& target : panel->GetPendingJumpTargets())
+    for (const JumpTarget& target : ChatMsgPanelTestApi::GetPendingJumpTargets(*panel))
       ids.emplace_back(target.messageId.GetString());
     return ids;
   }
@@ -105,9 +107,9 @@ TEST_F(MessagePanelUnreadNavigationTest, OnlySpaceAndReturnActAndTheyJumpWithThe
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const size_t before = panel->GetPendingJumpTargets().size();
+    const size_t before = ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size();
     EXPECT_EQ(Key(panel, u"btn_unread_msg_down", row.key), row.passesOn);
-    EXPECT_EQ(before - panel->GetPendingJumpTargets().size(), row.taken);
+    EXPECT_EQ(before - ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), row.taken);
     if (row.taken) {
       EXPECT_EQ(ChatMsgControllerTestApi::JumpFlag(*page), 2);
     }
@@ -117,7 +119,8 @@ TEST_F(MessagePanelUnreadNavigationTest, OnlySpaceAndReturnActAndTheyJumpWithThe
   EXPECT_TRUE(Key(panel, u"btn_jump_to_latest", VK_RETURN));
   LayOut(panel);
   EXPECT_TRUE(panel->IsAtBottom());
-  EXPECT_FALSE(panel->IsJumpByKeyboard()) << "the selection after the jump ends it";
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsJumpByKeyboard(*panel))
+      << "the selection after the jump ends it";
 }
 
 // ---- the mark-as-unread button ----
@@ -172,10 +175,11 @@ TEST_F(MessagePanelUnreadNavigationTest, ActivationTakesInOnlyTheMentionsTheSess
   CChatMsgController* page = OpenLaidOut(kUnrMent);
   ASSERT_NE(page, nullptr);
   CChatMsgPanel* panel = page->GetPanel();
-  ASSERT_EQ(panel->GetPendingJumpTargets().size(), 3u);
+  ASSERT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u);
   // Read since: the session offers none of them again.
   panel->LoadPendingJumpTargets();
-  EXPECT_EQ(panel->GetPendingJumpTargets().size(), 3u) << "a target is in the set once";
+  EXPECT_EQ(ChatMsgPanelTestApi::GetPendingJumpTargets(*panel).size(), 3u)
+      << "a target is in the set once";
   ns_kavo_messager::IdList ids;
   EXPECT_FALSE(Session(kUnrMent)->GetJumpMessageIds(ids)) << "the first load read them";
 }
@@ -217,7 +221,7 @@ TEST_F(MessagePanelUnreadNavigationTest, MessagesInViewAreReadAndTheBadgesHearOf
   ASSERT_NE(reply, nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    panel->ClearSeenPending();
+    ChatMsgPanelTestApi::ClearSeenPending(*panel);
     reply->SetUnread(true);
     reply->Edit().threadReply = row.reply;
     Messenger().Threads().SetThreadDataState(row.threadData);
@@ -226,7 +230,8 @@ TEST_F(MessagePanelUnreadNavigationTest, MessagesInViewAreReadAndTheBadgesHearOf
     panel->MarkVisibleMessagesSeen(panel->GetMessageList());
     EXPECT_EQ(CallsNamed("SetRead(few@sim.local,f-0)") - reads, row.read ? 1u : 0u);
     EXPECT_EQ(reply->HasUnreadState(), !row.read);
-    EXPECT_EQ(panel->IsSeenPending(), row.read) << "the seen timer tells the badges";
+    EXPECT_EQ(MessagePanelTimersTestApi::IsSeenPending(*panel), row.read)
+        << "the seen timer tells the badges";
     reply->SetUnread(false);
     ::ShowWindow(main, SW_SHOW);
     Pump();

@@ -9,6 +9,7 @@
 #include "duilib/UIlib.h"
 #include "support/chat/MessageItemWithHeaderAndAvatarTestApi.h"
 #include "support/platform/RectAsserts.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace {
 
@@ -127,17 +128,18 @@ TEST_F(MessageReactionRowModuleTest, TheReplyBarMovesIntoTheRowAndBackAndIsNever
   EXPECT_EQ(main->GetItemAt(main->GetCount() - 1), bar);
 
   row->EnsureReactionRow();
-  CMessageEmojiReactionLayoutUI* reactions = row->GetReactionRow();
+  CMessageEmojiReactionLayoutUI* reactions = MessageItemHeaderTestApi::GetReactionRow(*row);
   ASSERT_NE(reactions, nullptr);
   EXPECT_EQ(main->GetItemIndex(reactions), main->GetItemIndex(bar) - 1) << "just before the bar";
   EXPECT_FALSE(reactions->IsVisible()) << "no reactions yet";
-  EXPECT_FALSE(row->IsReplyBarInReactionRow()) << "a hidden row takes no bar";
+  EXPECT_FALSE(MessageItemHeaderTestApi::IsReplyBarInReactionRow(*row))
+      << "a hidden row takes no bar";
   EXPECT_EQ(reactions->GetPadding().right, 80);
 
   // As the manager does once it shows reactions.
   reactions->SetVisible(true);
   row->SetThreadPartAttached(true);
-  EXPECT_TRUE(row->IsReplyBarInReactionRow());
+  EXPECT_TRUE(MessageItemHeaderTestApi::IsReplyBarInReactionRow(*row));
   EXPECT_EQ(bar->GetParent(), reactions);
   EXPECT_EQ(reactions->GetExtraChild(), bar);
 
@@ -146,7 +148,7 @@ TEST_F(MessageReactionRowModuleTest, TheReplyBarMovesIntoTheRowAndBackAndIsNever
   row->SetThreadPartAttached(false);
   reactions->SetVisible(false);
   EXPECT_FALSE(reactions->IsVisible());
-  EXPECT_FALSE(row->IsReplyBarInReactionRow());
+  EXPECT_FALSE(MessageItemHeaderTestApi::IsReplyBarInReactionRow(*row));
   EXPECT_EQ(reactions->GetExtraChild(), nullptr);
   EXPECT_EQ(main->GetItemAt(main->GetCount() - 1), bar);
   EXPECT_FALSE(watch.destroyed);

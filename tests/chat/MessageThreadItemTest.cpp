@@ -34,6 +34,8 @@
 #include "win32/WinGdi.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
 
 namespace {
 
@@ -460,8 +462,8 @@ TEST_F(MessageThreadItemTest, AnAnswerAfterTheRowWentReachesNoOne) {
   root->HideComments();
   root->LoadOlderComments(0);
   EXPECT_TRUE(root->IsLoadingComments()) << "the page reaches the server's comment";
-  ASSERT_TRUE(
-      panel->GetAddMessageHandler()->RemoveMessage(panel->GetMessageList(), u"m-4", kThreadDesign));
+  ASSERT_TRUE(ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveMessage(
+      panel->GetMessageList(), u"m-4", kThreadDesign));
   EXPECT_EQ(Thread(u"m-4"), nullptr);
   Advance(100);
   Pump();
@@ -611,10 +613,11 @@ TEST_F(MessageThreadItemTest, CommentRowsKeepTheChatKindAndRefreshTheirPartsWith
       SCOPED_TRACE(pt::Utf16ToUtf8(row->GetMessageId().View()));
       EXPECT_TRUE(row->IsComment());
       EXPECT_EQ(MessageItemBaseTestApi::KeptItemOption(*row), chat.oneToOne);
-      EXPECT_NE(row->GetReactionRow(), nullptr) << "the reaction bar was refreshed";
+      EXPECT_NE(MessageItemHeaderTestApi::GetReactionRow(*row), nullptr)
+          << "the reaction bar was refreshed";
       Vrel::CStringW avatar;
       GetSessionService()->GetAvatarPathByJid(row->GetSenderJid().GetString(), avatar);
-      EXPECT_EQ(row->GetAvatarPath(), avatar);
+      EXPECT_EQ(MessageItemHeaderTestApi::GetAvatarPath(*row), avatar);
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "vadorar/Time.h"
 #include "win32/Win32.h"
 #include "win32/WinUser.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ TEST_F(ReplySendTest, TheBoxGoingAwayStopsItsRecordingAndKeepsTheFile) {
   Advance(1000);
   const Vrel::CStringW path = InputApi::RecordingPath(*input);
   thread->Collapse();
-  EXPECT_FALSE(GetChatUIManager()->IsRecordingVoice());
+  EXPECT_FALSE(ChatUIManagerTestApi::IsRecordingVoice(*GetChatUIManager()));
   EXPECT_TRUE(SendFileExists(path));
 }
 

@@ -27,6 +27,7 @@
 #include "testing/Shell.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
 
 namespace pt::test {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(RobotCardRowTest, ActionsReachTheBotThePageAndTheBackend) {
     panel->GetInputText(input);
     // The text is trimmed as every action argument is.
     EXPECT_EQ(input, u"Done with");
-    EXPECT_EQ(panel->GetCommandMode(), mode);
+    EXPECT_EQ(ChatMsgPanelTestApi::GetCommandMode(*panel), mode);
     EXPECT_TRUE(panel->KillPanelTimer(CChatMsgPanel::kFocusInputTimerId)) << mode;
   }
 

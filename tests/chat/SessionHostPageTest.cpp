@@ -23,6 +23,8 @@
 #include "support/platform/PictureFixtures.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/module/ChatMsgControllerTestApi.h"
 
 namespace {
 
@@ -225,9 +227,9 @@ TEST_F(SessionHostPageTest, MinimisingOrClosingTheMainWindowHoldsTheRecordingOfT
     Pump();
     // The microphone is free and the recording waits for the user to send or discard it.
     EXPECT_FALSE(Host().Conf().Audio().IsRecording());
-    EXPECT_FALSE(page->IsRecordingTimerArmed());
-    EXPECT_FALSE(page->GetRecordingPath().IsEmpty());
-    EXPECT_TRUE(page->GetPanel()->IsVoiceRecordBarShown());
+    EXPECT_FALSE(ChatMsgControllerTestApi::IsRecordingTimerArmed(*page));
+    EXPECT_FALSE(ChatMsgControllerTestApi::GetRecordingPath(*page).IsEmpty());
+    EXPECT_TRUE(ChatMsgPanelTestApi::IsVoiceRecordBarShown(*page->GetPanel()));
     page->StopVoiceRecording(CChatMsgController::kVoiceStopDiscard);
     ShowWindow(main, SW_RESTORE);
     Pump();

@@ -10,6 +10,7 @@
 #include "chat/services/ChatDataManager.h"
 #include "module/ModuleAccessors.h"
 #include "vadorar/AppPropData.h"
+#include "support/chat/ChatDataManagerTestApi.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(SessionServiceCommandsTest, TheTooltipCountIsKeptOnlyOnceStored) {
   const UINT start = data->GetTooltipDisplayCount();
   EXPECT_TRUE(service->IncrementAppTooltipCount());
   EXPECT_TRUE(service->IncrementAppTooltipCount());
-  EXPECT_EQ(data->GetTooltipCountLoaded(), 1u);
+  EXPECT_EQ(ChatDataManagerTestApi::GetTooltipCountLoaded(*data), 1u);
   EXPECT_EQ(data->GetTooltipDisplayCount(), start + 2);
   int stored = -1;
   ASSERT_TRUE(Vrel::GetKavoAppPropData()->GetIntProperty(

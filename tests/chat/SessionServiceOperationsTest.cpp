@@ -21,6 +21,7 @@
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatDataManagerTestApi.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(SessionServiceOperationsTest, ConfirmingThePromptAnswersTheRequestWithThe
   CChatDataManager* data = GetChatDataManager();
   data->SetEmailInviteFlag(1);
   service->AskAcceptContactRequest(u"named@sim.local");
-  EXPECT_EQ(data->GetEmailInviteFlag(), 0u);
+  EXPECT_EQ(ChatDataManagerTestApi::GetEmailInviteFlag(*data), 0u);
   EXPECT_EQ(data->GetContactNoticeFlag(), 1u);
   HWND hwnd = PromptHwnd();
   ASSERT_NE(hwnd, nullptr);

@@ -26,6 +26,8 @@
 #include "skarn/DrawMenu.h"
 #include "testing/DrawMenus.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/ChatMessageListHelperTestApi.h"
 
 namespace {
 
@@ -88,9 +90,9 @@ TEST_F(StarredListHelpersTest, TheSidePanelsUnstarDoesNotAskAndItsJumpOpensTheMe
       << "unstarred at once";
 
   Pick(bar->GetJumpButton(), CMessageHoverStarredMsgsRightPanel::kMenuJump);
-  EXPECT_TRUE(panel->IsHighlightPending()) << "the chat locates the message";
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsHighlightPending(*panel)) << "the chat locates the message";
   Advance(CChatMsgPanel::kHighlightDelayMs);
-  EXPECT_TRUE(panel->GetHighlightTarget().messageId.IsEmpty());
+  EXPECT_TRUE(ChatMsgPanelTestApi::GetHighlightTarget(*panel).messageId.IsEmpty());
 }
 
 TEST_F(StarredListHelpersTest, ThePinnedHistorysJumpLocatesWithItsOwnMode) {
@@ -105,7 +107,7 @@ TEST_F(StarredListHelpersTest, ThePinnedHistorysJumpLocatesWithItsOwnMode) {
   ASSERT_NE(bar->GetMoreButton(), nullptr);
   Pick(bar->GetMoreButton(), CMessageHoverPinHistory::kMenuJump);
   EXPECT_EQ(page->GetJumpFlag(), CPinHistoryMsgListHelper::kLocateMode);
-  EXPECT_TRUE(panel->IsHighlightPending());
+  EXPECT_TRUE(ChatMsgPanelTestApi::IsHighlightPending(*panel));
 }
 
 TEST_F(StarredListHelpersTest, BeforeTheBarsMenuShowedTheCommandsDoNothing) {
@@ -115,7 +117,7 @@ TEST_F(StarredListHelpersTest, BeforeTheBarsMenuShowedTheCommandsDoNothing) {
   const int flag = page->GetJumpFlag();
   helper.OnMenuCommand(static_cast<int>(CMessageHoverPinHistory::kMenuJump));
   EXPECT_EQ(page->GetJumpFlag(), flag);
-  EXPECT_FALSE(panel->IsHighlightPending());
+  EXPECT_FALSE(ChatMsgPanelTestApi::IsHighlightPending(*panel));
 }
 
 // The ids of pin, unpin and the thread command that a helper's menus offer over every row of
@@ -127,7 +129,7 @@ std::set<UINT> HelperOwnerEntries(CChatMessageListHelper& helper, CListUIEx& row
     if (!row || row->GetMessageId().IsEmpty() || !helper.ResetContextMenu()) continue;
     helper.ShowContextMenu(kHelperDesign, row->GetMessageId(), row->GetItemType(), row,
                            Vrel::CStringW(), 0, row, 0, POINT{-1, -1});
-    Skarn::CSafeDrawMenu* menu = helper.GetMessageMenu();
+    Skarn::CSafeDrawMenu* menu = ChatMessageListHelperTestApi::GetMessageMenu(helper);
     for (int k = 0; k < menu->GetMenuItemCount(); ++k) {
       const UINT id = menu->GetMenuItemAt(k)->nID;
       if (id == panel_menu::kPinMessage || id == panel_menu::kUnpinMessage ||

@@ -35,6 +35,7 @@
 #include "sim/messenger/SimSession.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatDataManagerTestApi.h"
 
 namespace {
 
@@ -392,7 +393,8 @@ TEST_F(TextMsgItemEditTest, AMentionOfEverybodyAsksFirstFromAThousandMembersOn) 
     EXPECT_FALSE(editor->IsErrorRowShown());
     if (!c.asks) continue;
     EXPECT_EQ(GetChatDataManager()->GetPendingMentionAllSession(), Vrel::CStringW(c.session));
-    EXPECT_EQ(GetChatDataManager()->GetPendingMentionAllSecond(), row->GetMessageId());
+    EXPECT_EQ(ChatDataManagerTestApi::GetPendingMentionAllSecond(*GetChatDataManager()),
+              row->GetMessageId());
     DestroyWindow(Dialog());
     // The user confirmed: the panel has the row save again without asking.
     row->SaveEditAfterConfirm();

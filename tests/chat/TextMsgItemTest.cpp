@@ -365,11 +365,11 @@ TEST_F(TextMsgItemTest, EachMessageStateGivesItsTypeNoticeColourButtonAndBubble)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetMessageType(), c.type);
     EXPECT_EQ(BodyOf(row), c.text);
-    if (c.colour != kKept) EXPECT_EQ(row->GetTextColour(), c.colour);
-    else EXPECT_NE(row->GetTextColour(), text_row::kGreyText);
+    if (c.colour != kKept) EXPECT_EQ(TextMsgItemTestApi::GetTextColour(*row), c.colour);
+    else EXPECT_NE(TextMsgItemTestApi::GetTextColour(*row), text_row::kGreyText);
     EXPECT_EQ(Shown(row, u"btn_try_dec"), c.button);
     EXPECT_EQ(Shown(row, u"btn_resend_msg"), c.failedRow) << "the failed-send row";
-    const std::u16string bubble(row->GetBubbleImage().View());
+    const std::u16string bubble(TextMsgItemTestApi::GetBubbleImage(*row).View());
     EXPECT_NE(
         bubble.find(c.type >= 9 ? u"msg_bubble_sent_by_myself.svg" : u"msg_bubble_normal.svg"),
         std::u16string::npos)
@@ -539,17 +539,19 @@ TEST_F(TextMsgItemTest, APinnedBubbleTurnsBackToItsOwnColourWhenUnpinned) {
     handler->RemoveAll(list);
     CTextMsgItemUI* row = Add(c.id);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->GetBubbleColour(), c.colour);
+    EXPECT_EQ(TextMsgItemTestApi::GetBubbleColour(*row), c.colour);
     Session()->pinned = c.id;
     row->UpdatePinArea();
-    EXPECT_EQ(row->GetBubbleColour(), text_row::kBubblePinned);
-    EXPECT_NE(std::u16string(row->GetBubbleImage().View()).find(u"msg_bubble_pinned.svg"),
+    EXPECT_EQ(TextMsgItemTestApi::GetBubbleColour(*row), text_row::kBubblePinned);
+    EXPECT_NE(std::u16string(TextMsgItemTestApi::GetBubbleImage(*row).View())
+                  .find(u"msg_bubble_pinned.svg"),
               std::u16string::npos);
     EXPECT_TRUE(row->UpdateBubble()) << "a pinned bubble keeps its image";
     Session()->pinned = u"";
     row->UpdatePinArea();
-    EXPECT_EQ(row->GetBubbleColour(), c.colour);
-    EXPECT_EQ(std::u16string(row->GetBubbleImage().View()).find(u"msg_bubble_pinned.svg"),
+    EXPECT_EQ(TextMsgItemTestApi::GetBubbleColour(*row), c.colour);
+    EXPECT_EQ(std::u16string(TextMsgItemTestApi::GetBubbleImage(*row).View())
+                  .find(u"msg_bubble_pinned.svg"),
               std::u16string::npos);
   }
 }
@@ -564,7 +566,7 @@ TEST_F(TextMsgItemTest, LinksAndStylesOnlyWhereTheMessageAllowsRichText) {
   EXPECT_EQ(plain->GetFormatterMarks(), 0u);
   EXPECT_TRUE(plain->GetBodyEdit()->GetLinks().empty());
   // A body without emoji embeds nothing.
-  EXPECT_FALSE(linked->IsDrawnWithEmojiImages());
+  EXPECT_FALSE(TextMsgItemTestApi::IsDrawnWithEmojiImages(*linked));
   EXPECT_EQ(BodyOf(linked), u"see https://example.com/a for it");
 
   // An unreadable notice gets no links, even where the message allows them.
@@ -645,7 +647,7 @@ TEST_F(TextMsgItemTest, AnotherClientsBadRangesAreDroppedAndTheTextAndOtherRange
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(BodyOf(row), u"keep every word");
   FontStyleRangeMap kinds;
-  row->GetBodyStyleRanges(kinds);
+  TextMsgItemTestApi::GetBodyStyleRanges(*row, kinds);
   std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> bounds;
   for (const auto& [kind, ranges] : kinds)
     for (const FontStyleRange& range : ranges)
@@ -697,16 +699,16 @@ TEST_F(TextMsgItemTest, EmojiAreDrawnAsPicturesTheHandlerKnows) {
   ASSERT_NE(alone, nullptr);
   ASSERT_NE(inText, nullptr);
   ASSERT_NE(none, nullptr);
-  EXPECT_TRUE(alone->IsDrawnWithEmojiImages());
+  EXPECT_TRUE(TextMsgItemTestApi::IsDrawnWithEmojiImages(*alone));
   EXPECT_EQ(TextMsgItemTestApi::BodyObjects(*alone), (std::vector<bool>{true}));
-  EXPECT_TRUE(inText->IsDrawnWithEmojiImages());
+  EXPECT_TRUE(TextMsgItemTestApi::IsDrawnWithEmojiImages(*inText));
   EXPECT_EQ(TextMsgItemTestApi::BodyObjects(*inText), (std::vector<bool>{true}));
   // The text keeps its words around the picture's one position.
   const std::u16string shown = BodyOf(inText);
   ASSERT_EQ(shown.size(), 12u);
   EXPECT_EQ(shown.substr(0, 6), u"Great ");
   EXPECT_EQ(shown.substr(7), u" work");
-  EXPECT_FALSE(none->IsDrawnWithEmojiImages());
+  EXPECT_FALSE(TextMsgItemTestApi::IsDrawnWithEmojiImages(*none));
   EXPECT_TRUE(TextMsgItemTestApi::BodyObjects(*none).empty());
 }
 

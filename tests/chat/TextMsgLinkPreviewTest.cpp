@@ -33,6 +33,8 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
+#include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/TextMsgItemTestApi.h"
 
 namespace {
 
@@ -181,7 +183,7 @@ TEST_F(TextMsgLinkPreviewTest, FourLinksShowInAscendingOrderWhateverOrderTheirDa
   EXPECT_EQ(CardLinks(u"lp-four"),
             (std::vector<std::u16string>{u"https://a.example/1", u"https://b.example/2",
                                          u"https://c.example/3", u"https://d.example/4"}));
-  EXPECT_TRUE(Row(u"lp-four")->GetPendingPreviewLinks().empty());
+  EXPECT_TRUE(TextMsgItemTestApi::GetPendingPreviewLinks(*Row(u"lp-four")).empty());
   // Five distinct links: no card, and nothing asked for them.
   EXPECT_TRUE(CardLinks(u"lp-five").empty());
   EXPECT_FALSE(Logged("GetPreviewData(https://f1.example"));
@@ -206,7 +208,7 @@ TEST_F(TextMsgLinkPreviewTest, ACardLinkShowsItsUnfurledCardUnderTheRow) {
   CTextMsgItemUI* row = Row(u"lp-unfurl");
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(CardLinks(u"lp-unfurl"), (std::vector<std::u16string>{u"https://cards.example/9"}));
-  CTextMsgLinkPreviewUI* wrapper = row->GetPreviewCards()[0];
+  CTextMsgLinkPreviewUI* wrapper = TextMsgItemTestApi::GetPreviewCards(*row)[0];
   EXPECT_TRUE(wrapper->IsWrapper());
   auto* item = dynamic_cast<CLinkUnfurlingPreviewItemUI*>(wrapper->GetItemAt(0));
   ASSERT_NE(item, nullptr);
@@ -235,7 +237,7 @@ TEST_F(TextMsgLinkPreviewTest, ACardLinkShowsItsUnfurledCardUnderTheRow) {
   ns_kavo_messager::IMessengerMessage* cardMessage = service->GetMessage(kLpAlex, ids[0].c_str());
   ASSERT_TRUE(service->GetMessageRecord(kLpAlex, ids[0].c_str(), record));
   row->UpdateLinkPreviews(record, cardMessage);
-  EXPECT_EQ(row->GetPreviewCards().size(), 1u);
+  EXPECT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
 }
 
 TEST_F(TextMsgLinkPreviewTest, ARowLeavingItsListOrGoingGivesUpItsClaims) {
@@ -246,7 +248,7 @@ TEST_F(TextMsgLinkPreviewTest, ARowLeavingItsListOrGoingGivesUpItsClaims) {
   bool known = false;
   EXPECT_EQ(context->Find(u"http://same.example/p", known), Row(u"lp-same-1"));
   CTextMsgItemUI* row = Row(u"lp-same-1");
-  panel->GetAddMessageHandler()->RemoveItem(list, row);
+  ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveItem(list, row);
   Pump();
   EXPECT_EQ(context->Find(u"http://same.example/p", known), nullptr);
   EXPECT_FALSE(known);
@@ -335,7 +337,7 @@ TEST_F(TextMsgLinkPreviewTest, LinkFormsForPreviewsAndForComparing) {
 TEST_F(TextMsgLinkPreviewTest, HiddenPreviewsKeepTheirCardsAndTakeNoHeight) {
   CTextMsgItemUI* row = Row(u"lp-same-1");
   ASSERT_NE(row, nullptr);
-  ASSERT_EQ(row->GetPreviewCards().size(), 1u);
+  ASSERT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
   auto* button = dynamic_cast<DuiLib::COptionUI*>(row->FindSubControl(u"btn_hide_linkpreview"));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->IsVisible());
@@ -346,14 +348,14 @@ TEST_F(TextMsgLinkPreviewTest, HiddenPreviewsKeepTheirCardsAndTakeNoHeight) {
   button->Selected(true);
   Pump();
   EXPECT_FALSE(list->GetAnchor().active);  // the button lets the list's anchor go
-  EXPECT_FALSE(row->ArePreviewsShown());
+  EXPECT_FALSE(TextMsgItemTestApi::ArePreviewsShown(*row));
   row->GetContentSize(hidden);
-  EXPECT_EQ(row->GetPreviewCards().size(), 1u);
+  EXPECT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
   EXPECT_FALSE(row->FindSubControl(u"win_link_preview_container")->IsVisible());
   EXPECT_GT(shown.second, hidden.second);
   button->Selected(false);
   Pump();
-  EXPECT_TRUE(row->ArePreviewsShown());
+  EXPECT_TRUE(TextMsgItemTestApi::ArePreviewsShown(*row));
   std::pair<int, int> again{0, 0};
   row->GetContentSize(again);
   EXPECT_EQ(again.second, shown.second);
@@ -365,11 +367,12 @@ TEST_F(TextMsgLinkPreviewTest, AnEncryptedRowAsksNothing) {
   ChatMessageInfo record;
   ASSERT_TRUE(service->GetMessageRecord(kLpAlex, u"lp-bare", record));
   ASSERT_EQ(CardLinks(u"lp-bare"), (std::vector<std::u16string>{u"https://bare.example/page"}));
-  panel->GetAddMessageHandler()->RemoveItem(list, Row(u"lp-bare"));
+  ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveItem(list, Row(u"lp-bare"));
   const size_t linkCalls = Host().App().LinkService().Calls().Lines().size();
   const size_t crawlerCalls = Host().App().Crawler().Calls().Lines().size();
   record.placeholderFlag = 1;
-  CMessageItemBase* encrypted = panel->GetAddMessageHandler()->AddMessage(record, list, false);
+  CMessageItemBase* encrypted =
+      ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->AddMessage(record, list, false);
   ASSERT_NE(dynamic_cast<CTextMsgItemUI*>(encrypted), nullptr);
   EXPECT_TRUE(CardLinks(u"lp-bare").empty());
   EXPECT_EQ(Host().App().LinkService().Calls().Lines().size(), linkCalls);
@@ -379,7 +382,7 @@ TEST_F(TextMsgLinkPreviewTest, AnEncryptedRowAsksNothing) {
 TEST_F(TextMsgLinkPreviewTest, RemoteDataTooLongOrEmptyAndCardsOfUnknownRowsShowNothingWrongly) {
   // A description of 100,000 units shows its first 1,023.
   ASSERT_EQ(CardLinks(u"lp-long").size(), 1u);
-  CTextMsgLinkPreviewUI* card = Row(u"lp-long")->GetPreviewCards()[0];
+  CTextMsgLinkPreviewUI* card = TextMsgItemTestApi::GetPreviewCards(*Row(u"lp-long"))[0];
   auto* description =
       dynamic_cast<DuiLib::CRichEditUI*>(card->FindSubControl(u"link_preview_content"));
   ASSERT_NE(description, nullptr);
@@ -396,7 +399,7 @@ TEST_F(TextMsgLinkPreviewTest, AWaitingRowThatGoesIsNeverTold) {
   // The crawler's answers for lp-four are on their way; the row goes first.
   CTextMsgItemUI* row = Row(u"lp-four");
   ASSERT_NE(row, nullptr);
-  panel->GetAddMessageHandler()->RemoveItem(panel->GetMessageList(), row);
+  ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveItem(panel->GetMessageList(), row);
   Advance(1000);
   Pump();
   EXPECT_EQ(panel->GetListHelper().FindMessageItem(u"lp-four"), nullptr);
@@ -572,10 +575,10 @@ TEST_F(SampleLinkPreviewTest, TheDesignTeamsBoardLinkShowsItsCard) {
   Pump();
   auto* row = dynamic_cast<CTextMsgItemUI*>(panel->GetListHelper().FindMessageItem(u"dt-emoji"));
   ASSERT_NE(row, nullptr);
-  ASSERT_EQ(row->GetPreviewCards().size(), 1u);
-  EXPECT_EQ(row->GetPreviewCards()[0]->GetLink(),
+  ASSERT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
+  EXPECT_EQ(TextMsgItemTestApi::GetPreviewCards(*row)[0]->GetLink(),
             Vrel::CStringW(u"https://design.example.com/board"));
-  EXPECT_TRUE(row->GetPreviewCards()[0]->HasImage());
+  EXPECT_TRUE(TextMsgItemTestApi::GetPreviewCards(*row)[0]->HasImage());
 }
 
 }  // namespace

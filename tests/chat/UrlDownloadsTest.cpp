@@ -26,6 +26,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -444,7 +445,7 @@ TEST_F(UrlDownloads, ChatStoppingClearsDownloadsInFlight) {
 
   CChatUIManager* chat = GetChatUIManager();
   ASSERT_NE(chat, nullptr);
-  ASSERT_TRUE(chat->IsStarted());
+  ASSERT_TRUE(ChatUIManagerTestApi::IsStarted(*chat));
   chat->Stop();
   EXPECT_FALSE(Exists(finished));
   EXPECT_FALSE(Exists(TempFolder()));

@@ -22,6 +22,7 @@
 #include "support/module/ModuleFixture.h"
 #include "testing/Policies.h"
 #include "win32/Win32.h"
+#include "support/module/ChatUIManagerTestApi.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ TEST_F(VoicePlayback, EachVoiceTypePlaysItsFileAndANoteCopyIsMadeOnce) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, row.messageId));
     EXPECT_EQ(Calls().back(), row.played);
-    EXPECT_EQ(chat->GetVoiceMessageId(), row.messageId);
-    EXPECT_EQ(chat->GetAudioUsers(), 1u);
+    EXPECT_EQ(ChatUIManagerTestApi::GetVoiceMessageId(*chat), row.messageId);
+    EXPECT_EQ(ChatUIManagerTestApi::GetAudioUsers(*chat), 1u);
   }
   EXPECT_FALSE(FileExists(LocalPath(kOpusNote) + u".opus")) << "no copy of an .opus note";
 
@@ -156,7 +157,7 @@ TEST_F(VoicePlayback, EachVoiceTypePlaysItsFileAndANoteCopyIsMadeOnce) {
 
 TEST_F(VoicePlayback, WhatCannotPlayLeavesThePlayingMessageAlone) {
   ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
-  const UINT handle = chat->GetPlayHandle();
+  const UINT handle = ChatUIManagerTestApi::GetPlayHandle(*chat);
   VoiceNotices hub;
   // The local file of the note goes: its path names no file.
   ASSERT_TRUE(DeleteFileW(LocalPath(kNote).GetString()));
@@ -173,8 +174,8 @@ TEST_F(VoicePlayback, WhatCannotPlayLeavesThePlayingMessageAlone) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_FALSE(chat->PlayVoiceMessage(row.sessionId, row.messageId));
-    EXPECT_EQ(chat->GetPlayHandle(), handle);
-    EXPECT_EQ(chat->GetVoiceMessageId(), kVoice);
+    EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), handle);
+    EXPECT_EQ(ChatUIManagerTestApi::GetVoiceMessageId(*chat), kVoice);
   }
   EXPECT_TRUE(hub.lines.empty());
   EXPECT_EQ(CountCalls("StartPlay(note.amr.opus)"), 0u);
@@ -182,7 +183,7 @@ TEST_F(VoicePlayback, WhatCannotPlayLeavesThePlayingMessageAlone) {
 
 TEST_F(VoicePlayback, OnlyTheFinishedReportOfThePlayingClipEndsIt) {
   ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
-  const UINT handle = chat->GetPlayHandle();
+  const UINT handle = ChatUIManagerTestApi::GetPlayHandle(*chat);
   VoiceNotices hub;
   struct Row {
     const char* name;
@@ -198,12 +199,12 @@ TEST_F(VoicePlayback, OnlyTheFinishedReportOfThePlayingClipEndsIt) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_FALSE(chat->OnVoicePlaybackEvent(row.error, row.event, row.handle));
-    EXPECT_EQ(chat->GetPlayHandle(), handle);
+    EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), handle);
   }
   // The service's own failure report is an error too.
   ASSERT_TRUE(Host().Script().VoicePlaybackFailed());
   Pump();
-  EXPECT_EQ(chat->GetPlayHandle(), handle);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), handle);
   EXPECT_TRUE(hub.lines.empty());
   EXPECT_EQ(CountCalls("ReleaseDevice()"), 0u);
 
@@ -218,30 +219,30 @@ TEST_F(VoicePlayback, OnlyTheFinishedReportOfThePlayingClipEndsIt) {
   Advance(200);
   Pump();
   EXPECT_EQ(hub.lines, std::vector<std::string>{"333 design-team@groups.sim.local voice-opus"});
-  EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
-  EXPECT_TRUE(chat->GetVoiceMessageId().IsEmpty());
+  EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), CChatUIManager::kNoPlayHandle);
+  EXPECT_TRUE(ChatUIManagerTestApi::GetVoiceMessageId(*chat).IsEmpty());
   EXPECT_EQ(Calls().back(), "ReleaseDevice()");
 }
 
 TEST_F(VoicePlayback, ASecondPlaybackEndsTheFirstBeforeItsIdsAreStored) {
   ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kVoice));
-  const UINT first = chat->GetPlayHandle();
+  const UINT first = ChatUIManagerTestApi::GetPlayHandle(*chat);
   VoiceNotices hub;
   ASSERT_TRUE(chat->PlayVoiceMessage(kVoiceDesign, kOpusNote));
   EXPECT_EQ(hub.lines, std::vector<std::string>{"333 design-team@groups.sim.local dt-voice"});
   EXPECT_EQ(CountCalls("StopPlay(" + std::to_string(first) + ")"), 1u);
-  const UINT second = chat->GetPlayHandle();
+  const UINT second = ChatUIManagerTestApi::GetPlayHandle(*chat);
   EXPECT_NE(second, first);
-  EXPECT_EQ(chat->GetAudioUsers(), 1u);
+  EXPECT_EQ(ChatUIManagerTestApi::GetAudioUsers(*chat), 1u);
 
   // Stopping takes both ids of the playing message: another message of the same chat, or
   // the same id in another chat, leaves the playback alone.
   EXPECT_FALSE(chat->StopVoiceMessage(kVoiceDesign, kVoice));
   EXPECT_FALSE(chat->StopVoiceMessage(u"alex@sim.local", kOpusNote));
-  EXPECT_EQ(chat->GetPlayHandle(), second);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), second);
   EXPECT_TRUE(chat->StopVoiceMessage(kVoiceDesign, kOpusNote));
-  EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
-  EXPECT_EQ(chat->GetAudioUsers(), 0u);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), CChatUIManager::kNoPlayHandle);
+  EXPECT_EQ(ChatUIManagerTestApi::GetAudioUsers(*chat), 0u);
   EXPECT_FALSE(chat->StopVoiceMessage(kVoiceDesign, kOpusNote)) << "nothing plays any more";
 }
 
@@ -268,7 +269,7 @@ TEST_F(VoicePlayback, ARecordingRefusesPlaybackAndTheDeviceGoesWithTheLastUser) 
   EXPECT_TRUE(chat->StopVoiceRecording()) << "nothing records";
   EXPECT_EQ(CountCalls("StopRecord()"), 1u);
   // The held recording keeps its session until a notice clears it.
-  EXPECT_EQ(chat->GetRecordingSessionId(), kVoiceDesign);
+  EXPECT_EQ(ChatUIManagerTestApi::GetRecordingSessionId(*chat), kVoiceDesign);
   EXPECT_TRUE(FileExists(path));
 }
 
@@ -367,7 +368,7 @@ TEST_F(VoicePlayback, ClosingThePlayingSessionStopsItsPlayback) {
   EXPECT_TRUE(hub.lines.empty());
   chat->CloseSession(kVoiceDesign);
   EXPECT_EQ(hub.lines, std::vector<std::string>{"333 design-team@groups.sim.local dt-voice"});
-  EXPECT_EQ(chat->GetPlayHandle(), CChatUIManager::kNoPlayHandle);
+  EXPECT_EQ(ChatUIManagerTestApi::GetPlayHandle(*chat), CChatUIManager::kNoPlayHandle);
   EXPECT_EQ(audio().PlayingCount(), 0u);
 }
 

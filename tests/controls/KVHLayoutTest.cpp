@@ -15,6 +15,7 @@
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
+#include "support/module/KVHLayoutUITestApi.h"
 
 using namespace DuiLib;
 
@@ -57,11 +58,11 @@ class KVHLayout : public pt::testing::DesktopFixture {
     pt::test::UiPump();
     row = window->Find<CKVHLayoutUI>(u"row");
     ASSERT_NE(row, nullptr);
-    value = row->GetValueEdit();
+    value = KVHLayoutUITestApi::GetValueEdit(*row);
     ASSERT_NE(value, nullptr);
     row->SetKeyText(u"Phone");
     row->SetValueText(u"+1 555 0100");
-    row->SetValueEnableLink(true);
+    KVHLayoutUITestApi::SetValueEnableLink(*row, true);
     window->pm.NeedUpdate();
     pt::test::UiPump();
   }
@@ -91,7 +92,7 @@ class KVHLayout : public pt::testing::DesktopFixture {
 TEST_F(KVHLayout, BuildsItsKeyAndLinkValueWithTheirLooks) {
   EXPECT_EQ(row->GetInterface(u"ContactInfoUI"), row);
   EXPECT_EQ(pt::WideView(row->GetClass()), u"KVHLayoutUI");
-  CLabelUI* key = row->GetKeyLabel();
+  CLabelUI* key = KVHLayoutUITestApi::GetKeyLabel(*row);
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->GetParent(), row);
   EXPECT_EQ(value->GetParent(), row);
@@ -146,7 +147,7 @@ TEST(KVHLayoutBare, WithoutChildrenEveryOperationDoesNothing) {
   row.SetValueAttribute(u"font", u"1");
   row.SetValueToolTip(u"t");
   row.SetValueLinkUrl(u"u");
-  row.SetValueEnableLink(true);
+  KVHLayoutUITestApi::SetValueEnableLink(row, true);
   row.SetValueFixedWidth(10, true);
   row.SetValueFixedHeight(10, true);
   row.ClearValueSelection();
@@ -174,20 +175,20 @@ TEST_F(KVHLayout, ARowWithoutHandlerTakesNoEvents) {
   }
   // The same gestures with a handler reach the value.
   HandlerDouble handler;
-  row->SetEventHandler(&handler);
+  KVHLayoutUITestApi::SetEventHandler(*row, &handler);
   window->log.clear();
   Send(WM_RBUTTONDOWN, 0, ValueMiddle());
   EXPECT_EQ(std::count_if(window->log.begin(), window->log.end(),
                           [](const std::string& e) { return e.rfind("menu", 0) == 0; }),
             1);
   EXPECT_EQ(std::count(handler.calls.begin(), handler.calls.end(), "menu LinkRichEditUI"), 1);
-  row->SetEventHandler(nullptr);
+  KVHLayoutUITestApi::SetEventHandler(*row, nullptr);
 }
 
 TEST_F(KVHLayout, TheHandlerHearsFocusHoverMenuAndLinks) {
   HandlerDouble handler;
-  row->SetEventHandler(&handler);
-  row->SetRowKind(2);
+  KVHLayoutUITestApi::SetEventHandler(*row, &handler);
+  KVHLayoutUITestApi::SetRowKind(*row, 2);
   CControlUI* other = window->pm.FindControl(u"other");
 
   value->SetFocus();
@@ -249,11 +250,11 @@ TEST_F(KVHLayout, SpaceAndEnterOnAFocusedLinkFollowTheRowKind) {
       {.name = "kind 1 other key", .kind = 1, .link = true, .vk = 'A', .atOnce = 0, .afterPump = 0},
   };
   HandlerDouble handler;
-  row->SetEventHandler(&handler);
+  KVHLayoutUITestApi::SetEventHandler(*row, &handler);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    row->SetRowKind(r.kind);
-    row->SetValueEnableLink(r.link);
+    KVHLayoutUITestApi::SetRowKind(*row, r.kind);
+    KVHLayoutUITestApi::SetValueEnableLink(*row, r.link);
     value->SetFocus();
     handler.calls.clear();
     TEventUI event;
@@ -271,5 +272,5 @@ TEST_F(KVHLayout, SpaceAndEnterOnAFocusedLinkFollowTheRowKind) {
     pt::test::UiPump();
     EXPECT_EQ(links(), r.afterPump);
   }
-  row->SetEventHandler(nullptr);
+  KVHLayoutUITestApi::SetEventHandler(*row, nullptr);
 }

@@ -23,6 +23,7 @@
 #include "win32/gdi/Image.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "controls/ListUIExTestApi.h"
 
 using namespace DuiLib;
 using listex_test::CTestItem;
@@ -408,15 +409,16 @@ TEST_F(ListEx, DockedItemsLeaveWhollyAndComeOnlyOnce) {
   list->AddDockItem(header);
   list->AddDockItem(list->GetItemAt(2));
   list->AddDockItem(nullptr);
-  EXPECT_EQ(list->GetDockItems().size(), 2u) << "the same item twice is one docked item";
+  EXPECT_EQ(CListUIExTestApi::GetDockItems(*list).size(), 2u)
+      << "the same item twice is one docked item";
 
   list->Remove(header);
-  EXPECT_EQ(list->GetDockItems(), std::vector<CControlUI*>{list->GetItemAt(1)});
+  EXPECT_EQ(CListUIExTestApi::GetDockItems(*list), std::vector<CControlUI*>{list->GetItemAt(1)});
   // An item destroyed some other way leaves too: the body drops it without the list.
   CControlUI* other = list->GetItemAt(1);
   list->GetList()->Remove(other);
   Layout();
-  EXPECT_TRUE(list->GetDockItems().empty());
+  EXPECT_TRUE(CListUIExTestApi::GetDockItems(*list).empty());
   list->SetAttribute(u"dockitem", u"top_single");
   list->SetScrollPos({0, 10});
   Layout();  // nothing dangling to lay out
@@ -606,11 +608,12 @@ TEST_F(ListEx, AutoHeightFollowsTheItems) {
 TEST_F(ListEx, AttributesOfTheLayoutAndBadValues) {
   auto* attrs = dynamic_cast<CListUIEx*>(pt::test::UiFindControl(hwnd, u"list_attrs"));
   ASSERT_TRUE(attrs);
-  EXPECT_FALSE(attrs->IsSelectContent());
-  EXPECT_EQ(attrs->GetDockMode(), CListUIEx::kDockTopMulti | CListUIEx::kDockBottomSingle);
-  EXPECT_TRUE(attrs->IsAutoAnchor());
-  EXPECT_TRUE(attrs->IsSelectInvisibleItems());
-  EXPECT_FALSE(attrs->IsEnsureSelectedItemVisible());
+  EXPECT_FALSE(CListUIExTestApi::IsSelectContent(*attrs));
+  EXPECT_EQ(CListUIExTestApi::GetDockMode(*attrs),
+            CListUIEx::kDockTopMulti | CListUIEx::kDockBottomSingle);
+  EXPECT_TRUE(CListUIExTestApi::IsAutoAnchor(*attrs));
+  EXPECT_TRUE(CListUIExTestApi::IsSelectInvisibleItems(*attrs));
+  EXPECT_FALSE(CListUIExTestApi::IsEnsureSelectedItemVisible(*attrs));
   EXPECT_EQ(attrs->GetItemHeight(), 24);
   EXPECT_EQ(list->GetItemHeight(), 10);
 
@@ -695,8 +698,8 @@ TEST_F(ListEx, AttributesOfTheLayoutAndBadValues) {
     fresh->SetItemHeight(10);
     pt::ClearDebugLog();
     fresh->SetAttribute(row.attr, row.value);
-    EXPECT_EQ(fresh->GetDockMode(), row.dockMode);
-    EXPECT_EQ(fresh->IsSelectInvisibleItems(), row.selectInvisible);
+    EXPECT_EQ(CListUIExTestApi::GetDockMode(*fresh), row.dockMode);
+    EXPECT_EQ(CListUIExTestApi::IsSelectInvisibleItems(*fresh), row.selectInvisible);
     EXPECT_EQ(fresh->GetItemHeight(), row.itemHeight);
     bool logged = false;
     for (const std::string& line : pt::DebugLog())
@@ -704,7 +707,7 @@ TEST_F(ListEx, AttributesOfTheLayoutAndBadValues) {
     EXPECT_EQ(logged, row.logged);
     // "false" never takes the switch back.
     fresh->SetAttribute(u"can_select_when_not_visble", u"false");
-    EXPECT_EQ(fresh->IsSelectInvisibleItems(), row.selectInvisible);
+    EXPECT_EQ(CListUIExTestApi::IsSelectInvisibleItems(*fresh), row.selectInvisible);
     delete fresh;
   }
 }

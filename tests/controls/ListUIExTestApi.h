@@ -50,4 +50,17 @@ class CListUIExTestApi {
   static int ItemPlace(CListUIEx& list, int index) { return list.GetItemPlace(index); }
   static POINT GripOffset(const CListUIEx& list) { return list.m_ptGripOffset; }
   static bool IsSelecting(const CListUIEx& list) { return list.m_bSelecting; }
+  static int GetDockMode(const CListUIEx& object) { return object.GetDockMode(); }
+  static const std::vector<DuiLib::CControlUI*>& GetDockItems(const CListUIEx& object) {
+    return object.GetDockItems();
+  }
+  static bool IsIgnoreKeys(const CListUIEx& object) { return object.IsIgnoreKeys(); }
+  static bool IsSelectContent(const CListUIEx& object) { return object.IsSelectContent(); }
+  static bool IsAutoAnchor(const CListUIEx& object) { return object.IsAutoAnchor(); }
+  static bool IsEnsureSelectedItemVisible(const CListUIEx& object) {
+    return object.IsEnsureSelectedItemVisible();
+  }
+  static bool IsSelectInvisibleItems(const CListUIEx& object) {
+    return object.IsSelectInvisibleItems();
+  }
 };

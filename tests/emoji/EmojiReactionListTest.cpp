@@ -23,6 +23,7 @@
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace emoji_reaction_list_test {
 
@@ -223,7 +224,8 @@ class EmojiReactionFullListTest : public EmojiReactionListTest {
     CYLWndContainer::GetInstance()->ShowEmojiReactionFullBuddyListWnd(&owner->pm, manager.get(),
                                                                       u"\U0001F44D");
     Pump();
-    return CYLWndContainer::GetInstance()->GetEmojiReactionFullBuddyListWnd();
+    return CYLWndContainerTestApi::GetEmojiReactionFullBuddyListWnd(
+        *CYLWndContainer::GetInstance());
   }
   static std::vector<std::string> TabTexts(CEmojiReactionFullBuddyListWnd* list) {
     std::vector<std::string> texts;
@@ -261,7 +263,7 @@ TEST_F(EmojiReactionFullListTest, TheTabsFollowTheRowsChipsAndTheRequestedOneIsS
                                                                       c.requested);
     Pump();
     CEmojiReactionFullBuddyListWnd* list =
-        CYLWndContainer::GetInstance()->GetEmojiReactionFullBuddyListWnd();
+        CYLWndContainerTestApi::GetEmojiReactionFullBuddyListWnd(*CYLWndContainer::GetInstance());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(TabTexts(list), c.tabs);
     EXPECT_EQ(list->GetTabBar()->GetFirstVisibleIndex(), 0);
@@ -269,7 +271,7 @@ TEST_F(EmojiReactionFullListTest, TheTabsFollowTheRowsChipsAndTheRequestedOneIsS
   }
   // A row that goes hides the list it showed.
   CEmojiReactionFullBuddyListWnd* list =
-      CYLWndContainer::GetInstance()->GetEmojiReactionFullBuddyListWnd();
+      CYLWndContainerTestApi::GetEmojiReactionFullBuddyListWnd(*CYLWndContainer::GetInstance());
   manager.reset();
   EXPECT_FALSE(list->IsShown());
   EXPECT_EQ(list->GetManager(), nullptr);

@@ -228,7 +228,7 @@ TEST_F(JoinOptionWindowTest, SignInAndSignOutCloseItWithoutTheSignInWindow) {
   ASSERT_NE(window, nullptr);
   SignInToMainWindow();
   EXPECT_FALSE(IsWindow(window));
-  EXPECT_EQ(CYLWndContainer::GetInstance()->GetJoinOptionWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetJoinOptionWnd(*CYLWndContainer::GetInstance()), nullptr);
   EXPECT_FALSE(IsWindowVisible(SignInHwnd()));
 
   window = Offer(kAddress, 1, u"Sync", u"Ada");

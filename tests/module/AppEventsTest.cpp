@@ -656,7 +656,7 @@ TEST_F(AppEventEffectsTest, TheUpdateEventsKeepTheProgressAndTheMandatoryFlag) {
     Host().Script().AppEvent(row.code, row.value);
     Pump();
     EXPECT_EQ(ui->GetUpdateProgress(), row.progress);
-    EXPECT_EQ(ui->GetMandatoryUpdateFlag(), row.mandatory);
+    EXPECT_EQ(CYLPTUITestApi::GetMandatoryUpdateFlag(*ui), row.mandatory);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -118,31 +119,31 @@ TEST_F(AppSinkFlowsTest, WaitingEventsShowAndCloseTheWaitingWindows) {
   Host().Script().AppEvent(52, 2);
   Host().Script().AppEvent(53, 0);
   Pump();
-  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
-  EXPECT_TRUE(shown(container->GetWaitingBOAnimationWnd()));
+  EXPECT_TRUE(shown(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)));
+  EXPECT_TRUE(shown(CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)));
   EXPECT_TRUE(shown(container->GetCommonConnectingWnd()));
 
   // 22 with 1 closes none of them; with 2 it closes all three.
   Host().Script().AppEvent(22, 1);
   Pump();
-  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
+  EXPECT_TRUE(shown(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)));
   EXPECT_TRUE(shown(container->GetCommonConnectingWnd()));
   Host().Script().AppEvent(22, 2);
   Pump();
-  EXPECT_FALSE(shown(container->GetWaitingPromoteWnd()));
-  EXPECT_FALSE(shown(container->GetWaitingBOAnimationWnd()));
+  EXPECT_FALSE(shown(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)));
+  EXPECT_FALSE(shown(CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)));
   EXPECT_FALSE(shown(container->GetCommonConnectingWnd()));
 
   // 24 with 0 closes the promote window, with an unknown value does nothing.
   Host().Script().AppEvent(24, 2);
   Pump();
-  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
+  EXPECT_TRUE(shown(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)));
   Host().Script().AppEvent(24, 7);
   Pump();
-  EXPECT_TRUE(shown(container->GetWaitingPromoteWnd()));
+  EXPECT_TRUE(shown(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)));
   Host().Script().AppEvent(24, 0);
   Pump();
-  EXPECT_FALSE(shown(container->GetWaitingPromoteWnd()));
+  EXPECT_FALSE(shown(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)));
 }
 
 }  // namespace

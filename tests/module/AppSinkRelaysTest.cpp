@@ -23,6 +23,7 @@
 #include "support/module/PTUIManagerTestApi.h"
 #include "testing/Shell.h"
 #include "win32/Path.h"
+#include "support/module/YLPTUITestApi.h"
 
 namespace fs = std::filesystem;
 
@@ -170,7 +171,7 @@ TEST_F(AppSinkKeptValuesTest, TheItemListIsCopiedWholeAndReplacedByTheNext) {
   Host().Script().ItemListUpdated(1, 2, sent);
   Pump();
   // The app module's list went with its call; the module's copy holds every field.
-  const AppItemList& kept = GetYLPTUI()->GetItemList();
+  const AppItemList& kept = CYLPTUITestApi::GetItemList(*GetYLPTUI());
   ASSERT_EQ(kept.size(), 2u);
   for (size_t r = 0; r < kept.size(); ++r) {
     SCOPED_TRACE("record " + std::to_string(r));
@@ -185,7 +186,7 @@ TEST_F(AppSinkKeptValuesTest, TheItemListIsCopiedWholeAndReplacedByTheNext) {
   // An empty list replaces the kept one rather than adding to it.
   Host().Script().ItemListUpdated(3, 4, AppItemList{});
   Pump();
-  EXPECT_TRUE(GetYLPTUI()->GetItemList().empty());
+  EXPECT_TRUE(CYLPTUITestApi::GetItemList(*GetYLPTUI()).empty());
   // Each update answers its post's result.
   EXPECT_EQ(Host().App().SinkAnswers().Lines(),
             (std::vector<std::string>{"OnItemListUpdated(1)", "OnItemListUpdated(1)"}));
@@ -196,7 +197,7 @@ TEST_F(AppSinkKeptValuesTest, TheItemListIsCopiedWholeAndReplacedByTheNext) {
 TEST_F(AppSinkKeptValuesTest, TheProxyRequestIsKeptAndAnsweredAsAsked) {
   Host().Script().ProxyAuthRequired(u"proxy.example.com", -8080, u"Corporate realm");
   Pump();
-  const CYLPTUI::ProxyRequest& kept = GetYLPTUI()->GetProxyRequest();
+  const CYLPTUI::ProxyRequest& kept = CYLPTUITestApi::GetProxyRequest(*GetYLPTUI());
   EXPECT_EQ(std::u16string(kept.first.GetString()), u"proxy.example.com");
   EXPECT_EQ(kept.value, -8080);
   EXPECT_EQ(std::u16string(kept.second.GetString()), u"Corporate realm");

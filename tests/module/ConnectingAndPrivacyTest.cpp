@@ -23,6 +23,7 @@
 #include "testing/Shell.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -43,14 +44,14 @@ class ConnectingAndPrivacyTest : public pt::test::ModuleFixture {
     return commands;
   }
   HWND Notice() {
-    Skarn::CGDPRWnd* notice = container->GetPrivacyNoticeWnd();
+    Skarn::CGDPRWnd* notice = CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container);
     return notice ? notice->GetHWND() : nullptr;
   }
 };
 
 TEST_F(ConnectingAndPrivacyTest, ConnectingWindowIsBuiltOnceAndReused) {
   container->ShowConnectingWnd();
-  CConnectingWnd* first = container->GetConnectingWnd();
+  CConnectingWnd* first = CYLWndContainerTestApi::GetConnectingWnd(*container);
   ASSERT_NE(first, nullptr);
   HWND hwnd = first->GetHWND();
   ASSERT_TRUE(IsWindowVisible(hwnd));
@@ -64,7 +65,7 @@ TEST_F(ConnectingAndPrivacyTest, ConnectingWindowIsBuiltOnceAndReused) {
 
   ShowWindow(hwnd, SW_HIDE);
   container->ShowConnectingWnd();
-  EXPECT_EQ(container->GetConnectingWnd(), first);
+  EXPECT_EQ(CYLWndContainerTestApi::GetConnectingWnd(*container), first);
   EXPECT_EQ(first->GetHWND(), hwnd);
   EXPECT_TRUE(IsWindowVisible(hwnd));
   EXPECT_EQ(pt::test::UiCountWindowsByClass(u"kConnectingWndClass"), 1);
@@ -72,7 +73,7 @@ TEST_F(ConnectingAndPrivacyTest, ConnectingWindowIsBuiltOnceAndReused) {
   // Closed by the direct-share code: the window goes, the object stays for the next show.
   container->CloseConnectingWnd();
   EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_EQ(container->GetConnectingWnd(), first);
+  EXPECT_EQ(CYLWndContainerTestApi::GetConnectingWnd(*container), first);
   container->ShowConnectingWnd();
   EXPECT_TRUE(IsWindowVisible(first->GetHWND()));
   EXPECT_TRUE(ShareCommands().empty());  // closing it from the code stops nothing
@@ -94,7 +95,7 @@ TEST_F(ConnectingAndPrivacyTest, TheUserClosingItStopsAShareThatStillRuns) {
     const size_t before = ShareCommands().size();
     Host().Script().SetShareState(row.state);
     container->ShowConnectingWnd();
-    HWND hwnd = container->GetConnectingWnd()->GetHWND();
+    HWND hwnd = CYLWndContainerTestApi::GetConnectingWnd(*container)->GetHWND();
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     Pump();
     EXPECT_FALSE(IsWindow(hwnd));  // the close goes on in every case
@@ -114,11 +115,11 @@ TEST_F(ConnectingAndPrivacyTest, TheAppModuleRaisesTheNoticeAndAcceptingTellsIts
   ASSERT_TRUE(IsWindowVisible(hwnd));
   EXPECT_EQ(FindWindowW(Skarn::CGDPRWnd::kClassName, nullptr), hwnd);
   // The app module passes the second address first.
-  EXPECT_EQ(std::u16string(container->GetPrivacyNoticeWnd()->GetFirstUrl()),
+  EXPECT_EQ(std::u16string(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container)->GetFirstUrl()),
             u"https://example.com/privacy");
-  EXPECT_EQ(std::u16string(container->GetPrivacyNoticeWnd()->GetSecondUrl()),
+  EXPECT_EQ(std::u16string(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container)->GetSecondUrl()),
             u"https://example.com/terms");
-  EXPECT_EQ(container->GetPrivacyNoticeWnd()->GetGDPRMsgType(), 1);
+  EXPECT_EQ(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container)->GetGDPRMsgType(), 1);
   EXPECT_EQ(TextOf(hwnd), std::u16string(Skarn::LoadResStringEx(2032, -1)));
   EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr);
   EXPECT_FALSE(IsWindowVisible(container->GetMainFrameHwnd()));
@@ -163,11 +164,11 @@ TEST_F(ConnectingAndPrivacyTest, DecliningOrClosingTheNoticeAnswersNoOnce) {
 
 TEST_F(ConnectingAndPrivacyTest, NoSecondNoticeWhileOneShows) {
   container->ShowPrivacyNoticeWnd(u"https://a.example", u"https://b.example");
-  Skarn::CGDPRWnd* first = container->GetPrivacyNoticeWnd();
+  Skarn::CGDPRWnd* first = CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container);
   HWND hwnd = Notice();
   ASSERT_TRUE(IsWindowVisible(hwnd));
   container->ShowPrivacyNoticeWnd(u"https://c.example", u"https://d.example");
-  EXPECT_EQ(container->GetPrivacyNoticeWnd(), first);
+  EXPECT_EQ(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container), first);
   EXPECT_EQ(Notice(), hwnd);
   EXPECT_EQ(std::u16string(first->GetFirstUrl()), u"https://a.example");
   EXPECT_EQ(pt::test::UiCountWindowsByClass(Skarn::CGDPRWnd::kClassName), 1);
@@ -176,7 +177,7 @@ TEST_F(ConnectingAndPrivacyTest, NoSecondNoticeWhileOneShows) {
   // hidden windows too), so the container's own hidden notice stops a new one as well.
   ShowWindow(hwnd, SW_HIDE);
   container->ShowPrivacyNoticeWnd(u"https://c.example", u"https://d.example");
-  EXPECT_EQ(container->GetPrivacyNoticeWnd(), first);
+  EXPECT_EQ(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container), first);
 }
 
 TEST_F(ConnectingAndPrivacyTest, AnotherNoticeOfTheClientOrNoConfirmerShowsNothing) {
@@ -189,14 +190,14 @@ TEST_F(ConnectingAndPrivacyTest, AnotherNoticeOfTheClientOrNoConfirmerShowsNothi
                                nullptr, nullptr, nullptr);
   ASSERT_TRUE(IsWindow(other));
   container->ShowPrivacyNoticeWnd(u"https://a.example", u"https://b.example");
-  EXPECT_EQ(container->GetPrivacyNoticeWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container), nullptr);
   DestroyWindow(other);
   UnregisterClassW(Skarn::CGDPRWnd::kClassName, nullptr);
 
   // The app module asks for no consent.
   Host().Script().SetConsentAsked(0);
   container->ShowPrivacyNoticeWnd(u"https://a.example", u"https://b.example");
-  EXPECT_EQ(container->GetPrivacyNoticeWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container), nullptr);
   EXPECT_TRUE(Host().App().ConsentAnswers().empty());
 }
 
@@ -234,9 +235,9 @@ TEST_F(ConnectingAndPrivacyTest, SignOutKeepsAllFiveAndUninitDestroysThemInTable
   container->ShowWaitingBOAnimationWnd(0, 1);
   container->ShowWaitingPromoteWnd(0);
   const std::vector<HWND> windows = {
-      container->GetWaitingPromoteWnd()->GetHWND(),
-      container->GetWaitingBOAnimationWnd()->GetHWND(),
-      container->GetConnectingWnd()->GetHWND(),
+      CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetHWND(),
+      CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND(),
+      CYLWndContainerTestApi::GetConnectingWnd(*container)->GetHWND(),
       Notice(),
       container->GetCommonConnectingWnd()->GetHWND(),
   };
@@ -258,8 +259,8 @@ TEST_F(ConnectingAndPrivacyTest, SignOutKeepsAllFiveAndUninitDestroysThemInTable
                                              u"kConnectingWndClass", Skarn::CGDPRWnd::kClassName,
                                              u"kCommonConnectingWndClass"};
   EXPECT_EQ(destroyed, order);
-  EXPECT_EQ(container->GetConnectingWnd(), nullptr);
-  EXPECT_EQ(container->GetPrivacyNoticeWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetConnectingWnd(*container), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetPrivacyNoticeWnd(*container), nullptr);
   EXPECT_EQ(container->GetCommonConnectingWnd(), nullptr);
   EXPECT_TRUE(Host().App().ConsentAnswers().empty());  // destroyed, not answered
 }

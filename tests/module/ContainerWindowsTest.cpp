@@ -29,6 +29,7 @@
 #include "testing/Policies.h"
 #include "testing/WindowTable.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -244,12 +245,12 @@ TEST_F(ContainerWindowsTest, TheSignInWindowIsAnUnownedTopLevelWindowWithAMinimi
 TEST_F(ContainerWindowsTest, TheAboutDialogAskedTwiceIsRaisedNotMadeAgain) {
   container->ShowAboutDlg(main);
   Pump();
-  HWND about = container->GetAboutDlg()->GetHWND();
+  HWND about = CYLWndContainerTestApi::GetAboutDlg(*container)->GetHWND();
   SetActiveWindow(main);
   container->ShowAboutDlg(main);
   Pump();
   EXPECT_EQ(CreatedWindowCount(u"TKAboutWndCls"), 1);
-  EXPECT_EQ(container->GetAboutDlg()->GetHWND(), about);
+  EXPECT_EQ(CYLWndContainerTestApi::GetAboutDlg(*container)->GetHWND(), about);
   EXPECT_EQ(GetActiveWindow(), about);
   // An owner that is no window opens nothing once the dialog is gone.
   DestroyWindow(about);
@@ -364,13 +365,14 @@ TEST_F(ContainerWindowsTest, EachChatSideWindowIsMadeAsItsRowSays) {
     }
   }
   // The card editor runs once the request that made it is handled.
-  CAppTemplateMessageContentEditWnd* card = container->GetAppTemplateContentEditWnd();
+  CAppTemplateMessageContentEditWnd* card =
+      CYLWndContainerTestApi::GetAppTemplateContentEditWnd(*container);
   ASSERT_NE(card, nullptr);
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, card->GetHWND(), 0x8023, 0x8023, PM_NOREMOVE));
   // A path without a file name gives the preview the untitled title.
-  DuiLib::CControlUI* title =
-      pt::test::UiFindControl(container->GetCodeSnippetPreviewWnd()->GetHWND(), u"window_title");
+  DuiLib::CControlUI* title = pt::test::UiFindControl(
+      CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*container)->GetHWND(), u"window_title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(std::u16string(title->GetText().GetData()), Skarn::g_strUntitled);
   DestroyWindow(card->GetHWND());
@@ -382,7 +384,7 @@ TEST_F(ContainerWindowsTest, ARefusedSendCheckTouchesNoWindow) {
   container->ShowCodeSnippetEditWnd(main, 0, u"alex@sim.local", u"", u"", u"", u"", u"", nullptr);
   Pump();
   EXPECT_EQ(CreatedWindowCount(u"TKCodeSnippetEdit"), 0);
-  EXPECT_EQ(container->GetCodeSnippetEditWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*container), nullptr);
   Host().Script().SetSendBlockState(0);
 }
 
@@ -392,34 +394,35 @@ TEST_F(ContainerWindowsTest, AFailedCreationLeavesTheContainerAbleToShowItNextTi
   // Reuse keeps its object for the next try.
   pt::testing::RefuseWindowClass(u"TKAboutWndCls");
   container->ShowAboutDlg(main);
-  EXPECT_EQ(wnd_pattern::LiveHandle(container->GetAboutDlg()), nullptr);
+  EXPECT_EQ(wnd_pattern::LiveHandle(CYLWndContainerTestApi::GetAboutDlg(*container)), nullptr);
   pt::testing::RefuseWindowClass(u"TKAboutWndCls", false);
   container->ShowAboutDlg(main);
-  HWND about = wnd_pattern::LiveHandle(container->GetAboutDlg());
+  HWND about = wnd_pattern::LiveHandle(CYLWndContainerTestApi::GetAboutDlg(*container));
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(IsWindowVisible(about));
 
   // Recreate deletes the object it could not give a window, also the one it replaced.
   container->ShowErrorMessageWnd(0, u"Error", u"first");
-  ASSERT_NE(container->GetErrorMessageWnd(), nullptr);
-  HWND first = container->GetErrorMessageWnd()->GetHWND();
+  ASSERT_NE(CYLWndContainerTestApi::GetErrorMessageWnd(*container), nullptr);
+  HWND first = CYLWndContainerTestApi::GetErrorMessageWnd(*container)->GetHWND();
   pt::testing::RefuseWindowClass(u"TKErrorMessageWndClass");
   container->ShowErrorMessageWnd(0, u"Error", u"second");
-  EXPECT_EQ(container->GetErrorMessageWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetErrorMessageWnd(*container), nullptr);
   EXPECT_FALSE(IsWindow(first));
   pt::testing::RefuseWindowClass(u"TKErrorMessageWndClass", false);
   container->ShowErrorMessageWnd(0, u"Error", u"third");
-  ASSERT_NE(container->GetErrorMessageWnd(), nullptr);
-  EXPECT_TRUE(IsWindowVisible(container->GetErrorMessageWnd()->GetHWND()));
+  ASSERT_NE(CYLWndContainerTestApi::GetErrorMessageWnd(*container), nullptr);
+  EXPECT_TRUE(IsWindowVisible(CYLWndContainerTestApi::GetErrorMessageWnd(*container)->GetHWND()));
 
   // The same for a dialog of the chat side.
   pt::testing::RefuseWindowClass(u"TKGroupNotificationSettingsWndClass");
   container->ShowGroupNotificationSettingsWnd();
-  EXPECT_EQ(container->GetGroupNotificationSettingsWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetGroupNotificationSettingsWnd(*container), nullptr);
   pt::testing::RefuseWindowClass(u"TKGroupNotificationSettingsWndClass", false);
   container->ShowGroupNotificationSettingsWnd();
-  ASSERT_NE(container->GetGroupNotificationSettingsWnd(), nullptr);
-  EXPECT_TRUE(IsWindow(container->GetGroupNotificationSettingsWnd()->GetHWND()));
+  ASSERT_NE(CYLWndContainerTestApi::GetGroupNotificationSettingsWnd(*container), nullptr);
+  EXPECT_TRUE(
+      IsWindow(CYLWndContainerTestApi::GetGroupNotificationSettingsWnd(*container)->GetHWND()));
 }
 
 }  // namespace

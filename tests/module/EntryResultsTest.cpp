@@ -479,10 +479,11 @@ TEST_F(EntryResultsFixture, DisclaimerWithoutTextsAsksToGoOnAndOtherwiseShowsThe
   Host().Script().ShowLoginDisclaimer(texts);
   Pump();
   EXPECT_EQ(SimpleDialog(), nullptr) << "any text shows the disclaimer window instead";
-  ASSERT_NE(Container()->GetLoginDisclaimerWnd(), nullptr);
-  EXPECT_TRUE(IsWindowVisible(Container()->GetLoginDisclaimerWnd()->GetHWND()));
+  ASSERT_NE(CYLWndContainerTestApi::GetLoginDisclaimerWnd(*Container()), nullptr);
+  EXPECT_TRUE(
+      IsWindowVisible(CYLWndContainerTestApi::GetLoginDisclaimerWnd(*Container())->GetHWND()));
   EXPECT_FALSE(MainVisible());
-  DestroyWindow(Container()->GetLoginDisclaimerWnd()->GetHWND());
+  DestroyWindow(CYLWndContainerTestApi::GetLoginDisclaimerWnd(*Container())->GetHWND());
 
   Host().Script().ShowLoginDisclaimer(tagLoginDisclaimerRecord{});
   Pump();

@@ -67,7 +67,7 @@ class JoinFailedDialogTest : public pt::test::ModuleFixture {
 
   void SetReportLine(bool on) { Host().Script().SetFeatureEnabled(1, on ? 1 : 0); }
   HWND DialogHwnd() {
-    CJoinMeetingFailedDlg* dialog = container->GetJoinMeetingFailedDlg();
+    CJoinMeetingFailedDlg* dialog = CYLWndContainerTestApi::GetJoinMeetingFailedDlg(*container);
     return dialog ? dialog->GetHWND() : nullptr;
   }
   static std::optional<std::u16string> VisibleText(HWND hwnd, LPCWSTR name) {
@@ -489,13 +489,17 @@ TEST_F(JoinFailedDialogTest, EachWayOutReportsItsCodes) {
 
 TEST_F(JoinFailedDialogTest, TheAccessibleTitleJoinsCaptionTitleAndMessage) {
   container->ShowJoinMeetingFailedDlg(Coded(-1));
-  EXPECT_EQ(std::u16string(container->GetJoinMeetingFailedDlg()->GetCustomAccWindowTitle()),
-            u"Caption,Title,Message");
+  EXPECT_EQ(
+      std::u16string(
+          CYLWndContainerTestApi::GetJoinMeetingFailedDlg(*container)->GetCustomAccWindowTitle()),
+      u"Caption,Title,Message");
   JoinMeetingFailedDlgParam untitled = Coded(-1);
   untitled.title.Empty();
   container->ShowJoinMeetingFailedDlg(untitled);
-  EXPECT_EQ(std::u16string(container->GetJoinMeetingFailedDlg()->GetCustomAccWindowTitle()),
-            u"Caption,Message");
+  EXPECT_EQ(
+      std::u16string(
+          CYLWndContainerTestApi::GetJoinMeetingFailedDlg(*container)->GetCustomAccWindowTitle()),
+      u"Caption,Message");
 }
 
 TEST_F(JoinFailedDialogTest, ALongDescriptionIsCutAndKeepsItsTextAsTooltip) {
@@ -529,12 +533,12 @@ TEST_F(JoinFailedDialogTest, SignOutAndUninitDestroyTheDialog) {
   HWND hwnd = DialogHwnd();
   container->DestroyAllExcept();
   EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_EQ(container->GetJoinMeetingFailedDlg(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetJoinMeetingFailedDlg(*container), nullptr);
   container->ShowJoinFailed16(0);
   hwnd = DialogHwnd();
   container->DestroyAll();
   EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_EQ(container->GetJoinMeetingFailedDlg(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetJoinMeetingFailedDlg(*container), nullptr);
 }
 
 // ---- the cut, on bare texts -------------------------------------------------------------------

@@ -58,7 +58,8 @@ class MeetingResultsTest : public pt::test::ModuleFixture {
     return pt::test::UiText(hwnd, u"lb_info");
   }
   bool JoinFailedShown() {
-    CJoinMeetingFailedDlg* dialog = CYLWndContainer::GetInstance()->GetJoinMeetingFailedDlg();
+    CJoinMeetingFailedDlg* dialog =
+        CYLWndContainerTestApi::GetJoinMeetingFailedDlg(*CYLWndContainer::GetInstance());
     return dialog && IsWindow(dialog->GetHWND()) && IsWindowVisible(dialog->GetHWND());
   }
   // Each result raised on its own, and what it showed: the message dialog's text and

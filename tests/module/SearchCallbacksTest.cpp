@@ -327,7 +327,7 @@ TEST_F(SearchCallbacksTest, SearchTrimsTheKeywordAndCancelsOneRunning) {
   GetYLPTUI()->SearchPublicChannels(u"\tOpen\t");
   EXPECT_EQ(Rooms().Calls().Lines(),
             (std::vector<std::string>{"Search(studio,256)", "Cancel()", "Search(Open,256)"}));
-  EXPECT_EQ(U8(GetYLPTUI()->GetPublicChannelKeyword()), "Open");
+  EXPECT_EQ(U8(CYLPTUITestApi::GetPublicChannelKeyword(*GetYLPTUI())), "Open");
   EXPECT_EQ(Rooms().Sink(), static_cast<ns_kavo_messager::IKavoPublicRoomSearchSink*>(GetYLPTUI()));
   sim::SimHost::ClearSinkCalls();
   Pump();

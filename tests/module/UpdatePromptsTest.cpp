@@ -235,7 +235,8 @@ TEST_F(UpdatePromptsTest, TheSignInChecksTheAppModulesPendingStatus) {
 TEST_F(UpdatePromptsTest, AnUpdateTextIsKeptWhileNoUpdateWindowIsOpen) {
   Host().Script().UpdateText(u"Version 5.6 is ready");
   Pump();
-  EXPECT_EQ(std::u16string(Ui()->GetUpdateText().GetString()), u"Version 5.6 is ready");
+  EXPECT_EQ(std::u16string(CYLPTUITestApi::GetUpdateText(*Ui()).GetString()),
+            u"Version 5.6 is ready");
   EXPECT_EQ(MessageText(), std::nullopt);
 }
 

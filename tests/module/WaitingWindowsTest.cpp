@@ -21,6 +21,7 @@
 #include "vadorar/AppPropData.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class WaitingWindowsTest : public pt::test::ModuleFixture {
 
 TEST_F(WaitingWindowsTest, PromoteWindowIsCreatedOnceAndReusedUntilClosed) {
   container->ShowWaitingPromoteWnd(0);
-  CWaitingPromoteWndEx* first = container->GetWaitingPromoteWnd();
+  CWaitingPromoteWndEx* first = CYLWndContainerTestApi::GetWaitingPromoteWnd(*container);
   ASSERT_NE(first, nullptr);
   HWND hwnd = first->GetHWND();
   ASSERT_TRUE(IsWindow(hwnd));
@@ -56,7 +57,7 @@ TEST_F(WaitingWindowsTest, PromoteWindowIsCreatedOnceAndReusedUntilClosed) {
   ShowWindow(hwnd, SW_HIDE);
   const int windows = WindowCount();
   container->ShowWaitingPromoteWnd(7);
-  EXPECT_EQ(container->GetWaitingPromoteWnd(), first);
+  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container), first);
   EXPECT_EQ(first->GetHWND(), hwnd);
   EXPECT_TRUE(IsWindowVisible(hwnd));
   EXPECT_EQ(WindowCount(), windows);
@@ -64,24 +65,24 @@ TEST_F(WaitingWindowsTest, PromoteWindowIsCreatedOnceAndReusedUntilClosed) {
   // Closing takes the window; the object stays and makes a new window on the next show.
   container->CloseWaitingPromoteWnd();
   EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_EQ(container->GetWaitingPromoteWnd(), first);
+  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container), first);
   container->CloseWaitingPromoteWnd();  // nothing left to close
   container->ShowWaitingPromoteWnd(0);
-  EXPECT_EQ(container->GetWaitingPromoteWnd(), first);
+  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container), first);
   EXPECT_TRUE(IsWindow(first->GetHWND()));
   EXPECT_NE(first->GetHWND(), hwnd);
 }
 
 TEST_F(WaitingWindowsTest, SignOutKeepsThePromoteWindowAndUninitDestroysIt) {
   container->ShowWaitingPromoteWnd(0);
-  HWND hwnd = container->GetWaitingPromoteWnd()->GetHWND();
+  HWND hwnd = CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetHWND();
   CNotificationCenter::GetInstance()->SendNotification(kNotifySignedOut, 0, 0);
   Pump();
-  ASSERT_NE(container->GetWaitingPromoteWnd(), nullptr);
+  ASSERT_NE(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container), nullptr);
   EXPECT_TRUE(IsWindowVisible(hwnd));
 
   container->DestroyAll();
-  EXPECT_EQ(container->GetWaitingPromoteWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container), nullptr);
   EXPECT_FALSE(IsWindow(hwnd));
   container->DestroyAll();  // a second pass finds nothing
   EXPECT_EQ(FindWindowOfClass(kPromoteClass), nullptr);
@@ -89,7 +90,8 @@ TEST_F(WaitingWindowsTest, SignOutKeepsThePromoteWindowAndUninitDestroysIt) {
 
 TEST_F(WaitingWindowsTest, JoinButtonSpinsThroughItsSixtyFramesOnTheClock) {
   container->ShowWaitingPromoteWnd(0);
-  Skarn::AnimateButtonUI* button = container->GetWaitingPromoteWnd()->GetJoinButton();
+  Skarn::AnimateButtonUI* button =
+      CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton();
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(std::u16string(button->GetText()),
             std::u16string(Skarn::LoadResStringEx(meetings_res::kStringWaitingJoin, -1)));
@@ -110,7 +112,7 @@ TEST_F(WaitingWindowsTest, JoinButtonSpinsThroughItsSixtyFramesOnTheClock) {
 
   // Its window going ends the animation with the button.
   container->CloseWaitingPromoteWnd();
-  EXPECT_EQ(container->GetWaitingPromoteWnd()->GetJoinButton(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton(), nullptr);
   Advance(100);
 }
 
@@ -149,13 +151,14 @@ void ExpectLabelShowsWhole(HWND hwnd, LPCWSTR name, UINT textId, UINT style) {
 
 TEST_F(WaitingWindowsTest, PromoteWindowSaysWhatTheUserWaitsForWithTheSpinnerBesideJoin) {
   container->ShowWaitingPromoteWnd(0);
-  HWND hwnd = container->GetWaitingPromoteWnd()->GetHWND();
+  HWND hwnd = CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetHWND();
   // The title and the explanation of the wait (texts of the resource library).
   ExpectLabelShowsWhole(hwnd, u"lb_title", 12435, DT_SINGLELINE);
   ExpectLabelShowsWhole(hwnd, u"lb_desc", 12440, DT_WORDBREAK);
 
   // The spinner is a small square frame inside the button, clear of the button's text.
-  Skarn::AnimateButtonUI* button = container->GetWaitingPromoteWnd()->GetJoinButton();
+  Skarn::AnimateButtonUI* button =
+      CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton();
   ASSERT_NE(button, nullptr);
   DuiLib::TDrawInfo frame;
   frame.Parse(button->GetForeImage());
@@ -175,7 +178,7 @@ TEST_F(WaitingWindowsTest, PromoteWindowSaysWhatTheUserWaitsForWithTheSpinnerBes
 
 TEST_F(WaitingWindowsTest, PromoteWindowDragsOnlyByItsCaptionBand) {
   container->ShowWaitingPromoteWnd(0);
-  HWND hwnd = container->GetWaitingPromoteWnd()->GetHWND();
+  HWND hwnd = CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetHWND();
   RECT window = {};
   GetWindowRect(hwnd, &window);
   RECT client = {};
@@ -242,7 +245,7 @@ using BreakoutWindowTest = WaitingWindowsTest;
 
 TEST_F(BreakoutWindowTest, EachShowRecreatesTheWindowWithItsCloseGreyed) {
   container->ShowWaitingBOAnimationWnd(0, 1);
-  CWaitingBOAnimationWnd* first = container->GetWaitingBOAnimationWnd();
+  CWaitingBOAnimationWnd* first = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container);
   ASSERT_NE(first, nullptr);
   HWND firstHwnd = first->GetHWND();
   ASSERT_TRUE(IsWindowVisible(firstHwnd));
@@ -250,7 +253,7 @@ TEST_F(BreakoutWindowTest, EachShowRecreatesTheWindowWithItsCloseGreyed) {
   EXPECT_NE(GetWindowLongPtrW(firstHwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 
   container->ShowWaitingBOAnimationWnd(0, 0);
-  HWND second = container->GetWaitingBOAnimationWnd()->GetHWND();
+  HWND second = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND();
   EXPECT_FALSE(IsWindow(firstHwnd));
   EXPECT_NE(second, firstHwnd);
   EXPECT_EQ(pt::test::UiCountWindowsByClass(kBreakoutClass), 1);
@@ -269,7 +272,7 @@ TEST_F(BreakoutWindowTest, EachShowRecreatesTheWindowWithItsCloseGreyed) {
 
 TEST_F(BreakoutWindowTest, ModeChoosesArrowAndDescription) {
   container->ShowWaitingBOAnimationWnd(0, 0);
-  HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  HWND hwnd = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND();
   EXPECT_EQ(BkImage(hwnd, u"ctrl_arrow"),
             u"res='waiting_BO_arrow_left.svg|r180' restype='TKIMGRES'");
   EXPECT_EQ(std::u16string(pt::test::UiFindControl(hwnd, u"lb_desc")->GetText()),
@@ -277,7 +280,7 @@ TEST_F(BreakoutWindowTest, ModeChoosesArrowAndDescription) {
 
   // Without breakout information from the app module the description is left as it is.
   container->ShowWaitingBOAnimationWnd(0, 1);
-  hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  hwnd = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND();
   EXPECT_EQ(BkImage(hwnd, u"ctrl_arrow"), u"res='waiting_BO_arrow_left.svg' restype='TKIMGRES'");
   EXPECT_EQ(std::u16string(pt::test::UiFindControl(hwnd, u"lb_desc")->GetText()), u"");
 }
@@ -300,8 +303,8 @@ TEST_F(BreakoutWindowTest, TheMoveNamesTheRoomAndScreenReadersHearIt) {
     pt::testing::ClearAccAnnouncements();
     Host().Script().AppEvent(52, row.joining);
     Pump();
-    ASSERT_NE(container->GetWaitingBOAnimationWnd(), nullptr);
-    HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+    ASSERT_NE(CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container), nullptr);
+    HWND hwnd = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND();
     auto* description = pt::test::UiFindControl(hwnd, u"lb_desc");
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(std::u16string(description->GetText()), row.said);
@@ -316,7 +319,7 @@ TEST_F(BreakoutWindowTest, TheMoveNamesTheRoomAndScreenReadersHearIt) {
 
 TEST_F(BreakoutWindowTest, BoxesLightClockwiseAndComeBackAfterFourTicks) {
   container->ShowWaitingBOAnimationWnd(0, 1);
-  CWaitingBOAnimationWnd* window = container->GetWaitingBOAnimationWnd();
+  CWaitingBOAnimationWnd* window = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container);
   HWND hwnd = window->GetHWND();
   const std::u16string lit = u"res='waiting_BO_animation_box.svg' restype='TKIMGRES' ";
   const std::u16string dim = u"res='waiting_BO_animation_box.svg|:#FF4B4B4B' restype='TKIMGRES' ";
@@ -348,7 +351,7 @@ TEST_F(BreakoutWindowTest, DefaultSizeForA1080Screen) {
 
 TEST_F(BreakoutWindowTest, TheFirstMoveIsNotStoredAndANarrowWindowIsNot) {
   container->ShowWaitingBOAnimationWnd(0, 1);
-  HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  HWND hwnd = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND();
   // Creation and placing made the one move that is skipped.
   EXPECT_EQ(StoredSide(0), -1);
   SetWindowPos(hwnd, nullptr, 50, 60, 150, 300, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -362,7 +365,7 @@ TEST_F(BreakoutWindowTest, TheFirstMoveIsNotStoredAndANarrowWindowIsNot) {
   // The next window goes where this one was.
   container->ShowWaitingBOAnimationWnd(0, 1);
   RECT placed = {};
-  GetWindowRect(container->GetWaitingBOAnimationWnd()->GetHWND(), &placed);
+  GetWindowRect(CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND(), &placed);
   EXPECT_EQ(placed.left, 70);
   EXPECT_EQ(placed.top, 80);
   EXPECT_EQ(placed.right, 870);
@@ -398,12 +401,12 @@ TEST_F(BreakoutWindowTest, SavedPlacementIsCheckedAgainstDpiAndScreen) {
 
 TEST_F(BreakoutWindowTest, SignOutKeepsItAndUninitDestroysIt) {
   container->ShowWaitingBOAnimationWnd(0, 1);
-  HWND hwnd = container->GetWaitingBOAnimationWnd()->GetHWND();
+  HWND hwnd = CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND();
   CNotificationCenter::GetInstance()->SendNotification(kNotifySignedOut, 0, 0);
   Pump();
   EXPECT_TRUE(IsWindow(hwnd));
   container->DestroyAll();
-  EXPECT_EQ(container->GetWaitingBOAnimationWnd(), nullptr);
+  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container), nullptr);
   EXPECT_FALSE(IsWindow(hwnd));
 }
 
@@ -493,15 +496,19 @@ TEST_F(WaitingWindowsTest, EachLayoutHoldsEveryControlItsWindowBinds) {
     std::vector<LPCWSTR> controls;
   };
   const Row rows[] = {
-      {"waiting-promote window", container->GetWaitingPromoteWnd()->GetHWND(), {u"btn_join"}},
+      {"waiting-promote window",
+       CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetHWND(),
+       {u"btn_join"}},
       {"breakout waiting animation",
-       container->GetWaitingBOAnimationWnd()->GetHWND(),
+       CYLWndContainerTestApi::GetWaitingBOAnimationWnd(*container)->GetHWND(),
        {u"hor_anim", u"ctrl_arrow", u"hor_boxs", u"ctrl_tl", u"ctrl_bl", u"ctrl_tr", u"ctrl_br",
         u"lb_desc"}},
       {"common connecting window",
        container->GetCommonConnectingWnd()->GetHWND(),
        {u"gif_waiting", u"lb_connecting"}},
-      {"connecting window", container->GetConnectingWnd()->GetHWND(), {u"lb_waitinginfo"}},
+      {"connecting window",
+       CYLWndContainerTestApi::GetConnectingWnd(*container)->GetHWND(),
+       {u"lb_waitinginfo"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

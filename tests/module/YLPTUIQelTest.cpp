@@ -133,7 +133,7 @@ TEST_F(YLPTUIQelTest, AnInvitationRequestReplacesTheKeptRecord) {
 TEST_F(YLPTUIQelTest, TheUpdateTextIsKept) {
   Host().Script().UpdateText(u"Version 5.6 is ready");
   Pump();
-  EXPECT_EQ(Edition()->GetUpdateText(), u"Version 5.6 is ready");
+  EXPECT_EQ(CYLPTUITestApi::GetUpdateText(*Edition()), u"Version 5.6 is ready");
 }
 
 TEST_F(YLPTUIQelTest, EditionNoticesAreSentWithTheirValues) {

@@ -97,7 +97,6 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // Seconds since 1970; 0 or -1 mean not edited.
   void SetEditedTime(int64_t time) { m_editedTime = time; }
   int64_t GetEditedTime() const { return m_editedTime; }
-  UINT GetHeaderFlags() const { return m_headerFlags; }
 
   Vrel::CStringW GetMessageId() const override { return m_record.messageId; }
   Vrel::CStringW GetSessionId() const override { return m_sessionId; }
@@ -105,7 +104,6 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void SetSenderJid(const Vrel::CStringW& jid) override;
   Vrel::CStringW GetSenderJid() const override { return m_senderJid; }
   Vrel::CStringW GetSenderName() const { return m_senderName; }
-  Vrel::CStringW GetAvatarPath() const { return m_avatarPath; }
   void SetMergedWithPrevious(bool merged) override;
   bool CanMergeWithPrevious() const override;
   Vrel::CStringW GetMessageText() const override { return m_record.bodyText; }
@@ -120,6 +118,11 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void SetContextMenuSink(IMessageContextMenuSink* sink) { m_pMenuSink = sink; }
   IMessageContextMenuSink* GetContextMenuSink() const { return m_pMenuSink; }
 
+ private:
+  UINT GetHeaderFlags() const { return m_headerFlags; }
+  Vrel::CStringW GetAvatarPath() const { return m_avatarPath; }
+
+ public:
   // ---- the failed-send row ----
   // Shows the row under a failed message (resend and cancel) or takes it away.
   void ShowFailedSendRow(bool failed);
@@ -132,10 +135,13 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // (the reasons of ShowSendFailureTip). A row without files has nothing to check.
   virtual bool CheckResendFiles(Vrel::CStringW& /*fileName*/, int& /*reason*/) { return true; }
   void NotifySessionMessagesChanged();
-  // The kept content check's id; the list empties it once the user answered the dialog.
-  const Vrel::CStringW& GetContentCheckId() const { return m_contentCheckId; }
   void ClearContentCheckId() { m_contentCheckId.Empty(); }
 
+ private:
+  // The kept content check's id; the list empties it once the user answered the dialog.
+  const Vrel::CStringW& GetContentCheckId() const { return m_contentCheckId; }
+
+ public:
   // ---- pin area, reply count, reactions ----
   // Follows the chat's pinned message: who pinned it, and the reply count beside it in the
   // side-panel layout; then the row's height.
@@ -145,8 +151,6 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // The label under the message that counts its replies; only while there are any or the
   // message is a reply itself.
   void UpdateReplyCountLabel();
-  // How a jump from the pin area asks the page to show the message.
-  void SetJumpMode(int mode) { m_jumpMode = mode; }
   // The reaction row, made on first need and kept for the row's life.
   void EnsureReactionRow();
   // Adds the user's reaction with the emoji, or takes it away when the user has it; the
@@ -158,7 +162,6 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // The reactors of one emoji arrived: its chip stops waiting and shows them.
   void RefreshReaction(const Vrel::CStringW& emoji);
   CEmojiReactionManager* GetReactionManager() const { return m_pReactionManager.get(); }
-  CMessageEmojiReactionLayoutUI* GetReactionRow() const { return m_pReactionRow; }
   // The list's item options: a set first one refreshes the reaction bar, a set second one
   // the avatar; the third is kept.
   void ApplyItemOptions(int reactionRefresh, int avatarRefresh, int kept) override;
@@ -166,10 +169,15 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   void RefreshAvatar();
   // The thread's reply bar at the end of the reaction row (inside) or on its own line.
   void SetThreadPartAttached(bool inside) override;
-  bool IsReplyBarInReactionRow() const { return m_replyBarInReactionRow; }
   void AttachThreadPart() override;
   void DetachThreadPart(bool destroy) override;
   DuiLib::CControlUI* GetHeadControl() override { return FindSubControl(u"win_msg"); }
+
+ private:
+  // How a jump from the pin area asks the page to show the message.
+  void SetJumpMode(int mode) { m_jumpMode = mode; }
+  CMessageEmojiReactionLayoutUI* GetReactionRow() const { return m_pReactionRow; }
+  bool IsReplyBarInReactionRow() const { return m_replyBarInReactionRow; }
 
  protected:
   // The derived row's body; set before DoInit, which puts it into "win_msgbody".
@@ -269,11 +277,11 @@ class CMessageItemWithHeaderAndAvatar : public CMessageThreadItem, public Vrel::
   // What a list inside another list sets: the outer list (the chat info panel's, which
   // scrolls the item) and the item's display mode there (4 in the pin history).
   void SetOuterList(DuiLib::CControlUI* list) { m_pOuterList = list; }
-  DuiLib::CControlUI* GetOuterList() const { return m_pOuterList; }
   void SetDisplayMode(int mode) { m_displayMode = mode; }
-  int GetDisplayMode() const { return m_displayMode; }
 
  private:
+  DuiLib::CControlUI* GetOuterList() const { return m_pOuterList; }
+  int GetDisplayMode() const { return m_displayMode; }
   DuiLib::CControlUI* m_pOuterList = nullptr;
   int m_displayMode = 0;
 };

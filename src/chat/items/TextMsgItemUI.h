@@ -143,7 +143,6 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // The list's menu and hover face the row asks for its menu and its hover bar.
   void SetRowMenuSink(IMessageContextMenuSink* sink) { m_pRowMenuSink = sink; }
   void SetMenusEnabled(bool enabled) { m_menusEnabled = enabled ? 1 : 0; }
-  bool AreMenusEnabled() const { return m_menusEnabled != 0; }
   // What an encrypted row really carries (a row kind); 0 for a text message.
   void SetContentKind(int kind) { m_contentKind = kind; }
   int GetContentKind() const { return m_contentKind; }
@@ -173,6 +172,11 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   const Vrel::CStringW& GetDetailsRequestId() const { return m_detailsRequestId; }
   void HighlightRanges(const std::vector<std::pair<int, int>>& ranges);
   Vrel::CStringW GetLinkedNameAt(int position) const;
+
+ private:
+  bool AreMenusEnabled() const { return m_menusEnabled != 0; }
+
+ public:
   // ---- a mention clicked in the body ----
   // The name (its "@" left out) of the mention the body marked at that position of the shown
   // text, a caret just behind the mention included; empty when none is there.
@@ -188,7 +192,6 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   Vrel::CStringW GetBodySelectedText() const;
   // The links found in the body as it was drawn last.
   const std::set<Vrel::CStringW>& GetLinkTexts() const { return m_linksFound; }
-  void GetBodyStyleRanges(FontStyleRangeMap& map) const;
   void FocusBody();
   bool IsEditorFocused() const;
   bool IsEditing() const { return m_editing != 0; }
@@ -198,6 +201,11 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   // with its error row; outside an edit the row lays itself out for its text.
   void OnEditResult(bool succeeded);
   ISessionEditInputHandler::CopyPasteDelegate* GetCopyPasteDelegate() const { return m_pCopyPaste; }
+
+ private:
+  void GetBodyStyleRanges(FontStyleRangeMap& map) const;
+
+ public:
   // ---- link previews ----
   // A card message of this row's message arrived: its unfurled card is added or refreshed.
   void UpdateLinkPreviews(const ChatMessageInfo& record, ns_kavo_messager::IMessengerMessage* card);
@@ -209,34 +217,36 @@ class CTextMsgItemUI : public CMessageItemWithHeaderAndAvatar, public DuiLib::IM
   void ReleaseLinkClaims();
   void CancelPendingLinkDownloads();
   void SetPreviewsShown(bool shown);
-  bool ArePreviewsShown() const { return m_previewsShown != 0; }
   static bool IsMeetingLink(const Vrel::CStringW& link);
   // The preview form of a link ("/" at the end dropped, "http://" before one without scheme)
   // and its compare form ("https" read as "http", one "/" at the end dropped).
   static Vrel::CStringW AddHttpScheme(const Vrel::CStringW& link);
   static Vrel::CStringW NormaliseLinkForCompare(const Vrel::CStringW& link);
-  const std::vector<CTextMsgLinkPreviewUI*>& GetPreviewCards() const { return m_previewCards; }
   const std::vector<Vrel::CStringW>& GetPreviewLinks() const { return m_previewLinks; }
-  const std::vector<Vrel::CStringW>& GetPendingPreviewLinks() const {
-    return m_pendingPreviewLinks;
-  }
   void SetEditStartedInThread(bool on) { m_editFromThread = on ? 1 : 0; }
 
   // What the first body record holds, for the list's helper and the host.
   Vrel::CStringW GetBodyText() const;
-  std::vector<Vrel::CStringW> GetMentionTexts() const;
-  std::vector<Vrel::CStringW> GetMentionedJids() const;
   CTextLinkUIRichEdit* GetBodyEdit() const { return m_pEdit; }
-  DWORD GetBubbleColour() const { return m_bubbleColour; }
-  COLORREF GetTextColour() const { return m_textColour; }
   bool IsCatalogueEmojiPending() const { return m_catalogueEmojiPending != 0; }
   // A catalogue emoji of the body waits for the pack: its picture is not there yet.
   bool NeedsEmojiPack() const override { return IsCatalogueEmojiPending(); }
-  bool IsDrawnWithEmojiImages() const { return m_drawnWithEmoji != 0; }
   UINT GetFormatterMarks() const { return m_formatterMarks; }
-  Vrel::CStringW GetBubbleImage() const;
   // How often the body was drawn (first renderings and re-renderings).
   int GetRenderCount() const { return m_renderCount; }
+
+ private:
+  bool ArePreviewsShown() const { return m_previewsShown != 0; }
+  const std::vector<CTextMsgLinkPreviewUI*>& GetPreviewCards() const { return m_previewCards; }
+  const std::vector<Vrel::CStringW>& GetPendingPreviewLinks() const {
+    return m_pendingPreviewLinks;
+  }
+  std::vector<Vrel::CStringW> GetMentionTexts() const;
+  std::vector<Vrel::CStringW> GetMentionedJids() const;
+  DWORD GetBubbleColour() const { return m_bubbleColour; }
+  COLORREF GetTextColour() const { return m_textColour; }
+  bool IsDrawnWithEmojiImages() const { return m_drawnWithEmoji != 0; }
+  Vrel::CStringW GetBubbleImage() const;
 
  protected:
   // ---- edit mode's steps that rows with more than text extend ----

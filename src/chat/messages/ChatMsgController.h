@@ -156,8 +156,6 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void Reload() override;
   CMessageLastReplyableItemOptions* GetLastReplyableItemOptions() override;
   LONGLONG GetMarkClearTime() override { return m_llMarkClearTime; }
-  // Marks set before the time are stale from now on; what advances it is outside the page.
-  void SetMarkClearTime(LONGLONG time) { m_llMarkClearTime = time; }
 
   // Vrel::CTimerProc
   void OnTimer(Vrel::CTimerID* timer) override;
@@ -172,13 +170,16 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void OnNavigationKey(UINT key, const Vrel::CStringW& sessionId,
                        const Vrel::CStringW& threadId) override;
 
+ private:
+  // Marks set before the time are stale from now on; what advances it is outside the page.
+  void SetMarkClearTime(LONGLONG time) { m_llMarkClearTime = time; }
+
+ public:
   // ---- staying current: hub notifications, session changes, marking read ----
   // Each answers 0 while a jump target waits or without a session service.
   int MarkSessionRead();
   int MarkMessageRead(const WCHAR* messageId);
   void OnSessionFocused(bool scrollIfUnread) override;
-  // The typing state of the user last handed to the peer; -1 before the first.
-  int GetUserTypingState() const { return m_nUserTypingState; }
   // The messenger's one-to-one value last read for the session.
   int GetPeerValue() const { return m_nPeerValue; }
   // The page's peer and group state, each read again from the services.
@@ -189,6 +190,11 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // A contact event of the session's buddy, stored in the session as a local notice.
   void AddBuddyNotice(const WCHAR* jid, int reason);
 
+ private:
+  // The typing state of the user last handed to the peer; -1 before the first.
+  int GetUserTypingState() const { return m_nUserTypingState; }
+
+ public:
   // ---- staying current: the mute mark ----
   // The header's mute mark follows the session's notification setting.
   void RefreshMuteState();
@@ -291,12 +297,12 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   void FilterAtCandidatesByPrefix(const Vrel::CStringW& text, ns_kavo_messager::IdList& out);
   // A member search finished (kNotifyDirectorySearchResult) for the key.
   void OnMemberSearchDone(const Vrel::CStringW& key);
-  bool IsMemberSearchArmed() const { return m_memberSearchTimer.IsRunning(); }
   // Where the list stands for the compose box's caret: 25 logical pixels below the caret's
   // top, in screen pixels.
   POINT GetAtListPoint();
 
  private:
+  bool IsMemberSearchArmed() const { return m_memberSearchTimer.IsRunning(); }
   // Shows the candidates (as the messenger orders them for display) in the mention list.
   void OfferAtCandidates(ns_kavo_messager::IdList candidates, int mode, IAtListWndSink* sink);
   void HideAtCandidates();
@@ -345,15 +351,15 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // Answers the recorder's stop (0: nothing else happened) or, for a failed send, 0.
   int StopVoiceRecording(int mode);
   void HoldVoiceRecording() override;
-  // The recording's file while the page holds one (recording or stopped), else empty.
-  const Vrel::CStringW& GetRecordingPath() const { return m_strRecordingPath; }
-  ULONGLONG GetRecordingElapsedMs() const { return m_nRecordElapsedMs; }
-  bool IsRecordingTimerArmed() const { return m_voiceRecordTimer.IsRunning(); }
   // The chat manager's recording notice (kNotifyVoiceRecordingNotice) for this page's own
   // recording.
   void OnRecordingNotice(const Vrel::CStringW* sessionId, int mode);
 
  private:
+  // The recording's file while the page holds one (recording or stopped), else empty.
+  const Vrel::CStringW& GetRecordingPath() const { return m_strRecordingPath; }
+  ULONGLONG GetRecordingElapsedMs() const { return m_nRecordElapsedMs; }
+  bool IsRecordingTimerArmed() const { return m_voiceRecordTimer.IsRunning(); }
   void OnVoiceRecordTick();
   // Adds a message the page just sent to its list; false when it cannot be read back.
   bool AddSentMessage(const Vrel::CStringW& messageId);

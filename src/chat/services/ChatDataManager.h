@@ -90,8 +90,11 @@ class CChatDataManager : public IPTUIChatDataManager,
   void ClearCopiedIds();
   // Replaces the kept ids; true when some are kept afterwards.
   bool SetCopiedIds(const CopiedIdSet& ids);
+
+ private:
   const CopiedIdSet& GetCopiedIds() const { return copyPasteIds; }
 
+ public:
   // ---- IEmojiDataManager ----
   void SetEmojiBarFlag(UINT value) override;
   UINT GetEmojiBarFlag() override;
@@ -199,7 +202,6 @@ class CChatDataManager : public IPTUIChatDataManager,
     pendingMentionAllSecond = second;
   }
   const Vrel::CStringW& GetPendingMentionAllSession() const { return pendingMentionAllSession; }
-  const Vrel::CStringW& GetPendingMentionAllSecond() const { return pendingMentionAllSecond; }
 
   // A (message id, session id) pair whose handling waits for the connection.
   void AddIdPair(const Vrel::CStringW& first, const Vrel::CStringW& second);
@@ -207,6 +209,10 @@ class CChatDataManager : public IPTUIChatDataManager,
   void RemoveIdPair(const Vrel::CStringW& first) { idPairs.erase(first); }
   const std::map<Vrel::CStringW, Vrel::CStringW>& GetIdPairs() const { return idPairs; }
 
+ private:
+  const Vrel::CStringW& GetPendingMentionAllSecond() const { return pendingMentionAllSecond; }
+
+ public:
   // ---- the copy buffer of the compose box ----
   void SetCopyBuffer(const Vrel::CStringW& text, const ns_kavo_messager::StyleRangeMap& styles);
   const Vrel::CStringW& GetCopyText() const { return copyText; }
@@ -224,10 +230,13 @@ class CChatDataManager : public IPTUIChatDataManager,
     uint32_t second = 102;
     Vrel::CStringW texts[5];
   };
-  const ShareTargetBlock& GetShareTargetBlock() const { return shareTarget; }
-  ShareTargetBlock& EditShareTargetBlock() { return shareTarget; }
   void ResetShareTargetBlock() { shareTarget = ShareTargetBlock(); }
 
+ private:
+  const ShareTargetBlock& GetShareTargetBlock() const { return shareTarget; }
+  ShareTargetBlock& EditShareTargetBlock() { return shareTarget; }
+
+ public:
   // ---- chats and calls asked for from outside the client ----
   void SetLaunchRecord(const ChatLaunchRecord& record) { launchRecord = record; }
   // The stored record, which goes with it; false while none is stored.
@@ -258,14 +267,12 @@ class CChatDataManager : public IPTUIChatDataManager,
   void SetFullScreenFlag(UINT on) { fullScreenFlag = on; }
   UINT GetFullScreenFlag() const { return fullScreenFlag; }
   void SetEmailInviteFlag(UINT on) { emailInviteFlag = on; }
-  UINT GetEmailInviteFlag() const { return emailInviteFlag; }
   void SetContactNoticeFlag(UINT on) { contactNoticeFlag = on; }
   UINT GetContactNoticeFlag() const { return contactNoticeFlag; }
   // The user went on from the robots' category tip through its header's add button.
   void SetCategoryTipSeen() { categoryTipSeen = 1; }
   UINT GetCategoryTipSeen() const { return categoryTipSeen; }
   void SetTooltipCountLoaded(UINT on) { tooltipCountLoaded = on; }
-  UINT GetTooltipCountLoaded() const { return tooltipCountLoaded; }
   void SetTooltipDisplayCount(UINT count) { tooltipDisplayCount = count; }
   UINT GetTooltipDisplayCount() const { return tooltipDisplayCount; }
   void SetPolicy267Flag(UINT flag) { policy267Flag = flag & 1u; }
@@ -302,6 +309,8 @@ class CChatDataManager : public IPTUIChatDataManager,
   bool IsGiphyEnabled();
 
  private:
+  UINT GetEmailInviteFlag() const { return emailInviteFlag; }
+  UINT GetTooltipCountLoaded() const { return tooltipCountLoaded; }
   ns_kavo_messager::IKavoMessenger* Messenger() const;
   int MessengerValue(int which) const;
   // "<client data folder>\<JID>", created when `create` is set; empty as the path is.
@@ -350,4 +359,5 @@ class CChatDataManager : public IPTUIChatDataManager,
   int fontScale = 100;
   bool threadActivityOrdering = false;
   bool unreadAnnouncement = true;
+  friend class ChatDataManagerTestApi;
 };

@@ -93,17 +93,20 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
 
   const Vrel::CStringW& GetSessionId() const { return m_strSessionId; }
   DuiLib::CControlUI* GetList() const { return m_pList; }
-  Skarn::CSafeDrawMenu* GetMessageMenu() const { return m_pMessageMenu; }
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
   int GetListKind() const { return m_nMode; }
   ILinkActionItemSink* GetLinkActionSink() const { return m_pLinkActionSink; }
-  Skarn::IDrawMenuSink* GetDrawMenuSink() const { return m_pDrawMenuSink; }
   IAddMessageHandler* GetItemBuilder() const { return m_pItemBuilder; }
+  const Vrel::CStringW& GetMenuTargetMessageId() const { return m_menuTarget.messageId; }
+
+ private:
+  Skarn::CSafeDrawMenu* GetMessageMenu() const { return m_pMessageMenu; }
+  Skarn::IDrawMenuSink* GetDrawMenuSink() const { return m_pDrawMenuSink; }
   // The message whose menu the list showed last: the owner's menu commands act on it
   // (empty: none, and they do nothing).
   void SetMenuTargetMessageId(const Vrel::CStringW& id) { m_menuTarget.messageId = id; }
-  const Vrel::CStringW& GetMenuTargetMessageId() const { return m_menuTarget.messageId; }
 
+ public:
   // ---- the rows' faces ----
   // A list of one session refuses the calls of another: a GIF whatever the case of the id,
   // the other faces an id that differs in case too.
@@ -422,6 +425,8 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // A command picked in the message menu acts on the menu's target, then goes on to the
   // owner's menu sink, known or not; nothing at all without the paint manager.
   void OnMenuCommand(int id) override;
+
+ private:
   // The text row whose edit the menu started; null when none was.
   CMessageItemBase* GetMenuEditedItem() const;
   // What the text menus leave for their commands (the meeting number and the phone number
@@ -432,8 +437,6 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   // The menu's target as the message menu stores it.
   void SetMenuTarget(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId,
                      const Vrel::CStringW& extra, int32_t messageType, int64_t fileIndex);
-
- private:
   void RunMenuCommand(int id);
   void CopyTargetPicture();
   void DeleteTargetMessage();
@@ -473,14 +476,14 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   const Vrel::CStringW& GetMenuTargetSessionId() const { return m_menuTarget.sessionId; }
   const Vrel::CStringW& GetMenuTargetExtra() const { return m_menuTarget.extra; }
   int32_t GetMenuTargetMessageType() const { return m_menuTarget.messageType; }
+
+ private:
   int64_t GetMenuTargetFileIndex() const { return m_menuTarget.fileIndex; }
   // What the text menus keep for their commands: the meeting number, the phone number and
   // the selected link.
   const Vrel::CStringW& GetMenuMeetingNumber() const { return m_strMenuCommandA; }
   const Vrel::CStringW& GetMenuPhoneNumber() const { return m_strMenuCommandB; }
   const Vrel::CStringW& GetMenuLink() const { return m_strMenuLink; }
-
- private:
   // The entries of each kind of row; false refuses the whole menu.
   bool AddTextMenuItems(Skarn::CDrawMenu* menu, CMessageItemBase* row, int trigger,
                         ns_kavo_messager::IMessengerMessage* message, bool& deleteAdded,
@@ -514,4 +517,5 @@ class CChatMessageListHelper : public DuiLib::INotifyUI,
   ns_kavo_messager::IMessengerMessage* TakeAttachmentTarget(const CMsgContainerElementBase* element,
                                                             const Vrel::CStringW& text,
                                                             int32_t type);
+  friend class ChatMessageListHelperTestApi;
 };

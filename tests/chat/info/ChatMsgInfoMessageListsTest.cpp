@@ -20,6 +20,8 @@
 #include "module/ResourceText.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/MessageItemHeaderTestApi.h"
+#include "controls/ListUIExTestApi.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ class ChatMsgInfoMessageListsTest : public info_rows_test::InfoRowsFixture {
 TEST_F(ChatMsgInfoMessageListsTest, StarredMessagesComeAndGoAndTheRowIsAsTallAsThey) {
   auto* row = AddList<CChatMsgInfoStarredMessagesList>();
   ASSERT_NE(row->GetInnerList(), nullptr);
-  EXPECT_TRUE(row->GetInnerList()->IsIgnoreKeys());
+  EXPECT_TRUE(CListUIExTestApi::IsIgnoreKeys(*row->GetInnerList()));
   EXPECT_EQ(row->GetMessageCount(), 0);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(row->AddMessage(Record(i)));
   Layout();
@@ -94,7 +96,8 @@ TEST_F(ChatMsgInfoMessageListsTest, StarredMessagesComeAndGoAndTheRowIsAsTallAsT
             pt::Utf16ToUtf8(module_res::Text(chat_res::kStringStarredMessageAcc).GetString()));
   auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item);
   ASSERT_NE(header, nullptr);
-  EXPECT_EQ(header->GetOuterList(), static_cast<DuiLib::CControlUI*>(list));
+  EXPECT_EQ(MessageItemHeaderTestApi::GetOuterList(*header),
+            static_cast<DuiLib::CControlUI*>(list));
   ASSERT_NE(header->GetMenuContainer(), nullptr);
   EXPECT_FALSE(header->GetMenuContainer()->IsVisible());
   EXPECT_EQ(row->GetMessageItem(3), nullptr);
@@ -160,7 +163,7 @@ TEST_F(ChatMsgInfoMessageListsTest, ThePinHistoryLoadsAPageOfTheMessagesTheSessi
             pt::Utf16ToUtf8(module_res::Text(chat_res::kStringPinnedMessageAcc).GetString()));
   auto* header = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item);
   ASSERT_NE(header, nullptr);
-  EXPECT_EQ(header->GetDisplayMode(), 4);
+  EXPECT_EQ(MessageItemHeaderTestApi::GetDisplayMode(*header), 4);
 
   EXPECT_FALSE(row->RemovePinnedMessage(u"info-m-unknown"));
   EXPECT_TRUE(row->RemovePinnedMessage(ListsId(3).c_str()));

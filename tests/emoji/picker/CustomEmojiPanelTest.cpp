@@ -36,6 +36,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace custom_emoji_panel_test {
 
@@ -232,7 +233,7 @@ TEST_F(CustomEmojiPanelTest, ANineMegabyteFileAloneIsRefusedAndBesideASmallOneSk
   const Vrel::CStringW large(WriteSized("large.png", 9 * 1000 * 1000).c_str());
   const Vrel::CStringW small(Staged(u"badge.png").c_str());
   EXPECT_FALSE(Panel()->UploadStickers({large}));
-  EXPECT_NE(CYLWndContainer::GetInstance()->GetErrorMessageWnd(), nullptr);
+  EXPECT_NE(CYLWndContainerTestApi::GetErrorMessageWnd(*CYLWndContainer::GetInstance()), nullptr);
   EXPECT_FALSE(HasLine(Stickers().Calls().Lines(), "UploadSticker"));
   EXPECT_FALSE(Panel()->UploadStickers({}));
 
@@ -252,7 +253,8 @@ TEST_F(CustomEmojiPanelTest, APictureUploadedAgainBringsTheTipAtTheEmojiButtonNo
   Advance(sim::SimStickerMgr::kUploadAnswerMs);
   Pump();
   EXPECT_EQ(Panel()->GetItemCount(), before);
-  CEmojiNotificationWnd* tip = CYLWndContainer::GetInstance()->GetEmojiNotificationWnd();
+  CEmojiNotificationWnd* tip =
+      CYLWndContainerTestApi::GetEmojiNotificationWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(tip, nullptr);
   ASSERT_TRUE(tip->GetHWND() && IsWindowVisible(tip->GetHWND()));
   EXPECT_EQ(tip->GetSessionId(), Vrel::CStringW(u"alex@sim.local"));

@@ -18,6 +18,7 @@
 #include "module/YLWndContainer.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "support/module/WndContainerTestApi.h"
 
 namespace emoji_notification_test {
 
@@ -54,7 +55,7 @@ class EmojiNotificationWndTest : public pt::test::PanelFixture {
     PanelFixture::TearDown();
   }
   HWND Tip() const {
-    CEmojiNotificationWnd* tip = container->GetEmojiNotificationWnd();
+    CEmojiNotificationWnd* tip = CYLWndContainerTestApi::GetEmojiNotificationWnd(*container);
     HWND hwnd = tip ? tip->GetHWND() : nullptr;
     return hwnd && IsWindow(hwnd) ? hwnd : nullptr;
   }
@@ -85,7 +86,8 @@ TEST_F(EmojiNotificationWndTest, TheTipShowsAboveTheButtonAndClosesItselfTwoSeco
   WCHAR className[64] = {};
   GetClassNameW(Tip(), className, 64);
   EXPECT_EQ(std::u16string(className), u"TKNewTooltipWndClass");
-  EXPECT_EQ(container->GetEmojiNotificationWnd()->GetSessionId(), Vrel::CStringW(kAlex));
+  EXPECT_EQ(CYLWndContainerTestApi::GetEmojiNotificationWnd(*container)->GetSessionId(),
+            Vrel::CStringW(kAlex));
   RECT tip, anchor = button->GetPos();
   GetWindowRect(Tip(), &tip);
   MapWindowPoints(owner, nullptr, reinterpret_cast<POINT*>(&anchor), 2);
@@ -129,7 +131,8 @@ TEST_F(EmojiNotificationWndTest, NothingShowsWhileThePickerIsUpOrTheChatIsNotInF
   container->ShowEmojiNotificationWnd(Vrel::CStringW(), u"first");
   Pump();
   ASSERT_TRUE(TipShown());
-  EXPECT_EQ(container->GetEmojiNotificationWnd()->GetSessionId(), Vrel::CStringW(kAlex));
+  EXPECT_EQ(CYLWndContainerTestApi::GetEmojiNotificationWnd(*container)->GetSessionId(),
+            Vrel::CStringW(kAlex));
 
   container->CloseEmojiNotificationWnd();
   EXPECT_EQ(Tip(), nullptr);

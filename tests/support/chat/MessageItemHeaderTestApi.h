@@ -21,4 +21,29 @@ class MessageItemHeaderTestApi {
   static int ExternalSuppression(const CMessageItemWithHeaderAndAvatar& row) {
     return row.m_externalSuppressed;
   }
+  static UINT GetHeaderFlags(const CMessageItemWithHeaderAndAvatar& object) {
+    return object.GetHeaderFlags();
+  }
+  static Vrel::CStringW GetAvatarPath(const CMessageItemWithHeaderAndAvatar& object) {
+    return object.GetAvatarPath();
+  }
+  static const Vrel::CStringW& GetContentCheckId(const CMessageItemWithHeaderAndAvatar& object) {
+    return object.GetContentCheckId();
+  }
+  static void SetJumpMode(CMessageItemWithHeaderAndAvatar& object, int mode) {
+    object.SetJumpMode(mode);
+  }
+  static CMessageEmojiReactionLayoutUI* GetReactionRow(
+      const CMessageItemWithHeaderAndAvatar& object) {
+    return object.GetReactionRow();
+  }
+  static bool IsReplyBarInReactionRow(const CMessageItemWithHeaderAndAvatar& object) {
+    return object.IsReplyBarInReactionRow();
+  }
+  static DuiLib::CControlUI* GetOuterList(const CMessageItemWithHeaderAndAvatar& object) {
+    return object.GetOuterList();
+  }
+  static int GetDisplayMode(const CMessageItemWithHeaderAndAvatar& object) {
+    return object.GetDisplayMode();
+  }
 };

@@ -57,6 +57,31 @@ class TextMsgItemTestApi {
     for (const BodyObject& object : BodyObjectRecords(row)) known.push_back(object.known);
     return known;
   }
+  static bool AreMenusEnabled(const CTextMsgItemUI& object) { return object.AreMenusEnabled(); }
+  static void GetBodyStyleRanges(const CTextMsgItemUI& object, FontStyleRangeMap& map) {
+    object.GetBodyStyleRanges(map);
+  }
+  static bool ArePreviewsShown(const CTextMsgItemUI& object) { return object.ArePreviewsShown(); }
+  static const std::vector<CTextMsgLinkPreviewUI*>& GetPreviewCards(const CTextMsgItemUI& object) {
+    return object.GetPreviewCards();
+  }
+  static const std::vector<Vrel::CStringW>& GetPendingPreviewLinks(const CTextMsgItemUI& object) {
+    return object.GetPendingPreviewLinks();
+  }
+  static std::vector<Vrel::CStringW> GetMentionTexts(const CTextMsgItemUI& object) {
+    return object.GetMentionTexts();
+  }
+  static std::vector<Vrel::CStringW> GetMentionedJids(const CTextMsgItemUI& object) {
+    return object.GetMentionedJids();
+  }
+  static DWORD GetBubbleColour(const CTextMsgItemUI& object) { return object.GetBubbleColour(); }
+  static COLORREF GetTextColour(const CTextMsgItemUI& object) { return object.GetTextColour(); }
+  static bool IsDrawnWithEmojiImages(const CTextMsgItemUI& object) {
+    return object.IsDrawnWithEmojiImages();
+  }
+  static Vrel::CStringW GetBubbleImage(const CTextMsgItemUI& object) {
+    return object.GetBubbleImage();
+  }
 };
 
 // Records the menus rows ask for: the message, the command (mode) and the anchor.

@@ -42,6 +42,24 @@ class ChatMsgControllerTestApi {
     auto* link = dynamic_cast<CLinkActionItem*>(panel.GetFirstItem());
     return link && link->GetKind() == CLinkActionItem::kKindViewMore ? link : nullptr;
   }
+  static void SetMarkClearTime(CChatMsgController& object, LONGLONG time) {
+    object.SetMarkClearTime(time);
+  }
+  static int GetUserTypingState(const CChatMsgController& object) {
+    return object.GetUserTypingState();
+  }
+  static bool IsMemberSearchArmed(const CChatMsgController& object) {
+    return object.IsMemberSearchArmed();
+  }
+  static const Vrel::CStringW& GetRecordingPath(const CChatMsgController& object) {
+    return object.GetRecordingPath();
+  }
+  static ULONGLONG GetRecordingElapsedMs(const CChatMsgController& object) {
+    return object.GetRecordingElapsedMs();
+  }
+  static bool IsRecordingTimerArmed(const CChatMsgController& object) {
+    return object.IsRecordingTimerArmed();
+  }
 };
 
 namespace pt::test {

@@ -42,4 +42,71 @@ class CYLWndContainerTestApi {
   static const tagDialogRecord* HeldRecord() {
     return CYLWndContainer::GetInstance()->m_simpleRecord.get();
   }
+  static CJoinMeetingFailedDlg* GetJoinMeetingFailedDlg(const CYLWndContainer& object) {
+    return object.GetJoinMeetingFailedDlg();
+  }
+  static CWaitingPromoteWndEx* GetWaitingPromoteWnd(const CYLWndContainer& object) {
+    return object.GetWaitingPromoteWnd();
+  }
+  static CWaitingBOAnimationWnd* GetWaitingBOAnimationWnd(const CYLWndContainer& object) {
+    return object.GetWaitingBOAnimationWnd();
+  }
+  static CConnectingWnd* GetConnectingWnd(const CYLWndContainer& object) {
+    return object.GetConnectingWnd();
+  }
+  static Skarn::CGDPRWnd* GetPrivacyNoticeWnd(const CYLWndContainer& object) {
+    return object.GetPrivacyNoticeWnd();
+  }
+  static CForceUpdateWnd* GetForceUpdateWnd(const CYLWndContainer& object) {
+    return object.GetForceUpdateWnd();
+  }
+  static CImagePreviewWnd* GetImagePreviewWnd(const CYLWndContainer& object) {
+    return object.GetImagePreviewWnd();
+  }
+  static CReportProblemWnd* GetReportProblemWnd(const CYLWndContainer& object) {
+    return object.GetReportProblemWnd();
+  }
+  static CErrorMessageWnd* GetErrorMessageWnd(const CYLWndContainer& object) {
+    return object.GetErrorMessageWnd();
+  }
+  static CSimpleModifyDialog* GetModifyDialog(const CYLWndContainer& object) {
+    return object.GetModifyDialog();
+  }
+  static CLoginDisclaimerWnd* GetLoginDisclaimerWnd(const CYLWndContainer& object) {
+    return object.GetLoginDisclaimerWnd();
+  }
+  static CleaveMsgWnd* GetLeaveMsgWnd(const CYLWndContainer& object) {
+    return object.GetLeaveMsgWnd();
+  }
+  static CAboutDlgEx* GetAboutDlg(const CYLWndContainer& object) { return object.GetAboutDlg(); }
+  static CJoinOptionWindow* GetJoinOptionWnd(const CYLWndContainer& object) {
+    return object.GetJoinOptionWnd();
+  }
+  static CBadExperienceWnd* GetBadExperienceWnd(const CYLWndContainer& object) {
+    return object.GetBadExperienceWnd();
+  }
+  static CAppTemplateMessageContentEditWnd* GetAppTemplateContentEditWnd(
+      const CYLWndContainer& object) {
+    return object.GetAppTemplateContentEditWnd();
+  }
+  static CCodeSnippetEditWnd* GetCodeSnippetEditWnd(const CYLWndContainer& object) {
+    return object.GetCodeSnippetEditWnd();
+  }
+  static CCodeSnippetPreviewWnd* GetCodeSnippetPreviewWnd(const CYLWndContainer& object) {
+    return object.GetCodeSnippetPreviewWnd();
+  }
+  static CCodeSnippetDownloadWnd* GetCodeSnippetDownloadWnd(const CYLWndContainer& object) {
+    return object.GetCodeSnippetDownloadWnd();
+  }
+  static CGroupNotificationSettingsWnd* GetGroupNotificationSettingsWnd(
+      const CYLWndContainer& object) {
+    return object.GetGroupNotificationSettingsWnd();
+  }
+  static CEmojiReactionFullBuddyListWnd* GetEmojiReactionFullBuddyListWnd(
+      const CYLWndContainer& object) {
+    return object.GetEmojiReactionFullBuddyListWnd();
+  }
+  static CEmojiNotificationWnd* GetEmojiNotificationWnd(const CYLWndContainer& object) {
+    return object.GetEmojiNotificationWnd();
+  }
 };

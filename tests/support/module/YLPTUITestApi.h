@@ -31,4 +31,17 @@ class CYLPTUITestApi {
     ui->m_pConfAPI = conf;
     return previous;
   }
+  static const AppItemList& GetItemList(const CYLPTUI& object) { return object.GetItemList(); }
+  static const CYLPTUI::ProxyRequest& GetProxyRequest(const CYLPTUI& object) {
+    return object.GetProxyRequest();
+  }
+  static int GetMandatoryUpdateFlag(const CYLPTUI& object) {
+    return object.GetMandatoryUpdateFlag();
+  }
+  static const Vrel::CStringW& GetUpdateText(const CYLPTUI& object) {
+    return object.GetUpdateText();
+  }
+  static const Vrel::CStringW& GetPublicChannelKeyword(const CYLPTUI& object) {
+    return object.GetPublicChannelKeyword();
+  }
 };

@@ -141,8 +141,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
     if (m_pEncryptionIcon) m_pEncryptionIcon->SetVisible(show);
     m_strEncryptionTip = tip;
   }
-  bool IsEncryptionIconShown() const { return m_pEncryptionIcon && m_pEncryptionIcon->IsVisible(); }
-  const Vrel::CStringW& GetEncryptionTip() const { return m_strEncryptionTip; }
   // The people chosen on the new-chat page, in the order they were chosen.
   void SetChosenParticipants(std::vector<Vrel::CStringW> jids) {
     m_chosenParticipants = std::move(jids);
@@ -171,6 +169,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateHeaderAccName(const Vrel::CStringW& text);
   // The name button's text and the header's accessible name: the session's display name.
   void UpdateSessionName();
+
+ private:
+  bool IsEncryptionIconShown() const { return m_pEncryptionIcon && m_pEncryptionIcon->IsVisible(); }
+  const Vrel::CStringW& GetEncryptionTip() const { return m_strEncryptionTip; }
+
+ public:
   // ---- the session header (ChatMsgPanelHeader.cpp, ChatMsgPanelHeaderControls.cpp) ----
   // The whole header row; the name with its presence, the star box and the member count,
   // each alone when only that part changed.
@@ -216,7 +220,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   const Vrel::CStringW& GetPhoneNumber() const { return m_strPhoneNumber; }
 
  private:
-  // Steps 2 to 4 of SetPos: the info panel gives way to a narrow window and comes back.
+  // What SetPos does once the panel is placed: the info panel gives way to a narrow window
+  // and comes back.
   void FollowInfoPanelWidth();
   // The header's share of the notification routing; true when the notification was one.
   bool RouteHeaderNotify(DuiLib::TNotifyUI& msg);
@@ -237,7 +242,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void RemoveNewChatHeader();
   CListUIEx* GetMessageList() const { return m_pMsgList; }
   DuiLib::CControlUI* GetRootControl() const { return m_pRoot; }
-  CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
   // What the controller asks of the list's handler.
   Vrel::CStringW GetOldestMessageId();
   void TrimOldestItems(int count);
@@ -247,6 +251,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SetLastReadTime(int64_t ms) { m_llLastReadTime = ms; }
   int64_t GetLastReadTime() const { return m_llLastReadTime; }
 
+ private:
+  CAddMessageHandler* GetAddMessageHandler() const { return m_pAddMsgHandler.get(); }
+
+ public:
   // ---- the list ----
   // A message the controller hands over; its item, or null.
   CMessageItemBase* OnNewMessage(const ChatMessageInfo& record);
@@ -296,12 +304,15 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // the bar is hidden or a control is missing.
   void FitPinnedBar();
   void FitPinnedText();
+
+ private:
   // The pinned snippet's name (empty unless a snippet is pinned) and the trimmed text.
   void SetPinnedTexts(const Vrel::CStringW& snippetName, const Vrel::CStringW& text) {
     m_strPinnedSnippetName = snippetName;
     m_strPinnedText = text;
   }
 
+ public:
   // ---- the pinned message bar ----
   // Fills the bar from the session's pinned message; with sync the session service may ask
   // the server for the pin data it lacks. The bar stays hidden without a pin to show.
@@ -309,11 +320,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void ResetPinnedBar();
   // Opens the pinned menu under the bar's more button; nothing while it is up.
   void OnPinnedMoreClick();
-  const Vrel::CStringW& GetPinnedMessageId() const { return m_strPinnedMsgId; }
   const Vrel::CStringW& GetPinnedText() const { return m_strPinnedText; }
+
+ private:
+  const Vrel::CStringW& GetPinnedMessageId() const { return m_strPinnedMsgId; }
   const Vrel::CStringW& GetPinnedSnippetLine() const { return m_strPinnedSnippetLine; }
   bool IsPinnedSnippetLonger() const { return m_bPinnedSnippetMore != 0; }
 
+ public:
   // ---- the empty-list screens and the room-system panel (ChatMsgPanelScreens*.cpp) ----
   // While the list is empty the panel shows, in its place: the note screen in the chat with
   // oneself, the start-of-chat indicator under the posting restriction, and the greeting
@@ -364,11 +378,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateJumpButtons();
   // The separator was asked to get the focus once the list scrolled to it.
   void SetSelectHintPending(bool on) { m_bSelectHintPending = on ? 1 : 0; }
+
+ private:
   bool IsHintShown() const { return m_bHintShown != 0; }
   bool IsHintAbove() const { return m_bHintAbove != 0; }
   int64_t GetHintTime() const { return m_llHintTime; }
   bool IsScrollToHintPending() const { return m_bScrollToHintPending != 0; }
 
+ public:
   // ---- the day dividers ----
   // A notice labelled with the day of `time` (local midnight, seconds), always put into the
   // panel's own list, whatever list the handler names; answers 1.
@@ -376,20 +393,26 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // Labels the remembered today and yesterday dividers again for the current date (after
   // midnight today's becomes yesterday's and yesterday's shows its date).
   void RefreshDayDividers();
+
+ private:
   CSystemMsgItemUI* GetTodayDivider() const { return m_pTodayDivider; }
   CSystemMsgItemUI* GetYesterdayDivider() const { return m_pYesterdayDivider; }
 
+ public:
   // ---- screen capture ----
   // The main window's answer to its capture query; 0 without a main window.
   int QueryCaptureOption() const;
   void SetCaptureRequest(const Vrel::CStringW& text, int flag);
-  const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
-  int GetCaptureFlag() const { return m_nCaptureFlag; }
   void MinimizeWindow();
   bool IsMinimizedForCapture() const { return m_bMinimizedForCapture; }
   // The capture is over: the window gets back the layered style the capture took away.
   void RestoreLayeredWindow();
 
+ private:
+  const Vrel::CStringW& GetCaptureText() const { return m_strCaptureText; }
+  int GetCaptureFlag() const { return m_nCaptureFlag; }
+
+ public:
   // ---- the compose box ----
   // Its text, its embedded objects, its content with the style map, and the text still
   // waiting to be sent; empty and 0 while the page has no compose box.
@@ -424,14 +447,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsPostingRestricted() const;
   void ApplyInputAllowedMask();
   void ApplyFakeInputMask();
-  int GetInputAllowedMask() const { return m_nInputAllowedMask; }
-  int GetFakeInputMask() const { return m_nFakeInputMask; }
   // Fits the compose box to its content between its preferred and its maximum height, the
   // attachments added; answers the rich edit's scroll range (0 without the boxes).
   int FitComposeHeight();
   void ApplyStoredComposeHeight();
   void UpdateComposeMaxHeight();
-  int GetInputHeight() const { return m_nInputHeight; }
   bool IsInputEmpty() const;
   bool IsPointInCompose(POINT pt) const;
   void UpdateInputInset();
@@ -455,6 +475,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnTipClicked(CAutoCloseTooltipWithXWnd*) override {}
   void OnTipLinkClicked(CAutoCloseTooltipWithXWnd*) override {}
 
+ private:
+  int GetInputAllowedMask() const { return m_nInputAllowedMask; }
+  int GetFakeInputMask() const { return m_nFakeInputMask; }
+  int GetInputHeight() const { return m_nInputHeight; }
+
+ public:
   // ---- the send request: Return, the two built-in slash commands, the content check ----
   // Return in the compose box and the send button: carries out "/meet " and "/call " at once,
   // lets the session refuse, waits for a new chat to exist, and sends what the content check
@@ -467,9 +493,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The user confirmed a mention of everybody: the pending session's panel sends its compose
   // content without asking again. Nothing when no session waits or its page is gone.
   static void OnMentionAllConfirmed();
+
+ private:
   // Set by Return in the new-chat page: the send waits until the chat exists.
   bool IsSendAfterCreatePending() const { return m_bSendAfterCreate != 0; }
 
+ public:
   // ---- sending the compose content ----
   // Sends everything in the compose box as one or more messages in the order it stands. The
   // caller sets result to 1; it becomes 0 only when the attachments are refused. With
@@ -500,6 +529,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool CheckNewChatRecipient();
   // The slash-command mode the session host sets; 0 and 2 route commands to apps.
   void SetCommandMode(int mode) { m_nCommandMode = mode; }
+
+ private:
   int GetCommandMode() const { return m_nCommandMode; }
   // The content-check record of the message being sent, reported and released by the send.
   void SetContentCheckId(const Vrel::CStringW& id) { m_strContentCheckId = id; }
@@ -507,6 +538,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsScrollAfterSendPending() const { return m_bScrollAfterSendPending != 0; }
   bool IsEncryptedSendTipArmed() const { return m_timerEncryptedSendTip.IsRunning(); }
 
+ public:
   // ---- what the tests and the demo read ----
   LPVOID GetInterface(LPCTSTR name) override;
   std::u16string GetPanelSessionId() const override {
@@ -533,8 +565,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   CChatInputBoxHelper& GetInputBoxHelper() { return m_inputBoxHelper; }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
   DuiLib::CRichEditUI* GetInput() const { return m_pInput; }
+
+ private:
   int GetAddedDelegateCount() const { return static_cast<int>(m_addedDelegates.size()); }
 
+ public:
   // ---- the shared panel menus ----
   // The five menus every panel pops up exist once: the first panel that initialises with a
   // window and a messenger builds them, and each such panel counts itself. A panel without
@@ -542,9 +577,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void InitMenus();
   // Hides the five menus and clears their sinks (a panel going may be the sink of one).
   static void HideSharedMenus();
+
+ private:
   // Whether this panel counts among the menus' users.
   bool CountsForSharedMenus() const { return m_bCountsForMenus; }
 
+ public:
   // ---- the menus' commands, the upload and option menus, the meeting start
   // (ChatMsgPanelMenuCommands.cpp, ChatMsgPanelMenus.cpp, ChatMsgPanelMeeting.cpp) ----
   // Skarn::IDrawMenuSink: the command picked in a menu the panel is the sink of. Ids that
@@ -570,9 +608,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void OnGroupMeetingCancelled() override;
   // The chat info view beside the messages; null while the chat has none.
   DuiLib::CControlUI* GetInfoPanelView() const;
-  bool IsMeetWithVideo() const { return m_bMeetWithVideo; }
 
  private:
+  bool IsMeetWithVideo() const { return m_bMeetWithVideo; }
   void ToggleCaptureOption();
   void ToggleMeetVideoOption();
   void ShowOptionMenu(Skarn::CSafeDrawMenu& menu, DuiLib::CControlUI& anchor);
@@ -596,12 +634,13 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The window exists and the cursor is inside its rectangle.
   static bool IsCursorInWindow(HWND hwnd);
   void ForwardWheelToPopup(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-  // The tool bar's width when its labels were taken away; 0 while they show.
-  int GetToolbarFullWidth() const { return m_nToolbarFullWidth; }
 
  private:
+  // The tool bar's width when its labels were taken away; 0 while they show.
+  int GetToolbarFullWidth() const { return m_nToolbarFullWidth; }
   friend class ChatMsgControllerTestApi;
   friend class MessagePanelRoutingTestApi;
+  friend class ChatMsgPanelTestApi;
 
   // What OnNotify does with a notification of the panel's controls; false where the caller
   // must stop (the new-chat page is being left, a fake-input link without content).
@@ -625,9 +664,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* GetFirstItem() const;
   bool IsOldestMessageWithinLimit(int64_t limit) const;
   void RemoveTopItem(DuiLib::CControlUI*& item);
-  // The compose box's preferred height, or the stored one that fits.
+  // Binding the compose box: its preferred height, or the stored one that fits.
   void BindComposeHeight();
-  // The compose box's input handler.
+  // Binding the compose box's input handler, after its height.
   void BindInputHandler();
   // Sets or clears one reason's bits and shows the boxes as the masks now say.
   bool ApplyNoticeReason(bool on, int allowBit, int noticeBit, const Vrel::CStringW& text);
@@ -679,17 +718,18 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool OnNoticeTextSize(void* param);
   bool OnFilesContainerNotify(void* param);
 
-  // 1–3: the window, the builder callback the items are made with, the message list.
+  // Where the panel lives and what it builds with: the window, the builder callback the
+  // items are made with, the message list.
   DuiLib::CPaintManagerUI* m_pPaintManager;
   DuiLib::IDialogBuilderCallback* m_pBuilderCallback;
   CListUIEx* m_pMsgList = nullptr;
-  // 4: the new-chat header.
+  // The new-chat header: the recipients' line with its add and cancel buttons.
   DuiLib::CControlUI* m_pNewChatUI = nullptr;
   DuiLib::CControlUI* m_pLbNewChatTo = nullptr;
   DuiLib::CControlUI* m_pAddToChatBox = nullptr;
   DuiLib::CControlUI* m_pCancelAddToChat = nullptr;
   DuiLib::CControlUI* m_pNewChatLine = nullptr;
-  // 5: the pinned bar.
+  // The pinned bar: its controls and the pinned message it shows.
   DuiLib::CControlUI* m_pPinContentArea = nullptr;
   DuiLib::CControlUI* m_pPinMsgImg = nullptr;
   DuiLib::CRichEditUI* m_pPinRichEdit = nullptr;
@@ -705,7 +745,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int m_nListWidth = 0;
   // The list's height at its last size change: a change of it is a resize.
   int m_nListHeight = 0;
-  // 6: the header.
+  // The session header: the name with its status and tags, and the header bar's buttons.
   DuiLib::CControlUI* m_pGroupHeader = nullptr;
   DuiLib::CContainerUI* m_pOptionsBar = nullptr;
   DuiLib::CControlUI* m_pGroupNameLayout = nullptr;
@@ -720,7 +760,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pBtnDockInOut = nullptr;
   DuiLib::CControlUI* m_pBtnGroupInfo = nullptr;
   DuiLib::CControlUI* m_pMeetOptionSeparator = nullptr;
-  // 7: the emoji-pack download bar.
+  // The emoji-pack download bar over the list.
   DuiLib::CControlUI* m_pEmojiDownloadBar = nullptr;
   DuiLib::CControlUI* m_pEmojiDownloadIcon = nullptr;
   DuiLib::CRichEditUI* m_pEmojiDownloadTip = nullptr;
@@ -728,13 +768,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pBtnEmojiDownload = nullptr;
   DuiLib::CControlUI* m_pEmojiDontRemindBox = nullptr;
   DuiLib::CControlUI* m_pChkEmojiDontRemind = nullptr;
-  // 8: the chat notification and the encryption icon.
+  // The chat notification, the encryption icon and the new-chat page's chosen people.
   DuiLib::CControlUI* m_pChatNotification = nullptr;
   DuiLib::CControlUI* m_pChatNotificationText = nullptr;
   DuiLib::CControlUI* m_pEncryptionIcon = nullptr;
   Vrel::CStringW m_strEncryptionTip;
   std::vector<Vrel::CStringW> m_chosenParticipants;
-  // 9: the compose area.
+  // The compose area: the typing labels, the attachments, the tool bar, the rich edit and
+  // the notice box shown in its place.
   DuiLib::CControlUI* m_pLbInputState = nullptr;
   DuiLib::CControlUI* m_pLbInputState2 = nullptr;
   DuiLib::CContainerUI* m_pWholeInput = nullptr;
@@ -758,7 +799,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CRichEditUI* m_pInput = nullptr;
   DuiLib::CControlUI* m_pFakeInput = nullptr;
   DuiLib::CControlUI* m_pFakeInputLink = nullptr;
-  // 10: the voice recording bar.
+  // The voice recording bar, in the compose area's place while recording.
   DuiLib::CControlUI* m_pRecordVoiceBar = nullptr;
   DuiLib::CControlUI* m_pRecordVoiceLeftPad = nullptr;
   DuiLib::CControlUI* m_pBtnRecordVoiceCancel = nullptr;
@@ -766,7 +807,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pLbRecordVoiceTime = nullptr;
   DuiLib::CControlUI* m_pBtnRecordVoiceSend = nullptr;
   DuiLib::CControlUI* m_pRecordVoiceRightPad = nullptr;
-  // 11: the room panel, the jump buttons, the personal space and the name's spacers.
+  // The room panel, the unread jump buttons, the note-to-self screen and the spacers that
+  // centre the name.
   DuiLib::CControlUI* m_pRoomPanel = nullptr;
   DuiLib::CControlUI* m_pRoomMeetWith = nullptr;
   DuiLib::CControlUI* m_pBtnRoomMeet = nullptr;
@@ -780,7 +822,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   DuiLib::CControlUI* m_pLbCollectPersonalMsg = nullptr;
   DuiLib::CControlUI* m_pNameLeftPad = nullptr;
   DuiLib::CControlUI* m_pNameRightPad = nullptr;
-  // 12: the session, its meeting and the add-message handler.
+  // The session the panel shows, its meeting state and the list's add-message handler.
   int m_nSessionKind = 0;
   Vrel::CStringW m_strSessionId;
   int m_nMeetButtonState = 0;
@@ -789,9 +831,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int64_t m_nMeetingValue = 0;
   bool m_bMeetWithVideo = false;
   std::unique_ptr<CAddMessageHandler> m_pAddMsgHandler;
-  // 13: the sessions the messenger was asked to sync.
+  // The sessions the messenger was asked to sync, each once.
   std::set<Vrel::CStringW> m_setSyncedSessions;
-  // 14: the empty-state screens; set once DoInit ran.
+  // The empty-state screens of a new chat and of a room system, and whether DoInit ran.
   DuiLib::CControlUI* m_pOneChatNewScreen = nullptr;
   DuiLib::CRichEditUI* m_pLbOneChatNewScreen = nullptr;
   DuiLib::CControlUI* m_pBtnOneChatNewScreen = nullptr;
@@ -802,21 +844,22 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // whatever the other reasons of its masks say.
   bool m_bRoomSystemMode = false;
   int m_bInited = 0;
-  // 15: the load counters and the items added since the list was last emptied.
+  // The load counters and the items added since the list was last emptied.
   int m_nLoadCountA = 0;
   int m_nLoadCountB = 0;
   int m_nAddedCount = 0;
-  // 16: the start-chat indicator, the limited-broadcast notice and the input handler.
+  // The start-chat indicator, the limited-broadcast notice and the compose box's input
+  // handler.
   DuiLib::CControlUI* m_pLbStartChat = nullptr;
   DuiLib::CControlUI* m_pStartChatIndicator = nullptr;
   DuiLib::CControlUI* m_pPicStartChat = nullptr;
   DuiLib::CControlUI* m_pLimitedBroadcastArea = nullptr;
   DuiLib::CControlUI* m_pLbLimitedBroadcast = nullptr;
   CSessionEditInputHandler* m_pInputHandler = nullptr;  // owned
-  // 17: the list helper and the compose helper.
+  // The helpers the list and the compose box work through.
   CChatMessageListHelper m_listHelper;
   CChatInputBoxHelper m_inputBoxHelper;
-  // 19: the jump and mark buttons, the last read time.
+  // The jump and mark buttons, and the last read time the new-messages separator follows.
   int64_t m_llLastReadTime = 0;
   DuiLib::CControlUI* m_pBtnJumpToLatest = nullptr;
   DuiLib::CControlUI* m_pBtnJumpToFirstUnread = nullptr;
@@ -936,7 +979,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // A text or a code snippet for the session; held while the new-chat page shows.
   void SendTextWhenReady(const Vrel::CStringW& text, int flag);
   void SendSnippetWhenReady(const Vrel::CStringW& snippet);
-  const Vrel::CStringW& GetPendingSnippet() const { return m_strPendingSnippet; }
   int GetPendingTextFlag() const { return m_nPendingTextFlag; }
   // The new-chat page holds a chosen recipient or a text.
   bool HasNewChatInput() const;
@@ -944,6 +986,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void UpdateInputHandlerOptions(bool enable);
 
  private:
+  const Vrel::CStringW& GetPendingSnippet() const { return m_strPendingSnippet; }
   Vrel::CStringW m_strPendingSnippet;
   int m_nPendingTextFlag = 0;
 
@@ -1014,12 +1057,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int IsHideOnCaptureChecked();
   void MinimizeForCapture();
   void RestoreAfterCapture();
-  bool IsCaptureBusy() const { return m_bCaptureBusy != 0; }
   // A finished screenshot's file joins the compose box (or the reply box being written) while
   // the panel is on screen.
   void AttachCapturedImage(const Vrel::CStringW& fileName);
 
  private:
+  bool IsCaptureBusy() const { return m_bCaptureBusy != 0; }
   // The capture's window test of AttachCapturedImage.
   bool IsShownForCapture();
   void ShowImageTip(UINT textId, int kind);
@@ -1031,11 +1074,11 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // reply box of the upload thread, else of the panel's compose box. 1 when the picked
   // files were looked at, 0 when nothing was done (the upload thread is then kept).
   int AttachFilesFromComputer();
+
+ private:
   // The thread whose reply box asked for the files; empty for the panel's compose box.
   void SetUploadThreadId(const Vrel::CStringW& threadId) { m_strUploadThreadId = threadId; }
   const Vrel::CStringW& GetUploadThreadId() const { return m_strUploadThreadId; }
-
- private:
   // The compose box the picked files go to; null when there is none to fill.
   CChatInputBoxHelper* FindUploadTarget();
   Vrel::CStringW m_strUploadThreadId;
@@ -1047,14 +1090,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SetPendingScrollKey(int64_t key) { m_llPendingScrollKey = key; }
   int64_t GetPendingScrollKey() const { return m_llPendingScrollKey; }
   void SetScrollPending(bool pending) { m_bScrollPending = pending; }
-  bool IsScrollPending() const { return m_bScrollPending; }
   // Shows the header's mute mark while the session's notifications are muted.
   void SetMutedMark(bool muted) {
     if (m_pMutedIcon) m_pMutedIcon->SetVisible(muted);
   }
-  bool IsMutedMarkShown() const { return m_pMutedIcon && m_pMutedIcon->IsVisible(); }
 
  private:
+  bool IsScrollPending() const { return m_bScrollPending; }
+  bool IsMutedMarkShown() const { return m_pMutedIcon && m_pMutedIcon->IsVisible(); }
   int64_t m_llPendingScrollKey = -1;
   bool m_bScrollPending = false;
 
@@ -1063,13 +1106,13 @@ class CChatMsgPanel : public CPTUIPagePanel,
   // The bar takes the compose area's place while shown: the elapsed time as "m:ss", the
   // level under the time's place on the wave, blue while recording and grey once stopped.
   void ShowVoiceRecordBar(bool show, bool stopped, ULONGLONG elapsedMs, int level);
-  bool IsVoiceRecordBarShown() const;
   // A notice that exists only in this list; the item, or null when the list made none.
   CSystemMsgItemUI* AddLocalNotice(const Vrel::CStringW& text, int64_t time);
   // The padding beside the bar's controls for the bar's width.
   static int RecordBarPaddingFor(int barWidth);
 
  private:
+  bool IsVoiceRecordBarShown() const;
   bool OnRecordBarSize(void* param);
   // The record button and the bar's two buttons; false for any other control.
   bool OnRecordBarClick(DuiLib::CControlUI* sender);
@@ -1122,11 +1165,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   int OnMessageChanged(const Vrel::CStringW& messageId);
   // The list scrolls to its newest item at its next update.
   void RequestScrollToLatest(bool closeContext);
-  bool IsScrollToLatestPending() const { return m_bScrollToLatestPending != 0; }
   // The peer's typing state: 3 shows who types, 0, 1, 2 and 4 hide the label. 0 without the
   // session service or a session, else 1.
   int SetTypingState(int state);
-  int GetTypingState() const { return m_nTypingState; }
   // Brings the items' unread marks in line with the session's: all items or the visible ones.
   void SyncUnreadMarks(bool allItems);
   bool IsMessageVisible(const Vrel::CStringW& messageId);
@@ -1136,7 +1177,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool KillPanelTimer(UINT id);
   // A message the user sent was delivered: it joins the list as a new message does.
   CMessageItemBase* InsertMessageById(int value, const Vrel::CStringW& messageId);
-  const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
   void OnTimer(Vrel::CTimerID* timer) override;
   std::vector<std::u16string> GetDayDividerLabels() const override;
   int GetMessageViewPlace(const std::u16string& messageId) const override;
@@ -1147,6 +1187,9 @@ class CChatMsgPanel : public CPTUIPagePanel,
   std::vector<ComposeMention> GetComposeMentions() const override;
 
  private:
+  bool IsScrollToLatestPending() const { return m_bScrollToLatestPending != 0; }
+  int GetTypingState() const { return m_nTypingState; }
+  const JumpTargetSet& GetPendingJumpTargets() const { return m_pendingJumpTargets; }
   void AddJumpTargetIfMentioned(const ChatMessageInfo& record,
                                 ns_kavo_messager::IMessengerMessage* message);
   // Whether the chat manager shows the panel's session now.
@@ -1184,10 +1227,10 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void RestartUnreadDownTimer();
   // Always stops the session event's timer; on starts it again for its full period.
   void SetSessionEventTimer(bool on);
-  bool IsSessionEventTimerArmed() const { return m_timerSessionEvent.IsRunning(); }
   void MoveAtListToCaret();
 
  private:
+  bool IsSessionEventTimerArmed() const { return m_timerSessionEvent.IsRunning(); }
   friend class MessagePanelTimersTestApi;
   // The list's vertical scroll bar has the window's keyboard focus.
   bool IsListScrollBarFocused() const;
@@ -1204,7 +1247,7 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CTimerID m_timerAtListPos;
   Vrel::CTimerID m_timerHighlight;
   Vrel::CStringW m_strNewMsgTipText;
-  // Set once visible messages were reported read: hub 43 follows when the timer fires.
+  // Set once visible messages were reported read: kNotifyUnreadCountsChanged follows when the timer fires.
   UINT m_bSeenPending = 0;
   int m_bTipUpdatePending = 0;
   // ---- the list's tips, unread threads, and jumps to one message with the context list
@@ -1237,10 +1280,6 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void CloseVisibleMessageTip();
   // Set when the user closed the tip, and by the controller: no such tip for this panel.
   void SetVisibleTipDismissed(bool on) { m_bVisibleTipDismissed = on ? 1 : 0; }
-  bool IsVisibleTipDismissed() const { return m_bVisibleTipDismissed != 0; }
-  const Vrel::CStringW& GetVisibleTipText() const { return m_strVisibleTipText; }
-  const Vrel::CStringW& GetNewMsgTipText() const { return m_strNewMsgTipText; }
-  bool IsTipUpdatePending() const { return m_bTipUpdatePending != 0; }
   void OnTipCloseClicked(CAutoCloseTooltipWithXWnd* tip) override;
 
   // Shows the main list again in place of the context list; always true.
@@ -1251,10 +1290,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   bool IsContextListShown() const;
   // The target of the pending highlight: the item's ids and times, or emptied (no item).
   void SetHighlightTarget(CMessageItemBase* item, const Vrel::CStringW& threadId, int64_t time);
-  const ChatMessageInfo& GetHighlightTarget() const { return m_highlightTarget; }
   // The context list found its anchor: the record is what gets highlighted.
   void SetJumpRecord(const ChatMessageInfo& record) { m_highlightTarget = record; }
-  bool IsHighlightPending() const { return m_timerHighlight.IsRunning(); }
   // Brings the item into view, marks the search matches and acts for the jump's reason.
   void HighlightFoundItem(CMessageItemBase* item);
   void OnGotNewComments(CMessageThreadItem* thread, const Vrel::CStringW& commentId,
@@ -1270,6 +1307,12 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void SubmitItemEdit(const Vrel::CStringW& messageId);
 
  private:
+  bool IsVisibleTipDismissed() const { return m_bVisibleTipDismissed != 0; }
+  const Vrel::CStringW& GetVisibleTipText() const { return m_strVisibleTipText; }
+  const Vrel::CStringW& GetNewMsgTipText() const { return m_strNewMsgTipText; }
+  bool IsTipUpdatePending() const { return m_bTipUpdatePending != 0; }
+  const ChatMessageInfo& GetHighlightTarget() const { return m_highlightTarget; }
+  bool IsHighlightPending() const { return m_timerHighlight.IsRunning(); }
   void OnHighlightTimer();
   // The list on screen: the main list, else the shown context list; null when neither.
   CListUIEx* GetShownList() const;
@@ -1354,14 +1397,14 @@ class CChatMsgPanel : public CPTUIPagePanel,
   void JumpToLatest();
   // Reports the list's visible unread messages as read while the chat is on screen.
   void MarkVisibleMessagesSeen(CListUIEx* list);
-  // A read was reported since the badges last heard of it.
-  bool IsSeenPending() const { return m_bSeenPending != 0; }
-  void ClearSeenPending() { m_bSeenPending = 0; }
-  bool IsJumpByKeyboard() const { return m_bJumpByKeyboard; }
   const Vrel::CStringW& GetUpJumpText() const { return m_strUpJumpText; }
   const Vrel::CStringW& GetDownJumpText() const { return m_strDownJumpText; }
 
  private:
+  // A read was reported since the badges last heard of it.
+  bool IsSeenPending() const { return m_bSeenPending != 0; }
+  void ClearSeenPending() { m_bSeenPending = 0; }
+  bool IsJumpByKeyboard() const { return m_bJumpByKeyboard; }
   // The message rows of a list the panel drives, through the list's helper; empty for a
   // list the panel has no helper of.
   std::vector<CMessageItemBase*> VisibleItemsOf(CListUIEx* list) const;
