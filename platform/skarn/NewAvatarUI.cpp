@@ -350,15 +350,19 @@ CNewAvatarUI::DestroyWatch::~DestroyWatch() {
 bool CNewAvatarUI::TellNotifyHandler(HandlerMsgKind kind) {
   static constexpr LPCTSTR kTypes[kHandlerKinds] = {DUI_MSGTYPE_CLICK, DUI_MSGTYPE_MOUSEENTER,
                                                     DUI_MSGTYPE_MOUSELEAVE};
-  DuiLib::TNotifyUI nested;
+  // A message of its own is built only for a nested telling, which is rare.
+  std::optional<DuiLib::TNotifyUI> nested;
   const bool reuse = m_nTellingHandler == 0;
-  DuiLib::TNotifyUI& msg = reuse ? m_handlerMsgs[kind] : nested;
+  if (!reuse) nested.emplace();
+  DuiLib::TNotifyUI& msg = reuse ? m_handlerMsgs[kind] : *nested;
   if (!reuse || msg.sType.IsEmpty()) msg.sType = kTypes[kind];
   msg.pSender = this;
   msg.dwTimestamp = ::GetTickCount();
+  // The handler may remove the avatar (a click that opens a chat in its place).
+  DestroyWatch watch(*this);
   ++m_nTellingHandler;
   const bool consumed = m_pNotifyHandler->OnAvatarNotify(msg);
-  --m_nTellingHandler;
+  if (!watch.destroyed) --m_nTellingHandler;
   return consumed;
 }
 

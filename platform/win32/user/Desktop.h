@@ -139,11 +139,11 @@ struct Monitor {
 struct Desktop {
   std::mutex mutex;
   std::map<uintptr_t, std::unique_ptr<Window>> windows;  // by handle value: creation order
+  std::vector<HWND> topLevel;                            // z-order, top first; topmost band first
   // The window Find answered last: one call into the window manager looks the same handle up
   // many times. Every erase from `windows` goes through ForgetWindow, which clears it.
   uintptr_t lastFoundKey = 0;
   Window* lastFound = nullptr;
-  std::vector<HWND> topLevel;                            // z-order, top first; topmost band first
   std::map<std::u16string, std::shared_ptr<WindowClass>> classes;  // by folded name
   // The user atom table that window classes, registered messages and registered clipboard
   // formats share: the same name, whatever its case, is the same number in all three.
