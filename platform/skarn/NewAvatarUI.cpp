@@ -108,6 +108,10 @@ CNewAvatarUI::CNewAvatarUI() {
 }
 
 CNewAvatarUI::~CNewAvatarUI() {
+  for (DestroyWatch* watch = m_pDestroyWatch; watch; watch = watch->outer) {
+    watch->destroyed = true;
+    watch->avatar = nullptr;
+  }
   FreePictures();
   if (m_hInitialsFont) DeleteObject(m_hInitialsFont);
 }
@@ -317,9 +321,9 @@ void CNewAvatarUI::DoEvent(DuiLib::TEventUI& event) {
     CButtonUI::DoEvent(event);
     return;
   }
-  std::weak_ptr<char> alive = AliveToken();
+  DestroyWatch watch(*this);
   CButtonUI::DoEvent(event);
-  if (!alive.expired()) TellNotifyHandler(enter ? DUI_MSGTYPE_MOUSEENTER : DUI_MSGTYPE_MOUSELEAVE);
+  if (!watch.destroyed) TellNotifyHandler(enter ? kHandlerEnter : kHandlerLeave);
 }
 
 bool CNewAvatarUI::Activate() {
@@ -327,24 +331,38 @@ bool CNewAvatarUI::Activate() {
   if (!CControlUI::Activate()) return false;
   // The handler hears the click first and may consume it; what it opens may remove the
   // avatar, so the window's listeners hear it only from an avatar still alive.
-  std::weak_ptr<char> alive = AliveToken();
-  if (TellNotifyHandler(DUI_MSGTYPE_CLICK) || alive.expired()) return true;
+  DestroyWatch watch(*this);
+  if (TellNotifyHandler(kHandlerClick) || watch.destroyed) return true;
   if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
   return true;
 }
 
-bool CNewAvatarUI::TellNotifyHandler(LPCTSTR type) {
-  DuiLib::TNotifyUI nested;
+CNewAvatarUI::DestroyWatch::DestroyWatch(CNewAvatarUI& watched)
+    : avatar(&watched), outer(watched.m_pDestroyWatch) {
+  watched.m_pDestroyWatch = this;
+}
+
+CNewAvatarUI::DestroyWatch::~DestroyWatch() {
+  // Watches end in the reverse order they began, so this one is the innermost.
+  if (avatar) avatar->m_pDestroyWatch = outer;
+}
+
+bool CNewAvatarUI::TellNotifyHandler(HandlerMsgKind kind) {
+  static constexpr LPCTSTR kTypes[kHandlerKinds] = {DUI_MSGTYPE_CLICK, DUI_MSGTYPE_MOUSEENTER,
+                                                    DUI_MSGTYPE_MOUSELEAVE};
+  // A message of its own is built only for a nested telling, which is rare.
+  std::optional<DuiLib::TNotifyUI> nested;
   const bool reuse = m_nTellingHandler == 0;
-  DuiLib::TNotifyUI& msg = reuse ? m_handlerMsg : nested;
-  // The types are the library's constant texts: the same address is the same text.
-  if (!reuse || type != m_pHandlerMsgType) msg.sType = type;
-  if (reuse) m_pHandlerMsgType = type;
+  if (!reuse) nested.emplace();
+  DuiLib::TNotifyUI& msg = reuse ? m_handlerMsgs[kind] : *nested;
+  if (!reuse || msg.sType.IsEmpty()) msg.sType = kTypes[kind];
   msg.pSender = this;
   msg.dwTimestamp = ::GetTickCount();
+  // The handler may remove the avatar (a click that opens a chat in its place).
+  DestroyWatch watch(*this);
   ++m_nTellingHandler;
   const bool consumed = m_pNotifyHandler->OnAvatarNotify(msg);
-  --m_nTellingHandler;
+  if (!watch.destroyed) --m_nTellingHandler;
   return consumed;
 }
 

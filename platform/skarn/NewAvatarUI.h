@@ -151,8 +151,22 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   void PaintText(HDC hDC) override;
 
  private:
+  // What a hover or a click is told with: each kind keeps its own message.
+  enum HandlerMsgKind { kHandlerClick, kHandlerEnter, kHandlerLeave, kHandlerKinds };
   // Tells the notify handler; its answer.
-  bool TellNotifyHandler(LPCTSTR type);
+  bool TellNotifyHandler(HandlerMsgKind kind);
+  // Marks a call in progress that must not touch the avatar once it is gone; the destructor
+  // sets the flag of every call under way. A plain flag on the stack: hovers pass by the
+  // thousand, and a shared token costs two atomic operations each.
+  struct DestroyWatch {
+    explicit DestroyWatch(CNewAvatarUI& avatar);
+    ~DestroyWatch();
+    DestroyWatch(const DestroyWatch&) = delete;
+    DestroyWatch& operator=(const DestroyWatch&) = delete;
+    CNewAvatarUI* avatar;
+    DestroyWatch* outer;
+    bool destroyed = false;
+  };
   void SetGroupLook(int look, LPCTSTR sessionId, bool current, bool dark);
   void LoadPicture(const DuiLib::CDuiString& path, HBITMAP& bitmap, SIZE& size);
   void FreePictures();
@@ -193,12 +207,12 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
   // The font the initials were last drawn in, kept while the same one is asked for.
   HFONT m_hInitialsFont = nullptr;
   LOGFONTW m_lfInitials = {};
-  // The message the handler is told with, kept so that a hover, told twice for every pass
-  // of the pointer, does not build its type text each time; a handler that makes the avatar
-  // tell it again meanwhile gets a message of its own.
-  DuiLib::TNotifyUI m_handlerMsg;
-  LPCTSTR m_pHandlerMsgType = nullptr;
+  // The messages the handler is told with, one per kind, kept so that a hover, told twice
+  // for every pass of the pointer (an enter, then a leave), does not build its type text each
+  // time; a handler that makes the avatar tell it again meanwhile gets a message of its own.
+  DuiLib::TNotifyUI m_handlerMsgs[kHandlerKinds];
   int m_nTellingHandler = 0;
+  DestroyWatch* m_pDestroyWatch = nullptr;
 };
 
 // A stable background colour for an id (the same id always gives the same colour).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win32/WinCore.h"
+#include "win32/user/Desktop.h"
 
 namespace pt {
 
@@ -103,12 +104,20 @@ BOOL CALLBACK MarkCoveredMonitors(HWND hwnd, LPARAM data) {
 }  // namespace
 
 bool AppBars::CoversAMonitor(const RECT& rc) {
-  FullScreenScan scan;
-  EnumDisplayMonitors(nullptr, nullptr, CollectMonitorForWatch, reinterpret_cast<LPARAM>(&scan));
-  for (const RECT& m : scan.monitors)
+  // Asked at every show and hide of a top-level window: the monitors are read in place rather
+  // than copied out by an enumeration.
+  auto lock = user::Lock();
+  for (const user::Monitor& monitor : user::D().monitors) {
+    const RECT& m = monitor.rect;
     if (rc.left <= m.left && rc.top <= m.top && rc.right >= m.right && rc.bottom >= m.bottom)
       return true;
+  }
   return false;
+}
+
+bool AppBars::Watching() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return !m_bars.empty() || !m_fullScreen.empty();
 }
 
 void AppBars::WatchFullScreen() {

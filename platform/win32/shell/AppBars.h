@@ -31,6 +31,9 @@ class AppBars {
   // Whether a visible window at the rectangle covers a monitor: only such a window's changes
   // can change what the watch sees, so the window manager looks no further for the others.
   static bool CoversAMonitor(const RECT& rc);
+  // Whether the watch could do anything: with no bar registered and no monitor taken as
+  // covered it would only find nothing to tell, so the window manager skips the monitors' scan.
+  bool Watching() const;
 
  private:
   void FitBesideOthers(HWND self, UINT edge, RECT& rc) const;

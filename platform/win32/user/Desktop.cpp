@@ -31,7 +31,7 @@ struct QueueHolder {
         if (w->cls) --w->cls->windows;
         if (d.foreground == w->handle) d.foreground = nullptr;
         if (d.hover == w->handle) d.hover = nullptr;
-        it = d.windows.erase(it);
+        it = ForgetWindow(d, it);
         GeometryChanged();
       } else {
         ++it;
@@ -68,9 +68,28 @@ std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mu
 
 Window* Find(HWND hwnd) {
   if (!hwnd) return nullptr;
-  auto& windows = D().windows;
-  auto it = windows.find(reinterpret_cast<uintptr_t>(hwnd));
-  return it == windows.end() ? nullptr : it->second.get();
+  Desktop& d = D();
+  const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
+  if (key == d.lastFoundKey) return d.lastFound;
+  auto it = d.windows.find(key);
+  if (it == d.windows.end()) return nullptr;
+  d.lastFoundKey = key;
+  d.lastFound = it->second.get();
+  return d.lastFound;
+}
+
+std::map<uintptr_t, std::unique_ptr<Window>>::iterator ForgetWindow(
+    Desktop& d, std::map<uintptr_t, std::unique_ptr<Window>>::iterator it) {
+  if (it->first == d.lastFoundKey) {
+    d.lastFoundKey = 0;
+    d.lastFound = nullptr;
+  }
+  return d.windows.erase(it);
+}
+
+void ForgetWindow(Desktop& d, HWND hwnd) {
+  auto it = d.windows.find(reinterpret_cast<uintptr_t>(hwnd));
+  if (it != d.windows.end()) ForgetWindow(d, it);
 }
 
 Window* FindLive(HWND hwnd) {

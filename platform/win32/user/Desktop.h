@@ -140,6 +140,10 @@ struct Desktop {
   std::mutex mutex;
   std::map<uintptr_t, std::unique_ptr<Window>> windows;  // by handle value: creation order
   std::vector<HWND> topLevel;                            // z-order, top first; topmost band first
+  // The window Find answered last: one call into the window manager looks the same handle up
+  // many times. Every erase from `windows` goes through ForgetWindow, which clears it.
+  uintptr_t lastFoundKey = 0;
+  Window* lastFound = nullptr;
   std::map<std::u16string, std::shared_ptr<WindowClass>> classes;  // by folded name
   // The user atom table that window classes, registered messages and registered clipboard
   // formats share: the same name, whatever its case, is the same number in all three.
@@ -186,6 +190,10 @@ std::unique_lock<std::mutex> Lock();
 
 // Everything below expects the desktop mutex to be held.
 Window* Find(HWND hwnd);
+// Erases a window from the desktop's table (mutex held); the answer is the next entry.
+std::map<uintptr_t, std::unique_ptr<Window>>::iterator ForgetWindow(
+    Desktop& d, std::map<uintptr_t, std::unique_ptr<Window>>::iterator it);
+void ForgetWindow(Desktop& d, HWND hwnd);
 Window* FindLive(HWND hwnd);  // also null while the window is being destroyed
 // The same lookups for the public functions: a miss sets ERROR_INVALID_WINDOW_HANDLE.
 Window* FindOrFail(HWND hwnd);

@@ -34,7 +34,7 @@ void AddShellTray(Desktop& d) {
 }
 
 void RemoveShellTray(Desktop& d) {
-  for (HWND h : d.foreign) d.windows.erase(reinterpret_cast<uintptr_t>(h));
+  for (HWND h : d.foreign) ForgetWindow(d, h);
   d.foreign.clear();
 }
 

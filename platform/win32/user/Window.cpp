@@ -58,7 +58,7 @@ void Forget(HWND hwnd) {
   // Owned windows outlive nothing: an owner that is gone is no owner.
   for (auto& [id, other] : d.windows)
     if (other->owner == hwnd) other->owner = nullptr;
-  d.windows.erase(reinterpret_cast<uintptr_t>(hwnd));
+  ForgetWindow(d, hwnd);
   GeometryChanged();
 }
 

@@ -497,7 +497,7 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     MoveFocusOffHidden(hwnd);
   }
   if (isTop && (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) UpdateTaskbarButton(hwnd);
-  if (isTop && (pos.flags & kStatus) != kNoPosChange) {
+  if (isTop && (pos.flags & kStatus) != kNoPosChange && pt::AppBars::Instance().Watching()) {
     RECT afterRect{};
     const bool visibleNow = IsWindowVisible(hwnd) && GetWindowRect(hwnd, &afterRect);
     if ((wasVisible && pt::AppBars::CoversAMonitor(beforeRect)) ||
@@ -540,7 +540,9 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   bool wasVisible = false, isTop = false, isChild = false, noActivate = false;
   bool isMin = false, isMax = false;
   bool parentVisible = true;
+  bool active = false;
   {
+    // What ActiveIs would answer, read under the same lock: every show and hide asks it.
     auto lock = Lock();
     Window* w = FindLive(hwnd);
     if (!w || w->desktop) {
@@ -555,8 +557,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     isMax = (w->style & WS_MAXIMIZE) != 0;
     if (w->messageOnly) parentVisible = false;
     else if (w->parent) parentVisible = VisibleChain(Find(w->parent));
+    active = w->queue && w->queue->active == hwnd;
   }
-  const bool active = ActiveIs(hwnd);
   UINT swp = 0;
   SizeState state = SizeState::Keep;
   bool activate = false, deactivate = false;

@@ -513,4 +513,33 @@ TEST(Avatar, AHoverToldWhileTheHandlerReadsAClickLeavesTheClickAsItWas) {
                                       "click then click", "mouseenter then mouseenter"}));
 }
 
+// A handler whose click makes the avatar tell it of a hover, and that removes the avatar on
+// hearing that hover: neither the hover nor the click touches the avatar once it is gone.
+class RemovingOnNestedHoverHandler final : public Skarn::INewAvatarNotifyHandler {
+ public:
+  bool OnAvatarNotify(DuiLib::TNotifyUI& msg) override {
+    heard.push_back(pt::Utf16ToUtf8(msg.sType.View()));
+    auto* avatar = static_cast<CNewAvatarUI*>(msg.pSender);
+    if (msg.sType == DUI_MSGTYPE_CLICK) {
+      DuiLib::TEventUI leave;
+      leave.Type = DuiLib::UIEVENT_MOUSELEAVE;
+      leave.pSender = avatar;
+      avatar->DoEvent(leave);
+    } else {
+      delete avatar;
+    }
+    return false;
+  }
+  bool OnAvatarCancelProfile(CNewAvatarUI*) override { return false; }
+  std::vector<std::string> heard;
+};
+
+TEST(Avatar, AnAvatarRemovedByANestedHoverIsNotTouchedByTheClickThatToldIt) {
+  RemovingOnNestedHoverHandler handler;
+  auto* doomed = new CNewAvatarUI();
+  doomed->SetNotifyHandler(&handler);
+  EXPECT_TRUE(doomed->Activate());
+  EXPECT_EQ(handler.heard, (std::vector<std::string>{"click", "mouseleave"}));
+}
+
 }  // namespace
