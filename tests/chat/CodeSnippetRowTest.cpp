@@ -20,6 +20,7 @@
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/CodeSnippetDownloadWndTestApi.h"
 #include "support/chat/CodeSnippetItemTestApi.h"
 #include "support/platform/UiInput.h"
 #include "testing/Clipboard.h"
@@ -276,13 +277,13 @@ TEST_F(CodeSnippetRowOffersTest, WithoutTheEditorTheRowOpensTheDownloadWindow) {
   CCodeSnippetDownloadWnd* download = CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*windows);
   ASSERT_NE(download, nullptr);
   EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
-  EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
-  EXPECT_TRUE(download->GetMessageId().IsEmpty());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetSessionId(*download), Vrel::CStringW(kChat));
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetMessageId(*download).IsEmpty());
   EXPECT_TRUE(row->OpenSnippet());
   Pump();
   EXPECT_EQ(CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*windows), download);
-  EXPECT_EQ(download->GetMessageId(), Vrel::CStringW(messageId.c_str()));
-  EXPECT_EQ(download->GetParentWindow(), panel->GetManager()->GetPaintWindow());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetMessageId(*download), Vrel::CStringW(messageId.c_str()));
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetParentWindow(*download), panel->GetManager()->GetPaintWindow());
 }
 
 // A row shown before the component was installed (from any chat's download window) drops its
@@ -308,8 +309,8 @@ TEST_F(CodeSnippetRowOffersTest, TheComposeButtonOffersTheDownloadForItsChat) {
       CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(download, nullptr);
   EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
-  EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
-  EXPECT_TRUE(download->GetMessageId().IsEmpty());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetSessionId(*download), Vrel::CStringW(kChat));
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetMessageId(*download).IsEmpty());
 }
 
 }  // namespace code_snippet_row_test
