@@ -21,6 +21,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/chat/CodeSnippetDownloadWndTestApi.h"
+#include "support/chat/CodeSnippetPreviewWndTestApi.h"
 #include "support/chat/CodeSnippetItemTestApi.h"
 #include "support/platform/UiInput.h"
 #include "testing/Clipboard.h"
@@ -123,7 +124,7 @@ TEST_F(CodeSnippetRowTest, UnpackedSnippetShowsItsContentAtOnceWithoutAFetch) {
       CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(::IsWindowVisible(preview->GetHWND()));
-  EXPECT_EQ(preview->GetSessionId(), Vrel::CStringW(kChat));
+  EXPECT_EQ(CodeSnippetPreviewWndTestApi::GetSessionId(*preview), Vrel::CStringW(kChat));
   EXPECT_EQ(
       std::u16string(preview->GetPaintManager()->FindControl(u"window_title")->GetText().GetData()),
       u"launch.sh");

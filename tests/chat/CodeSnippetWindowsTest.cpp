@@ -27,6 +27,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/chat/CodeSnippetDownloadWndTestApi.h"
+#include "support/chat/CodeSnippetPreviewWndTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/Md5Digest.h"
 #include "support/platform/UiInput.h"
@@ -152,9 +153,9 @@ TEST_F(CodeSnippetWindowsTest, PreviewShowsTheRtfPartWithoutTheComponent) {
     CCodeSnippetPreviewWnd* preview = CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*Windows());
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(::IsWindowVisible(preview->GetHWND()));
-    EXPECT_FALSE(preview->ShowsEditor());
+    EXPECT_FALSE(CodeSnippetPreviewWndTestApi::ShowsEditor(*preview));
     EXPECT_EQ(Utf8(Control(preview, u"window_title")->GetText()), c.file);
-    std::string shown = Utf8(preview->GetRichPreview()->GetText());
+    std::string shown = Utf8(CodeSnippetPreviewWndTestApi::GetRichPreview(*preview)->GetText());
     while (!shown.empty() && (shown.back() == '\r' || shown.back() == '\n')) shown.pop_back();
     EXPECT_EQ(shown, c.shown);
   }
@@ -311,14 +312,14 @@ TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSour
   CCodeSnippetPreviewWnd* preview =
       CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(preview, nullptr);
-  ASSERT_TRUE(preview->ShowsEditor());
-  EXPECT_FALSE(preview->GetRichPreview()->IsVisible());
-  CSourceCodeEdit* editor = preview->GetEditor();
+  ASSERT_TRUE(CodeSnippetPreviewWndTestApi::ShowsEditor(*preview));
+  EXPECT_FALSE(CodeSnippetPreviewWndTestApi::GetRichPreview(*preview)->IsVisible());
+  CSourceCodeEdit* editor = CodeSnippetPreviewWndTestApi::GetEditor(*preview);
   EXPECT_EQ(Text(editor), source);
   EXPECT_EQ(editor->GetCodeType(), Vrel::CStringW(u".py"));
   EXPECT_EQ(editor->Send(SCI_GETREADONLY), 1);
   // The wrap switch reaches the editor and is kept for the next preview.
-  DuiLib::CCheckBoxUI* wrap = preview->GetWrapCheck();
+  DuiLib::CCheckBoxUI* wrap = CodeSnippetPreviewWndTestApi::GetWrapCheck(*preview);
   wrap->Selected(false);
   EXPECT_EQ(editor->Send(SCI_GETWRAPMODE), 0);
   ::SendMessageW(preview->GetHWND(), WM_CLOSE, 0, 0);
@@ -326,8 +327,8 @@ TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSour
   CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
                                                             u"");
   Pump();
-  EXPECT_FALSE(CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance())
-                   ->GetWrapCheck()
+  EXPECT_FALSE(CodeSnippetPreviewWndTestApi::GetWrapCheck(
+                   *CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance()))
                    ->IsSelected());
   // The editor's windows go before the fixture unloads the component.
   ::SendMessageW(
