@@ -23,6 +23,7 @@
 #include "support/chat/CodeSnippetDownloadWndTestApi.h"
 #include "support/chat/CodeSnippetPreviewWndTestApi.h"
 #include "support/chat/CodeSnippetItemTestApi.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 #include "support/platform/UiInput.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -218,7 +219,7 @@ TEST_F(CodeSnippetRowTest, TheHideButtonShrinksTheRowAndShowingItAgainBringsItIn
   EXPECT_FALSE(Shown(SnippetApi::CodePart(*row)));
   EXPECT_LT(row->GetFixedHeight(true), shown);
   SnippetApi::HideButton(*row)->Selected(false);
-  EXPECT_TRUE(row->IsEnsureVisibleArmed());
+  EXPECT_TRUE(MessageItemBaseTestApi::IsEnsureVisibleArmed(*row));
   Pump();
   EXPECT_TRUE(Shown(SnippetApi::CodePart(*row)));
   EXPECT_EQ(row->GetFixedHeight(true), shown);
