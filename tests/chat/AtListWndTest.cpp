@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatInputBoxHelperTestApi.h"
 #include "MessagePanelFixture.h"
 #include "chat/input/AtListWnd.h"
 #include "chat/input/ChatInputBoxHelper.h"
@@ -252,7 +253,7 @@ TEST_F(AtListWndTest, ReturnInsertsTheHighlightedMemberAsAMentionAndHides) {
   Pump();
   EXPECT_FALSE(Container()->IsAtListWndVisible());
   std::vector<MentionRangeInfo> mentions;
-  panel->GetInputBoxHelper().GetInputHandler()->GetMentions(mentions);
+  CChatInputBoxHelperTestApi::GetInputHandler(panel->GetInputBoxHelper())->GetMentions(mentions);
   ASSERT_EQ(mentions.size(), 1u);
   EXPECT_EQ(mentions[0].id, u"kim@sim.local");
   EXPECT_EQ(mentions[0].kind, 1);
