@@ -286,7 +286,8 @@ TEST_F(AtListWndTest, TheVisibleMembersDataIsAskedOnceAfterAPauseAndAgainForWhat
   // Bo's data came: only Kim is asked again.
   ns_kavo_messager::IdList arrived = {u"bo@sim.local"};
   SendHub<kNotifyPresenceCollect>(&arrived, 1);
-  EXPECT_EQ(CAtListWndTestApi::GetRequestedIds(*Popup()), (ns_kavo_messager::IdList{u"kim@sim.local"}));
+  EXPECT_EQ(CAtListWndTestApi::GetRequestedIds(*Popup()),
+            (ns_kavo_messager::IdList{u"kim@sim.local"}));
   EXPECT_EQ(CallsStartingWith("RequestBuddiesData([kim@sim.local]"), 1u);
 }
 

@@ -284,8 +284,10 @@ TEST_F(CodeSnippetRowOffersTest, WithoutTheEditorTheRowOpensTheDownloadWindow) {
   EXPECT_TRUE(row->OpenSnippet());
   Pump();
   EXPECT_EQ(CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*windows), download);
-  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetMessageId(*download), Vrel::CStringW(messageId.c_str()));
-  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetParentWindow(*download), panel->GetManager()->GetPaintWindow());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetMessageId(*download),
+            Vrel::CStringW(messageId.c_str()));
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetParentWindow(*download),
+            panel->GetManager()->GetPaintWindow());
 }
 
 // A row shown before the component was installed (from any chat's download window) drops its

@@ -213,7 +213,9 @@ TEST_F(CodeSnippetWindowsTest, AFailedDownloadOrChecksumShowsTheErrorAndTheNextC
   Advance(700);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(wnd), u"btn_download"));
   // The click's pump may carry the download through to its end.
-  for (int i = 0; i < 100 && (CodeSnippetDownloadWndTestApi::IsChecking(*wnd) || !CodeSnippetDownloadWndTestApi::GetDownloadRequestId(*wnd).IsEmpty()); ++i) {
+  for (int i = 0; i < 100 && (CodeSnippetDownloadWndTestApi::IsChecking(*wnd) ||
+                              !CodeSnippetDownloadWndTestApi::GetDownloadRequestId(*wnd).IsEmpty());
+       ++i) {
     ASSERT_TRUE(CodeSnippetDownloadWndTestApi::WaitForDigest(*wnd));
     Advance(50);
   }
@@ -327,9 +329,10 @@ TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSour
   CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
                                                             u"");
   Pump();
-  EXPECT_FALSE(CodeSnippetPreviewWndTestApi::GetWrapCheck(
-                   *CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance()))
-                   ->IsSelected());
+  EXPECT_FALSE(
+      CodeSnippetPreviewWndTestApi::GetWrapCheck(
+          *CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance()))
+          ->IsSelected());
   // The editor's windows go before the fixture unloads the component.
   ::SendMessageW(
       CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance())->GetHWND(),
