@@ -24,6 +24,7 @@
 #include "chat/input/IAtListWndSink.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
+#include "support/chat/AtListWndTestApi.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ void BM_AtListRefills(benchmark::State& state) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   CAtListWnd* list = CYLWndContainer::GetInstance()->GetAtListWnd();
-  if (list && list->GetRows().size() != first.size()) state.SkipWithError("rows were made again");
+  if (list && CAtListWndTestApi::GetRows(*list).size() != first.size())
+    state.SkipWithError("rows were made again");
   CYLWndContainer::GetInstance()->DestroyAtListWndFor(&sink);
 }
 BENCHMARK(BM_AtListRefills)->Arg(1)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);

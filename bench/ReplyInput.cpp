@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "chat/ChatInputBoxHelperTestApi.h"
 #include "chat/ChatUIManager.h"
 #include "chat/IPTUIChatManager.h"
 #include "chat/input/SessionEditInputHandler.h"
@@ -70,8 +71,8 @@ bool FillReply(CChatCommentInputItem* box, int emoji, int pictures) {
   CChatUIManager* chat = GetChatUIManager();
   CEmojiHelper* helper = chat ? chat->GetEmojiHelper() : nullptr;
   IEmojiItem* item = helper ? helper->GetEmojiItem(0, kReplyBenchPosition) : nullptr;
-  auto* handler =
-      dynamic_cast<CSessionEditInputHandler*>(box->GetInputBoxHelper().GetInputHandler());
+  auto* handler = dynamic_cast<CSessionEditInputHandler*>(
+      CChatInputBoxHelperTestApi::GetInputHandler(box->GetInputBoxHelper()));
   if (!item || !handler) return false;
   edit->SetText(u"");
   handler->ResetObjects();

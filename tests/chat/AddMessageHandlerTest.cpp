@@ -422,7 +422,7 @@ TEST_F(AddMessageHandlerTest, APlaceholderPictureOfAnotherUserIsTextUntilItsStat
   auto* text = dynamic_cast<CTextMsgItemUI*>(Add(record));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetContentKind(), 3);
-  EXPECT_EQ(text->GetPlaceholderFlag(), 1u);
+  EXPECT_EQ(MessageItemBaseTestApi::GetPlaceholderFlag(*text), 1u);
 
   record.state = 7;
   record.messageId = u"a-image-ready";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AppTemplateContentTestApi.h"
 #include "chat/items/cards/AppTemplateContentElementUI.h"
 #include "chat/items/cards/AppTemplateContentUI.h"
 #include "duilib/UIlib.h"
@@ -154,13 +155,13 @@ TEST(AppTemplateContentGrid, OwnWidthsStayWithinTheirColumnAndBadAttributesAreIg
   grid.SetAttribute(u"columnspace", u"8px");
   grid.SetAttribute(u"linespace", u"99999999999");
   grid.SetAttribute(u"max_column", u"");
-  EXPECT_EQ(grid.GetColumnSpace(), 8);
-  EXPECT_EQ(grid.GetLineSpace(), 0);
-  EXPECT_EQ(grid.GetMaxColumn(), 2);
+  EXPECT_EQ(AppTemplateContentTestApi::GetColumnSpace(grid), 8);
+  EXPECT_EQ(AppTemplateContentTestApi::GetLineSpace(grid), 0);
+  EXPECT_EQ(AppTemplateContentTestApi::GetMaxColumn(grid), 2);
   grid.SetAttribute(u"autoheight", u"TRUE");
-  EXPECT_FALSE(grid.IsAutoHeight());
+  EXPECT_FALSE(AppTemplateContentTestApi::IsAutoHeight(grid));
   grid.SetAttribute(u"autoheight", u"true");
-  EXPECT_TRUE(grid.IsAutoHeight());
+  EXPECT_TRUE(AppTemplateContentTestApi::IsAutoHeight(grid));
 
   auto* narrow = new GridProbeField(true, 120, 20);
   auto* wide = new GridProbeField(true, 900, 20);

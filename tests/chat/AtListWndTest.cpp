@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatInputBoxHelperTestApi.h"
 #include "MessagePanelFixture.h"
 #include "chat/input/AtListWnd.h"
 #include "chat/input/ChatInputBoxHelper.h"
@@ -28,6 +29,7 @@
 #include "sim/SimHost.h"
 #include "sim/SinkTable.h"
 #include "sim/messenger/SimMessenger.h"
+#include "support/chat/AtListWndTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
@@ -163,7 +165,7 @@ TEST_F(AtListWndTest, TheFillStopsAt257RowsAndHidesRowsOfALongerList) {
     const auto rows = Popup()->GetVisibleRows();
     EXPECT_EQ(rows.size(), c.shown) << c.members;
     EXPECT_EQ(rows.front()->IsEveryoneRow(), c.everyone) << c.members;
-    EXPECT_LE(Popup()->GetRows().size(), 257u);
+    EXPECT_LE(CAtListWndTestApi::GetRows(*Popup()).size(), 257u);
   }
 }
 
@@ -230,7 +232,7 @@ TEST_F(AtListWndTest, UpAtTheTopWrapsOnlyWhenTheListWraps) {
   const auto rows = Popup()->GetVisibleRows();
   Popup()->OnNavigationKey(VK_UP);
   EXPECT_EQ(Popup()->GetHighlightedRow(), rows.front());
-  Popup()->GetList()->SetWrapAround(true);
+  CAtListWndTestApi::GetList(*Popup())->SetWrapAround(true);
   Popup()->OnNavigationKey(VK_UP);
   EXPECT_EQ(Popup()->GetHighlightedRow(), rows.back());
   Popup()->OnNavigationKey(VK_DOWN);
@@ -238,7 +240,7 @@ TEST_F(AtListWndTest, UpAtTheTopWrapsOnlyWhenTheListWraps) {
   // A highlight left on a row a shorter refill hid is no highlight.
   Popup()->OnNavigationKey(VK_UP);
   ShowIds(&sink, AtMemberIds(2));
-  Popup()->GetList()->SelectItem(3, false, false, false);
+  CAtListWndTestApi::GetList(*Popup())->SelectItem(3, false, false, false);
   EXPECT_EQ(Popup()->GetHighlightedRow(), nullptr);
   EXPECT_FALSE(Popup()->ChooseCurrent());
   EXPECT_TRUE(sink.choices.empty());
@@ -251,7 +253,7 @@ TEST_F(AtListWndTest, ReturnInsertsTheHighlightedMemberAsAMentionAndHides) {
   Pump();
   EXPECT_FALSE(Container()->IsAtListWndVisible());
   std::vector<MentionRangeInfo> mentions;
-  panel->GetInputBoxHelper().GetInputHandler()->GetMentions(mentions);
+  CChatInputBoxHelperTestApi::GetInputHandler(panel->GetInputBoxHelper())->GetMentions(mentions);
   ASSERT_EQ(mentions.size(), 1u);
   EXPECT_EQ(mentions[0].id, u"kim@sim.local");
   EXPECT_EQ(mentions[0].kind, 1);
@@ -270,7 +272,7 @@ TEST_F(AtListWndTest, TheVisibleMembersDataIsAskedOnceAfterAPauseAndAgainForWhat
   const ns_kavo_messager::IdList members = {u"bo@sim.local", u"kim@sim.local"};
   ASSERT_EQ(hub.wanted, (std::vector<ns_kavo_messager::IdList>{members}));
   EXPECT_EQ(CallsStartingWith("RequestBuddiesData("), before + 1);
-  EXPECT_EQ(Popup()->GetRequestedIds(), members);
+  EXPECT_EQ(CAtListWndTestApi::GetRequestedIds(*Popup()), members);
   // The messenger answers on the next pump with the buddies' presence and the presence
   // list's renewal.
   const std::vector<std::string> all = sim::SimHost::SinkCalls();
@@ -284,7 +286,8 @@ TEST_F(AtListWndTest, TheVisibleMembersDataIsAskedOnceAfterAPauseAndAgainForWhat
   // Bo's data came: only Kim is asked again.
   ns_kavo_messager::IdList arrived = {u"bo@sim.local"};
   SendHub<kNotifyPresenceCollect>(&arrived, 1);
-  EXPECT_EQ(Popup()->GetRequestedIds(), (ns_kavo_messager::IdList{u"kim@sim.local"}));
+  EXPECT_EQ(CAtListWndTestApi::GetRequestedIds(*Popup()),
+            (ns_kavo_messager::IdList{u"kim@sim.local"}));
   EXPECT_EQ(CallsStartingWith("RequestBuddiesData([kim@sim.local]"), 1u);
 }
 
@@ -296,7 +299,7 @@ TEST_F(AtListWndTest, HashListsOnlyTheChannelsThatPassTheGroupTest) {
   CKavoAtListItemUI* row = Popup()->GetVisibleRows().front();
   EXPECT_EQ(pt::Utf16ToUtf8(row->GetNameLabel()->GetText().GetData()), "#Launch Crew");
   EXPECT_FALSE(row->GetAvatar()->IsVisible());
-  EXPECT_TRUE(Popup()->IsChannelMode());
+  EXPECT_TRUE(CAtListWndTestApi::IsChannelMode(*Popup()));
 }
 
 TEST_F(AtListWndTest, RemoteNamesShowAsWrittenAndPositionWordsAreText) {

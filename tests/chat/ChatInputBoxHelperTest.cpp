@@ -144,7 +144,7 @@ TEST_F(ChatInputBoxHelperTest, AChosenMemberRowBecomesAMention) {
   helper->OnAtListChoose(u"x", u"nobody", 7);
   helper->OnAtListChoose(u"bo@sim.local", u"Bo", 3);
   std::vector<MentionRangeInfo> mentions;
-  helper->GetInputHandler()->GetMentions(mentions);
+  CChatInputBoxHelperTestApi::GetInputHandler(*helper)->GetMentions(mentions);
   ASSERT_EQ(mentions.size(), 1u);
   EXPECT_EQ(mentions[0].id, u"bo@sim.local");
   EXPECT_EQ(edit->GetText().Str(), u"hi @Bo");
@@ -180,7 +180,7 @@ TEST_F(ChatInputBoxHelperTest, PastedFilesAndMentionListsGoToTheChatsPage) {
 
 TEST_F(ChatInputBoxHelperTest, BoxesShareOneMenuUntilTheLastGoes) {
   // The compose box, and the reply box under the chat's last replyable message.
-  const int open = CChatInputBoxHelper::GetSharedMenuUsers();
+  const int open = CChatInputBoxHelperTestApi::GetSharedMenuUsers();
   ASSERT_GE(open, 1);
   Skarn::CSafeDrawMenu* shared = CChatInputBoxHelper::GetSharedMenu();
   ASSERT_NE(shared, nullptr);
@@ -194,7 +194,7 @@ TEST_F(ChatInputBoxHelperTest, BoxesShareOneMenuUntilTheLastGoes) {
     CChatInputBoxHelper box;
     CSessionEditInputHandler handler(&box, other, nullptr);
     box.Init(other, &handler, nullptr);
-    EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), open + 1);
+    EXPECT_EQ(CChatInputBoxHelperTestApi::GetSharedMenuUsers(), open + 1);
     EXPECT_EQ(CChatInputBoxHelper::GetSharedMenu(), shared);
     {
       // Init without a handler attaches nothing and counts nothing.
@@ -202,17 +202,17 @@ TEST_F(ChatInputBoxHelperTest, BoxesShareOneMenuUntilTheLastGoes) {
       idle.Init(other, nullptr, nullptr);
       EXPECT_FALSE(idle.IsAttached());
     }
-    EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), open + 1);
+    EXPECT_EQ(CChatInputBoxHelperTestApi::GetSharedMenuUsers(), open + 1);
     handler.DetachEdit();
     DestroyWindow(second);
   }
-  EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), open);
+  EXPECT_EQ(CChatInputBoxHelperTestApi::GetSharedMenuUsers(), open);
   EXPECT_EQ(CChatInputBoxHelper::GetSharedMenu(), shared);
   // Closing the chat lets go of the last box.
   GetChatUIManager()->CloseSession(u"alex@sim.local");
   Pump();
   panel = nullptr;
-  EXPECT_EQ(CChatInputBoxHelper::GetSharedMenuUsers(), 0);
+  EXPECT_EQ(CChatInputBoxHelperTestApi::GetSharedMenuUsers(), 0);
   EXPECT_EQ(CChatInputBoxHelper::GetSharedMenu(), nullptr);
 }
 

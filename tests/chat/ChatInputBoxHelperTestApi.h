@@ -1,6 +1,6 @@
 #pragma once
-// What the compose box's tests read of its helper's timers, and the typing states its panel
-// hears.
+// What the compose box's tests read of its helper's timers, its edit and input handler, its
+// slash origin and the shared menu's holders, and the typing states its panel hears.
 
 #include <vector>
 
@@ -13,6 +13,12 @@ class CChatInputBoxHelperTestApi {
   static bool FormatBarArmed(const CChatInputBoxHelper& h) {
     return h.m_formatBarTimer.IsRunning();
   }
+  static DuiLib::CRichEditUI* GetEdit(const CChatInputBoxHelper& h) { return h.GetEdit(); }
+  static ISessionEditInputHandler* GetInputHandler(const CChatInputBoxHelper& h) {
+    return h.GetInputHandler();
+  }
+  static bool IsSlashFromHandler(const CChatInputBoxHelper& h) { return h.IsSlashFromHandler(); }
+  static int GetSharedMenuUsers() { return CChatInputBoxHelper::GetSharedMenuUsers(); }
 };
 
 struct CInputBoxTypingRecorder : DuiLib::INotifyUI {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatInputBoxHelperTestApi.h"
 #include "chat/ChatUIManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/messages/ChatMsgController.h"
@@ -311,7 +312,7 @@ TEST_F(ChatMsgPanelFrameTest, BoundControlsCarryTheirTextsTooltipsAndAccessibleN
   EXPECT_EQ(panel->GetListHelper().GetList(), panel->GetMessageList());
   EXPECT_EQ(ChatMessageListHelperTestApi::GetMessageMenu(panel->GetListHelper()), g_pMsgMenu);
   EXPECT_EQ(panel->GetInputBoxHelper().GetSessionId(), Vrel::CStringW(kFrameAlex));
-  EXPECT_EQ(panel->GetInputBoxHelper().GetEdit(), panel->GetInput());
+  EXPECT_EQ(CChatInputBoxHelperTestApi::GetEdit(panel->GetInputBoxHelper()), panel->GetInput());
   EXPECT_NE(panel->GetInputHandler(), nullptr);
 }
 

@@ -20,7 +20,10 @@
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/CodeSnippetDownloadWndTestApi.h"
+#include "support/chat/CodeSnippetPreviewWndTestApi.h"
 #include "support/chat/CodeSnippetItemTestApi.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 #include "support/platform/UiInput.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -122,7 +125,7 @@ TEST_F(CodeSnippetRowTest, UnpackedSnippetShowsItsContentAtOnceWithoutAFetch) {
       CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(::IsWindowVisible(preview->GetHWND()));
-  EXPECT_EQ(preview->GetSessionId(), Vrel::CStringW(kChat));
+  EXPECT_EQ(CodeSnippetPreviewWndTestApi::GetSessionId(*preview), Vrel::CStringW(kChat));
   EXPECT_EQ(
       std::u16string(preview->GetPaintManager()->FindControl(u"window_title")->GetText().GetData()),
       u"launch.sh");
@@ -216,7 +219,7 @@ TEST_F(CodeSnippetRowTest, TheHideButtonShrinksTheRowAndShowingItAgainBringsItIn
   EXPECT_FALSE(Shown(SnippetApi::CodePart(*row)));
   EXPECT_LT(row->GetFixedHeight(true), shown);
   SnippetApi::HideButton(*row)->Selected(false);
-  EXPECT_TRUE(row->IsEnsureVisibleArmed());
+  EXPECT_TRUE(MessageItemBaseTestApi::IsEnsureVisibleArmed(*row));
   Pump();
   EXPECT_TRUE(Shown(SnippetApi::CodePart(*row)));
   EXPECT_EQ(row->GetFixedHeight(true), shown);
@@ -276,13 +279,15 @@ TEST_F(CodeSnippetRowOffersTest, WithoutTheEditorTheRowOpensTheDownloadWindow) {
   CCodeSnippetDownloadWnd* download = CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*windows);
   ASSERT_NE(download, nullptr);
   EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
-  EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
-  EXPECT_TRUE(download->GetMessageId().IsEmpty());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetSessionId(*download), Vrel::CStringW(kChat));
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetMessageId(*download).IsEmpty());
   EXPECT_TRUE(row->OpenSnippet());
   Pump();
   EXPECT_EQ(CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*windows), download);
-  EXPECT_EQ(download->GetMessageId(), Vrel::CStringW(messageId.c_str()));
-  EXPECT_EQ(download->GetParentWindow(), panel->GetManager()->GetPaintWindow());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetMessageId(*download),
+            Vrel::CStringW(messageId.c_str()));
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetParentWindow(*download),
+            panel->GetManager()->GetPaintWindow());
 }
 
 // A row shown before the component was installed (from any chat's download window) drops its
@@ -308,8 +313,8 @@ TEST_F(CodeSnippetRowOffersTest, TheComposeButtonOffersTheDownloadForItsChat) {
       CYLWndContainerTestApi::GetCodeSnippetDownloadWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(download, nullptr);
   EXPECT_TRUE(::IsWindowVisible(download->GetHWND()));
-  EXPECT_EQ(download->GetSessionId(), Vrel::CStringW(kChat));
-  EXPECT_TRUE(download->GetMessageId().IsEmpty());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetSessionId(*download), Vrel::CStringW(kChat));
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetMessageId(*download).IsEmpty());
 }
 
 }  // namespace code_snippet_row_test

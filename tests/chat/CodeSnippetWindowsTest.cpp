@@ -27,6 +27,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/chat/CodeSnippetDownloadWndTestApi.h"
+#include "support/chat/CodeSnippetPreviewWndTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/Md5Digest.h"
 #include "support/platform/UiInput.h"
@@ -123,7 +124,7 @@ class CodeSnippetWindowsTest : public pt::test::SourceCodeEditFixture {
     Pump();
   }
   void ExpectErrorState(CCodeSnippetDownloadWnd* wnd) {
-    ASSERT_TRUE(wnd->IsErrorShown());
+    ASSERT_TRUE(CodeSnippetDownloadWndTestApi::IsErrorShown(*wnd));
     EXPECT_EQ(Utf8(Control(wnd, u"lb_error")->GetText()),
               Utf8(module_res::Text(chat_res::kStringSnippetDownloadFailed)));
     EXPECT_EQ(Utf8(Control(wnd, u"btn_download")->GetText()),
@@ -152,9 +153,9 @@ TEST_F(CodeSnippetWindowsTest, PreviewShowsTheRtfPartWithoutTheComponent) {
     CCodeSnippetPreviewWnd* preview = CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*Windows());
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(::IsWindowVisible(preview->GetHWND()));
-    EXPECT_FALSE(preview->ShowsEditor());
+    EXPECT_FALSE(CodeSnippetPreviewWndTestApi::ShowsEditor(*preview));
     EXPECT_EQ(Utf8(Control(preview, u"window_title")->GetText()), c.file);
-    std::string shown = Utf8(preview->GetRichPreview()->GetText());
+    std::string shown = Utf8(CodeSnippetPreviewWndTestApi::GetRichPreview(*preview)->GetText());
     while (!shown.empty() && (shown.back() == '\r' || shown.back() == '\n')) shown.pop_back();
     EXPECT_EQ(shown, c.shown);
   }
@@ -170,7 +171,7 @@ TEST_F(CodeSnippetWindowsTest, ASecondClickWhileDownloadingStartsNothing) {
   ASSERT_TRUE(::IsWindowVisible(Hwnd(wnd)));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(wnd), u"btn_download"));
   Pump();
-  EXPECT_FALSE(wnd->GetDownloadRequestId().IsEmpty());
+  EXPECT_FALSE(CodeSnippetDownloadWndTestApi::GetDownloadRequestId(*wnd).IsEmpty());
   EXPECT_FALSE(Control(wnd, u"btn_download")->IsEnabled());
   EXPECT_TRUE(Control(wnd, u"progress_upload")->IsVisible());
   wnd->StartDownload(pt::Utf8ToUtf16(std::string(kAddressBase) + kWrongSum).c_str());
@@ -184,9 +185,9 @@ TEST_F(CodeSnippetWindowsTest, ASecondClickWhileDownloadingStartsNothing) {
   Host().Script().HoldDownloads(0);
   Pump();
   EXPECT_EQ(CallsNamed("CancelDownloadByUrl"), 1);
-  EXPECT_TRUE(wnd->GetDownloadRequestId().IsEmpty());
-  EXPECT_EQ(wnd->GetParentWindow(), nullptr);
-  EXPECT_TRUE(wnd->GetSessionId().IsEmpty());
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetDownloadRequestId(*wnd).IsEmpty());
+  EXPECT_EQ(CodeSnippetDownloadWndTestApi::GetParentWindow(*wnd), nullptr);
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetSessionId(*wnd).IsEmpty());
   EXPECT_TRUE(hub.Events().empty());
   EXPECT_FALSE(fs::exists(folderA / "SciLexer.dll"));
 }
@@ -212,7 +213,9 @@ TEST_F(CodeSnippetWindowsTest, AFailedDownloadOrChecksumShowsTheErrorAndTheNextC
   Advance(700);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(wnd), u"btn_download"));
   // The click's pump may carry the download through to its end.
-  for (int i = 0; i < 100 && (wnd->IsChecking() || !wnd->GetDownloadRequestId().IsEmpty()); ++i) {
+  for (int i = 0; i < 100 && (CodeSnippetDownloadWndTestApi::IsChecking(*wnd) ||
+                              !CodeSnippetDownloadWndTestApi::GetDownloadRequestId(*wnd).IsEmpty());
+       ++i) {
     ASSERT_TRUE(CodeSnippetDownloadWndTestApi::WaitForDigest(*wnd));
     Advance(50);
   }
@@ -233,7 +236,7 @@ TEST_F(CodeSnippetWindowsTest, ACheckedArchiveInstallsTheComponentAndClosesTheWi
   EXPECT_TRUE(GetSourceCodeEditMgr().EnsureLoaded());
   EXPECT_TRUE(GetChatDataManager()->IsPolicy186On());
   // The message's chat is not the one shown: nothing opens, and the window forgets it.
-  EXPECT_TRUE(wnd->GetMessageId().IsEmpty());
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetMessageId(*wnd).IsEmpty());
   EXPECT_EQ(FindWindowOfClass(u"TKCodeSnippetEdit"), nullptr);
   EXPECT_FALSE(::IsWindow(Hwnd(wnd)));
 }
@@ -244,7 +247,7 @@ TEST_F(CodeSnippetWindowsTest, AfterTheInstallationANewSnippetIsWrittenForTheCha
   FinishDownload(wnd, PlaceArchive({}));
   ASSERT_NE(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*Windows()), nullptr);
   EXPECT_TRUE(::IsWindow(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*Windows())->GetHWND()));
-  EXPECT_TRUE(wnd->GetSessionId().IsEmpty());
+  EXPECT_TRUE(CodeSnippetDownloadWndTestApi::GetSessionId(*wnd).IsEmpty());
   // The editor's windows go before the fixture unloads the component.
   ::DestroyWindow(CYLWndContainerTestApi::GetCodeSnippetEditWnd(*Windows())->GetHWND());
   Pump();
@@ -285,11 +288,11 @@ TEST_F(CodeSnippetWindowsTest, AChecksumResultAfterTheWindowClosedIsDropped) {
   const std::u16string address = PlaceArchive({});
   wnd->OnDownloadDone(pt::FromNativePath((folderA / "CodeSnippet.zip").string()).c_str(),
                       address.c_str(), 0);
-  ASSERT_TRUE(wnd->IsChecking());
+  ASSERT_TRUE(CodeSnippetDownloadWndTestApi::IsChecking(*wnd));
   // The check has posted its result by now; closing drops it.
   ASSERT_TRUE(CodeSnippetDownloadWndTestApi::WaitForDigest(*wnd));
   ::SendMessageW(Hwnd(wnd), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(wnd->IsChecking());
+  EXPECT_FALSE(CodeSnippetDownloadWndTestApi::IsChecking(*wnd));
   Pump();
   EXPECT_TRUE(hub.Events().empty());
   EXPECT_FALSE(fs::exists(folderA / "SciLexer.dll"));
@@ -311,14 +314,14 @@ TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSour
   CCodeSnippetPreviewWnd* preview =
       CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance());
   ASSERT_NE(preview, nullptr);
-  ASSERT_TRUE(preview->ShowsEditor());
-  EXPECT_FALSE(preview->GetRichPreview()->IsVisible());
-  CSourceCodeEdit* editor = preview->GetEditor();
+  ASSERT_TRUE(CodeSnippetPreviewWndTestApi::ShowsEditor(*preview));
+  EXPECT_FALSE(CodeSnippetPreviewWndTestApi::GetRichPreview(*preview)->IsVisible());
+  CSourceCodeEdit* editor = CodeSnippetPreviewWndTestApi::GetEditor(*preview);
   EXPECT_EQ(Text(editor), source);
   EXPECT_EQ(editor->GetCodeType(), Vrel::CStringW(u".py"));
   EXPECT_EQ(editor->Send(SCI_GETREADONLY), 1);
   // The wrap switch reaches the editor and is kept for the next preview.
-  DuiLib::CCheckBoxUI* wrap = preview->GetWrapCheck();
+  DuiLib::CCheckBoxUI* wrap = CodeSnippetPreviewWndTestApi::GetWrapCheck(*preview);
   wrap->Selected(false);
   EXPECT_EQ(editor->Send(SCI_GETWRAPMODE), 0);
   ::SendMessageW(preview->GetHWND(), WM_CLOSE, 0, 0);
@@ -326,9 +329,10 @@ TEST_F(CodeSnippetPreviewEditorTest, WithTheComponentThePreviewShowsTheWholeSour
   CYLWndContainer::GetInstance()->ShowCodeSnippetPreviewWnd(nullptr, path.c_str(), path.c_str(),
                                                             u"");
   Pump();
-  EXPECT_FALSE(CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance())
-                   ->GetWrapCheck()
-                   ->IsSelected());
+  EXPECT_FALSE(
+      CodeSnippetPreviewWndTestApi::GetWrapCheck(
+          *CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance()))
+          ->IsSelected());
   // The editor's windows go before the fixture unloads the component.
   ::SendMessageW(
       CYLWndContainerTestApi::GetCodeSnippetPreviewWnd(*CYLWndContainer::GetInstance())->GetHWND(),

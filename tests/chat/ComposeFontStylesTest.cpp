@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatInputBoxHelperTestApi.h"
 #include "FontStyleWndTestApi.h"
 #include "ComposeBoxFixture.h"
 #include "chat/input/ChatInputBoxHelper.h"
@@ -59,7 +60,7 @@ class ComposeFontStylesTest : public pt::test::ComposeBoxFixture {
   // The ranges the input handler keeps for a kind.
   Bounds Styles(int32_t kind) {
     FontStyleRangeMap map;
-    helper->GetInputHandler()->GetStyleRanges(map);
+    CChatInputBoxHelperTestApi::GetInputHandler(*helper)->GetStyleRanges(map);
     auto it = map.find(kind);
     return it == map.end() ? Bounds{} : BoundsOf(it->second);
   }
@@ -165,7 +166,7 @@ TEST_F(ComposeFontStylesTest, TheBulletedListCoversTheWholeLinesOfTheSelection) 
     SCOPED_TRACE(row.name);
     edit->SetText(row.text);
     Pump();
-    helper->GetInputHandler()->ClearStyleRanges();
+    CChatInputBoxHelperTestApi::GetInputHandler(*helper)->ClearStyleRanges();
     edit->SetSel(row.selStart, row.selEnd);
     helper->ToggleBulletList();
     EXPECT_EQ(Styles(kFontStyleBulletList), (Bounds{row.range}));
@@ -320,7 +321,7 @@ TEST_F(ComposeFontStylesTest, AClickOnBoldWhileOnTakesBoldAway) {
 TEST_F(ComposeFontStylesTest, TheHandlerCutsAReportedRangeToTheText) {
   edit->SetText(u"Ship it");
   Pump();
-  ISessionEditInputHandler* handler = helper->GetInputHandler();
+  ISessionEditInputHandler* handler = CChatInputBoxHelperTestApi::GetInputHandler(*helper);
   handler->ApplyStyleRange(kFontStyleBold, Range(-1, 3), 1);
   handler->ApplyStyleRange(kFontStyleItalic, Range(2, 5), 0);
   EXPECT_EQ(Styles(kFontStyleBold), Bounds{}) << "a negative start";

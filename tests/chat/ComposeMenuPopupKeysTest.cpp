@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatInputBoxHelperTestApi.h"
 #include "MessagePanelFixture.h"
 #include "chat/input/AtListWnd.h"
 #include "chat/input/ChatInputBoxHelper.h"
@@ -63,7 +64,7 @@ class ComposeMenuPopupKeysTest : public pt::test::MessagePanelFixture {
   }
   std::vector<MentionRangeInfo> Mentions() {
     std::vector<MentionRangeInfo> mentions;
-    panel->GetInputBoxHelper().GetInputHandler()->GetMentions(mentions);
+    CChatInputBoxHelperTestApi::GetInputHandler(panel->GetInputBoxHelper())->GetMentions(mentions);
     return mentions;
   }
   long Caret() const {
@@ -124,7 +125,7 @@ TEST_F(ComposeMenuPopupKeysTest, ReturnAndTabPickAMemberInsteadOfSending) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     edit->SetText(u"");
-    panel->GetInputBoxHelper().GetInputHandler()->ClearMentions();
+    CChatInputBoxHelperTestApi::GetInputHandler(panel->GetInputBoxHelper())->ClearMentions();
     Type(u"hi " + row.typed);
     ASSERT_TRUE(Container()->IsAtListWndVisible());
     for (UINT key : row.keys) Press(key);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatInputBoxHelperTestApi.h"
 #include "ComposeBoxFixture.h"
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/FontStyleRanges.h"
@@ -91,7 +92,7 @@ class ComposeMenuTest : public pt::test::ComposeBoxFixture {
   }
   bool HasStyle(int32_t kind) {
     FontStyleRangeMap map;
-    helper->GetInputHandler()->GetStyleRanges(map);
+    CChatInputBoxHelperTestApi::GetInputHandler(*helper)->GetStyleRanges(map);
     auto it = map.find(kind);
     return it != map.end() && !it->second.empty();
   }
@@ -306,7 +307,7 @@ TEST_F(ComposeMenuTest, CtrlShortcutsToggleTheStylesAndAltGrIsNoShortcut) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     edit->SetText(u"");
-    helper->GetInputHandler()->ClearStyleRanges();
+    CChatInputBoxHelperTestApi::GetInputHandler(*helper)->ClearStyleRanges();
     Type(u"word");
     edit->SetSel(0, 4);
     Press(row.key, row.held);

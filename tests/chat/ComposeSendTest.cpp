@@ -64,11 +64,11 @@ class ComposeSendTest : public pt::test::MessagePanelFixture {
     ASSERT_NE(panel, nullptr);
     helper = &panel->GetInputBoxHelper();
     ASSERT_TRUE(helper->IsAttached());
-    handler = helper->GetInputHandler();
+    handler = CChatInputBoxHelperTestApi::GetInputHandler(*helper);
     files = helper->GetFilesContainer();
     ASSERT_NE(files, nullptr);
     // Long enough for every range below: the handler keeps no mention outside its text.
-    helper->GetEdit()->SetText(std::u16string(40, u'x').c_str());
+    CChatInputBoxHelperTestApi::GetEdit(*helper)->SetText(std::u16string(40, u'x').c_str());
     Pump();
   }
 
@@ -254,7 +254,7 @@ TEST_F(ComposeSendTest, EmojiObjectsWithinTheTextBecomeEmojiSpans) {
 TEST_F(ComposeSendTest, ASentMessageEndsTheTypingNotice) {
   CInputBoxTypingRecorder recorder;
   panel->GetManager()->AddNotifier(&recorder);
-  helper->GetEdit()->SetFocus();
+  CChatInputBoxHelperTestApi::GetEdit(*helper)->SetFocus();
   pt::testing::TypeText(panel->GetManager()->GetPaintWindow(), u"a");
   Pump();
   ASSERT_TRUE(CChatInputBoxHelperTestApi::TypingArmed(*helper));

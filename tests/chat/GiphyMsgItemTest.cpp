@@ -19,6 +19,7 @@
 #include "host/MessengerRecords.h"
 #include "controls/ListUIEx.h"
 #include "support/chat/GiphyMsgItemTestApi.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 #include "win32/Path.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_F(GiphyMsgItemTest, CollapsingLeavesTheHeaderAndExpandingBringsTheRowIntoVi
   row->GetManager()->SendNotify(GifApi::Collapse(*row), DUI_MSGTYPE_CLICK);
   EXPECT_FALSE(row->IsCollapsed());
   EXPECT_TRUE(GifApi::Container(*row)->IsVisible());
-  EXPECT_TRUE(row->IsEnsureVisibleArmed());
+  EXPECT_TRUE(MessageItemBaseTestApi::IsEnsureVisibleArmed(*row));
 }
 
 TEST_F(GiphyMsgItemTest, TheButtonReadsPoweredByUntilARecordGivesASize) {

@@ -13,6 +13,7 @@
 #include "chat/items/MessageItemBase.h"
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
@@ -142,7 +143,7 @@ TEST_F(MessageItemBaseTest, ARowOutOfViewIsOnlyPlacedUntilItMovesIntoView) {
   row->SetPos(Band(view.bottom + 300, view.bottom + 400));
   row->SetForceFullLayout(true);
   row->SetPos(Band(view.bottom + 500, view.bottom + 600));
-  EXPECT_FALSE(row->IsForceFullLayout());
+  EXPECT_FALSE(MessageItemBaseTestApi::IsForceFullLayout(*row));
   row->SetPos(Band(view.bottom + 300, view.bottom + 400));
   row->SetKeepFullLayout(true);
   row->SetPos(Band(view.bottom + 500, view.bottom + 600));
@@ -306,16 +307,16 @@ TEST_F(MessageItemBaseTest, AnEnsureVisibleRequestActsOnceOnARowTallerThanItsHei
   row->EnsureVisibleAfterLayout(kBaseRowHeight);
   row->SetPos(Band(view.top + 200, view.top + 200 + kBaseRowHeight));
   EXPECT_FALSE(list->IsAnchoredTo(row));
-  EXPECT_FALSE(row->IsEnsureVisibleArmed());
-  EXPECT_EQ(row->GetEnsureVisibleHeight(), 0);
+  EXPECT_FALSE(MessageItemBaseTestApi::IsEnsureVisibleArmed(*row));
+  EXPECT_EQ(MessageItemBaseTestApi::GetEnsureVisibleHeight(*row), 0);
 
   row->EnsureVisibleAfterLayout(0);
-  EXPECT_TRUE(row->IsEnsureVisibleArmed());
+  EXPECT_TRUE(MessageItemBaseTestApi::IsEnsureVisibleArmed(*row));
   row->SetPos(Band(view.top + 200, view.top + 200 + kBaseRowHeight));
   EXPECT_TRUE(list->IsAnchoredTo(row));
   EXPECT_EQ(list->GetAnchor().mode, CListUIEx::kAnchorIntoView);
-  EXPECT_FALSE(row->IsEnsureVisibleArmed());
-  EXPECT_EQ(row->GetEnsureVisibleHeight(), 0);
+  EXPECT_FALSE(MessageItemBaseTestApi::IsEnsureVisibleArmed(*row));
+  EXPECT_EQ(MessageItemBaseTestApi::GetEnsureVisibleHeight(*row), 0);
 
   // Asked directly, the row anchors the list on itself with the mode given.
   auto* first = static_cast<CBaseProbeRow*>(list->GetItemAt(0));

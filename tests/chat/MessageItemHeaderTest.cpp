@@ -19,6 +19,7 @@
 #include "duilib/UIlib.h"
 #include "module/ResourceText.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 #include "support/chat/MessageItemHeaderTestApi.h"
 #include "support/platform/LocalTimes.h"
 #include "testing/Desktop.h"
@@ -38,7 +39,7 @@ class HeaderTestRow : public CMessageItemWithHeaderAndAvatar {
       : CMessageItemWithHeaderAndAvatar(pm, nullptr), m_kind(kind) {}
   int GetItemType() const override { return m_kind; }
   void GetContentSize(std::pair<int, int>& size) const override { size = body; }
-  bool ForcesFullLayout() const { return IsForceFullLayout(); }
+  bool ForcesFullLayout() const { return MessageItemBaseTestApi::IsForceFullLayout(*this); }
   bool UpdateBubble() override {
     ++bubbleUpdates;
     return bubble;

@@ -36,6 +36,7 @@
 #include "sim/messenger/SimSession.h"
 #include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/MessageItemBaseTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
@@ -147,7 +148,7 @@ TEST_F(MessageListStatesTest, ASentMessageGetsANewRowAndAFailedOneItsMarkAndIsRe
   sent.state = 2;
   SendHub<kNotifyListMessageResult>(&sent, 0);
   ASSERT_NE(Row(u"dt-follow"), nullptr);
-  EXPECT_FALSE(Row(u"dt-follow")->HasRebuildMark());
+  EXPECT_FALSE(MessageItemBaseTestApi::HasRebuildMark(*Row(u"dt-follow")));
   EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 1);
   EXPECT_TRUE(pt::testing::AccAnnouncements().empty());
 
@@ -157,7 +158,7 @@ TEST_F(MessageListStatesTest, ASentMessageGetsANewRowAndAFailedOneItsMarkAndIsRe
   failed.state = 4;
   SendHub<kNotifyListMessageResult>(&failed, 0);
   ASSERT_NE(Row(u"dt-follow"), nullptr);
-  EXPECT_TRUE(Row(u"dt-follow")->HasRebuildMark());
+  EXPECT_TRUE(MessageItemBaseTestApi::HasRebuildMark(*Row(u"dt-follow")));
   EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 2);
   ASSERT_EQ(pt::testing::AccAnnouncements().size(), 1u);
   EXPECT_EQ(pt::testing::AccAnnouncements()[0].text, Res(chat_res::kStringAccSendFailed));
@@ -200,7 +201,7 @@ TEST_F(MessageListStatesTest, AFileRowShowsItsSendStateElseTheBackendsAndTheEndO
   SendHub<kNotifyListMessageFailed5003>(&record, 1);
   row = dynamic_cast<CFileTransferItemUI*>(Row(u"ml-4"));
   ASSERT_NE(row, nullptr);
-  EXPECT_TRUE(row->HasRebuildMark());
+  EXPECT_TRUE(MessageItemBaseTestApi::HasRebuildMark(*row));
   EXPECT_EQ(static_cast<int>(row->GetTransferState()), 4);
   EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 1);
 }
@@ -244,7 +245,7 @@ TEST_F(MessageListStatesTest, TheEndOfATransferReachesEveryKindOfRow) {
     if (c.key != 0) Backend(c.session, c.message)->SetSendState(4);
     SendHub<kNotifyListMessageFailed5003>(&record, 1);
     ASSERT_NE(Row(c.message), nullptr);
-    EXPECT_TRUE(Row(c.message)->HasRebuildMark());
+    EXPECT_TRUE(MessageItemBaseTestApi::HasRebuildMark(*Row(c.message)));
     EXPECT_EQ(shownState(c), 4);
     EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 1);
   }

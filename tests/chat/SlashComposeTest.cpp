@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatInputBoxHelperTestApi.h"
 #include "MessagePanelFixture.h"
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/ChatSlashCommandWnd.h"
@@ -159,7 +160,7 @@ TEST_F(SlashComposeTest, TheChatWithOneselfKeepsTheBoxsOwnSlashSetting) {
   edit->SetFocus();
   Type(u"/");
   Advance(CChatInputBoxHelper::kSlashDelayMs + CChatSlashCommandWnd::kSelectDelayMs);
-  EXPECT_TRUE(helper->IsSlashFromHandler());
+  EXPECT_TRUE(CChatInputBoxHelperTestApi::IsSlashFromHandler(*helper));
 }
 
 TEST_F(SlashComposeTest, ChangesWithinTheDelayUpdateOnceAndNoMatchHides) {

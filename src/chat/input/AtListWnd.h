@@ -89,21 +89,23 @@ class CAtListWnd : public CPopupWindow,
   SIZE GetContentSize() override;
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
 
-  // What the popup shows: its list, its rows in order (hidden ones included), the rows
-  // shown now, the highlighted row (null for none) and the ids asked of the messenger.
-  DuiLib::CListUI* GetList() const { return m_pList; }
-  std::vector<CKavoAtListItemUI*> GetRows() const;
+  // What the popup shows: the rows shown now and the highlighted row (null for none).
   std::vector<CKavoAtListItemUI*> GetVisibleRows() const;
   CKavoAtListItemUI* GetHighlightedRow() const;
-  const ns_kavo_messager::IdList& GetRequestedIds() const { return m_requestedIds; }
   POINT GetAnchor() const { return m_ptAnchor; }
-  bool IsChannelMode() const { return m_bChannelMode; }
 
  protected:
   LPCTSTR GetWindowClassName() const override;
 
  private:
   friend class CAtListWndTestApi;
+
+  // Its list, its rows in order (hidden ones included), the ids asked of the messenger and
+  // whether it lists a channel's members: only the popup's own steps read them.
+  DuiLib::CListUI* GetList() const { return m_pList; }
+  std::vector<CKavoAtListItemUI*> GetRows() const;
+  const ns_kavo_messager::IdList& GetRequestedIds() const { return m_requestedIds; }
+  bool IsChannelMode() const { return m_bChannelMode; }
 
   CKavoAtListItemUI* RowAt(int index) const;
   // The row at the index, made and added when the list is that short.

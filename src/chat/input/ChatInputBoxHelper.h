@@ -89,12 +89,9 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   int GetSendThrough() const { return m_nSendThrough; }
   bool IsAttached() const { return m_bAttached; }
 
-  DuiLib::CRichEditUI* GetEdit() const { return m_pEdit; }
-  ISessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
   DuiLib::CContainerUI* GetFilesContainer() const { return m_pAttachmentList; }
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
   const Vrel::CStringW& GetSlashQuery() const { return m_sSlashQuery; }
-  bool IsSlashFromHandler() const { return m_bSlashFromHandler != 0; }
 
   // The chat's page as far as the box reaches it: its window (null without one), its
   // message controller and that controller's panel.
@@ -104,9 +101,8 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
   // Whether the rich edit holds any embedded object (a picture or an emoji).
   bool HasEmbeddedObjects() const;
 
-  // The menu every initialised box shares, and how many boxes hold it.
+  // The menu every initialised box shares.
   static Skarn::CSafeDrawMenu* GetSharedMenu();
-  static int GetSharedMenuUsers();
 
   // ---- ISessionEditInputHandler::Delegate ----
   int OnMentionTriggerTyped() override;
@@ -278,6 +274,13 @@ class CChatInputBoxHelper : public ISessionEditInputHandler::Delegate,
 
  private:
   friend class CChatInputBoxHelperTestApi;
+
+  // The rich edit and its input handler the box drives, whether the handler opened the slash
+  // popup, and how many boxes hold the shared menu: only the box's own steps read them.
+  DuiLib::CRichEditUI* GetEdit() const { return m_pEdit; }
+  ISessionEditInputHandler* GetInputHandler() const { return m_pInputHandler; }
+  bool IsSlashFromHandler() const { return m_bSlashFromHandler != 0; }
+  static int GetSharedMenuUsers();
 
   bool OnRichEditNotify(void* param);
   // Moves or shows the bar over the character at `start`, below the attachment tiles.

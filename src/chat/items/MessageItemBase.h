@@ -178,7 +178,11 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   // A row built again for a message that failed or finished carries the mark; the row it
   // replaced is gone.
   virtual void SetRebuildMark(bool mark) { m_rebuildMark = mark; }
+
+ private:
   bool HasRebuildMark() const { return m_rebuildMark; }
+
+ public:
   // The backend changed the message's send or file state: rows that show a state of their
   // own take it up.
   virtual void OnStateRefresh() {}
@@ -203,14 +207,20 @@ class CMessageItemBase : public DuiLib::CListContainerElementUI {
   void SetPinTime(int64_t time) { m_pinTime = time; }
   int64_t GetPinTime() const { return m_pinTime; }
   void SetPlaceholderFlag(UINT flag) { m_placeholderFlag = flag; }
-  UINT GetPlaceholderFlag() const { return m_placeholderFlag; }
   // While set, every SetPos lays the children out (batch changes of thread rows).
   void SetKeepFullLayout(bool on) { m_keepFullLayout = on; }
   // The next SetPos lays the children out even out of view.
   void SetForceFullLayout(bool on) { m_forceFullLayout = on; }
+
+ private:
+  // The placeholder flag, the forced layout and the armed scroll-into-view as the row keeps
+  // them: only the row's own steps read them.
+  UINT GetPlaceholderFlag() const { return m_placeholderFlag; }
   bool IsForceFullLayout() const { return m_forceFullLayout; }
   bool IsEnsureVisibleArmed() const { return m_ensureVisibleArmed != 0; }
   int GetEnsureVisibleHeight() const { return m_ensureVisibleHeight; }
+
+ public:
   // Set while a resend hides the failed-send row and tells of it.
   void SetResendGuard(bool on) { m_guard = on ? 1 : 0; }
   bool IsResendGuardSet() const { return m_guard != 0; }

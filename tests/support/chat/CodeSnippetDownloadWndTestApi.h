@@ -1,6 +1,7 @@
 #pragma once
-// Test access to the download window's running checksum check: a test waits for the worker
-// thread to finish its digest before it pumps the UI thread.
+// Test access to the download window's running checksum check (a test waits for the worker
+// thread to finish its digest before it pumps the UI thread), its running download, its error
+// state and the target it keeps for after the installation.
 
 #include <chrono>
 #include <thread>
@@ -19,5 +20,17 @@ class CodeSnippetDownloadWndTestApi {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+  }
+  static const Vrel::CStringW& GetDownloadRequestId(const CCodeSnippetDownloadWnd& wnd) {
+    return wnd.GetDownloadRequestId();
+  }
+  static bool IsChecking(const CCodeSnippetDownloadWnd& wnd) { return wnd.IsChecking(); }
+  static bool IsErrorShown(const CCodeSnippetDownloadWnd& wnd) { return wnd.IsErrorShown(); }
+  static HWND GetParentWindow(const CCodeSnippetDownloadWnd& wnd) { return wnd.GetParentWindow(); }
+  static const Vrel::CStringW& GetSessionId(const CCodeSnippetDownloadWnd& wnd) {
+    return wnd.GetSessionId();
+  }
+  static const Vrel::CStringW& GetMessageId(const CCodeSnippetDownloadWnd& wnd) {
+    return wnd.GetMessageId();
   }
 };

@@ -72,15 +72,17 @@ class CCodeSnippetDownloadWnd : public Skarn::CKUIWindowBaseImpl,
   // top level, nothing else.
   static ZipExtractFilter ComponentFilter();
 
+ private:
+  friend class CodeSnippetDownloadWndTestApi;
+
+  // The running download, the check and the error state, and the target stored for after the
+  // installation: only the window itself acts on them.
   const Vrel::CStringW& GetDownloadRequestId() const { return m_downloadRequestId; }
   bool IsChecking() const { return m_checksumThread != nullptr; }
   bool IsErrorShown() const;
   HWND GetParentWindow() const { return m_parentWindow; }
   const Vrel::CStringW& GetSessionId() const { return m_sessionId; }
   const Vrel::CStringW& GetMessageId() const { return m_messageId; }
-
- private:
-  friend class CodeSnippetDownloadWndTestApi;
 
   static void OnProgress(void* context, const WCHAR* localPath, const UrlDownloadProgress& progress,
                          const WCHAR* address, const WCHAR* requestId);

@@ -36,18 +36,21 @@ class CCodeSnippetPreviewWnd : public Skarn::CKUIWindowBaseImpl, public INotifca
 
   void SetTitle(const Vrel::CStringW& title);
   void SetSessionId(const Vrel::CStringW& sessionId) { m_sessionId = sessionId; }
-  const Vrel::CStringW& GetSessionId() const { return m_sessionId; }
   // The source file in the editor when the component loads, else the "._rtf" part beside it
   // in the rich preview (a missing part leaves the preview empty).
   void ShowFile(const Vrel::CStringW& path);
 
-  // What the window shows: the editor (true) or the RTF rendering.
+ private:
+  friend class CodeSnippetPreviewWndTestApi;
+
+  // The session the preview belongs to, and what the window shows: the editor (true) or the
+  // RTF rendering, with its wrap switch.
+  const Vrel::CStringW& GetSessionId() const { return m_sessionId; }
   bool ShowsEditor() const;
   CSourceCodeEdit* GetEditor() const { return m_pEditor; }
   CRichEditUIEx* GetRichPreview() const { return m_pRichPreview; }
   DuiLib::CCheckBoxUI* GetWrapCheck() const { return m_pWrapCheck; }
 
- private:
   void PostClose();
   void ApplyWrap(bool wrap);
 

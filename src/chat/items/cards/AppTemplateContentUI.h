@@ -24,15 +24,19 @@ class CAppTemplateContentUI : public DuiLib::CContainerUI {
 
   // Below 1 counts as 1: the inner width is divided by it.
   void SetMaxColumn(int columns) { m_maxColumn = columns; }
-  int GetMaxColumn() const { return m_maxColumn; }
   void SetLineSpace(int logical) { m_lineSpace = logical; }
-  int GetLineSpace() const { return m_lineSpace; }
   void SetColumnSpace(int logical) { m_columnSpace = logical; }
-  int GetColumnSpace() const { return m_columnSpace; }
-  // Kept as given; the height always follows the content.
-  bool IsAutoHeight() const { return m_autoHeight; }
 
  private:
+  friend class AppTemplateContentTestApi;
+
+  // The settings as the attributes left them: only the layout itself reads them. The auto
+  // height is kept as given; the height always follows the content.
+  int GetMaxColumn() const { return m_maxColumn; }
+  int GetLineSpace() const { return m_lineSpace; }
+  int GetColumnSpace() const { return m_columnSpace; }
+  bool IsAutoHeight() const { return m_autoHeight; }
+
   // The width of one column for an inner width, at least 0.
   int64_t ColumnWidth(int64_t innerWidth) const;
   // Walks the children line by line for an inner width, placing them from `origin` when
