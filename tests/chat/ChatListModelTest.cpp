@@ -23,6 +23,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(ChatListModelTest, TheListWidthInLandscapeLayout) {
   Data()->SaveChatListWidth(0);
   WritePrivateProfileStringW(u"chat.recent", u"chat.list.last.width", nullptr,
                              Data()->GetUserClientConfigPath());
-  HWND window = panel->GetPaintManager()->GetPaintWindow();
+  HWND window = ChatListPanelTestApi::GetPaintManager(*panel)->GetPaintWindow();
   ASSERT_NE(window, nullptr);
   RECT rc = {};
   GetWindowRect(window, &rc);

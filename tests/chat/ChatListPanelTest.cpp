@@ -22,14 +22,7 @@
 #include "support/module/ModuleFixture.h"
 #include "win32/Win32.h"
 #include "controls/ListUIExTestApi.h"
-
-// What the panel keeps to itself: whether the failed-send query is to be asked again.
-class ChatListPanelTestApi {
- public:
-  static bool IsFailedSendRetryRunning(const CChatListPanel& panel) {
-    return panel.m_failedSendTimer.IsRunning();
-  }
-};
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace {
 
@@ -360,7 +353,7 @@ TEST_F(ChatListPanelTest, TheThemeColoursThePanelOnlyInLandscapeLayout) {
     panel->SetLandscapeMode(row.landscape);
     panel->SetTheme(row.theme);
     EXPECT_EQ(panel->GetBkColor(), row.background);
-    EXPECT_EQ(panel->GetTheme(), row.theme);
+    EXPECT_EQ(ChatListPanelTestApi::GetTheme(*panel), row.theme);
   }
 }
 
