@@ -18,6 +18,7 @@
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 class ChatListControllerTestApi {
  public:
@@ -88,8 +89,9 @@ class ChatListFixture : public ModuleFixture {
     for (int i = 0, n = panel->RowCount(); i < n; ++i) {
       CChatListItem* row = panel->RowAt(i);
       if (!row) continue;
-      const Vrel::CStringW& id =
-          row->GetSessionId().IsEmpty() ? row->GetTitle() : row->GetSessionId();
+      const Vrel::CStringW& id = row->GetSessionId().IsEmpty()
+                                     ? CChatListItemTestApi::GetTitle(*row)
+                                     : row->GetSessionId();
       rows.push_back({row->GetCategory(), row->GetKind(), pt::Utf16ToUtf8(id.View())});
     }
     return rows;

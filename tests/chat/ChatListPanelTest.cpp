@@ -23,6 +23,7 @@
 #include "win32/Win32.h"
 #include "controls/ListUIExTestApi.h"
 #include "support/chat/ChatListPanelTestApi.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 namespace {
 
@@ -309,17 +310,17 @@ TEST_F(ChatListPanelTest, TouchTimesAreKeptFromTheFirstTouchUntilCleared) {
   CChatListItem* row = Add(CChatListItem::kKindBuddy, 2, u"t@x");
   EXPECT_FALSE(panel->IsRowTouched(row));
   panel->SetRowTouched(row, true);
-  const DWORD first = row->GetTouchTime();
+  const DWORD first = CChatListItemTestApi::GetTouchTime(*row);
   EXPECT_TRUE(panel->IsRowTouched(row));
   EXPECT_TRUE(row->IsTouched());
   Advance(5000);
   panel->SetRowTouched(row, true);
-  EXPECT_EQ(row->GetTouchTime(), first) << "the first touch counts";
+  EXPECT_EQ(CChatListItemTestApi::GetTouchTime(*row), first) << "the first touch counts";
   panel->SetRowTouched(row, false);
   EXPECT_FALSE(panel->IsRowTouched(row));
   Advance(5000);
   panel->SetRowTouched(row, true);
-  EXPECT_EQ(row->GetTouchTime(), first + 10);
+  EXPECT_EQ(CChatListItemTestApi::GetTouchTime(*row), first + 10);
 }
 
 TEST_F(ChatListPanelTest, RowMetricsFollowTheLayout) {
@@ -330,7 +331,7 @@ TEST_F(ChatListPanelTest, RowMetricsFollowTheLayout) {
   EXPECT_EQ(header->GetPadding().top, 0);
   panel->SetLandscapeMode(true);
   EXPECT_TRUE(panel->FindSubControl(u"hor_sep")->IsVisible());
-  EXPECT_TRUE(row->IsLandscape());
+  EXPECT_TRUE(CChatListItemTestApi::IsLandscape(*row));
   EXPECT_EQ(row->GetFixedHeight(), 32);
   EXPECT_EQ(row->GetPadding().top, 2);
   // A row made but not added is the caller's.

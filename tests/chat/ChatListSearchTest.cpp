@@ -27,6 +27,7 @@
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatListPanelTestApi.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 namespace {
 
@@ -142,8 +143,9 @@ class ChatListSearchTest : public pt::test::ChatListFixture {
     for (int i = 0, n = results->GetCount(); i < n; ++i) {
       auto* row = dynamic_cast<CChatListItem*>(results->GetItemAt(i));
       if (!row || !row->IsVisible()) continue;
-      const Vrel::CStringW& id =
-          row->GetSessionId().IsEmpty() ? row->GetTitle() : row->GetSessionId();
+      const Vrel::CStringW& id = row->GetSessionId().IsEmpty()
+                                     ? CChatListItemTestApi::GetTitle(*row)
+                                     : row->GetSessionId();
       rows.push_back({row->GetKind(), pt::Utf16ToUtf8(id.View())});
     }
     return rows;
