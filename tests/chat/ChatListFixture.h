@@ -18,31 +18,8 @@
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatListControllerTestApi.h"
 #include "support/chat/ChatListItemTestApi.h"
-
-class ChatListControllerTestApi {
- public:
-  static bool IsListedTimerArmed(const CChatListController& list) {
-    return list.m_listedArmed != 0 && list.m_listedTimer.IsRunning();
-  }
-  static bool IsRefreshTimerArmed(const CChatListController& list) {
-    return list.m_refreshArmed != 0 && list.m_refreshTimer.IsRunning();
-  }
-  static bool IsReloadTimerArmed(const CChatListController& list) {
-    return list.m_reloadArmed != 0 && list.m_reloadTimer.IsRunning();
-  }
-  static bool IsPresenceQueued(const CChatListController& list, const WCHAR* id) {
-    return list.m_presenceQueue.count(id) != 0;
-  }
-  static bool IsRefreshQueued(const CChatListController& list, const WCHAR* id) {
-    return list.m_refreshQueue.count(id) != 0;
-  }
-  static size_t PresenceQueueSize(const CChatListController& list) {
-    return list.m_presenceQueue.size();
-  }
-  static void SetListWidth(CChatListController& list, int width) { list.m_listWidth = width; }
-  static int GetTheme(const CChatListController& list) { return list.m_theme; }
-};
 
 namespace pt::test {
 
