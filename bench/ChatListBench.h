@@ -11,6 +11,7 @@
 #include "chat/list/ChatListPanel.h"
 #include "duilib/UIlib.h"
 #include "testing/Desktop.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace bench_sim {
 
@@ -20,7 +21,7 @@ inline CChatListPanel* ShownChatListPanel(benchmark::State& state, Client& clien
   if (!Started(state, client)) return nullptr;
   CChatListController* list = GetChatListController();
   CChatListPanel* panel = list ? list->GetPanel() : nullptr;
-  DuiLib::CPaintManagerUI* pm = panel ? panel->GetPaintManager() : nullptr;
+  DuiLib::CPaintManagerUI* pm = panel ? ChatListPanelTestApi::GetPaintManager(*panel) : nullptr;
   if (!pm) {
     state.SkipWithError("no chat list");
     return nullptr;

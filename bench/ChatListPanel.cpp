@@ -26,6 +26,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
 #include "testing/Desktop.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void BM_ChatListLayoutAndPaint(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
   CChatListPanel* panel = PanelWith(state, sessions);
   if (!panel) return;
-  DuiLib::CPaintManagerUI* pm = panel->GetPaintManager();
+  DuiLib::CPaintManagerUI* pm = ChatListPanelTestApi::GetPaintManager(*panel);
   HWND hwnd = pm->GetPaintWindow();
   for (auto _ : state) {
     pm->NeedUpdate();
@@ -79,7 +80,7 @@ void BM_ChatListScrollStep(benchmark::State& state) {
   CChatListPanel* panel = PanelWith(state, sessions);
   if (!panel) return;
   CListUIEx* list = panel->GetList();
-  HWND hwnd = panel->GetPaintManager()->GetPaintWindow();
+  HWND hwnd = ChatListPanelTestApi::GetPaintManager(*panel)->GetPaintWindow();
   list->SetScrollPos({0, list->GetScrollRange().cy / 2});
   pt::testing::PumpUntilIdle();
   bool down = true;
@@ -104,7 +105,7 @@ void BM_ChatListRepaint(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
   CChatListPanel* panel = PanelWith(state, sessions);
   if (!panel) return;
-  HWND hwnd = panel->GetPaintManager()->GetPaintWindow();
+  HWND hwnd = ChatListPanelTestApi::GetPaintManager(*panel)->GetPaintWindow();
   const auto paint = [hwnd] {
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   };

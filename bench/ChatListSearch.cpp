@@ -15,6 +15,7 @@
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
 #include "search/IPTUISearchManager.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void BM_UpdateSearchResults(benchmark::State& state) {
   CChatListPanel* panel = PanelSearching(state, ids);
   if (!panel) return;
   panel->UpdateSearchResults();
-  if (panel->GetSearchResultCount() != std::min(ids, CChatListPanel::kMaxSearchRows)) {
+  if (ChatListPanelTestApi::GetSearchResultCount(*panel) !=
+      std::min(ids, CChatListPanel::kMaxSearchRows)) {
     state.SkipWithError("the results are not shown");
     return;
   }

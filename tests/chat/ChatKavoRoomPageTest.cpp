@@ -31,6 +31,7 @@
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMessageListHelperTestApi.h"
+#include "support/chat/ChatKavoRoomPanelTestApi.h"
 
 namespace {
 
@@ -137,11 +138,12 @@ class ChatKavoRoomPageTest : public pt::test::SessionPagesFixture {
     record.bodyText = u"Call ended";
     record.sendTime = seconds;
     record.sortTime = seconds * 1000;
-    return panel->GetAddMessageHandler()->AddMessage(record, panel->GetList(), false);
+    return ChatKavoRoomPanelTestApi::GetAddMessageHandler(*panel)->AddMessage(
+        record, ChatKavoRoomPanelTestApi::GetList(*panel), false);
   }
   static std::vector<std::u16string> DateLines(CChatKavoRoomPanel* panel) {
     std::vector<std::u16string> out;
-    CListUIEx* list = panel->GetList();
+    CListUIEx* list = ChatKavoRoomPanelTestApi::GetList(*panel);
     for (int i = 0; list && i < list->GetCount(); ++i)
       if (auto* item = dynamic_cast<CSystemMsgItemUI*>(list->GetItemAt(i)))
         if (item->IsDateLine()) out.emplace_back(item->GetMessageText().GetString());
@@ -169,11 +171,12 @@ TEST_F(ChatKavoRoomPageTest, AMeetingRoomOpensTheRoomPageWithItsButtons) {
   EXPECT_EQ(pages->FindPageId(kRoomBoard), CChatPageController::kFirstRoomPageId);
   CChatKavoRoomPanel* panel = room->GetPanel();
   ASSERT_NE(panel, nullptr);
-  ASSERT_NE(panel->GetList(), nullptr);
+  ASSERT_NE(ChatKavoRoomPanelTestApi::GetList(*panel), nullptr);
   EXPECT_TRUE(panel->IsVisible());
   // Its list is a chat's: a removed message leaves it.
-  EXPECT_EQ(panel->GetListHelper().GetListKind(), CChatMessageListHelper::kListOther);
-  EXPECT_EQ(panel->GetListHelper().GetPaintManager(), panel->GetManager());
+  EXPECT_EQ(ChatKavoRoomPanelTestApi::GetListHelper(*panel).GetListKind(),
+            CChatMessageListHelper::kListOther);
+  EXPECT_EQ(ChatKavoRoomPanelTestApi::GetListHelper(*panel).GetPaintManager(), panel->GetManager());
   // Another room takes the next id of the range; a chat with a person a message page.
   CChatKavoRoomController* lobby = OpenRoom(kRoomLobby);
   ASSERT_NE(lobby, nullptr);
@@ -205,8 +208,8 @@ TEST_F(ChatKavoRoomPageTest, AMeetingRoomOpensTheRoomPageWithItsButtons) {
     SCOPED_TRACE(row.name);
     CChatKavoRoomController* page = OpenRoom(row.jid);
     ASSERT_NE(page, nullptr);
-    DuiLib::CButtonUI* meet = page->GetPanel()->GetMeetButton();
-    DuiLib::CButtonUI* call = page->GetPanel()->GetCallButton();
+    DuiLib::CButtonUI* meet = ChatKavoRoomPanelTestApi::GetMeetButton(*page->GetPanel());
+    DuiLib::CButtonUI* call = ChatKavoRoomPanelTestApi::GetCallButton(*page->GetPanel());
     ASSERT_NE(meet, nullptr);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(meet->IsVisible(), row.meetShown);
@@ -228,7 +231,7 @@ TEST_F(ChatKavoRoomPageTest, ANewMessageOfTheRoomAddsNothingThroughItsHost) {
   record.messageId = u"direct-1";
   record.sendTime = Vrel::Time::ToTimeT(Vrel::Time::Now());
   EXPECT_EQ(room->AddMessage(record), 1);
-  EXPECT_EQ(room->GetPanel()->GetList()->GetCount(), 0);
+  EXPECT_EQ(ChatKavoRoomPanelTestApi::GetList(*room->GetPanel())->GetCount(), 0);
   // Sessions changes: reasons 1 and 2 are taken, others are the message page's.
   EXPECT_EQ(room->OnSessionChanged(1), 1);
   EXPECT_EQ(room->OnSessionChanged(2), 1);
@@ -238,7 +241,7 @@ TEST_F(ChatKavoRoomPageTest, ANewMessageOfTheRoomAddsNothingThroughItsHost) {
 TEST_F(ChatKavoRoomPageTest, TheMeetButtonFollowsTheUsersMeeting) {
   CChatKavoRoomController* room = OpenRoom(kRoomBoard);
   ASSERT_NE(room, nullptr);
-  DuiLib::CButtonUI* meet = room->GetPanel()->GetMeetButton();
+  DuiLib::CButtonUI* meet = ChatKavoRoomPanelTestApi::GetMeetButton(*room->GetPanel());
   ASSERT_NE(meet, nullptr);
   struct Row {
     const char* name;
@@ -285,7 +288,7 @@ TEST_F(ChatKavoRoomPageTest, TheButtonsRefreshTheRoomAndStartAMeetingOrCall) {
   CChatKavoRoomPanel* panel = room->GetPanel();
   // Without the meeting manager the meet click only refreshes the room's details.
   size_t mark = Host().Messenger().Calls().Lines().size();
-  ClickControl(panel->GetMeetButton());
+  ClickControl(ChatKavoRoomPanelTestApi::GetMeetButton(*panel));
   EXPECT_EQ(Logged(mark, "RefreshBuddyInfo(boardroom@rooms.sim.local,0)"), 1u);
 
   InstallMeetingControls();
@@ -306,16 +309,17 @@ TEST_F(ChatKavoRoomPageTest, TheButtonsRefreshTheRoomAndStartAMeetingOrCall) {
     meetings.calls.clear();
     // The choice of video changed: the buttons are updated with its pictures.
     CNotificationCenter::GetInstance()->SendNotification(kNotifyStartWithVideoChanged, 0, 0);
-    EXPECT_NE(std::u16string(panel->GetMeetButton()->GetForeImage()).find(row.picture),
+    EXPECT_NE(std::u16string(ChatKavoRoomPanelTestApi::GetMeetButton(*panel)->GetForeImage())
+                  .find(row.picture),
               std::u16string::npos);
     mark = Host().Messenger().Calls().Lines().size();
-    ClickControl(panel->GetMeetButton());
+    ClickControl(ChatKavoRoomPanelTestApi::GetMeetButton(*panel));
     EXPECT_EQ(Logged(mark, "RefreshBuddyInfo(boardroom@rooms.sim.local,0)"), 1u);
     EXPECT_EQ(meetings.calls, std::vector<std::string>{row.meeting});
   }
   // The call goes to the phone manager and starts no meeting.
   meetings.calls.clear();
-  ClickControl(panel->GetCallButton());
+  ClickControl(ChatKavoRoomPanelTestApi::GetCallButton(*panel));
   EXPECT_TRUE(meetings.calls.empty());
 }
 
@@ -360,7 +364,7 @@ TEST_F(ChatKavoRoomPageTest, APageLeftAtTheBottomReturnsThere) {
   CChatKavoRoomController* room = OpenRoom(kRoomBoard);
   ASSERT_NE(room, nullptr);
   CChatKavoRoomPanel* panel = room->GetPanel();
-  CListUIEx* list = panel->GetList();
+  CListUIEx* list = ChatKavoRoomPanelTestApi::GetList(*panel);
   const int64_t now = Vrel::Time::ToTimeT(Vrel::Time::Now());
   int added = 0;
   auto addCalls = [&](int count) {
@@ -398,17 +402,17 @@ TEST_F(ChatKavoRoomPageTest, APageLeftAtTheBottomReturnsThere) {
 }
 
 TEST_F(ChatKavoRoomPageTest, RoomPagesShareOneMessageMenu) {
-  EXPECT_EQ(CChatKavoRoomPanel::GetSharedMenu(), nullptr);
+  EXPECT_EQ(ChatKavoRoomPanelTestApi::GetSharedMenu(), nullptr);
   ASSERT_NE(OpenRoom(kRoomBoard), nullptr);
-  Skarn::CSafeDrawMenu* menu = CChatKavoRoomPanel::GetSharedMenu();
+  Skarn::CSafeDrawMenu* menu = ChatKavoRoomPanelTestApi::GetSharedMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(OpenRoom(kRoomLobby), nullptr);
-  EXPECT_EQ(CChatKavoRoomPanel::GetSharedMenu(), menu) << "the second page joins it";
-  EXPECT_EQ(
-      ChatMessageListHelperTestApi::GetMessageMenu(Room(kRoomLobby)->GetPanel()->GetListHelper()),
-      menu);
+  EXPECT_EQ(ChatKavoRoomPanelTestApi::GetSharedMenu(), menu) << "the second page joins it";
+  EXPECT_EQ(ChatMessageListHelperTestApi::GetMessageMenu(
+                ChatKavoRoomPanelTestApi::GetListHelper(*Room(kRoomLobby)->GetPanel())),
+            menu);
   ASSERT_TRUE(chat->CloseSession(kRoomBoard));
-  EXPECT_EQ(CChatKavoRoomPanel::GetSharedMenu(), menu) << "one page still uses it";
+  EXPECT_EQ(ChatKavoRoomPanelTestApi::GetSharedMenu(), menu) << "one page still uses it";
   ASSERT_TRUE(chat->CloseSession(kRoomLobby));
-  EXPECT_EQ(CChatKavoRoomPanel::GetSharedMenu(), nullptr) << "the last page released it";
+  EXPECT_EQ(ChatKavoRoomPanelTestApi::GetSharedMenu(), nullptr) << "the last page released it";
 }

@@ -18,30 +18,8 @@
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
-
-class ChatListControllerTestApi {
- public:
-  static bool IsListedTimerArmed(const CChatListController& list) {
-    return list.m_listedArmed != 0 && list.m_listedTimer.IsRunning();
-  }
-  static bool IsRefreshTimerArmed(const CChatListController& list) {
-    return list.m_refreshArmed != 0 && list.m_refreshTimer.IsRunning();
-  }
-  static bool IsReloadTimerArmed(const CChatListController& list) {
-    return list.m_reloadArmed != 0 && list.m_reloadTimer.IsRunning();
-  }
-  static bool IsPresenceQueued(const CChatListController& list, const WCHAR* id) {
-    return list.m_presenceQueue.count(id) != 0;
-  }
-  static bool IsRefreshQueued(const CChatListController& list, const WCHAR* id) {
-    return list.m_refreshQueue.count(id) != 0;
-  }
-  static size_t PresenceQueueSize(const CChatListController& list) {
-    return list.m_presenceQueue.size();
-  }
-  static void SetListWidth(CChatListController& list, int width) { list.m_listWidth = width; }
-  static int GetTheme(const CChatListController& list) { return list.m_theme; }
-};
+#include "support/chat/ChatListControllerTestApi.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 namespace pt::test {
 
@@ -88,8 +66,9 @@ class ChatListFixture : public ModuleFixture {
     for (int i = 0, n = panel->RowCount(); i < n; ++i) {
       CChatListItem* row = panel->RowAt(i);
       if (!row) continue;
-      const Vrel::CStringW& id =
-          row->GetSessionId().IsEmpty() ? row->GetTitle() : row->GetSessionId();
+      const Vrel::CStringW& id = row->GetSessionId().IsEmpty()
+                                     ? CChatListItemTestApi::GetTitle(*row)
+                                     : row->GetSessionId();
       rows.push_back({row->GetCategory(), row->GetKind(), pt::Utf16ToUtf8(id.View())});
     }
     return rows;

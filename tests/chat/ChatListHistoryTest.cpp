@@ -30,6 +30,7 @@
 #include "testing/DrawMenus.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace chat_list_history_test {
 
@@ -89,7 +90,7 @@ class ChatListHistory : public pt::test::ChatListFixture {
     GetMainFrameDataModel()->SetLandscapeMode(1);
     Pump();
     ASSERT_TRUE(panel->IsLandscapeMode());
-    hwnd = panel->GetPaintManager()->GetPaintWindow();
+    hwnd = ChatListPanelTestApi::GetPaintManager(*panel)->GetPaintWindow();
     back = panel->FindSubControl(u"btn_previous");
     forward = panel->FindSubControl(u"btn_next");
     ASSERT_NE(back, nullptr);
@@ -171,8 +172,8 @@ TEST_P(ChatListHistoryState, TheButtonsFollowTheCurrentSessionsPlaceInTheHistory
     chat->OpenChatSession(row.openUnvisited, 1, 0);
     Pump();
   }
-  EXPECT_EQ(Narrow(panel->GetBackSessionId()), row.backId);
-  EXPECT_EQ(Narrow(panel->GetForwardSessionId()), row.forwardId);
+  EXPECT_EQ(Narrow(ChatListPanelTestApi::GetBackSessionId(*panel)), row.backId);
+  EXPECT_EQ(Narrow(ChatListPanelTestApi::GetForwardSessionId(*panel)), row.forwardId);
   // What a host reads of the list without the module's symbols.
   auto* facts = static_cast<const IChatListPanelFacts*>(panel->GetInterface(kChatListPanelFacts));
   ASSERT_NE(facts, nullptr);
@@ -211,7 +212,7 @@ TEST_F(ChatListHistory, StepsBackDoNotRewriteTheHistoryButGoingOnDropsWhatLayAhe
   EXPECT_EQ(History(),
             (std::vector<std::string>{"rui@sim.local", "bo@sim.local", "alex@sim.local"}));
   EXPECT_FALSE(forward->IsEnabled());
-  EXPECT_EQ(Narrow(panel->GetBackSessionId()), "bo@sim.local");
+  EXPECT_EQ(Narrow(ChatListPanelTestApi::GetBackSessionId(*panel)), "bo@sim.local");
 }
 
 TEST_F(ChatListHistory, PortraitHidesTheButtonsAndTheThemePicksTheirPictures) {
@@ -490,7 +491,7 @@ TEST_F(ChatListHistory, ThePointerOnAndOffTheAddButtonOpensAndLaterClosesTheMenu
 TEST_F(ChatListHistory, OnAScaledScreenTheMenuPointIsInLogicalUnits) {
   pt::testing::SetScreenDpi(0, 144);
   Pump();
-  DuiLib::CPaintManagerUI* pm = panel->GetPaintManager();
+  DuiLib::CPaintManagerUI* pm = ChatListPanelTestApi::GetPaintManager(*panel);
   ASSERT_EQ(pm->GetDPI(), 144);
   CChatListItem* header = panel->GetCategoryHeader(CChatListItem::kCategoryOther);
   ASSERT_NE(header, nullptr);
@@ -548,7 +549,7 @@ TEST_F(ChatListHistory, EveryListSharesTheTwoMenusUntilTheLastGoes) {
   ASSERT_NE(history, nullptr);
   ASSERT_NE(newChat, nullptr);
   EXPECT_NE(history, newChat);
-  EXPECT_EQ(CChatListPanel::GetSharedMenuUseCount(), 1);
+  EXPECT_EQ(ChatListPanelTestApi::GetSharedMenuUseCount(), 1);
 
   // Its list goes with its paint manager, after the window.
   auto second = std::make_unique<SecondListWindow>();
@@ -556,11 +557,11 @@ TEST_F(ChatListHistory, EveryListSharesTheTwoMenusUntilTheLastGoes) {
   ASSERT_NE(secondHwnd, nullptr);
   Pump();
   ASSERT_NE(second->panel, nullptr);
-  EXPECT_EQ(CChatListPanel::GetSharedMenuUseCount(), 2);
+  EXPECT_EQ(ChatListPanelTestApi::GetSharedMenuUseCount(), 2);
   EXPECT_EQ(CChatListPanel::GetHistoryMenu(), history);
   EXPECT_EQ(CChatListPanel::GetNewChatMenu(), newChat);
   second->panel->DoInit();  // a list initialised twice counts once
-  EXPECT_EQ(CChatListPanel::GetSharedMenuUseCount(), 2);
+  EXPECT_EQ(ChatListPanelTestApi::GetSharedMenuUseCount(), 2);
 
   // The menu is up for the first list while the second goes: it closes and keeps no sink.
   panel->SetNewChatMenuAnchor(RECT{10, 10, 30, 30});
@@ -571,7 +572,7 @@ TEST_F(ChatListHistory, EveryListSharesTheTwoMenusUntilTheLastGoes) {
   second.reset();
   EXPECT_FALSE(newChat->IsMenuShown());
   EXPECT_EQ(newChat->GetSink(), nullptr);
-  EXPECT_EQ(CChatListPanel::GetSharedMenuUseCount(), 1);
+  EXPECT_EQ(ChatListPanelTestApi::GetSharedMenuUseCount(), 1);
   EXPECT_EQ(CChatListPanel::GetNewChatMenu(), newChat) << "still there for the first list";
   panel->ShowNewChatMenu();
   EXPECT_TRUE(newChat->IsMenuShown());

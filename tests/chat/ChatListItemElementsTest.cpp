@@ -20,6 +20,7 @@
 #include "support/chat/ChatListRowFixture.h"
 #include "testing/Desktop.h"
 #include "vadorar/Time.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(ChatListItemElementsTest, TheLastMessageLineNamesAGroupsSenderOrShowsTheD
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CChatListItem* row = AddShownRow(c.kind, 2, c.sessionId);
-    EXPECT_EQ(Str(row->GetLastMessageLine()), c.line);
+    EXPECT_EQ(Str(CChatListItemTestApi::GetLastMessageLine(*row)), c.line);
     EXPECT_EQ(Shown(row, u"lb_latest_msg"), !c.line.empty());
     if (!c.line.empty()) {
       EXPECT_EQ(Text(row, u"lb_latest_msg"), c.line);
@@ -170,7 +171,7 @@ TEST_F(ChatListItemElementsTest, TheLastMessageLineNamesAGroupsSenderOrShowsTheD
   launch->postingCode = 1;
   draft->RefreshAll();
   EXPECT_FALSE(Shown(draft, u"lb_draft_portrait"));
-  EXPECT_NE(Str(draft->GetLastMessageLine()), u"Rollback plan:");
+  EXPECT_NE(Str(CChatListItemTestApi::GetLastMessageLine(*draft)), u"Rollback plan:");
 }
 
 TEST_F(ChatListItemElementsTest, AHeaderShowsItsNumberOnlyWhileCollapsed) {

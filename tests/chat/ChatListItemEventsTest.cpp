@@ -30,6 +30,7 @@
 #include "testing/DrawMenus.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 namespace row_input_test {
 
@@ -604,11 +605,11 @@ TEST_F(ChatListItemEvents, TheAccessibleTextsOfRowsAndHeaders) {
     EXPECT_EQ(std::u16string(header->GetAccText().GetData()), r.text);
   }
 
-  header->SetCategoryPosition(2);
+  CChatListItemTestApi::SetCategoryPosition(*header, 2);
   EXPECT_EQ(header->GetAccProxyObject()->GetPrefixName(), u"Chat list : Chats level 1, ");
   EXPECT_EQ(header->GetAccProxyObject()->GetSuffixName(), u"2 of 3 Chat list");
-  header->SetCategoryPosition(4);
-  alex->SetCategoryPosition(1);
+  CChatListItemTestApi::SetCategoryPosition(*header, 4);
+  CChatListItemTestApi::SetCategoryPosition(*alex, 1);
   EXPECT_EQ(header->GetAccProxyObject()->GetSuffixName(), u"2 of 3 Chat list");
   EXPECT_TRUE(alex->GetAccProxyObject()->GetPrefixName().IsEmpty()) << "headers only";
 }

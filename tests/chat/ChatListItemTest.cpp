@@ -16,44 +16,8 @@
 #include "host/IMessengerSession.h"
 #include "module/ModuleAccessors.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/ChatListItemTestApi.h"
 #include "support/chat/ChatListRowFixture.h"
-
-class CChatListItemTestApi {
- public:
-  // The controls the row bound, in the layout's order; null for a missing one.
-  static std::vector<DuiLib::CControlUI*> BoundControls(const CChatListItem& row) {
-    return {row.m_pNormalPart,
-            row.m_pNormalBk,
-            row.m_pAvatar,
-            row.m_pName,
-            row.m_pPublicSign,
-            row.m_pTime,
-            row.m_pLatestMsg,
-            row.m_pMentioned,
-            row.m_pDrafts,
-            row.m_pDraftPortrait,
-            row.m_pUnreadMsg,
-            row.m_pSilentBell,
-            row.m_pAlertBell,
-            row.m_pSendFail,
-            row.m_pE2eIcon,
-            row.m_pClose,
-            row.m_pUnstar,
-            row.m_pMenu,
-            row.m_pCategoryPart,
-            row.m_pCategoryBk,
-            row.m_pLastMsgArea,
-            row.m_pCollapseIcon,
-            row.m_pCategoryName,
-            row.m_pUnreadInAll,
-            row.m_pCategoryShowState,
-            row.m_pUnreadDot,
-            row.m_pUnreadDotInAll,
-            row.m_pSendFailInAll,
-            row.m_pAddNew,
-            row.m_pDeactivated};
-  }
-};
 
 namespace {
 
@@ -161,16 +125,16 @@ TEST_F(ChatListItemTest, AResetRowStartsOverForAnotherSession) {
   EXPECT_EQ(row->GetKind(), CChatListItem::kKindBuddy);
   EXPECT_EQ(row->GetCategory(), 0);
   EXPECT_TRUE(row->GetSessionId().IsEmpty());
-  EXPECT_TRUE(row->GetTitle().IsEmpty());
-  EXPECT_TRUE(row->GetTimeText().IsEmpty());
-  EXPECT_FALSE(row->IsLandscape());
+  EXPECT_TRUE(CChatListItemTestApi::GetTitle(*row).IsEmpty());
+  EXPECT_TRUE(CChatListItemTestApi::GetTimeText(*row).IsEmpty());
+  EXPECT_FALSE(CChatListItemTestApi::IsLandscape(*row));
   EXPECT_EQ(row->GetTheme(), 1);
   EXPECT_EQ(row->GetTotalUnread(), 0);
   EXPECT_EQ(row->GetBadgeCount(), 0);
   EXPECT_EQ(row->GetPriorityUnread(), 0);
   EXPECT_TRUE(row->IsExpanded());
   EXPECT_FALSE(row->IsTouched());
-  EXPECT_EQ(row->GetTouchTime(), 0u);
+  EXPECT_EQ(CChatListItemTestApi::GetTouchTime(*row), 0u);
   EXPECT_FALSE(row->IsSearchResultRow());
   EXPECT_FALSE(row->HasPublicSign());
   EXPECT_FALSE(row->IsSubstitute());
@@ -214,7 +178,7 @@ TEST_F(ChatListItemTest, TheLayoutPartFollowsTheKindAndTheNameItsLabel) {
     CChatListItem* group = AddRow(CChatListItem::kKindGroup, 2, r.sessionId);
     group->LoadName(name);
     EXPECT_FALSE(name.IsEmpty());
-    EXPECT_EQ(group->GetTitle(), name);
+    EXPECT_EQ(CChatListItemTestApi::GetTitle(*group), name);
     EXPECT_EQ(group->GetKind(), r.kind);
     EXPECT_TRUE(group->IsGroupKind());
   }
@@ -269,7 +233,7 @@ TEST_F(ChatListItemTest, TheTimeShowsInPortraitOnlyAndTheColourFollowsTheTheme) 
     row->SetTheme(r.theme);
     row->UpdateTime();
     row->UpdateBkColor();
-    EXPECT_EQ(row->GetTimeText(), expected);
+    EXPECT_EQ(CChatListItemTestApi::GetTimeText(*row), expected);
     EXPECT_EQ(Shown(row, u"lb_time"), r.timeShown);
     if (r.timeShown) {
       EXPECT_EQ(Text(row, u"lb_time"), std::u16string(expected.GetString()));
@@ -353,7 +317,7 @@ TEST_F(ChatListItemTest, UnreadMessagesWithoutANumberShowTheDot) {
 TEST_F(ChatListItemTest, AFailedSendShowsOnlyItsMark) {
   CChatListItem* row = AddRow(CChatListItem::kKindGroup, 1, kDesignTeam);
   Refresh(row);
-  EXPECT_TRUE(row->IsSendFailed());
+  EXPECT_TRUE(CChatListItemTestApi::IsSendFailed(*row));
   EXPECT_GT(row->GetTotalUnread(), 0) << "the sample's design team has unread messages";
   EXPECT_FALSE(row->HasBadge());
   EXPECT_FALSE(row->IsRedDotOnly());
@@ -367,10 +331,10 @@ TEST_F(ChatListItemTest, AFailedSendShowsOnlyItsMark) {
   EXPECT_EQ(failed.count(Vrel::CStringW(kDesignTeam)), 1u);
   CChatListItem* other = AddRow(CChatListItem::kKindBuddy, 2, kAlex);
   other->RefreshSendFailState();
-  EXPECT_FALSE(other->IsSendFailed());
+  EXPECT_FALSE(CChatListItemTestApi::IsSendFailed(*other));
   row->SetSearchResultRow(true);
   row->RefreshSendFailState();
-  EXPECT_FALSE(row->IsSendFailed());
+  EXPECT_FALSE(CChatListItemTestApi::IsSendFailed(*row));
 
   // Without the connection the messenger cannot tell: no mark.
   Host().Script().DropConnection();

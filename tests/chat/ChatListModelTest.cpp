@@ -23,6 +23,8 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatListPanelTestApi.h"
+#include "support/chat/ChatListControllerTestApi.h"
 
 namespace {
 
@@ -220,7 +222,7 @@ TEST_F(ChatListModelTest, TheListWidthInLandscapeLayout) {
   for (const Drag& drag : {Drag{500, base + 320}, Drag{100, base + 220}, Drag{250, 250}}) {
     SCOPED_TRACE(drag.width);
     list->OnListWidthDragged(drag.width);
-    EXPECT_EQ(list->GetListWidth(), drag.kept);
+    EXPECT_EQ(ChatListControllerTestApi::GetListWidth(*list), drag.kept);
   }
   EXPECT_EQ(Data()->LoadChatListWidth(), 0) << "not before 3 s";
   Advance(3000);
@@ -231,7 +233,7 @@ TEST_F(ChatListModelTest, TheListWidthInLandscapeLayout) {
   Data()->SaveChatListWidth(0);
   WritePrivateProfileStringW(u"chat.recent", u"chat.list.last.width", nullptr,
                              Data()->GetUserClientConfigPath());
-  HWND window = panel->GetPaintManager()->GetPaintWindow();
+  HWND window = ChatListPanelTestApi::GetPaintManager(*panel)->GetPaintWindow();
   ASSERT_NE(window, nullptr);
   RECT rc = {};
   GetWindowRect(window, &rc);
@@ -269,7 +271,7 @@ TEST_F(ChatListModelTest, ABadStoredWidthCountsAsNoneAndNoWidthBelowOneIsWritten
   Pump();
   ChatListControllerTestApi::SetListWidth(*list, -1);
   list->OnListResized();
-  EXPECT_EQ(list->GetListWidth(), -1);
+  EXPECT_EQ(ChatListControllerTestApi::GetListWidth(*list), -1);
 }
 
 TEST_F(ChatListModelTest, AStoredLastSessionLongerThanTheLimitCountsAsNone) {
@@ -312,8 +314,8 @@ TEST_F(ChatListModelTest, RemovingTheSelectedRowOpensTheNextUnlessTheListHasTheF
     list->RemoveSessionRow(kModelRui, 1);
     Pump();
     EXPECT_EQ(chat->GetCurrentSessionId() == nextId, c.opened) << pt::Utf16ToUtf8(nextId.View());
-    EXPECT_TRUE(list->IsSelectNext());
-    EXPECT_FALSE(list->IsDockingOut());
+    EXPECT_TRUE(ChatListControllerTestApi::IsSelectNext(*list));
+    EXPECT_FALSE(ChatListControllerTestApi::IsDockingOut(*list));
     list->AddSessionRow(kModelRui);
   }
 }

@@ -24,6 +24,7 @@
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 // The panel's record of the last context-menu request.
 class ChatListNavigationTestApi {
@@ -65,7 +66,7 @@ class ChatListNavigationTest : public pt::test::ChatListFixture {
     if (HasFatalFailure()) return;
     SetMainFramePage(2);
     Advance(6000);
-    hwnd = panel->GetPaintManager()->GetPaintWindow();
+    hwnd = ChatListPanelTestApi::GetPaintManager(*panel)->GetPaintWindow();
     ASSERT_TRUE(panel->IsLandscapeMode());
     ASSERT_EQ(panel->IndexOfRow(panel->FindItemForSession(NavBulkId16(0).c_str())), 11)
         << "the sample's rows come first";
@@ -303,7 +304,7 @@ TEST_F(ChatListNavigationTest, ArrivalsMoveTheirRowsWhereAFullSortPutsThemAndKee
 TEST_F(ChatListNavigationTest, AnArrowClickScrollsToTheFarthestUnreadRowAndRecountsLater) {
   SetUnread(NavBulkId16(20), 2);
   ASSERT_EQ(ArrowText(false), "3 unread messages");
-  DuiLib::CPaintManagerUI* pm = panel->GetPaintManager();
+  DuiLib::CPaintManagerUI* pm = ChatListPanelTestApi::GetPaintManager(*panel);
   pm->SendNotify(Arrow(false), DUI_MSGTYPE_CLICK, 0, 0, false);
   Pump();
   const int robot = IndexOf(u"standup-bot@sim.local");
@@ -346,12 +347,12 @@ TEST_F(ChatListNavigationTest, UpAndDownMoveTheListsSelectionWithOrWithoutWrapAr
     for (int i = 0; i <= last; ++i) panel->RowAt(i)->HoverItem(false);
     if (c.hovered >= 0) {
       panel->RowAt(c.hovered)->HoverItem(true);
-      panel->GetPaintManager()->RemoveFocus();
+      ChatListPanelTestApi::GetPaintManager(*panel)->RemoveFocus();
     }
     Press(c.key);
     EXPECT_EQ(List()->GetCurSel(), c.selected < 0 ? last : c.selected);
     EXPECT_TRUE(panel->IsListFocused());
-    EXPECT_EQ(panel->GetKeyboardCursor(), c.hovered);
+    EXPECT_EQ(ChatListPanelTestApi::GetKeyboardCursor(*panel), c.hovered);
     if (c.hovered >= 0) panel->RowAt(c.hovered)->HoverItem(false);
   }
 }
@@ -405,7 +406,7 @@ TEST_F(ChatListNavigationTest, TheRowMenuOpensAtTheRowByLayoutOrAtTheCursorForTh
     SCOPED_TRACE(c.name);
     GetMainFrameDataModel()->SetLandscapeMode(c.landscape ? 1 : 0);
     Pump();
-    panel->GetPaintManager()->UpdateLayout();
+    ChatListPanelTestApi::GetPaintManager(*panel)->UpdateLayout();
     ASSERT_EQ(panel->IsLandscapeMode(), c.landscape);
     CChatListItem* row = Row(kNavAlex);
     LRESULT handled = 0;

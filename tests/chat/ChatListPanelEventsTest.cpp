@@ -21,6 +21,7 @@
 #include "support/module/HubRecorder.h"
 #include "win32/Utf.h"
 #include "win32/WinUser.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ TEST_F(ChatListPanelEventsTest, OpenRowSendsItsHubNoticeFirstAndOpensFiftyMillis
     pt::test::HubRecorder hub({kNotifyChatListSearchEnded});
     panel->OpenRow(row);
     EXPECT_EQ(hub.Count(kNotifyChatListSearchEnded), 1);
-    EXPECT_EQ(pt::Utf16ToUtf8(panel->GetWaitingSessionId().View()), pt::Utf16ToUtf8(c.waiting));
+    EXPECT_EQ(pt::Utf16ToUtf8(ChatListPanelTestApi::GetWaitingSessionId(*panel).View()),
+              pt::Utf16ToUtf8(c.waiting));
     EXPECT_EQ(Current(), before) << "nothing opens before the timer";
     if (!c.alreadyCurrent) {
       EXPECT_EQ(panel->GetSelectedRow(), nullptr) << "selection cleared";
@@ -137,7 +139,7 @@ TEST_F(ChatListPanelEventsTest, OpenRowOfARowWithoutIdDoesNothingAfterItsNotice)
   panel->OpenRow(row);
   Advance(100);
   EXPECT_EQ(hub.Count(kNotifyChatListSearchEnded), 1);
-  EXPECT_TRUE(panel->GetWaitingSessionId().IsEmpty());
+  EXPECT_TRUE(ChatListPanelTestApi::GetWaitingSessionId(*panel).IsEmpty());
   EXPECT_EQ(Current(), before);
 }
 
@@ -160,7 +162,7 @@ TEST_F(ChatListPanelEventsTest, SelectionMovingToAnotherSessionReportsThePreviou
   panel->SetEventHandler(handler);
   const std::vector<PanelEventsRecorder::Event> expected = {{6, 1, ids[0]}};
   EXPECT_EQ(recorder.events, expected);
-  EXPECT_EQ(pt::Utf16ToUtf8(panel->GetSelectedSessionId().View()), ids[1]);
+  EXPECT_EQ(pt::Utf16ToUtf8(ChatListPanelTestApi::GetSelectedSessionId(*panel).View()), ids[1]);
 }
 
 TEST_F(ChatListPanelEventsTest, NullAndUnknownPresenceNoticesChangeNothing) {
@@ -224,7 +226,7 @@ class ChatListPanelPresenceTest : public ChatListPanelEventsTest {
   }
   std::vector<std::string> Subscribed() const {
     std::vector<std::string> ids;
-    for (const std::u16string& id : panel->GetSubscribedPresence())
+    for (const std::u16string& id : ChatListPanelTestApi::GetSubscribedPresence(*panel))
       ids.push_back(pt::Utf16ToUtf8(id));
     return ids;
   }
@@ -264,7 +266,7 @@ TEST_F(ChatListPanelPresenceTest, TheHubsRequestIsAnsweredWithAndWithoutRefill) 
   Settle();
   ShowEveryRow();
   panel->UpdateVisiblePresence();
-  const ns_kavo_messager::IdList subscribed = panel->GetSubscribedPresence();
+  const ns_kavo_messager::IdList subscribed = ChatListPanelTestApi::GetSubscribedPresence(*panel);
   ASSERT_FALSE(subscribed.empty());
   struct Case {
     int refill;
@@ -312,7 +314,7 @@ TEST_F(ChatListPanelEventsTest, TheFirstUseTipShowsOnlyWhileNoChatIsListedAndItW
 TEST_F(ChatListPanelEventsTest, ThePointerOverTheListShowsItsScrollBarAfterTheTimer) {
   Settle();
   CListUIEx* rows = panel->GetList();
-  DuiLib::CPaintManagerUI* pm = panel->GetPaintManager();
+  DuiLib::CPaintManagerUI* pm = ChatListPanelTestApi::GetPaintManager(*panel);
   ASSERT_TRUE(rows && pm);
   ASSERT_FALSE(rows->GetList()->IsVScrollEnabled()) << "hidden from the start";
   struct Case {
@@ -322,7 +324,7 @@ TEST_F(ChatListPanelEventsTest, ThePointerOverTheListShowsItsScrollBarAfterTheTi
   for (const Case& c : cases) {
     SCOPED_TRACE(pt::Utf16ToUtf8(c.notice));
     pm->SendNotify(rows, c.notice);
-    EXPECT_EQ(panel->IsMouseInList(), c.shown);
+    EXPECT_EQ(ChatListPanelTestApi::IsMouseInList(*panel), c.shown);
     Advance(CChatListPanel::kScrollBarMs - 1);
     EXPECT_EQ(rows->GetList()->IsVScrollEnabled(), !c.shown) << "not before the timer";
     Advance(1);
@@ -333,7 +335,7 @@ TEST_F(ChatListPanelEventsTest, ThePointerOverTheListShowsItsScrollBarAfterTheTi
 TEST_F(ChatListPanelPresenceTest, AScrollSubscribesTheVisibleBuddiesOnceItStopped) {
   Settle();
   const size_t calls = CallsOf("SubscribePresence").size();
-  const ns_kavo_messager::IdList before = panel->GetSubscribedPresence();
+  const ns_kavo_messager::IdList before = ChatListPanelTestApi::GetSubscribedPresence(*panel);
   pt::test::HubRecorder hub({kNotifyPresenceWanted});
   DuiLib::CListBodyUI* body = panel->GetList()->GetList();
   body->SetScrollPos({0, body->GetScrollRange().cy / 2});
@@ -342,8 +344,8 @@ TEST_F(ChatListPanelPresenceTest, AScrollSubscribesTheVisibleBuddiesOnceItStoppe
   Advance(CChatListPanel::kScrollStopMs + CChatListPanel::kVisibleRowsMs);
   EXPECT_GE(hub.Count(kNotifyPresenceWanted), 1);
   EXPECT_EQ(CallsOf("SubscribePresence").size(), calls + hub.Count(kNotifyPresenceWanted));
-  EXPECT_NE(panel->GetSubscribedPresence(), before) << "the rows now in view";
-  for (const std::u16string& id : panel->GetSubscribedPresence()) {
+  EXPECT_NE(ChatListPanelTestApi::GetSubscribedPresence(*panel), before) << "the rows now in view";
+  for (const std::u16string& id : ChatListPanelTestApi::GetSubscribedPresence(*panel)) {
     CChatListItem* row = panel->FindItemForSession(id.c_str());
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(panel->IsIndexVisible(panel->IndexOfRow(row))) << pt::Utf16ToUtf8(id);
@@ -353,7 +355,8 @@ TEST_F(ChatListPanelPresenceTest, AScrollSubscribesTheVisibleBuddiesOnceItStoppe
 TEST_F(ChatListPanelEventsTest, TheListLosingFocusReachesTheControllerTenMillisecondsLater) {
   Settle();
   ASSERT_FALSE(ChatListControllerTestApi::IsRefreshTimerArmed(*list));
-  panel->GetPaintManager()->SendNotify(panel->GetList(), DUI_MSGTYPE_KILLFOCUS);
+  ChatListPanelTestApi::GetPaintManager(*panel)->SendNotify(panel->GetList(),
+                                                            DUI_MSGTYPE_KILLFOCUS);
   Advance(CChatListPanel::kFocusLostMs - 1);
   EXPECT_FALSE(ChatListControllerTestApi::IsRefreshTimerArmed(*list));
   Advance(1);
@@ -369,7 +372,7 @@ TEST_F(ChatListPanelEventsTest, TheDraftMarkKeepsItsGapFromTheMarksAfterIt) {
   auto* icon = row->FindSubControl(u"icon_send_fail");
   ASSERT_NE(icon, nullptr);
   icon->SetVisible(true);
-  panel->GetPaintManager()->UpdateLayout();
+  ChatListPanelTestApi::GetPaintManager(*panel)->UpdateLayout();
   DuiLib::CControlUI* draft = row->FindSubControl(u"lb_drafts");
   ASSERT_NE(draft, nullptr);
   ASSERT_TRUE(draft->IsVisible());

@@ -22,14 +22,8 @@
 #include "support/module/ModuleFixture.h"
 #include "win32/Win32.h"
 #include "controls/ListUIExTestApi.h"
-
-// What the panel keeps to itself: whether the failed-send query is to be asked again.
-class ChatListPanelTestApi {
- public:
-  static bool IsFailedSendRetryRunning(const CChatListPanel& panel) {
-    return panel.m_failedSendTimer.IsRunning();
-  }
-};
+#include "support/chat/ChatListPanelTestApi.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 namespace {
 
@@ -316,17 +310,17 @@ TEST_F(ChatListPanelTest, TouchTimesAreKeptFromTheFirstTouchUntilCleared) {
   CChatListItem* row = Add(CChatListItem::kKindBuddy, 2, u"t@x");
   EXPECT_FALSE(panel->IsRowTouched(row));
   panel->SetRowTouched(row, true);
-  const DWORD first = row->GetTouchTime();
+  const DWORD first = CChatListItemTestApi::GetTouchTime(*row);
   EXPECT_TRUE(panel->IsRowTouched(row));
   EXPECT_TRUE(row->IsTouched());
   Advance(5000);
   panel->SetRowTouched(row, true);
-  EXPECT_EQ(row->GetTouchTime(), first) << "the first touch counts";
+  EXPECT_EQ(CChatListItemTestApi::GetTouchTime(*row), first) << "the first touch counts";
   panel->SetRowTouched(row, false);
   EXPECT_FALSE(panel->IsRowTouched(row));
   Advance(5000);
   panel->SetRowTouched(row, true);
-  EXPECT_EQ(row->GetTouchTime(), first + 10);
+  EXPECT_EQ(CChatListItemTestApi::GetTouchTime(*row), first + 10);
 }
 
 TEST_F(ChatListPanelTest, RowMetricsFollowTheLayout) {
@@ -337,7 +331,7 @@ TEST_F(ChatListPanelTest, RowMetricsFollowTheLayout) {
   EXPECT_EQ(header->GetPadding().top, 0);
   panel->SetLandscapeMode(true);
   EXPECT_TRUE(panel->FindSubControl(u"hor_sep")->IsVisible());
-  EXPECT_TRUE(row->IsLandscape());
+  EXPECT_TRUE(CChatListItemTestApi::IsLandscape(*row));
   EXPECT_EQ(row->GetFixedHeight(), 32);
   EXPECT_EQ(row->GetPadding().top, 2);
   // A row made but not added is the caller's.
@@ -360,7 +354,7 @@ TEST_F(ChatListPanelTest, TheThemeColoursThePanelOnlyInLandscapeLayout) {
     panel->SetLandscapeMode(row.landscape);
     panel->SetTheme(row.theme);
     EXPECT_EQ(panel->GetBkColor(), row.background);
-    EXPECT_EQ(panel->GetTheme(), row.theme);
+    EXPECT_EQ(ChatListPanelTestApi::GetTheme(*panel), row.theme);
   }
 }
 

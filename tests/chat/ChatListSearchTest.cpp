@@ -26,6 +26,8 @@
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatListPanelTestApi.h"
+#include "support/chat/ChatListItemTestApi.h"
 
 namespace {
 
@@ -141,8 +143,9 @@ class ChatListSearchTest : public pt::test::ChatListFixture {
     for (int i = 0, n = results->GetCount(); i < n; ++i) {
       auto* row = dynamic_cast<CChatListItem*>(results->GetItemAt(i));
       if (!row || !row->IsVisible()) continue;
-      const Vrel::CStringW& id =
-          row->GetSessionId().IsEmpty() ? row->GetTitle() : row->GetSessionId();
+      const Vrel::CStringW& id = row->GetSessionId().IsEmpty()
+                                     ? CChatListItemTestApi::GetTitle(*row)
+                                     : row->GetSessionId();
       rows.push_back({row->GetKind(), pt::Utf16ToUtf8(id.View())});
     }
     return rows;
@@ -295,7 +298,7 @@ TEST_F(ChatListSearchTest, AtMostTwoHundredFiftySevenRowsEachTellingItsPlace) {
   pt::testing::ClearAccAnnouncements();
   Type(u"many-");
   EXPECT_EQ(Results().size(), static_cast<size_t>(CChatListPanel::kMaxSearchRows));
-  EXPECT_EQ(panel->GetSearchResultCount(), CChatListPanel::kMaxSearchRows);
+  EXPECT_EQ(ChatListPanelTestApi::GetSearchResultCount(*panel), CChatListPanel::kMaxSearchRows);
   bool toldFirst = false;
   for (const std::u16string& text : Heard()) toldFirst = toldFirst || text.ends_with(u"1 of 257");
   EXPECT_TRUE(toldFirst) << "the selected first row reads its place";
@@ -327,7 +330,7 @@ TEST_F(ChatListSearchTest, EscapeHidesTheResultsThenEmptiesTheBoxThenGivesUpTheF
 TEST_F(ChatListSearchTest, FocusMovingOutsideThePanelEndsSearchModeAndKeepsTheText) {
   Type(u"ale");
   ASSERT_TRUE(InSearchMode());
-  DuiLib::CPaintManagerUI* pm = panel->GetPaintManager();
+  DuiLib::CPaintManagerUI* pm = ChatListPanelTestApi::GetPaintManager(*panel);
   // Inside the panel nothing changes.
   pm->SendNotify(box, DUI_MSGTYPE_SETFOCUS);
   Advance(CChatListPanel::kSearchFocusMs);
@@ -438,7 +441,7 @@ TEST_F(ChatListSearchTest, ASearchChangeReRunsTheLocalAndServerSearchForTheSameT
 
 TEST_F(ChatListSearchTest, TheJumpBoxShortcutFocusesTheBoxAndItsTextNamesIt) {
   box->SetText(u"");
-  panel->GetPaintManager()->RemoveFocus();
+  ChatListPanelTestApi::GetPaintManager(*panel)->RemoveFocus();
   CAcceleratorAcion::GetInstance()->OnShortcutCommand(255);
   EXPECT_TRUE(box->IsFocused());
   CAcceleratorAcion::GetInstance()->OnShortcutTextChanged(255, u"Ctrl+J");
@@ -462,7 +465,7 @@ TEST_F(ChatListSearchTest, TheBoxLooksAsItsLayoutAndThemeSay) {
       {"landscape dark", true, 2, chat_res::kImageSearchBoxNormalDark, 0xFFBABACC},
       {"landscape deep dark", true, 3, chat_res::kImageSearchBoxNormalDark, 0xFFBABACC},
   };
-  panel->GetPaintManager()->RemoveFocus();
+  ChatListPanelTestApi::GetPaintManager(*panel)->RemoveFocus();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     panel->SetLandscapeMode(row.landscape);

@@ -21,6 +21,7 @@
 #include "sim/SimHost.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/HubRecorder.h"
+#include "support/chat/ChatListPanelTestApi.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(ChatListUpdatesTest, TheThemeSettingPicksTheListsTheme) {
     SCOPED_TRACE(c.value);
     SendHub<kNotifyPolicy183Changed>(c.value, 0);
     EXPECT_EQ(ChatListControllerTestApi::GetTheme(*list), c.theme);
-    EXPECT_EQ(panel->GetTheme(), c.theme);
+    EXPECT_EQ(ChatListPanelTestApi::GetTheme(*panel), c.theme);
   }
 }
 

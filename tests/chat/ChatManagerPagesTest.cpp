@@ -17,6 +17,7 @@
 #include "module/ModuleAccessors.h"
 #include "support/module/ChatUIManagerTestApi.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatListControllerTestApi.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(ChatManagerPagesTest, OpeningTheCurrentSessionAgainSelectsItsRowAndKeepsT
   ASSERT_NE(list, nullptr);
   list->SelectSessionRow(u"bo@sim.local", 0);
   EXPECT_EQ(Open(u"alex@sim.local"), alex);
-  EXPECT_EQ(list->GetSelectedId(), Vrel::CStringW(u"alex@sim.local"));
+  EXPECT_EQ(ChatListControllerTestApi::GetSelectedId(*list), Vrel::CStringW(u"alex@sim.local"));
   EXPECT_EQ(History(), history);
   EXPECT_EQ(History(), (std::vector<std::string>{"alex@sim.local", "bo@sim.local"}));
 }

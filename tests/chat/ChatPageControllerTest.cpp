@@ -27,6 +27,7 @@
 #include "support/module/ChatUIManagerTestApi.h"
 #include "support/module/SessionHostDouble.h"
 #include "win32/Win32.h"
+#include "support/chat/ChatListControllerTestApi.h"
 
 namespace {
 
@@ -113,14 +114,14 @@ TEST_F(ChatPageControllerTest, TheNewChatPageIsThePageOfTheEmptyId) {
   ASSERT_NE(messages, nullptr);
   EXPECT_TRUE(messages->IsNewChatMode());
   EXPECT_EQ(pages->GetCurrentSessionHost(), page->host);
-  EXPECT_TRUE(pages->GetChatList()->HasNewChatRow());
+  EXPECT_TRUE(ChatListControllerTestApi::HasNewChatRow(*pages->GetChatList()));
   std::vector<Vrel::CStringW> open;
   chat->GetOpenSessionIds(open);
   EXPECT_TRUE(open.empty()) << "the new-chat page is no session";
   // Opening a session leaves it: the new-chat page closes.
   ASSERT_NE(chat->OpenChatSession(u"alex@sim.local", 0, 1), nullptr);
   EXPECT_EQ(pages->FindSessionPage(u""), nullptr);
-  EXPECT_FALSE(pages->GetChatList()->HasNewChatRow());
+  EXPECT_FALSE(ChatListControllerTestApi::HasNewChatRow(*pages->GetChatList()));
 }
 
 TEST_F(ChatPageControllerTest, ClosingASessionWithoutAPageStillClearsItsWarnings) {

@@ -38,6 +38,7 @@
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
 #include "support/chat/TextMsgItemTestApi.h"
+#include "support/chat/ChatListControllerTestApi.h"
 
 namespace {
 
@@ -384,7 +385,7 @@ TEST_F(MessagePanelRoutingTest, TheNewChatPagesCancelLeavesThePageAfterTheClick)
   EXPECT_NE(pages->FindSessionPage(u""), nullptr);
   Pump();
   EXPECT_EQ(pages->FindSessionPage(u""), nullptr);
-  EXPECT_FALSE(pages->GetChatList()->HasNewChatRow());
+  EXPECT_FALSE(ChatListControllerTestApi::HasNewChatRow(*pages->GetChatList()));
 }
 
 }  // namespace

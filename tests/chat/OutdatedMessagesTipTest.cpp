@@ -21,6 +21,7 @@
 #include "testing/Shell.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/chat/OutdatedMessagesTipsWndTestApi.h"
 
 namespace {
 
@@ -77,11 +78,11 @@ TEST_F(OutdatedMessagesTipTest, ItIsMadeHiddenAsAShadowedTopMostToolPopupOfTheOw
   EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
   EXPECT_TRUE(exStyle & WS_EX_LAYERED);
   EXPECT_EQ(GetWindow(hwnd, GW_OWNER), nullptr) << "top-most on its own";
-  EXPECT_TRUE(Tip()->GetShowTimer().IsRunning());
-  EXPECT_EQ(Tip()->GetShowTimer().GetElapse(), 500u);
-  EXPECT_FALSE(Tip()->GetAutoCloseTimer().IsRunning());
+  EXPECT_TRUE(OutdatedMessagesTipsWndTestApi::GetShowTimer(*Tip()).IsRunning());
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetShowTimer(*Tip()).GetElapse(), 500u);
+  EXPECT_FALSE(OutdatedMessagesTipsWndTestApi::GetAutoCloseTimer(*Tip()).IsRunning());
 
-  DuiLib::CLabelUI* text = Tip()->GetTextControl();
+  DuiLib::CLabelUI* text = OutdatedMessagesTipsWndTestApi::GetTextControl(*Tip());
   ASSERT_NE(text, nullptr);
   const Vrel::CStringW body = module_res::Text(chat_res::kStringOutdatedMessagesTip);
   ASSERT_FALSE(body.IsEmpty());
@@ -132,7 +133,8 @@ TEST_F(OutdatedMessagesTipTest, TheShowTimerPlacesItCentredAboveTheAnchor) {
     Advance(1);
     Pump();
     ASSERT_TRUE(TipShown());
-    EXPECT_FALSE(Tip()->GetShowTimer().IsRunning()) << "it fires once";
+    EXPECT_FALSE(OutdatedMessagesTipsWndTestApi::GetShowTimer(*Tip()).IsRunning())
+        << "it fires once";
 
     const RECT rc = TipRect();
     EXPECT_GT(rc.right - rc.left, 0);
@@ -140,7 +142,7 @@ TEST_F(OutdatedMessagesTipTest, TheShowTimerPlacesItCentredAboveTheAnchor) {
     EXPECT_LE(std::abs((rc.left + rc.right) / 2 - (kOutdatedTipAnchor.x + 5)), 1);
     EXPECT_EQ(rc.bottom, kOutdatedTipAnchor.y - 20);
 
-    DuiLib::CLabelUI* text = Tip()->GetTextControl();
+    DuiLib::CLabelUI* text = OutdatedMessagesTipsWndTestApi::GetTextControl(*Tip());
     ASSERT_NE(text, nullptr);
     if (row.keyboard) {
       EXPECT_EQ(Tip()->GetPaintManager()->GetFocus(), text) << "the keyboard reaches the link";
@@ -159,7 +161,7 @@ TEST_F(OutdatedMessagesTipTest, ShowingAgainLeavesOnlyTheNewTip) {
   EXPECT_FALSE(IsWindow(first));
   ASSERT_TRUE(TipAlive());
   EXPECT_FALSE(TipShown()) << "the new tip waits for its own show timer";
-  EXPECT_EQ(Tip()->GetAnchorPoint().x, 600);
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetAnchorPoint(*Tip()).x, 600);
   int tips = 0;
   for (HWND hwnd = FindWindowExW(nullptr, nullptr, u"TKCOutdatedMessagesTipsWndClass", nullptr);
        hwnd; hwnd = FindWindowExW(nullptr, hwnd, u"TKCOutdatedMessagesTipsWndClass", nullptr))
@@ -246,7 +248,8 @@ TEST_F(OutdatedMessagesTipTest, TheLinkOpensTheHelpAddressOutsideTheClick) {
     HWND tip = TipHwnd();
     ASSERT_TRUE(TipShown());
     // The label's own notification of a followed link.
-    Tip()->GetPaintManager()->SendNotify(Tip()->GetTextControl(), DUI_MSGTYPE_LINK, 0);
+    Tip()->GetPaintManager()->SendNotify(OutdatedMessagesTipsWndTestApi::GetTextControl(*Tip()),
+                                         DUI_MSGTYPE_LINK, 0);
     EXPECT_TRUE(pt::testing::ShellLaunches().empty()) << "nothing opens inside the click";
     pt::test::UiPump();
     const std::vector<pt::ShellLaunchRecord> launches = pt::testing::ShellLaunches();

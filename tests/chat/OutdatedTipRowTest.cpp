@@ -22,6 +22,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
+#include "support/chat/OutdatedMessagesTipsWndTestApi.h"
 
 namespace {
 
@@ -187,21 +188,22 @@ TEST_F(OutdatedTipRowTest, ThePointerOnTheButtonOpensTheTipAndLeavingEarlyCancel
   PlaceRow(800);
   ASSERT_TRUE(pt::test::UiHover(RowsHwnd(), u"btn_outdated_info"));
   ASSERT_NE(Tip(), nullptr);
-  EXPECT_TRUE(Tip()->GetShowTimer().IsRunning());
-  EXPECT_EQ(Tip()->GetKeyboardFlag(), 0);
-  EXPECT_FALSE(Tip()->GetAutoCloseTimer().IsRunning()) << "the pointer holds it open";
+  EXPECT_TRUE(OutdatedMessagesTipsWndTestApi::GetShowTimer(*Tip()).IsRunning());
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetKeyboardFlag(*Tip()), 0);
+  EXPECT_FALSE(OutdatedMessagesTipsWndTestApi::GetAutoCloseTimer(*Tip()).IsRunning())
+      << "the pointer holds it open";
   // The tip stands at the button's top-left corner on the screen.
   const RECT button = row->GetInfoButton()->GetPos();
   POINT corner = {button.left, button.top};
   ClientToScreen(RowsHwnd(), &corner);
-  EXPECT_EQ(Tip()->GetAnchorPoint().x, corner.x);
-  EXPECT_EQ(Tip()->GetAnchorPoint().y, corner.y);
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetAnchorPoint(*Tip()).x, corner.x);
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetAnchorPoint(*Tip()).y, corner.y);
 
   // Away before the show timer fired: the tip never appears and then closes.
   HWND tip = Tip()->GetHWND();
   PointerAway();
-  EXPECT_FALSE(Tip()->GetShowTimer().IsRunning());
-  EXPECT_TRUE(Tip()->GetAutoCloseTimer().IsRunning());
+  EXPECT_FALSE(OutdatedMessagesTipsWndTestApi::GetShowTimer(*Tip()).IsRunning());
+  EXPECT_TRUE(OutdatedMessagesTipsWndTestApi::GetAutoCloseTimer(*Tip()).IsRunning());
   Advance(COutdatedMessagesTipsWnd::kShowDelayMs);
   Pump();
   EXPECT_FALSE(IsWindow(tip) && IsWindowVisible(tip));
@@ -272,11 +274,12 @@ TEST_F(OutdatedTipRowTest, ReturnAndSpaceOpenTheTipWithTheFocus) {
     row->GetInfoButton()->SetFocus();
     ASSERT_TRUE(pt::test::UiPressKey(RowsHwnd(), key));
     ASSERT_NE(Tip(), nullptr);
-    EXPECT_EQ(Tip()->GetKeyboardFlag(), 1);
+    EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetKeyboardFlag(*Tip()), 1);
     Advance(COutdatedMessagesTipsWnd::kShowDelayMs);
     Pump();
     ASSERT_TRUE(TipShown());
-    EXPECT_EQ(Tip()->GetPaintManager()->GetFocus(), Tip()->GetTextControl())
+    EXPECT_EQ(Tip()->GetPaintManager()->GetFocus(),
+              OutdatedMessagesTipsWndTestApi::GetTextControl(*Tip()))
         << "the keyboard reaches the tip's link";
   }
 }

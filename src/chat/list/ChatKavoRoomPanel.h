@@ -25,6 +25,8 @@ class CAddMessageHandler;
 class CListUIEx;
 class CSystemMsgItemUI;
 
+class ChatKavoRoomPanelTestApi;
+
 class CChatKavoRoomPanel : public CPTUIPagePanel,
                            public ISessionPageFacts,
                            public IAddMessageHandlerSink,
@@ -68,6 +70,7 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   int RemoveMessage(const WCHAR* messageId);
   void ClearMessages();
 
+ private:
   CListUIEx* GetList() const { return m_pList; }
   DuiLib::CButtonUI* GetMeetButton() const { return m_pBtnMeet; }
   DuiLib::CButtonUI* GetCallButton() const { return m_pBtnCall; }
@@ -76,6 +79,7 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   // The room pages' shared message menu; null while no room page counts for it.
   static Skarn::CSafeDrawMenu* GetSharedMenu();
 
+ public:
   // ---- IAddMessageHandlerSink ----
   IMessageContextMenuSink* GetContextMenuSink() override { return &m_listHelper; }
   bool InsertDateLine(int64_t day, DuiLib::CControlUI* list) override;
@@ -88,6 +92,8 @@ class CChatKavoRoomPanel : public CPTUIPagePanel,
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
 
  private:
+  friend class ChatKavoRoomPanelTestApi;
+
   bool OnListNotify(void* param);
   bool OnMeetNotify(void* param);
   bool OnCallNotify(void* param);

@@ -113,10 +113,13 @@ class CChatListController : public CPTUIControllerBase,
   // hid while they wait for nothing.
   void GetRobotSessionIds(std::vector<Vrel::CStringW>& ids, bool withoutHidden) const;
   void GetListedSessionIds(std::vector<Vrel::CStringW>& ids) const;
+
+ private:
   // The remembered selection: a session id (maybe with "_substitute"), or empty for a
   // special row.
   const Vrel::CStringW& GetSelectedId() const { return m_rememberedSession; }
 
+ public:
   // ---- session rows ----
   CChatListItem* AddSessionRow(const WCHAR* sessionId);
   CChatListItem* CreateSessionRow(const WCHAR* sessionId);
@@ -154,7 +157,11 @@ class CChatListController : public CPTUIControllerBase,
   CChatListItem* AddNewChatRow();
   void RemoveNewChatRow();
   void SelectNewChatRow();
+
+ private:
   bool HasNewChatRow() const { return m_newChatRowPresent != 0; }
+
+ public:
   void AddCategoryOneHeader();
   void AddCategoryTwoHeader();
   void AddCategoryThreeHeader();
@@ -174,8 +181,11 @@ class CChatListController : public CPTUIControllerBase,
   void LoadSessions();
   void PruneRows();
   int ClampListWidth(int width) const;
+
+ private:
   int GetListWidth() const { return m_listWidth; }
 
+ public:
   // ---- updates ----
   void UpdateSessionRow(const WCHAR* sessionId, int reason);
   void QueueRowRefresh(const WCHAR* sessionId);
@@ -200,9 +210,12 @@ class CChatListController : public CPTUIControllerBase,
   // Set before a docked-out session's row goes: the row after it is selected.
   void SetSelectNext(bool selectNext) { m_selectNext = selectNext ? 1 : 0; }
   void SetDockingOut(bool dockingOut) { m_dockOutInProgress = dockingOut ? 1 : 0; }
+
+ private:
   bool IsSelectNext() const { return m_selectNext != 0; }
   bool IsDockingOut() const { return m_dockOutInProgress != 0; }
 
+ public:
   // ---- CChatListEventHandler ----
   void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
   void OnListWidthDragged(int width) override;

@@ -110,11 +110,19 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   const Vrel::CStringW& GetSessionId() const { return m_sessionId; }
   // The row's name (a header's text, a special row's title, a session's display name).
   void SetTitle(const WCHAR* title) { m_name = title ? title : u""; }
+
+ private:
   const Vrel::CStringW& GetTitle() const { return m_name; }
+
+ public:
   void SetEventSink(CPTUIEventHandlerBase* sink) { m_pEventSink = sink; }
   void SetAccEventSink(IChatListItemAccEventSink* sink) { m_pFocusLeaveSink = sink; }
   void SetLandscape(bool landscape) { m_landscape = landscape; }
+
+ private:
   bool IsLandscape() const { return m_landscape; }
+
+ public:
   void SetTheme(int theme) { m_theme = theme; }
   // 1 light, 2 dark, 3 deep dark in the landscape layout; always light in portrait.
   int GetTheme() const;
@@ -131,7 +139,11 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   // While touched the row sorts at least by the touch time (seconds since 1970).
   void SetTouched(bool touched, DWORD touchTime);
   bool IsTouched() const { return m_touched; }
+
+ private:
   DWORD GetTouchTime() const { return m_touchTime; }
+
+ public:
   // Seconds since 1970: the later of the last message and a saved draft, or a draft's time.
   void SetActivityTime(LONGLONG seconds);
   LONGLONG GetActivityTime() const { return m_activityTime; }
@@ -237,16 +249,23 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   };
   Counted& CountedInTotals() { return m_counted; }
   int GetPriorityUnread() const { return m_priorityUnread; }
+
+ private:
   bool IsSendFailed() const { return m_sendFailed != 0; }
+
+ public:
   // A number is shown: badge count above 0 and no failed send.
   bool HasBadge() const;
   // Only the dot is shown: unread messages that count for no number, no mention, no failed
   // send; a header only while its category is folded and the header not hovered.
   bool IsRedDotOnly() const;
   bool ShouldShowAddButton() const;
+
+ private:
   const Vrel::CStringW& GetTimeText() const { return m_timeText; }
   const Vrel::CStringW& GetLastMessageLine() const { return m_lastMessageText; }
 
+ public:
   // ---- events ----
   // Notify messages of the row itself, its four buttons, its avatar and its collapse icon.
   bool OnNotify(void* param);
@@ -264,8 +283,12 @@ class CChatListItem : public DuiLib::CListContainerElementUI,
   // What a screen reader says for the row; the row keeps the text it last gave.
   DuiLib::CDuiString GetAccText() const override;
   Vrel::CStringW GetCategoryAccText() const;
+
+ private:
   // Header rows: where the header stands among the three categories (1 to 3).
   void SetCategoryPosition(int position);
+
+ public:
   // The tip that points new users to the add button; closing it sets *closedFlag.
   void ShowAddButtonTip(int* closedFlag);
 

@@ -99,7 +99,10 @@ class CChatListPanel : public CPTUIViewBase,
   // Shows or hides the list's scroll bar (the panel's own bar is the list's).
   void ShowVScrollBar(bool show);
 
+ private:
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
+
+ public:
   CListUIEx* GetList() const { return m_pList; }
 
   // ---- rows ----
@@ -147,7 +150,11 @@ class CChatListPanel : public CPTUIViewBase,
   // kNotifyChatListSearchEnded goes first); the system-notification row waits under its own id.
   void OpenRow(CChatListItem* row);
   void OpenSession(const WCHAR* sessionId);
+
+ private:
   const Vrel::CStringW& GetWaitingSessionId() const { return m_waitingId; }
+
+ public:
   void StopNewChatMenuTimers();
 
   // ---- presence ----
@@ -158,9 +165,12 @@ class CChatListPanel : public CPTUIViewBase,
   void ResubscribePresence(ns_kavo_messager::IdList& ids, bool refill);
   void RefreshVisibleRowsPresence();
   void OnBuddyPresenceChanged(const WCHAR* jid);
+
+ private:
   const ns_kavo_messager::IdList& GetSubscribedPresence() const { return m_subscribed; }
   bool IsMouseInList() const { return m_mouseInList; }
 
+ public:
   // ---- categories ----
   bool IsCategoryExpanded(int category) const;
   // The controller writes the flag back when the user folds or unfolds a header.
@@ -200,8 +210,12 @@ class CChatListPanel : public CPTUIViewBase,
   bool IsLandscapeMode() const { return m_landscape; }
   // 1 light, 2 dark, 3 deep dark.
   void SetTheme(int theme);
+
+ private:
   int GetTheme() const { return m_theme; }
   const Vrel::CStringW& GetSelectedSessionId() const { return m_selectedId; }
+
+ public:
   void SetSelectedSessionId(const WCHAR* sessionId) { m_selectedId = sessionId ? sessionId : u""; }
 
   // ---- unread arrows and keyboard navigation ----
@@ -245,7 +259,11 @@ class CChatListPanel : public CPTUIViewBase,
   bool HasFocusedHeaderPart() const;
   void FocusList();
   bool IsListFocused() const;
+
+ private:
   int GetKeyboardCursor() const { return m_keyboardCursor; }
+
+ public:
   // The shortcuts: closes the selected row when nothing of it is unread; selects (and in
   // landscape layout opens) the session above or below.
   void CloseSelectedRow();
@@ -267,7 +285,11 @@ class CChatListPanel : public CPTUIViewBase,
   // destroyed with the last list; null outside that time.
   static Skarn::CSafeDrawMenu* GetHistoryMenu();
   static Skarn::CSafeDrawMenu* GetNewChatMenu();
+
+ private:
   static int GetSharedMenuUseCount();
+
+ public:
   void CreateSharedMenus();
   void ReleaseSharedMenus();
   // Closes both menus when shown and leaves them without a sink.
@@ -291,8 +313,12 @@ class CChatListPanel : public CPTUIViewBase,
   void OpenPressedHistoryButton();
   // The shortcut text joins the tooltip of the back button (back) or else of the forward one.
   void SetHistoryShortcutHints(bool back, bool forward, const Vrel::CStringW& text);
+
+ private:
   const Vrel::CStringW& GetBackSessionId() const { return m_backId; }
   const Vrel::CStringW& GetForwardSessionId() const { return m_forwardId; }
+
+ public:
   // ---- search ----
   // The search box filters contacts, groups and channels as the user types: the local
   // search answers first, a server search of contacts follows for keys long enough, and
@@ -332,8 +358,11 @@ class CChatListPanel : public CPTUIViewBase,
   // refused it).
   const Vrel::CStringW& GetSearchRequestId() const { return m_searchRequestId; }
   void ClearSearchRequestId() { m_searchRequestId.Empty(); }
+
+ private:
   int GetSearchResultCount() const { return m_searchResultCount; }
 
+ public:
   CChatListPanel(const CChatListPanel&) = delete;
   CChatListPanel& operator=(const CChatListPanel&) = delete;
 

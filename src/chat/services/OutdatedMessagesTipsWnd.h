@@ -13,6 +13,8 @@
 #include "vadorar/TimerID.h"
 #include "vadorar/TimerProc.h"
 
+class OutdatedMessagesTipsWndTestApi;
+
 class COutdatedMessagesTipsWnd : public Skarn::CKUIWindowBaseImpl,
                                  public CShadowImpl<COutdatedMessagesTipsWnd>,
                                  public Vrel::CTimerProc {
@@ -24,19 +26,30 @@ class COutdatedMessagesTipsWnd : public Skarn::CKUIWindowBaseImpl,
   ~COutdatedMessagesTipsWnd() override;
 
   void SetKeyboardFlag(int keyboard) { m_nKeyboard = keyboard; }
+
+ private:
   int GetKeyboardFlag() const { return m_nKeyboard; }
+
+ public:
   // Screen pixels of the item the tip stands over.
   void SetAnchorPoint(POINT pt) { m_ptAnchor = pt; }
+
+ private:
   POINT GetAnchorPoint() const { return m_ptAnchor; }
+
+ public:
   void RestartShowTimer();
   // The pointer left what asked for the tip before it appeared: it does not appear.
   void StopShowTimer() { m_showTimer.Stop(); }
   void RestartAutoCloseTimer();
   void StopAutoCloseTimer();
+
+ private:
   const Vrel::CTimerID& GetShowTimer() const { return m_showTimer; }
   const Vrel::CTimerID& GetAutoCloseTimer() const { return m_autoCloseTimer; }
   DuiLib::CLabelUI* GetTextControl() const { return m_pText; }
 
+ public:
   // CShadowImpl: the tip's own shadow picture.
   LPCWSTR GetShadowImage(RECT* corners, RECT* margins) override;
   // Vrel::CTimerProc: the show and auto-close timers.
@@ -50,6 +63,8 @@ class COutdatedMessagesTipsWnd : public Skarn::CKUIWindowBaseImpl,
   void OnNotify(DuiLib::TNotifyUI& msg) override;
 
  private:
+  friend class OutdatedMessagesTipsWndTestApi;
+
   void PlaceAndShow();
   void TrackPointer();
   void OpenHelpLink();

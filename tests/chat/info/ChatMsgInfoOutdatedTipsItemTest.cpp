@@ -17,6 +17,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/platform/UiInput.h"
+#include "support/chat/OutdatedMessagesTipsWndTestApi.h"
 
 namespace {
 
@@ -150,12 +151,13 @@ TEST_F(ChatMsgInfoOutdatedTipsItemTest, ThePointerOnTheButtonOpensTheTipWindowAt
   const RECT button = tip->GetInfoButton()->GetPos();
   POINT corner = {button.left, button.top};
   ClientToScreen(Hwnd(), &corner);
-  EXPECT_EQ(window->GetAnchorPoint().x, corner.x);
-  EXPECT_EQ(window->GetAnchorPoint().y, corner.y);
-  EXPECT_EQ(window->GetKeyboardFlag(), 0);
-  EXPECT_FALSE(window->GetAutoCloseTimer().IsRunning()) << "the pointer holds it open";
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetAnchorPoint(*window).x, corner.x);
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetAnchorPoint(*window).y, corner.y);
+  EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetKeyboardFlag(*window), 0);
+  EXPECT_FALSE(OutdatedMessagesTipsWndTestApi::GetAutoCloseTimer(*window).IsRunning())
+      << "the pointer holds it open";
 
   // Off the button: the close timer runs again and the tip goes after it.
   ASSERT_TRUE(pt::test::UiHover(Hwnd(), u"root"));
-  EXPECT_TRUE(window->GetAutoCloseTimer().IsRunning());
+  EXPECT_TRUE(OutdatedMessagesTipsWndTestApi::GetAutoCloseTimer(*window).IsRunning());
 }
