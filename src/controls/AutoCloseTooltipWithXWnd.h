@@ -38,13 +38,10 @@ class CAutoCloseTooltipWithXWnd : public Skarn::CKUIWindowBaseImpl,
   bool IsTipWindow() const;
   int GetSinkKind() const { return m_nSinkKind; }
   void SetSinkKind(int kind) { m_nSinkKind = kind; }
-  int GetTipType() const { return m_nKind; }
   int GetActionKind() const { return m_nActionKind; }
   const Vrel::CString& GetKey() const { return m_sKey; }
   void SetKey(const Vrel::CString& key) { m_sKey = key; }
-  INewTipXWndActionSink* GetActionSink() const { return m_pActionSink; }
   void SetActionSink(INewTipXWndActionSink* sink) { m_pActionSink = sink; }
-  bool IsPersistent() const { return m_bPersistent; }
   void SetPersistent(bool persistent) { m_bPersistent = persistent; }
   HWND GetOwnerWindow() const { return m_hOwner; }
   void SetOwnerWindow(HWND owner) { m_hOwner = owner; }
@@ -56,8 +53,6 @@ class CAutoCloseTooltipWithXWnd : public Skarn::CKUIWindowBaseImpl,
     m_nWidth = width;
     m_nHeight = height;
   }
-  // The auto-close timer (running, and its period), for whoever shows the tip.
-  const Vrel::CTimerID& GetAutoCloseTimer() const { return m_autoClose; }
   bool IsCloseButtonVisible() const;
   bool IsLinkVisible() const;
 
@@ -74,6 +69,15 @@ class CAutoCloseTooltipWithXWnd : public Skarn::CKUIWindowBaseImpl,
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
 
  private:
+  friend class AutoCloseTooltipTestApi;
+
+  // The tip's kind, sink, persistence and auto-close timer (running, and its period): only
+  // the tests of those who show tips read them back.
+  int GetTipType() const { return m_nKind; }
+  INewTipXWndActionSink* GetActionSink() const { return m_pActionSink; }
+  bool IsPersistent() const { return m_bPersistent; }
+  const Vrel::CTimerID& GetAutoCloseTimer() const { return m_autoClose; }
+
   bool OnBodyEvent(void* param);
   void OnActivated();
   void OnWindowDestroyed();

@@ -15,11 +15,15 @@ class CCircleProgressUI : public DuiLib::CControlUI {
 
   // Callers keep it at most 100; invalidates only on a change.
   void SetProgress(int percent);
+
+ private:
+  friend class CCircleProgressUITestApi;
+
+  // What the attributes and SetProgress stored; only the tests read them back.
   float GetProgress() const { return m_fProgress; }
   DWORD GetCircleColor() const { return m_dwCircleColor; }
   DWORD GetProgressColor() const { return m_dwProgressColor; }
 
- private:
   int m_nOuterDiameter = 0;
   int m_nInnerDiameter = 0;
   DWORD m_dwCircleColor = 0xFFEBEEF4;

@@ -21,13 +21,15 @@ class CHighlightLabel : public DuiLib::CLabelUI {
   // Finds the keyword's occurrences in the text without regard to case, without overlap;
   // an empty keyword removes every box.
   void SetHighlightKeyword(LPCTSTR keyword);
-  DuiLib::CDuiString GetHighlightKeyword() const { return m_sKeyword; }
 
   CHighlightLabel(const CHighlightLabel&) = delete;
   CHighlightLabel& operator=(const CHighlightLabel&) = delete;
 
  private:
   friend class HighlightLabelTestApi;
+
+  // Only the tests read the keyword back: it keeps the case it was given.
+  DuiLib::CDuiString GetHighlightKeyword() const { return m_sKeyword; }
 
   // What the boxes were measured for, and the boxes relative to the text rectangle's
   // top-left corner.

@@ -44,15 +44,17 @@ class CLayeredWndFrame : public ATL::CWindowImplRoot<ATL::CWindow> {
 
   // What users set before PlaceAroundTarget or ShowAtFrameRect.
   void SetStyle(int style) { m_nStyle = style; }
-  int GetStyle() const { return m_nStyle; }
   void SetMargins(int left, int right, int top, int bottom);
   void SetTargetWindow(HWND target) { m_hTargetWnd = target; }
   void SetExplicitRect(const RECT& rc) { m_rcExplicit = rc; }
-  void SetRectMode(int mode) { m_nRectMode = mode; }
-  int GetRectMode() const { return m_nRectMode; }
 
  private:
   friend class CLayeredWndFrameTestApi;
+
+  // Create chooses the rectangle mode; only its tests read the style back or switch the mode.
+  int GetStyle() const { return m_nStyle; }
+  void SetRectMode(int mode) { m_nRectMode = mode; }
+  int GetRectMode() const { return m_nRectMode; }
 
   void LoadPictures();
   void ReleasePictures();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatTestText.h"
 #include "chat/ChatUIManager.h"
@@ -331,8 +332,8 @@ TEST_F(ChatPromptsTest, ContactNoticeCodesWithoutADialog) {
       CAutoCloseTooltipWithXWnd* tip = OnlyTip();
       ASSERT_NE(tip, nullptr);
       EXPECT_EQ(Str(tip->GetTipText()), Res(chat_res::kStringContactRequestSent));
-      EXPECT_EQ(tip->GetTipType(), 2);
-      EXPECT_TRUE(tip->GetAutoCloseTimer().IsRunning());
+      EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 2);
+      EXPECT_TRUE(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).IsRunning());
       EXPECT_EQ(tip->GetOwnerWindow(), mainWindow);
     } else {
       EXPECT_TRUE(tips->GetShownTips().empty());
@@ -357,8 +358,9 @@ TEST_F(ChatPromptsTest, RemovedFromAGroupTellsItsNameAsWrittenAndClosesItsPage) 
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(Str(tip->GetTipText()),
             Str(Formatted(textId, module_res::MarkupEscaped(name.c_str()).GetString())));
-  EXPECT_EQ(tip->GetTipType(), 1);
-  EXPECT_FALSE(tip->GetAutoCloseTimer().IsRunning()) << "stays until closed";
+  EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 1);
+  EXPECT_FALSE(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).IsRunning())
+      << "stays until closed";
   EXPECT_EQ(chat->GetSessionHost(groupId.c_str()), nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "MessagePanelFixture.h"
 #include "chat/input/ChatInputBoxHelper.h"
 #include "chat/input/InputFileItem.h"
@@ -103,8 +104,8 @@ class ComposeAttachmentsTest : public pt::test::MessagePanelFixture {
   std::vector<ShownTip> TakeTips() {
     std::vector<ShownTip> out;
     for (CAutoCloseTooltipWithXWnd* tip : tips->GetShownTips()) {
-      const Vrel::CTimerID& timer = tip->GetAutoCloseTimer();
-      out.push_back({tip->GetTipText().GetString(), tip->GetTipType(),
+      const Vrel::CTimerID& timer = AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip);
+      out.push_back({tip->GetTipText().GetString(), AutoCloseTooltipTestApi::GetTipType(*tip),
                      timer.IsRunning() ? timer.GetElapse() : 0, tip->IsCloseButtonVisible()});
     }
     tips->DestroyAll();

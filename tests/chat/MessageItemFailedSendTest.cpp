@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatRecordsFixture.h"
 #include "chat/ChatTestText.h"
@@ -349,7 +350,7 @@ TEST_F(MessageItemFailedSendTest, TheFailureTipNamesTheFileByItsReason) {
     if (c.reason == 5) expected.replace(expected.find(u"%I64d"), 5, u"500");
     EXPECT_EQ(OnlyTipText(), expected);
     ASSERT_EQ(tips->GetShownTips().size(), 1u);
-    EXPECT_EQ(tips->GetShownTips().front()->GetTipType(), 2);
+    EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tips->GetShownTips().front()), 2);
     EXPECT_EQ(tips->GetShownTips().front()->GetOwnerWindow(), GetMainFrameHwnd());
   }
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "MessagePanelFixture.h"
 #include "chat/input/InputItemBase.h"
 #include "chat/list/ChatPageController.h"
@@ -91,8 +92,8 @@ class MessagePanelFilesFixture : public MessagePanelFixture {
   std::vector<FilesTip> TakeTips() {
     std::vector<FilesTip> out;
     for (CAutoCloseTooltipWithXWnd* tip : tips->GetShownTips()) {
-      const Vrel::CTimerID& timer = tip->GetAutoCloseTimer();
-      out.push_back({tip->GetTipText().GetString(), tip->GetTipType(),
+      const Vrel::CTimerID& timer = AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip);
+      out.push_back({tip->GetTipText().GetString(), AutoCloseTooltipTestApi::GetTipType(*tip),
                      timer.IsRunning() ? timer.GetElapse() : 0, tip->IsCloseButtonVisible()});
     }
     tips->DestroyAll();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MessagePanelFixture.h"
+#include "QuickReactionPickerTestApi.h"
 #include "chat/services/HexCodePointsToText.h"
 #include "duilib/ButtonUI.h"
 #include "duilib/NotifyUI.h"
@@ -146,8 +147,9 @@ TEST_F(QuickReactionPickerTest, TheUsualReactionsComeFirstAndTheRecentsFillTheRe
   }
   CEmojiReactionSelectWindow* picker = Picker();
   EXPECT_TRUE(picker->IsShown());
-  ASSERT_NE(picker->GetMoreButton(), nullptr);
-  EXPECT_EQ(picker->GetMoreButton()->GetName(), DuiLib::CDuiString(u"btn_emoji_reaction_more"));
+  ASSERT_NE(QuickReactionPickerTestApi::GetMoreButton(*picker), nullptr);
+  EXPECT_EQ(QuickReactionPickerTestApi::GetMoreButton(*picker)->GetName(),
+            DuiLib::CDuiString(u"btn_emoji_reaction_more"));
   EXPECT_EQ(picker->GetItems().front()->GetName(), DuiLib::CDuiString(u"emoji_reaction_item"));
   EXPECT_EQ(picker->GetSink(), &sink);
 }
@@ -161,7 +163,7 @@ TEST_F(QuickReactionPickerTest, AChoiceHandsTheSinkTheTonedEmojiAndMakesTheBaseR
   EXPECT_EQ(Utf8(thumbs->GetEmojiText()), TextOf(u"1f44d"));
   EXPECT_EQ(Utf8(thumbs->GetEffectiveText()), TextOf(u"1f44d-1f3fd"));
   // An emoji without tones keeps its own text.
-  EXPECT_TRUE(picker->GetItems()[3]->GetSkinTonedText().IsEmpty());
+  EXPECT_TRUE(QuickReactionPickerTestApi::GetSkinTonedText(*picker->GetItems()[3]).IsEmpty());
 
   ASSERT_TRUE(pt::test::UiClick(picker->GetHWND(), u"emoji_reaction_item"));
   ASSERT_EQ(sink.chosen.size(), 1u);
@@ -175,7 +177,8 @@ TEST_F(QuickReactionPickerTest, TheUsersOwnReactionsAreMarkedAtEveryShow) {
   CEmojiReactionSelectWindow* picker = ShowFor(&sink);
   ASSERT_NE(picker, nullptr);
   std::vector<bool> marks;
-  for (CEmojiReactionSelectItem* item : picker->GetItems()) marks.push_back(item->IsSelected());
+  for (CEmojiReactionSelectItem* item : picker->GetItems())
+    marks.push_back(QuickReactionPickerTestApi::IsSelected(*item));
   EXPECT_EQ(marks, (std::vector<bool>{false, false, true, false, false, false}));
 
   // Another sink takes the picker: the first hears it closed, the marks follow the second.
@@ -183,12 +186,12 @@ TEST_F(QuickReactionPickerTest, TheUsersOwnReactionsAreMarkedAtEveryShow) {
   other.mine = {std::u16string(HexCodePointsToText(u"1f44d").View())};
   ShowFor(&other);
   EXPECT_EQ(sink.closed, 1);
-  EXPECT_TRUE(picker->GetItems()[0]->IsSelected());
-  EXPECT_FALSE(picker->GetItems()[2]->IsSelected());
+  EXPECT_TRUE(QuickReactionPickerTestApi::IsSelected(*picker->GetItems()[0]));
+  EXPECT_FALSE(QuickReactionPickerTestApi::IsSelected(*picker->GetItems()[2]));
   // A disabled item keeps its mark.
   picker->GetItems()[0]->SetEnabled(false);
   picker->GetItems()[0]->SetSelected(false);
-  EXPECT_TRUE(picker->GetItems()[0]->IsSelected());
+  EXPECT_TRUE(QuickReactionPickerTestApi::IsSelected(*picker->GetItems()[0]));
   picker->GetItems()[0]->SetEnabled(true);
   picker->DropSink();
   EXPECT_EQ(other.closed, 0) << "a sink dropped hears nothing";
@@ -199,12 +202,14 @@ TEST_F(QuickReactionPickerTest, ArrowKeysWalkTheEmojiAndTheMoreButton) {
   ASSERT_NE(picker, nullptr);
   const std::vector<CEmojiReactionSelectItem*> items = picker->GetItems();
   ASSERT_EQ(items.size(), 6u);
-  DuiLib::CButtonUI* more = picker->GetMoreButton();
+  DuiLib::CButtonUI* more = QuickReactionPickerTestApi::GetMoreButton(*picker);
   // Nothing focused: the first is the current item.
   Key(picker, VK_RIGHT);
   EXPECT_TRUE(items[1]->IsFocused());
-  EXPECT_EQ(items[1]->GetImageInset(), 0) << "the focused picture fills its cell";
-  EXPECT_EQ(items[0]->GetImageInset(), CEmojiReactionSelectItem::kRestingInset);
+  EXPECT_EQ(QuickReactionPickerTestApi::GetImageInset(*items[1]), 0)
+      << "the focused picture fills its cell";
+  EXPECT_EQ(QuickReactionPickerTestApi::GetImageInset(*items[0]),
+            CEmojiReactionSelectItem::kRestingInset);
   items[5]->SetFocus();
   Key(picker, VK_DOWN);
   EXPECT_TRUE(more->IsFocused());
@@ -218,9 +223,9 @@ TEST_F(QuickReactionPickerTest, ArrowKeysWalkTheEmojiAndTheMoreButton) {
   Key(picker, VK_LEFT);
   EXPECT_TRUE(items[4]->IsFocused());
   // The focused item's tooltip timer runs once.
-  EXPECT_TRUE(items[4]->GetTooltipTimer().IsRunning());
+  EXPECT_TRUE(QuickReactionPickerTestApi::GetTooltipTimer(*items[4]).IsRunning());
   Advance(CEmojiReactionSelectItem::kTooltipDelayMs);
-  EXPECT_FALSE(items[4]->GetTooltipTimer().IsRunning());
+  EXPECT_FALSE(QuickReactionPickerTestApi::GetTooltipTimer(*items[4]).IsRunning());
 }
 
 TEST_F(QuickReactionPickerTest, ThePointerMayBeAwayForASecond) {
@@ -242,12 +247,12 @@ TEST_F(QuickReactionPickerTest, ThePointerMayBeAwayForASecond) {
     ::SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     Pump();
     ::SendMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
-    EXPECT_TRUE(picker->IsHideTimerRunning());
+    EXPECT_TRUE(QuickReactionPickerTestApi::IsHideTimerRunning(*picker));
     Advance(step.awayMs - 1);
     if (step.back) {
       ::SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
       Pump();
-      EXPECT_FALSE(picker->IsHideTimerRunning());
+      EXPECT_FALSE(QuickReactionPickerTestApi::IsHideTimerRunning(*picker));
     }
     Advance(step.back ? 2000 : 1);
     EXPECT_EQ(picker->IsShown(), step.shown);
@@ -291,10 +296,10 @@ TEST_F(QuickReactionPickerTest, ACatalogueChangeWhileHiddenRefillsAtTheNextShow)
   picker->HidePopup();
   EmojiHelperTestApi::SetRecents(*catalogue, {u":rocket:"});
   SendHub<kNotifyRecentEmojiAdded>(nullptr, 0);
-  EXPECT_TRUE(picker->IsRefreshPending());
+  EXPECT_TRUE(QuickReactionPickerTestApi::IsRefreshPending(*picker));
   EXPECT_EQ(Texts(picker).back(), TextOf(u"1f60e")) << "nothing changes while hidden";
   ShowFor(&sink);
-  EXPECT_FALSE(picker->IsRefreshPending());
+  EXPECT_FALSE(QuickReactionPickerTestApi::IsRefreshPending(*picker));
   EXPECT_EQ(Texts(picker).back(), TextOf(u"1f680"));
   // Shown, a change refills at once.
   EmojiHelperTestApi::SetRecents(*catalogue, {u":star:"});
@@ -326,7 +331,7 @@ TEST_F(QuickReactionPickerTest, AnotherOwnerWindowGetsTheWindowMadeAgainUnderIt)
   EXPECT_FALSE(::IsWindow(first));
   ASSERT_TRUE(picker->IsShown());
   EXPECT_EQ(::GetParent(picker->GetHWND()), otherWindow);
-  EXPECT_EQ(picker->GetOwnerPaintManager(), &other->pm);
+  EXPECT_EQ(QuickReactionPickerTestApi::GetOwnerPaintManager(*picker), &other->pm);
   EXPECT_EQ(sink.closed, 1) << "the first sink heard it closed";
   EXPECT_EQ(picker->GetItems().size(), 6u) << "the new window has its controls";
   // The first owner's keys no longer reach it; the new owner's do.
@@ -343,7 +348,7 @@ TEST_F(QuickReactionPickerTest, AnotherOwnerWindowGetsTheWindowMadeAgainUnderIt)
   ::DestroyWindow(otherWindow);
   Pump();
   EXPECT_FALSE(::IsWindow(owned));
-  EXPECT_EQ(picker->GetOwnerPaintManager(), nullptr);
+  EXPECT_EQ(QuickReactionPickerTestApi::GetOwnerPaintManager(*picker), nullptr);
   EXPECT_NE(ShowFor(&sink), nullptr);
   EXPECT_TRUE(picker->IsShown());
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "MessagePanelFixture.h"
+#include "QuickReactionPickerTestApi.h"
 #include "chat/items/MessageItemBase.h"
 #include "chat/threads/MessageHoverOptionSession.h"
 #include "duilib/ControlUI.h"
@@ -99,10 +100,10 @@ TEST_F(ReactionButtonHelperTest, TheQuickPickerOpensAfterHalfASecondOrAtOnceOnAC
   Advance(USER_TIMER_MINIMUM);
   ASSERT_TRUE(QuickPickerShownFor(sink));
   Tell(button, DUI_MSGTYPE_MOUSELEAVE);
-  EXPECT_TRUE(QuickPicker()->IsHideTimerRunning());
+  EXPECT_TRUE(QuickReactionPickerTestApi::IsHideTimerRunning(*QuickPicker()));
   Advance(999);
   Tell(button, DUI_MSGTYPE_MOUSEENTER);
-  EXPECT_FALSE(QuickPicker()->IsHideTimerRunning());
+  EXPECT_FALSE(QuickReactionPickerTestApi::IsHideTimerRunning(*QuickPicker()));
   Advance(200);
   EXPECT_TRUE(QuickPickerShownFor(sink));
 }

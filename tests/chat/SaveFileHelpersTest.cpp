@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "chat/ChatRecordsFixture.h"
 #include "chat/ResourceIds.h"
 #include "chat/services/ImageFileActions.h"
@@ -58,13 +59,13 @@ class SaveFileHelpersTest : public pt::test::ChatRecordsFixture {
     ASSERT_EQ(tips->GetShownTips().size(), 1u);
     CAutoCloseTooltipWithXWnd* tip = tips->GetShownTips().front();
     EXPECT_EQ(tip->GetTipText(), module_res::Text(chat_res::kStringPathTooLong));
-    EXPECT_EQ(tip->GetTipType(), 2);
+    EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 2);
     EXPECT_EQ(tip->GetOwnerWindow(), mainWindow);
-    EXPECT_EQ(tip->GetAutoCloseTimer().IsRunning(), !staysOpen);
+    EXPECT_EQ(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).IsRunning(), !staysOpen);
     if (staysOpen) {
       EXPECT_TRUE(tip->IsCloseButtonVisible());
     } else {
-      EXPECT_EQ(tip->GetAutoCloseTimer().GetElapse(), 3000u);
+      EXPECT_EQ(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).GetElapse(), 3000u);
     }
     tips->DestroyAll();
   }

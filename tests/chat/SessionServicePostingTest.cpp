@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "chat/ChatTestText.h"
 #include "chat/SessionServiceDataSet.h"
@@ -55,8 +56,9 @@ class PostingFixture : public pt::test::SessionServiceFixture {
     CAutoCloseTooltipWithXWnd* tip = OnlyTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(std::u16string(tip->GetTipText().GetString()), text);
-    EXPECT_EQ(tip->GetTipType(), 2);
-    EXPECT_FALSE(tip->GetAutoCloseTimer().IsRunning()) << "stays until closed";
+    EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 2);
+    EXPECT_FALSE(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).IsRunning())
+        << "stays until closed";
     EXPECT_EQ(tip->GetOwnerWindow(), mainWindow);
   }
   HWND Dialog() const {

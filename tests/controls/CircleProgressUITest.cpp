@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "CircleProgressUITestApi.h"
 #include "controls/CircleProgressUI.h"
 #include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"
@@ -80,17 +81,17 @@ TEST(CircleProgress, ColoursWithOrWithoutHashAndInvalidation) {
   auto* ring = new CCircleProgressUI;
   pm.AttachDialog(ring);
   ring->SetAttribute(u"Circlecolor", u"#FF112233");
-  const DWORD hashed = ring->GetCircleColor();
+  const DWORD hashed = CCircleProgressUITestApi::GetCircleColor(*ring);
   ring->SetAttribute(u"Circlecolor", u"FF112233");
-  EXPECT_EQ(ring->GetCircleColor(), hashed);
+  EXPECT_EQ(CCircleProgressUITestApi::GetCircleColor(*ring), hashed);
   EXPECT_EQ(hashed, 0xFF112233u);
   ring->SetAttribute(u"progresscolor", u"#FF445566");
-  EXPECT_EQ(ring->GetProgressColor(), 0xFF445566u);
+  EXPECT_EQ(CCircleProgressUITestApi::GetProgressColor(*ring), 0xFF445566u);
   ring->SetAttribute(u"progresscolor", u"zz");  // refused: kept
-  EXPECT_EQ(ring->GetProgressColor(), 0xFF445566u);
+  EXPECT_EQ(CCircleProgressUITestApi::GetProgressColor(*ring), 0xFF445566u);
   ring->SetProgress(40);
   ring->SetProgress(40);
-  EXPECT_FLOAT_EQ(ring->GetProgress(), 40.0f);
+  EXPECT_FLOAT_EQ(CCircleProgressUITestApi::GetProgress(*ring), 40.0f);
 }
 
 }  // namespace

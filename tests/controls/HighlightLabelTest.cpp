@@ -168,7 +168,8 @@ TEST_F(HighlightLabelTest, TheSameKeywordAgainDoesNothingAndTextAloneKeepsTheMat
   EXPECT_EQ(HighlightLabelTestApi::Matches(*label), (std::vector<int>{0, 3}));
   label->SetHighlightKeyword(u"AB");
   EXPECT_EQ(HighlightLabelTestApi::Matches(*label), (std::vector<int>{3, 6}));
-  EXPECT_EQ(label->GetHighlightKeyword(), u"AB") << "the keyword keeps its case";
+  EXPECT_EQ(HighlightLabelTestApi::GetHighlightKeyword(*label), u"AB")
+      << "the keyword keeps its case";
 }
 
 TEST_F(HighlightLabelTest, MatchesPastAShortenedTextDrawNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 // Test access to a highlight label: its matches, colour, and how often and how much of its
-// text it measured for boxes.
+// text it measured for boxes, and the keyword it keeps.
 
 #include <vector>
 
@@ -13,4 +13,7 @@ class HighlightLabelTestApi {
   static bool UseRound(const CHighlightLabel& l) { return l.m_bUseRound; }
   static int MeasureCount(const CHighlightLabel& l) { return l.m_iMeasureCount; }
   static long long MeasuredUnits(const CHighlightLabel& l) { return l.m_measuredUnits; }
+  static DuiLib::CDuiString GetHighlightKeyword(const CHighlightLabel& l) {
+    return l.GetHighlightKeyword();
+  }
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "ImageViewerHost.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/ChatTimeHelpers.h"
@@ -454,7 +455,7 @@ TEST_F(ImageViewerLoadTest, SavingACopyAndItsErrorTip) {
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_EQ(std::u16string(tips.front()->GetTipText().GetString()),
             std::u16string(module_res::Text(2139).View()));
-  EXPECT_EQ(tips.front()->GetTipType(), 1);
+  EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tips.front()), 1);
   Advance(5000);
   EXPECT_TRUE(CNewTipXWndMgr::GetInstance()->GetShownTips().empty());
 }

@@ -79,8 +79,8 @@ TEST_F(LayeredWndFrameTest, CreatesAnInactiveLayeredPopupUnderItsParent) {
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)), 0x080800A0u);
   EXPECT_EQ(WindowRect(hwnd), (std::vector<LONG>{0, 0, 30, 30}));
   EXPECT_EQ(GetParent(hwnd), owner_);
-  EXPECT_EQ(frame_->GetRectMode(), CLayeredWndFrame::kExplicitRect);
-  EXPECT_EQ(frame_->GetStyle(), CLayeredWndFrame::kStyleAtList);
+  EXPECT_EQ(CLayeredWndFrameTestApi::GetRectMode(*frame_), CLayeredWndFrame::kExplicitRect);
+  EXPECT_EQ(CLayeredWndFrameTestApi::GetStyle(*frame_), CLayeredWndFrame::kStyleAtList);
   EXPECT_EQ(frame_->GetTargetWindow(), owner_) << "without a target, the parent";
   EXPECT_EQ(frame_->Create(owner_, 0, 0, 1, 1, 1, 1), nullptr) << "one window per frame";
   frame_->Destroy();
@@ -128,7 +128,7 @@ TEST_F(LayeredWndFrameTest, CoversItsRectangleGrownByTheMarginsAndFramesTheTarge
     SCOPED_TRACE(row.name);
     HWND hwnd = MakeFrame();
     ASSERT_NE(hwnd, nullptr);
-    frame_->SetRectMode(row.mode);
+    CLayeredWndFrameTestApi::SetRectMode(*frame_, row.mode);
     frame_->SetExplicitRect(row.explicitRect);
     frame_->SetTargetWindow(row.withTarget ? target : nullptr);
     EXPECT_EQ(R(frame_->GetFrameRect()), row.frame);
@@ -204,7 +204,7 @@ TEST_F(LayeredWndFrameTest, PlacedAroundItsTargetWhichGoesRightBehindIt) {
   HWND other = pt::testing::PlainPopup({0, 0, 50, 50}, WS_POPUP | WS_VISIBLE);
   HWND hwnd = MakeFrame(10);
   SetForegroundWindow(other);
-  frame_->SetRectMode(CLayeredWndFrame::kFollowTarget);
+  CLayeredWndFrameTestApi::SetRectMode(*frame_, CLayeredWndFrame::kFollowTarget);
   frame_->SetTargetWindow(target);
   frame_->PlaceAroundTarget();
   EXPECT_EQ(WindowRect(hwnd), (std::vector<LONG>{390, 290, 610, 410}));

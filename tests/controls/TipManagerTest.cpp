@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/Navigation.h"
 #include "controls/TipXWndMgr.h"
@@ -165,7 +166,7 @@ TEST_F(TipTest, TheKeyOfAShownTipUpdatesItInPlace) {
   EXPECT_EQ(Tip(0), first);
   EXPECT_EQ(first->GetHWND(), hwnd);
   EXPECT_EQ(first->GetTipText().View(), u"Saved");
-  EXPECT_EQ(first->GetTipType(), 1);
+  EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*first), 1);
   EXPECT_EQ(pt::testing::WindowRectOf(hwnd).top, kOwnerRect.top + 100);
 }
 
@@ -432,9 +433,9 @@ TEST_F(TipTest, AClosedTipIsResetAndReusedWithANewWindow) {
   EXPECT_EQ(manager->GetFreeTipCount(), 1u);
   // Reset to the constructor's values.
   EXPECT_TRUE(tip->GetKey().IsEmpty());
-  EXPECT_EQ(tip->GetTipType(), 0);
-  EXPECT_FALSE(tip->IsPersistent());
-  EXPECT_EQ(tip->GetActionSink(), nullptr);
+  EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 0);
+  EXPECT_FALSE(AutoCloseTooltipTestApi::IsPersistent(*tip));
+  EXPECT_EQ(AutoCloseTooltipTestApi::GetActionSink(*tip), nullptr);
   EXPECT_EQ(tip->GetVerticalOffset(), 100);
 
   Show(Args{.key = u"b", .timeoutMs = 3000});
@@ -442,7 +443,7 @@ TEST_F(TipTest, AClosedTipIsResetAndReusedWithANewWindow) {
   EXPECT_EQ(manager->GetFreeTipCount(), 0u);
   EXPECT_NE(tip->GetHWND(), first);
   EXPECT_EQ(tip->GetKey().View(), u"b");
-  EXPECT_TRUE(tip->GetAutoCloseTimer().IsRunning());
+  EXPECT_TRUE(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).IsRunning());
   EXPECT_FALSE(tip->IsCloseButtonVisible());
   EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "prepared"), 2);
   manager->SetManagerSink(nullptr);
@@ -503,7 +504,7 @@ TEST_F(TipTest, ATipLayoutMissingAControlIsLoggedAndShowsNoContent) {
   }));
   ASSERT_NE(Tip(0), nullptr);
   EXPECT_TRUE(Tip(0)->GetTipText().IsEmpty());
-  EXPECT_FALSE(Tip(0)->GetAutoCloseTimer().IsRunning());
+  EXPECT_FALSE(AutoCloseTooltipTestApi::GetAutoCloseTimer(*Tip(0)).IsRunning());
   manager->CloseTip(u"");
   manager->DestroyAll();
   EXPECT_EQ(pt::test::UiCountWindowsByClass(u"KCAutoCloseTooltipWithXWndClass"), 0);

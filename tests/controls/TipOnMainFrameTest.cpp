@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
 #include "module/ModuleAccessors.h"
@@ -42,10 +43,10 @@ TEST_F(TipOnMainFrameTest, TheCallersValuesReachATipOwnedByTheMainWindow) {
   CAutoCloseTooltipWithXWnd* tip = log.shown[0];
   EXPECT_EQ(tip->GetOwnerWindow(), main);
   EXPECT_EQ(GetWindow(tip->GetHWND(), GW_OWNER), main);
-  EXPECT_EQ(tip->GetTipType(), 1);
+  EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 1);
   EXPECT_EQ(tip->GetActionKind(), 3);
   EXPECT_EQ(tip->GetKey().View(), u"copy");
-  EXPECT_TRUE(tip->IsPersistent());
+  EXPECT_TRUE(AutoCloseTooltipTestApi::IsPersistent(*tip));
   EXPECT_EQ(tip->GetSinkKind(), 1);
   EXPECT_TRUE(tip->IsCloseButtonVisible());  // forced on a persistent tip
   EXPECT_TRUE(tip->IsLinkVisible());

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include "EmojiReactionTabbarTestApi.h"
 #include "chat/items/MessageEmojiReactionLayoutUI.h"
 #include "emoji/EmojiReactionManager.h"
 #include "emoji/reactions/EmojiReactionItem.h"
@@ -266,7 +267,7 @@ TEST_F(EmojiReactionFullListTest, TheTabsFollowTheRowsChipsAndTheRequestedOneIsS
         CYLWndContainerTestApi::GetEmojiReactionFullBuddyListWnd(*CYLWndContainer::GetInstance());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(TabTexts(list), c.tabs);
-    EXPECT_EQ(list->GetTabBar()->GetFirstVisibleIndex(), 0);
+    EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*list->GetTabBar()), 0);
     EXPECT_EQ(manager->GetFullListWindow(), list);
   }
   // A row that goes hides the list it showed.
@@ -354,7 +355,7 @@ TEST_F(EmojiReactionFullListTest, TheHeaderPagesWholeTabsAndScrollsBackWhenAllFi
   const int scale = list->GetPaintManager()->GetScale();
   auto px = [scale](int v) { return v * scale / 100; };
   bar->SetPos(RECT{0, 0, px(160), px(26)});
-  EXPECT_EQ(bar->GetLargestFirstIndex(), 7);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetLargestFirstIndex(*bar), 7);
   auto* left =
       static_cast<DuiLib::CButtonUI*>(list->GetPaintManager()->FindControl(u"btn_scroll_left"));
   auto* right =
@@ -367,26 +368,26 @@ TEST_F(EmojiReactionFullListTest, TheHeaderPagesWholeTabsAndScrollsBackWhenAllFi
   EXPECT_TRUE(bar->IsTabDrawn(bar->GetTabAt(2)));
   EXPECT_FALSE(bar->IsTabDrawn(bar->GetTabAt(3)));
   bar->PageRightTab();
-  EXPECT_EQ(bar->GetFirstVisibleIndex(), 3);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*bar), 3);
   EXPECT_EQ(bar->GetSelectedIndex(), 3);
   EXPECT_EQ(bar->GetTabAt(3)->GetPos().left, 0);
   EXPECT_FALSE(bar->IsTabDrawn(bar->GetTabAt(2)));
   bar->PageRightTab();
   bar->PageRightTab();
-  EXPECT_EQ(bar->GetFirstVisibleIndex(), 7);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*bar), 7);
   EXPECT_FALSE(right->IsEnabled());
   bar->PageLeftTab();
-  EXPECT_EQ(bar->GetFirstVisibleIndex(), 4);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*bar), 4);
   bar->LineLeftTab();
-  EXPECT_EQ(bar->GetFirstVisibleIndex(), 3);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*bar), 3);
   bar->HomeTab();
-  EXPECT_EQ(bar->GetFirstVisibleIndex(), 0);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*bar), 0);
   bar->EndTab();
-  EXPECT_EQ(bar->GetFirstVisibleIndex(), 7);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*bar), 7);
   // Wide enough for all ten: no arrows, back at the first tab.
   bar->SetPos(RECT{0, 0, px(600), px(26)});
-  EXPECT_EQ(bar->GetFirstVisibleIndex(), 0);
-  EXPECT_EQ(bar->GetLargestFirstIndex(), 0);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*bar), 0);
+  EXPECT_EQ(EmojiReactionTabbarTestApi::GetLargestFirstIndex(*bar), 0);
   EXPECT_FALSE(left->IsVisible());
   EXPECT_FALSE(right->IsVisible());
   EXPECT_TRUE(bar->IsTabDrawn(bar->GetTabAt(9)));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
@@ -395,9 +396,10 @@ TEST_F(GroupResultsTest, Code50ShowsTheTipByTheGroupPropertyAndRefreshesTheRelat
     ASSERT_FALSE(tips->GetShownTips().empty());
     CAutoCloseTooltipWithXWnd* tip = tips->GetShownTips().back();
     EXPECT_EQ(std::u16string(tip->GetTipText().GetString()), c.text);
-    EXPECT_EQ(tip->GetTipType(), 2);
-    EXPECT_FALSE(tip->GetAutoCloseTimer().IsRunning()) << "stays until closed";
-    EXPECT_EQ(tip->GetActionSink(), nullptr);
+    EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 2);
+    EXPECT_FALSE(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).IsRunning())
+        << "stays until closed";
+    EXPECT_EQ(AutoCloseTooltipTestApi::GetActionSink(*tip), nullptr);
     EXPECT_TRUE(tip->GetKey().IsEmpty());
     const auto& lines = Host().Messenger().Calls().Lines();
     ASSERT_EQ(lines.size(), before + 1);

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/module/AutoCloseTooltipTestApi.h"
 #include "FakeHost.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
@@ -1121,12 +1122,14 @@ class MessengerSinkTipTest : public MessengerSinkTest, public INewTipXWndMgrActi
   void GetTipZOrder(CAutoCloseTooltipWithXWnd*, HWND*, UINT*) override {}
   void OnTipText(const Vrel::CString& text) override {
     std::ostringstream out;
-    out << "tip " << U8(text) << " kind " << prepared->GetTipType() << " timeout "
-        << (prepared->GetAutoCloseTimer().IsRunning() ? prepared->GetAutoCloseTimer().GetElapse()
-                                                      : 0)
+    out << "tip " << U8(text) << " kind " << AutoCloseTooltipTestApi::GetTipType(*prepared)
+        << " timeout "
+        << (AutoCloseTooltipTestApi::GetAutoCloseTimer(*prepared).IsRunning()
+                ? AutoCloseTooltipTestApi::GetAutoCloseTimer(*prepared).GetElapse()
+                : 0)
         << (prepared->IsCloseButtonVisible() ? " close" : "")
         << (prepared->GetKey().IsEmpty() ? "" : " keyed")
-        << (prepared->IsPersistent() ? " kept" : "");
+        << (AutoCloseTooltipTestApi::IsPersistent(*prepared) ? " kept" : "");
     events.push_back(out.str());
   }
   void OnTipDestroyed(CAutoCloseTooltipWithXWnd*) override {}

@@ -51,28 +51,32 @@ class CCustomEmojiItemUI final : public DuiLib::CContainerUI, public Vrel::CTime
   void OnTimer(Vrel::CTimerID* timer) override;
 
   void SetPanel(CCustomEmojiPanelUI* panel) { m_pPanel = panel; }
-  CCustomEmojiPanelUI* GetPanel() const { return m_pPanel; }
   // Binds the record: the tile shows once its picture is on disk. `ready` (may be null)
   // says whether the tile's picture question is settled (shown, or kept out by policy).
   void SetStickerData(const PrivateStickerInfo& sticker, bool* ready);
   const PrivateStickerInfo& GetSticker() const { return m_sticker; }
   void SetSelected(bool selected);
   bool IsSelected() const { return m_bSelected; }
-  bool IsHovered() const { return m_bHovered; }
   bool IsFocused() const override { return m_bFocused; }
   void UpdateBackground();
   // Loads the picture into the image control, fitted to the tile's 60 x 60 at the DPI.
   void LoadTileImage(bool resize);
   void ShowPreview();
-  const Vrel::CStringW& GetImagePath() const { return m_strImagePath; }
   bool IsImageLoaded() const { return m_bImageLoaded; }
-  bool IsPreviewPending() const { return m_previewTimer.IsRunning(); }
   CEmojiGifImageUI* GetImage() const { return m_pImage; }
   // A kind-1 sticker's own file, judged as a downloaded one is: an existing file with a
   // picture extension that the file-restriction policy lets through.
   static bool IsShowableLocalPicture(const std::u16string& path);
 
  private:
+  friend class CustomEmojiPanelTestApi;
+
+  // The tile's owner, pointer and picture state; only the panel's tests read them.
+  CCustomEmojiPanelUI* GetPanel() const { return m_pPanel; }
+  bool IsHovered() const { return m_bHovered; }
+  const Vrel::CStringW& GetImagePath() const { return m_strImagePath; }
+  bool IsPreviewPending() const { return m_previewTimer.IsRunning(); }
+
   bool OnTileNotify(void* param);
 
   UINT m_uButtonState = 0;
@@ -134,15 +138,11 @@ class CCustomEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   bool SendSticker(const PrivateStickerInfo& sticker);
   // Arms the 30 s retry unless it runs: a sticker's file record was missing.
   void ArmRetry();
-  bool IsRetryPending() const { return m_retryTimer.IsRunning(); }
   bool IsRefreshPending() const { return m_bRefreshPending; }
   bool IsEditMode() const { return m_bEditMode; }
-  size_t GetPendingDownloadCount() const { return m_pendingDownloads.size(); }
   void AddPendingDownload(const std::u16string& requestId, const PrivateStickerInfo& sticker) {
     m_pendingDownloads[requestId] = sticker;
   }
-  int GetKeyboardIndex() const { return m_nKeyIndex; }
-  DuiLib::CEditStyleLayoutUI* GetGrid() const { return m_pNormal; }
 
   // The user's sticker folder, created when missing; empty without the user. A downloaded
   // sticker's file name in it: a new GUID and the reported extension when that is sound.
@@ -164,6 +164,15 @@ class CCustomEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   void OnTimer(Vrel::CTimerID* timer) override;
 
  private:
+  friend class CustomEmojiPanelTestApi;
+
+  // The retry and the downloads in flight, the keyboard's tile and the grid: only the
+  // panel's tests read them from outside.
+  bool IsRetryPending() const { return m_retryTimer.IsRunning(); }
+  size_t GetPendingDownloadCount() const { return m_pendingDownloads.size(); }
+  int GetKeyboardIndex() const { return m_nKeyIndex; }
+  DuiLib::CEditStyleLayoutUI* GetGrid() const { return m_pNormal; }
+
   void BindControls();
   bool OnListSize(void* param);
   void AdjustAddPane();

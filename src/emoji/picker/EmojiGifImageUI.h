@@ -32,14 +32,18 @@ class CEmojiGifImageUI : public DuiLib::CGifImageUI {
   int FitImageToSize(int width, int height, bool keepAspect);
   void FreeImage();
 
-  bool IsSvgImage() const { return m_bSvg; }
   bool HasImage() const { return !CurrentImage().Empty(); }
+
+ private:
+  friend class EmojiGifImageTestApi;
+
+  // What the picture was loaded as and how the control behaves; only its tests read them.
+  bool IsSvgImage() const { return m_bSvg; }
   // The picture's size in pixels (0 x 0 without one).
   SIZE GetImagePixelSize() const;
   bool HasButtonBehavior() const { return m_bButtonBehavior; }
   bool IsReloadPending() const { return m_bReloadPending; }
 
- private:
   const pt::Image& CurrentImage() const;
   bool LoadSvg(const std::u16string& path, LPCTSTR resType);
   void DoButtonEvent(DuiLib::TEventUI& event);

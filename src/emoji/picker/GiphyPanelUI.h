@@ -71,15 +71,17 @@ class CGiphyPanelUI final : public DuiLib::CVerticalLayoutUI,
 
   int GetTileCount() const;
   CGiphyItemUI* GetTileAt(int index) const;
-  const std::map<std::u16string, bool>& GetIds() const { return m_ids; }
-  const Vrel::CStringW& GetRequestId() const { return m_strRequestId; }
-  int GetFocusIndex() const { return m_nFocusIndex; }
   bool IsMoreLoaded() const { return m_bMoreLoaded != 0; }
-  CGiphyListUI* GetList() const { return m_pList; }
-  DuiLib::CRichEditUI* GetSearchBox() const { return m_pSearchBox; }
 
  private:
   friend class GiphyPanelTestApi;
+
+  // The search's state and the panel's parts, which only its tests reach from outside.
+  const std::map<std::u16string, bool>& GetIds() const { return m_ids; }
+  const Vrel::CStringW& GetRequestId() const { return m_strRequestId; }
+  int GetFocusIndex() const { return m_nFocusIndex; }
+  CGiphyListUI* GetList() const { return m_pList; }
+  DuiLib::CRichEditUI* GetSearchBox() const { return m_pSearchBox; }
 
   void BindControls();
   bool OnControlNotify(void* param);

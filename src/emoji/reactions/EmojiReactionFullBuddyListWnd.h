@@ -74,8 +74,6 @@ class CEmojiReactionFullBuddyListWndHeaderTabbar final : public DuiLib::CHorizon
   // The arrows page left and right; the old ones are let go.
   void SetScrollButtons(DuiLib::CButtonUI* left, DuiLib::CButtonUI* right);
   void ScrollToIndex(int index);
-  int GetFirstVisibleIndex() const { return m_nFirstVisible; }
-  int GetLargestFirstIndex() const { return m_nLargestFirst; }
   void LineLeftTab();
   void LineRightTab();
   void HomeTab();
@@ -92,6 +90,12 @@ class CEmojiReactionFullBuddyListWndHeaderTabbar final : public DuiLib::CHorizon
   void ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) override;
 
  private:
+  friend class EmojiReactionTabbarTestApi;
+
+  // Where the bar stands after scrolling and layout; only its tests read them from outside.
+  int GetFirstVisibleIndex() const { return m_nFirstVisible; }
+  int GetLargestFirstIndex() const { return m_nLargestFirst; }
+
   bool OnScrollButton(void* param);
   // A tab's width with its padding and the spacing after it; the spacing alone, which the
   // last tab of a run does not need.

@@ -45,17 +45,21 @@ class CEmojiReactionSelectItem final : public CEmojiGifImageUI, public Vrel::CTi
   // effective text.
   void SetEmoji(const Vrel::CStringW& text, const Vrel::CStringW& toned);
   const Vrel::CStringW& GetEmojiText() const { return m_emojiText; }
-  const Vrel::CStringW& GetSkinTonedText() const { return m_skinTonedText; }
   // The skin-toned text when there is one, else the emoji text.
   const Vrel::CStringW& GetEffectiveText() const;
   // Only an enabled item changes.
   void SetSelected(bool selected);
-  bool IsSelected() const { return m_selected; }
   bool IsHot() const { return m_hot; }
+
+ private:
+  friend class QuickReactionPickerTestApi;
+
+  // The item's look and its tooltip delay; only the picker's tests read them from outside.
+  const Vrel::CStringW& GetSkinTonedText() const { return m_skinTonedText; }
+  bool IsSelected() const { return m_selected; }
   int GetImageInset() const { return m_imageInset; }
   const Vrel::CTimerID& GetTooltipTimer() const { return m_tooltipTimer; }
 
- private:
   bool OnItemNotify(void* param);
   void SetHot(bool hot);
   void UpdateLook();
@@ -103,15 +107,11 @@ class CEmojiReactionSelectWindow final : public CPopupWindow,
 
   void StartHideTimer();
   void StopHideTimer();
-  bool IsHideTimerRunning() const { return m_hideTimerRunning; }
 
   bool IsShown() const;
   IEmojiReactionSelectWindowSink* GetSink() const { return m_pSink; }
-  DuiLib::CPaintManagerUI* GetOwnerPaintManager() const { return m_pOwnerManager; }
-  bool IsRefreshPending() const { return m_refreshPending != 0; }
   // The emoji items in order (fewer when the layout lacked its container).
   std::vector<CEmojiReactionSelectItem*> GetItems() const;
-  DuiLib::CButtonUI* GetMoreButton() const { return m_pMoreButton; }
   DuiLib::CControlUI* GetSeparator() const { return m_pSeparator; }
 
   // Choosing an item: the sink hears the effective text, the emoji becomes the most recent.
@@ -129,6 +129,15 @@ class CEmojiReactionSelectWindow final : public CPopupWindow,
   SIZE GetContentSize() override;
 
  private:
+  friend class QuickReactionPickerTestApi;
+
+  // The hide timer, the owner and the pending refill, and the "more" button: only the
+  // picker's tests read them from outside.
+  bool IsHideTimerRunning() const { return m_hideTimerRunning; }
+  DuiLib::CPaintManagerUI* GetOwnerPaintManager() const { return m_pOwnerManager; }
+  bool IsRefreshPending() const { return m_refreshPending != 0; }
+  DuiLib::CButtonUI* GetMoreButton() const { return m_pMoreButton; }
+
   void BuildControls();
   void OnKeyDown(WPARAM key);
   void RemoveOwnerFilters();

@@ -19,6 +19,7 @@
 #include "duilib/OptionUI.h"
 #include "emoji/EmojiButtonHelper.h"
 #include "emoji/ResourceIds.h"
+#include "CustomEmojiPanelTestApi.h"
 #include "emoji/picker/CustomEmojiPanelUI.h"
 #include "emoji/picker/EmojiNotificationWnd.h"
 #include "emoji/picker/EmojiGifImageUI.h"
@@ -162,13 +163,14 @@ TEST_F(CustomEmojiPanelTest, TheDataSetsStickersShowKnownFilesFirstAndTheMissing
   EXPECT_EQ(tiles[2]->GetSticker().kind, 1);
   EXPECT_EQ(Panel()->GetPanelState(), CCustomEmojiPanelUI::kStateNormal);
   EXPECT_TRUE(Shown(u"normal"));
-  EXPECT_EQ(Panel()->GetPendingDownloadCount(), 0u) << "the GIF's download has ended";
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetPendingDownloadCount(*Panel()), 0u)
+      << "the GIF's download has ended";
   for (CCustomEmojiItemUI* tile : tiles) EXPECT_TRUE(tile->IsVisible());
   // The GIF went into the user's sticker folder under a new name with its extension.
   const Vrel::CStringW folder = CCustomEmojiPanelUI::GetStickerFolder();
   EXPECT_TRUE(folder.View().ends_with(u"\\ada.quill@sim.local\\Stickers"))
       << pt::Utf16ToUtf8(folder.View());
-  const std::u16string gif(tiles[1]->GetImagePath().View());
+  const std::u16string gif(CustomEmojiPanelTestApi::GetImagePath(*tiles[1]).View());
   EXPECT_EQ(gif.rfind(std::u16string(folder.View()) + u"\\", 0), 0u);
   EXPECT_TRUE(gif.ends_with(u".gif"));
   EXPECT_TRUE(Stickers().Callback() == Panel());
@@ -181,7 +183,7 @@ TEST_F(CustomEmojiPanelTest, NothingDownloadedShowsTheSyncingPaneUntilTheFirstPi
   EXPECT_EQ(Panel()->GetPanelState(), CCustomEmojiPanelUI::kStateSyncing);
   EXPECT_TRUE(Shown(u"syncing"));
   EXPECT_FALSE(Shown(u"normal"));
-  EXPECT_EQ(Panel()->GetPendingDownloadCount(), 2u);
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetPendingDownloadCount(*Panel()), 2u);
   Pump();
   EXPECT_EQ(Panel()->GetPanelState(), CCustomEmojiPanelUI::kStateNormal);
   EXPECT_TRUE(Shown(u"normal"));
@@ -190,7 +192,7 @@ TEST_F(CustomEmojiPanelTest, NothingDownloadedShowsTheSyncingPaneUntilTheFirstPi
 
 TEST_F(CustomEmojiPanelTest, MissingFileRecordsArmOneRetryThatReloadsAfter30Seconds) {
   OpenWith({StoreSticker(u"no-such-file-1"), StoreSticker(u"no-such-file-2")});
-  EXPECT_TRUE(Panel()->IsRetryPending());
+  EXPECT_TRUE(CustomEmojiPanelTestApi::IsRetryPending(*Panel()));
   EXPECT_EQ(Panel()->GetPanelState(), CCustomEmojiPanelUI::kStateSyncing);
   EXPECT_EQ(CountLines(Stickers().Calls().Lines(), "GetStickers"), 1);
   Advance(CCustomEmojiPanelUI::kRetryMs - 100);
@@ -307,7 +309,7 @@ TEST_F(CustomEmojiPanelTest, TheDeleteStateSelectsInsteadOfSendingAndDeletingAll
 
 TEST_F(CustomEmojiPanelTest, FourSquareTilesFillALineAndFollowTheGridsWidth) {
   Open();
-  DuiLib::CEditStyleLayoutUI* grid = Panel()->GetGrid();
+  DuiLib::CEditStyleLayoutUI* grid = CustomEmojiPanelTestApi::GetGrid(*Panel());
   ASSERT_NE(grid, nullptr);
   ASSERT_EQ(grid->GetSpace(), 4);
   const struct {
@@ -332,20 +334,20 @@ TEST_F(CustomEmojiPanelTest, TheFirstUpFocusesTheFirstTileAndDownPastTheGridDoes
   OpenWith(eight);
   ASSERT_EQ(Tiles().size(), 8u);
   Panel()->OnKeyDown(VK_UP);
-  EXPECT_EQ(Panel()->GetKeyboardIndex(), 0);
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetKeyboardIndex(*Panel()), 0);
   EXPECT_TRUE(Tiles()[0]->IsFocused());
   Panel()->OnKeyDown(VK_DOWN);
-  EXPECT_EQ(Panel()->GetKeyboardIndex(), 4);
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetKeyboardIndex(*Panel()), 4);
   Panel()->OnKeyDown(VK_RIGHT);
-  EXPECT_EQ(Panel()->GetKeyboardIndex(), 5);
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetKeyboardIndex(*Panel()), 5);
   Panel()->OnKeyDown(VK_DOWN);
-  EXPECT_EQ(Panel()->GetKeyboardIndex(), 5) << "9 lies beyond 8 tiles";
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetKeyboardIndex(*Panel()), 5) << "9 lies beyond 8 tiles";
   EXPECT_TRUE(Tiles()[5]->IsFocused());
   Panel()->OnKeyDown(VK_UP);
-  EXPECT_EQ(Panel()->GetKeyboardIndex(), 1);
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetKeyboardIndex(*Panel()), 1);
   Panel()->OnKeyDown(VK_LEFT);
   Panel()->OnKeyDown(VK_LEFT);
-  EXPECT_EQ(Panel()->GetKeyboardIndex(), 0);
+  EXPECT_EQ(CustomEmojiPanelTestApi::GetKeyboardIndex(*Panel()), 0);
   // Enter sends the focused tile's sticker and closes the picker.
   Panel()->OnKeyDown(VK_RETURN);
   Pump();
@@ -357,7 +359,7 @@ TEST_F(CustomEmojiPanelTest, HalfASecondOverATileShowsItsPreviewAndLeavingHidesI
   Open();
   CCustomEmojiItemUI* tile = Tiles()[0];
   tile->GetManager()->SendNotify(tile, u"mouseenter");
-  EXPECT_TRUE(tile->IsHovered());
+  EXPECT_TRUE(CustomEmojiPanelTestApi::IsHovered(*tile));
   EXPECT_NE(
       std::u16string(tile->FindSubControl(u"container")->GetBkImage()).find(u"emoji_bg_hover.png"),
       std::u16string::npos);
@@ -369,7 +371,7 @@ TEST_F(CustomEmojiPanelTest, HalfASecondOverATileShowsItsPreviewAndLeavingHidesI
   EXPECT_TRUE(CYLWndContainer::GetInstance()->IsImagePreviewWndVisible());
   tile->GetManager()->SendNotify(tile, u"mouseleave");
   EXPECT_FALSE(CYLWndContainer::GetInstance()->IsImagePreviewWndVisible());
-  EXPECT_FALSE(tile->IsPreviewPending());
+  EXPECT_FALSE(CustomEmojiPanelTestApi::IsPreviewPending(*tile));
 }
 
 TEST_F(CustomEmojiPanelTest, AStickerGoesIntoTheChatOrIntoTheThreadThePickerWasOpenedFor) {

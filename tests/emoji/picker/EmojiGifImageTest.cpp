@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EmojiGifImageTestApi.h"
 #include "emoji/picker/EmojiGifImageUI.h"
 #include "emoji/picker/PickerFixture.h"
 #include "support/module/LayoutTestWindow.h"
@@ -68,8 +69,8 @@ TEST_F(EmojiGifImageTest, ThePictureComesFromTheSvgOrThePngBesideIt) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(image->LoadImage(Windows(row.file).c_str(), nullptr), row.result);
-    EXPECT_EQ(image->IsSvgImage(), row.svg);
-    EXPECT_EQ(image->GetImagePixelSize().cx, row.width);
+    EXPECT_EQ(EmojiGifImageTestApi::IsSvgImage(*image), row.svg);
+    EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, row.width);
     EXPECT_EQ(image->GetFrameCount(), row.frames);
   }
 }
@@ -110,17 +111,17 @@ TEST_F(EmojiGifImageTest, FittingKeepsTheProportionsAndFailsWithoutAPicture) {
   EXPECT_EQ(image->SetImageSize(32, 32), 0) << "no picture yet";
   ASSERT_EQ(image->LoadImage(Windows("wide.png").c_str(), nullptr), 1);
   EXPECT_EQ(image->SetImageSize(32, 32), 1);
-  EXPECT_EQ(image->GetImagePixelSize().cx, 32);
-  EXPECT_EQ(image->GetImagePixelSize().cy, 16);
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, 32);
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cy, 16);
   EXPECT_EQ(image->FitImageToSize(20, 30, false), 1);
-  EXPECT_EQ(image->GetImagePixelSize().cx, 20);
-  EXPECT_EQ(image->GetImagePixelSize().cy, 30);
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, 20);
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cy, 30);
   // An SVG is drawn again at the size, not stretched from its first rendering.
   ASSERT_EQ(image->LoadImage(Windows("square.svg").c_str(), nullptr), 1);
-  EXPECT_EQ(image->GetImagePixelSize().cx, 72);
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, 72);
   EXPECT_EQ(image->SetImageSize(32, 32), 1);
-  EXPECT_EQ(image->GetImagePixelSize().cx, 32);
-  EXPECT_TRUE(image->IsSvgImage());
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, 32);
+  EXPECT_TRUE(EmojiGifImageTestApi::IsSvgImage(*image));
 }
 
 TEST_F(EmojiGifImageTest, GifFramesOfVeryShortDelaysShowATenthOfASecond) {
@@ -147,14 +148,14 @@ TEST_F(EmojiGifImageTest, AButtonBehaviourNeverAnimates) {
   WriteGif("moving.gif", {10, 10});
   CEmojiGifImageUI* image = OpenImage(u"buttonbehavior=\"true\"");
   ASSERT_NE(image, nullptr);
-  EXPECT_TRUE(image->HasButtonBehavior());
+  EXPECT_TRUE(EmojiGifImageTestApi::HasButtonBehavior(*image));
   ASSERT_EQ(image->LoadImage(Windows("moving.gif").c_str(), nullptr), 1);
   image->Play();
   pt::testing::AdvanceClock(500);
   EXPECT_EQ(image->GetCurrentFrame(), 0u);
   // Only the exact value turns it on.
   image->SetAttribute(u"buttonbehavior", u"TRUE");
-  EXPECT_FALSE(image->HasButtonBehavior());
+  EXPECT_FALSE(EmojiGifImageTestApi::HasButtonBehavior(*image));
 }
 
 TEST_F(EmojiGifImageTest, ANewScaleDrawsTheSvgAgainAndAHiddenOneWaitsForItsPaint) {
@@ -164,18 +165,19 @@ TEST_F(EmojiGifImageTest, ANewScaleDrawsTheSvgAgainAndAHiddenOneWaitsForItsPaint
   ASSERT_EQ(image->LoadImage(Windows("square.svg").c_str(), nullptr), 1);
   ASSERT_EQ(image->SetImageSize(32, 32), 1);
   window->pm.SetDPI(144);
-  EXPECT_EQ(image->GetImagePixelSize().cx, 48) << "32 logical pixels at 150 %";
-  EXPECT_FALSE(image->IsReloadPending());
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, 48) << "32 logical pixels at 150 %";
+  EXPECT_FALSE(EmojiGifImageTestApi::IsReloadPending(*image));
 
   image->SetVisible(false);
   window->pm.SetDPI(96);
-  EXPECT_TRUE(image->IsReloadPending());
-  EXPECT_EQ(image->GetImagePixelSize().cx, 48) << "nothing drawn again while hidden";
+  EXPECT_TRUE(EmojiGifImageTestApi::IsReloadPending(*image));
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, 48)
+      << "nothing drawn again while hidden";
   image->SetVisible(true);
   window->Layout();
   Shot();
-  EXPECT_FALSE(image->IsReloadPending());
-  EXPECT_EQ(image->GetImagePixelSize().cx, 32);
+  EXPECT_FALSE(EmojiGifImageTestApi::IsReloadPending(*image));
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*image).cx, 32);
 }
 
 }  // namespace emoji_gif_image_test

@@ -21,6 +21,7 @@
 #include "emoji/picker/EmojiSelectWnd.h"
 #include "emoji/picker/GiphyItemUI.h"
 #include "emoji/picker/GiphyListUI.h"
+#include "GiphyPanelTestApi.h"
 #include "emoji/picker/GiphyPanelUI.h"
 #include "emoji/picker/PickerFixture.h"
 #include "module/YLWndContainer.h"
@@ -109,14 +110,15 @@ class GiphyPanelTest : public pt::test::PickerFixture {
     return ids;
   }
   void Type(CGiphyPanelUI& panel, std::u16string_view text) {
-    panel.GetSearchBox()->SetFocus();
+    GiphyPanelTestApi::GetSearchBox(panel)->SetFocus();
     pt::testing::TypeText(Picker()->GetHWND(), text);
     Pump();
   }
   // The panel's list answered as the messenger would answer its current request.
   void Answer(CGiphyPanelUI& panel, int result, const ns_kavo_messager::IdList& ids) {
-    Host().Messenger().RaiseGifSearchResult(result, panel.GetRequestId().GetString(), ids,
-                                            std::u16string(panel.GetSearchBox()->GetText().View()));
+    Host().Messenger().RaiseGifSearchResult(
+        result, GiphyPanelTestApi::GetRequestId(panel).GetString(), ids,
+        std::u16string(GiphyPanelTestApi::GetSearchBox(panel)->GetText().View()));
     Pump();
   }
   static ns_kavo_messager::IdList NumberedIds(int count) {
@@ -206,7 +208,7 @@ TEST_F(GiphyPanelTest, TheClearButtonEmptiesTheBoxAndTheDefaultsComeBack) {
   CGiphyPanelUI* panel = OpenGifTab();
   ASSERT_NE(panel, nullptr);
   Pump();
-  DuiLib::CRichEditUI* box = panel->GetSearchBox();
+  DuiLib::CRichEditUI* box = GiphyPanelTestApi::GetSearchBox(*panel);
   DuiLib::CControlUI* clear = panel->FindSubControl(u"btn_giphy_cancelsearch");
   for (UINT key : {VK_RETURN, VK_SPACE}) {
     SCOPED_TRACE(key);
@@ -221,7 +223,7 @@ TEST_F(GiphyPanelTest, TheClearButtonEmptiesTheBoxAndTheDefaultsComeBack) {
     EXPECT_FALSE(clear->IsVisible());
     // Space would land in the box: the list holds the focus until the key is over.
     if (key == VK_SPACE) {
-      EXPECT_EQ(PickerManager().GetFocus(), panel->GetList());
+      EXPECT_EQ(PickerManager().GetFocus(), GiphyPanelTestApi::GetList(*panel));
       Advance(CGiphyPanelUI::kFocusDelayMs);
       Pump();
     }
@@ -236,10 +238,10 @@ TEST_F(GiphyPanelTest, AnAnswerToAnOlderTextOrRequestIsDropped) {
   CGiphyPanelUI* panel = OpenGifTab();
   ASSERT_NE(panel, nullptr);
   Pump();
-  panel->GetSearchBox()->SetText(u"cat");
+  GiphyPanelTestApi::GetSearchBox(*panel)->SetText(u"cat");
   panel->Search();
   // The text changes before the answer to "cat" arrives.
-  panel->GetSearchBox()->SetText(u"cats");
+  GiphyPanelTestApi::GetSearchBox(*panel)->SetText(u"cats");
   Pump();
   EXPECT_EQ(TileIds(*panel), (std::vector<std::u16string>{u"gif-1", u"gif-2"}));
   // Nor does an answer for the current text but another request replace the list.
@@ -249,8 +251,8 @@ TEST_F(GiphyPanelTest, AnAnswerToAnOlderTextOrRequestIsDropped) {
   // The request and the text match without regard to case.
   Advance(CGiphyPanelUI::kSearchDelayMs);
   Pump();
-  Host().Messenger().RaiseGifSearchResult(0, panel->GetRequestId().GetString(), {u"gif-2"},
-                                          u"CATS");
+  Host().Messenger().RaiseGifSearchResult(0, GiphyPanelTestApi::GetRequestId(*panel).GetString(),
+                                          {u"gif-2"}, u"CATS");
   Pump();
   EXPECT_EQ(TileIds(*panel), std::vector<std::u16string>{u"gif-2"});
 }
@@ -290,7 +292,7 @@ TEST_F(GiphyPanelTest, SixTilesComeFirstAndTheRestInIdOrderAtTheListsEndOnce) {
     EXPECT_EQ(panel->GetTileAt(i)->GetState(), CGiphyItemUI::kStateCreated);
 
   // Two tiles a row fill the list's width less its bar and gap, 106 units high.
-  CGiphyListUI* list = panel->GetList();
+  CGiphyListUI* list = GiphyPanelTestApi::GetList(*panel);
   Pump();
   const int width = list->GetWidth() - list->GetVerticalScrollBar()->GetFixedWidth(true) -
                     PickerManager().ToPixel(list->GetSpace());
@@ -390,7 +392,7 @@ TEST_F(GiphyPanelTest, TheArrowsWalkTheTilesTwoARowAndReturnSendsTheFocusedOne) 
   ASSERT_NE(panel, nullptr);
   Pump();
   Answer(*panel, 0, {u"gif-1", u"gif-2", u"gif-3"});
-  DuiLib::CRichEditUI* box = panel->GetSearchBox();
+  DuiLib::CRichEditUI* box = GiphyPanelTestApi::GetSearchBox(*panel);
   box->SetFocus();
   struct Step {
     UINT key;
@@ -401,7 +403,7 @@ TEST_F(GiphyPanelTest, TheArrowsWalkTheTilesTwoARowAndReturnSendsTheFocusedOne) 
     SCOPED_TRACE(step.key);
     pt::testing::PressKey(Picker()->GetHWND(), step.key);
     Pump();
-    EXPECT_EQ(panel->GetFocusIndex(), step.index);
+    EXPECT_EQ(GiphyPanelTestApi::GetFocusIndex(*panel), step.index);
     EXPECT_EQ(PickerManager().GetFocus(), panel->GetTileAt(step.index));
     EXPECT_TRUE(panel->GetTileAt(step.index)->IsItemFocused());
   }
@@ -420,7 +422,7 @@ TEST_F(GiphyPanelTest, HostileListsAndFilesNeverExhaustTheTiles) {
   ids.push_back(ids.front());
   Answer(*panel, 0, ids);
   EXPECT_EQ(panel->GetTileCount(), CGiphyPanelUI::kFirstTiles);
-  EXPECT_EQ(panel->GetIds().size(), 100000u);
+  EXPECT_EQ(GiphyPanelTestApi::GetIds(*panel).size(), 100000u);
 
   // A preview claiming 30,000 x 30,000 pixels is a failed preview, not a picture.
   ns_kavo_messager::GiphyInfoRecord gif;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "duilib/LabelUI.h"
+#include "EmojiGifImageTestApi.h"
 #include "emoji/ResourceIds.h"
 #include "emoji/picker/EmojiGifImageUI.h"
 #include "emoji/picker/PanelFixture.h"
@@ -164,7 +165,7 @@ TEST_F(UnicodeEmojiPanelTest, TheSkinToneButtonShowsTheThumbsUpOnlyInAKnownTone)
   panel->SetSkinToneButton(button);
   panel->UpdateSkinToneButton();
   EXPECT_TRUE(button->HasImage());
-  EXPECT_EQ(button->GetImagePixelSize().cx, 20);
+  EXPECT_EQ(EmojiGifImageTestApi::GetImagePixelSize(*button).cx, 20);
 }
 
 TEST_F(UnicodeEmojiPanelTest, ASearchShowsItsResultsAndClearingItGoesBackToTheGrid) {

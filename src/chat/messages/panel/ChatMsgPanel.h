@@ -1247,7 +1247,8 @@ class CChatMsgPanel : public CPTUIPagePanel,
   Vrel::CTimerID m_timerAtListPos;
   Vrel::CTimerID m_timerHighlight;
   Vrel::CStringW m_strNewMsgTipText;
-  // Set once visible messages were reported read: kNotifyUnreadCountsChanged follows when the timer fires.
+  // Set once visible messages were reported read: kNotifyUnreadCountsChanged follows when the
+  // timer fires.
   UINT m_bSeenPending = 0;
   int m_bTipUpdatePending = 0;
   // ---- the list's tips, unread threads, and jumps to one message with the context list
