@@ -15,6 +15,7 @@
 #include "notifications/presence/PTFocusNotificationMgr.h"
 #include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/ToasterMgr.h"
+#include "support/module/ToasterTestApi.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -37,7 +38,7 @@ static void BM_AvailabilityRunnersHearOnePresenceChange(benchmark::State& state)
     toast.id = bench_sim::BulkJid(i).c_str();
     registry.AddAvailableAlertRunner(toast, toast.id);
   }
-  if (registry.AvailableAlertRunnerCount() != static_cast<size_t>(runners)) {
+  if (CToasterTestApi::AvailableAlertRunnerCount(registry) != static_cast<size_t>(runners)) {
     state.SkipWithError("the runners are not there");
     return;
   }
@@ -70,7 +71,7 @@ static void BM_LayoutCallingWindows(benchmark::State& state) {
     toaster->ShowCallingWindow(&call);
   }
   pt::testing::PumpUntilIdle();
-  if (static_cast<int>(toaster->GetCallingWindows().size()) != count) {
+  if (static_cast<int>(CToasterTestApi::GetCallingWindows(*toaster).size()) != count) {
     state.SkipWithError("the calling windows are not all open");
     return;
   }

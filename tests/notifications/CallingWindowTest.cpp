@@ -16,6 +16,7 @@
 #include "module/SinkRecords.h"
 #include "notifications/toasts/CallingWindowEx.h"
 #include "notifications/toasts/ToasterMgr.h"
+#include "support/module/ToasterTestApi.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimScript.h"
 #include "sim/SimHost.h"
@@ -105,7 +106,7 @@ class CallingWindowTest : public pt::test::ModuleFixture {
   }
 
   static std::vector<CCallingWindowEx*> Windows() {
-    return CToasterMgr::GetInstance()->GetCallingWindows();
+    return CToasterTestApi::GetCallingWindows(*CToasterMgr::GetInstance());
   }
   static CCallingWindowEx* OnlyWindow() {
     const std::vector<CCallingWindowEx*> windows = Windows();

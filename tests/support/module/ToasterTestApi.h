@@ -2,11 +2,13 @@
 // Records every request that reaches the toaster while it lives; a record request keeps a
 // copy of its record's fields.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/AppEventRecords.h"
+#include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/ToasterMgr.h"
 
 struct ToasterCall {
@@ -36,6 +38,26 @@ class CToasterTestApi {
     CToasterMgr* toaster = CToasterMgr::GetInstance();
     toaster->ReleaseNotifier();
     toaster->m_notifier = std::move(notifier);
+  }
+
+  // The toaster's stack of calling windows and its runners, and the runners by key.
+  static const std::vector<CCallingWindowEx*>& GetCallingWindows(const CToasterMgr& toaster) {
+    return toaster.GetCallingWindows();
+  }
+  static ToastRunnerMgr* GetRunnerMgr(const CToasterMgr& toaster) { return toaster.GetRunnerMgr(); }
+  static AvailableAlertRunner* FindAvailableAlertRunner(const ToastRunnerMgr& runners,
+                                                        const Vrel::CStringW& key) {
+    return runners.FindAvailableAlertRunner(key);
+  }
+  static MeetingReminderDataRunner* FindMeetingReminderRunner(const ToastRunnerMgr& runners,
+                                                              const Vrel::CStringW& key) {
+    return runners.FindMeetingReminderRunner(key);
+  }
+  static size_t AvailableAlertRunnerCount(const ToastRunnerMgr& runners) {
+    return runners.AvailableAlertRunnerCount();
+  }
+  static size_t MeetingReminderRunnerCount(const ToastRunnerMgr& runners) {
+    return runners.MeetingReminderRunnerCount();
   }
 
  private:
