@@ -13,6 +13,7 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "notifications/presence/PTFocusNotificationMgr.h"
+#include "support/module/FocusNotificationMgrTestApi.h"
 #include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/ToasterMgr.h"
 #include "support/module/ToasterTestApi.h"
@@ -99,7 +100,7 @@ static void BM_QueuedFocusNoticesShownInTurn(benchmark::State& state) {
     for (int i = 0; i < count; ++i) notices->ShowNotification(texts[i], i > 0, main, 1);
     // Each notice stays until the first 300 ms check after 5000 ms.
     pt::testing::AdvanceClock(static_cast<ULONGLONG>(count) * 5100 + 300);
-    if (notices->IsActive()) {
+    if (FocusNotificationMgrTestApi::IsActive(*notices)) {
       state.SkipWithError("the notices did not all show");
       notices->GoIdle();
       return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/AppEventRecords.h"
+#include "notifications/toasts/CallingWindowEx.h"
 #include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/ToasterMgr.h"
 
@@ -58,6 +59,14 @@ class CToasterTestApi {
   }
   static size_t MeetingReminderRunnerCount(const ToastRunnerMgr& runners) {
     return runners.MeetingReminderRunnerCount();
+  }
+  // What a calling window's labels and accept button show.
+  static Vrel::CStringW GetNamesText(const CCallingWindowEx& window) {
+    return window.GetNamesText();
+  }
+  static Vrel::CStringW GetInfoText(const CCallingWindowEx& window) { return window.GetInfoText(); }
+  static Vrel::CStringW GetAcceptText(const CCallingWindowEx& window) {
+    return window.GetAcceptText();
   }
 
  private:
