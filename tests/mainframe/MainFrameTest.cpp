@@ -11,6 +11,7 @@
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameWindow.h"
 #include "mainframe/MainFrameWindowTestApi.h"
+#include "support/module/MainFrameControllerTestApi.h"
 #include "mainframe/ResourceIds.h"
 #include "module/FakeHost.h"
 #include "module/ModuleAccessors.h"
@@ -91,9 +92,9 @@ TEST_F(MainFrameTest, NothingToDoBeforeThereIsAWindow) {
   EXPECT_EQ(controller.BringMainFrameToTop(), 0);
   controller.SwitchPage(true);
   EXPECT_FALSE(controller.IsSearchDetailVisible());
-  EXPECT_EQ(controller.IsHiddenByHost(), 0);
+  EXPECT_EQ(CMainFrameControllerTestApi::IsHiddenByHost(controller), 0);
   controller.SetHiddenByHost(1);
-  EXPECT_EQ(controller.IsHiddenByHost(), 1);
+  EXPECT_EQ(CMainFrameControllerTestApi::IsHiddenByHost(controller), 1);
 }
 
 TEST_F(MainFrameTest, OpeningWithoutTheAppModuleCreatesButDoesNotShow) {
