@@ -13,8 +13,10 @@
 #include "module/NotificationIds.h"
 #include "module/YLWndContainer.h"
 #include "notifications/presence/PTFocusNotificationMgr.h"
+#include "support/module/FocusNotificationMgrTestApi.h"
 #include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/ToasterMgr.h"
+#include "support/module/ToasterTestApi.h"
 #include "testing/Desktop.h"
 
 namespace {
@@ -37,7 +39,7 @@ static void BM_AvailabilityRunnersHearOnePresenceChange(benchmark::State& state)
     toast.id = bench_sim::BulkJid(i).c_str();
     registry.AddAvailableAlertRunner(toast, toast.id);
   }
-  if (registry.AvailableAlertRunnerCount() != static_cast<size_t>(runners)) {
+  if (CToasterTestApi::AvailableAlertRunnerCount(registry) != static_cast<size_t>(runners)) {
     state.SkipWithError("the runners are not there");
     return;
   }
@@ -70,7 +72,7 @@ static void BM_LayoutCallingWindows(benchmark::State& state) {
     toaster->ShowCallingWindow(&call);
   }
   pt::testing::PumpUntilIdle();
-  if (static_cast<int>(toaster->GetCallingWindows().size()) != count) {
+  if (static_cast<int>(CToasterTestApi::GetCallingWindows(*toaster).size()) != count) {
     state.SkipWithError("the calling windows are not all open");
     return;
   }
@@ -98,7 +100,7 @@ static void BM_QueuedFocusNoticesShownInTurn(benchmark::State& state) {
     for (int i = 0; i < count; ++i) notices->ShowNotification(texts[i], i > 0, main, 1);
     // Each notice stays until the first 300 ms check after 5000 ms.
     pt::testing::AdvanceClock(static_cast<ULONGLONG>(count) * 5100 + 300);
-    if (notices->IsActive()) {
+    if (FocusNotificationMgrTestApi::IsActive(*notices)) {
       state.SkipWithError("the notices did not all show");
       notices->GoIdle();
       return;

@@ -97,7 +97,6 @@ class CMainFrameController : public CPTUIControllerBase,
 
   // Set to 1 by the window container when the host asks to hide the main window.
   void SetHiddenByHost(int hidden) { m_hiddenByHost = hidden; }
-  int IsHiddenByHost() const { return m_hiddenByHost; }
 
   // Ctrl+Tab (forward) and Ctrl+Shift+Tab in the main window.
   void SwitchPage(bool forward);
@@ -138,6 +137,8 @@ class CMainFrameController : public CPTUIControllerBase,
 
  private:
   friend class CMainFrameControllerTestApi;
+  // The host's hiding mark, which only tests read back.
+  int IsHiddenByHost() const { return m_hiddenByHost; }
 
   bool IsWindowAlive() const;
   // 1 when the window exists and is a window afterwards.

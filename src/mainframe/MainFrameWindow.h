@@ -129,14 +129,11 @@ class CMainFrameWindow : public CPTUIWinPopupBase,
   void ShowCallTopBar(const WCHAR* text, const WCHAR* accName, bool show, int kind);
   void CheckDiskSpace();
   void SetDiskCheckPending(bool pending) { m_diskCheckPending = pending; }
-  bool IsTaskbarReady() const { return m_pTaskbarList != nullptr; }
 
   // The screenshot shortcut; the screen capture and the chat pages' capture come later.
   void StartScreenshot() {}
 
   // Bound controls (null when the layout lacks them or the window is gone).
-  DuiLib::CContainerUI* GetTabBar() const;
-  DuiLib::CTabLayoutUI* GetPageLayout() const { return m_pPageLayout; }
   DuiLib::COptionUI* GetTabButton(int page) const;
   // Whether the layout placed the page's panel.
   bool HasPagePanel(int page) const {
@@ -171,6 +168,11 @@ class CMainFrameWindow : public CPTUIWinPopupBase,
 
  private:
   friend class CMainFrameWindowTestApi;
+  // The taskbar's interface and the tab bar and page layout the window binds, which only
+  // tests read back; the window itself goes through its own fields.
+  bool IsTaskbarReady() const { return m_pTaskbarList != nullptr; }
+  DuiLib::CContainerUI* GetTabBar() const;
+  DuiLib::CTabLayoutUI* GetPageLayout() const { return m_pPageLayout; }
 
   struct TopNotice {
     int kind;

@@ -11,6 +11,8 @@
 #include "vadorar/StringT.h"
 #include "win32/Win32.h"
 
+class CabinetExtractTestApi;
+
 namespace Cabinet {
 
 // The process-wide slot that names each thread's active extractor: taken on first use (or
@@ -86,6 +88,11 @@ class CExtract {
   void SetUserValue(DWORD_PTR user) { m_user = user; }
   void SetCodePage(UINT codePage) { m_codePage = codePage; }
 
+  // The memory target after an extraction in memory mode: the last file written.
+  const BYTE* GetMemory() const { return m_pMemory; }
+
+ private:
+  // What the last call left behind; callers go by the answers of the calls themselves.
   // An entry refused for its name (or a continuation refused for its name) leaves error 8
   // with ERROR_INVALID_NAME and makes ExtractFile answer false, though the other entries
   // are extracted; this counts the refusals of the last extraction.
@@ -93,9 +100,8 @@ class CExtract {
   DWORD GetError() const { return m_dwError; }
   DWORD GetSystemError() const { return m_dwSystemError; }
   const ERF& GetInterfaceError() const { return m_erf; }
-  // The memory target after an extraction in memory mode: the last file written.
-  const BYTE* GetMemory() const { return m_pMemory; }
   uint64_t GetMemoryUsed() const { return m_memoryUsed; }
+  friend class ::CabinetExtractTestApi;
 
  private:
   struct OpenArchive {

@@ -27,7 +27,6 @@ class CSearchDetailPanel : public CPTUIViewBase, public CFakePopupView {
 
   // The host the view asks to close it (its close button, Escape); not owned.
   void SetFakePopupViewHost(IFakePopupViewHost* host);
-  IFakePopupViewHost* GetFakePopupViewHost() const { return m_pHost; }
   // A key of the window while the view shows: Escape closes it (true); any other key is left.
   bool OnKey(UINT key) { return HandleEscapeKey(key); }
 
@@ -41,19 +40,24 @@ class CSearchDetailPanel : public CPTUIViewBase, public CFakePopupView {
   DuiLib::CDuiString GetKeyword() const;
   // The start state of an empty search; a key word that is not empty leaves it.
   void ResetToStart();
-  bool IsAtStart() const { return m_bAtStart; }
   // The restricted-state child: the channel tab, shown only while channels can be used.
   void ShowChannelTab(bool show) { m_bChannelTabShown = show; }
-  bool IsChannelTabShown() const { return m_bChannelTabShown; }
 
   // The view's minimum width in DPI-independent units: kMinWidth, or the layout's minimum
   // width when that is larger.
   int GetViewMinWidth() const;
   // Whether the view wants the wider minimum window (its filter zone open); off at first.
   bool IsWideWindowWanted() const { return m_bWideWindowWanted; }
-  void SetWideWindowWanted(bool wanted) { m_bWideWindowWanted = wanted; }
 
  private:
+  // The view's own states, which only tests read back: its host, the start state and the
+  // channel tab; and the wide-window wish, which nothing in the view sets yet.
+  IFakePopupViewHost* GetFakePopupViewHost() const { return m_pHost; }
+  bool IsAtStart() const { return m_bAtStart; }
+  bool IsChannelTabShown() const { return m_bChannelTabShown; }
+  void SetWideWindowWanted(bool wanted) { m_bWideWindowWanted = wanted; }
+  friend class SearchDetailPanelTestApi;
+
   IFakePopupViewHost* m_pHost = nullptr;
   int m_nSelectedTab = -1;
   DuiLib::CDuiString m_sKeyword;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/CaptchaCheckWndTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "support/module/ModuleFixture.h"
@@ -108,7 +109,7 @@ TEST_F(CaptchaWindowTest, AWrongPasswordAsksAndSignInsWaitForTheAnswer) {
   EXPECT_FALSE(SubmitEnabled());
   EXPECT_EQ(Captcha()->GetPaintManager()->GetFocus(), Control(u"edit_captcha_code"));
   // The picture is the file the app module wrote.
-  EXPECT_EQ(std::u16string(Captcha()->GetImageDescriptor().GetString()),
+  EXPECT_EQ(std::u16string(CaptchaCheckWndTestApi::GetImageDescriptor(*Captcha()).GetString()),
             std::u16string(Descriptor(App().CaptchaPicturePath()).GetString()));
   EXPECT_EQ(std::u16string(Control(u"lb_captcha_img")->GetBkImage()),
             std::u16string(Descriptor(App().CaptchaPicturePath()).GetString()));
@@ -159,7 +160,7 @@ TEST_F(CaptchaWindowTest, AWrongAnswerComesBackAsTheNextCaptchaWithItsError) {
   Pump();
   ASSERT_NE(CaptchaHwnd(), nullptr);
   EXPECT_NE(App().CaptchaPicturePath(), first);
-  EXPECT_EQ(std::u16string(Captcha()->GetImageDescriptor().GetString()),
+  EXPECT_EQ(std::u16string(CaptchaCheckWndTestApi::GetImageDescriptor(*Captcha()).GetString()),
             std::u16string(Descriptor(App().CaptchaPicturePath()).GetString()));
   EXPECT_TRUE(ControlVisible(u"lb_error_info"));
   EXPECT_EQ(ControlText(u"lb_error_info"), ResString(13717));
@@ -259,13 +260,13 @@ TEST_F(CaptchaWindowTest, AnImageThatIsNoPlainFileShowsNothingAndRefreshStillAsk
     Host().Script().ShowCaptcha({Vrel::CStringW(row.image.c_str()), Vrel::CStringW(), 0});
     Pump();
     ASSERT_NE(CaptchaHwnd(), nullptr);
-    EXPECT_TRUE(Captcha()->GetImageDescriptor().IsEmpty());
+    EXPECT_TRUE(CaptchaCheckWndTestApi::GetImageDescriptor(*Captcha()).IsEmpty());
     EXPECT_EQ(std::u16string(Control(u"lb_captcha_img")->GetBkImage()), u"");
   }
   ASSERT_TRUE(pt::test::UiClick(CaptchaHwnd(), u"btn_refresh"));
   Pump();
   Pump();
-  EXPECT_EQ(std::u16string(Captcha()->GetImageDescriptor().GetString()),
+  EXPECT_EQ(std::u16string(CaptchaCheckWndTestApi::GetImageDescriptor(*Captcha()).GetString()),
             std::u16string(Descriptor(App().CaptchaPicturePath()).GetString()));
 }
 
@@ -280,13 +281,13 @@ TEST_F(CaptchaWindowTest, TheSoundRestartsAndTheDeviceGoesOnlyWhenNothingPlays) 
   ASSERT_TRUE(pt::test::UiClick(CaptchaHwnd(), u"btn_play_audio"));
   const int firstClip = Captcha()->GetPlayId();
   EXPECT_NE(firstClip, CCaptchaCheckWnd::kNoClip);
-  EXPECT_EQ(Captcha()->GetPlayCount(), 1);
+  EXPECT_EQ(CaptchaCheckWndTestApi::GetPlayCount(*Captcha()), 1);
   // Pressed again: the clip stops (the device goes, nothing else plays) and starts anew.
   Advance(600);  // past the click guard
   ASSERT_TRUE(pt::test::UiClick(CaptchaHwnd(), u"btn_play_audio"));
   const int secondClip = Captcha()->GetPlayId();
   EXPECT_NE(secondClip, firstClip);
-  EXPECT_EQ(Captcha()->GetPlayCount(), 1);
+  EXPECT_EQ(CaptchaCheckWndTestApi::GetPlayCount(*Captcha()), 1);
   EXPECT_EQ(callsSince(),
             (std::vector<std::string>{"StartPlay(captcha-1.wav)",
                                       "StopPlay(" + std::to_string(firstClip) + ")",
@@ -301,7 +302,7 @@ TEST_F(CaptchaWindowTest, TheSoundRestartsAndTheDeviceGoesOnlyWhenNothingPlays) 
   Advance(sim::SimConfModule::AudioDeviceService::kDefaultClipMs);
   Pump();
   EXPECT_EQ(Captcha()->GetPlayId(), CCaptchaCheckWnd::kNoClip);
-  EXPECT_EQ(Captcha()->GetPlayCount(), 0);
+  EXPECT_EQ(CaptchaCheckWndTestApi::GetPlayCount(*Captcha()), 0);
   const std::vector<std::string> ended = callsSince();
   ASSERT_GE(ended.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(ended.end() - 2, ended.end()),
@@ -311,7 +312,7 @@ TEST_F(CaptchaWindowTest, TheSoundRestartsAndTheDeviceGoesOnlyWhenNothingPlays) 
   // Stopping with nothing playing never takes the count below 0 nor releases again.
   const size_t lines = audio.Calls().Lines().size();
   Captcha()->StopAudioCaptcha();
-  EXPECT_EQ(Captcha()->GetPlayCount(), 0);
+  EXPECT_EQ(CaptchaCheckWndTestApi::GetPlayCount(*Captcha()), 0);
   EXPECT_EQ(audio.Calls().Lines().size(), lines);
 }
 
@@ -418,7 +419,7 @@ TEST_F(CaptchaAndVoiceTest, AVoiceMessageStopsTheCaptchaSound) {
   ASSERT_NE(captcha->GetPlayId(), CCaptchaCheckWnd::kNoClip);
   ASSERT_TRUE(chat->PlayVoiceMessage(kSession, kVoice));
   EXPECT_EQ(captcha->GetPlayId(), CCaptchaCheckWnd::kNoClip);
-  EXPECT_EQ(captcha->GetPlayCount(), 0);
+  EXPECT_EQ(CaptchaCheckWndTestApi::GetPlayCount(*captcha), 0);
   EXPECT_EQ(Host().Conf().Audio().PlayingCount(), 1u) << "only the voice message";
 }
 

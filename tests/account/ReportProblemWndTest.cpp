@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ReportProblemWndTestApi.h"
 #include "account/ResourceIds.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
 #include "controls/TipXWndMgr.h"
@@ -364,8 +365,12 @@ TEST_F(ReportProblemTest, ShownAgainKeepsTheWindowAndItsState) {
   GetWindowTextW(form, title, 64);
   EXPECT_EQ(std::u16string(title), ResString(kStringReportProblemTitle));
   EXPECT_EQ(SelectedTag(form, u"combo_featuretype"), 1) << "the controls keep their state";
-  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceKind(), 5);
-  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceText().Str(),
+  EXPECT_EQ(CReportProblemWndTestApi::GetSourceKind(
+                *CYLWndContainerTestApi::GetReportProblemWnd(*Container())),
+            5);
+  EXPECT_EQ(CReportProblemWndTestApi::GetSourceText(
+                *CYLWndContainerTestApi::GetReportProblemWnd(*Container()))
+                .Str(),
             u"second");
   ASSERT_TRUE(pt::test::UiPressKey(form, VK_ESCAPE));
   Pump();
@@ -377,8 +382,12 @@ TEST_F(ReportProblemTest, DialogCommandAndHelpMenuOpenTheForm) {
   Pump();
   HWND form = FindWindowOfClass(kFormClass);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceKind(), 6);
-  EXPECT_TRUE(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceText().IsEmpty());
+  EXPECT_EQ(CReportProblemWndTestApi::GetSourceKind(
+                *CYLWndContainerTestApi::GetReportProblemWnd(*Container())),
+            6);
+  EXPECT_TRUE(CReportProblemWndTestApi::GetSourceText(
+                  *CYLWndContainerTestApi::GetReportProblemWnd(*Container()))
+                  .IsEmpty());
   Close(form);
 }
 
@@ -478,7 +487,9 @@ TEST_F(ReportProblemTest, HelpMenuItemOpensTheFormFromTheMainMenu) {
   Pump();
   HWND form = FindWindowOfClass(kFormClass);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(CYLWndContainerTestApi::GetReportProblemWnd(*Container())->GetSourceKind(), 0);
+  EXPECT_EQ(CReportProblemWndTestApi::GetSourceKind(
+                *CYLWndContainerTestApi::GetReportProblemWnd(*Container())),
+            0);
   Close(form);
 }
 

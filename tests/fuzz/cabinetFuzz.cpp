@@ -9,6 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "module/CabinetExtract.h"
+#include "support/module/CabinetExtractTestApi.h"
 #include "win32/Path.h"
 
 namespace {
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string archive = pt::FromNativePath(work + "/in/input.cab");
     extract.IsCabinet(archive.c_str());
     BOOL done = extract.ExtractFile(archive.c_str(), pt::FromNativePath(work + "/out").c_str());
-    PTUI_FUZZ_CHECK(done || extract.GetError() || extract.GetSystemError() ||
-                        extract.GetInterfaceError().fError,
+    PTUI_FUZZ_CHECK(done || CabinetExtractTestApi::GetError(extract) ||
+                        CabinetExtractTestApi::GetSystemError(extract) ||
+                        CabinetExtractTestApi::GetInterfaceError(extract).fError,
                     "a failure records an error");
     extract.ExtractFile(archive.c_str(), u"MEMORY\\");
   }

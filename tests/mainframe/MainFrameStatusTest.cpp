@@ -15,6 +15,7 @@
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameDataModel.h"
 #include "mainframe/MainFrameWindow.h"
+#include "mainframe/MainFrameWindowTestApi.h"
 #include "mainframe/NotifyBarContainerUI.h"
 #include "module/ModuleAccessors.h"
 #include "module/NotificationCenter.h"
@@ -225,7 +226,7 @@ TEST_F(MainFrameStatusTest, TabCountsAreReadOutFromOtherPages) {
 TEST_F(MainFrameStatusTest, TheOverlayStopsAt99AndGoesWithTheLastCount) {
   SignIn();
   Advance(1000);
-  ASSERT_TRUE(window->IsTaskbarReady());
+  ASSERT_TRUE(CMainFrameWindowTestApi::IsTaskbarReady(*window));
   auto pictureFor = [&](int count, int dots) {
     window->SetOverlayBadge(count, dots);
     return pt::testing::GetTaskbarOverlay(main);

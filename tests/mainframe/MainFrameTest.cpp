@@ -10,6 +10,8 @@
 #include "duilib/UIlib.h"
 #include "mainframe/MainFrameController.h"
 #include "mainframe/MainFrameWindow.h"
+#include "mainframe/MainFrameWindowTestApi.h"
+#include "support/module/MainFrameControllerTestApi.h"
 #include "mainframe/ResourceIds.h"
 #include "module/FakeHost.h"
 #include "module/ModuleAccessors.h"
@@ -90,9 +92,9 @@ TEST_F(MainFrameTest, NothingToDoBeforeThereIsAWindow) {
   EXPECT_EQ(controller.BringMainFrameToTop(), 0);
   controller.SwitchPage(true);
   EXPECT_FALSE(controller.IsSearchDetailVisible());
-  EXPECT_EQ(controller.IsHiddenByHost(), 0);
+  EXPECT_EQ(CMainFrameControllerTestApi::IsHiddenByHost(controller), 0);
   controller.SetHiddenByHost(1);
-  EXPECT_EQ(controller.IsHiddenByHost(), 1);
+  EXPECT_EQ(CMainFrameControllerTestApi::IsHiddenByHost(controller), 1);
 }
 
 TEST_F(MainFrameTest, OpeningWithoutTheAppModuleCreatesButDoesNotShow) {
@@ -122,8 +124,8 @@ TEST_F(MainFrameTest, WindowHasItsClassStyleTitleAndLayout) {
   EXPECT_EQ(std::u16string(text), std::u16string(Skarn::LoadResStringEx(2033)));
   EXPECT_EQ(GetPropW(hwnd, u"KAVOIMWND"), reinterpret_cast<HANDLE>(1));
 
-  ASSERT_NE(window->GetTabBar(), nullptr);
-  ASSERT_NE(window->GetPageLayout(), nullptr);
+  ASSERT_NE(CMainFrameWindowTestApi::GetTabBar(*window), nullptr);
+  ASSERT_NE(CMainFrameWindowTestApi::GetPageLayout(*window), nullptr);
   const struct {
     const char16_t* name;
     const char16_t* panel;
@@ -140,14 +142,16 @@ TEST_F(MainFrameTest, WindowHasItsClassStyleTitleAndLayout) {
     DuiLib::COptionUI* button = window->GetTabButton(page);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button, pm->FindControl(tab.name));
-    EXPECT_EQ(window->GetTabBar()->GetItemIndex(button), page - 1);
+    EXPECT_EQ(CMainFrameWindowTestApi::GetTabBar(*window)->GetItemIndex(button), page - 1);
     EXPECT_EQ(std::u16string(button->GetText().GetData()),
               std::u16string(Skarn::LoadResStringEx(tab.label)));
     EXPECT_FALSE(button->GetText().IsEmpty());
-    EXPECT_EQ(window->GetPageLayout()->GetItemIndex(pm->FindControl(tab.panel)), page - 1);
+    EXPECT_EQ(
+        CMainFrameWindowTestApi::GetPageLayout(*window)->GetItemIndex(pm->FindControl(tab.panel)),
+        page - 1);
   }
   EXPECT_EQ(window->GetSelectedTabPage(), 1);
-  EXPECT_EQ(window->GetPageLayout()->GetCurSel(), 0);
+  EXPECT_EQ(CMainFrameWindowTestApi::GetPageLayout(*window)->GetCurSel(), 0);
 }
 
 TEST_F(MainFrameTest, PageSwitchMovesForwardAndBackAndWraps) {
@@ -171,7 +175,7 @@ TEST_F(MainFrameTest, PageSwitchMovesForwardAndBackAndWraps) {
     SCOPED_TRACE(step.name);
     controller.SwitchPage(step.forward);
     EXPECT_EQ(window->GetSelectedTabPage(), step.page);
-    EXPECT_EQ(window->GetPageLayout()->GetCurSel(), step.page - 1);
+    EXPECT_EQ(CMainFrameWindowTestApi::GetPageLayout(*window)->GetCurSel(), step.page - 1);
     EXPECT_EQ(controller.GetCurrentPage(), step.page);
   }
   EXPECT_TRUE(window->GetPaintManager()->IsFocusIndicatorOn());
@@ -209,7 +213,7 @@ TEST_F(MainFrameTest, ShutdownDestroysTheWindowAndAReopenStartsOnTheLastPage) {
   window = Open();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->GetSelectedTabPage(), 2);
-  EXPECT_EQ(window->GetPageLayout()->GetCurSel(), 1);
+  EXPECT_EQ(CMainFrameWindowTestApi::GetPageLayout(*window)->GetCurSel(), 1);
 }
 
 TEST_F(MainFrameTest, BuildingTheWindowStartsThePluginWithTheWindowAndTheBuildersValues) {
@@ -231,8 +235,9 @@ TEST_F(MainFrameTest, BuildingTheWindowStartsThePluginWithTheWindowAndTheBuilder
   controller.HideMainFrame();
   controller.ShowMainFrame();
   DuiLib::CDialogBuilder builder;
-  ASSERT_NE(builder.Create(u"<HorizontalLayout name=\"row\"/>", nullptr, &controller, pm,
-                           static_cast<DuiLib::CControlUI*>(window->GetPageLayout())),
+  ASSERT_NE(builder.Create(
+                u"<HorizontalLayout name=\"row\"/>", nullptr, &controller, pm,
+                static_cast<DuiLib::CControlUI*>(CMainFrameWindowTestApi::GetPageLayout(*window))),
             nullptr);
   EXPECT_EQ(calls.size(), 1u);
 }

@@ -12,6 +12,7 @@
 #include "host/IMeetingItemMgr.h"
 #include "mainframe/menus/MeetingFilterHostDuiMenuHelper.h"
 #include "mainframe/menus/MenuItemXMLWithMark.h"
+#include "mainframe/MeetingFilterHostMenuTestApi.h"
 #include "module/ModuleAccessors.h"
 #include "sim/SimAppModule.h"
 #include "support/module/ModuleFixture.h"
@@ -184,7 +185,7 @@ TEST_F(MeetingFilterHostMenuTest, AClickStoresTheFilterAndTellsTheListener) {
   Show();
   ClickEntry(2);
   EXPECT_EQ(std::u16string(GetMeetingItemMgr()->GetHostFilter()), u"u_Ch81sM");
-  EXPECT_EQ(std::u16string(Helper()->GetCurrentFilter()), u"u_Ch81sM");
+  EXPECT_EQ(std::u16string(MeetingFilterHostMenuTestApi::GetCurrentFilter(*Helper())), u"u_Ch81sM");
   EXPECT_EQ(listener.texts, (std::vector<std::u16string>{u"Chris Moreau"}));
   EXPECT_FALSE(Menu().IsMenuShown());
 

@@ -24,6 +24,7 @@
 #include "search/SearchDetailController.h"
 #include "search/SearchDetailPanel.h"
 #include "search/widgets/IFakePopupViewHost.h"
+#include "mainframe/SearchDetailPanelTestApi.h"
 
 namespace {
 
@@ -198,23 +199,23 @@ TEST(SearchDetailPanel, KeepsWhatTheMainWindowSets) {
   }
 
   panel.ResetToStart();
-  EXPECT_TRUE(panel.IsAtStart());
+  EXPECT_TRUE(SearchDetailPanelTestApi::IsAtStart(panel));
   panel.SetKeyword(u"   ", false);
   EXPECT_EQ(panel.GetKeyword(), u"");
-  EXPECT_TRUE(panel.IsAtStart()) << "blanks are no key word";
+  EXPECT_TRUE(SearchDetailPanelTestApi::IsAtStart(panel)) << "blanks are no key word";
   panel.SetKeyword(u"  budget q3 \t", false);
   EXPECT_EQ(panel.GetKeyword(), u"budget q3");
-  EXPECT_FALSE(panel.IsAtStart());
+  EXPECT_FALSE(SearchDetailPanelTestApi::IsAtStart(panel));
 
-  EXPECT_TRUE(panel.IsChannelTabShown());
+  EXPECT_TRUE(SearchDetailPanelTestApi::IsChannelTabShown(panel));
   panel.ShowChannelTab(false);
-  EXPECT_FALSE(panel.IsChannelTabShown());
+  EXPECT_FALSE(SearchDetailPanelTestApi::IsChannelTabShown(panel));
 
   EXPECT_EQ(panel.GetViewMinWidth(), 655);
   panel.SetMinWidth(700);
   EXPECT_EQ(panel.GetViewMinWidth(), 700);
   EXPECT_FALSE(panel.IsWideWindowWanted());
-  panel.SetWideWindowWanted(true);
+  SearchDetailPanelTestApi::SetWideWindowWanted(panel, true);
   EXPECT_TRUE(panel.IsWideWindowWanted());
 }
 
@@ -223,7 +224,7 @@ TEST(SearchDetailPanel, EscapeAsksItsHostToCloseIt) {
   EXPECT_TRUE(panel.OnKey(27)) << "without a host Escape is still the view's";
   RecordingHost host;
   panel.SetFakePopupViewHost(&host);
-  EXPECT_EQ(panel.GetFakePopupViewHost(), &host);
+  EXPECT_EQ(SearchDetailPanelTestApi::GetFakePopupViewHost(panel), &host);
   EXPECT_FALSE(panel.OnKey(13));
   EXPECT_TRUE(host.closed.empty());
   EXPECT_TRUE(panel.OnKey(27));

@@ -11,6 +11,7 @@
 #include "chat/services/ISessionService.h"
 #include "mainframe/menus/SessionDrawMenu.h"
 #include "mainframe/menus/SessionMenuHelper.h"
+#include "mainframe/SessionMenuHelperTestApi.h"
 #include "module/ModuleAccessors.h"
 #include "module/PTUIEventHandlerBase.h"
 #include "module/ShortcutMgr.h"
@@ -241,7 +242,7 @@ TEST_F(SessionMenuHelperTest, GroupMenuHangsTheNotificationChoices) {
   EXPECT_NE(std::find(shown.begin(), shown.end(), 54u), shown.end());
   EXPECT_NE(std::find(shown.begin(), shown.end(), 79u), shown.end());
   EXPECT_EQ(SubMenuOf(54), Ids({59, 60, 55, 56, 57, 58}));
-  CSessionDrawMenu& notify = Helper()->GetNotifySubMenu();
+  CSessionDrawMenu& notify = SessionMenuHelperTestApi::GetNotifySubMenu(*Helper());
   int checked = 0;
   for (UINT id : {56u, 57u, 58u}) checked += notify.GetMenuChecked(id) ? 1 : 0;
   EXPECT_LE(checked, 1);
@@ -316,9 +317,11 @@ TEST_F(SessionMenuHelperTest, CloseMenusClearsTheListener) {
 }
 
 TEST_F(SessionMenuHelperTest, CloseChatShortcutTextReachesTheHelper) {
-  EXPECT_EQ(std::u16string(Helper()->GetCloseChatShortcutText()), u"Ctrl+W");
+  EXPECT_EQ(std::u16string(SessionMenuHelperTestApi::GetCloseChatShortcutText(*Helper())),
+            u"Ctrl+W");
   CAcceleratorAcion::GetInstance()->OnShortcutTextChanged(250, Vrel::CStringW(u"Ctrl+Shift+Q"));
-  EXPECT_EQ(std::u16string(Helper()->GetCloseChatShortcutText()), u"Ctrl+Shift+Q");
+  EXPECT_EQ(std::u16string(SessionMenuHelperTestApi::GetCloseChatShortcutText(*Helper())),
+            u"Ctrl+Shift+Q");
   Helper()->SetCloseChatShortcutText(Vrel::CStringW(u"Ctrl+W"));
 }
 

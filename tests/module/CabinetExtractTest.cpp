@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "module/CabinetExtract.h"
+#include "support/module/CabinetExtractTestApi.h"
 #include "support/platform/DataRootFixture.h"
 #include "testing/Cabinets.h"
 #include "testing/Desktop.h"
@@ -261,9 +262,9 @@ TEST_F(CabinetExtractTest, AHostileNameIsSkippedAndReportedAndTheRestIsExtracted
                                              {"end.txt", "end"}}));
     auto before = Listing(DataRootPath());
     EXPECT_FALSE(Extract(extract, archive));
-    EXPECT_EQ(extract.GetError(), 8u);
-    EXPECT_EQ(extract.GetSystemError(), 123u);
-    EXPECT_EQ(extract.GetRefusedEntries(), 2u);
+    EXPECT_EQ(CabinetExtractTestApi::GetError(extract), 8u);
+    EXPECT_EQ(CabinetExtractTestApi::GetSystemError(extract), 123u);
+    EXPECT_EQ(CabinetExtractTestApi::GetRefusedEntries(extract), 2u);
     auto after = Listing(DataRootPath());
     before.insert({"out", "out/first.txt", "out/sub", "out/sub/last.txt", "out/end.txt"});
     EXPECT_EQ(after, before);
@@ -274,8 +275,8 @@ TEST_F(CabinetExtractTest, AHostileNameIsSkippedAndReportedAndTheRestIsExtracted
     // The next extraction starts with a clean report.
     fs::remove_all(Native("out"));
     EXPECT_TRUE(Extract(extract, Put("ok.cab", MakeCabinet({{"ok.txt", "ok"}}))));
-    EXPECT_EQ(extract.GetError(), 0u);
-    EXPECT_EQ(extract.GetRefusedEntries(), 0u);
+    EXPECT_EQ(CabinetExtractTestApi::GetError(extract), 0u);
+    EXPECT_EQ(CabinetExtractTestApi::GetRefusedEntries(extract), 0u);
   }
 }
 
@@ -323,7 +324,7 @@ TEST_F(CabinetExtractTest, ANextArchiveThatIsNoPlainNameOrLoopsIsNotFollowed) {
     Cabinet::CExtract extract;
     ASSERT_TRUE(extract.Create());
     EXPECT_FALSE(Extract(extract, archive));
-    EXPECT_EQ(extract.GetError(), row.error);
+    EXPECT_EQ(CabinetExtractTestApi::GetError(extract), row.error);
     // This archive's own files are extracted all the same.
     EXPECT_EQ(ReadAll(Native("out/one.txt")), "1");
   }
@@ -337,7 +338,7 @@ TEST_F(CabinetExtractTest, AFileSplitAcrossArchivesFailsWithTheInterfaceError) {
   Cabinet::CExtract extract;
   ASSERT_TRUE(extract.Create());
   EXPECT_FALSE(Extract(extract, archive));
-  EXPECT_EQ(extract.GetError(), static_cast<DWORD>(FDIERROR_WRONG_CABINET));
+  EXPECT_EQ(CabinetExtractTestApi::GetError(extract), static_cast<DWORD>(FDIERROR_WRONG_CABINET));
   EXPECT_EQ(ReadAll(Native("out/whole.txt")), "w");
   EXPECT_FALSE(fs::exists(Native("out/split.bin")));
 }
@@ -372,7 +373,7 @@ TEST_F(CabinetExtractTest, DamagedArchivesFailCleanly) {
     Cabinet::CExtract extract;
     ASSERT_TRUE(extract.Create());
     EXPECT_FALSE(Extract(extract, archive));
-    EXPECT_EQ(extract.GetError(), row.error);
+    EXPECT_EQ(CabinetExtractTestApi::GetError(extract), row.error);
     EXPECT_FALSE(fs::exists(Native("out/b.txt")));
   }
 }
@@ -407,7 +408,7 @@ TEST_F(CabinetExtractTest, ShortPathsAreRefused) {
     Cabinet::CExtract extract;
     ASSERT_TRUE(extract.Create());
     EXPECT_FALSE(extract.ExtractFile(row.archive.c_str(), row.target.c_str()));
-    EXPECT_EQ(extract.GetError(), 1002u);
+    EXPECT_EQ(CabinetExtractTestApi::GetError(extract), 1002u);
   }
 }
 
@@ -417,17 +418,17 @@ TEST_F(CabinetExtractTest, OneExtractorPerThreadAndOnlyOnItsOwn) {
   {
     Cabinet::CExtract second;
     EXPECT_FALSE(second.Create());
-    EXPECT_EQ(second.GetError(), 1012u);
+    EXPECT_EQ(CabinetExtractTestApi::GetError(second), 1012u);
   }
   auto archive = Put("x.cab", MakeCabinet({{"a.txt", "1"}}));
   BOOL extracted = TRUE, created = TRUE;
   DWORD extractError = 0, createError = 0;
   std::thread([&] {
     extracted = first.ExtractFile(archive.c_str(), Windows("out").c_str());
-    extractError = first.GetError();
+    extractError = CabinetExtractTestApi::GetError(first);
     Cabinet::CExtract other;  // made here, but created on this thread: its own thread
     created = other.Create();
-    createError = other.GetError();
+    createError = CabinetExtractTestApi::GetError(other);
   }).join();
   EXPECT_FALSE(extracted);
   EXPECT_EQ(extractError, 1011u);
@@ -467,7 +468,7 @@ TEST_F(CabinetExtractTest, AMissingExportOrLoaderFailsCreate) {
     {
       Cabinet::CExtract extract;
       EXPECT_EQ(extract.Create(), row.created);
-      EXPECT_EQ(extract.GetError(), row.error);
+      EXPECT_EQ(CabinetExtractTestApi::GetError(extract), row.error);
       if (row.lastError) {
         EXPECT_EQ(GetLastError(), row.lastError);
       }
@@ -524,11 +525,11 @@ TEST_F(CabinetExtractTest, MemoryNeverGrowsPastTheClaimedSizeOrTheCap) {
     Cabinet::CExtract extract;
     ASSERT_TRUE(extract.Create());
     EXPECT_FALSE(extract.ExtractFile(Put("x.cab", "unused").c_str(), u"MEMORY\\"));
-    EXPECT_EQ(extract.GetError(), 1009u);
+    EXPECT_EQ(CabinetExtractTestApi::GetError(extract), 1009u);
     EXPECT_EQ(g_firstWrite, row.firstWrite);
     if (row.firstWrite) {
       EXPECT_EQ(g_secondWrite, static_cast<UINT>(-1));
-      EXPECT_EQ(extract.GetMemoryUsed(), row.firstWrite);
+      EXPECT_EQ(CabinetExtractTestApi::GetMemoryUsed(extract), row.firstWrite);
     }
   }
   pt::testing::RestoreBuiltinExport("Cabinet.dll", "FDICreate");

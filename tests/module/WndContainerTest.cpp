@@ -19,6 +19,7 @@
 #include "sim/SimScript.h"
 #include "skarn/Globals.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/MainFrameControllerTestApi.h"
 #include "support/module/WndContainerTestApi.h"
 #include "support/platform/UiFind.h"
 #include "testing/Shell.h"
@@ -112,7 +113,8 @@ TEST_F(WndContainerTest, ShowMainWindowInSignInMode) {
     EXPECT_EQ(Provider()->ShowMainWindow(row.action, row.hostMode, 0), 1);
     EXPECT_EQ(IsWindowVisible(SignIn()) != FALSE, row.visible);
     EXPECT_EQ(QueuedRefreshes(), row.refreshes);
-    EXPECT_EQ(GetMainFrameController()->IsHiddenByHost(), row.hiddenByHost);
+    EXPECT_EQ(CMainFrameControllerTestApi::IsHiddenByHost(*GetMainFrameController()),
+              row.hiddenByHost);
     EXPECT_EQ(container->GetMainFrameHwnd(), nullptr);  // the main window stays away
     EXPECT_EQ(pt::testing::FindNotifyIcon(tray->GetTrayHwnd(), 0).has_value(), !row.uiHidden);
     EXPECT_EQ(tray->GetCurrentIcon(), row.uiHidden ? 0u : CNotifyIconMgr::kIconNormal);

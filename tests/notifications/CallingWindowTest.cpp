@@ -16,6 +16,7 @@
 #include "module/SinkRecords.h"
 #include "notifications/toasts/CallingWindowEx.h"
 #include "notifications/toasts/ToasterMgr.h"
+#include "support/module/ToasterTestApi.h"
 #include "sim/SimAppModule.h"
 #include "sim/SimScript.h"
 #include "sim/SimHost.h"
@@ -105,7 +106,7 @@ class CallingWindowTest : public pt::test::ModuleFixture {
   }
 
   static std::vector<CCallingWindowEx*> Windows() {
-    return CToasterMgr::GetInstance()->GetCallingWindows();
+    return CToasterTestApi::GetCallingWindows(*CToasterMgr::GetInstance());
   }
   static CCallingWindowEx* OnlyWindow() {
     const std::vector<CCallingWindowEx*> windows = Windows();
@@ -144,11 +145,11 @@ TEST_F(CallingWindowTest, AnInvitationShowsTheCallerTheMeetingAndTheTwoButtons) 
   WCHAR title[64] = {};
   GetWindowTextW(hwnd, title, 64);
   EXPECT_EQ(std::u16string(title), ResString(2033));
-  EXPECT_EQ(Text(window->GetNamesText()), u"Bo Chen");
+  EXPECT_EQ(Text(CToasterTestApi::GetNamesText(*window)), u"Bo Chen");
   Vrel::CStringW info;
   info.Format(ResString(12019).c_str(), u"Design review", u"812 3456 7890");
-  EXPECT_EQ(Text(window->GetInfoText()), Text(info));
-  EXPECT_EQ(Text(window->GetAcceptText()), ResString(2026));
+  EXPECT_EQ(Text(CToasterTestApi::GetInfoText(*window)), Text(info));
+  EXPECT_EQ(Text(CToasterTestApi::GetAcceptText(*window)), ResString(2026));
   auto* decline = dynamic_cast<DuiLib::CButtonUI*>(UiFindControl(hwnd, u"btn_decline"));
   ASSERT_NE(decline, nullptr);
   EXPECT_EQ(std::u16string(decline->GetText().View()), ResString(2078));
@@ -170,18 +171,20 @@ TEST_F(CallingWindowTest, InvitationsOfOneCallMergeAndNameTwoCallersAtMost) {
   Invite(MakeCall(u"bo@sim.local", kKey, u"Bo Chen"));
   Invite(MakeCall(u"bo@sim.local", kKey, u"Bo Chen"));
   ASSERT_NE(OnlyWindow(), nullptr);
-  EXPECT_EQ(Text(OnlyWindow()->GetNamesText()), u"Bo Chen") << "the same caller again";
+  EXPECT_EQ(Text(CToasterTestApi::GetNamesText(*OnlyWindow())), u"Bo Chen")
+      << "the same caller again";
 
   Invite(MakeCall(u"ann@sim.local", kKey, u"Ann Lee"));
   ASSERT_NE(OnlyWindow(), nullptr) << "the same key merges into the open window";
-  EXPECT_EQ(Text(OnlyWindow()->GetNamesText()), u"Bo Chen, Ann Lee");
+  EXPECT_EQ(Text(CToasterTestApi::GetNamesText(*OnlyWindow())), u"Bo Chen, Ann Lee");
   Vrel::CStringW two;
   two.Format(ResString(12020).c_str(), u"Design review", u"812 3456 7890");
-  EXPECT_EQ(Text(OnlyWindow()->GetInfoText()), Text(two));
+  EXPECT_EQ(Text(CToasterTestApi::GetInfoText(*OnlyWindow())), Text(two));
 
   Invite(MakeCall(u"cy@sim.local", kKey, u"Cy Park"));
   ASSERT_NE(OnlyWindow(), nullptr);
-  EXPECT_EQ(Text(OnlyWindow()->GetNamesText()), u"Bo Chen, Ann Lee") << "no third name";
+  EXPECT_EQ(Text(CToasterTestApi::GetNamesText(*OnlyWindow())), u"Bo Chen, Ann Lee")
+      << "no third name";
 
   Invite(MakeCall(u"dee@sim.local", kKey + 1, u"Dee Ray"));
   EXPECT_EQ(Windows().size(), 2u) << "another call has a window of its own";
@@ -383,7 +386,7 @@ TEST_F(CallingWindowTest, ALongTopicIsCutToWholeUnits) {
     ASSERT_FALSE(Windows().empty());
     Vrel::CStringW want;
     want.Format(ResString(12019).c_str(), row.shown.c_str(), u"812 3456 7890");
-    EXPECT_EQ(Text(Windows().back()->GetInfoText()), Text(want));
+    EXPECT_EQ(Text(CToasterTestApi::GetInfoText(*Windows().back())), Text(want));
     CToasterMgr::GetInstance()->DestroyToasters();
   }
 }
@@ -447,8 +450,8 @@ TEST_F(CallingWindowTest, TheLineAndTheAcceptButtonFollowTheCallState) {
       filled.Format(info.c_str(), u"Design review", u"812 3456 7890");
       info = Text(filled);
     }
-    EXPECT_EQ(Text(Windows().front()->GetInfoText()), info);
-    EXPECT_EQ(Text(Windows().front()->GetAcceptText()), ResString(row.accept));
+    EXPECT_EQ(Text(CToasterTestApi::GetInfoText(*Windows().front())), info);
+    EXPECT_EQ(Text(CToasterTestApi::GetAcceptText(*Windows().front())), ResString(row.accept));
     CToasterMgr::GetInstance()->DestroyToasters();
   }
 }

@@ -10,6 +10,7 @@
 #include "module/ShortcutMgr.h"
 #include "module/YLWndContainer.h"
 #include "notifications/presence/PTFocusNotificationMgr.h"
+#include "support/module/FocusNotificationMgrTestApi.h"
 #include "notifications/presence/PTFocusNotificationWnd.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
@@ -69,7 +70,7 @@ TEST_F(FocusNoticeTest, QueuedNoticesEachStayFiveSecondsThenTheWindowCloses) {
   notices->ShowNotification(u"second", true, main, kNormalMode);
   pt::testing::AdvanceClock(1000);
   notices->ShowNotification(u"third", true, main, kNormalMode);
-  EXPECT_EQ(notices->GetQueuedCount(), 2u);
+  EXPECT_EQ(FocusNotificationMgrTestApi::GetQueuedCount(*notices), 2u);
 
   // Checks every 300 ms: the first after more than 5000 ms is at 5100, then 10200, 15300.
   struct Step {
@@ -84,7 +85,7 @@ TEST_F(FocusNoticeTest, QueuedNoticesEachStayFiveSecondsThenTheWindowCloses) {
     EXPECT_EQ(Shown(), step.shown) << "at " << step.at << " ms";
   }
   EXPECT_EQ(NoticeHwnd(), nullptr);
-  EXPECT_FALSE(notices->IsActive());
+  EXPECT_FALSE(FocusNotificationMgrTestApi::IsActive(*notices));
 }
 
 TEST_F(FocusNoticeTest, AnUnqueuedNoticeReplacesAtOnceAndAClickShowsTheNext) {
@@ -102,7 +103,7 @@ TEST_F(FocusNoticeTest, AnUnqueuedNoticeReplacesAtOnceAndAClickShowsTheNext) {
   EXPECT_EQ(Shown(), u"queued");
   SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   EXPECT_EQ(NoticeHwnd(), nullptr) << "nothing queued: the click closes it";
-  EXPECT_FALSE(notices->IsActive());
+  EXPECT_FALSE(FocusNotificationMgrTestApi::IsActive(*notices));
 }
 
 TEST_F(FocusNoticeTest, TheNoticeSitsOnItsAnchorOrTheMainWindowsMonitorOrThePrimaryScreen) {
@@ -157,9 +158,9 @@ TEST_F(FocusNoticeTest, AWindowDestroyedElsewhereLeavesNothingBehind) {
   notices->ShowNotification(u"one", false, main, kNormalMode);
   notices->ShowNotification(u"two", true, main, kNormalMode);
   DestroyWindow(NoticeHwnd());
-  EXPECT_FALSE(notices->IsActive());
-  EXPECT_EQ(notices->GetQueuedCount(), 0u);
-  EXPECT_EQ(notices->GetNoticeWnd(), nullptr);
+  EXPECT_FALSE(FocusNotificationMgrTestApi::IsActive(*notices));
+  EXPECT_EQ(FocusNotificationMgrTestApi::GetQueuedCount(*notices), 0u);
+  EXPECT_EQ(FocusNotificationMgrTestApi::GetNoticeWnd(*notices), nullptr);
   pt::testing::AdvanceClock(6000);
   notices->ShowNotification(u"three", false, main, kNormalMode);
   EXPECT_EQ(Shown(), u"three") << "a new window for the next notice";

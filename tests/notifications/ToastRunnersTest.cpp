@@ -13,6 +13,7 @@
 #include "notifications/ResourceIds.h"
 #include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/ToasterMgr.h"
+#include "support/module/ToasterTestApi.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "sim/messenger/SimBuddy.h"
@@ -49,7 +50,7 @@ class ToastRunnersTest : public pt::test::ModuleFixture {
     ASSERT_NE(Runners(), nullptr);
   }
   CToasterMgr* Toaster() { return CToasterMgr::GetInstance(); }
-  ToastRunnerMgr* Runners() { return Toaster()->GetRunnerMgr(); }
+  ToastRunnerMgr* Runners() { return CToasterTestApi::GetRunnerMgr(*Toaster()); }
   sim::SimBuddy* Kim() {
     return static_cast<sim::SimBuddy*>(Host().Messenger().GetBuddyWithJid(kRunnerKim, 0, 0));
   }
@@ -81,10 +82,10 @@ class ToastRunnersTest : public pt::test::ModuleFixture {
 TEST_F(ToastRunnersTest, TwoAlertsOfOneToastMakeOneRunnerThatGoesWithIt) {
   ShowKimsAlert();
   ShowKimsAlert();
-  EXPECT_EQ(Runners()->AvailableAlertRunnerCount(), 1u);
+  EXPECT_EQ(CToasterTestApi::AvailableAlertRunnerCount(*Runners()), 1u);
   Toaster()->RemoveToastGroupOfKind(toast_kind::kAvailableAlert, {});
   Pump();
-  EXPECT_EQ(Runners()->AvailableAlertRunnerCount(), 0u);
+  EXPECT_EQ(CToasterTestApi::AvailableAlertRunnerCount(*Runners()), 0u);
   // The runners live exactly as long as the module's own toaster.
   Toaster()->ReleaseNotifier();
   EXPECT_EQ(Runners(), nullptr);
@@ -106,8 +107,8 @@ TEST_F(ToastRunnersTest, AnAlertCountsTheMinutesAwayUpToADay) {
   EXPECT_EQ(AlertLine(), MinutesAwayText(3));
   AdvanceMinutes(1440 - 3);
   EXPECT_EQ(AlertLine(), MinutesAwayText(1440));
-  AvailableAlertRunner* runner =
-      Runners()->FindAvailableAlertRunner(ToastRunnerMgr::KeyOf(kRunnerKim, kAlertGroup));
+  AvailableAlertRunner* runner = CToasterTestApi::FindAvailableAlertRunner(
+      *Runners(), ToastRunnerMgr::KeyOf(kRunnerKim, kAlertGroup));
   ASSERT_NE(runner, nullptr);
   EXPECT_EQ(runner->GetMinutes(), 1440u);
   EXPECT_FALSE(runner->IsCounting());
@@ -143,15 +144,15 @@ TEST_F(ToastRunnersTest, OnlyTheContactAtADeskCountsAndItsJidIgnoresCase) {
 TEST_F(ToastRunnersTest, AReminderCountsDownToTheStartAndStops) {
   Host().Script().MeetingReminder(reminder_test::SampleReminder(5));
   Pump();
-  ASSERT_EQ(Runners()->MeetingReminderRunnerCount(), 1u);
+  ASSERT_EQ(CToasterTestApi::MeetingReminderRunnerCount(*Runners()), 1u);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), reminder_test::CountdownText(5));
   for (int minutes = 4; minutes >= 0; --minutes) {
     SCOPED_TRACE(minutes);
     AdvanceMinutes(1);
     EXPECT_EQ(Line(u"rem-1", kReminderGroup), reminder_test::CountdownText(minutes));
   }
-  MeetingReminderDataRunner* runner =
-      Runners()->FindMeetingReminderRunner(ToastRunnerMgr::KeyOf(u"rem-1", kReminderGroup));
+  MeetingReminderDataRunner* runner = CToasterTestApi::FindMeetingReminderRunner(
+      *Runners(), ToastRunnerMgr::KeyOf(u"rem-1", kReminderGroup));
   ASSERT_NE(runner, nullptr);
   EXPECT_FALSE(runner->IsCounting());
   const tagToastData* due = Toaster()->QueryNotifier(u"rem-1", kReminderGroup);
@@ -164,7 +165,7 @@ TEST_F(ToastRunnersTest, AReminderCountsDownToTheStartAndStops) {
   // A newer record of the reminder starts the countdown again, in the same runner.
   Host().Script().MeetingReminder(reminder_test::SampleReminder(3));
   Pump();
-  EXPECT_EQ(Runners()->MeetingReminderRunnerCount(), 1u);
+  EXPECT_EQ(CToasterTestApi::MeetingReminderRunnerCount(*Runners()), 1u);
   EXPECT_TRUE(runner->IsCounting());
   AdvanceMinutes(1);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), reminder_test::CountdownText(2));
@@ -173,12 +174,12 @@ TEST_F(ToastRunnersTest, AReminderCountsDownToTheStartAndStops) {
 TEST_F(ToastRunnersTest, AWithdrawnReminderTakesItsRunnerAlong) {
   Host().Script().MeetingReminder(reminder_test::SampleReminder(5));
   Pump();
-  ASSERT_EQ(Runners()->MeetingReminderRunnerCount(), 1u);
+  ASSERT_EQ(CToasterTestApi::MeetingReminderRunnerCount(*Runners()), 1u);
   tagNoticeToastRecord withdraw = reminder_test::SampleReminder(5);
   withdraw.state = 1;
   Host().Script().MeetingReminder(withdraw);
   Pump();
-  EXPECT_EQ(Runners()->MeetingReminderRunnerCount(), 0u);
+  EXPECT_EQ(CToasterTestApi::MeetingReminderRunnerCount(*Runners()), 0u);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), u"(gone)");
   AdvanceMinutes(1);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), u"(gone)") << "no runner showed it again";
@@ -186,20 +187,20 @@ TEST_F(ToastRunnersTest, AWithdrawnReminderTakesItsRunnerAlong) {
   // The toaster's switch away from its own windows takes a counting runner with its toast.
   Host().Script().MeetingReminder(reminder_test::SampleReminder(5));
   Pump();
-  ASSERT_EQ(Runners()->MeetingReminderRunnerCount(), 1u);
+  ASSERT_EQ(CToasterTestApi::MeetingReminderRunnerCount(*Runners()), 1u);
   Toaster()->ReleaseNotifier();
   AdvanceMinutes(2);
   EXPECT_EQ(Toaster()->QueryNotifier(u"rem-1", kReminderGroup), nullptr);
   Toaster()->Init(kNotifierInApp);
   ASSERT_NE(Runners(), nullptr);
-  EXPECT_EQ(Runners()->MeetingReminderRunnerCount(), 0u);
+  EXPECT_EQ(CToasterTestApi::MeetingReminderRunnerCount(*Runners()), 0u);
 }
 
 TEST_F(ToastRunnersTest, OutlandishMinutesNeverCountBelowTheStart) {
   Host().Script().MeetingReminder(reminder_test::SampleReminder(-5));
   Pump();
-  MeetingReminderDataRunner* runner =
-      Runners()->FindMeetingReminderRunner(ToastRunnerMgr::KeyOf(u"rem-1", kReminderGroup));
+  MeetingReminderDataRunner* runner = CToasterTestApi::FindMeetingReminderRunner(
+      *Runners(), ToastRunnerMgr::KeyOf(u"rem-1", kReminderGroup));
   ASSERT_NE(runner, nullptr);
   AdvanceMinutes(1);
   EXPECT_FALSE(runner->IsCounting());

@@ -51,16 +51,19 @@ class CCaptchaCheckWnd : public Skarn::CKUIWindowBaseImpl, public Vrel::CTimerPr
 
   // The clip being played, kNoClip when none.
   int GetPlayId() const { return m_playId; }
-  int GetPlayCount() const { return m_playCount; }
   bool IsAnswered() const { return m_answered; }
-  // The picture descriptor the image label shows; empty when the record's image was refused.
-  const Vrel::CStringW& GetImageDescriptor() const { return m_imageDescriptor; }
 
   // The descriptor of a picture file: only an absolute path to an existing file without a
   // quote or an attribute of its own; empty otherwise.
   static Vrel::CStringW ImageDescriptorFor(const Vrel::CStringW& path);
 
  private:
+  // How often the clip played and the picture descriptor the image label shows (empty when
+  // the record's image was refused), which only tests read back.
+  int GetPlayCount() const { return m_playCount; }
+  const Vrel::CStringW& GetImageDescriptor() const { return m_imageDescriptor; }
+  friend class CaptchaCheckWndTestApi;
+
   void Submit();
   void Cancel();
   void Refresh();

@@ -32,9 +32,7 @@ class CReportProblemWnd : public Skarn::CKUIWindowBaseImpl, public CShadowImpl<C
   ~CReportProblemWnd() override;
 
   void SetSourceKind(int kind) { m_sourceKind = kind; }
-  int GetSourceKind() const { return m_sourceKind; }
   void SetSourceText(const Vrel::CStringW& text) { m_sourceText = text; }
-  const Vrel::CStringW& GetSourceText() const { return m_sourceText; }
 
   // Fills the record from the form; false when the feature, or for features other than 4
   // the problem, is missing or the placeholder.
@@ -51,6 +49,9 @@ class CReportProblemWnd : public Skarn::CKUIWindowBaseImpl, public CShadowImpl<C
 
  private:
   friend class CReportProblemWndTestApi;
+  // The source the window was opened for, which only tests read back.
+  int GetSourceKind() const { return m_sourceKind; }
+  const Vrel::CStringW& GetSourceText() const { return m_sourceText; }
 
   bool BindControls();
   bool AllBound() const;

@@ -27,7 +27,6 @@ class CMeetingFilterHostDuiMenuHelper : public DuiLib::UIMenu::IMenuObserver,
   // The meetings page clears it when it closes the menu, so the next showing builds anew.
   void SetInitialised(bool initialised) { m_bInitialised = initialised ? 1 : 0; }
   void SetListener(IMeetingFilterHostListener* listener) { m_pListener = listener; }
-  const Vrel::CStringW& GetCurrentFilter() const { return m_strCurrentFilter; }
   void SetCurrentFilter(const WCHAR* filter) { m_strCurrentFilter = filter ? filter : u""; }
   DuiLib::CModelessMenu& GetMenu() { return m_menu; }
 
@@ -37,6 +36,10 @@ class CMeetingFilterHostDuiMenuHelper : public DuiLib::UIMenu::IMenuObserver,
   void OnMenuItemClick(DuiLib::CModelessMenu* menu, UINT id) override;
 
  private:
+  // The chosen entry's user data goes to the listener with the click; tests read it back.
+  const Vrel::CStringW& GetCurrentFilter() const { return m_strCurrentFilter; }
+  friend class MeetingFilterHostMenuTestApi;
+
   CMeetingFilterHostDuiMenuHelper() = default;
   void AddMenuItem(UINT id, const WCHAR* text, const WCHAR* userData);
 

@@ -98,10 +98,8 @@ class CSessionMenuHelper : public Skarn::IDrawMenuSink {
 
   // The right-hand text of the close-chat item (the close-chat shortcut).
   void SetCloseChatShortcutText(const Vrel::CStringW& text) { m_strCloseChatShortcut = text; }
-  const Vrel::CStringW& GetCloseChatShortcutText() const { return m_strCloseChatShortcut; }
 
   Skarn::CSafeDrawMenu& GetSessionMenu() { return *m_pSessionMenu; }
-  CSessionDrawMenu& GetNotifySubMenu() { return *m_pNotifyMenu; }
   Skarn::CSafeDrawMenu& GetGroupSubMenu() { return *m_pGroupMenu; }
   Skarn::CSafeDrawMenu& GetNumberSubMenu() { return *m_pNumberMenu; }
   HWND GetParentWindow() const { return m_hParent; }
@@ -115,6 +113,11 @@ class CSessionMenuHelper : public Skarn::IDrawMenuSink {
   CPTUIEventHandlerBase* m_pMenuListener = nullptr;
 
  private:
+  // The close-chat item's text and the notification sub-menu, which only tests read back.
+  const Vrel::CStringW& GetCloseChatShortcutText() const { return m_strCloseChatShortcut; }
+  CSessionDrawMenu& GetNotifySubMenu() { return *m_pNotifyMenu; }
+  friend class SessionMenuHelperTestApi;
+
   CSessionMenuHelper();
 
   struct MenuReleaser {

@@ -31,10 +31,6 @@ class CPTFocusNotificationMgr final : public Vrel::CTimerProc, public IFocusNoti
   // No window, no timer, nothing queued.
   void GoIdle();
 
-  bool IsActive() const { return m_bActive; }
-  size_t GetQueuedCount() const { return m_queue.size(); }
-  CPTFocusNotificationWnd* GetNoticeWnd() const { return m_pWnd; }
-
   // Vrel::CTimerProc: the 300 ms check.
   void OnTimer(Vrel::CTimerID* timer) override;
 
@@ -44,6 +40,12 @@ class CPTFocusNotificationMgr final : public Vrel::CTimerProc, public IFocusNoti
   void OnFocusNotificationWndDestroyed(CPTFocusNotificationWnd* wnd) override;
 
  private:
+  // Whether a notice shows, how many wait and the window, which only tests read back.
+  bool IsActive() const { return m_bActive; }
+  size_t GetQueuedCount() const { return m_queue.size(); }
+  CPTFocusNotificationWnd* GetNoticeWnd() const { return m_pWnd; }
+  friend class FocusNotificationMgrTestApi;
+
   struct Entry {
     Vrel::CStringW text;
     HWND anchor = nullptr;

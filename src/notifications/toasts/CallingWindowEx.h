@@ -66,10 +66,6 @@ class CCallingWindowEx final : public Skarn::CKUIWindowBaseImpl, public INotifca
   const IncomingCallInfo& GetCallInfo() const { return m_call; }
   ULONGLONG GetCallKey() const { return m_call.callKey; }
   const std::vector<Vrel::CStringW>& GetCallerNames() const { return m_callerNames; }
-  // What the labels and the accept button show; empty before the window exists.
-  Vrel::CStringW GetNamesText() const;
-  Vrel::CStringW GetInfoText() const;
-  Vrel::CStringW GetAcceptText() const;
 
   // INotifcationHandler
   void RegisterNotifications() override;
@@ -87,6 +83,13 @@ class CCallingWindowEx final : public Skarn::CKUIWindowBaseImpl, public INotifca
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
 
  private:
+  // What the labels and the accept button show, which only tests read back; empty before
+  // the window exists.
+  Vrel::CStringW GetNamesText() const;
+  Vrel::CStringW GetInfoText() const;
+  Vrel::CStringW GetAcceptText() const;
+  friend class CToasterTestApi;
+
   void Accept();
   void Decline();
   // The WM_CLOSE handling before the default one destroys the window.

@@ -87,12 +87,15 @@ class ToastRunnerMgr final {
   // does nothing.
   void RemoveRunner(const Vrel::CStringW& key);
 
+ private:
+  // The runners by key and how many there are, which only tests read back: the toaster
+  // reaches a runner through its key alone.
   AvailableAlertRunner* FindAvailableAlertRunner(const Vrel::CStringW& key) const;
   MeetingReminderDataRunner* FindMeetingReminderRunner(const Vrel::CStringW& key) const;
   size_t AvailableAlertRunnerCount() const { return m_alerts.size(); }
   size_t MeetingReminderRunnerCount() const { return m_reminders.size(); }
+  friend class CToasterTestApi;
 
- private:
   std::map<Vrel::CStringW, std::unique_ptr<AvailableAlertRunner>> m_alerts;
   std::map<Vrel::CStringW, std::unique_ptr<MeetingReminderDataRunner>> m_reminders;
 };

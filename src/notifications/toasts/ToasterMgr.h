@@ -111,7 +111,6 @@ class CToasterMgr final : public INotifcationHandler {
   // The windows one above the other, together in the middle of the work area of the monitor
   // nearest the process's front window; each keeps its size.
   void LayoutCallingWindows();
-  const std::vector<CCallingWindowEx*>& GetCallingWindows() const { return m_callingWindows; }
 
   // The conference process's toasts: show (20025), remove (20026), and the report of a click
   // sent back (20027). The parsers refuse what is not a bounded JSON object.
@@ -137,9 +136,6 @@ class CToasterMgr final : public INotifcationHandler {
   // test it first).
   CToastNotifier* GetNotifier() const { return m_notifier.get(); }
   const tagToastData* QueryNotifier(const Vrel::CStringW& id, const Vrel::CStringW& group) const;
-  // The runners of the toasts that change while shown; null unless the in-app toaster is the
-  // notifier.
-  ToastRunnerMgr* GetRunnerMgr() const { return m_runners.get(); }
 
   // The in-app toaster's anchor; (0, 0) and ignored with any other notifier.
   void GetToasterPoint(POINT& point) const;
@@ -159,6 +155,11 @@ class CToasterMgr final : public INotifcationHandler {
 
  private:
   friend class CToasterTestApi;
+  // The stack of calling windows and the runners, which only tests read back.
+  const std::vector<CCallingWindowEx*>& GetCallingWindows() const { return m_callingWindows; }
+  // The runners of the toasts that change while shown; null unless the in-app toaster is the
+  // notifier.
+  ToastRunnerMgr* GetRunnerMgr() const { return m_runners.get(); }
 
   CToasterMgr();
   ~CToasterMgr();

@@ -2,11 +2,14 @@
 // Records every request that reaches the toaster while it lives; a record request keeps a
 // copy of its record's fields.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/AppEventRecords.h"
+#include "notifications/toasts/CallingWindowEx.h"
+#include "notifications/toasts/ToastRunnerMgr.h"
 #include "notifications/toasts/ToasterMgr.h"
 
 struct ToasterCall {
@@ -36,6 +39,34 @@ class CToasterTestApi {
     CToasterMgr* toaster = CToasterMgr::GetInstance();
     toaster->ReleaseNotifier();
     toaster->m_notifier = std::move(notifier);
+  }
+
+  // The toaster's stack of calling windows and its runners, and the runners by key.
+  static const std::vector<CCallingWindowEx*>& GetCallingWindows(const CToasterMgr& toaster) {
+    return toaster.GetCallingWindows();
+  }
+  static ToastRunnerMgr* GetRunnerMgr(const CToasterMgr& toaster) { return toaster.GetRunnerMgr(); }
+  static AvailableAlertRunner* FindAvailableAlertRunner(const ToastRunnerMgr& runners,
+                                                        const Vrel::CStringW& key) {
+    return runners.FindAvailableAlertRunner(key);
+  }
+  static MeetingReminderDataRunner* FindMeetingReminderRunner(const ToastRunnerMgr& runners,
+                                                              const Vrel::CStringW& key) {
+    return runners.FindMeetingReminderRunner(key);
+  }
+  static size_t AvailableAlertRunnerCount(const ToastRunnerMgr& runners) {
+    return runners.AvailableAlertRunnerCount();
+  }
+  static size_t MeetingReminderRunnerCount(const ToastRunnerMgr& runners) {
+    return runners.MeetingReminderRunnerCount();
+  }
+  // What a calling window's labels and accept button show.
+  static Vrel::CStringW GetNamesText(const CCallingWindowEx& window) {
+    return window.GetNamesText();
+  }
+  static Vrel::CStringW GetInfoText(const CCallingWindowEx& window) { return window.GetInfoText(); }
+  static Vrel::CStringW GetAcceptText(const CCallingWindowEx& window) {
+    return window.GetAcceptText();
   }
 
  private:
