@@ -33,6 +33,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/module/WndContainerTestApi.h"
 #include "win32/Win32.h"
 
 namespace {
@@ -134,7 +135,9 @@ std::vector<HWND> ShowChatPopupsOnce(HWND owner, DuiLib::CPaintManagerUI& pm,
   std::vector<HWND> windows = {
       container->GetAtListWndHwnd(), container->GetSlashCommandWndHwnd(),
       container->GetFontStyleWnd() ? container->GetFontStyleWnd()->GetHWND() : nullptr,
-      container->GetImagePreviewWnd() ? container->GetImagePreviewWnd()->GetHWND() : nullptr};
+      CYLWndContainerTestApi::GetImagePreviewWnd(*container)
+          ? CYLWndContainerTestApi::GetImagePreviewWnd(*container)->GetHWND()
+          : nullptr};
   for (HWND hwnd : windows)
     if (!hwnd || !::IsWindow(hwnd)) return {};
   return windows;
