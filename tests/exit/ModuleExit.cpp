@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "chat/services/ChatTaskFacts.h"
 #include "host/IYLUIProvider.h"
 #include "module/ModuleEntry.h"
 #include "sim/SimHost.h"
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
   provider->Init(0, 0);
   pt::testing::PumpUntilIdle();
   host->Script().SignIn(0);
+  pt::testing::PumpUntilIdle();
+  // The sign-in starts background work (the emoji pack's unpack). A process that ends while
+  // a task is still posting its answer would end with that answer in flight, which is not
+  // what this program looks at: the work settles first, and its answer is delivered.
+  auto* tasks = dynamic_cast<IChatTaskFacts*>(module);
+  if (!tasks || !tasks->WaitForChatTasks(60000)) return Fail("the chat tasks did not settle");
   pt::testing::PumpUntilIdle();
   // Without them the run would show nothing about the tables' end.
   if (pt::atoms::Live().empty()) return Fail("the signed-in module holds no atom");
