@@ -29,6 +29,7 @@
 #include "chat/items/FileTransferItemUI.h"
 #include "chat/items/ImageMsgItemUI.h"
 #include "chat/items/SessionGiphyMsgItemUI.h"
+#include "support/chat/FileTransferItemTestApi.h"
 #include "support/platform/DataRootFixture.h"
 #include "win32/Path.h"
 
@@ -123,7 +124,9 @@ int TurningRings(const std::vector<CMessageItemBase*>& rows) {
   int rings = 0;
   for (CMessageItemBase* row : rows)
     if (auto* file = dynamic_cast<CFileTransferItemUI*>(row))
-      if (file->GetStatusIcon() && file->GetStatusIcon()->IsSpinning()) ++rings;
+      if (FileTransferItemTestApi::GetStatusIcon(*file) &&
+          FileTransferItemTestApi::GetStatusIcon(*file)->IsSpinning())
+        ++rings;
   return rings;
 }
 

@@ -19,6 +19,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "skarn/ClickGuard.h"
+#include "support/chat/FileTransferItemTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/DesktopFixture.h"
 
@@ -287,8 +288,8 @@ TEST_F(FileTransferItemTest, EachStateShowsItsBadgeProgressButtonsAndSize) {
     CFileTransferItemUI* row = Row(u"ft-file", true);
     row->SetProgress(40);
     row->UpdateTransferState(static_cast<int>(c.state), c.error);
-    ASSERT_NE(row->GetStatusIcon(), nullptr);
-    EXPECT_EQ(row->GetStatusIcon()->GetState(), c.badge);
+    ASSERT_NE(FileTransferItemTestApi::GetStatusIcon(*row), nullptr);
+    EXPECT_EQ(FileTransferItemTestApi::GetStatusIcon(*row)->GetState(), c.badge);
     EXPECT_EQ(Shown(row, u"progress"), c.progress);
     EXPECT_EQ(Shown(row, u"btn_cancelfile"), c.progress) << "cancel shows with the progress";
     if (c.progressColor) {
@@ -333,7 +334,7 @@ TEST_F(FileTransferItemTest, AFailureSaysWhyAndTheSizeLimitNamesTheLimit) {
 TEST_F(FileTransferItemTest, AnOutsideFileNeverTransfersAndOpensOnlyItsWebLink) {
   CFileTransferItemUI* row = Row(u"ft-cloud");
   EXPECT_EQ(row->GetFileName(), u"sheet.xlsx");
-  EXPECT_EQ(row->GetStorageServiceName(), u"Filewell");
+  EXPECT_EQ(FileTransferItemTestApi::GetStorageServiceName(*row), u"Filewell");
   for (State state :
        {State::NotDownloaded, State::UploadStarting, State::Uploading, State::Uploaded,
         State::UploadAborted, State::UploadPaused, State::DownloadStarting, State::Downloading,
@@ -410,7 +411,8 @@ TEST_F(FileTransferItemTest, TheCardsClickDoesWhatTheStateOffers) {
   CFileTransferItemUI* row = Row(u"ft-file");
   row->UpdateTransferState(static_cast<int>(State::Downloaded), 0);
   EXPECT_EQ(row->GetTransferState(), State::NotDownloaded);
-  EXPECT_EQ(row->GetStatusIcon()->GetState(), 10) << "the badge still says done";
+  EXPECT_EQ(FileTransferItemTestApi::GetStatusIcon(*row)->GetState(), 10)
+      << "the badge still says done";
 }
 
 TEST_F(FileTransferItemTest, APictureOpensOnceItsDownloadEnds) {
@@ -471,12 +473,13 @@ TEST_F(FileTransferItemTest, OnlyRowsInViewTurnTheirRing) {
   }
   list->SetPos(RECT{0, 0, 600, 400});
   pm.UpdateLayout();
-  EXPECT_TRUE(rows.front()->GetStatusIcon()->IsSpinning());
-  EXPECT_FALSE(rows.back()->GetStatusIcon()->IsSpinning()) << "far below the view";
+  EXPECT_TRUE(FileTransferItemTestApi::GetStatusIcon(*rows.front())->IsSpinning());
+  EXPECT_FALSE(FileTransferItemTestApi::GetStatusIcon(*rows.back())->IsSpinning())
+      << "far below the view";
   list->SetScrollPos({0, list->GetScrollRange().cy});
   pm.UpdateLayout();
-  EXPECT_TRUE(rows.back()->GetStatusIcon()->IsSpinning());
-  EXPECT_EQ(rows.back()->GetStatusIcon()->GetState(), 9);
+  EXPECT_TRUE(FileTransferItemTestApi::GetStatusIcon(*rows.back())->IsSpinning());
+  EXPECT_EQ(FileTransferItemTestApi::GetStatusIcon(*rows.back())->GetState(), 9);
 }
 
 TEST_F(FileTransferItemTest, AScreenReaderHearsSenderTimeNameAndStatus) {
@@ -510,7 +513,7 @@ TEST_F(FileTransferNoResumeTest, APausedDownloadIsNotDownloadedAndNothingPauses)
   CFileTransferItemUI* row = Row(u"ft-file");
   row->UpdateTransferState(static_cast<int>(State::DownloadPaused), 0);
   EXPECT_EQ(row->GetTransferState(), State::NotDownloaded);
-  EXPECT_EQ(row->GetStatusIcon()->GetState(), 0);
+  EXPECT_EQ(FileTransferItemTestApi::GetStatusIcon(*row)->GetState(), 0);
   EXPECT_FALSE(Shown(row, u"btn_resumefile"));
   row->UpdateTransferState(static_cast<int>(State::Downloading), 0);
   EXPECT_TRUE(Shown(row, u"progress"));

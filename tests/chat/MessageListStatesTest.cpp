@@ -36,6 +36,7 @@
 #include "sim/messenger/SimSession.h"
 #include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/FileTransferItemTestApi.h"
 #include "support/chat/MessageItemBaseTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "testing/Accessibility.h"
@@ -196,7 +197,7 @@ TEST_F(MessageListStatesTest, AFileRowShowsItsSendStateElseTheBackendsAndTheEndO
   SendHub<kNotifyListMessageFailed5003>(&record, 0);
   auto* row = dynamic_cast<CFileTransferItemUI*>(Row(u"ml-4"));
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->GetErrorCode(), 24);
+  EXPECT_EQ(FileTransferItemTestApi::GetErrorCode(*row), 24);
   EXPECT_EQ(hub.Count(kNotifySessionMessagesChanged), 0);
   SendHub<kNotifyListMessageFailed5003>(&record, 1);
   row = dynamic_cast<CFileTransferItemUI*>(Row(u"ml-4"));
@@ -270,15 +271,15 @@ TEST_F(MessageListStatesTest, ProgressStaysWithinAllAndNothingAndAnEmptyRecordCh
     progress.valueC = 8;
     progress.valueX = 9;
     SendHub<kNotifyMessageImageDownloading>(&record, &progress);
-    EXPECT_EQ(row->GetPercent(), c.shown);
+    EXPECT_EQ(FileTransferItemTestApi::GetPercent(*row), c.shown);
     // The user's own file goes up.
     EXPECT_EQ(static_cast<int>(row->GetTransferState()), 2);
-    EXPECT_EQ(row->GetTransferFigure(0), 9);
-    EXPECT_EQ(row->GetTransferFigure(1), 7);
+    EXPECT_EQ(FileTransferItemTestApi::GetTransferFigure(*row, 0), 9);
+    EXPECT_EQ(FileTransferItemTestApi::GetTransferFigure(*row, 1), 7);
   }
   SendHub<kNotifyMessageImageDownloading>(&record, nullptr);
   SendHub<kNotifyMessageImageDownloading>(nullptr, nullptr);
-  EXPECT_EQ(row->GetPercent(), 100);
+  EXPECT_EQ(FileTransferItemTestApi::GetPercent(*row), 100);
 }
 
 TEST_F(MessageListStatesTest, AnOwnAttachmentSendsUntilTheServerHoldsIt) {

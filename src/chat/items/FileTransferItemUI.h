@@ -41,20 +41,26 @@ class CFileTransferItemUI : public CMessageItemWithHeaderAndAvatar, public IMedi
 
   // The state as stored: a finished download without its local copy reads NotDownloaded.
   FileTransferState GetTransferState() const { return m_state; }
+
+ private:
+  // The error code, percent, storage service, badge and progress figures the row holds,
+  // read back through its test API.
   int GetErrorCode() const { return m_errorCode; }
   int GetPercent() const { return m_percent; }
+  const Vrel::CStringW& GetStorageServiceName() const { return m_serviceName; }
+  CFileStatusIcon* GetStatusIcon() const { return m_pStatusIcon; }
+  int GetTransferFigure(int index) const { return index >= 0 && index < 3 ? m_figures[index] : 0; }
+
+ public:
   int64_t GetFileSize() const { return m_size; }
   const Vrel::CStringW& GetFileName() const { return m_fileName; }
   const ChatFileInfo& GetFile() const { return m_file; }
-  const Vrel::CStringW& GetStorageServiceName() const { return m_serviceName; }
   // The state text of the accessible name ("12.5 KB Uploading").
   const Vrel::CStringW& GetStatusText() const { return m_statusText; }
-  CFileStatusIcon* GetStatusIcon() const { return m_pStatusIcon; }
   // The figures of the last progress event besides its percent (the backend's fourth,
   // second and third), and the texts under the name shown again for the state and percent
   // the row now holds.
   void SetTransferFigures(int fourth, int second, int third);
-  int GetTransferFigure(int index) const { return index >= 0 && index < 3 ? m_figures[index] : 0; }
   void RefreshProgress() { UpdateStatusTexts(); }
   // The row shows an upload it runs from its own data: the list's progress events are not
   // its own and leave it alone.
