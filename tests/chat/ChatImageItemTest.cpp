@@ -20,6 +20,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "sim/messenger/SimMessenger.h"
+#include "support/chat/ChatImageItemTestApi.h"
 #include "support/platform/PictureFixtures.h"
 #include "win32/Utf.h"
 #include "win32/gdi/Image.h"
@@ -217,7 +218,7 @@ TEST_F(ChatImageItemTest, OwnPicturesOnDiskShowLoadedInTheirRows) {
     SCOPED_TRACE(pt::Utf16ToUtf8(id));
     CChatImageItem* tile = Tile(id);
     ASSERT_NE(tile, nullptr);
-    EXPECT_TRUE(tile->IsPictureOnHand());
+    EXPECT_TRUE(CChatImageItemTestApi::IsPictureOnHand(*tile));
     EXPECT_TRUE(tile->IsOwnerInViewport());
     EXPECT_TRUE(Picture(tile)->HasImage());
     EXPECT_FALSE(WaitingShown(tile));
@@ -282,7 +283,7 @@ TEST_F(ChatImageItemTest, EachStateShowsItsLookAndALoadFailureKeepsAGifWaiting) 
   }
   // Uploading is downloading for a picture that is not on hand; this one is.
   png->SetImageState(2);
-  EXPECT_EQ(png->GetImageStateValue(), 2);
+  EXPECT_EQ(CChatImageItemTestApi::GetImageStateValue(*png), 2);
 
   // Both signs stand in the middle of the tile, at their own size (halves toward zero).
   png->SetPos({100, 200, 301, 351}, true);
@@ -314,8 +315,9 @@ TEST_F(ChatImageItemTest, TheBackendFileStateGivesThePictureState) {
     own->UpdateFromMessage();
     received->UpdateFromMessage();
     // The received picture's 1 (uploading) shows as downloading: it is not on hand.
-    EXPECT_EQ(own->GetImageStateValue(), c.own);
-    EXPECT_EQ(received->GetImageStateValue(), c.received == 2 ? 9 : c.received);
+    EXPECT_EQ(CChatImageItemTestApi::GetImageStateValue(*own), c.own);
+    EXPECT_EQ(CChatImageItemTestApi::GetImageStateValue(*received),
+              c.received == 2 ? 9 : c.received);
   }
 }
 
@@ -334,8 +336,8 @@ TEST_F(ChatImageItemTest, DisplayWidthAndSizesFromTheMessageAreBounded) {
   range.numbers[4] = 0;
   tile->SetStyleItem(range);
   tile->UpdateFromMessage();
-  EXPECT_EQ(tile->GetNaturalSize().cx, 100000);
-  EXPECT_EQ(tile->GetNaturalSize().cy, 0);
+  EXPECT_EQ(CChatImageItemTestApi::GetNaturalSize(*tile).cx, 100000);
+  EXPECT_EQ(CChatImageItemTestApi::GetNaturalSize(*tile).cy, 0);
   Picture(tile)->ReleaseImage();
   SIZE size = {};
   tile->GetPictureSize(size);
@@ -413,21 +415,21 @@ TEST_F(ChatImageItemTest, TheWatchdogStopsTheDownloadAndFailsOnlyBelowAHundredPe
     SCOPED_TRACE(c.progress);
     CChatImageItem* tile = Tile(u"os-gone");
     ASSERT_NE(tile, nullptr);
-    ASSERT_FALSE(tile->IsPictureOnHand());
+    ASSERT_FALSE(CChatImageItemTestApi::IsPictureOnHand(*tile));
     const int stops = MessengerCalls("StopAttachmentDownload(");
     const int downloads = MessengerCalls("DownloadMessageFile(");
     // A click on a picture not on hand asks the view for its download and starts the watch.
     Picture(tile)->Activate();
     EXPECT_EQ(MessengerCalls("DownloadMessageFile("), downloads + 1);
-    EXPECT_EQ(tile->GetImageStateValue(), 9);
+    EXPECT_EQ(CChatImageItemTestApi::GetImageStateValue(*tile), 9);
     EXPECT_TRUE(WaitingShown(tile));
     tile->SetProgress(c.progress);
     Advance(CChatImageItem::kWatchdogMs - 10);
     EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);
     Advance(10);
-    EXPECT_EQ(tile->GetImageStateValue(), c.state);
+    EXPECT_EQ(CChatImageItemTestApi::GetImageStateValue(*tile), c.state);
     EXPECT_EQ(FailureShown(tile), c.failure);
-    EXPECT_EQ(tile->GetProgress(), c.failure ? 0 : 100);
+    EXPECT_EQ(CChatImageItemTestApi::GetProgress(*tile), c.failure ? 0 : 100);
     EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops + 1);
     // The watchdog fires once.
     Advance(CChatImageItem::kWatchdogMs);
@@ -444,7 +446,7 @@ TEST_F(ChatImageItemTest, AClickOnTheFailureSignAsksForThePictureAgain) {
   const int downloads = MessengerCalls("DownloadMessageFile(");
   tile->FindSubControl(u"ctrl_loadfail")->Activate();
   EXPECT_EQ(MessengerCalls("DownloadMessageFile("), downloads + 1);
-  EXPECT_EQ(tile->GetImageStateValue(), 9);
+  EXPECT_EQ(CChatImageItemTestApi::GetImageStateValue(*tile), 9);
   EXPECT_TRUE(WaitingShown(tile));
   EXPECT_FALSE(FailureShown(tile));
 }
@@ -488,7 +490,7 @@ TEST_F(ChatImageItemTest, OnlyMessagesInSendStateTwoOrThreeDownload) {
     // A landed download is on hand; the others wait.
     Pump();
     tile->UpdateFromMessage();
-    EXPECT_EQ(tile->IsPictureOnHand(), c.downloads);
+    EXPECT_EQ(CChatImageItemTestApi::IsPictureOnHand(*tile), c.downloads);
   }
 }
 
@@ -581,7 +583,7 @@ TEST_F(ChatImageItemFetchTest, PicturesFetchedForARowInViewShowOnceTheyLand) {
     auto* tile = dynamic_cast<CChatImageItem*>(images->GetItemAt(i));
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->IsOwnerInViewport());
-    EXPECT_TRUE(tile->IsPictureOnHand());
+    EXPECT_TRUE(CChatImageItemTestApi::IsPictureOnHand(*tile));
     EXPECT_FALSE(tile->GetLocalPath().IsEmpty());
     EXPECT_TRUE(Picture(tile)->HasImage());
   }

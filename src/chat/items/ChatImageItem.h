@@ -68,7 +68,6 @@ class CChatImageItem : public CMsgContainerElementBase, public Vrel::CTimerProc 
   // The picture state the backend file's transfer state gives for this attachment.
   int GetImageState(ns_kavo_messager::IMessengerMessage* message) const;
   void SetImageState(int state);
-  int GetImageStateValue() const { return m_imageState; }
   void UpdateImageLook();
   void LoadPicture();
 
@@ -80,8 +79,6 @@ class CChatImageItem : public CMsgContainerElementBase, public Vrel::CTimerProc 
   void SetCornerMode(int mode);
   void GetPictureSize(SIZE& size) const;
   void ApplyDisplaySize(SIZE& size);
-  // Values 4 and 5 of the range, unsigned and within 1 to 100,000 (0 when absent).
-  SIZE GetNaturalSize() const { return {m_naturalWidth, m_naturalHeight}; }
 
   // Visibility of the owner row.
   void OnActiveChanged(bool active);
@@ -94,8 +91,6 @@ class CChatImageItem : public CMsgContainerElementBase, public Vrel::CTimerProc 
 
   // The list helper's progress event writes the percent.
   void SetProgress(int percent) { m_progress = percent; }
-  int GetProgress() const { return m_progress; }
-  bool IsPictureOnHand() const { return m_pictureOnHand; }
   int GetDownloadRequested() const { return m_downloadRequested; }
   const Vrel::CStringW& GetFallbackPicturePath() const { return m_fallbackPath; }
   IImageAttachmentSink* GetSink() const { return m_pSink; }
@@ -105,6 +100,14 @@ class CChatImageItem : public CMsgContainerElementBase, public Vrel::CTimerProc 
 
  private:
   friend class CChatImageItemTestApi;
+
+  // The picture state, natural size, percent and whether the picture is on hand as the
+  // tile holds them, read back through its test API.
+  int GetImageStateValue() const { return m_imageState; }
+  // Values 4 and 5 of the range, unsigned and within 1 to 100,000 (0 when absent).
+  SIZE GetNaturalSize() const { return {m_naturalWidth, m_naturalHeight}; }
+  int GetProgress() const { return m_progress; }
+  bool IsPictureOnHand() const { return m_pictureOnHand; }
 
   bool OnPictureNotify(void* param);
   bool OnLoadFailNotify(void* param);
