@@ -39,6 +39,7 @@
 #include "support/chat/FileTransferItemTestApi.h"
 #include "support/chat/MessageItemBaseTestApi.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/ChatFileItemTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -306,7 +307,7 @@ TEST_F(MessageListStatesTest, AnOwnAttachmentSendsUntilTheServerHoldsIt) {
     SCOPED_TRACE(c.onServer);
     backend->FindAttachment(25)->onServer = c.onServer;
     SendHub<kNotifyMessageImageDownloading>(&record, &progress);
-    EXPECT_EQ(file->GetProgress(), 30);
+    EXPECT_EQ(CChatFileItemTestApi(file).GetProgress(), 30);
     EXPECT_EQ(file->GetTransferState(), c.shown);
   }
 }

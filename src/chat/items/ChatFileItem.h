@@ -69,7 +69,6 @@ class CChatFileItem : public CMsgContainerElementBase {
 
   int GetTransferState() const { return m_transferState; }
   int GetFailureReason() const { return m_failureReason; }
-  int GetProgress() const { return m_progress; }
   // A progress event: the percent (kept within 0 to 100, its bar too) and the backend's
   // further figures; then the line under the name shown again for the state now held.
   void SetProgress(int percent);
@@ -81,6 +80,9 @@ class CChatFileItem : public CMsgContainerElementBase {
 
  private:
   friend class CChatFileItemTestApi;
+
+  // The percent as the card holds it, read back through its test API.
+  int GetProgress() const { return m_progress; }
 
   void BindControls();
   void SetFileName(const WCHAR* name);

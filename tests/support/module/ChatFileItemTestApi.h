@@ -1,6 +1,6 @@
 #pragma once
-// What the file card tests read of a card and do to it: its controls and badge, a click on
-// its body and a name set as the backend would give it.
+// What the file card tests read of a card and do to it: its controls, badge and percent, a
+// click on its body and a name set as the backend would give it.
 
 #include "chat/items/ChatFileItem.h"
 #include "chat/items/FileStatusIcon.h"
@@ -16,6 +16,7 @@ class CChatFileItemTestApi {
   DuiLib::CLabelUI* SizeLabel() const { return m_card->m_pSizeLabel; }
   DuiLib::CProgressUI* Progress() const { return m_card->m_pProgress; }
   CFileStatusIcon* Badge() const { return m_card->m_pBadge; }
+  int GetProgress() const { return m_card->GetProgress(); }
   DuiLib::CButtonUI* MoreButton() const { return m_card->m_pMoreButton; }
   DuiLib::CButtonUI* PauseButton() const { return m_card->m_pPauseButton; }
   DuiLib::CButtonUI* ResumeButton() const { return m_card->m_pResumeButton; }
