@@ -26,6 +26,7 @@
 #include "chat/items/cards/AppTemplateContentElementUI.h"
 #include "chat/items/cards/AppTemplateContentUI.h"
 #include "duilib/DialogBuilder.h"
+#include "support/chat/SystemMsgItemTestApi.h"
 
 namespace {
 
@@ -145,7 +146,8 @@ void BM_LinkNoticeGetText(benchmark::State& state) {
   while (text.size() + piece.size() <= size_t(state.range(0))) text += piece;
   text.resize(size_t(state.range(0)), u'x');
   CSystemMsgItemUI* row = ServiceBenchNotice(pm, callback, text);
-  if (!row || !row->IsLinkMode()) return state.SkipWithError("no link-mode notice");
+  if (!row || !SystemMsgItemTestApi::IsLinkMode(*row))
+    return state.SkipWithError("no link-mode notice");
   size_t copied = 0;
   for (auto _ : state) {
     DuiLib::CDuiString shown = row->GetText();

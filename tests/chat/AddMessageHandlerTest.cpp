@@ -26,6 +26,7 @@
 #include "module/ResourceText.h"
 #include "skarn/NewAvatarUI.h"
 #include "support/chat/MessageItemBaseTestApi.h"
+#include "support/chat/SystemMsgItemTestApi.h"
 #include "support/chat/TextMsgItemTestApi.h"
 #include "support/chat/MessageItemHeaderTestApi.h"
 
@@ -441,7 +442,7 @@ TEST_F(AddMessageHandlerTest, MemberNoticesQuoteTheSendersNameAsWritten) {
             module_res::Formatted(chat_res::kStringSummaryMemberLeft, u"Alex Rivera"));
   EXPECT_EQ(removed->GetMessageText(),
             module_res::Formatted(chat_res::kStringSummaryMemberRemoved, u"Alex Rivera"));
-  EXPECT_EQ(removed->GetStyleKind(), 1);
+  EXPECT_EQ(SystemMsgItemTestApi::GetStyleKind(*removed), 1);
 
   // A notice shows markup: a name that looks like markup is escaped, so it reads as written.
   auto* joined = dynamic_cast<CSystemMsgItemUI*>(Add(Record(kCurly, u"c-joined")));

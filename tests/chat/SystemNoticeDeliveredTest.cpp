@@ -13,6 +13,7 @@
 #include "duilib/UIlib.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/SystemMsgItemTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
 
@@ -71,8 +72,8 @@ TEST_F(SystemNoticeDeliveredTest, DeliveredNoticesShowInTheirLinkLabel) {
     SCOPED_TRACE(c.name);
     CSystemMsgItemUI* row = Deliver(c.kind, c.body);
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(row->IsLinkMode());
-    EXPECT_EQ(row->GetNoticeType(), c.kind);
+    EXPECT_TRUE(SystemMsgItemTestApi::IsLinkMode(*row));
+    EXPECT_EQ(SystemMsgItemTestApi::GetNoticeType(*row), c.kind);
     EXPECT_EQ(std::u16string(row->GetText().GetData()), c.copied);
     EXPECT_EQ(std::u16string(row->GetSessionId().GetString()), kDeliveredChat);
   }

@@ -18,6 +18,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
+#include "support/chat/SystemMsgItemTestApi.h"
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "support/module/SessionHostDouble.h"
@@ -233,8 +234,8 @@ TEST_F(SystemNoticeRowTest, OnlyANewWidthOrTextMeasuresTheTextAgain) {
 TEST_F(SystemNoticeRowTest, ALinkNoticeShowsInTheLinkLabelAndCopiesWithoutMarkup) {
   CSystemMsgItemUI* row = Add(u"{a pin_msg 5}here{/a} now");
   ASSERT_NE(row, nullptr);
-  EXPECT_TRUE(row->IsLinkMode());
-  EXPECT_EQ(row->GetStyleKind(), 1);
+  EXPECT_TRUE(SystemMsgItemTestApi::IsLinkMode(*row));
+  EXPECT_EQ(SystemMsgItemTestApi::GetStyleKind(*row), 1);
   EXPECT_FALSE(row->FindSubControl(u"lb_systemMsg")->IsVisible());
   ASSERT_EQ(row->GetTextControl(), row->FindSubControl(u"link_sys_msg"));
   EXPECT_TRUE(row->GetTextControl()->IsVisible());
@@ -248,14 +249,14 @@ TEST_F(SystemNoticeRowTest, ALinkNoticeShowsInTheLinkLabelAndCopiesWithoutMarkup
 
   CSystemMsgItemUI* plain = Add(u"Bo {b}left{/b}", 20, 1);
   ASSERT_NE(plain, nullptr);
-  EXPECT_FALSE(plain->IsLinkMode());
+  EXPECT_FALSE(SystemMsgItemTestApi::IsLinkMode(*plain));
   EXPECT_EQ(NoticeU8(plain->GetText()), "Bo {b}left{/b}\r\n") << "only link mode drops markup";
 }
 
 TEST_F(SystemNoticeRowTest, APendingContactRequestHasItsPanelLook) {
   CSystemMsgItemUI* row = Add(u"Sam Ito sent you a contact request", 28, 1);
   ASSERT_NE(row, nullptr);
-  EXPECT_TRUE(row->IsLinkMode());
+  EXPECT_TRUE(SystemMsgItemTestApi::IsLinkMode(*row));
   DuiLib::CLabelUI* label = row->GetTextControl();
   ASSERT_NE(label, nullptr);
   const RECT pad = label->GetTextPadding();
@@ -335,7 +336,7 @@ TEST_F(SystemNoticeRowTest, ADragAcrossTheTextSelectsItAndOneInsideDoesNot) {
     request.ptStart = {text.left + 2, c.fromY};
     request.ptEnd = {text.left + 2, c.toY};
     row->SelectContent(request);
-    EXPECT_EQ(row->IsTextSelected(), c.selected);
+    EXPECT_EQ(SystemMsgItemTestApi::IsTextSelected(*row), c.selected);
   }
 
   DuiLib::tagContentSelect all;

@@ -61,21 +61,26 @@ class CSystemMsgItemUI : public CMessageItemBase {
   // The look of a backend notice from its message type and style value.
   void ApplyNoticeStyle(int messageType, int styleValue);
   void SetStyleKind(int kind);
-  int GetStyleKind() const { return m_styleKind; }
-  int GetNoticeType() const { return m_noticeType; }
   bool IsDateLine() const { return m_styleKind == kStyleDateLine; }
   // The link label shows the text from now on.
   void EnterLinkMode();
-  bool IsLinkMode() const { return m_linkMode != 0; }
   // The label that shows the text: the link label in link mode, else the plain one.
   DuiLib::CLabelUI* GetTextControl() const;
-  bool IsTextSelected() const { return m_textSelected; }
 
   // The size the text needs in a row of the given width, its text padding included; the
   // text may take any height.
   SIZE MeasureText(int width) const;
 
  private:
+  friend class SystemMsgItemTestApi;
+
+  // The style, the notice type, link mode and the selection mark as the row holds them, read
+  // back through its test API.
+  int GetStyleKind() const { return m_styleKind; }
+  int GetNoticeType() const { return m_noticeType; }
+  bool IsLinkMode() const { return m_linkMode != 0; }
+  bool IsTextSelected() const { return m_textSelected; }
+
   void FindParts();
   bool OnRowSize(void* param);
   bool OnLinkNotify(void* param);
