@@ -114,7 +114,7 @@ TEST_F(CodeSnippetRowTest, UnpackedSnippetShowsItsContentAtOnceWithoutAFetch) {
   EXPECT_FALSE(Shown(SnippetApi::Failed(*row)));
   EXPECT_EQ(std::u16string(SnippetApi::Title(*row)->GetText().GetData()), u"launch");
   EXPECT_EQ(std::u16string(SnippetApi::CodeType(*row)->GetText().GetData()), u"Shell");
-  EXPECT_EQ(row->GetExtension(), Vrel::CStringW(u".sh"));
+  EXPECT_EQ(CodeSnippetItemTestApi::GetExtension(*row), Vrel::CStringW(u".sh"));
   EXPECT_EQ(Fetches(), 0);
   // The view-more label opens the whole snippet in the preview window, titled by its file.
   DuiLib::CControlUI* more = SnippetApi::ViewMore(*row);
@@ -137,7 +137,7 @@ TEST_F(CodeSnippetRowTest, APackageNotYetUnpackedIsUnpackedOnTheFirstFill) {
   EXPECT_TRUE(row->HasSnippetFiles());
   EXPECT_TRUE(Shown(SnippetApi::Content(*row)));
   EXPECT_EQ(std::u16string(SnippetApi::CodeType(*row)->GetText().GetData()), u"Shell");
-  EXPECT_EQ(row->GetDescription().totalLines, 12u);
+  EXPECT_EQ(CodeSnippetItemTestApi::GetDescription(*row).totalLines, 12u);
   EXPECT_EQ(std::u16string(SnippetApi::ViewMore(*row)->GetText().GetData()), u"7 more lines");
   EXPECT_EQ(Fetches(), 0);
 }
@@ -185,7 +185,7 @@ TEST_F(CodeSnippetRowTest,
   EXPECT_TRUE(Shown(SnippetApi::Failed(*row)));
   EXPECT_FALSE(Shown(SnippetApi::Waiting(*row)));
   EXPECT_FALSE(SnippetApi::Spinner(*row)->IsPlaying());
-  EXPECT_EQ(row->GetState(), 11);
+  EXPECT_EQ(CodeSnippetItemTestApi::GetState(*row), 11);
 
   DuiLib::TEventUI up;
   up.Type = DuiLib::UIEVENT_BUTTONUP;

@@ -36,10 +36,11 @@
 #include "sim/messenger/SimSession.h"
 #include "skarn/Globals.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/CodeSnippetItemTestApi.h"
 #include "support/chat/FileTransferItemTestApi.h"
 #include "support/chat/MessageItemBaseTestApi.h"
-#include "support/module/HubRecorder.h"
 #include "support/module/ChatFileItemTestApi.h"
+#include "support/module/HubRecorder.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -224,7 +225,8 @@ TEST_F(MessageListStatesTest, TheEndOfATransferReachesEveryKindOfRow) {
     CMessageItemBase* row = Row(c.message);
     if (auto* image = dynamic_cast<CImageMsgItemUI*>(row))
       return static_cast<int>(image->GetDisplayState());
-    if (auto* snippet = dynamic_cast<CCodeSnippetMsgItemUI*>(row)) return snippet->GetState();
+    if (auto* snippet = dynamic_cast<CCodeSnippetMsgItemUI*>(row))
+      return CodeSnippetItemTestApi::GetState(*snippet);
     auto* withFiles = dynamic_cast<CTextAndFileMsgItemUI*>(row);
     auto* file =
         withFiles ? dynamic_cast<CChatFileItem*>(withFiles->FindAttachmentElement(c.key)) : nullptr;

@@ -86,14 +86,17 @@ class CCodeSnippetMsgItemUI : public CMessageItemWithHeaderAndAvatar,
   std::u16string GetMediaStateName() const override;
   std::u16string GetMediaShownText() const override;
 
-  const CodeSnippetDescription& GetDescription() const { return m_properties; }
   const Vrel::CStringW& GetBasePath() const { return m_basePath; }
   const Vrel::CStringW& GetTitle() const { return m_title; }
-  const Vrel::CStringW& GetExtension() const { return m_extension; }
-  int GetState() const { return m_state; }
 
  private:
   friend class CodeSnippetItemTestApi;
+
+  // The package's description, the source's extension and the row's state as it holds them,
+  // read back through its test API.
+  const CodeSnippetDescription& GetDescription() const { return m_properties; }
+  const Vrel::CStringW& GetExtension() const { return m_extension; }
+  int GetState() const { return m_state; }
 
   void BindControls();
   bool OnNotify(void* param);

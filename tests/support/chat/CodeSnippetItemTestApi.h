@@ -1,5 +1,6 @@
 #pragma once
-// What the code-snippet row's tests read of it: its bound controls.
+// What the code-snippet row's tests read of it: its bound controls, the package's
+// description, the source's extension and the row's state.
 
 #include "chat/input/RichEditUIEx.h"
 #include "chat/items/CodeSnippetMsgItemUI.h"
@@ -23,4 +24,11 @@ class CodeSnippetItemTestApi {
   static DuiLib::CControlUI* DownloadLink(CCodeSnippetMsgItemUI& row) {
     return row.m_pTextPromptDownload;
   }
+  static const CodeSnippetDescription& GetDescription(const CCodeSnippetMsgItemUI& row) {
+    return row.GetDescription();
+  }
+  static const Vrel::CStringW& GetExtension(const CCodeSnippetMsgItemUI& row) {
+    return row.GetExtension();
+  }
+  static int GetState(const CCodeSnippetMsgItemUI& row) { return row.GetState(); }
 };
