@@ -24,6 +24,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/TextMsgItemEditTestApi.h"
 #include "support/platform/BuildPaths.h"
 #include "support/platform/PictureFixtures.h"
 #include "testing/ImageFiles.h"
@@ -326,7 +327,7 @@ TEST_F(TextAndFileMsgItemEditTest, ASaveSendsOneRangePerRemainingTileAfterTheTex
     if (c.closeBrief) Close(editor, u"fid-brief");
     EXPECT_EQ(editor->SaveEdit(true) != 0, c.sent);
     EXPECT_EQ(Edits(), c.sent ? 1u : 0u);
-    EXPECT_FALSE(editor->IsErrorRowShown());
+    EXPECT_FALSE(TextMsgItemEditTestApi::IsErrorRowShown(*editor));
     if (!c.sent) {
       Row()->EndEdit();
       continue;

@@ -30,6 +30,7 @@
 #include "module/ResourceText.h"
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
+#include "support/chat/TextMsgItemEditTestApi.h"
 #include "testing/Desktop.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
@@ -169,7 +170,7 @@ TEST_F(TextMsgItemEditTest, ReturnSavesThroughAPostedClickAndCancelLeavesWithout
   SetText(editor, u"Sending them now.");
   editor->GetManager()->SendNotify(editor->GetEditBox(), DUI_MSGTYPE_RETURN);
   EXPECT_TRUE(Edits().empty()) << "the click waits for the key's handling to end";
-  EXPECT_FALSE(editor->AreButtonsEnabled() == false);
+  EXPECT_FALSE(TextMsgItemEditTestApi::AreButtonsEnabled(*editor) == false);
   Pump();
   ASSERT_EQ(Edits().size(), 1u);
   EXPECT_EQ(Edits()[0], "EditMessage(alex@sim.local,m-2-l,Sending them now.)");
@@ -242,7 +243,7 @@ TEST_F(TextMsgItemEditTest, TextsThatSendNothingAndSoftBreaksThatArriveAsReturns
     CTextMsgItemEditUI* editor = row->GetEditor();
     SetText(editor, c.typed);
     EXPECT_EQ(editor->SaveEdit(true) != 0, c.sent);
-    EXPECT_FALSE(editor->IsErrorRowShown());
+    EXPECT_FALSE(TextMsgItemEditTestApi::IsErrorRowShown(*editor));
     EXPECT_EQ(Edits().size(), c.sent ? 1u : 0u);
     Pump();
     if (c.sent) {
@@ -329,9 +330,9 @@ TEST_F(TextMsgItemEditTest, TheContentChecksVerdictDecidesWhetherTheEditGoes) {
     if (c.code == 1) {
       EXPECT_GE(reports, c.reports);
     }
-    EXPECT_EQ(editor->GetContentCheckId().IsEmpty(), !c.dialog);
+    EXPECT_EQ(TextMsgItemEditTestApi::GetContentCheckId(*editor).IsEmpty(), !c.dialog);
     if (c.dialog) {
-      const Vrel::CStringW checkId = editor->GetContentCheckId();
+      const Vrel::CStringW checkId = TextMsgItemEditTestApi::GetContentCheckId(*editor);
       EXPECT_NE(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
       EXPECT_TRUE(row->IsEditing());
       DestroyWindow(Dialog());
@@ -339,7 +340,7 @@ TEST_F(TextMsgItemEditTest, TheContentChecksVerdictDecidesWhetherTheEditGoes) {
       Host().Script().SetContentPolicy(0, u"");
       SendHub<kNotifyMessageCommand3>(checkId.GetString(), 0);
       EXPECT_EQ(Edits().size(), 1u);
-      EXPECT_TRUE(editor->GetContentCheckId().IsEmpty());
+      EXPECT_TRUE(TextMsgItemEditTestApi::GetContentCheckId(*editor).IsEmpty());
       EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
       EXPECT_EQ(SaveText(editor), EditRes(chat_res::kStringEditSaving));
     }
@@ -357,12 +358,12 @@ TEST_F(TextMsgItemEditTest, AnyAnswerToTheEditsCheckForgetsItAndOnlySendAnywaySa
     CTextMsgItemEditUI* editor = row->GetEditor();
     SetText(editor, u"Checked text");
     Click(editor, u"textmsg_btn_save_edit");
-    const Vrel::CStringW checkId = editor->GetContentCheckId();
+    const Vrel::CStringW checkId = TextMsgItemEditTestApi::GetContentCheckId(*editor);
     ASSERT_FALSE(checkId.IsEmpty());
     if (HWND dialog = Dialog()) DestroyWindow(dialog);
     SendHub<kNotifyMessageCommand3>(checkId.GetString(), answer);
     EXPECT_TRUE(Edits().empty());
-    EXPECT_TRUE(editor->GetContentCheckId().IsEmpty());
+    EXPECT_TRUE(TextMsgItemEditTestApi::GetContentCheckId(*editor).IsEmpty());
     EXPECT_EQ(GetChatDataManager()->FindPendingContentCheck(checkId), nullptr);
     EXPECT_TRUE(row->IsEditing());
   }
@@ -390,7 +391,7 @@ TEST_F(TextMsgItemEditTest, AMentionOfEverybodyAsksFirstFromAThousandMembersOn) 
     Click(editor, u"textmsg_btn_save_edit");
     EXPECT_EQ(Dialog() != nullptr, c.asks);
     EXPECT_EQ(Edits().size(), c.asks ? 0u : 1u);
-    EXPECT_FALSE(editor->IsErrorRowShown());
+    EXPECT_FALSE(TextMsgItemEditTestApi::IsErrorRowShown(*editor));
     if (!c.asks) continue;
     EXPECT_EQ(GetChatDataManager()->GetPendingMentionAllSession(), Vrel::CStringW(c.session));
     EXPECT_EQ(ChatDataManagerTestApi::GetPendingMentionAllSecond(*GetChatDataManager()),
@@ -400,7 +401,7 @@ TEST_F(TextMsgItemEditTest, AMentionOfEverybodyAsksFirstFromAThousandMembersOn) 
     row->SaveEditAfterConfirm();
     EXPECT_EQ(Edits().size(), 1u);
     EXPECT_EQ(SaveText(editor), EditRes(chat_res::kStringEditSaving));
-    EXPECT_FALSE(editor->AreButtonsEnabled());
+    EXPECT_FALSE(TextMsgItemEditTestApi::AreButtonsEnabled(*editor));
   }
 }
 
@@ -413,24 +414,24 @@ TEST_F(TextMsgItemEditTest, ARefusedEditShowsTheErrorRowAndAFailedOneGivesTheEdi
   SetText(editor, u"Refused");
   Click(editor, u"textmsg_btn_save_edit");
   EXPECT_EQ(Edits().size(), 1u);
-  EXPECT_TRUE(editor->IsErrorRowShown());
+  EXPECT_TRUE(TextMsgItemEditTestApi::IsErrorRowShown(*editor));
   EXPECT_EQ(std::u16string(editor->FindSubControl(u"textmsg_edit_error")->GetText().GetData()),
             EditRes(chat_res::kStringEditFailed));
-  EXPECT_TRUE(editor->AreButtonsEnabled());
+  EXPECT_TRUE(TextMsgItemEditTestApi::AreButtonsEnabled(*editor));
   EXPECT_EQ(SaveText(editor), EditRes(chat_res::kStringEditSave));
 
   row->SetSecondaryMessageId(u"m-2-l");
   Host().Script().FailNextEdit();
   MarkCalls();
   Click(editor, u"textmsg_btn_save_edit");
-  EXPECT_FALSE(editor->AreButtonsEnabled());
+  EXPECT_FALSE(TextMsgItemEditTestApi::AreButtonsEnabled(*editor));
   EXPECT_EQ(SaveText(editor), EditRes(chat_res::kStringEditSaving));
   Pump();
   EXPECT_EQ(Row(kEditAlex, u"m-2"), row) << "a failed edit keeps its row and its editor";
   EXPECT_TRUE(row->IsEditing());
   EXPECT_EQ(row->GetEditor(), editor);
-  EXPECT_TRUE(editor->IsErrorRowShown());
-  EXPECT_TRUE(editor->AreButtonsEnabled());
+  EXPECT_TRUE(TextMsgItemEditTestApi::IsErrorRowShown(*editor));
+  EXPECT_TRUE(TextMsgItemEditTestApi::AreButtonsEnabled(*editor));
   EXPECT_EQ(SaveText(editor), EditRes(chat_res::kStringEditSave));
   EXPECT_EQ(Stored(kEditAlex, u"m-2")->body, u"Sending them in a minute.");
 }

@@ -67,9 +67,6 @@ class CTextMsgItemEditUI : public DuiLib::CVerticalLayoutUI {
 
   DuiLib::CRichEditUI* GetEditBox() const { return m_pEditBox; }
   bool IsEditBoxFocused() const;
-  bool IsErrorRowShown() const;
-  bool AreButtonsEnabled() const;
-  const Vrel::CStringW& GetContentCheckId() const { return m_contentCheckId; }
   void ClearContentCheckId() { m_contentCheckId.Empty(); }
   CSessionEditInputHandler* GetInputHandler() const { return m_pInputHandler.get(); }
   // What a save would send: the text with every emoji as its text, the emoji spans and the
@@ -97,6 +94,14 @@ class CTextMsgItemEditUI : public DuiLib::CVerticalLayoutUI {
   bool IsInitialised() const { return m_initialised != 0; }
 
  private:
+  friend class TextMsgItemEditTestApi;
+
+  // Whether the error row shows and the buttons take clicks, and the content check the
+  // editor waits for, read back through its test API.
+  bool IsErrorRowShown() const;
+  bool AreButtonsEnabled() const;
+  const Vrel::CStringW& GetContentCheckId() const { return m_contentCheckId; }
+
   void SetTextWithEmoji(const Vrel::CStringW& text, const std::vector<EmojiRangeInfo>& records);
   void RestoreMentions(const Vrel::CStringW& editText,
                        const std::vector<Vrel::CStringW>& mentionTexts,
