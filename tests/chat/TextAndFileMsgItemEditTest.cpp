@@ -24,6 +24,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/TextAndFileMsgItemEditTestApi.h"
 #include "support/chat/TextMsgItemEditTestApi.h"
 #include "support/platform/BuildPaths.h"
 #include "support/platform/PictureFixtures.h"
@@ -132,7 +133,7 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
   }
   static std::vector<CInputItemBase*> Tiles(CTextAndFileMsgItemEditUI* editor) {
     std::vector<CInputItemBase*> tiles;
-    DuiLib::CContainerUI* list = editor->GetAttachmentList();
+    DuiLib::CContainerUI* list = TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor);
     for (int i = 0; list && i < list->GetCount(); ++i)
       if (auto* tile = dynamic_cast<CInputItemBase*>(list->GetItemAt(i))) tiles.push_back(tile);
     return tiles;
@@ -142,7 +143,8 @@ class TextAndFileMsgItemEditTest : public pt::test::MessagePanelFixture {
     for (CInputItemBase* tile : Tiles(editor))
       if (tile->GetFileId() == idOrPath || tile->GetLocalPath() == idOrPath) {
         const Vrel::CStringW path = tile->GetLocalPath();
-        editor->GetInputBoxHelper()->OnRemoveInputItem(editor->GetAttachmentList(), path);
+        editor->GetInputBoxHelper()->OnRemoveInputItem(
+            TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor), path);
         return;
       }
   }
@@ -191,29 +193,30 @@ TEST_F(TextAndFileMsgItemEditTest, TheEditorStartsWithOneTilePerAttachmentAndIts
   EXPECT_EQ(tiles[1]->GetKind(), kInputItemFile) << "the lower mask's range wins";
   EXPECT_EQ(std::u16string(tiles[1]->GetFileId().GetString()), u"fid-brief");
   EXPECT_EQ(tiles[1]->GetSize(), 591u) << "a file not on disk shows the size its range records";
-  EXPECT_TRUE(editor->GetAttachmentList()->IsVisible());
+  EXPECT_TRUE(TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor)->IsVisible());
   // The upload sources are not offered yet; a screen capture is.
-  ASSERT_NE(editor->GetUploadButton(), nullptr);
-  EXPECT_TRUE(editor->GetUploadButton()->IsVisible());
-  EXPECT_FALSE(editor->GetUploadButton()->IsEnabled());
-  EXPECT_TRUE(editor->GetScreenshotButton()->IsVisible());
-  EXPECT_TRUE(editor->GetScreenshotButton()->IsEnabled());
+  ASSERT_NE(TextAndFileMsgItemEditTestApi::GetUploadButton(*editor), nullptr);
+  EXPECT_TRUE(TextAndFileMsgItemEditTestApi::GetUploadButton(*editor)->IsVisible());
+  EXPECT_FALSE(TextAndFileMsgItemEditTestApi::GetUploadButton(*editor)->IsEnabled());
+  EXPECT_TRUE(TextAndFileMsgItemEditTestApi::GetScreenshotButton(*editor)->IsVisible());
+  EXPECT_TRUE(TextAndFileMsgItemEditTestApi::GetScreenshotButton(*editor)->IsEnabled());
   // While the tiles show the row measures them with the editor.
-  const RECT padding = editor->GetAttachmentList()->GetPadding();
-  editor->GetAttachmentList()->SetVisible(false);
+  const RECT padding = TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor)->GetPadding();
+  TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor)->SetVisible(false);
   const int withoutTiles = editor->GetContentHeight();
-  editor->GetAttachmentList()->SetVisible(true);
-  EXPECT_EQ(editor->GetContentHeight(), withoutTiles +
-                                            editor->GetAttachmentList()->GetFixedHeight(true) +
-                                            padding.top + padding.bottom);
+  TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor)->SetVisible(true);
+  EXPECT_EQ(editor->GetContentHeight(),
+            withoutTiles +
+                TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor)->GetFixedHeight(true) +
+                padding.top + padding.bottom);
 
   // A save under way holds every button and every tile; the backend's refusal gives them back
   // except the upload button.
   editor->SetButtonsState(false, chat_res::kStringEditSaving);
-  EXPECT_FALSE(editor->GetScreenshotButton()->IsEnabled());
+  EXPECT_FALSE(TextAndFileMsgItemEditTestApi::GetScreenshotButton(*editor)->IsEnabled());
   editor->SetButtonsState(true, chat_res::kStringEditSave);
-  EXPECT_TRUE(editor->GetScreenshotButton()->IsEnabled());
-  EXPECT_FALSE(editor->GetUploadButton()->IsEnabled());
+  EXPECT_TRUE(TextAndFileMsgItemEditTestApi::GetScreenshotButton(*editor)->IsEnabled());
+  EXPECT_FALSE(TextAndFileMsgItemEditTestApi::GetUploadButton(*editor)->IsEnabled());
 }
 
 TEST_F(TextAndFileMsgItemEditTest, OnlyTheUsersOwnSentMessageWithItsSecondIdMayBeEdited) {
@@ -270,7 +273,7 @@ TEST_F(TextAndFileMsgItemEditTest, AFileAttachedThroughThePageBecomesAnInlineTil
     editor->HandleAttachmentRequest(
         Write("edit/more-" + std::to_string(i) + ".txt", std::vector<uint8_t>(10, 'y')));
   EXPECT_EQ(Tiles(editor).size(), 10u);
-  EXPECT_FALSE(editor->GetUploadButton()->IsEnabled());
+  EXPECT_FALSE(TextAndFileMsgItemEditTestApi::GetUploadButton(*editor)->IsEnabled());
   editor->HandleAttachmentRequest(Write("edit/eleventh.txt", std::vector<uint8_t>(10, 'z')));
   EXPECT_EQ(Tiles(editor).size(), 10u);
 }
@@ -415,7 +418,7 @@ TEST_F(TextAndFileMsgItemEditTest, AnInlinePictureGoesUnderTheMaskOfItsExtension
 TEST_F(TextAndFileMsgItemEditTest, BesideTheTilesTheBoxGrowsToHalfTheWindowLessTheList) {
   CTextAndFileMsgItemEditUI* editor = Editor();
   ASSERT_NE(editor, nullptr);
-  DuiLib::CContainerUI* list = editor->GetAttachmentList();
+  DuiLib::CContainerUI* list = TextAndFileMsgItemEditTestApi::GetAttachmentList(*editor);
   // A low window, so that half of it less the tiles is below the box's own limit.
   HWND window = editor->GetManager()->GetPaintWindow();
   SetWindowPos(window, nullptr, 0, 0, 900, 420, SWP_NOMOVE | SWP_NOZORDER);

@@ -45,15 +45,19 @@ class CTextAndFileMsgItemEditUI : public CTextMsgItemEditUI, public DuiLib::IDia
     return CreateControl(pstrClass);
   }
 
-  DuiLib::CContainerUI* GetAttachmentList() const { return m_pAttachmentList; }
-  DuiLib::CControlUI* GetUploadButton() const { return m_pUploadButton; }
-  DuiLib::CControlUI* GetScreenshotButton() const { return m_pScreenshotButton; }
-
  protected:
   DuiLib::CContainerUI* FindAttachmentList() override;
   int GetInputHeightLimit() const override;
 
  private:
+  friend class TextAndFileMsgItemEditTestApi;
+
+  // The attachment list and the upload and screenshot buttons the editor bound, read back
+  // through its test API.
+  DuiLib::CContainerUI* GetAttachmentList() const { return m_pAttachmentList; }
+  DuiLib::CControlUI* GetUploadButton() const { return m_pUploadButton; }
+  DuiLib::CControlUI* GetScreenshotButton() const { return m_pScreenshotButton; }
+
   // One tile per attachment range of the message, in the order of the ranges' starts.
   void LoadAttachmentItems(const FontStyleMaskMap& styles);
   // A tile of a file the message already carries gives back the size and picture size the
