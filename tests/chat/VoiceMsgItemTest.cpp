@@ -19,6 +19,7 @@
 #include "module/NotificationIds.h"
 #include "module/ResourceText.h"
 #include "sim/ScriptFile.h"
+#include "support/chat/VoiceMsgItemTestApi.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -126,15 +127,15 @@ TEST_F(VoiceMsgItemTest, PlayingAClipOnDiskReachesThePlayerAndAnimatesTheIcon) {
   EXPECT_FALSE(row->ShowsStopLook());
   Press(*row);
   EXPECT_EQ(AudioCalls("StartPlay(memo.opus)"), 1u);
-  EXPECT_TRUE(row->IsVoiceActive());
+  EXPECT_TRUE(VoiceMsgItemTestApi::IsVoiceActive(*row));
   EXPECT_TRUE(row->ShowsStopLook());
-  EXPECT_FALSE(row->IsWaitingShown());
+  EXPECT_FALSE(VoiceMsgItemTestApi::IsWaitingShown(*row));
   // The first tick after the start shows the second frame, then the third, then the first.
   const char16_t* frames[] = {u"voice_message_icon2.svg", u"voice_message_icon3.svg",
                               u"voice_message_icon1.svg", u"voice_message_icon2.svg"};
   for (const char16_t* frame : frames) {
     Tick(*row);
-    EXPECT_NE(std::u16string(row->GetVoiceIconImage().GetString()).find(frame),
+    EXPECT_NE(std::u16string(VoiceMsgItemTestApi::GetVoiceIconImage(*row).GetString()).find(frame),
               std::u16string::npos)
         << pt::Utf16ToUtf8(frame);
   }
@@ -142,7 +143,8 @@ TEST_F(VoiceMsgItemTest, PlayingAClipOnDiskReachesThePlayerAndAnimatesTheIcon) {
   Press(*row);
   EXPECT_EQ(AudioCalls("StopPlay("), 1u);
   EXPECT_FALSE(row->ShowsStopLook());
-  EXPECT_NE(std::u16string(row->GetVoiceIconImage().GetString()).find(u"voice_message_icon3.svg"),
+  EXPECT_NE(std::u16string(VoiceMsgItemTestApi::GetVoiceIconImage(*row).GetString())
+                .find(u"voice_message_icon3.svg"),
             std::u16string::npos);
 }
 
@@ -153,13 +155,13 @@ TEST_F(VoiceMsgItemTest, AClipOnTheServerIsFetchedThenPlaysAndAPressWhileWaiting
   ASSERT_FALSE(row->IsVoiceFileReady());
   Press(*row);
   EXPECT_EQ(MessengerCalls("DownloadMessageFile("), 1u);
-  EXPECT_TRUE(row->IsVoiceActive());
-  EXPECT_TRUE(row->IsWaitingShown());
+  EXPECT_TRUE(VoiceMsgItemTestApi::IsVoiceActive(*row));
+  EXPECT_TRUE(VoiceMsgItemTestApi::IsWaitingShown(*row));
   EXPECT_FALSE(row->ShowsStopLook());
   // Pressed while waiting: the wait ends without another request.
   Press(*row);
-  EXPECT_FALSE(row->IsVoiceActive());
-  EXPECT_FALSE(row->IsWaitingShown());
+  EXPECT_FALSE(VoiceMsgItemTestApi::IsVoiceActive(*row));
+  EXPECT_FALSE(VoiceMsgItemTestApi::IsWaitingShown(*row));
   EXPECT_EQ(MessengerCalls("DownloadMessageFile("), 1u);
   EXPECT_EQ(AudioCalls("StartPlay("), 0u);
 
@@ -187,7 +189,7 @@ TEST_F(VoiceMsgItemTest, ThePlaybackEndingSetsThePlayLookBackOnlyOnItsOwnRow) {
   EXPECT_TRUE(row->ShowsStopLook());
   SendHub<kNotifyVoicePlaybackEnded>(&session, &m_id);
   EXPECT_FALSE(row->ShowsStopLook());
-  EXPECT_FALSE(row->IsVoiceActive());
+  EXPECT_FALSE(VoiceMsgItemTestApi::IsVoiceActive(*row));
 }
 
 TEST_F(VoiceMsgItemTest, APinnedOrHighlightedClipKeepsThePinnedBubbleWhateverItsOwner) {

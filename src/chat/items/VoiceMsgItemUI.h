@@ -55,20 +55,23 @@ class CVoiceMsgItemUI : public CMessageItemWithHeaderAndAvatar {
   void RefreshPlayButton();
 
   IVoiceMessageItemSink* GetSink() const { return m_pSink; }
-  bool IsVoiceActive() const { return m_active; }
   bool IsVoiceFileReady() const { return m_fileReady; }
   int GetVoiceSeconds() const { return m_seconds; }
   int GetAnimationFrame() const { return m_frame; }
   // What the row's parts show: the length label, the play button's look and the icon.
   Vrel::CStringW GetDurationText() const;
   bool ShowsStopLook() const;
-  Vrel::CStringW GetVoiceIconImage() const;
-  bool IsWaitingShown() const;
   // The clip's spoken description: its name and its length in seconds.
   Vrel::CStringW GetVoiceDescription() const;
 
  private:
   friend class VoiceMsgItemTestApi;
+
+  // Whether the clip plays, the icon's picture and whether the waiting mark shows, read
+  // back through the row's test API.
+  bool IsVoiceActive() const { return m_active; }
+  Vrel::CStringW GetVoiceIconImage() const;
+  bool IsWaitingShown() const;
 
   void BindControls();
   bool OnVoiceNotify(void* param);
