@@ -20,6 +20,7 @@
 #include "host/MessengerRecords.h"
 #include "module/ResourceText.h"
 #include "sim/messenger/SimMessenger.h"
+#include "support/chat/OutdatedMessageTipsItemTestApi.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
 #include "support/chat/OutdatedMessagesTipsWndTestApi.h"
@@ -44,8 +45,8 @@ class OutdatedTipRowTest : public ComposePopupFixture {
     row = new COutdatedMessageTipsItemUI(&rows_->pm, nullptr);
     ASSERT_TRUE(parent->Add(row));
     row->SetVariant(COutdatedMessageTipsItemUI::kVariantMessages);
-    ASSERT_NE(row->GetTextLabel(), nullptr);
-    ASSERT_NE(row->GetInfoButton(), nullptr);
+    ASSERT_NE(OutdatedMessageTipsItemTestApi::GetTextLabel(*row), nullptr);
+    ASSERT_NE(OutdatedMessageTipsItemTestApi::GetInfoButton(*row), nullptr);
   }
   void TearDown() override {
     if (rows_ && IsWindow(rows_->GetHWND())) DestroyWindow(rows_->GetHWND());
@@ -62,7 +63,9 @@ class OutdatedTipRowTest : public ComposePopupFixture {
   }
   // The pointer off the row, onto the empty part of the window.
   void PointerAway() { ASSERT_TRUE(pt::test::UiHover(RowsHwnd(), u"rows")); }
-  std::string Sentence() const { return TipRowU8(row->GetTextLabel()->GetText()); }
+  std::string Sentence() const {
+    return TipRowU8(OutdatedMessageTipsItemTestApi::GetTextLabel(*row)->GetText());
+  }
   HWND RowsHwnd() const { return rows_->GetHWND(); }
   COutdatedMessagesTipsWnd* Tip() const { return container->GetOutdatedMessagesTipsWnd(); }
   bool TipShown() const {
@@ -103,7 +106,8 @@ TEST_F(OutdatedTipRowTest, TheSentenceNamesTheLargestUnitOfTheRetentionPeriod) {
     EXPECT_EQ(Sentence(), r.sentence);
     EXPECT_EQ(TipRowU8(row->GetDisplayText()), std::string(r.sentence) + "\r\n");
     EXPECT_EQ(TipRowU8(row->GetAccDisplayName()), std::string(r.sentence) + "\r\n");
-    DuiLib::CAccProxyObject* acc = row->GetInfoButton()->GetAccProxyObject();
+    DuiLib::CAccProxyObject* acc =
+        OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->GetAccProxyObject();
     ASSERT_NE(acc, nullptr);
     EXPECT_EQ(TipRowU8(acc->GetPrefixName()), r.sentence) << "the button is read with it";
     EXPECT_EQ(TipRowU8(acc->GetDisplayName()),
@@ -147,7 +151,7 @@ TEST_F(OutdatedTipRowTest, TheRowIsAsHighAsItsSentenceBesideTheButton) {
   row->UpdateTipText();
   EXPECT_EQ(row->GetFixedHeight(true), before);
 
-  DuiLib::CLabelUI* label = row->GetTextLabel();
+  DuiLib::CLabelUI* label = OutdatedMessageTipsItemTestApi::GetTextLabel(*row);
   const RECT pad = label->GetPadding();
   const int padding = pad.top + pad.bottom;
 
@@ -157,15 +161,15 @@ TEST_F(OutdatedTipRowTest, TheRowIsAsHighAsItsSentenceBesideTheButton) {
   const int oneLine = row->GetFixedHeight(true);
   EXPECT_GT(oneLine, padding);
   const RECT labelPos = label->GetPos();
-  const RECT buttonPos = row->GetInfoButton()->GetPos();
+  const RECT buttonPos = OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->GetPos();
   EXPECT_GT(labelPos.right - labelPos.left, 0);
   EXPECT_GE(buttonPos.left, labelPos.right) << "the button stands after the sentence";
 
   // A narrow row: the sentence is held to the room beside the button and wraps.
   PlaceRow(200);
-  const int room = 200 - row->GetInfoButton()->GetFixedWidth(true) - 88 -
-                   row->GetInfoButton()->GetPadding().left -
-                   row->GetInfoButton()->GetPadding().right;
+  const int room = 200 - OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->GetFixedWidth(true) -
+                   88 - OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->GetPadding().left -
+                   OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->GetPadding().right;
   EXPECT_FALSE(label->IsAutoWidth());
   EXPECT_EQ(label->GetFixedWidth(true), room);
   EXPECT_GT(row->GetFixedHeight(true), oneLine) << "the row grows to the wrapped sentence";
@@ -193,7 +197,7 @@ TEST_F(OutdatedTipRowTest, ThePointerOnTheButtonOpensTheTipAndLeavingEarlyCancel
   EXPECT_FALSE(OutdatedMessagesTipsWndTestApi::GetAutoCloseTimer(*Tip()).IsRunning())
       << "the pointer holds it open";
   // The tip stands at the button's top-left corner on the screen.
-  const RECT button = row->GetInfoButton()->GetPos();
+  const RECT button = OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->GetPos();
   POINT corner = {button.left, button.top};
   ClientToScreen(RowsHwnd(), &corner);
   EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetAnchorPoint(*Tip()).x, corner.x);
@@ -232,7 +236,7 @@ TEST_F(OutdatedTipRowTest, TheTipsPointerRestsOnTheButton) {
   Advance(COutdatedMessagesTipsWnd::kShowDelayMs);
   Pump();
   ASSERT_TRUE(TipShown());
-  const RECT pos = row->GetInfoButton()->GetPos();
+  const RECT pos = OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->GetPos();
   POINT topLeft = {pos.left, pos.top};
   POINT bottomRight = {pos.right, pos.bottom};
   ClientToScreen(RowsHwnd(), &topLeft);
@@ -265,13 +269,13 @@ TEST_F(OutdatedTipRowTest, ReturnAndSpaceOpenTheTipWithTheFocus) {
   PlaceRow(800);
   // Another key opens nothing.
   SetForegroundWindow(RowsHwnd());
-  row->GetInfoButton()->SetFocus();
+  OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->SetFocus();
   ASSERT_TRUE(pt::test::UiPressKey(RowsHwnd(), 'A'));
   EXPECT_EQ(Tip(), nullptr);
   for (UINT key : {VK_RETURN, VK_SPACE}) {
     SCOPED_TRACE(key);
     SetForegroundWindow(RowsHwnd());
-    row->GetInfoButton()->SetFocus();
+    OutdatedMessageTipsItemTestApi::GetInfoButton(*row)->SetFocus();
     ASSERT_TRUE(pt::test::UiPressKey(RowsHwnd(), key));
     ASSERT_NE(Tip(), nullptr);
     EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetKeyboardFlag(*Tip()), 1);

@@ -65,10 +65,13 @@ class COutdatedMessageTipsItemUI : public CMessageItemBase {
   // the row's first placement.
   void Relayout();
 
+ private:
+  friend class OutdatedMessageTipsItemTestApi;
+
+  // The sentence's label and the info button the row bound, read back through its test API.
   DuiLib::CLabelUI* GetTextLabel() const { return m_pText; }
   DuiLib::CButtonUI* GetInfoButton() const { return m_pButton; }
 
- private:
   // The row's size-change handler: the sentence follows the width.
   bool OnRowSize(void* param);
   bool OnButtonNotify(void* param);
