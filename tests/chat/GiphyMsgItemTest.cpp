@@ -75,7 +75,7 @@ TEST_F(GiphyMsgItemUnknownTest, AGifWithoutARecordShowsTheSpinnerUntilItsFileArr
   EXPECT_TRUE(
       Logged("DownloadGiphyFile(gif-1,alex@sim.local,"
              "https://media.example.com/gif-1/large.gif)"));
-  EXPECT_EQ(row->GetGifState(), static_cast<int>(GifDisplayState::GifReady));
+  EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*row), static_cast<int>(GifDisplayState::GifReady));
   EXPECT_FALSE(GifApi::Mask(*row)->IsVisible());
   EXPECT_TRUE(GifApi::Image(*row)->IsPictureLoaded());
   EXPECT_TRUE(row->GetWaitingGifKey().IsEmpty());
@@ -86,7 +86,8 @@ TEST_F(GiphyMsgItemUnknownTest, TheSpinnerPlaysWhileTheRecordIsAskedFor) {
   ASSERT_NE(row, nullptr);
   // Filled again with a GIF no record answers for: the row waits with its spinner.
   row->UpdateMessage(row->GetMessageId(), Vrel::CStringW(u"gif-unknown"));
-  EXPECT_EQ(row->GetGifState(), static_cast<int>(GifDisplayState::GifDownloading));
+  EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*row),
+            static_cast<int>(GifDisplayState::GifDownloading));
   EXPECT_TRUE(GifApi::Mask(*row)->IsVisible());
   EXPECT_TRUE(GifApi::Loading(*row)->IsVisible());
 }
@@ -94,7 +95,7 @@ TEST_F(GiphyMsgItemUnknownTest, TheSpinnerPlaysWhileTheRecordIsAskedFor) {
 TEST_F(GiphyMsgItemTest, TheUsersOwnGifShowsTheSendersFileAtOnce) {
   CSessionGiphyMsgItemUI* row = Row(u"img-4");
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->GetGifState(), static_cast<int>(GifDisplayState::GifReady));
+  EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*row), static_cast<int>(GifDisplayState::GifReady));
   EXPECT_TRUE(GifApi::Image(*row)->IsPictureLoaded());
   EXPECT_FALSE(Logged("DownloadGiphyFile(gif-1"));
   // The user's own GIF without its downloaded copy names the first rendition's size.
@@ -108,13 +109,13 @@ TEST_F(GiphyMsgItemTest, CollapsingLeavesTheHeaderAndExpandingBringsTheRowIntoVi
   row->GetContentSize(size);
   EXPECT_GT(size.second, GifApi::HeaderPixels(*row));
   row->GetManager()->SendNotify(GifApi::Collapse(*row), DUI_MSGTYPE_CLICK);
-  EXPECT_TRUE(row->IsCollapsed());
+  EXPECT_TRUE(GiphyMsgItemTestApi::IsCollapsed(*row));
   EXPECT_FALSE(GifApi::Container(*row)->IsVisible());
   EXPECT_FALSE(GifApi::Tail(*row)->IsVisible());
   row->GetContentSize(size);
   EXPECT_EQ(size.second, GifApi::HeaderPixels(*row));
   row->GetManager()->SendNotify(GifApi::Collapse(*row), DUI_MSGTYPE_CLICK);
-  EXPECT_FALSE(row->IsCollapsed());
+  EXPECT_FALSE(GiphyMsgItemTestApi::IsCollapsed(*row));
   EXPECT_TRUE(GifApi::Container(*row)->IsVisible());
   EXPECT_TRUE(MessageItemBaseTestApi::IsEnsureVisibleArmed(*row));
 }
@@ -141,16 +142,17 @@ TEST_F(GiphyMsgItemTest, APressOnTheFailedMaskAsksAgain) {
   row->SetGifState(static_cast<int>(GifDisplayState::GifDownloadFailed));
   row->SetPos(row->GetPos(), false);
   PressOnMask(*row);
-  EXPECT_EQ(row->GetGifState(), static_cast<int>(GifDisplayState::GifDownloading));
+  EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*row),
+            static_cast<int>(GifDisplayState::GifDownloading));
   EXPECT_TRUE(Logged("DownloadGiphyFile(gif-1"));
 
   row->SetGifState(static_cast<int>(GifDisplayState::GifInfoFailed));
   PressOnMask(*row);
-  EXPECT_EQ(row->GetGifState(), static_cast<int>(GifDisplayState::GifLoading));
+  EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*row), static_cast<int>(GifDisplayState::GifLoading));
   EXPECT_TRUE(Logged("RequestGiphyInfo(hello,alex@sim.local,,"));
   // States outside the table change nothing.
   row->SetGifState(9);
-  EXPECT_EQ(row->GetGifState(), static_cast<int>(GifDisplayState::GifLoading));
+  EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*row), static_cast<int>(GifDisplayState::GifLoading));
 }
 
 TEST_F(GiphyMsgItemTest, AGifFileOfNoSizeShowsNothingAndKeepsTheRowsHeight) {

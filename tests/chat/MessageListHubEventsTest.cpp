@@ -30,6 +30,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/GiphyMsgItemTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/chat/MessageItemHeaderTestApi.h"
 
@@ -411,14 +412,14 @@ TEST_F(MessageListGifEventsTest, AGifAnswerGoesToTheFirstRowWaitingForItsKeyOnly
       content.fourth = u"gif-2";
       SendHub<kNotifyReactionChanged>(&content, 0);
     }
-    EXPECT_EQ(first->GetGifState(), c.state);
+    EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*first), c.state);
     EXPECT_EQ(first->GetWaitingGifKey().IsEmpty(), c.taken);
     if (c.taken) {
       EXPECT_EQ(first->GetGifId(), Vrel::CStringW(u"gif-2"));
     }
     // The second row still waits, untouched.
     EXPECT_EQ(second->GetWaitingGifKey(), Vrel::CStringW(u"gif-2"));
-    EXPECT_EQ(second->GetGifState(), 0);
+    EXPECT_EQ(GiphyMsgItemTestApi::GetGifState(*second), 0);
   }
 }
 

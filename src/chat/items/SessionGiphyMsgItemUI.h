@@ -55,14 +55,12 @@ class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar, public IM
   void UpdateMessage(const Vrel::CStringW& messageId, const Vrel::CStringW& gifId);
   // Stores and shows a state that changed; values outside the table change nothing.
   void SetGifState(int state);
-  int GetGifState() const { return static_cast<int>(m_state); }
   // The GIF's file arrived: the row shows the downloaded file of its record.
   void OnGifDownloaded(const Vrel::CStringW& sessionId, const Vrel::CStringW& gifId);
   // The key of the GIF record or file the row waits for; empty when it waits for none.
   void SetWaitingGifKey(const Vrel::CStringW& key) { m_waitingKey = key; }
   const Vrel::CStringW& GetWaitingGifKey() const { return m_waitingKey; }
   const Vrel::CStringW& GetGifId() const { return m_gifId; }
-  bool IsCollapsed() const { return m_collapsed; }
 
   Vrel::CStringW GetMessageId() const override { return m_messageId; }
   void SetSessionId(const Vrel::CStringW& id) override;
@@ -82,6 +80,10 @@ class CSessionGiphyMsgItemUI : public CMessageItemWithHeaderAndAvatar, public IM
 
  private:
   friend class GiphyMsgItemTestApi;
+
+  // The state shown and whether the GIF is collapsed, read back through the row's test API.
+  int GetGifState() const { return static_cast<int>(m_state); }
+  bool IsCollapsed() const { return m_collapsed; }
 
   void BindControls();
   void ApplyState();

@@ -1,5 +1,5 @@
 #pragma once
-// Reaches a GIF row's controls.
+// Reaches a GIF row's controls, the state it shows and whether it is collapsed.
 
 #include "chat/items/SessionGiphyMsgItemUI.h"
 
@@ -17,4 +17,6 @@ class GiphyMsgItemTestApi {
   static DuiLib::CControlUI* Container(CSessionGiphyMsgItemUI& row) {
     return row.m_pImageContainer;
   }
+  static int GetGifState(const CSessionGiphyMsgItemUI& row) { return row.GetGifState(); }
+  static bool IsCollapsed(const CSessionGiphyMsgItemUI& row) { return row.IsCollapsed(); }
 };
