@@ -19,6 +19,7 @@
 #include "sim/SimScript.h"
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessenger.h"
+#include "support/chat/TextAndFileMsgItemTestApi.h"
 #include "support/module/ChatFileItemTestApi.h"
 #include "testing/Drawing.h"
 
@@ -157,7 +158,7 @@ class ChatFileCardTest : public pt::test::MessagePanelFixture {
   // The row's own card of the attachment.
   CChatFileItem* CardOf(const WCHAR* messageId, int key) {
     CTextAndFileMsgItemUI* row = Row(messageId);
-    DuiLib::CContainerUI* files = row ? row->GetFileContainer() : nullptr;
+    DuiLib::CContainerUI* files = row ? TextAndFileMsgItemTestApi::GetFileContainer(*row) : nullptr;
     for (int i = 0; files && i < files->GetCount(); ++i) {
       auto* card = dynamic_cast<CChatFileItem*>(files->GetItemAt(i));
       if (card && card->GetAttachmentKey() == key) return card;
@@ -397,7 +398,7 @@ TEST_F(ChatFileCardTest, ShiftF10OpensTheMenuOnlyWhenSelectedAndFocusedAndActiva
   std::unique_ptr<CChatFileItem> made = RecordedCard(u"os-recv", 50);
   ASSERT_NE(made, nullptr);
   CChatFileItem* card = made.get();
-  ASSERT_TRUE(Row(u"os-recv")->GetFileContainer()->Add(made.release()));
+  ASSERT_TRUE(TextAndFileMsgItemTestApi::GetFileContainer(*Row(u"os-recv"))->Add(made.release()));
   DuiLib::TEventUI f10;
   f10.Type = DuiLib::UIEVENT_SYSKEY;
   f10.chKey = VK_F10;

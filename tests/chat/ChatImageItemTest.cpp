@@ -21,6 +21,7 @@
 #include "sim/SimScript.h"
 #include "sim/messenger/SimMessenger.h"
 #include "support/chat/ChatImageItemTestApi.h"
+#include "support/chat/TextAndFileMsgItemTestApi.h"
 #include "support/platform/PictureFixtures.h"
 #include "win32/Utf.h"
 #include "win32/gdi/Image.h"
@@ -189,7 +190,8 @@ class ChatImageItemTest : public pt::test::MessagePanelFixture {
   // The row's one picture tile.
   CChatImageItem* Tile(const WCHAR* messageId) {
     CTextAndFileMsgItemUI* row = Row(messageId);
-    DuiLib::CContainerUI* images = row ? row->GetImageContainer() : nullptr;
+    DuiLib::CContainerUI* images =
+        row ? TextAndFileMsgItemTestApi::GetImageContainer(*row) : nullptr;
     if (!images || images->GetCount() != 1) return nullptr;
     return dynamic_cast<CChatImageItem*>(images->GetItemAt(0));
   }
@@ -540,8 +542,8 @@ TEST_F(ChatImageItemTest, NothingOfATileRunsOnceItIsGone) {
   pending->ArmLoadTimer();
   shown->ArmReleaseTimer();
   const int stops = MessengerCalls("StopAttachmentDownload(");
-  Row(u"os-gone")->GetImageContainer()->RemoveAll();
-  Row(u"os-png")->GetImageContainer()->RemoveAll();
+  TextAndFileMsgItemTestApi::GetImageContainer(*Row(u"os-gone"))->RemoveAll();
+  TextAndFileMsgItemTestApi::GetImageContainer(*Row(u"os-png"))->RemoveAll();
   Advance(CChatImageItem::kWatchdogMs + 10);
   EXPECT_EQ(MessengerCalls("StopAttachmentDownload("), stops);
 }
@@ -576,7 +578,7 @@ class ChatImageItemFetchTest : public ChatImageItemTest {
 TEST_F(ChatImageItemFetchTest, PicturesFetchedForARowInViewShowOnceTheyLand) {
   CTextAndFileMsgItemUI* row = Row(u"os-fetch");
   ASSERT_NE(row, nullptr);
-  DuiLib::CContainerUI* images = row->GetImageContainer();
+  DuiLib::CContainerUI* images = TextAndFileMsgItemTestApi::GetImageContainer(*row);
   ASSERT_EQ(images->GetCount(), 2);
   EXPECT_EQ(MessengerCalls("DownloadAttachment(" + std::string(kStudioA) + ",os-fetch,"), 2);
   for (int i = 0; i < images->GetCount(); ++i) {

@@ -17,18 +17,10 @@
 #include "chat/items/TextAndFileMsgItemUI.h"
 #include "chat/threads/ChatMessageListHelper.h"
 #include "duilib/ContainerUI.h"
+#include "support/chat/TextAndFileMsgItemTestApi.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/WinCore.h"
-
-class TextAndFileMsgItemTestApi {
- public:
-  static bool CheckAttachmentFile(const CTextAndFileMsgItemUI& row,
-                                  CMsgContainerElementBase* element, bool picture,
-                                  Vrel::CStringW& name, int& reason) {
-    return row.CheckAttachmentFile(element, picture, name, reason);
-  }
-};
 
 namespace {
 
@@ -76,12 +68,12 @@ TEST_F(TextAndFileMsgItemTest, TheMessageShowsItsPicturesAndItsFileUnderTheText)
   CTextAndFileMsgItemUI* row = OpenRow();
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->GetItemType(), 18);
-  EXPECT_EQ(Count(row->GetImageContainer()), 2);
-  EXPECT_EQ(Count(row->GetFileContainer()), 1);
+  EXPECT_EQ(Count(TextAndFileMsgItemTestApi::GetImageContainer(*row)), 2);
+  EXPECT_EQ(Count(TextAndFileMsgItemTestApi::GetFileContainer(*row)), 1);
   ASSERT_NE(row->GetBodyEdit(), nullptr);
   EXPECT_TRUE(row->GetBodyEdit()->IsVisible());
-  EXPECT_EQ(row->GetImageContainer()->GetPadding().top, 0);
-  EXPECT_EQ(row->GetFileContainer()->GetPadding().top, 0);
+  EXPECT_EQ(TextAndFileMsgItemTestApi::GetImageContainer(*row)->GetPadding().top, 0);
+  EXPECT_EQ(TextAndFileMsgItemTestApi::GetFileContainer(*row)->GetPadding().top, 0);
   // The list helper's picture keys, and a key found among the files first.
   std::vector<int32_t> keys;
   row->GetImageAttachmentKeys(keys);
@@ -145,19 +137,19 @@ TEST_F(TextAndFileMsgItemTest, EveryRenderingBuildsTheAreasFromItsOwnMap) {
     // Twice: the second rendering leaves every element present once.
     for (int pass = 0; pass < 2; ++pass) {
       Render(row, c.text, c.masks);
-      EXPECT_EQ(Count(row->GetImageContainer()), c.pictures);
-      EXPECT_EQ(Count(row->GetFileContainer()), c.files);
+      EXPECT_EQ(Count(TextAndFileMsgItemTestApi::GetImageContainer(*row)), c.pictures);
+      EXPECT_EQ(Count(TextAndFileMsgItemTestApi::GetFileContainer(*row)), c.files);
     }
     EXPECT_EQ(row->GetBodyEdit()->IsVisible(), c.body);
     if (c.pictureTop >= 0) {
-      EXPECT_EQ(row->GetImageContainer()->GetPadding().top, c.pictureTop);
+      EXPECT_EQ(TextAndFileMsgItemTestApi::GetImageContainer(*row)->GetPadding().top, c.pictureTop);
     }
   }
   // A file under pictures keeps its top padding 0 without text; alone it gets 4.
   Render(row, u"", {{0x800000, {Attachment(0, u"b.png")}}, {0x2000000, {Attachment(1, u"f")}}});
-  EXPECT_EQ(row->GetFileContainer()->GetPadding().top, 0);
+  EXPECT_EQ(TextAndFileMsgItemTestApi::GetFileContainer(*row)->GetPadding().top, 0);
   Render(row, u"", {{0x2000000, {Attachment(0, u"f")}}});
-  EXPECT_EQ(row->GetFileContainer()->GetPadding().top, 4);
+  EXPECT_EQ(TextAndFileMsgItemTestApi::GetFileContainer(*row)->GetPadding().top, 4);
   // Pictures only: the spoken text ends with their count.
   Render(row, u"two", {{0x100000, {Attachment(3, u"a.jpg"), Attachment(4, u"b.jpg")}}});
   const std::u16string spoken(row->GetText().GetData());

@@ -128,8 +128,6 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
   bool NeedsRebuild() const { return m_needsRebuild; }
   void SetNeedsRebuild(bool on) { m_needsRebuild = on; }
 
-  DuiLib::CContainerUI* GetFileContainer() const { return m_pFileContainer; }
-  DuiLib::CContainerUI* GetImageContainer() const { return m_pImageContainer; }
   std::vector<CChatImageItem*> GetImageElements() const;
   std::vector<CChatFileItem*> GetFileElements() const;
   int GetLaidOutWidth() const { return m_laidOutWidth; }
@@ -157,6 +155,11 @@ class CTextAndFileMsgItemUI : public CTextMsgItemUI, public IAddAttachmentSink {
 
  private:
   friend class TextAndFileMsgItemTestApi;
+
+  // The containers of the file cards and the picture tiles, reached through the row's test
+  // API.
+  DuiLib::CContainerUI* GetFileContainer() const { return m_pFileContainer; }
+  DuiLib::CContainerUI* GetImageContainer() const { return m_pImageContainer; }
 
   bool OnMainEvent(void* param);
   void BuildAttachmentElements(const FontStyleMaskMap& styleRanges);
