@@ -27,6 +27,7 @@
 #include "duilib/RichEditUI.h"
 #include "module/ModuleAccessors.h"
 #include "sim/SimHost.h"
+#include "support/chat/TextMsgLinkPreviewTestApi.h"
 #include "support/platform/UiRead.h"
 #include "testing/Drawing.h"
 #include "testing/Shell.h"
@@ -209,7 +210,7 @@ TEST_F(TextMsgLinkPreviewTest, ACardLinkShowsItsUnfurledCardUnderTheRow) {
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(CardLinks(u"lp-unfurl"), (std::vector<std::u16string>{u"https://cards.example/9"}));
   CTextMsgLinkPreviewUI* wrapper = TextMsgItemTestApi::GetPreviewCards(*row)[0];
-  EXPECT_TRUE(wrapper->IsWrapper());
+  EXPECT_TRUE(TextMsgLinkPreviewTestApi::IsWrapper(*wrapper));
   auto* item = dynamic_cast<CLinkUnfurlingPreviewItemUI*>(wrapper->GetItemAt(0));
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->GetItemType(), 14);
@@ -461,7 +462,7 @@ TEST_F(LinkPreviewCardTest, TheRoomGivesTheNarrowOrTheWideCard) {
     ns_kavo_messager::LinkPreviewData data = Data();
     if (c.picture) data.pictureFile = picture;
     CTextMsgLinkPreviewUI* card = Card(data);
-    EXPECT_EQ(card->HasImage(), c.picture);
+    EXPECT_EQ(TextMsgLinkPreviewTestApi::HasImage(*card), c.picture);
     SIZE size{0, 0};
     card->GetPreviewSize(size, c.room);
     EXPECT_EQ(size.cx, c.size.cx);
@@ -512,7 +513,7 @@ TEST_F(LinkPreviewCardTest, RemoteTextIsCutAndOnlyLocalFilesAreShown) {
   // The cut would split the pair: the title ends before it.
   EXPECT_EQ(text(u"link_preview_title"), std::u16string(1022, u't'));
   EXPECT_EQ(text(u"link_preview_tag"), u"example");
-  EXPECT_FALSE(card->HasImage());
+  EXPECT_FALSE(TextMsgLinkPreviewTestApi::HasImage(*card));
   EXPECT_FALSE(card->FindSubControl(u"link_preview_icon")->IsVisible());
   for (const char16_t* local : {u"C:\\pics\\a.png", u"\\\\server\\share\\a.png", u"a.png"})
     EXPECT_TRUE(CTextMsgLinkPreviewUI::IsLocalPreviewFile(local)) << pt::Utf16ToUtf8(local);
@@ -578,7 +579,7 @@ TEST_F(SampleLinkPreviewTest, TheDesignTeamsBoardLinkShowsItsCard) {
   ASSERT_EQ(TextMsgItemTestApi::GetPreviewCards(*row).size(), 1u);
   EXPECT_EQ(TextMsgItemTestApi::GetPreviewCards(*row)[0]->GetLink(),
             Vrel::CStringW(u"https://design.example.com/board"));
-  EXPECT_TRUE(TextMsgItemTestApi::GetPreviewCards(*row)[0]->HasImage());
+  EXPECT_TRUE(TextMsgLinkPreviewTestApi::HasImage(*TextMsgItemTestApi::GetPreviewCards(*row)[0]));
 }
 
 }  // namespace

@@ -52,8 +52,6 @@ class CTextMsgLinkPreviewUI : public DuiLib::CVerticalLayoutUI,
   void GetPreviewSize(SIZE& size, int available);
   void SetLink(const Vrel::CStringW& link) { m_link = link; }
   const Vrel::CStringW& GetLink() const { return m_link; }
-  bool IsWrapper() const { return m_wrapper != 0; }
-  bool HasImage() const { return m_hasImage != 0; }
   CTextMsgItemUI* GetOwnerItem() const { return m_pOwnerItem; }
 
   // A local file a preview may show: a path, never an address of some scheme.
@@ -63,6 +61,11 @@ class CTextMsgLinkPreviewUI : public DuiLib::CVerticalLayoutUI,
 
  private:
   friend class TextMsgLinkPreviewTestApi;
+
+  // Whether the preview is a wrapper and whether it shows a picture, read back through its
+  // test API.
+  bool IsWrapper() const { return m_wrapper != 0; }
+  bool HasImage() const { return m_hasImage != 0; }
 
   void FitTitleHeight();
   void FitDescriptionLines();
