@@ -27,6 +27,7 @@
 #include "duilib/RichEditUI.h"
 #include "module/ModuleAccessors.h"
 #include "sim/SimHost.h"
+#include "support/chat/TextMsgItemListContextTestApi.h"
 #include "support/chat/TextMsgLinkPreviewTestApi.h"
 #include "support/platform/UiRead.h"
 #include "testing/Drawing.h"
@@ -247,11 +248,13 @@ TEST_F(TextMsgLinkPreviewTest, ARowLeavingItsListOrGoingGivesUpItsClaims) {
       dynamic_cast<CTextMsgItemListContext*>(list->GetNamedObject(CTextMsgItemListContext::kName));
   ASSERT_NE(context, nullptr);
   bool known = false;
-  EXPECT_EQ(context->Find(u"http://same.example/p", known), Row(u"lp-same-1"));
+  EXPECT_EQ(TextMsgItemListContextTestApi::Find(*context, u"http://same.example/p", known),
+            Row(u"lp-same-1"));
   CTextMsgItemUI* row = Row(u"lp-same-1");
   ChatMsgPanelTestApi::GetAddMessageHandler(*panel)->RemoveItem(list, row);
   Pump();
-  EXPECT_EQ(context->Find(u"http://same.example/p", known), nullptr);
+  EXPECT_EQ(TextMsgItemListContextTestApi::Find(*context, u"http://same.example/p", known),
+            nullptr);
   EXPECT_FALSE(known);
   // The other row may take the link now.
   Row(u"lp-same-2")->RefreshBodyText();

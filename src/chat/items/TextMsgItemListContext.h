@@ -22,8 +22,6 @@ class CTextMsgItemListContext : public CListUIEx::NamedObject {
   // there (replacing whatever was). Null without a list.
   static CTextMsgItemListContext* GetListContext(CListUIEx* list);
 
-  // The row holding the link's preview; null when none does (or the entry lost its row).
-  CTextMsgItemUI* Find(const Vrel::CStringW& link, bool& known) const;
   // The link's entry, made for `row` when there was none (`added`): one search of the map.
   CTextMsgItemUI*& Entry(Vrel::CStringW&& link, CTextMsgItemUI* row, bool& added) {
     auto [it, inserted] = m_holders.try_emplace(std::move(link), row);
@@ -35,6 +33,12 @@ class CTextMsgItemListContext : public CListUIEx::NamedObject {
   size_t GetCount() const { return m_holders.size(); }
 
  private:
+  friend class TextMsgItemListContextTestApi;
+
+  // The row holding the link's preview; null when none does (or the entry lost its row).
+  // Read back through the context's test API.
+  CTextMsgItemUI* Find(const Vrel::CStringW& link, bool& known) const;
+
   // Hashed: a claim is one look-up whatever the list's size, where an ordered map would walk
   // a path of long shared beginnings ("http://" and the host) through nodes spread over memory.
   struct LinkHash {
