@@ -22,6 +22,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "skarn/DrawMenu.h"
+#include "support/chat/RobotCardTestApi.h"
 #include "testing/DrawMenus.h"
 #include "testing/ImageFiles.h"
 #include "testing/Shell.h"

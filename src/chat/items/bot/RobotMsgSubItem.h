@@ -63,9 +63,7 @@ class CRobotMsgSubItem : public DuiLib::CVerticalLayoutUI, public Skarn::IDrawMe
   const std::map<unsigned, std::vector<Vrel::CStringW>>& GetMenuEntries() const {
     return m_menuEntries;
   }
-  const Vrel::CStringW& GetIconRequestId() const { return m_iconRequestId; }
   SIZE GetIconSize() const;
-  bool HoldsMenu() const { return m_holdsMenu != 0; }
 
  protected:
   // The variants build their own layout instead.
@@ -75,6 +73,11 @@ class CRobotMsgSubItem : public DuiLib::CVerticalLayoutUI, public Skarn::IDrawMe
 
  private:
   friend class RobotCardTestApi;
+
+  // The icon download the card waits for and whether it holds a menu, read back through its
+  // test API.
+  const Vrel::CStringW& GetIconRequestId() const { return m_iconRequestId; }
+  bool HoldsMenu() const { return m_holdsMenu != 0; }
 
   bool OnLinkNotify(void* param);
   bool OnActionNotify(void* param);
