@@ -25,6 +25,7 @@
 #include "chat/items/bot/RobotMsgSubItem.h"
 #include "duilib/UIlib.h"
 #include "sim/SimAppUtility.h"
+#include "support/chat/RobotMsgItemTestApi.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -88,7 +89,7 @@ struct BotCardSet {
       auto* row = new CRobotMsgItemUI(pm.get(), nullptr);
       root->Add(row);
       row->CreateSubItem(document);
-      if (row->GetCard()) cards.push_back(row->GetCard());
+      if (RobotMsgItemTestApi::GetCard(*row)) cards.push_back(RobotMsgItemTestApi::GetCard(*row));
     }
   }
   std::unique_ptr<DuiLib::CPaintManagerUI> pm;

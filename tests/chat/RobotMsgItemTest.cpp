@@ -23,6 +23,7 @@
 #include "sim/SimScript.h"
 #include "skarn/DrawMenu.h"
 #include "support/chat/RobotCardTestApi.h"
+#include "support/chat/RobotMsgItemTestApi.h"
 #include "testing/DrawMenus.h"
 #include "testing/ImageFiles.h"
 #include "testing/Shell.h"
@@ -107,8 +108,8 @@ TEST_F(RobotCardRowTest, TheStandUpCardShowsEverySectionAndItsIcon) {
   EXPECT_EQ(row->GetRobotIconSize(), (std::pair<int, int>{11, 23}));
   EXPECT_EQ(row->GetRobotButtonTexts(), (std::vector<std::u16string>{u"Show issues", u"..."}));
   EXPECT_EQ(row->GetRobotMenuCaptions(), (std::vector<std::u16string>{u"Reply", u"Snooze"}));
-  ASSERT_NE(row->GetCard(), nullptr);
-  EXPECT_TRUE(row->GetCard()->GetIconRequestId().IsEmpty());
+  ASSERT_NE(RobotMsgItemTestApi::GetCard(*row), nullptr);
+  EXPECT_TRUE(RobotCardTestApi::GetIconRequestId(*RobotMsgItemTestApi::GetCard(*row)).IsEmpty());
   // A row holds one card: a second document changes nothing.
   EXPECT_FALSE(row->CreateSubItem(u"<robot><title>x</title></robot>"));
   EXPECT_FALSE(row->GetAccDisplayName().IsEmpty());
@@ -165,16 +166,17 @@ TEST_F(RobotCardRowTest, OneOrTwoButtonsShowDirectlyThreeMakeAMenu) {
     ASSERT_NE(row, nullptr) << c.buttons;
     EXPECT_EQ(row->GetRobotButtonTexts(), c.shown) << c.buttons;
     EXPECT_EQ(row->GetRobotMenuCaptions(), c.menu) << c.buttons;
-    const auto& entries = row->GetCard()->GetMenuEntries();
+    const auto& entries = RobotMsgItemTestApi::GetCard(*row)->GetMenuEntries();
     for (unsigned key = 0; key < c.menu.size(); ++key) EXPECT_EQ(entries.count(key), 1u);
-    EXPECT_EQ(row->GetCard()->HoldsMenu(), !c.menu.empty()) << c.buttons;
+    EXPECT_EQ(RobotCardTestApi::HoldsMenu(*RobotMsgItemTestApi::GetCard(*row)), !c.menu.empty())
+        << c.buttons;
   }
 }
 
 TEST_F(RobotCardRowTest, ActionsReachTheBotThePageAndTheBackend) {
   CRobotMsgItemUI* row = DeliverFile(u"standup-card.xml");
   ASSERT_NE(row, nullptr);
-  CRobotMsgSubItem* card = row->GetCard();
+  CRobotMsgSubItem* card = RobotMsgItemTestApi::GetCard(*row);
   Host().Messenger().ClearCalls();
 
   card->RunAction(u"sendMsg(2,'show issues')");
@@ -214,11 +216,12 @@ TEST_F(RobotCardRowTest, ActionsReachTheBotThePageAndTheBackend) {
 TEST_F(RobotCardRowTest, TheMoreButtonsMenuRunsTheEntryPicked) {
   CRobotMsgItemUI* row = DeliverFile(u"standup-card.xml");
   ASSERT_NE(row, nullptr);
-  const std::vector<DuiLib::CButtonUI*> buttons = row->GetCard()->GetActionButtons();
+  const std::vector<DuiLib::CButtonUI*> buttons =
+      RobotMsgItemTestApi::GetCard(*row)->GetActionButtons();
   ASSERT_EQ(buttons.size(), 2u);
   // The row is made for the list: no key reaches its buttons and texts.
   EXPECT_FALSE(buttons[0]->IsKeyboardEnabled());
-  EXPECT_FALSE(row->GetCard()->GetLabel(u"desc")->IsKeyboardEnabled());
+  EXPECT_FALSE(RobotMsgItemTestApi::GetCard(*row)->GetLabel(u"desc")->IsKeyboardEnabled());
   Host().Messenger().ClearCalls();
   buttons[1]->GetManager()->SendNotify(buttons[1], DUI_MSGTYPE_CLICK);
   Skarn::CDrawMenu* menu = pt::testing::ShownDrawMenu();
@@ -238,7 +241,7 @@ TEST_F(RobotCardRowTest, SendMsgModeOneGoesOutAsTheUsersOwnMessage) {
   CRobotMsgItemUI* row = DeliverCard("<actions><button>A</button></actions>");
   ASSERT_NE(row, nullptr);
   Host().Messenger().ClearCalls();
-  row->GetCard()->RunAction(u"sendMsg(1,'hello bot')");
+  RobotMsgItemTestApi::GetCard(*row)->RunAction(u"sendMsg(1,'hello bot')");
   Pump();
   bool sent = false;
   for (const std::string& line : Calls())
@@ -254,7 +257,7 @@ TEST_F(RobotCardRowTest, OnlyWebLinksOpen) {
       "<a href=\"javascript:alert(1)\">js</a><a href=\"file:///etc/passwd\">file</a>"
       "<a href=\"board/42\">relative</a></body>");
   ASSERT_NE(row, nullptr);
-  DuiLib::CLabelUI* desc = row->GetCard()->GetLabel(u"desc");
+  DuiLib::CLabelUI* desc = RobotMsgItemTestApi::GetCard(*row)->GetLabel(u"desc");
   ASSERT_NE(desc, nullptr);
   ASSERT_EQ(desc->GetLinkCount(), 6);
   const size_t before = pt::testing::ShellLaunches().size();
@@ -269,7 +272,7 @@ TEST_F(RobotCardRowTest, RemoteMarkupCannotInjectALink) {
   CRobotMsgItemUI* row =
       DeliverCard("<summary><label>{/r}{a file:///etc/passwd}x{/a}</label></summary>");
   ASSERT_NE(row, nullptr);
-  DuiLib::CLabelUI* summary = row->GetCard()->GetLabel(u"summary");
+  DuiLib::CLabelUI* summary = RobotMsgItemTestApi::GetCard(*row)->GetLabel(u"summary");
   ASSERT_NE(summary, nullptr);
   EXPECT_EQ(summary->GetLinkCount(), 0);
   EXPECT_EQ(Text(row, u"summary"), u"{/r}{a file:///etc/passwd}x{/a}");
@@ -303,8 +306,9 @@ TEST_F(RobotCardRowTest, ACardThatGoesWhileItsIconDownloadsLeavesNoWaiter) {
   CRobotMsgItemUI* row = DeliverCard(
       "<title><img src=\"https://files.example.com/bot-icon.png\"/><label>T</label></title>", 1);
   ASSERT_NE(row, nullptr);
-  ASSERT_NE(row->GetCard(), nullptr);
-  ASSERT_FALSE(row->GetCard()->GetIconRequestId().IsEmpty()) << "the download is still on its way";
+  ASSERT_NE(RobotMsgItemTestApi::GetCard(*row), nullptr);
+  ASSERT_FALSE(RobotCardTestApi::GetIconRequestId(*RobotMsgItemTestApi::GetCard(*row)).IsEmpty())
+      << "the download is still on its way";
   const Vrel::CStringW id = row->GetMessageId();
   panel->GetListHelper().OnMessageRemoved(kBotChat, id.GetString());
   Pump();
@@ -317,7 +321,7 @@ TEST_F(RobotCardRowTest, ACardThatGoesWhileItsIconDownloadsLeavesNoWaiter) {
 TEST_F(RobotCardRowTest, IconsKeepTheirRatioAndBadPicturesShowNone) {
   CRobotMsgItemUI* row = DeliverCard("<summary>s</summary>");
   ASSERT_NE(row, nullptr);
-  CRobotMsgSubItem* card = row->GetCard();
+  CRobotMsgSubItem* card = RobotMsgItemTestApi::GetCard(*row);
   auto write = [this](const char* name, const std::vector<uint8_t>& bytes) {
     const std::string path = DataRootPath() + "/" + name;
     EXPECT_TRUE(pt::testing::WriteBytes(path, bytes));

@@ -50,11 +50,15 @@ class CRobotMsgItemUI : public CMessageItemWithHeaderAndAvatar, public IRobotRow
   // False when the row has a card already, or for a document that does not parse.
   bool CreateSubItem(const Vrel::CStringW& document);
 
-  CRobotMsgSubItem* GetCard() const { return m_pCard; }
   // The card's size changed (its icon arrived): the row follows.
   void RelayoutCard();
 
  private:
+  friend class RobotMsgItemTestApi;
+
+  // The card the row built, reached through its test API.
+  CRobotMsgSubItem* GetCard() const { return m_pCard; }
+
   DuiLib::CPaintManagerUI* m_pRobotManager = nullptr;
   DuiLib::IDialogBuilderCallback* m_pRobotCallback = nullptr;
   Vrel::CStringW m_messageId;
