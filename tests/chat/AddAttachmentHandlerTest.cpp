@@ -14,6 +14,7 @@
 #include "chat/items/MessageItemSinks.h"
 #include "chat/messages/AddAttachmentHandler.h"
 #include "duilib/UIlib.h"
+#include "support/chat/MsgContainerElementBaseTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(AddAttachmentHandlerTest, MakesOneElementPerAttachmentWithItsFields) {
   EXPECT_EQ(first->GetSessionId(), u"alex@sim.local");
   EXPECT_EQ(first->GetMessageId(), u"m-7");
   EXPECT_EQ(first->GetStyleItem().rangeStart, 3);
-  EXPECT_EQ(first->GetOwnerItem(), nullptr);
+  EXPECT_EQ(MsgContainerElementBaseTestApi::GetOwnerItem(*first), nullptr);
 
   EXPECT_EQ(handler.SetAttachments(2, Attachments({{1, u"p.png"}}), images, nullptr), 1);
   ASSERT_EQ(images->GetCount(), 1);

@@ -43,7 +43,6 @@ class CMsgContainerElementBase : public DuiLib::CListContainerElementUI {
   bool IsOnServer() const { return m_onServer; }
   bool IsOpenBlocked() const { return m_openBlocked; }
   void SetOwnerItem(CMessageItemBase* owner) { m_pOwnerItem = owner; }
-  CMessageItemBase* GetOwnerItem() const { return m_pOwnerItem; }
 
   // Reads the attachment's state from the backend and shows it.
   virtual void UpdateFromMessage() = 0;
@@ -53,6 +52,12 @@ class CMsgContainerElementBase : public DuiLib::CListContainerElementUI {
   // neither restricted chat nor the file-sending block is, the attachment is not held back
   // and the store holds its file with an id.
   bool CanShareAttachment() const;
+
+ private:
+  friend class MsgContainerElementBaseTestApi;
+
+  // The row that holds the element, read back through its test API.
+  CMessageItemBase* GetOwnerItem() const { return m_pOwnerItem; }
 
  protected:
   // The body the file and picture elements share for CanOpenContent: the file-content
