@@ -16,6 +16,7 @@
 #include "module/ResourceText.h"
 #include "platform/duilib/RichEditTestWindow.h"
 #include "skarn/Skarn.h"
+#include "support/chat/MarkedRangeSetTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "testing/Clipboard.h"
@@ -511,7 +512,8 @@ TEST(MarkedRangeSet, APairOverlappingAStoredOneIsRefused) {
     SCOPED_TRACE(std::to_string(row.start) + "-" + std::to_string(row.end));
     EXPECT_EQ(set.Insert(row.start, row.end), row.accepted);
   }
-  EXPECT_EQ(set.Pairs(), (std::vector<std::pair<int, int>>{{0, 9}, {10, 20}, {21, 30}, {31, 31}}));
+  EXPECT_EQ(MarkedRangeSetTestApi::Pairs(set),
+            (std::vector<std::pair<int, int>>{{0, 9}, {10, 20}, {21, 30}, {31, 31}}));
 }
 
 TEST(MentionOccurrences, AsTheParsersKeywordSearchAnswers) {

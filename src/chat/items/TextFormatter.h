@@ -36,10 +36,13 @@ class CMarkedRangeSet {
  public:
   bool Insert(int start, int end);
   bool IsEmpty() const { return m_byEnd.empty(); }
-  // The pairs by end, as (start, end).
-  std::vector<std::pair<int, int>> Pairs() const;
 
  private:
+  friend class MarkedRangeSetTestApi;
+
+  // The pairs by end, as (start, end), read back through the set's test API.
+  std::vector<std::pair<int, int>> Pairs() const;
+
   std::map<int, int> m_byEnd;  // end -> start
 };
 
