@@ -22,6 +22,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "skarn/ClickGuard.h"
+#include "support/chat/AppTemplateAttachmentOverallItemTestApi.h"
 #include "support/module/AppCardTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
@@ -160,11 +161,11 @@ TEST_F(AppCardAttachmentTest, FoldingHidesOnlyItsOwnRunAndTellsTheState) {
   pt::testing::SetScreenReaderRunning(true);
   pt::testing::ClearAccAnnouncements();
   Click(button);
-  EXPECT_TRUE(headers[0]->IsCollapsed());
+  EXPECT_TRUE(AppTemplateAttachmentOverallItemTestApi::IsCollapsed(*headers[0]));
   EXPECT_EQ(visibility(), (std::vector<bool>{true, false, false, false, true, true, true, true}));
   EXPECT_EQ(CardStr(button->GetAccProxyObject()->GetSuffixName()), u"Collapsed");
   Click(button);
-  EXPECT_FALSE(headers[0]->IsCollapsed());
+  EXPECT_FALSE(AppTemplateAttachmentOverallItemTestApi::IsCollapsed(*headers[0]));
   EXPECT_EQ(visibility(), std::vector<bool>(8, true));
   EXPECT_EQ(CardStr(button->GetAccProxyObject()->GetSuffixName()), u"Expanded");
   std::vector<std::u16string> heard;
@@ -174,7 +175,7 @@ TEST_F(AppCardAttachmentTest, FoldingHidesOnlyItsOwnRunAndTellsTheState) {
   // A click that repeats one just taken folds nothing.
   Click(button);
   button->GetManager()->SendNotify(button, DUI_MSGTYPE_CLICK);
-  EXPECT_TRUE(headers[0]->IsCollapsed());
+  EXPECT_TRUE(AppTemplateAttachmentOverallItemTestApi::IsCollapsed(*headers[0]));
 }
 
 TEST_F(AppCardAttachmentTest, NamesAndDescriptionsAreSafeMarkupInTheirLook) {

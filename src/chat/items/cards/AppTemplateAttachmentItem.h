@@ -40,7 +40,6 @@ class CAppTemplateAttachmentOverallItem : public CAppTemplateContentElementUI,
 
   // The header reads "1 attachment" or the count of them.
   void SetAttachmentCount(int count);
-  bool IsCollapsed() const { return m_bCollapsed != 0; }
   // The button's text: what the card's copy text takes of the header.
   Vrel::CStringW GetHeaderText() const;
 
@@ -49,6 +48,11 @@ class CAppTemplateAttachmentOverallItem : public CAppTemplateContentElementUI,
   bool HasFocus() override;
 
  private:
+  friend class AppTemplateAttachmentOverallItemTestApi;
+
+  // Whether the group is collapsed, read back through the header's test API.
+  bool IsCollapsed() const { return m_bCollapsed != 0; }
+
   void Bind();
   bool OnNotify(void* param);
   // Shows the collapsed flag: the fold image, the attachments after the header hidden or
