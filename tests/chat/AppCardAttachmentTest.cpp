@@ -23,6 +23,7 @@
 #include "sim/SimScript.h"
 #include "skarn/ClickGuard.h"
 #include "support/chat/AppTemplateAttachmentOverallItemTestApi.h"
+#include "support/chat/AppTemplateFooterItemTestApi.h"
 #include "support/module/AppCardTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
@@ -400,7 +401,7 @@ TEST_F(AppCardAttachmentTest, FootersShowTextAndTimeStyledOrPlainWithTheirIcon) 
     auto* edit =
         dynamic_cast<CMarkdownUIRichEdit*>(footers[0]->FindSubControl(u"edit_footer_info"));
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(footers[0]->IsStyled(), rows[i].styled);
+    EXPECT_EQ(AppTemplateFooterItemTestApi::IsStyled(*footers[0]), rows[i].styled);
     EXPECT_EQ(CardStr(edit->GetText()), rows[i].text);
     Vrel::CStringW spoken;
     footers[0]->GetAccessibleText(spoken);

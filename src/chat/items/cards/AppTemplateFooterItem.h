@@ -32,12 +32,16 @@ class CAppTemplateFooterItem : public CAppTemplateContentElementUI, public CAppT
   void SetFooter(const TemplateFooterInfo& info);
   // The text and the time shown: what the card's copy text takes of the footer.
   const Vrel::CStringW& GetFooterText() const { return m_strFooterText; }
-  bool IsStyled() const { return m_bStyled; }
 
   void GetAccessibleText(Vrel::CStringW& text) override;
   void OnAttachedToCard() override;
 
  private:
+  friend class AppTemplateFooterItemTestApi;
+
+  // Whether the footer's text shows with its styles, read back through its test API.
+  bool IsStyled() const { return m_bStyled; }
+
   void Bind();
   bool OnNotify(void* param);
   void ShowPlainText();
