@@ -455,7 +455,7 @@ TEST(AddMessagePlacement, NewestFirstHasNoDateLinesAndNoGrouping) {
   list.handler.SetDateLinesEnabled(true);
   list.handler.SetSortMode(2);
   list.handler.SetGroupingEnabled(true);
-  EXPECT_FALSE(list.handler.IsGroupingEnabled());
+  EXPECT_FALSE(AddMessageHandlerTestApi::IsGroupingEnabled(list.handler));
   list.AddTimed("a", "bo", PlacementLocalSeconds(14, 10, 0, 0));
   list.AddTimed("c", "bo", PlacementLocalSeconds(15, 10, 0, 0));
   list.AddTimed("b", "bo", PlacementLocalSeconds(14, 10, 1, 0));

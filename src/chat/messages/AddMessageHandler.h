@@ -85,12 +85,14 @@ class CAddMessageHandler : public IAddMessageHandler {
   int GetThreadUnreadMode() const { return m_threadUnreadMode; }
 
   int GetSortMode() const { return m_sortMode; }
-  bool IsGroupingEnabled() const { return m_grouping; }
   bool AreDateLinesEnabled() const { return m_dateLines; }
   bool IsCommentListMode() const { return m_commentListMode; }
 
  private:
   friend class AddMessageHandlerTestApi;
+
+  // Whether rows of one sender group, read back through the handler's test API.
+  bool IsGroupingEnabled() const { return m_grouping; }
 
   // The sort key of a message or an item.
   struct SortKey {

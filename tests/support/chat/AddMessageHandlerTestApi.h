@@ -1,6 +1,6 @@
 #pragma once
 // Reaches the add-message handler's placement steps, so that tests can place rows they built
-// themselves and read the keys and the index the handler keeps.
+// themselves and read the keys and the index the handler keeps and whether it groups rows.
 
 #include <functional>
 
@@ -14,6 +14,7 @@ class AddMessageHandlerTestApi {
     return Key{time, preciseTime, precise};
   }
   static bool IsValid(const Key& key) { return key.IsValid(); }
+  static bool IsGroupingEnabled(const CAddMessageHandler& h) { return h.IsGroupingEnabled(); }
   static Key KeyOfRecord(const CAddMessageHandler& h, const ChatMessageInfo& record) {
     return h.KeyOfRecord(record);
   }
