@@ -31,6 +31,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoSharedFileItemTestApi.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST_F(ChatMsgInfoSharedContentTest, TheFilesSectionShowsThirtyRowsThenViewAllOr
     auto* first = RowOf<CChatMsgInfoSharedFileItem>(Ctl::kSectionFiles, Ctl::kKindFile);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::u16string(first->GetFileId().View()), ShrFileId(c.files - 1));
-    EXPECT_EQ(first->GetOriginCode(), 2);
+    EXPECT_EQ(ChatMsgInfoSharedFileItemTestApi::GetOriginCode(*first), 2);
     if (auto* all = RowOf<CChatMsgInfoViewAllItem>(Ctl::kSectionFiles, Ctl::kKindViewAll)) {
       EXPECT_EQ(std::u16string(all->GetButton()->GetText().View()),
                 std::u16string(module_res::Text(chat_res::kStringInfoViewAllFiles).View()));
