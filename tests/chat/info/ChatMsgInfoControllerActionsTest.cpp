@@ -40,6 +40,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoPanelTestApi.h"
 
 namespace {
 
@@ -387,7 +388,7 @@ TEST_F(ChatMsgInfoControllerActionsTest, LeftAndRightFoldOnlyTheHeaderTheyMeet) 
 // menu does not act on reach nothing.
 TEST_F(ChatMsgInfoControllerActionsTest, TheMemberMenusGroupCommandNamesTheMember) {
   view->SetSessionId(kActDesign);
-  view->SetMenuMemberJid(u"kim@sim.local");
+  ChatMsgInfoPanelTestApi::SetMenuMemberJid(*view, u"kim@sim.local");
   const size_t before = Host().Messenger().JidLists().size();
   info->OnMenuCommand(5);
   info->OnMenuCommand(6);

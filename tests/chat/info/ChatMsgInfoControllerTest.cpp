@@ -27,6 +27,7 @@
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoPanelTestApi.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST_F(ChatMsgInfoControllerTest, TheInfoButtonOpensThePanelBesideTheMessagesAnd
   EXPECT_GE(side.left, messages.right);
   EXPECT_GT(side.right, side.left);
 
-  panel->GetManager()->SendNotify(alexInfo->GetCloseButton(), DUI_MSGTYPE_CLICK);
+  panel->GetManager()->SendNotify(ChatMsgInfoPanelTestApi::GetCloseButton(*alexInfo),
+                                  DUI_MSGTYPE_CLICK);
   Pump();
   EXPECT_FALSE(alexInfo->IsVisible());
   EXPECT_TRUE(button->IsVisible());
@@ -169,7 +171,8 @@ TEST_F(ChatMsgInfoControllerTest, TheHeaderLaysItsButtonsOutAgainAsThePanelOpens
   EXPECT_TRUE(star->IsVisible());
   EXPECT_LE(star->GetPos().right, header->GetPos().right);
 
-  panel->GetManager()->SendNotify(alexInfo->GetCloseButton(), DUI_MSGTYPE_CLICK);
+  panel->GetManager()->SendNotify(ChatMsgInfoPanelTestApi::GetCloseButton(*alexInfo),
+                                  DUI_MSGTYPE_CLICK);
   Pump();
   UpdateWindow(hwnd);
   ASSERT_TRUE(button->IsVisible());
