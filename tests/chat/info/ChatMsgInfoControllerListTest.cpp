@@ -35,6 +35,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoNotificationsItemTestApi.h"
 
 namespace {
 
@@ -264,8 +265,8 @@ TEST_F(ChatMsgInfoControllerListTest, TheNotificationOptionFollowsTheDefaultCode
   ASSERT_EQ(rows.size(), 2u);
   auto* row = dynamic_cast<CChatMsgInfoNotificationsItem*>(rows[0]);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->GetSelectedLevel(), 1);
-  EXPECT_TRUE(row->IsChannel());
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*row), 1);
+  EXPECT_TRUE(ChatMsgInfoNotificationsItemTestApi::IsChannel(*row));
   EXPECT_EQ(AccName(Ctl::kSectionNotifications), "Notifications, expanded, 4 items");
   info->OnClassifiedTagClicked(Ctl::kSectionNotifications);
   EXPECT_EQ(AccName(Ctl::kSectionNotifications), "Notifications, collapsed");
