@@ -41,6 +41,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgInfoPanelTestApi.h"
+#include "support/chat/ChatMsgInfoGroupMemberItemTestApi.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ TEST_F(ChatMsgInfoControllerActionsTest, PresenceChangesReachTheMembersRow) {
 
   SendHub<kNotifyBuddyPresenceChanged>(u"kim@sim.local", 0);
   SendHub<kNotifyBuddyPresenceChanged>(nullptr, 0);
-  EXPECT_EQ(row->GetMemberPresence(), -5);
+  EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetMemberPresence(*row), -5);
 
   ASSERT_TRUE(Host().Script().SetPresence(u"bo@sim.local", 3));
   Pump();
@@ -322,10 +323,12 @@ TEST_F(ChatMsgInfoControllerActionsTest, PresenceChangesReachTheMembersRow) {
   ns_kavo_messager::IMessengerBuddy* bo =
       GetKavoMessenger()->GetBuddyWithJid(u"bo@sim.local", 0, 1);
   ASSERT_NE(bo, nullptr);
-  EXPECT_EQ(row->GetMemberPresence(), presence->GetBuddyPresenceState(bo));
+  EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetMemberPresence(*row),
+            presence->GetBuddyPresenceState(bo));
   row->SetMemberPresence(-5);
   SendHub<kNotifyBuddyPresenceChanged>(u"BO@sim.local", 0);
-  EXPECT_EQ(row->GetMemberPresence(), presence->GetBuddyPresenceState(bo));
+  EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetMemberPresence(*row),
+            presence->GetBuddyPresenceState(bo));
 }
 
 // A contact change of a member whose account turned deactivated rebuilds the members
