@@ -28,6 +28,7 @@
 #include "sim/SimHost.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgInfoPanelTestApi.h"
+#include "support/chat/ChatMsgInfoControllerTestApi.h"
 
 namespace {
 
@@ -298,14 +299,14 @@ TEST_F(ChatMsgInfoControllerTest, AHeaderClickCollapsesOrExpandsItsSection) {
   Pump();
   EXPECT_TRUE(*gone);
   EXPECT_FALSE(info->IsSectionExpanded(CChatMsgInfoController::kSectionMembers));
-  EXPECT_FALSE(info->IsMembersRequested());
+  EXPECT_FALSE(ChatMsgInfoControllerTestApi::IsMembersRequested(*info));
   const size_t before = Logged("RefreshGroupMembers").size();
   info->OnClassifiedTagClicked(CChatMsgInfoController::kSectionMembers);
   EXPECT_TRUE(info->IsSectionExpanded(CChatMsgInfoController::kSectionMembers));
   // The members' build asks the messenger for the group's members once, and the request is
   // spent.
   EXPECT_EQ(Logged("RefreshGroupMembers").size(), before + 1);
-  EXPECT_FALSE(info->IsMembersRequested());
+  EXPECT_FALSE(ChatMsgInfoControllerTestApi::IsMembersRequested(*info));
   // A section without a header has nothing to fold.
   info->OnClassifiedTagClicked(CChatMsgInfoController::kSectionStarred);
   EXPECT_EQ(info->ExpandSection(CChatMsgInfoController::kSectionStarred), -1);
@@ -321,7 +322,7 @@ TEST_F(ChatMsgInfoControllerTest, WithoutAViewNothingIsBuiltOrRefreshed) {
   EXPECT_EQ(bare.ExpandSection(CChatMsgInfoController::kSectionMembers), -1);
   bare.OnNotify(kNotifySessionReset, reinterpret_cast<WPARAM>(kInfoDesignTeam), 4);
   bare.ToggleInfoPanel();
-  EXPECT_FALSE(bare.IsMembersRequested());
+  EXPECT_FALSE(ChatMsgInfoControllerTestApi::IsMembersRequested(bare));
 }
 
 // The layouts' custom classes, by their exact names.
