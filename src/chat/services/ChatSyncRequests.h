@@ -68,8 +68,12 @@ class CChatSyncMessageRequestBase : public INotifcationHandler, public Vrel::CTi
 
   // Nothing is awaited on either side.
   bool IsIdle() const { return m_idA.IsEmpty() && m_idB.IsEmpty(); }
+
+ private:
   bool IsSubscribed() const { return m_subscribed != 0; }
   UINT GetRetryCount() const { return m_retryCount; }
+
+ public:
   // With retry a time-out asks again instead of reporting a failure.
   void SetRetryEnabled(bool on) { m_retryEnabled = on ? 1 : 0; }
   bool IsRetryEnabled() const { return m_retryEnabled != 0; }
@@ -120,6 +124,8 @@ class CChatSyncMessageRequestBase : public INotifcationHandler, public Vrel::CTi
   static ns_kavo_messager::IThreadDataService* ThreadData();
 
  private:
+  friend class ChatSyncMessageRequestBaseTestApi;
+
   void StartTimeout();
   void StartBackoff();
   void StopTimeout();
