@@ -168,9 +168,12 @@ class CChatSyncThreadRequest final : public CChatSyncMessageRequestBase {
                IChatSyncThreadCallback* callback);
   // Waiting for the newest page: no anchor message and neither time.
   bool IsNewestSyncPending() const;
-  const ns_kavo_messager::tagMsgLoadParam& PendingQuery() const { return m_query; }
 
  private:
+  friend class ChatSyncThreadRequestTestApi;
+
+  const ns_kavo_messager::tagMsgLoadParam& PendingQuery() const { return m_query; }
+
   void OnThreadData(const ns_kavo_messager::tagMsgLoadParam* query,
                     const ns_kavo_messager::tagMsgLoadResult* result);
   // Asks the thread information of the page's messages that the service does not hold.
