@@ -24,6 +24,7 @@
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatSyncMessageRequestBaseTestApi.h"
+#include "support/chat/ChatSyncCommentRequestTestApi.h"
 
 namespace {
 
@@ -530,7 +531,7 @@ TEST_F(ChatSyncRequestsTest, AnAssignedRequestTakesOverTheWaitAndKeepsItsOwner) 
   target = source;
   EXPECT_FALSE(target.IsIdle());
   EXPECT_TRUE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(target));
-  EXPECT_EQ(target.PendingQuery().count, 6u);
+  EXPECT_EQ(ChatSyncCommentRequestTestApi::PendingQuery(target).count, 6u);
   Advance(CChatSyncMessageRequestBase::kBasePeriodMs);
   EXPECT_EQ(owner.lines, (std::vector<std::string>{"failed 6: "}));
   EXPECT_EQ(other.lines, (std::vector<std::string>{"failed 6: "}));

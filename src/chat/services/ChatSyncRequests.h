@@ -206,12 +206,18 @@ class CChatSyncCommentRequest final : public CChatSyncMessageRequestBase {
                IChatSyncCommentCallback* callback);
   // Waiting for the newest comments: no anchor comment and no anchor time.
   bool IsNewestSyncPending() const;
+
+ private:
   const ns_kavo_messager::CommentQueryParam& PendingQuery() const { return m_query; }
+
+ public:
   // Who hears a waiting request's answer: an owner that took the request over from another
   // names itself.
   void SetCallback(IChatSyncCommentCallback* callback) { m_callback = callback; }
 
  private:
+  friend class ChatSyncCommentRequestTestApi;
+
   void OnCommentData(const ns_kavo_messager::CommentQueryParam* query,
                      const ns_kavo_messager::CommentQueryResult* result);
   // Cuts the page to one less than the asked count: direction 1 from the front, 2 from the
