@@ -13,6 +13,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
+#include "support/chat/ChatMsgInfoEmptyDescriptionItemTestApi.h"
 #include "support/chat/ChatMsgInfoOutdatedTipsItemTestApi.h"
 #include "chat/info/items/ChatMsgInfoOutdatedTipsItem.h"
 #include "chat/info/items/ChatMsgInfoSimpleItems.h"
@@ -121,7 +122,7 @@ void BM_EmptyRowFitHeight(benchmark::State& state) {
   CInfoRowsBenchWindow window;
   auto* row =
       window.Add<CChatMsgInfoEmptyDescriptionItem>(3, CChatMsgInfoItemBase::kKindEmptyDescription);
-  if (!row->GetLabel()) {
+  if (!ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*row)) {
     state.SkipWithError("the row has no label");
     return;
   }

@@ -14,6 +14,7 @@
 #include "duilib/TextUI.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "support/chat/ChatMsgInfoEmptyDescriptionItemTestApi.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ TEST_F(ChatMsgInfoSimpleItemsTest, WrappedSentencesGrowTheRowAndFollowItsWidth) 
   const int emptyOneLine = empty->GetFixedHeight();
   const int linkOneLine = link->GetFixedHeight();
   EXPECT_GT(emptyOneLine, 12) << "a line and the text padding";
-  EXPECT_EQ(empty->GetLabel()->GetFixedHeight(), emptyOneLine);
+  EXPECT_EQ(ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*empty)->GetFixedHeight(),
+            emptyOneLine);
 
   std::u16string longText;
   for (int i = 0; i < 30; ++i) longText += u"A sentence that wraps. ";
@@ -151,8 +153,8 @@ TEST_F(ChatMsgInfoSimpleItemsTest, WrappedSentencesGrowTheRowAndFollowItsWidth) 
 
   // Markup in others' text is shown as written.
   empty->SetText(u"<b>{a x}bold</b>");
-  EXPECT_FALSE(empty->GetLabel()->IsShowHtml());
-  EXPECT_EQ(empty->GetLabel()->GetLinkCount(), 0);
+  EXPECT_FALSE(ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*empty)->IsShowHtml());
+  EXPECT_EQ(ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*empty)->GetLinkCount(), 0);
 }
 
 TEST_F(ChatMsgInfoSimpleItemsTest, TheLoadingRowIsAsHighAsItsPaddedSpinner) {

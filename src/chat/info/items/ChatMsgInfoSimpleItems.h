@@ -62,11 +62,17 @@ class CChatMsgInfoEmptyDescriptionItem final : public CChatMsgInfoItemBase {
   DuiLib::CDuiString GetText() const override;
 
   void SetKeySink(IChatMsgInfoAccEventSink* sink) { m_pKeySink = sink; }
+
+ private:
   DuiLib::CLabelUI* GetLabel() const { return m_pLabel; }
+
+ public:
   // The label and the row as high as the sentence wrapped in the row's width.
   void FitHeight();
 
  private:
+  friend class ChatMsgInfoEmptyDescriptionItemTestApi;
+
   bool OnLabelSize(void* param);
 
   DuiLib::CLabelUI* m_pLabel = nullptr;  // owned by the row's children
