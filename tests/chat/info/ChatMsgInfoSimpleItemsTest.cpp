@@ -15,6 +15,7 @@
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
 #include "support/chat/ChatMsgInfoEmptyDescriptionItemTestApi.h"
+#include "support/chat/ChatMsgInfoBottomLineItemTestApi.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ TEST_F(ChatMsgInfoSimpleItemsTest, TheBottomLinePaddingFollowsItsSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
     auto* row = AddRow<CChatMsgInfoBottomLineItem>(c.section, Row::kKindBottomLine);
-    ASSERT_NE(row->GetLine(), nullptr);
+    ASSERT_NE(ChatMsgInfoBottomLineItemTestApi::GetLine(*row), nullptr);
     row->ApplySectionPadding();
-    const RECT padding = row->GetLine()->GetPadding();
+    const RECT padding = ChatMsgInfoBottomLineItemTestApi::GetLine(*row)->GetPadding();
     EXPECT_EQ(padding.top, c.top);
     EXPECT_EQ(padding.bottom, c.bottom);
     EXPECT_EQ(row->GetFixedHeight(), 1 + c.top + c.bottom);

@@ -87,11 +87,16 @@ class CChatMsgInfoBottomLineItem final : public CChatMsgInfoItemBase {
   LPCTSTR GetClass() const override { return u"ChatMsgInfoBottomLineItem"; }
   void DoInit() override;
 
+ private:
   DuiLib::CControlUI* GetLine() const { return m_pLine; }
+
+ public:
   // The line's padding for the row's section, then the row as high as the padded line.
   void ApplySectionPadding();
 
  private:
+  friend class ChatMsgInfoBottomLineItemTestApi;
+
   DuiLib::CControlUI* m_pLine = nullptr;  // owned by the row's children
 };
 
