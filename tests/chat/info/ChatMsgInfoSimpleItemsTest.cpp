@@ -16,6 +16,7 @@
 #include "module/NotificationIds.h"
 #include "support/chat/ChatMsgInfoEmptyDescriptionItemTestApi.h"
 #include "support/chat/ChatMsgInfoBottomLineItemTestApi.h"
+#include "support/chat/ChatMsgInfoLoadingItemTestApi.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(ChatMsgInfoSimpleItemsTest, WrappedSentencesGrowTheRowAndFollowItsWidth) 
 
 TEST_F(ChatMsgInfoSimpleItemsTest, TheLoadingRowIsAsHighAsItsPaddedSpinner) {
   auto* row = AddRow<CChatMsgInfoLoadingItem>(6, Row::kKindLoading);
-  ASSERT_NE(row->GetIcon(), nullptr);
+  ASSERT_NE(ChatMsgInfoLoadingItemTestApi::GetIcon(*row), nullptr);
   row->FitHeight();
   EXPECT_EQ(row->GetFixedHeight(), 20 + 8 + 8);
 }

@@ -108,11 +108,16 @@ class CChatMsgInfoLoadingItem final : public CChatMsgInfoItemBase {
   LPCTSTR GetClass() const override { return u"ChatMsgInfoLoadingItem"; }
   void DoInit() override;
 
+ private:
   DuiLib::CControlUI* GetIcon() const { return m_pIcon; }
+
+ public:
   // The row as high as the (square) spinner with its padding.
   void FitHeight();
 
  private:
+  friend class ChatMsgInfoLoadingItemTestApi;
+
   DuiLib::CControlUI* m_pIcon = nullptr;  // owned by the row's children
 };
 
