@@ -17,6 +17,7 @@
 #include "support/chat/ChatMsgInfoEmptyDescriptionItemTestApi.h"
 #include "support/chat/ChatMsgInfoBottomLineItemTestApi.h"
 #include "support/chat/ChatMsgInfoLoadingItemTestApi.h"
+#include "support/chat/ChatMsgInfoTextLinkItemTestApi.h"
 
 namespace {
 
@@ -114,15 +115,15 @@ TEST_F(ChatMsgInfoSimpleItemsTest, TheTextLinkAsksForAReloadOnlyInThePinnedSecti
   auto* pinned = AddRow<CChatMsgInfoTextLinkItem>(7, Row::kKindTextLink);
   other->SetText(markup);
   pinned->SetText(markup);
-  ASSERT_NE(pinned->GetTextControl(), nullptr);
-  ASSERT_EQ(pinned->GetTextControl()->GetLinkCount(), 1);
+  ASSERT_NE(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned), nullptr);
+  ASSERT_EQ(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned)->GetLinkCount(), 1);
 
-  NotifyFrom(other->GetTextControl(), DUI_MSGTYPE_LINK, 0);
+  NotifyFrom(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*other), DUI_MSGTYPE_LINK, 0);
   EXPECT_TRUE(hub.heard.empty());
   // A link index the text does not have has no content to send.
-  NotifyFrom(pinned->GetTextControl(), DUI_MSGTYPE_LINK, 3);
+  NotifyFrom(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned), DUI_MSGTYPE_LINK, 3);
   EXPECT_TRUE(hub.heard.empty());
-  NotifyFrom(pinned->GetTextControl(), DUI_MSGTYPE_LINK, 0);
+  NotifyFrom(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned), DUI_MSGTYPE_LINK, 0);
   EXPECT_EQ(hub.heard, std::vector<std::string>{"alex@sim.local 7"});
 }
 

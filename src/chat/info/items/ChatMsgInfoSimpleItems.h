@@ -136,11 +136,17 @@ class CChatMsgInfoTextLinkItem final : public CChatMsgInfoItemBase {
   DuiLib::CDuiString GetText() const override;
 
   void SetKeySink(IChatMsgInfoAccEventSink* sink) { m_pKeySink = sink; }
+
+ private:
   DuiLib::CTextUI* GetTextControl() const { return m_pText; }
+
+ public:
   // The text control and the row as high as the text wrapped in the row's width.
   void FitHeight();
 
  private:
+  friend class ChatMsgInfoTextLinkItemTestApi;
+
   bool OnTextSize(void* param);
   bool OnTextNotify(void* param);
 
