@@ -13,6 +13,8 @@
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
+#include "support/chat/ChatMsgInfoEmptyDescriptionItemTestApi.h"
+#include "support/chat/ChatMsgInfoOutdatedTipsItemTestApi.h"
 #include "chat/info/items/ChatMsgInfoOutdatedTipsItem.h"
 #include "chat/info/items/ChatMsgInfoSimpleItems.h"
 #include "chat/info/items/ChatMsgInfoGroupMemberItem.h"
@@ -99,14 +101,15 @@ void BM_OutdatedTipUpdateAndFit(benchmark::State& state) {
   if (!bench_sim::Started(state, client)) return;
   CInfoRowsBenchWindow window;
   auto* tip = window.Add<CChatMsgInfoOutdatedTipsItem>(6, CChatMsgInfoItemBase::kKindOutdatedFiles);
-  if (!tip->GetLabel() || !tip->GetInfoButton()) {
+  if (!ChatMsgInfoOutdatedTipsItemTestApi::GetLabel(*tip) ||
+      !ChatMsgInfoOutdatedTipsItemTestApi::GetInfoButton(*tip)) {
     state.SkipWithError("the tip has no label or button");
     return;
   }
   const std::u16string text = InfoRowsBenchText(state.range(0));
   for (auto _ : state) {
     tip->UpdateText();
-    tip->GetLabel()->SetText(text.c_str());
+    ChatMsgInfoOutdatedTipsItemTestApi::GetLabel(*tip)->SetText(text.c_str());
     tip->FitLayout();
   }
   state.SetComplexityN(state.range(0));
@@ -119,7 +122,7 @@ void BM_EmptyRowFitHeight(benchmark::State& state) {
   CInfoRowsBenchWindow window;
   auto* row =
       window.Add<CChatMsgInfoEmptyDescriptionItem>(3, CChatMsgInfoItemBase::kKindEmptyDescription);
-  if (!row->GetLabel()) {
+  if (!ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*row)) {
     state.SkipWithError("the row has no label");
     return;
   }

@@ -27,6 +27,7 @@
 #include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoSharedFileItemTestApi.h"
 
 class AllFilesControllerTestApi {
  public:
@@ -251,7 +252,7 @@ TEST_F(AllFilesPageTest, RightToLeftMarkNeverShowsInAName) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetFileName(), u"txt.exe");
   }
-  EXPECT_EQ(Row(u"t-rtl")->GetHighlightRanges().size(), 1u);
+  EXPECT_EQ(ChatMsgInfoSharedFileItemTestApi::GetHighlightRanges(*Row(u"t-rtl")).size(), 1u);
 }
 
 TEST_F(AllFilesPageTest, CountsAreAnnouncedWithTheKeywordAsItWasTyped) {
@@ -333,7 +334,7 @@ TEST_F(AllFilesPageTest, FileEventsRemoveMoveAndProgressRows) {
   // A transfer's progress reaches the row, capped at 100; no record changes nothing.
   Host().Script().FileEvent(0, u"transfer-1", u"t-ok", 140, 0);
   Pump();
-  EXPECT_EQ(Row(u"t-ok")->GetProgress(), 100);
+  EXPECT_EQ(ChatMsgInfoSharedFileItemTestApi::GetProgress(*Row(u"t-ok")), 100);
   EXPECT_EQ(Row(u"t-ok")->GetTransferId(), u"transfer-1");
   const size_t count = RowIds().size();
   SendHub<kNotifyFileEvent>(0, nullptr);

@@ -21,6 +21,7 @@
 #include "support/module/ChatMsgControllerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/StringPrinters.h"
+#include "support/chat/ChatSyncThreadRequestTestApi.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ TEST_F(ChatMsgLoadingTest, AGivenUpSyncStillShowsTheLoadedIdsAndAnotherRequestsA
   handler.given.clear();
   handler.added.clear();
   CChatSyncThreadRequest& own = ChatMsgControllerTestApi::Request(page);
-  const ns_kavo_messager::tagMsgLoadParam query = own.PendingQuery();
+  const ns_kavo_messager::tagMsgLoadParam query = ChatSyncThreadRequestTestApi::PendingQuery(own);
 
   // Another request's answer, whole and with ids, changes nothing.
   CChatSyncThreadRequest other;

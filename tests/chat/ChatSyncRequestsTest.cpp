@@ -23,6 +23,8 @@
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatSyncMessageRequestBaseTestApi.h"
+#include "support/chat/ChatSyncCommentRequestTestApi.h"
 
 namespace {
 
@@ -210,7 +212,7 @@ TEST_F(ChatSyncRequestsTest, AFirstPartialAnswerResendsAtOnceAndASecondDoesNotRe
     Advance(10);
     EXPECT_EQ(Queries("LoadMessages").size(), 4u) << "one resend";
     EXPECT_TRUE(owner.lines.empty());
-    EXPECT_EQ(request.GetRetryCount(), 1u);
+    EXPECT_EQ(ChatSyncMessageRequestBaseTestApi::GetRetryCount(request), 1u);
     // The second partial answer armed no resend: the rest of it completes the page.
     Advance(10);
     EXPECT_EQ(Queries("LoadMessages").size(), 4u);
@@ -228,7 +230,7 @@ TEST_F(ChatSyncRequestsTest, WithoutRetryTheExpiryReportsAFailureAndResets) {
   Advance(1);
   EXPECT_EQ(owner.lines, (std::vector<std::string>{"failed 8: "}));
   EXPECT_TRUE(request.IsIdle());
-  EXPECT_EQ(request.GetRetryCount(), 0u);
+  EXPECT_EQ(ChatSyncMessageRequestBaseTestApi::GetRetryCount(request), 0u);
   EXPECT_EQ(Queries("LoadMessages").size(), 1u) << "nothing asked again";
   Advance(600000);
   EXPECT_EQ(owner.lines.size(), 1u);
@@ -455,17 +457,18 @@ TEST_F(ChatSyncRequestsTest, OnlyTheRequestsOwnAnswerReachesItsOwner) {
 
 TEST_F(ChatSyncRequestsTest, AnIdleRequestLeavesTheHubOnTheNextTimerTurn) {
   CChatSyncThreadRequest request;
-  EXPECT_FALSE(request.IsSubscribed());
+  EXPECT_FALSE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(request));
   Script().HoldSync();
   RequestNewest(request);
-  EXPECT_TRUE(request.IsSubscribed());
+  EXPECT_TRUE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(request));
   Advance(10);
-  EXPECT_TRUE(request.IsSubscribed()) << "a waiting request stays";
+  EXPECT_TRUE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(request))
+      << "a waiting request stays";
   request.Cancel();
   EXPECT_TRUE(request.IsIdle());
-  EXPECT_TRUE(request.IsSubscribed()) << "not inside the reset";
+  EXPECT_TRUE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(request)) << "not inside the reset";
   Advance(10);
-  EXPECT_FALSE(request.IsSubscribed());
+  EXPECT_FALSE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(request));
 }
 
 TEST_F(ChatSyncRequestsTest, OnlyThreadTimesTheServiceLacksAreAsked) {
@@ -527,8 +530,8 @@ TEST_F(ChatSyncRequestsTest, AnAssignedRequestTakesOverTheWaitAndKeepsItsOwner) 
   ASSERT_TRUE(target.Request(Comments(u"m09", 20, 1), result, done, &owner));
   target = source;
   EXPECT_FALSE(target.IsIdle());
-  EXPECT_TRUE(target.IsSubscribed());
-  EXPECT_EQ(target.PendingQuery().count, 6u);
+  EXPECT_TRUE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(target));
+  EXPECT_EQ(ChatSyncCommentRequestTestApi::PendingQuery(target).count, 6u);
   Advance(CChatSyncMessageRequestBase::kBasePeriodMs);
   EXPECT_EQ(owner.lines, (std::vector<std::string>{"failed 6: "}));
   EXPECT_EQ(other.lines, (std::vector<std::string>{"failed 6: "}));
@@ -541,11 +544,11 @@ TEST_F(ChatSyncRequestsTest, WithoutTheThreadDataServiceNothingIsAsked) {
   int done = -1;
   EXPECT_FALSE(request.Request(Newest(8), result, done, &owner));
   EXPECT_EQ(done, 0);
-  EXPECT_FALSE(request.IsSubscribed());
+  EXPECT_FALSE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(request));
   CChatSyncCommentRequest comments;
   CommentQueryResult page;
   EXPECT_FALSE(comments.Request(Comments(u"m08", 20, 1), page, done, &owner));
-  EXPECT_FALSE(comments.IsSubscribed());
+  EXPECT_FALSE(ChatSyncMessageRequestBaseTestApi::IsSubscribed(comments));
   EXPECT_TRUE(Threads().Calls().Lines().empty());
 }
 

@@ -30,6 +30,7 @@
 #include "testing/FileDialogs.h"
 #include "testing/Shell.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoSharedFileItemTestApi.h"
 
 namespace {
 
@@ -234,8 +235,9 @@ TEST_F(SharedFileRowTest, EachFileFoundShowsItsIconNameSizeSenderChatAndTime) {
     EXPECT_EQ(row->GetChatsText(), expected.chats);
     Vrel::CStringW when;
     FormatMessageTimestamp(expected.time / 1000, when);
-    EXPECT_EQ(row->GetTimeText(), Vrel::CStringW(u", ") + when);
-    EXPECT_NE(row->GetIconImage().Find(expected.icon), -1) << RowNarrow(row->GetIconImage());
+    EXPECT_EQ(ChatMsgInfoSharedFileItemTestApi::GetTimeText(*row), Vrel::CStringW(u", ") + when);
+    EXPECT_NE(ChatMsgInfoSharedFileItemTestApi::GetIconImage(*row).Find(expected.icon), -1)
+        << RowNarrow(ChatMsgInfoSharedFileItemTestApi::GetIconImage(*row));
     // A reader of the screen hears the lines in their order.
     const std::u16string spoken(row->GetAccText().GetData());
     EXPECT_EQ(spoken.find(expected.fileName), 0u);
@@ -266,8 +268,8 @@ TEST_F(SharedFileRowTest, ASearchColoursTheMatchedRunOfTheName) {
   Advance(600);
   CChatMsgInfoSharedFileItem* row = Row(u"r-doc");
   ASSERT_NE(row, nullptr);
-  ASSERT_EQ(row->GetHighlightRanges().size(), 1u);
-  const SharedFileHighlight match = row->GetHighlightRanges()[0];
+  ASSERT_EQ(ChatMsgInfoSharedFileItemTestApi::GetHighlightRanges(*row).size(), 1u);
+  const SharedFileHighlight match = ChatMsgInfoSharedFileItemTestApi::GetHighlightRanges(*row)[0];
   EXPECT_EQ(match.end - match.start, 4);
   auto* box = static_cast<DuiLib::CRichEditUI*>(Part(row, u"re_file_name"));
   auto backAt = [box](long at) {
@@ -429,7 +431,7 @@ TEST_F(SharedFileRowTest, ADownloadFromTheRowShowsTheFolderWhenItEndsAndFollowsI
   progress.p = 140;
   SendHub<kNotifyFileEvent>(0, &progress);
   EXPECT_EQ(pic->GetTransferId(), Vrel::CStringW(u"transfer-2"));
-  EXPECT_EQ(pic->GetProgress(), 100);
+  EXPECT_EQ(ChatMsgInfoSharedFileItemTestApi::GetProgress(*pic), 100);
   EXPECT_TRUE(Part(pic, u"hor_downloading")->IsVisible());
   tagFileEventInfo done = progress;
   done.kind = FileEvent_ShareCompleted;

@@ -88,7 +88,11 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI* pManager) override;
   CPTUIViewBase* GetView() override;
   CChatMsgInfoPanel* GetPanel() const { return m_pView; }
+
+ private:
   CChatMsgInfoModel* GetModel() const { return m_pModel.get(); }
+
+ public:
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
   // The panel moved to another paint manager: the rows built from now on use it.
   void SetPaintManager(DuiLib::CPaintManagerUI* manager) { m_pPaintManager = manager; }
@@ -108,8 +112,11 @@ class CChatMsgInfoController final : public CPTUIControllerBase,
   bool IsSectionExpanded(int section) const {
     return FindExpandedHeader(section, nullptr) != nullptr;
   }
+
+ private:
   bool IsMembersRequested() const { return m_membersRequested != 0; }
 
+ public:
   // ---- the view's face ----
   // The page's tree destroys the view, before or after the controller: a view that goes
   // is forgotten, so neither outlives the other's pointer.

@@ -51,10 +51,18 @@ class CChatMsgInfoPanel final : public CPTUIPagePanel, public IChatInfoPanelFact
   CListUIEx* GetList() const { return m_pList; }
   DuiLib::CLabelUI* GetHeaderLabel() const { return m_pHeaderLabel; }
   DuiLib::CControlUI* GetPrivateTag() const { return m_pPrivateTag; }
+
+ private:
   DuiLib::CButtonUI* GetCloseButton() const { return m_pCloseButton; }
+
+ public:
   // The member whose menu is open.
   const Vrel::CStringW& GetMenuMemberJid() const { return m_menuMemberJid; }
+
+ private:
   void SetMenuMemberJid(const Vrel::CStringW& jid) { m_menuMemberJid = jid; }
+
+ public:
   CChatMsgInfoController* GetController() const;
 
   // ---- rows ----
@@ -95,6 +103,8 @@ class CChatMsgInfoPanel final : public CPTUIPagePanel, public IChatInfoPanelFact
   void ShowPinHistorySection();
 
  private:
+  friend class ChatMsgInfoPanelTestApi;
+
   bool OnControlNotify(void* param);
   // Walks the rows after the section's header while their section is at most the wanted one.
   CChatMsgInfoSharedFileItem* FindSharedFileRow(int section, int kind, const Vrel::CStringW& fileId,

@@ -20,6 +20,7 @@
 #include "skarn/DrawMenuSink.h"
 #include "vadorar/StringT.h"
 
+class ChatMsgInfoSharedFileItemTestApi;
 class ISharePanel;
 class IWebFile;
 struct tagFileEventInfo;
@@ -100,20 +101,36 @@ class CChatMsgInfoSharedFileItem : public CChatMsgInfoItemBase, public Skarn::ID
   // The size line and the chats line as shown.
   Vrel::CStringW GetSizeText() const;
   Vrel::CStringW GetChatsText() const;
+
+ private:
   Vrel::CStringW GetTimeText() const;
   // The icon's picture markup.
   Vrel::CStringW GetIconImage() const;
+
+ public:
   // The time found for the row's chat and time range (ms since 1970); -1 until filled.
   int64_t GetShareTime() const { return m_shareTime; }
+
+ private:
   const SharedFileHighlights& GetHighlightRanges() const { return m_highlights; }
+
+ public:
   int64_t GetTimeFrom() const { return m_timeFrom; }
   int64_t GetTimeTo() const { return m_timeTo; }
+
+ private:
   int GetProgress() const { return m_transfer.progress; }
+
+ public:
   bool IsDownloadFailed() const { return m_transfer.failed; }
   ISharePanel* GetSink() const { return m_sink; }
   // Which host shows the row (2: the chat info panel).
   void SetOriginCode(int code) { m_originCode = code; }
+
+ private:
   int GetOriginCode() const { return m_originCode; }
+
+ public:
   CSharePartTexts& ShareTexts() { return m_shareTexts; }
   const CSharePartTexts& ShareTexts() const { return m_shareTexts; }
 
@@ -132,6 +149,8 @@ class CChatMsgInfoSharedFileItem : public CChatMsgInfoItemBase, public Skarn::ID
   bool GetSharedChats(std::vector<Vrel::CStringW>& chats, bool& owner) const;
 
  private:
+  friend class ChatMsgInfoSharedFileItemTestApi;
+
   void BindControls();
   void SubscribeControls(bool subscribe);
   bool OnControlNotify(void* param);

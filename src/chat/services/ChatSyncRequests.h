@@ -68,8 +68,12 @@ class CChatSyncMessageRequestBase : public INotifcationHandler, public Vrel::CTi
 
   // Nothing is awaited on either side.
   bool IsIdle() const { return m_idA.IsEmpty() && m_idB.IsEmpty(); }
+
+ private:
   bool IsSubscribed() const { return m_subscribed != 0; }
   UINT GetRetryCount() const { return m_retryCount; }
+
+ public:
   // With retry a time-out asks again instead of reporting a failure.
   void SetRetryEnabled(bool on) { m_retryEnabled = on ? 1 : 0; }
   bool IsRetryEnabled() const { return m_retryEnabled != 0; }
@@ -120,6 +124,8 @@ class CChatSyncMessageRequestBase : public INotifcationHandler, public Vrel::CTi
   static ns_kavo_messager::IThreadDataService* ThreadData();
 
  private:
+  friend class ChatSyncMessageRequestBaseTestApi;
+
   void StartTimeout();
   void StartBackoff();
   void StopTimeout();
@@ -162,9 +168,12 @@ class CChatSyncThreadRequest final : public CChatSyncMessageRequestBase {
                IChatSyncThreadCallback* callback);
   // Waiting for the newest page: no anchor message and neither time.
   bool IsNewestSyncPending() const;
-  const ns_kavo_messager::tagMsgLoadParam& PendingQuery() const { return m_query; }
 
  private:
+  friend class ChatSyncThreadRequestTestApi;
+
+  const ns_kavo_messager::tagMsgLoadParam& PendingQuery() const { return m_query; }
+
   void OnThreadData(const ns_kavo_messager::tagMsgLoadParam* query,
                     const ns_kavo_messager::tagMsgLoadResult* result);
   // Asks the thread information of the page's messages that the service does not hold.
@@ -197,12 +206,18 @@ class CChatSyncCommentRequest final : public CChatSyncMessageRequestBase {
                IChatSyncCommentCallback* callback);
   // Waiting for the newest comments: no anchor comment and no anchor time.
   bool IsNewestSyncPending() const;
+
+ private:
   const ns_kavo_messager::CommentQueryParam& PendingQuery() const { return m_query; }
+
+ public:
   // Who hears a waiting request's answer: an owner that took the request over from another
   // names itself.
   void SetCallback(IChatSyncCommentCallback* callback) { m_callback = callback; }
 
  private:
+  friend class ChatSyncCommentRequestTestApi;
+
   void OnCommentData(const ns_kavo_messager::CommentQueryParam* query,
                      const ns_kavo_messager::CommentQueryResult* result);
   // Cuts the page to one less than the asked count: direction 1 from the front, 2 from the

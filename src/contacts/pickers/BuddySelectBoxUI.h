@@ -18,8 +18,12 @@ class CBuddySelectBoxUI final : public DuiLib::CHorizontalLayoutUI {
 
   // The token goes after the others; the box owns it from then on. False for null.
   bool AddToken(CBuddySelectBoxElementUI* token);
+
+ private:
   // Removes (and destroys) the token; false when the box does not hold it.
   bool RemoveToken(CBuddySelectBoxElementUI* token);
+
+ public:
   int GetTokenCount() const;
   CBuddySelectBoxElementUI* GetTokenAt(int index) const;
 
@@ -32,6 +36,8 @@ class CBuddySelectBoxUI final : public DuiLib::CHorizontalLayoutUI {
   DuiLib::CDuiString GetText() const override;
 
  private:
+  friend class BuddySelectBoxUITestApi;
+
   Vrel::CStringW m_prompt;
 };
 

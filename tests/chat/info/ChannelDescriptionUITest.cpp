@@ -19,6 +19,7 @@
 #include "module/SinkRecords.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/ChannelDescriptionUITestApi.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ class ChannelDescriptionUITest : public info_rows_test::InfoRowsFixture {
   }
   void EnterEdit(CChannelDescriptionUI* row) {
     NotifyFrom(Edit(row), DUI_MSGTYPE_RETURN);
-    ASSERT_TRUE(row->IsEditing());
+    ASSERT_TRUE(ChannelDescriptionUITestApi::IsEditing(*row));
     Layout();
   }
 };
@@ -104,7 +105,7 @@ TEST_F(ChannelDescriptionUITest, AReaderSeesPlainTextWithoutLinkAndAnEmptyOneIgn
   EXPECT_EQ(AccName(row), DescText(chat_res::kStringJoinedChannel) + "Hello <b>all</b> {a x}");
   // Return does nothing for a reader.
   NotifyFrom(edit, DUI_MSGTYPE_RETURN);
-  EXPECT_FALSE(row->IsEditing());
+  EXPECT_FALSE(ChannelDescriptionUITestApi::IsEditing(*row));
 
   auto* empty = AddDescription(kDescGroup);
   EXPECT_EQ(RowsU8(Edit(empty)->GetText()), "");
@@ -130,7 +131,7 @@ TEST_F(ChannelDescriptionUITest, AManagerWithoutDescriptionGetsAPromptLinkThatEn
   edit->SetSelNone();
   EXPECT_EQ(format.crTextColor, RGB(12, 99, 206));
   ClickLink(row, edit->GetText());
-  EXPECT_TRUE(row->IsEditing());
+  EXPECT_TRUE(ChannelDescriptionUITestApi::IsEditing(*row));
   EXPECT_EQ(RowsU8(edit->GetText()), "");
   EXPECT_FALSE(edit->IsReadOnly());
   EXPECT_FALSE(edit->IsRich());
@@ -141,7 +142,7 @@ TEST_F(ChannelDescriptionUITest, AManagerWithoutDescriptionGetsAPromptLinkThatEn
 
   // Cancel goes back to the prompt; a channel words it as a channel.
   NotifyFrom(row->FindSubControl(u"textmsg_btn_cancel_edit"), DUI_MSGTYPE_CLICK);
-  EXPECT_FALSE(row->IsEditing());
+  EXPECT_FALSE(ChannelDescriptionUITestApi::IsEditing(*row));
   EXPECT_EQ(edit->GetLimitText(), 1500);
   EXPECT_FALSE(row->FindSubControl(u"textmsg_bar")->IsVisible());
   MakeManager(kDescChannel);
@@ -162,7 +163,7 @@ TEST_F(ChannelDescriptionUITest, AManagersDescriptionEndsInTheEditLinkAndSaveWai
                                                       module_res::Text(2107).GetString())
                                     .GetString()));
   ClickLink(row, DuiLib::CDuiString(module_res::Text(chat_res::kStringInputItemEdit).GetString()));
-  ASSERT_TRUE(row->IsEditing());
+  ASSERT_TRUE(ChannelDescriptionUITestApi::IsEditing(*row));
   EXPECT_EQ(RowsU8(Edit(row)->GetText()), description);
   EXPECT_FALSE(Save(row)->IsEnabled());
 
@@ -202,7 +203,7 @@ TEST_F(ChannelDescriptionUITest, ASaveWritesTheTrimmedTextAndTheGroupsNoticeShow
   EnterEdit(row);
   Type(row, u"  Weekly <i>design</i> review  ");
   NotifyFrom(Save(row), DUI_MSGTYPE_CLICK);
-  EXPECT_FALSE(row->IsEditing());
+  EXPECT_FALSE(ChannelDescriptionUITestApi::IsEditing(*row));
   EXPECT_EQ(Group(kDescGroup)->description, u"Weekly <i>design</i> review");
   Pump();  // the group's change arrives
   EXPECT_EQ(RowsU8(row->GetDescription().GetString()), "Weekly <i>design</i> review");
@@ -220,7 +221,7 @@ TEST_F(ChannelDescriptionUITest, ARefusedSaveShowsTheErrorOnceAndKeepsTheTypedTe
     Host().Script().FailNextGroupChange();
     NotifyFrom(Save(row), DUI_MSGTYPE_CLICK);
     Layout();
-    EXPECT_TRUE(row->IsEditing());
+    EXPECT_TRUE(ChannelDescriptionUITestApi::IsEditing(*row));
     EXPECT_TRUE(ErrorBox(row)->IsVisible());
     EXPECT_EQ(RowsU8(Edit(row)->GetText()), "Draft one");
     EXPECT_EQ(std::u16string(Edit(row)->GetFocusedImage()),
@@ -266,7 +267,7 @@ TEST_F(ChannelDescriptionUITest, GroupNoticesWhileEditingKeepTheTypedTextAndNull
   result.hasGroupPart = 1;
   SendHub<kNotifyGroupSettingResult>(&result, 0);
   EXPECT_EQ(RowsU8(row->GetDescription().GetString()), "my WORDS");
-  EXPECT_TRUE(row->IsEditing());
+  EXPECT_TRUE(ChannelDescriptionUITestApi::IsEditing(*row));
   EXPECT_EQ(RowsU8(Edit(row)->GetText()), "My words");
   EXPECT_FALSE(Save(row)->IsEnabled());
 
@@ -275,11 +276,11 @@ TEST_F(ChannelDescriptionUITest, GroupNoticesWhileEditingKeepTheTypedTextAndNull
   info.g3 = u"launch@groups.sim.local";
   Group(kDescGroup)->admins.clear();
   SendHub<kNotifyGroupMembersAdded>(0, &info);
-  EXPECT_TRUE(row->IsEditing());
+  EXPECT_TRUE(ChannelDescriptionUITestApi::IsEditing(*row));
   // Losing the right to edit leaves edit mode.
   info.g3 = kDescGroup;
   SendHub<kNotifyGroupMembersAdded>(0, &info);
-  EXPECT_FALSE(row->IsEditing());
+  EXPECT_FALSE(ChannelDescriptionUITestApi::IsEditing(*row));
   EXPECT_EQ(RowsU8(Edit(row)->GetText()), "my WORDS");
 }
 

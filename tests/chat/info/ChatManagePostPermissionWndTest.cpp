@@ -24,6 +24,7 @@
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "win32/Win32.h"
+#include "support/contacts/BuddySelectBoxUITestApi.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(ChatManagePostPermissionWndTest, SaveFollowsWhetherTheChoiceDiffersFromWh
   // One token swapped for another: the same count, yet another set.
   CBuddySelectBoxUI* box = Box(hwnd);
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(box->RemoveToken(box->GetTokenAt(0)));
+  ASSERT_TRUE(BuddySelectBoxUITestApi::RemoveToken(*box, box->GetTokenAt(0)));
   auto* bo = new CBuddySelectBoxElementUI();
   bo->SetId(u"bo@sim.local");
   bo->SetText(u"Bo Chen");

@@ -16,6 +16,7 @@
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "testing/Clipboard.h"
+#include "support/chat/ChatMsgInfoContactProfileItemTestApi.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ TEST_F(ContactProfileItemTest, ShowsTheSampleBuddiesFieldsAndHidesTheEmptyOnes) 
   EXPECT_FALSE(Shown(alex, Item::kFieldExtensionNumber));
   EXPECT_FALSE(Shown(alex, Item::kFieldDirectNumbers));
   EXPECT_EQ(alex->GetShownFieldCount(), 5);
-  ASSERT_EQ(alex->GetFocusList().size(), 5u);
-  EXPECT_EQ(alex->GetFocusList().back(), alex->GetFieldValue(Item::kFieldEmail));
+  ASSERT_EQ(ChatMsgInfoContactProfileItemTestApi::GetFocusList(*alex).size(), 5u);
+  EXPECT_EQ(ChatMsgInfoContactProfileItemTestApi::GetFocusList(*alex).back(),
+            alex->GetFieldValue(Item::kFieldEmail));
   EXPECT_EQ(RowsU8(alex->GetFieldTag(Item::kFieldDepartment)->GetText()),
             ProfileText(chat_res::kStringProfileDepartment));
   EXPECT_GT(alex->GetFixedHeight(), 0);
@@ -209,17 +211,17 @@ TEST_F(ContactProfileItemTest, DirectNumbersScrollInABoxOfThreeAndARefillHidesTh
             recorder.calls.end());
   // The fields made for the numbers have the copy menu too.
   NotifyFrom(fourth, DUI_MSGTYPE_MENU);
-  ASSERT_NE(row->GetCopyMenu(), nullptr);
-  EXPECT_TRUE(row->GetCopyMenu()->IsMenuShown());
+  ASSERT_NE(ChatMsgInfoContactProfileItemTestApi::GetCopyMenu(*row), nullptr);
+  EXPECT_TRUE(ChatMsgInfoContactProfileItemTestApi::GetCopyMenu(*row)->IsMenuShown());
   EXPECT_EQ(RowsU8(fourth->GetSelText()), "(212) 555-0104");
-  row->GetCopyMenu()->HideMenu();
+  ChatMsgInfoContactProfileItemTestApi::GetCopyMenu(*row)->HideMenu();
   Pump();
 
   // The last field is focused and remembered; a refill with two numbers reuses the fields
   // and hides the rest, and the remembered index never reaches past the shorter list.
   static_cast<DuiLib::CRichEditUI*>(box->GetItemAt(4))->SetFocus();
   ASSERT_TRUE(row->FindFocusedField());
-  EXPECT_EQ(row->GetFocusedFieldIndex(), 6);
+  EXPECT_EQ(ChatMsgInfoContactProfileItemTestApi::GetFocusedFieldIndex(*row), 6);
   kim->directNumbers = {u"2125550101", u"2125550102"};
   Fill(row, u"kim@sim.local");
   ASSERT_EQ(box->GetCount(), 5);
@@ -229,7 +231,8 @@ TEST_F(ContactProfileItemTest, DirectNumbersScrollInABoxOfThreeAndARefillHidesTh
   recorder.calls.clear();
   row->MoveFieldFocus(VK_DOWN);
   row->MoveFieldFocus(VK_UP);
-  EXPECT_LT(row->GetFocusedFieldIndex(), row->GetShownFieldCount());
+  EXPECT_LT(ChatMsgInfoContactProfileItemTestApi::GetFocusedFieldIndex(*row),
+            row->GetShownFieldCount());
 
   // No direct numbers and no extension: both rows hide.
   kim->directNumbers.clear();
@@ -252,13 +255,14 @@ TEST_F(ContactProfileItemTest, InternalNumberModeShowsTheInternalNumber) {
 TEST_F(ContactProfileItemTest, UpAndDownWalkTheShownFieldsAndHandOverAtTheEnds) {
   Item* row = AddProfile(u"alex@sim.local");
   const int index = Body()->GetItemIndex(row);
-  const std::vector<DuiLib::CRichEditUI*> fields = row->GetFocusList();
+  const std::vector<DuiLib::CRichEditUI*> fields =
+      ChatMsgInfoContactProfileItemTestApi::GetFocusList(*row);
   ASSERT_EQ(fields.size(), 5u);
 
   row->TakeFocus(true);
   EXPECT_TRUE(row->IsSelected());
   ASSERT_TRUE(row->FindFocusedField());
-  EXPECT_EQ(row->GetFocusedFieldIndex(), 0);
+  EXPECT_EQ(ChatMsgInfoContactProfileItemTestApi::GetFocusedFieldIndex(*row), 0);
   recorder.calls.clear();
   row->MoveFieldFocus(VK_UP);
   EXPECT_EQ(recorder.calls, std::vector<std::string>{"key 38 " + std::to_string(index)});
@@ -267,7 +271,7 @@ TEST_F(ContactProfileItemTest, UpAndDownWalkTheShownFieldsAndHandOverAtTheEnds) 
 
   row->TakeFocus(false);
   ASSERT_TRUE(row->FindFocusedField());
-  EXPECT_EQ(row->GetFocusedFieldIndex(), 4);
+  EXPECT_EQ(ChatMsgInfoContactProfileItemTestApi::GetFocusedFieldIndex(*row), 4);
   recorder.calls.clear();
   row->MoveFieldFocus(VK_DOWN);
   EXPECT_EQ(recorder.calls, std::vector<std::string>{"key 40 " + std::to_string(index)});
@@ -280,7 +284,7 @@ TEST_F(ContactProfileItemTest, UpAndDownWalkTheShownFieldsAndHandOverAtTheEnds) 
   // Nothing focused: nothing found, the index kept.
   window->pm.SetFocus(nullptr);
   EXPECT_FALSE(row->FindFocusedField());
-  EXPECT_EQ(row->GetFocusedFieldIndex(), 3);
+  EXPECT_EQ(ChatMsgInfoContactProfileItemTestApi::GetFocusedFieldIndex(*row), 3);
 }
 
 TEST_F(ContactProfileItemTest, TheMenuSelectsAnUnselectedValueAndCopyPutsItOnTheClipboard) {
@@ -290,7 +294,7 @@ TEST_F(ContactProfileItemTest, TheMenuSelectsAnUnselectedValueAndCopyPutsItOnThe
   location->SetFocus();
   location->SetSel(-1, 0);
   NotifyFrom(location, DUI_MSGTYPE_MENU);
-  Skarn::CSafeDrawMenu* menu = row->GetCopyMenu();
+  Skarn::CSafeDrawMenu* menu = ChatMsgInfoContactProfileItemTestApi::GetCopyMenu(*row);
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->IsMenuShown());
   EXPECT_EQ(RowsU8(location->GetSelText()), "San Francisco");

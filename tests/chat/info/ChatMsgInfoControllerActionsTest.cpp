@@ -40,6 +40,8 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoPanelTestApi.h"
+#include "support/chat/ChatMsgInfoGroupMemberItemTestApi.h"
 
 namespace {
 
@@ -312,7 +314,7 @@ TEST_F(ChatMsgInfoControllerActionsTest, PresenceChangesReachTheMembersRow) {
 
   SendHub<kNotifyBuddyPresenceChanged>(u"kim@sim.local", 0);
   SendHub<kNotifyBuddyPresenceChanged>(nullptr, 0);
-  EXPECT_EQ(row->GetMemberPresence(), -5);
+  EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetMemberPresence(*row), -5);
 
   ASSERT_TRUE(Host().Script().SetPresence(u"bo@sim.local", 3));
   Pump();
@@ -321,10 +323,12 @@ TEST_F(ChatMsgInfoControllerActionsTest, PresenceChangesReachTheMembersRow) {
   ns_kavo_messager::IMessengerBuddy* bo =
       GetKavoMessenger()->GetBuddyWithJid(u"bo@sim.local", 0, 1);
   ASSERT_NE(bo, nullptr);
-  EXPECT_EQ(row->GetMemberPresence(), presence->GetBuddyPresenceState(bo));
+  EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetMemberPresence(*row),
+            presence->GetBuddyPresenceState(bo));
   row->SetMemberPresence(-5);
   SendHub<kNotifyBuddyPresenceChanged>(u"BO@sim.local", 0);
-  EXPECT_EQ(row->GetMemberPresence(), presence->GetBuddyPresenceState(bo));
+  EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetMemberPresence(*row),
+            presence->GetBuddyPresenceState(bo));
 }
 
 // A contact change of a member whose account turned deactivated rebuilds the members
@@ -387,7 +391,7 @@ TEST_F(ChatMsgInfoControllerActionsTest, LeftAndRightFoldOnlyTheHeaderTheyMeet) 
 // menu does not act on reach nothing.
 TEST_F(ChatMsgInfoControllerActionsTest, TheMemberMenusGroupCommandNamesTheMember) {
   view->SetSessionId(kActDesign);
-  view->SetMenuMemberJid(u"kim@sim.local");
+  ChatMsgInfoPanelTestApi::SetMenuMemberJid(*view, u"kim@sim.local");
   const size_t before = Host().Messenger().JidLists().size();
   info->OnMenuCommand(5);
   info->OnMenuCommand(6);

@@ -35,6 +35,8 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoNotificationsItemTestApi.h"
+#include "support/chat/ChatMsgInfoControllerTestApi.h"
 
 namespace {
 
@@ -215,7 +217,7 @@ TEST_F(ChatMsgInfoControllerListTest, TwentyFiveMembersShowTwentyRowsAndAViewAll
   ASSERT_EQ(wanted.size(), 1u);
   EXPECT_EQ(wanted[0].second, 1);
   EXPECT_EQ(Logged("SubscribePresence").size(), subscribed + 1);
-  EXPECT_EQ(info->GetModel()->MemberJids().size(), wanted[0].first);
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->MemberJids().size(), wanted[0].first);
 
   // The same members again: nothing new among them.
   info->RefreshSection(Ctl::kSectionMembers);
@@ -264,8 +266,8 @@ TEST_F(ChatMsgInfoControllerListTest, TheNotificationOptionFollowsTheDefaultCode
   ASSERT_EQ(rows.size(), 2u);
   auto* row = dynamic_cast<CChatMsgInfoNotificationsItem*>(rows[0]);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->GetSelectedLevel(), 1);
-  EXPECT_TRUE(row->IsChannel());
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*row), 1);
+  EXPECT_TRUE(ChatMsgInfoNotificationsItemTestApi::IsChannel(*row));
   EXPECT_EQ(AccName(Ctl::kSectionNotifications), "Notifications, expanded, 4 items");
   info->OnClassifiedTagClicked(Ctl::kSectionNotifications);
   EXPECT_EQ(AccName(Ctl::kSectionNotifications), "Notifications, collapsed");
@@ -409,7 +411,7 @@ TEST_F(ChatMsgInfoControllerListTest, CollectedPresenceGainsTheShownMembersAndAR
   OpenInfo(u"crew-board@channels.sim.local");
   if (HasFatalFailure()) return;
   info->OnClassifiedTagClicked(Ctl::kSectionMembers);
-  ASSERT_EQ(info->GetModel()->MemberJids().size(), 4u);
+  ASSERT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->MemberJids().size(), 4u);
   ns_kavo_messager::IdList collected{u"BO@sim.local", u"someone@sim.local"};
   const size_t subscribed = Logged("SubscribePresence").size();
   SendHub<kNotifyPresenceCollect>(&collected, 0);

@@ -27,6 +27,8 @@
 #include "sim/SimAppModule.h"
 #include "sim/SimHost.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoPanelTestApi.h"
+#include "support/chat/ChatMsgInfoControllerTestApi.h"
 
 namespace {
 
@@ -119,7 +121,8 @@ TEST_F(ChatMsgInfoControllerTest, TheInfoButtonOpensThePanelBesideTheMessagesAnd
   EXPECT_GE(side.left, messages.right);
   EXPECT_GT(side.right, side.left);
 
-  panel->GetManager()->SendNotify(alexInfo->GetCloseButton(), DUI_MSGTYPE_CLICK);
+  panel->GetManager()->SendNotify(ChatMsgInfoPanelTestApi::GetCloseButton(*alexInfo),
+                                  DUI_MSGTYPE_CLICK);
   Pump();
   EXPECT_FALSE(alexInfo->IsVisible());
   EXPECT_TRUE(button->IsVisible());
@@ -169,7 +172,8 @@ TEST_F(ChatMsgInfoControllerTest, TheHeaderLaysItsButtonsOutAgainAsThePanelOpens
   EXPECT_TRUE(star->IsVisible());
   EXPECT_LE(star->GetPos().right, header->GetPos().right);
 
-  panel->GetManager()->SendNotify(alexInfo->GetCloseButton(), DUI_MSGTYPE_CLICK);
+  panel->GetManager()->SendNotify(ChatMsgInfoPanelTestApi::GetCloseButton(*alexInfo),
+                                  DUI_MSGTYPE_CLICK);
   Pump();
   UpdateWindow(hwnd);
   ASSERT_TRUE(button->IsVisible());
@@ -295,14 +299,14 @@ TEST_F(ChatMsgInfoControllerTest, AHeaderClickCollapsesOrExpandsItsSection) {
   Pump();
   EXPECT_TRUE(*gone);
   EXPECT_FALSE(info->IsSectionExpanded(CChatMsgInfoController::kSectionMembers));
-  EXPECT_FALSE(info->IsMembersRequested());
+  EXPECT_FALSE(ChatMsgInfoControllerTestApi::IsMembersRequested(*info));
   const size_t before = Logged("RefreshGroupMembers").size();
   info->OnClassifiedTagClicked(CChatMsgInfoController::kSectionMembers);
   EXPECT_TRUE(info->IsSectionExpanded(CChatMsgInfoController::kSectionMembers));
   // The members' build asks the messenger for the group's members once, and the request is
   // spent.
   EXPECT_EQ(Logged("RefreshGroupMembers").size(), before + 1);
-  EXPECT_FALSE(info->IsMembersRequested());
+  EXPECT_FALSE(ChatMsgInfoControllerTestApi::IsMembersRequested(*info));
   // A section without a header has nothing to fold.
   info->OnClassifiedTagClicked(CChatMsgInfoController::kSectionStarred);
   EXPECT_EQ(info->ExpandSection(CChatMsgInfoController::kSectionStarred), -1);
@@ -318,7 +322,7 @@ TEST_F(ChatMsgInfoControllerTest, WithoutAViewNothingIsBuiltOrRefreshed) {
   EXPECT_EQ(bare.ExpandSection(CChatMsgInfoController::kSectionMembers), -1);
   bare.OnNotify(kNotifySessionReset, reinterpret_cast<WPARAM>(kInfoDesignTeam), 4);
   bare.ToggleInfoPanel();
-  EXPECT_FALSE(bare.IsMembersRequested());
+  EXPECT_FALSE(ChatMsgInfoControllerTestApi::IsMembersRequested(bare));
 }
 
 // The layouts' custom classes, by their exact names.

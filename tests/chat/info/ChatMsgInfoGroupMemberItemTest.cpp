@@ -21,6 +21,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimBuddy.h"
 #include "sim/messenger/SimMessenger.h"
+#include "support/chat/ChatMsgInfoGroupMemberItemTestApi.h"
 
 namespace {
 
@@ -177,11 +178,13 @@ TEST_F(ChatMsgInfoGroupMemberItemTest, HoveringSelectsOnlyMembersWindowRowsWhile
     auto* row = AddMember(u"bo@sim.local", r.type);
     Pointer(row, true);
     EXPECT_EQ(row->IsSelected(), r.selects);
-    EXPECT_EQ(row->GetHighlight(), r.selects ? CChatMsgInfoGroupMemberItem::kHighlightSelected
-                                             : CChatMsgInfoGroupMemberItem::kHighlightHovered);
+    EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetHighlight(*row),
+              r.selects ? CChatMsgInfoGroupMemberItem::kHighlightSelected
+                        : CChatMsgInfoGroupMemberItem::kHighlightHovered);
     Pointer(row, false);
     EXPECT_FALSE(row->IsSelected());
-    EXPECT_EQ(row->GetHighlight(), CChatMsgInfoGroupMemberItem::kHighlightNone);
+    EXPECT_EQ(CChatMsgInfoGroupMemberItemTestApi::GetHighlight(*row),
+              CChatMsgInfoGroupMemberItem::kHighlightNone);
   }
 }
 

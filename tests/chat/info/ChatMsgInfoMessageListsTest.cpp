@@ -22,6 +22,7 @@
 #include "sim/messenger/SimSession.h"
 #include "support/chat/MessageItemHeaderTestApi.h"
 #include "controls/ListUIExTestApi.h"
+#include "support/chat/ChatMsgInfoStarredMessagesListTestApi.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class ChatMsgInfoMessageListsTest : public info_rows_test::InfoRowsFixture {
       DuiLib::CControlUI* item = row->GetMessageItem(i);
       height += item->GetFixedHeight(true) + item->GetPadding().top + item->GetPadding().bottom;
     }
-    const RECT inset = row->GetInnerList()->GetInset();
+    const RECT inset = ChatMsgInfoStarredMessagesListTestApi::GetInnerList(*row)->GetInset();
     return height + inset.top + inset.bottom;
   }
 };
@@ -79,8 +80,9 @@ class ChatMsgInfoMessageListsTest : public info_rows_test::InfoRowsFixture {
 
 TEST_F(ChatMsgInfoMessageListsTest, StarredMessagesComeAndGoAndTheRowIsAsTallAsThey) {
   auto* row = AddList<CChatMsgInfoStarredMessagesList>();
-  ASSERT_NE(row->GetInnerList(), nullptr);
-  EXPECT_TRUE(CListUIExTestApi::IsIgnoreKeys(*row->GetInnerList()));
+  ASSERT_NE(ChatMsgInfoStarredMessagesListTestApi::GetInnerList(*row), nullptr);
+  EXPECT_TRUE(
+      CListUIExTestApi::IsIgnoreKeys(*ChatMsgInfoStarredMessagesListTestApi::GetInnerList(*row)));
   EXPECT_EQ(row->GetMessageCount(), 0);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(row->AddMessage(Record(i)));
   Layout();
@@ -88,7 +90,8 @@ TEST_F(ChatMsgInfoMessageListsTest, StarredMessagesComeAndGoAndTheRowIsAsTallAsT
   ASSERT_EQ(row->GetMessageCount(), 3);
   EXPECT_GT(ItemsHeight(row), 0);
   EXPECT_EQ(row->GetFixedHeight(true), ItemsHeight(row));
-  EXPECT_EQ(row->GetInnerList()->GetFixedHeight(true), ItemsHeight(row));
+  EXPECT_EQ(ChatMsgInfoStarredMessagesListTestApi::GetInnerList(*row)->GetFixedHeight(true),
+            ItemsHeight(row));
 
   CMessageItemBase* item = row->GetMessageItem(0);
   ASSERT_NE(item, nullptr);

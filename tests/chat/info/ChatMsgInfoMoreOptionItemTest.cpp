@@ -13,6 +13,7 @@
 #include "chat/info/items/IChatMsgInfoMoreOptionItemSink.h"
 #include "duilib/ButtonUI.h"
 #include "module/ResourceText.h"
+#include "support/chat/ChatMsgInfoMoreOptionItemTestApi.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST(ChatMsgInfoMoreOptionNameCut, LongNamesAreCutAfter32CharactersAndNeverSplit
   };
   for (const Case& c : cases) {
     const Vrel::CStringW shown =
-        CChatMsgInfoMoreOptionItem::CutConfirmName(Vrel::CStringW(c.name.c_str()));
+        ChatMsgInfoMoreOptionItemTestApi::CutConfirmName(Vrel::CStringW(c.name.c_str()));
     EXPECT_EQ(std::u16string(shown.View()), c.shown) << pt::Utf16ToUtf8(c.name);
   }
 }

@@ -17,6 +17,7 @@
 #include "duilib/CheckBoxUI.h"
 #include "duilib/OptionUI.h"
 #include "module/ResourceText.h"
+#include "support/chat/ChatMsgInfoNotificationsItemTestApi.h"
 
 namespace {
 
@@ -98,14 +99,14 @@ TEST_F(ChatMsgInfoNotificationsItemTest, ShowsItsTextsAndNamesTheMuteButtonByKin
                         Mute{false, false, 13454}}) {
     row->SetMuteState(m.channel, m.muted);
     EXPECT_EQ(RowsU8(mute->GetText()), TextOf(m.text)) << m.channel << m.muted;
-    EXPECT_EQ(row->IsChannel(), m.channel);
-    EXPECT_EQ(row->IsMuted(), m.muted);
+    EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::IsChannel(*row), m.channel);
+    EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::IsMuted(*row), m.muted);
   }
 }
 
 TEST_F(ChatMsgInfoNotificationsItemTest, ReportsTheUsersChoicesOnceAndTheControllersNever) {
   CChatMsgInfoNotificationsItem* row = AddNotifications(1);
-  EXPECT_EQ(row->GetSelectedLevel(), 1);
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*row), 1);
 
   ASSERT_TRUE(Option(row, u"option_private_messages")->Activate());
   Pump();
@@ -115,10 +116,10 @@ TEST_F(ChatMsgInfoNotificationsItemTest, ReportsTheUsersChoicesOnceAndTheControl
   // The controller's selection is shown, never reported; a level outside 1-3 changes nothing.
   sink.calls.clear();
   row->SelectLevel(3);
-  EXPECT_EQ(row->GetSelectedLevel(), 3);
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*row), 3);
   row->SelectLevel(0);
   row->SelectLevel(4);
-  EXPECT_EQ(row->GetSelectedLevel(), 3);
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*row), 3);
   row->GetBadgeCheckBox()->SetCheck(true, false);
   EXPECT_TRUE(sink.calls.empty());
 
@@ -142,11 +143,11 @@ TEST_F(ChatMsgInfoNotificationsItemTest, TwoRowsInOneWindowKeepTheirOwnSelection
   EXPECT_EQ(Option(first, u"option_nothing")->GetGroup(), firstGroup);
   EXPECT_NE(Option(second, u"option_all_messages")->GetGroup(), firstGroup);
 
-  EXPECT_EQ(first->GetSelectedLevel(), 1);
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*first), 1);
   ASSERT_TRUE(Option(second, u"option_private_messages")->Activate());
   Pump();
-  EXPECT_EQ(second->GetSelectedLevel(), 2);
-  EXPECT_EQ(first->GetSelectedLevel(), 1);
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*second), 2);
+  EXPECT_EQ(ChatMsgInfoNotificationsItemTestApi::GetSelectedLevel(*first), 1);
   EXPECT_EQ(sink.calls, (std::vector<std::string>{"level 2"}));
 }
 

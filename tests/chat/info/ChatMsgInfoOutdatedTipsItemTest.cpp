@@ -18,6 +18,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "support/platform/UiInput.h"
 #include "support/chat/OutdatedMessagesTipsWndTestApi.h"
+#include "support/chat/ChatMsgInfoOutdatedTipsItemTestApi.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ class ChatMsgInfoOutdatedTipsItemTest : public info_rows_test::InfoRowsFixture {
   }
   CChatMsgInfoOutdatedTipsItem* AddTip(int section, int kind) {
     auto* tip = AddRow<CChatMsgInfoOutdatedTipsItem>(section, kind);
-    EXPECT_NE(tip->GetLabel(), nullptr);
-    EXPECT_NE(tip->GetInfoButton(), nullptr);
+    EXPECT_NE(ChatMsgInfoOutdatedTipsItemTestApi::GetLabel(*tip), nullptr);
+    EXPECT_NE(ChatMsgInfoOutdatedTipsItemTestApi::GetInfoButton(*tip), nullptr);
     return tip;
   }
   std::string Sentence(CChatMsgInfoOutdatedTipsItem* tip) const {
-    return RowsU8(tip->GetLabel()->GetText());
+    return RowsU8(ChatMsgInfoOutdatedTipsItemTestApi::GetLabel(*tip)->GetText());
   }
 };
 
@@ -119,7 +120,7 @@ TEST_F(ChatMsgInfoOutdatedTipsItemTest, ALongSentenceWrapsBesideTheButtonAndTheR
   auto* tip = AddTip(6, Row::kKindOutdatedFiles);
   tip->UpdateText();
   Layout();
-  DuiLib::CLabelUI* label = tip->GetLabel();
+  DuiLib::CLabelUI* label = ChatMsgInfoOutdatedTipsItemTestApi::GetLabel(*tip);
   EXPECT_TRUE(label->IsAutoWidth()) << "a short sentence keeps its own width";
   const int oneLine = tip->GetFixedHeight(true);
   const RECT pad = label->GetPadding();
@@ -129,7 +130,7 @@ TEST_F(ChatMsgInfoOutdatedTipsItemTest, ALongSentenceWrapsBesideTheButtonAndTheR
   ::SetWindowPos(Hwnd(), nullptr, 0, 0, 220, 300, SWP_NOMOVE | SWP_NOZORDER);
   Layout();
   Layout();
-  DuiLib::CButtonUI* button = tip->GetInfoButton();
+  DuiLib::CButtonUI* button = ChatMsgInfoOutdatedTipsItemTestApi::GetInfoButton(*tip);
   const RECT rc = tip->GetPos();
   const int room = (rc.right - rc.left) - 88 - button->GetFixedWidth(true) -
                    button->GetPadding().left - button->GetPadding().right;
@@ -148,7 +149,7 @@ TEST_F(ChatMsgInfoOutdatedTipsItemTest, ThePointerOnTheButtonOpensTheTipWindowAt
   ASSERT_TRUE(pt::test::UiHover(Hwnd(), u"btn_outdated_info"));
   COutdatedMessagesTipsWnd* window = container->GetOutdatedMessagesTipsWnd();
   ASSERT_NE(window, nullptr);
-  const RECT button = tip->GetInfoButton()->GetPos();
+  const RECT button = ChatMsgInfoOutdatedTipsItemTestApi::GetInfoButton(*tip)->GetPos();
   POINT corner = {button.left, button.top};
   ClientToScreen(Hwnd(), &corner);
   EXPECT_EQ(OutdatedMessagesTipsWndTestApi::GetAnchorPoint(*window).x, corner.x);

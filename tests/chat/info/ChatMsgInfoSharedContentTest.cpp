@@ -31,6 +31,8 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "win32/Utf.h"
+#include "support/chat/ChatMsgInfoSharedFileItemTestApi.h"
+#include "support/chat/ChatMsgInfoControllerTestApi.h"
 
 namespace {
 
@@ -172,7 +174,7 @@ TEST_F(ChatMsgInfoSharedContentTest, TheFilesSectionShowsThirtyRowsThenViewAllOr
     auto* first = RowOf<CChatMsgInfoSharedFileItem>(Ctl::kSectionFiles, Ctl::kKindFile);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::u16string(first->GetFileId().View()), ShrFileId(c.files - 1));
-    EXPECT_EQ(first->GetOriginCode(), 2);
+    EXPECT_EQ(ChatMsgInfoSharedFileItemTestApi::GetOriginCode(*first), 2);
     if (auto* all = RowOf<CChatMsgInfoViewAllItem>(Ctl::kSectionFiles, Ctl::kKindViewAll)) {
       EXPECT_EQ(std::u16string(all->GetButton()->GetText().View()),
                 std::u16string(module_res::Text(chat_res::kStringInfoViewAllFiles).View()));
@@ -187,11 +189,11 @@ TEST_F(ChatMsgInfoSharedContentTest, ALaterPageArrivesThroughTheStoresAnswerAndO
   AddSharedFiles(0, 45);
   Host().App().FileContent().FailNextQueryPage(7);
   Expand(Ctl::kSectionFiles);
-  EXPECT_EQ(info->GetModel()->GetFileCount(), 40u);
-  EXPECT_TRUE(info->GetModel()->IsFilesQueryPending());
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->GetFileCount(), 40u);
+  EXPECT_TRUE(ChatMsgInfoControllerTestApi::GetModel(*info)->IsFilesQueryPending());
   Pump();  // the failed page: the list and its loading state stay
-  EXPECT_EQ(info->GetModel()->GetFileCount(), 40u);
-  EXPECT_TRUE(info->GetModel()->IsFilesQueryPending());
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->GetFileCount(), 40u);
+  EXPECT_TRUE(ChatMsgInfoControllerTestApi::GetModel(*info)->IsFilesQueryPending());
 
   view->GetList()->RemoveAll();
   Expand(Ctl::kSectionFiles);
@@ -206,11 +208,11 @@ TEST_F(ChatMsgInfoSharedContentTest, ALaterPageArrivesThroughTheStoresAnswerAndO
   state.s0 = kShrTeam;
   CNotificationCenter::GetInstance()->SendNotification(kNotifyFileStatus, 1,
                                                        reinterpret_cast<LPARAM>(&state));
-  EXPECT_EQ(info->GetModel()->GetFileCount(), 40u);
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->GetFileCount(), 40u);
   Pump();
-  EXPECT_EQ(info->GetModel()->GetFileCount(), 45u);
-  EXPECT_FALSE(info->GetModel()->IsFilesQueryPending());
-  EXPECT_TRUE(info->GetModel()->AreFilesAllLoaded());
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->GetFileCount(), 45u);
+  EXPECT_FALSE(ChatMsgInfoControllerTestApi::GetModel(*info)->IsFilesQueryPending());
+  EXPECT_TRUE(ChatMsgInfoControllerTestApi::GetModel(*info)->AreFilesAllLoaded());
   EXPECT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindFile), 30);
   EXPECT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindViewAll), 1);
   EXPECT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindLoading), 0);
@@ -219,7 +221,7 @@ TEST_F(ChatMsgInfoSharedContentTest, ALaterPageArrivesThroughTheStoresAnswerAndO
 // Entries the store can't lend get no row: a loading row while a page is out, else the
 // empty row.
 TEST_F(ChatMsgInfoSharedContentTest, FilesWithoutObjectsShowLoadingWhilePendingElseEmpty) {
-  CChatMsgInfoModel* model = info->GetModel();
+  CChatMsgInfoModel* model = ChatMsgInfoControllerTestApi::GetModel(*info);
   for (bool pending : {true, false}) {
     SCOPED_TRACE(pending);
     view->GetList()->RemoveAll();
@@ -237,7 +239,7 @@ TEST_F(ChatMsgInfoSharedContentTest, FilesWithoutObjectsShowLoadingWhilePendingE
 TEST_F(ChatMsgInfoSharedContentTest, AnImageListableAsAFileShowsAsTileAndAsFileRow) {
   Expand(Ctl::kSectionImages);
   Expand(Ctl::kSectionFiles);
-  const size_t imagesBefore = info->GetModel()->GetImageCount();
+  const size_t imagesBefore = ChatMsgInfoControllerTestApi::GetModel(*info)->GetImageCount();
   AddSharedFiles(0, 1, true);
   tagFileEventInfo event;
   event.kind = 2;
@@ -245,7 +247,7 @@ TEST_F(ChatMsgInfoSharedContentTest, AnImageListableAsAFileShowsAsTileAndAsFileR
   event.s2 = ShrFileId(0).c_str();
   CNotificationCenter::GetInstance()->SendNotification(kNotifyFileEvent, 0,
                                                        reinterpret_cast<LPARAM>(&event));
-  EXPECT_EQ(info->GetModel()->GetImageCount(), imagesBefore + 1);
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->GetImageCount(), imagesBefore + 1);
   EXPECT_NE(view->FindImageTile(ShrFileId(0).c_str(), Vrel::CStringW()), nullptr);
   EXPECT_NE(view->FindFileRow(ShrFileId(0).c_str(), Vrel::CStringW()), nullptr);
 
@@ -278,18 +280,18 @@ TEST_F(ChatMsgInfoSharedContentTest, OutdatedContentRemovesFromTheFirstShownFile
   EXPECT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindFile), 5);
   range[1] = kShrBase + 2 * 1000;  // the third file's time: it and the older two go
   send();
-  EXPECT_EQ(info->GetModel()->GetFileCount(), 2u);
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->GetFileCount(), 2u);
   EXPECT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindFile), 2);
   range[1] = kShrBase + 100 * 1000;
   send();
-  EXPECT_EQ(info->GetModel()->GetFileCount(), 0u);
+  EXPECT_EQ(ChatMsgInfoControllerTestApi::GetModel(*info)->GetFileCount(), 0u);
   EXPECT_EQ(CountKind(Ctl::kSectionFiles, Ctl::kKindFile), 0);
 }
 
 // The last unstar leaves the empty row; a star while it shows builds the list.
 TEST_F(ChatMsgInfoSharedContentTest, TheLastUnstarShowsTheEmptyRowAndAStarBuildsTheList) {
   const LONGLONG time = Team().Messages().front()->serverTime;
-  CChatMsgInfoModel* model = info->GetModel();
+  CChatMsgInfoModel* model = ChatMsgInfoControllerTestApi::GetModel(*info);
   model->ClearStarredTimes();
   model->AddStarredTime(time);
   const int header = AddHeader(Ctl::kSectionStarred);

@@ -14,6 +14,10 @@
 #include "duilib/TextUI.h"
 #include "module/NotificationCenter.h"
 #include "module/NotificationIds.h"
+#include "support/chat/ChatMsgInfoEmptyDescriptionItemTestApi.h"
+#include "support/chat/ChatMsgInfoBottomLineItemTestApi.h"
+#include "support/chat/ChatMsgInfoLoadingItemTestApi.h"
+#include "support/chat/ChatMsgInfoTextLinkItemTestApi.h"
 
 namespace {
 
@@ -73,9 +77,9 @@ TEST_F(ChatMsgInfoSimpleItemsTest, TheBottomLinePaddingFollowsItsSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
     auto* row = AddRow<CChatMsgInfoBottomLineItem>(c.section, Row::kKindBottomLine);
-    ASSERT_NE(row->GetLine(), nullptr);
+    ASSERT_NE(ChatMsgInfoBottomLineItemTestApi::GetLine(*row), nullptr);
     row->ApplySectionPadding();
-    const RECT padding = row->GetLine()->GetPadding();
+    const RECT padding = ChatMsgInfoBottomLineItemTestApi::GetLine(*row)->GetPadding();
     EXPECT_EQ(padding.top, c.top);
     EXPECT_EQ(padding.bottom, c.bottom);
     EXPECT_EQ(row->GetFixedHeight(), 1 + c.top + c.bottom);
@@ -111,15 +115,15 @@ TEST_F(ChatMsgInfoSimpleItemsTest, TheTextLinkAsksForAReloadOnlyInThePinnedSecti
   auto* pinned = AddRow<CChatMsgInfoTextLinkItem>(7, Row::kKindTextLink);
   other->SetText(markup);
   pinned->SetText(markup);
-  ASSERT_NE(pinned->GetTextControl(), nullptr);
-  ASSERT_EQ(pinned->GetTextControl()->GetLinkCount(), 1);
+  ASSERT_NE(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned), nullptr);
+  ASSERT_EQ(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned)->GetLinkCount(), 1);
 
-  NotifyFrom(other->GetTextControl(), DUI_MSGTYPE_LINK, 0);
+  NotifyFrom(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*other), DUI_MSGTYPE_LINK, 0);
   EXPECT_TRUE(hub.heard.empty());
   // A link index the text does not have has no content to send.
-  NotifyFrom(pinned->GetTextControl(), DUI_MSGTYPE_LINK, 3);
+  NotifyFrom(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned), DUI_MSGTYPE_LINK, 3);
   EXPECT_TRUE(hub.heard.empty());
-  NotifyFrom(pinned->GetTextControl(), DUI_MSGTYPE_LINK, 0);
+  NotifyFrom(ChatMsgInfoTextLinkItemTestApi::GetTextControl(*pinned), DUI_MSGTYPE_LINK, 0);
   EXPECT_EQ(hub.heard, std::vector<std::string>{"alex@sim.local 7"});
 }
 
@@ -132,7 +136,8 @@ TEST_F(ChatMsgInfoSimpleItemsTest, WrappedSentencesGrowTheRowAndFollowItsWidth) 
   const int emptyOneLine = empty->GetFixedHeight();
   const int linkOneLine = link->GetFixedHeight();
   EXPECT_GT(emptyOneLine, 12) << "a line and the text padding";
-  EXPECT_EQ(empty->GetLabel()->GetFixedHeight(), emptyOneLine);
+  EXPECT_EQ(ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*empty)->GetFixedHeight(),
+            emptyOneLine);
 
   std::u16string longText;
   for (int i = 0; i < 30; ++i) longText += u"A sentence that wraps. ";
@@ -151,13 +156,13 @@ TEST_F(ChatMsgInfoSimpleItemsTest, WrappedSentencesGrowTheRowAndFollowItsWidth) 
 
   // Markup in others' text is shown as written.
   empty->SetText(u"<b>{a x}bold</b>");
-  EXPECT_FALSE(empty->GetLabel()->IsShowHtml());
-  EXPECT_EQ(empty->GetLabel()->GetLinkCount(), 0);
+  EXPECT_FALSE(ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*empty)->IsShowHtml());
+  EXPECT_EQ(ChatMsgInfoEmptyDescriptionItemTestApi::GetLabel(*empty)->GetLinkCount(), 0);
 }
 
 TEST_F(ChatMsgInfoSimpleItemsTest, TheLoadingRowIsAsHighAsItsPaddedSpinner) {
   auto* row = AddRow<CChatMsgInfoLoadingItem>(6, Row::kKindLoading);
-  ASSERT_NE(row->GetIcon(), nullptr);
+  ASSERT_NE(ChatMsgInfoLoadingItemTestApi::GetIcon(*row), nullptr);
   row->FitHeight();
   EXPECT_EQ(row->GetFixedHeight(), 20 + 8 + 8);
 }

@@ -19,6 +19,7 @@
 #include "module/YLWndContainer.h"
 #include "support/platform/UiFind.h"
 #include "testing/Desktop.h"
+#include "support/chat/ChatMsgInfoNotificationsItemTestApi.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(MuteSessionTooltipHandlerTest, ItsLinkTurnsThatKindOfTipOffAndTheOtherSti
   Leave();
 
   Hover(2 * CMuteSessionTooltipHandler::kShowDelayMs);
-  EXPECT_FALSE(row->GetMuteTooltip().IsShowPending());
+  EXPECT_FALSE(ChatMsgInfoNotificationsItemTestApi::GetMuteTooltip(*row).IsShowPending());
   EXPECT_TRUE(Tip() == nullptr || !IsWindowVisible(Tip()));
   Leave();
 

@@ -35,7 +35,11 @@ class CChannelDescriptionUI final : public CChatMsgInfoItemBase, public INotifca
   // Shows the row in its current mode: text, look, prompt, limits, height and spoken name.
   void Refresh();
   bool CanEditDescription() const;
+
+ private:
   bool IsEditing() const { return m_editing; }
+
+ public:
   const Vrel::CStringW& GetDescription() const { return m_description; }
   // Writes the trimmed text as the group's description; the messenger's answer (0: refused,
   // the error shows and edit mode stays; also 0, with nothing shown, without the messenger
@@ -46,6 +50,8 @@ class CChannelDescriptionUI final : public CChatMsgInfoItemBase, public INotifca
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
 
  private:
+  friend class ChannelDescriptionUITestApi;
+
   void SubscribeNotifications();
   bool OnControlNotify(void* param);
   void OnTextChanged();

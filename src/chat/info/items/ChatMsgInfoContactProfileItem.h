@@ -72,15 +72,22 @@ class CChatMsgInfoContactProfileItem final : public CChatMsgInfoItemBase,
 
   // What the panel and the accessibility count read: the fields of the last fill.
   int GetShownFieldCount() const { return m_shownFieldCount; }
+
+ private:
   const std::vector<DuiLib::CRichEditUI*>& GetFocusList() const { return m_focusList; }
   int GetFocusedFieldIndex() const { return m_focusedIndex; }
+
+ public:
   DuiLib::CControlUI* GetFieldLayout(Field field) const;
   DuiLib::CLabelUI* GetFieldTag(Field field) const;
   // The value field (null for the direct numbers, whose fields sit in the container).
   DuiLib::CRichEditUI* GetFieldValue(Field field) const;
   DuiLib::CContainerUI* GetDirectNumberContainer() const { return m_directNumbers; }
+
+ private:
   Skarn::CSafeDrawMenu* GetCopyMenu() const { return m_menu; }
 
+ public:
   // Opens the copy menu for one of the row's fields (selecting all of an unselected text);
   // false when nothing shows.
   bool ShowCopyMenu(DuiLib::CRichEditUI* field);
@@ -88,6 +95,8 @@ class CChatMsgInfoContactProfileItem final : public CChatMsgInfoItemBase,
   bool CopySelection();
 
  private:
+  friend class ChatMsgInfoContactProfileItemTestApi;
+
   struct FieldRow {
     DuiLib::CControlUI* layout = nullptr;
     DuiLib::CLabelUI* tag = nullptr;

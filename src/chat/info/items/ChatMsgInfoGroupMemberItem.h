@@ -81,7 +81,11 @@ class CChatMsgInfoGroupMemberItem final : public CChatMsgInfoItemBase {
                        const Vrel::CStringW& displayName, bool showProfile,
                        const Vrel::CStringW& iconPath);
   void SetMemberPresence(int state);
+
+ private:
   int GetMemberPresence() const { return m_presence; }
+
+ public:
   void SetAvatarEnabled(bool enabled);
   void SetActionRow(bool action);
   void SetAdmin(bool admin);
@@ -95,7 +99,11 @@ class CChatMsgInfoGroupMemberItem final : public CChatMsgInfoItemBase {
   void ApplyRowStyle();
   void UpdateAvailableAlertBell();
   void SetHighlight(int mode);
+
+ private:
   int GetHighlight() const { return m_highlight; }
+
+ public:
   // The labels a reader of the row sees: the name and the tag beside it.
   DuiLib::CLabelUI* GetNameLabel() const { return m_pName; }
   DuiLib::CLabelUI* GetTagLabel() const { return m_pTag; }

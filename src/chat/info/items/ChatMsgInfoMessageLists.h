@@ -44,8 +44,11 @@ class CChatMsgInfoStarredMessagesList : public CChatMsgInfoItemBase, public IAdd
   // The messages' menu is the panel's to come; there is no menu to close yet.
   void HideMenu() {}
   bool IsInnerListFocused() const;
+
+ private:
   CListUIEx* GetInnerList() const { return m_pList; }
 
+ public:
   // The messages' menus come from the list's helper, which the panel brings.
   IMessageContextMenuSink* GetContextMenuSink() override { return nullptr; }
 
@@ -59,6 +62,8 @@ class CChatMsgInfoStarredMessagesList : public CChatMsgInfoItemBase, public IAdd
   CListUIEx* m_pList = nullptr;
 
  private:
+  friend class ChatMsgInfoStarredMessagesListTestApi;
+
   // The sum of the items' heights (with their padding) and the list's inset; set on the list
   // and the row when it changed. Once per layout pass, however many messages came in.
   void FitHeight();

@@ -68,11 +68,14 @@ class CChatMsgInfoMoreOptionItem final : public CChatMsgInfoItemBase {
   // The text id of an option kind (kinds 9, 13 and 15 by the channel flag); 0 outside 1 to
   // 15.
   static UINT OptionTextId(int kind, bool channel);
+
+ private:
+  friend class ChatMsgInfoMoreOptionItemTestApi;
+
   // A contact's name as a confirmation names it: at most 32 characters, then "...", never
   // half of a character made of a surrogate pair.
   static Vrel::CStringW CutConfirmName(const Vrel::CStringW& name);
 
- private:
   void BindControls();
   bool OnButtonNotify(void* param);
 

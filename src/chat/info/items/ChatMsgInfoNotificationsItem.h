@@ -45,19 +45,33 @@ class CChatMsgInfoNotificationsItem final : public CChatMsgInfoItemBase {
   void SetAccEventSink(IChatMsgInfoAccEventSink* sink) { m_keySink = sink; }
   // Selects the option of a level (1 to 3) without reporting it; other values change nothing.
   void SelectLevel(int level);
+
+ private:
   // The selected level, 0 while none is.
   int GetSelectedLevel() const;
+
+ public:
   // Records the chat's kind and state and names the mute button after them.
   void SetMuteState(bool channel, bool muted);
+
+ private:
   bool IsMuted() const { return m_muted; }
   bool IsChannel() const { return m_channel; }
+
+ public:
   // The controller sets the check box without notification through it.
   DuiLib::CCheckBoxUI* GetBadgeCheckBox() const { return m_pBadgeCheck; }
+
+ private:
   const CMuteSessionTooltipHandler& GetMuteTooltip() const { return m_muteTooltip; }
+
+ public:
   // Sizes every label of the row to its text at the row's width, and the row to their sum.
   void RecalcHeight();
 
  private:
+  friend class ChatMsgInfoNotificationsItemTestApi;
+
   void BindControls();
   void SetTexts();
   void Subscribe(bool subscribe);

@@ -39,10 +39,12 @@ class CChatMsgInfoOutdatedTipsItem final : public CChatMsgInfoItemBase {
   // row's height; nothing before the row's first placement.
   void FitLayout();
 
+ private:
+  friend class ChatMsgInfoOutdatedTipsItemTestApi;
+
   DuiLib::CLabelUI* GetLabel() const { return m_pLabel; }
   DuiLib::CButtonUI* GetInfoButton() const { return m_pButton; }
 
- private:
   bool OnInfoButtonNotify(void* param);
   bool OnRowSize(void* param);
 

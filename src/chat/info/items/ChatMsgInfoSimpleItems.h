@@ -62,11 +62,17 @@ class CChatMsgInfoEmptyDescriptionItem final : public CChatMsgInfoItemBase {
   DuiLib::CDuiString GetText() const override;
 
   void SetKeySink(IChatMsgInfoAccEventSink* sink) { m_pKeySink = sink; }
+
+ private:
   DuiLib::CLabelUI* GetLabel() const { return m_pLabel; }
+
+ public:
   // The label and the row as high as the sentence wrapped in the row's width.
   void FitHeight();
 
  private:
+  friend class ChatMsgInfoEmptyDescriptionItemTestApi;
+
   bool OnLabelSize(void* param);
 
   DuiLib::CLabelUI* m_pLabel = nullptr;  // owned by the row's children
@@ -81,11 +87,16 @@ class CChatMsgInfoBottomLineItem final : public CChatMsgInfoItemBase {
   LPCTSTR GetClass() const override { return u"ChatMsgInfoBottomLineItem"; }
   void DoInit() override;
 
+ private:
   DuiLib::CControlUI* GetLine() const { return m_pLine; }
+
+ public:
   // The line's padding for the row's section, then the row as high as the padded line.
   void ApplySectionPadding();
 
  private:
+  friend class ChatMsgInfoBottomLineItemTestApi;
+
   DuiLib::CControlUI* m_pLine = nullptr;  // owned by the row's children
 };
 
@@ -97,11 +108,16 @@ class CChatMsgInfoLoadingItem final : public CChatMsgInfoItemBase {
   LPCTSTR GetClass() const override { return u"ChatMsgInfoLoadingItem"; }
   void DoInit() override;
 
+ private:
   DuiLib::CControlUI* GetIcon() const { return m_pIcon; }
+
+ public:
   // The row as high as the (square) spinner with its padding.
   void FitHeight();
 
  private:
+  friend class ChatMsgInfoLoadingItemTestApi;
+
   DuiLib::CControlUI* m_pIcon = nullptr;  // owned by the row's children
 };
 
@@ -120,11 +136,17 @@ class CChatMsgInfoTextLinkItem final : public CChatMsgInfoItemBase {
   DuiLib::CDuiString GetText() const override;
 
   void SetKeySink(IChatMsgInfoAccEventSink* sink) { m_pKeySink = sink; }
+
+ private:
   DuiLib::CTextUI* GetTextControl() const { return m_pText; }
+
+ public:
   // The text control and the row as high as the text wrapped in the row's width.
   void FitHeight();
 
  private:
+  friend class ChatMsgInfoTextLinkItemTestApi;
+
   bool OnTextSize(void* param);
   bool OnTextNotify(void* param);
 
