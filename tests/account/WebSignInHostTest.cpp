@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/LoginFBDlgTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/signin/LoginFBDlg.h"
 #include "sim/SimScript.h"
@@ -189,7 +190,7 @@ TEST_F(WebSignInHostTest, CloseHidesAndDestroysTheHostAndClosesTheBrowser) {
   SendMessageW(host, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_FALSE(IsWindow(host));
   EXPECT_FALSE(IsWindow(child));
-  EXPECT_EQ(HostDlg()->GetChild(), nullptr);
+  EXPECT_EQ(CLoginFBDlgTestApi::GetChild(*HostDlg()), nullptr);
   EXPECT_EQ(Browser(), nullptr);
   ASSERT_FALSE(BrowserCalls().Lines().empty());
   EXPECT_EQ(BrowserCalls().Lines().back(), "CloseBrowser()");
@@ -271,12 +272,12 @@ TEST_F(WebSignInHostTest, DpiChangeRescalesTheHostAndItsChild) {
   pt::testing::SetScreenDpi(0, 192);
   Pump();
   EXPECT_EQ(HostDlg()->GetScaleFactor(), 200);
-  ASSERT_NE(HostDlg()->GetChild(), nullptr);
-  EXPECT_EQ(HostDlg()->GetChild()->GetScaleFactor(), 200);
+  ASSERT_NE(CLoginFBDlgTestApi::GetChild(*HostDlg()), nullptr);
+  EXPECT_EQ(CLoginFBDlgTestApi::GetChild(*HostDlg())->GetScaleFactor(), 200);
   ExpectNested();
   pt::testing::SetScreenDpi(0, 96);
   Pump();
-  EXPECT_EQ(HostDlg()->GetChild()->GetScaleFactor(), 100);
+  EXPECT_EQ(CLoginFBDlgTestApi::GetChild(*HostDlg())->GetScaleFactor(), 100);
   ExpectNested();
 }
 
