@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/MFAAuthMethodMenuHelperTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/signin/MFAAuthMethodMenuHelper.h"
 #include "duilib/UIlib.h"
@@ -358,7 +359,8 @@ TEST_F(MfaPagesTest, TheMethodMenuOffersTheOtherMethodsAndOpensTheChosenPage) {
   EXPECT_EQ(Text(u"btn_mfa_other_auth_link"), ResString(13907));
   pt::testing::ScriptDrawMenuAnswer(8139);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_other_auth_link"));
-  Skarn::CDrawMenu* menu = CMFAAuthMethodMenuHelper::GetInstance()->GetMenu();
+  Skarn::CDrawMenu* menu =
+      CMFAAuthMethodMenuHelperTestApi::GetMenu(*CMFAAuthMethodMenuHelper::GetInstance());
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->GetMenuItemCount(), 2);
   EXPECT_EQ(std::u16string(menu->GetMenuItemAt(0)->strText.GetData()), ResString(13904));
@@ -376,8 +378,9 @@ TEST_F(MfaPagesTest, AMenuPickAfterTheWindowDetachedReachesNothing) {
   CMFAAuthMethodMenuHelper* helper = CMFAAuthMethodMenuHelper::GetInstance();
   helper->Init(Hwnd(), &sink);
   helper->Show({100, 100}, {{1, u"app"}, {0, u"none"}, {3, u"recovery"}}, Hwnd());
-  ASSERT_EQ(helper->GetMenu()->GetMenuItemCount(), 2) << "an entry without method is left out";
-  EXPECT_EQ(helper->GetMenu()->GetMenuData(8139), 3u);
+  ASSERT_EQ(CMFAAuthMethodMenuHelperTestApi::GetMenu(*helper)->GetMenuItemCount(), 2)
+      << "an entry without method is left out";
+  EXPECT_EQ(CMFAAuthMethodMenuHelperTestApi::GetMenu(*helper)->GetMenuData(8139), 3u);
   helper->Detach(&sink);
   helper->OnMenuCommand(8138);
   EXPECT_TRUE(sink.codes.empty());
