@@ -11,6 +11,7 @@
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
+#include "support/module/MethodInvokeManagerTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/NotificationCenterTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
@@ -133,7 +134,8 @@ TEST_F(QuitTest, AQuitShutsTheModuleDownOnceAndPostsTheQuitMessage) {
   EXPECT_EQ(properties[0].value,
             std::u16string(Vrel::CTime::GetCurrentTime().Format(u"%Y%m%d_%H%M%S").GetString()));
   EXPECT_EQ(CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()), nullptr);
-  EXPECT_EQ(CMethodInvokeManager::GetInstance()->GetInvokeWindow(), nullptr);
+  EXPECT_EQ(CMethodInvokeManagerTestApi::GetInvokeWindow(*CMethodInvokeManager::GetInstance()),
+            nullptr);
   EXPECT_EQ(App().SignInStateChanges(), (std::vector<std::pair<int, int>>{{1, 102}}));
   int exitCode = -1;
   EXPECT_TRUE(TakeQuitMessage(&exitCode));
