@@ -3,6 +3,7 @@
 // button and its frameless drag band.
 #include <gtest/gtest.h>
 
+#include "account/CommonConnectingWndTestApi.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
 #include "meetings/ResourceIds.h"
@@ -463,7 +464,7 @@ TEST_F(CommonConnectingTest, TheUserCannotCloseIt) {
 TEST_F(CommonConnectingTest, SpinnerTurnsOnTheClockUntilUninitDestroysTheWindow) {
   container->ShowCommonConnectingWnd(u"");
   CCommonConnectingWnd* window = container->GetCommonConnectingWnd();
-  Skarn::CAnimateWaitingImg* spinner = window->GetWaitingImage();
+  Skarn::CAnimateWaitingImg* spinner = CCommonConnectingWndTestApi::GetWaitingImage(*window);
   ASSERT_NE(spinner, nullptr);
   ASSERT_TRUE(spinner->IsRunning());
   EXPECT_EQ(std::u16string(spinner->GetBkImage()),
