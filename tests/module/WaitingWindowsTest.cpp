@@ -22,6 +22,7 @@
 #include "vadorar/AppPropData.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WaitingPromoteWndExTestApi.h"
 #include "support/module/WndContainerTestApi.h"
 
 namespace {
@@ -91,8 +92,8 @@ TEST_F(WaitingWindowsTest, SignOutKeepsThePromoteWindowAndUninitDestroysIt) {
 
 TEST_F(WaitingWindowsTest, JoinButtonSpinsThroughItsSixtyFramesOnTheClock) {
   container->ShowWaitingPromoteWnd(0);
-  Skarn::AnimateButtonUI* button =
-      CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton();
+  Skarn::AnimateButtonUI* button = CWaitingPromoteWndExTestApi::GetJoinButton(
+      *CYLWndContainerTestApi::GetWaitingPromoteWnd(*container));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(std::u16string(button->GetText()),
             std::u16string(Skarn::LoadResStringEx(meetings_res::kStringWaitingJoin, -1)));
@@ -113,7 +114,9 @@ TEST_F(WaitingWindowsTest, JoinButtonSpinsThroughItsSixtyFramesOnTheClock) {
 
   // Its window going ends the animation with the button.
   container->CloseWaitingPromoteWnd();
-  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton(), nullptr);
+  EXPECT_EQ(CWaitingPromoteWndExTestApi::GetJoinButton(
+                *CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)),
+            nullptr);
   Advance(100);
 }
 
@@ -158,8 +161,8 @@ TEST_F(WaitingWindowsTest, PromoteWindowSaysWhatTheUserWaitsForWithTheSpinnerBes
   ExpectLabelShowsWhole(hwnd, u"lb_desc", 12440, DT_WORDBREAK);
 
   // The spinner is a small square frame inside the button, clear of the button's text.
-  Skarn::AnimateButtonUI* button =
-      CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton();
+  Skarn::AnimateButtonUI* button = CWaitingPromoteWndExTestApi::GetJoinButton(
+      *CYLWndContainerTestApi::GetWaitingPromoteWnd(*container));
   ASSERT_NE(button, nullptr);
   DuiLib::TDrawInfo frame;
   frame.Parse(button->GetForeImage());
