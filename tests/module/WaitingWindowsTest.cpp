@@ -342,7 +342,7 @@ TEST_F(BreakoutWindowTest, BoxesLightClockwiseAndComeBackAfterFourTicks) {
     EXPECT_EQ(BkImage(hwnd, row.litBox), lit);
     EXPECT_EQ(BkImage(hwnd, row.dimBox), dim);
   }
-  EXPECT_EQ(window->GetAnimationStep(), 0);
+  EXPECT_EQ(CWaitingBOAnimationWndTestApi::GetAnimationStep(window), 0);
 }
 
 TEST_F(BreakoutWindowTest, DefaultSizeForA1080Screen) {
