@@ -34,6 +34,7 @@
 #include "sim/SimHost.h"
 #include "sim/messenger/SimMessenger.h"
 #include "testing/Desktop.h"
+#include "support/module/PTUIPageControllerTestApi.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ OpenedPanel MakePanel(DuiLib::CPaintManagerUI* pm, DuiLib::CContainerUI& tree) {
   OpenedPanel opened;
   opened.controller =
       std::make_unique<CChatMsgController>(nullptr, CChatMsgController::kFirstControllerId);
-  opened.panel = static_cast<CChatMsgPanel*>(opened.controller->CreatePanel(pm));
+  opened.panel =
+      static_cast<CChatMsgPanel*>(CPTUIPageControllerTestApi::CreatePanel(*opened.controller, pm));
   if (!opened.panel) return opened;
   tree.Add(opened.panel);
   pm->InitControls(opened.panel, &tree);

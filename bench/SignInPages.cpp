@@ -12,6 +12,7 @@
 #include <string>
 
 #include "SimBenchClient.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/dialogs/CaptchaCheckWnd.h"
 #include "account/signin/FTEWindowEx.h"
 #include "host/CaptchaRecord.h"
@@ -46,7 +47,7 @@ void BM_MfaPageSwitches(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < switches; ++i) window->ShowPage(10 + i % 4, 1);
     pt::testing::PumpUntilIdle();
-    if (window->GetCurrentPage() < 10) state.SkipWithError("the page was left");
+    if (CFTEWindowExTestApi::GetCurrentPage(window) < 10) state.SkipWithError("the page was left");
   }
   state.SetItemsProcessed(state.iterations() * switches);
 }

@@ -48,12 +48,13 @@ class CFileValidateCheckSumThread : public Vrel::IThread {
   void Start(FileValidateRequest* request);
   // Asks the work to stop and waits until it has ended; the sink is not called after.
   void Stop();
-  bool IsRunning() const { return m_running.load() != 0; }
 
   DWORD Run() override;
 
  private:
   friend class CFileValidateCheckSumThreadTestApi;
+
+  bool IsRunning() const { return m_running.load() != 0; }
 
   // Digests the request's file into its computed checksum; empty when it fails.
   void ComputeCheckSum(FileValidateRequest* request);

@@ -57,7 +57,6 @@ class CMethodInvokeManager {
 
   // Created by the module class right after the hub's window.
   bool CreateInvokeWindow(HINSTANCE instance);
-  HWND GetInvokeWindow() const { return m_hWnd.load(); }
 
   // Takes the invoker in every case: run later when posted, freed unrun otherwise (after
   // Close, or when the post fails).
@@ -65,6 +64,10 @@ class CMethodInvokeManager {
   void Close();
 
  private:
+  friend class CMethodInvokeManagerTestApi;
+
+  HWND GetInvokeWindow() const { return m_hWnd.load(); }
+
   CMethodInvokeManager() = default;
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 

@@ -16,6 +16,8 @@
 #include "module/HubPayload.h"
 #include "win32/Win32.h"
 
+class CNotificationCenterTestApi;
+
 class INotifcationHandler {
  public:
   virtual void RegisterNotifications() {}
@@ -35,8 +37,11 @@ class CNotificationCenter {
 
   // Created by the module class, not by the hub; clears the closing flag.
   bool CreateHubWindow(HINSTANCE instance);
+
+ private:
   HWND GetHubWindow() const { return m_hWnd.load(); }
 
+ public:
   void AddHandler(UINT id, INotifcationHandler* handler);
   void RemoveHandler(INotifcationHandler* handler);
   // Synchronous delivery on the UI thread (the thread that made the hub window). Another
@@ -72,6 +77,8 @@ class CNotificationCenter {
   bool IsUiThread() const;
 
  private:
+  friend class CNotificationCenterTestApi;
+
   struct Entry {
     INotifcationHandler* handler;
   };

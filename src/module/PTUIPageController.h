@@ -13,6 +13,7 @@
 namespace DuiLib {
 class CControlUI;
 }
+class CPTUIPageControllerTestApi;
 
 template <class TPanel>
 class CPTUIPageController : public CPTUIControllerBase,
@@ -50,15 +51,22 @@ class CPTUIPageController : public CPTUIControllerBase,
     return m_pPanel;
   }
   CPTUIViewBase* GetView() override { return m_pPanel; }
+
+ private:
   // CreateView's panel as the control a dialog builder callback answers.
   DuiLib::CControlUI* CreatePanel(DuiLib::CPaintManagerUI* pManager) {
     CreateView(pManager);
     return m_pPanel;
   }
+
+ public:
   TPanel* GetPanel() const { return m_pPanel; }
+
+ private:
   // The panel has reported that its tree initialised it, and has not gone since.
   bool IsViewReady() const { return m_bViewReady; }
 
+ public:
   // View events: 0 the panel is initialised, 1 the panel goes.
   void OnUIEvent(int code, WPARAM, LPARAM, LRESULT*) override {
     if (code == 0) {
@@ -81,5 +89,7 @@ class CPTUIPageController : public CPTUIControllerBase,
   TPanel* m_pPanel = nullptr;  // owned by the control tree
 
  private:
+  friend class CPTUIPageControllerTestApi;
+
   bool m_bViewReady = false;
 };

@@ -90,7 +90,10 @@ class CShortcutMgr {
   void OnShareShortcutSettingChanged();
   void OnShareToolbarToggleSetting();
 
+ private:
   bool IsShareShortcutActive() const { return m_shareActive; }
+
+ public:
   bool HasSink() const { return m_pSink != nullptr; }
 
   // Stores the entry's document with `registerResult`, naming `observer` as the writer so it

@@ -10,6 +10,7 @@
 
 #include "AccountFixture.h"
 #include "account/AccountUIManager.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
 #include "duilib/UIlib.h"
@@ -101,12 +102,12 @@ TEST_F(AccountManagerTest, SignOutTellsTheAppModuleAndShowsTheSignInWindow) {
     EXPECT_EQ(MainVisible(), !row.signedOut);
     CFTEWindowEx* window = Container()->GetSignInWindow();
     ASSERT_NE(window, nullptr);
-    DuiLib::CLabelUI* notice = window->GetInactiveLogoutLabel();
+    DuiLib::CLabelUI* notice = CFTEWindowExTestApi::GetInactiveLogoutLabel(window);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->IsVisible(), row.noticeShown);
     if (row.signedOut) {
       EXPECT_EQ(Container()->GetMode(), 0);
-      EXPECT_EQ(window->GetCurrentPage(), 4);
+      EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), 4);
     }
     if (row.noticeShown) {
       EXPECT_EQ(std::u16string(notice->GetText().GetData()), std::u16string(row.reason));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
@@ -65,7 +66,7 @@ class AgeCheckTest : public pt::test::SignInFixture {
   // Signs in with the right password while the backend holds the sign-in for the age check.
   void SignInToAgeCheck() {
     Host().Script().RequireAgeCheck(1);
-    if (Window()->GetCurrentPage() != 4) {
+    if (CFTEWindowExTestApi::GetCurrentPage(Window()) != 4) {
       ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
     }
     // Typing adds to what an earlier round left.
@@ -76,7 +77,7 @@ class AgeCheckTest : public pt::test::SignInFixture {
     Pump();
     Pump();
     ASSERT_TRUE(Host().App().IsAgeCheckPending());
-    ASSERT_EQ(Window()->GetCurrentPage(), kAgePage);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), kAgePage);
   }
   std::u16string Message() {
     CSimpleMessageDialog* dialog = Container()->GetSimpleMessageDialog();
@@ -189,9 +190,9 @@ TEST_F(AgeCheckTest, MonthAndDayTakeTwoDigits) {
     // Too young: the backend ends the sign-in with 1041, whose page leads back to page 4.
     Pump();
     EXPECT_FALSE(Host().App().IsSignedIn());
-    ASSERT_EQ(Window()->GetCurrentPage(), 6);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
-    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   }
 }
 
@@ -213,7 +214,7 @@ TEST_F(AgeCheckTest, CancelTellsTheBackendAndReturnsToTheSignInPage) {
     Find(u"panel_loginbk")->SetTag(row.tag);
     // Called directly so the page can be read before the backend's answer arrives.
     Window()->CancelBirthDate();
-    EXPECT_EQ(Window()->GetCurrentPage(), row.tag);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.tag);
     ASSERT_EQ(Host().App().BirthDateAnswers().size(), ++answers);
     const auto& answer = Host().App().BirthDateAnswers().back();
     EXPECT_EQ(answer.cancelled, 1);
@@ -221,7 +222,7 @@ TEST_F(AgeCheckTest, CancelTellsTheBackendAndReturnsToTheSignInPage) {
     EXPECT_EQ(answer.date, u"");
     Pump();
     EXPECT_FALSE(Host().App().IsSignedIn());
-    EXPECT_EQ(Window()->GetCurrentPage(), 6) << "then the backend's 1041";
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6) << "then the backend's 1041";
     Find(u"panel_loginbk")->SetTag(4);
     CFTEWindowExAgeTestApi::SetPendingMethod(Window(), 2);
     Window()->ShowPage(4, 1);
@@ -234,7 +235,7 @@ TEST_F(AgeCheckTest, TheCancelButtonEndsTheSignIn) {
   ASSERT_EQ(Host().App().BirthDateAnswers().size(), 1u);
   EXPECT_EQ(Host().App().BirthDateAnswers()[0].cancelled, 1);
   EXPECT_FALSE(Host().App().IsAgeCheckPending());
-  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
   EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13463));
 }
 
@@ -268,7 +269,7 @@ TEST_F(AgeCheckTest, ARefusalLeadsWhereItsCodeSays) {
     Host().Script().SetLoginOptions(row.ssoDisabled, row.googleDisabled, 1, 0);
     Host().Script().RefuseNextBirthDate(row.code);
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_age_confirm_continue"));
-    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
     EXPECT_EQ(Message(), row.message);
     EXPECT_EQ(Host().App().BirthDateAnswers().size(), taken);
     EXPECT_TRUE(Host().App().IsAgeCheckPending()) << "a refusal keeps the sign-in held";
@@ -286,7 +287,7 @@ TEST_F(AgeCheckTest, WithoutADateNothingIsSentAndThePageStays) {
   SignInToAgeCheck();
   DestroyWindow(Picker());
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_age_confirm_continue"));
-  EXPECT_EQ(Window()->GetCurrentPage(), kAgePage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), kAgePage);
   EXPECT_TRUE(Host().App().BirthDateAnswers().empty());
   EXPECT_TRUE(Host().App().IsAgeCheckPending());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "module/YLWndContainer.h"
@@ -37,7 +38,7 @@ class EmailSignInTest : public pt::test::SignInFixture {
     Pump();
     ASSERT_TRUE(IsWindowVisible(Hwnd()));
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
-    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   }
   void Type(const char16_t* name, const char16_t* text) {
     ASSERT_TRUE(pt::test::UiType(Hwnd(), name, text));
@@ -134,7 +135,7 @@ TEST_F(EmailSignInTest, AWrongPasswordWaitsThenShowsItsErrorOnTheEmailPage) {
 
   Pump();
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmailFailed"));
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   DuiLib::CControlUI* error = Find(u"lb_login_error");
   EXPECT_TRUE(error->IsVisible());
   EXPECT_EQ(Text(u"lb_login_error"), ResString(13163));
@@ -248,7 +249,7 @@ TEST_F(EmailSignInTest, RefusalsAnswerAtOnceAndOnlyATypingRefusalMarksTheInputs)
     Type(u"edit_password", kRightPassword);
     sim::SimHost::ClearSinkCalls();
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
-    EXPECT_EQ(Window()->GetCurrentPage(), 4);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
     EXPECT_EQ(Find(u"edit_password")->GetBorderColor() == 0xFFE02828u, row.borders);
     const std::u16string message = Message();
     if (row.message) {

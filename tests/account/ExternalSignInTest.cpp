@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "host/AppSinkRecords.h"
@@ -41,7 +42,7 @@ class ExternalSignInTest : public pt::test::SignInFixture {
   }
   void OpenEmailPage() {
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
-    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   }
   // The calls of the outside sign-ins that begin with `op`.
   std::vector<std::string> Calls(const std::string& op) {
@@ -58,7 +59,7 @@ class ExternalSignInTest : public pt::test::SignInFixture {
   }
   std::vector<int> MethodKinds() {
     std::vector<int> kinds;
-    for (const tagLoginMethodEntry& entry : Window()->GetLoginMethods())
+    for (const tagLoginMethodEntry& entry : CFTEWindowExTestApi::GetLoginMethods(Window()))
       kinds.push_back(entry.kind);
     return kinds;
   }
@@ -170,7 +171,7 @@ TEST_F(ExternalSignInTest, ProviderAnswersCompleteOnlyForTheirLoginType) {
     } else {
       EXPECT_TRUE(made.empty());
     }
-    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
     if (row.page == 6) {
       EXPECT_EQ(Text(u"lb_errorinfo"), row.errorId ? ResString(row.errorId) : u"");
     }
@@ -185,11 +186,11 @@ TEST_F(ExternalSignInTest, ProviderAnswersCompleteOnlyForTheirLoginType) {
 TEST_F(ExternalSignInTest, ARefusedStartOpensTheProviderPage) {
   OpenEmailPage();
   Window()->SignInWithFacebook();
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   EXPECT_EQ(BrowserPages(), std::vector<std::u16string>{u"https://accounts.sim.local/facebook"});
   Host().Script().SetSignInState(102);
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
   EXPECT_EQ(Text(u"lb_errorinfo"), ResString(12585));
 
   Window()->ShowPage(4, 1);
@@ -285,7 +286,7 @@ TEST_F(ExternalSignInTest, ResultTwentyTwelveStartsGoogleOnceAfterTheResult) {
   OpenEmailPage();
   CNotificationCenter::GetInstance()->SendNotification(kNotifySignInResult, 2012, 0);
   EXPECT_TRUE(Calls("StartGoogleLogin").empty());
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   Pump();
   EXPECT_EQ(Calls("StartGoogleLogin"), std::vector<std::string>{"StartGoogleLogin(0,0)"});
 }
@@ -295,13 +296,13 @@ TEST_F(ExternalSignInTest, ReopeningSingleSignOnWhileItIsDisabledShowsOnlyTheRet
   Window()->ShowPage(0, 1);
   Host().Script().SetLoginOptions(1, 0, 0, 0);
   CNotificationCenter::GetInstance()->SendNotification(kNotifyEntryState, 101, 0);
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   Host().Script().SetLoginOptions(0, 0, 0, 0);
   CNotificationCenter::GetInstance()->SendNotification(kNotifyEntryState, 101, 0);
-  EXPECT_EQ(Window()->GetCurrentPage(), 7);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 7);
   // Google reopens the provider's page.
   CNotificationCenter::GetInstance()->SendNotification(kNotifyEntryState, 2, 0);
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   EXPECT_EQ(BrowserPages(), std::vector<std::u16string>{u"https://accounts.sim.local/google"});
 }
 
@@ -317,7 +318,7 @@ TEST_F(ExternalSignInTest, TheRegionalRecordCompletesOrShowsTheProviderError) {
   record.fourth = u"C";
   GetYLPTUI()->OnSignInResultRecord(&record);
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
   EXPECT_EQ(Text(u"lb_errorinfo"), ResString(12585));
   EXPECT_TRUE(Calls("RegionalSignInRequest").empty());
 
@@ -424,7 +425,7 @@ TEST_F(OneMethodTest, TheErrorSpacerMatchesTheLineUnderTheInputs) {
 
 TEST_F(ExternalSignInTest, SeveralMethodsKeepTheErrorSpacerHidden) {
   OpenEmailPage();
-  ASSERT_GT(Window()->GetLoginMethods().size(), 1u);
+  ASSERT_GT(CFTEWindowExTestApi::GetLoginMethods(Window()).size(), 1u);
   CheckErrorSpacer(Window(), false);
 }
 
@@ -457,7 +458,7 @@ TEST_F(RegionalMethodsTest, WeChatOpensTheProviderPageAndItsRefusalShowsTheError
   ASSERT_EQ(BrowserPages().size(), 1u);
   EXPECT_EQ(BrowserPages()[0].rfind(u"https://accounts.sim.local/wechat?type=21&app=", 0), 0u);
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
   EXPECT_EQ(Text(u"lb_errorinfo"), ResString(12585));
   // Retry repeats the WeChat request.
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
@@ -483,7 +484,7 @@ TEST_F(LinkedAccountTest, TheDataSetsLinkedAccountSignsInAndAnotherIsRefused) {
   Window()->SignInWithGoogle();
   Pump();
   EXPECT_TRUE(Calls("CompleteGoogleSignIn(").empty());
-  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
 
   Window()->ShowPage(4, 1);
   Window()->SignInWithFacebook();

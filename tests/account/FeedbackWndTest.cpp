@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/FeedbackWndTestApi.h"
 #include "account/dialogs/BadExperienceWnd.h"
 #include "account/dialogs/FeedbackWnd.h"
 #include "account/dialogs/LeaveMsgWnd.h"
@@ -105,7 +106,8 @@ TEST_F(FeedbackWndTest, TheConferencesRequestShowsTheQuestionOnlyWithoutARealCli
   Ask(u"Third");
   ASSERT_NE(FeedbackHwnd(), nullptr);
   EXPECT_FALSE(IsWindow(first) && IsWindowVisible(first) && first != FeedbackHwnd());
-  EXPECT_EQ(Container()->GetFeedbackWnd()->GetMeetingText(), Vrel::CStringW(u"Third"));
+  EXPECT_EQ(CFeedbackWndTestApi::GetMeetingText(*Container()->GetFeedbackWnd()),
+            Vrel::CStringW(u"Third"));
 }
 
 TEST_F(FeedbackWndTest, WithoutAnAnswerTheQuestionClosesAfterThirtySecondsAndSendsNothing) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
+#include "account/MFAAuthMethodMenuHelperTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/signin/MFAAuthMethodMenuHelper.h"
 #include "duilib/UIlib.h"
@@ -50,11 +52,12 @@ class MfaPagesTest : public pt::test::SignInFixture {
     Provider()->ShowMainWindow(0, 0, 0);
     Pump();
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
-    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   }
   void TearDown() override {
     // The countdown is the process's: the next test starts without one.
-    for (int i = 0; i < 60 && CFTEWindowEx::GetMfaCountdownCounter() != 0; ++i) Advance(1000);
+    for (int i = 0; i < 60 && CFTEWindowExTestApi::GetMfaCountdownCounter() != 0; ++i)
+      Advance(1000);
     SignInFixture::TearDown();
   }
   // Signs in by e-mail while the backend asks for this second factor.
@@ -124,7 +127,7 @@ TEST_F(MfaPagesTest, TheRecordOpensTheFirstPageThatFits) {
     SCOPED_TRACE(row.name);
     Window()->ShowPage(4, 1);
     ShowRecord(row.record);
-    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
     if (!row.subPanel) continue;
     EXPECT_TRUE(Visible(u"panel_mfa_authen_app"));
     for (const char16_t* panel :
@@ -162,7 +165,7 @@ TEST_F(MfaPagesTest, PageElevenNamesThePhoneAndItsButtons) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ShowRecord(Record(0, row.sms, row.call, 0));
-    ASSERT_EQ(Window()->GetCurrentPage(), 11);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 11);
     EXPECT_EQ(Text(u"text_mfa_input_desc"), MfFormat(row.description, u"+1 *** *** 0142"));
     EXPECT_EQ(Visible(u"btn_mfa_send_sms"), row.sms != 0);
     EXPECT_EQ(Visible(u"btn_mfa_send_phonecall"), row.call != 0);
@@ -185,14 +188,15 @@ TEST_F(MfaPagesTest, AMarkupLookingPhoneTextStaysText) {
 
 TEST_F(MfaPagesTest, SixDigitsEnableVerifyAndTheRightAppCodeSignsIn) {
   SignInToSecondFactor(Config(1, 0, 0, 0));
-  ASSERT_EQ(Window()->GetCurrentPage(), 10);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 10);
   EXPECT_FALSE(VerifyEnabled());
   TypeCode(u"24681");
   EXPECT_FALSE(VerifyEnabled()) << "five digits";
   ASSERT_TRUE(pt::test::UiType(Hwnd(), kMfCodeEdits[5], u"0"));
   ASSERT_TRUE(VerifyEnabled());
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_auth_app_verify"));
-  EXPECT_TRUE(Window()->GetMfaRecord().code.IsEmpty()) << "the typed code is wiped";
+  EXPECT_TRUE(CFTEWindowExTestApi::GetMfaRecord(Window()).code.IsEmpty())
+      << "the typed code is wiped";
   Pump();
   Pump();
   EXPECT_FALSE(Host().App().SecondFactor().IsPending());
@@ -205,7 +209,7 @@ TEST_F(MfaPagesTest, ReturnVerifiesOnlyFromTheCodeEdits) {
   Window()->GetPaintManager()->SetFocus(nullptr);
   ASSERT_TRUE(pt::test::UiPressKey(Hwnd(), VK_RETURN));
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 10);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 10);
   EXPECT_TRUE(Host().App().SecondFactor().IsPending());
   Find(u"edit_mfa_auth_code_6")->SetFocus();
   ASSERT_TRUE(pt::test::UiPressKey(Hwnd(), VK_RETURN));
@@ -240,7 +244,7 @@ TEST_F(MfaPagesTest, WrongCodesComeBackToTheMethodsPageWithTheirText) {
     SignInToSecondFactor(row.config);
     for (int attempt = 1; attempt <= 3; ++attempt) {
       SCOPED_TRACE(attempt);
-      ASSERT_EQ(Window()->GetCurrentPage(), row.page);
+      ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
       if (row.editToType) {
         Find(row.editToType)->SetText(u"");
         ASSERT_TRUE(pt::test::UiType(Hwnd(), row.editToType, u"wrong-1"));
@@ -250,7 +254,7 @@ TEST_F(MfaPagesTest, WrongCodesComeBackToTheMethodsPageWithTheirText) {
       }
       ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_auth_app_verify"));
       Pump();
-      EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+      EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
       EXPECT_TRUE(Visible(u"text_mfa_verify_error"));
       EXPECT_EQ(Text(u"text_mfa_verify_error"), ResString(attempt < 3 ? row.firstError : 13922));
     }
@@ -261,9 +265,9 @@ TEST_F(MfaPagesTest, WrongCodesComeBackToTheMethodsPageWithTheirText) {
 
 TEST_F(MfaPagesTest, SendingStartsTheCountdownAndTheSentCodeSignsIn) {
   SignInToSecondFactor(Config(0, 1, 1, 0));
-  ASSERT_EQ(Window()->GetCurrentPage(), 11);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 11);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
-  ASSERT_EQ(Window()->GetCurrentPage(), 12);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 12);
   Pump();
   ASSERT_EQ(Host().App().SecondFactor().Outbox().size(), 1u);
   EXPECT_EQ(Text(u"text_mfa_input_desc"), MfFormat(13909, u"+1 *** *** 0142"));
@@ -281,23 +285,23 @@ TEST_F(MfaPagesTest, SendingStartsTheCountdownAndTheSentCodeSignsIn) {
 
 TEST_F(MfaPagesTest, ASecondSendWithinTheMinuteWaitsAndSendsNothing) {
   SignInToSecondFactor(Config(1, 1, 0, 0));
-  ASSERT_EQ(Window()->GetCurrentPage(), 10);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 10);
   EXPECT_EQ(Text(u"btn_mfa_other_auth_link"), ResString(13904));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_other_auth_link"));
-  ASSERT_EQ(Window()->GetCurrentPage(), 11);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 11);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
   Pump();
-  ASSERT_EQ(Window()->GetCurrentPage(), 12);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 12);
   Advance(5000);
   // Page 12 offers the app; from page 10 back to the send page.
   EXPECT_EQ(Text(u"btn_mfa_other_auth_link"), ResString(13903));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_other_auth_link"));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_other_auth_link"));
-  ASSERT_EQ(Window()->GetCurrentPage(), 11);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 11);
   EXPECT_EQ(Text(u"text_mfa_verify_error"), MfFormat(13918, 55)) << "page 11 shows the wait";
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 11);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 11);
   EXPECT_EQ(Text(u"text_mfa_verify_error"), MfFormat(13918, 55));
   EXPECT_EQ(Host().App().SecondFactor().Outbox().size(), 1u) << "no second request";
 }
@@ -315,11 +319,11 @@ TEST_F(MfaPagesTest, AfterTheSixtiethTickTheResendLinkIsBack) {
     const size_t sent = Host().App().SecondFactor().Outbox().size();
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
     Pump();
-    ASSERT_EQ(Window()->GetCurrentPage(), 12);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 12);
     Advance(59 * 1000);
     EXPECT_FALSE(Find(u"text_mfa_sms_phone_link")->IsEnabled()) << "59 ticks";
     Advance(1000);
-    EXPECT_EQ(CFTEWindowEx::GetMfaCountdownCounter(), 0);
+    EXPECT_EQ(CFTEWindowExTestApi::GetMfaCountdownCounter(), 0);
     EXPECT_TRUE(Find(u"text_mfa_sms_phone_link")->IsEnabled());
     EXPECT_EQ(Text(u"text_mfa_sms_phone_link"), ResString(row.text));
     // The link asks again; the sim's phone gets a second code.
@@ -336,16 +340,16 @@ TEST_F(MfaPagesTest, AfterTheSixtiethTickTheResendLinkIsBack) {
 
 TEST_F(MfaPagesTest, ThePageThirteenLinkDependsOnWhatElseThereIs) {
   ShowRecord(Record(1, 0, 0, 1));
-  ASSERT_EQ(Window()->GetCurrentPage(), 10);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 10);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_other_auth_link"));
-  ASSERT_EQ(Window()->GetCurrentPage(), 13);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 13);
   EXPECT_TRUE(Visible(u"btn_mfa_other_auth_link"));
   EXPECT_EQ(Text(u"btn_mfa_other_auth_link"), ResString(13903));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_other_auth_link"));
-  EXPECT_EQ(Window()->GetCurrentPage(), 10);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 10);
 
   ShowRecord(Record(0, 0, 0, 1));
-  ASSERT_EQ(Window()->GetCurrentPage(), 13);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 13);
   EXPECT_FALSE(Visible(u"btn_mfa_other_auth_link"));
   EXPECT_FALSE(VerifyEnabled());
   ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_mfa_recovery_code", u"r"));
@@ -354,18 +358,19 @@ TEST_F(MfaPagesTest, ThePageThirteenLinkDependsOnWhatElseThereIs) {
 
 TEST_F(MfaPagesTest, TheMethodMenuOffersTheOtherMethodsAndOpensTheChosenPage) {
   ShowRecord(Record(1, 1, 0, 1));
-  ASSERT_EQ(Window()->GetCurrentPage(), 10);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 10);
   EXPECT_EQ(Text(u"btn_mfa_other_auth_link"), ResString(13907));
   pt::testing::ScriptDrawMenuAnswer(8139);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_other_auth_link"));
-  Skarn::CDrawMenu* menu = CMFAAuthMethodMenuHelper::GetInstance()->GetMenu();
+  Skarn::CDrawMenu* menu =
+      CMFAAuthMethodMenuHelperTestApi::GetMenu(*CMFAAuthMethodMenuHelper::GetInstance());
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->GetMenuItemCount(), 2);
   EXPECT_EQ(std::u16string(menu->GetMenuItemAt(0)->strText.GetData()), ResString(13904));
   EXPECT_EQ(menu->GetMenuItemAt(0)->nID, 8138u);
   EXPECT_EQ(std::u16string(menu->GetMenuItemAt(1)->strText.GetData()), ResString(13905));
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 13);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 13);
 }
 
 TEST_F(MfaPagesTest, AMenuPickAfterTheWindowDetachedReachesNothing) {
@@ -376,8 +381,9 @@ TEST_F(MfaPagesTest, AMenuPickAfterTheWindowDetachedReachesNothing) {
   CMFAAuthMethodMenuHelper* helper = CMFAAuthMethodMenuHelper::GetInstance();
   helper->Init(Hwnd(), &sink);
   helper->Show({100, 100}, {{1, u"app"}, {0, u"none"}, {3, u"recovery"}}, Hwnd());
-  ASSERT_EQ(helper->GetMenu()->GetMenuItemCount(), 2) << "an entry without method is left out";
-  EXPECT_EQ(helper->GetMenu()->GetMenuData(8139), 3u);
+  ASSERT_EQ(CMFAAuthMethodMenuHelperTestApi::GetMenu(*helper)->GetMenuItemCount(), 2)
+      << "an entry without method is left out";
+  EXPECT_EQ(CMFAAuthMethodMenuHelperTestApi::GetMenu(*helper)->GetMenuData(8139), 3u);
   helper->Detach(&sink);
   helper->OnMenuCommand(8138);
   EXPECT_TRUE(sink.codes.empty());
@@ -424,7 +430,7 @@ TEST_F(MfaPagesTest, AWebCompletionRecordOpensOnlyAWebAddress) {
     record.webCompletion = 1;
     record.webAddress = row.address;
     ShowRecord(record);
-    EXPECT_EQ(Window()->GetCurrentPage(), 4);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
     ASSERT_EQ(Host().App().OpenedPages().size(), before + (row.opened ? 1 : 0));
     if (row.opened) {
       EXPECT_EQ(Host().App().OpenedPages().back().first, 5);
@@ -441,7 +447,7 @@ TEST_F(MfaPagesTest, AResendTextTallerThanTheRowGrowsIt) {
   SignInToSecondFactor(Config(0, 1, 1, 0));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
   Pump();
-  ASSERT_EQ(Window()->GetCurrentPage(), 12);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 12);
   Advance(60 * 1000);
   DuiLib::CControlUI* row = Find(u"hl_mfa_verify_parent");
   EXPECT_EQ(row->GetFixedHeight(), 40) << "one line";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "host/IYLPTAppSink.h"
@@ -44,7 +45,7 @@ class PhoneFixture : public pt::test::SignInFixture {
   void OpenEmailPage() {
     ShowSignInWindow();
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
-    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   }
   void ClickLink(const char16_t* name) {
     SendMessageW(Hwnd(), UIMSG_LINKCLICK, reinterpret_cast<WPARAM>(Find(name)), 0);
@@ -53,7 +54,7 @@ class PhoneFixture : public pt::test::SignInFixture {
   void OpenPhonePage() {
     OpenEmailPage();
     ClickLink(u"lb_phonemessage_login");
-    ASSERT_EQ(Window()->GetCurrentPage(), 8);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 8);
   }
   void Type(const char16_t* name, const char16_t* text) {
     ASSERT_TRUE(pt::test::UiType(Hwnd(), name, text));
@@ -180,7 +181,7 @@ TEST_F(RegionalPhoneTest, AWrongOrOldCodeReturnsToPageEightWithItsError) {
     Retype(u"edit_verficode", code.c_str());
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
     Pump();
-    EXPECT_EQ(Window()->GetCurrentPage(), 8);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 8);
     EXPECT_NE(Host().App().GetSignInState(), 11);
   }
 }
@@ -282,7 +283,7 @@ TEST_F(RegionalPhoneTest, RefusalWithAnAddressOpensOnlyWebAddresses) {
     SCOPED_TRACE(row.name);
     Host().Script().SignInPageValue(row.address);
     Pump();
-    EXPECT_EQ(Window()->GetCurrentPage(), 4) << "the pending method is e-mail";
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4) << "the pending method is e-mail";
     EXPECT_TRUE(Visible(u"lb_login_error"));
     EXPECT_EQ(Find(u"edit_username")->GetBorderColor(), 0xFFE02828u);
     const size_t before = Host().App().OpenedPages().size();

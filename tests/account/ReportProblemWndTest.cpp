@@ -29,6 +29,7 @@
 #include "testing/Shell.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/NotificationCenterTestApi.h"
 #include "support/module/WndContainerTestApi.h"
 
 namespace {
@@ -434,12 +435,14 @@ TEST_F(ReportProblemTest, ClosingACrashReportLetsTheModuleEndTheClient) {
   HWND form = Open(0);
   ASSERT_NE(form, nullptr);
   Close(form);
-  EXPECT_NE(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr) << "not a crash report";
+  EXPECT_NE(CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()), nullptr)
+      << "not a crash report";
 
   form = Open(6);
   ASSERT_NE(form, nullptr);
   Close(form);
-  EXPECT_EQ(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr) << "the module quit";
+  EXPECT_EQ(CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()), nullptr)
+      << "the module quit";
 }
 
 TEST_F(ReportProblemTest, PolicyLinkOpensLaterThroughTheShell) {

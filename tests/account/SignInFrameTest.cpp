@@ -180,7 +180,7 @@ TEST_F(SignInFrameTest, TheErrorPageButtonActsByItsText) {
     EXPECT_EQ(App().Restarts().size() - restartsBefore, row.restart ? 1u : 0u);
     EXPECT_EQ(hooks.CallsOf(2, 68).size(), row.retried ? 1u : 0u);
     if (row.page >= 0) {
-      EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+      EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
     }
     Host().Script().SetUpdatePending(false);
     TakeQuitMessage();
@@ -207,7 +207,7 @@ TEST_F(SignInFrameTest, TheDomainChoosersAreTheModulesCombo) {
     SCOPED_TRACE(pt::Utf16ToUtf8(name));
     EXPECT_NE(dynamic_cast<CCustomizableItemComboUI*>(Find(name)), nullptr);
   }
-  EXPECT_EQ(Window()->GetSsoDomainCombo(), Find(u"sso_combo_domains"));
+  EXPECT_EQ(CFTEWindowExTestApi::GetSsoDomainCombo(Window()), Find(u"sso_combo_domains"));
 }
 
 // Every button of the window acts, so each is enabled (Continue waits for a company on page 7,
@@ -277,7 +277,7 @@ TEST_F(SignInFrameTest, ClicksRecordTheirCrashReportPropertyWithATimeStamp) {
     const std::u16string stamp = Vrel::CTime::GetCurrentTime().Format(u"%Y%m%d_%H%M%S").GetString();
     ASSERT_EQ(stamp.size(), 15u);
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), row.button));
-    EXPECT_EQ(Window()->GetCurrentPage(), row.pageAfter);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.pageAfter);
     const auto properties = pt::testing::CrashReportProperties();
     ASSERT_EQ(properties.size(), before + 1);
     EXPECT_EQ(properties.back().name, row.property);

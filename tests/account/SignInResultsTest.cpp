@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
@@ -60,7 +61,7 @@ class SignInResultsTest : public pt::test::SignInFixture {
   }
   void OpenEmailPage() {
     ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_startlogin"));
-    ASSERT_EQ(Window()->GetCurrentPage(), 4);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   }
   // Signs in with the right password and remember-me, so the backend keeps the pair.
   void SignInRemembered() {
@@ -273,7 +274,7 @@ TEST_F(SignInResultsTest, EveryResultCodeShowsItsPageTextAndBorders) {
     hooks.Clear();
     Host().Script().SignIn(row.code);
     Pump();
-    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
     EXPECT_EQ(Visible(u"lb_login_error"), !row.error.empty());
     if (!row.error.empty()) {
       EXPECT_EQ(Text(u"lb_login_error"), row.error);
@@ -300,13 +301,13 @@ TEST_F(SignInResultsTest, AccountUnusableOffersOkBackToTheSignInPage) {
   Window()->ShowPage(5, 1);
   Host().Script().SignIn(1041);
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 6);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
   EXPECT_FALSE(Visible(u"btn_waitingback"));
   EXPECT_TRUE(Visible(u"btn_retry"));
   EXPECT_EQ(Text(u"btn_retry"), ResString(2023));
   EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13463));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
 }
 
 TEST_F(SignInResultsTest, SpecialRefusalsShowTheirMessage) {
@@ -420,7 +421,7 @@ TEST_F(SignInResultsTest, UpdateRequiredPicksItsTextAndButton) {
     Host().Script().SetLatestVersion(row.version);
     Host().Script().SignIn(407);
     Pump();
-    EXPECT_EQ(Window()->GetCurrentPage(), 6);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 6);
     EXPECT_EQ(Text(u"lb_errorinfo"), row.message);
     EXPECT_EQ(Visible(u"btn_retry"), row.retryVisible);
     EXPECT_EQ(Window()->IsUpdateRequiredShown(), row.retryVisible);
@@ -608,7 +609,7 @@ TEST_F(SignInResultsTest, HubNotificationsShowTheirPages) {
     Host().Script().SetSignInState(row.loginType);
     Window()->ShowPage(row.startPage, 1);
     Hub(row.id, row.value1, row.value2);
-    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
   }
   Host().Script().SetSignInState(2);
   Window()->ShowPage(4, 1);
@@ -623,7 +624,7 @@ TEST_F(SignInResultsTest, Hub14ShowsTheRefusalWithItsPrefixOrTheSsoPage) {
   Host().Script().SetLoginOptions(0, 1, 1, 0);
   Window()->ShowPage(5, 1);
   Hub(14, 0, 6005);
-  EXPECT_EQ(Window()->GetCurrentPage(), 7);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 7);
   EXPECT_EQ(Message(), u"");
 
   Host().Script().SetLoginOptions(0, 0, 1, 0);
@@ -647,7 +648,7 @@ TEST_F(SignInResultsTest, RetryRepeatsTheLastRequestAndIsReported) {
   ASSERT_TRUE(pt::test::UiType(Hwnd(), u"edit_password", u"wrong"));
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_emaillogin"));
   Pump();
-  ASSERT_EQ(Window()->GetCurrentPage(), 4);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   auto& backend = Host().App().SignInBackend();
   const size_t before = backend.requests.size();
   backend.Reporter().events.clear();
@@ -657,13 +658,13 @@ TEST_F(SignInResultsTest, RetryRepeatsTheLastRequestAndIsReported) {
   ASSERT_EQ(Text(u"btn_retry"), ResString(2260));
   sim::SimHost::ClearSinkCalls();
   Hub(390, 0);
-  EXPECT_EQ(Window()->GetCurrentPage(), 5);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 5);
   EXPECT_EQ(Text(u"lb_waitinginfo"), ResString(2010));
   ASSERT_EQ(backend.requests.size(), before + 1);
   EXPECT_EQ(backend.requests.back(), kEmail);
   Pump();
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginWithEmailFailed"));
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
   EXPECT_EQ(Text(u"lb_login_error"), ResString(13163));
   ASSERT_FALSE(backend.Reporter().events.empty());
   EXPECT_EQ(backend.Reporter().events.back().first, 8);
@@ -689,7 +690,7 @@ TEST_F(SignInResultsTest, RetryRepeatsTheLastRequestAndIsReported) {
   Pump();
   Host().Script().RefuseNextLogin(5);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_retry"));
-  EXPECT_EQ(Window()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 4);
 }
 
 TEST_F(SignInResultsTest, ResumeSignsInWithTheKeptCredentials) {
@@ -702,7 +703,7 @@ TEST_F(SignInResultsTest, ResumeSignsInWithTheKeptCredentials) {
   // Hub 82 resumes by the login type (100): the kept pair signs in again.
   sim::SimHost::ClearSinkCalls();
   Hub(82, 0);
-  EXPECT_EQ(Window()->GetCurrentPage(), 5);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 5);
   Pump();
   Pump();
   EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor("app.LoginByType"));
@@ -742,7 +743,7 @@ TEST_F(SignInResultsTest, ResumeRefusalsShowTheirPageOrMessage) {
     Window()->ShowPage(5, 1);
     if (row.refusal) Host().Script().RefuseNextLogin(row.refusal);
     Hub(82, 0);
-    EXPECT_EQ(Window()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page);
     EXPECT_EQ(Message(), row.message);
     if (row.page == 6) {
       EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13172));
@@ -766,7 +767,7 @@ TEST_F(SignInResultsTest, Hub17FillsTheEditsFromThePendingPairOnlyWhenArmed) {
   Hub(17);
   EXPECT_EQ(Text(u"edit_username"), kEmail);
   EXPECT_EQ(Text(u"edit_password"), u"******") << "the remembered password is never shown";
-  EXPECT_FALSE(Window()->IsPasswordTyped());
+  EXPECT_FALSE(CFTEWindowExTestApi::IsPasswordTyped(Window()));
 
   // Disarmed again by any other value.
   Hub(18, 0);

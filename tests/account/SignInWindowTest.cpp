@@ -52,7 +52,7 @@ class RecordingSignInWindow : public CFTEWindowExQel {
     if (m_deleted) ++*m_deleted;
   }
   void SetCurrentPage(int page) override {
-    hookCalls.push_back({page, GetCurrentPage()});
+    hookCalls.push_back({page, CFTEWindowExTestApi::GetCurrentPage(this)});
     CFTEWindowExQel::SetCurrentPage(page);
   }
   using CFTEWindowEx::OnNotify;
@@ -122,20 +122,23 @@ TEST_F(SignInWindowTest, BuildsItsLayoutAndBindsEveryNamedControl) {
   };
   for (const char16_t* name : kNames)
     EXPECT_NE(pm->FindControl(name), nullptr) << pt::Utf16ToUtf8(name);
-  EXPECT_EQ(window->GetSsoEdit(), pm->FindControl(u"edit_sso"));
-  EXPECT_EQ(window->GetCompanyDomainLink(), pm->FindControl(u"lb_getcopmanydomain"));
-  EXPECT_EQ(window->GetSsoDomainCombo(), pm->FindControl(u"sso_combo_domains"));
-  EXPECT_EQ(window->GetPrivacyDiv(), pm->FindControl(u"ctrl_privacy_div"));
-  EXPECT_EQ(window->GetPhoneSignInLink(), pm->FindControl(u"lb_phonemessage_login"));
-  EXPECT_EQ(window->GetInactiveLogoutLabel(), pm->FindControl(u"lb_inactive_logout"));
+  EXPECT_EQ(CFTEWindowExTestApi::GetSsoEdit(window), pm->FindControl(u"edit_sso"));
+  EXPECT_EQ(CFTEWindowExTestApi::GetCompanyDomainLink(window),
+            pm->FindControl(u"lb_getcopmanydomain"));
+  EXPECT_EQ(CFTEWindowExTestApi::GetSsoDomainCombo(window), pm->FindControl(u"sso_combo_domains"));
+  EXPECT_EQ(CFTEWindowExTestApi::GetPrivacyDiv(window), pm->FindControl(u"ctrl_privacy_div"));
+  EXPECT_EQ(CFTEWindowExTestApi::GetPhoneSignInLink(window),
+            pm->FindControl(u"lb_phonemessage_login"));
+  EXPECT_EQ(CFTEWindowExTestApi::GetInactiveLogoutLabel(window),
+            pm->FindControl(u"lb_inactive_logout"));
   for (int panel = 0; panel < CFTEWindowEx::kPanelCount; ++panel)
-    EXPECT_EQ(window->GetPanel(panel), pm->FindControl(kNames[panel]));
+    EXPECT_EQ(CFTEWindowExTestApi::GetPanel(window, panel), pm->FindControl(kNames[panel]));
 
   // The window starts on the start page, and the edition saw that switch.
-  EXPECT_EQ(window->GetCurrentPage(), 0);
-  EXPECT_TRUE(Visible(window->GetPanel(CFTEWindowEx::kPanelStart)));
-  EXPECT_FALSE(Visible(window->GetPanel(CFTEWindowEx::kPanelSignIn)));
-  EXPECT_FALSE(Visible(window->GetInactiveLogoutLabel()));
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), 0);
+  EXPECT_TRUE(Visible(CFTEWindowExTestApi::GetPanel(window, CFTEWindowEx::kPanelStart)));
+  EXPECT_FALSE(Visible(CFTEWindowExTestApi::GetPanel(window, CFTEWindowEx::kPanelSignIn)));
+  EXPECT_FALSE(Visible(CFTEWindowExTestApi::GetInactiveLogoutLabel(window)));
   EXPECT_EQ(window->hookCalls.size(), 1u);
 }
 
@@ -155,28 +158,29 @@ TEST_F(SignInWindowTest, PageSwitchAsksTheEditionFirstThenShowsThePanel) {
   RecordingSignInWindow* window = Create();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    int before = window->GetCurrentPage();
+    int before = CFTEWindowExTestApi::GetCurrentPage(window);
     window->hookCalls.clear();
     window->ShowPage(row.page, 1);
     ASSERT_EQ(window->hookCalls.size(), 1u);
     EXPECT_EQ(window->hookCalls[0].page, row.page);
     EXPECT_EQ(window->hookCalls[0].currentBefore, before)
         << "the edition is asked before the page is stored";
-    EXPECT_EQ(window->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), row.page);
     for (int panel = 0; panel < CFTEWindowEx::kPanelCount; ++panel)
-      EXPECT_EQ(Visible(window->GetPanel(panel)), panel == row.panel) << "panel " << panel;
+      EXPECT_EQ(Visible(CFTEWindowExTestApi::GetPanel(window, panel)), panel == row.panel)
+          << "panel " << panel;
   }
 
   // A page past the last is recorded and changes nothing on screen.
   window->ShowPage(7, 1);
   window->ShowPage(14, 1);
-  EXPECT_EQ(window->GetCurrentPage(), 14);
-  EXPECT_TRUE(Visible(window->GetPanel(CFTEWindowEx::kPanelSso)));
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), 14);
+  EXPECT_TRUE(Visible(CFTEWindowExTestApi::GetPanel(window, CFTEWindowEx::kPanelSso)));
 
   // Nor does it size the window: page 3 left it 700 x 450.
   window->ShowPage(3, 1);
   window->ShowPage(99, 1);
-  EXPECT_EQ(window->GetCurrentPage(), 99);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), 99);
   RECT rc = {};
   GetWindowRect(m_hwnd, &rc);
   EXPECT_EQ(rc.right - rc.left, 700);
@@ -230,7 +234,7 @@ TEST_F(SignInWindowTest, RestoreAndCenterBringsBackAMinimisedWindow) {
 
 TEST_F(SignInWindowTest, NoticeIsShownOnceAndHiddenOnRequest) {
   RecordingSignInWindow* window = Create();
-  DuiLib::CLabelUI* label = window->GetInactiveLogoutLabel();
+  DuiLib::CLabelUI* label = CFTEWindowExTestApi::GetInactiveLogoutLabel(window);
   ASSERT_NE(label, nullptr);
   window->ShowPage(4, 1);  // the notice sits on the e-mail page
 
@@ -502,11 +506,11 @@ TEST_F(SignInWindowTest, SubmitSendsTheRememberedPasswordOnlyWhileThePlaceholder
               u"ada.quill@example.com");
     EXPECT_EQ(std::u16string(edit->GetText().GetData()), u"******");
     row.change();
-    EXPECT_EQ(window->IsPasswordTyped(), row.sent != "remembered-pw");
+    EXPECT_EQ(CFTEWindowExTestApi::IsPasswordTyped(window), row.sent != "remembered-pw");
     window->SubmitSignIn();
     EXPECT_EQ(app.sentPassword, row.sent);
     EXPECT_EQ(app.sentUser, u"ada.quill@example.com");
-    EXPECT_EQ(window->GetCurrentPage(), 5);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), 5);
   }
 }
 
@@ -652,9 +656,9 @@ TEST_F(SignInWindowTest, WithoutTheNoticeLabelTheNoticeOnlyEmptiesItsMessage) {
   Skarn::g_qel_xml[account_res::kLayoutSignInWindow] = SignInLayoutWithout("lb_inactive_logout");
   RecordingSignInWindow* window = Create();
   Skarn::g_qel_xml.erase(account_res::kLayoutSignInWindow);
-  ASSERT_EQ(window->GetInactiveLogoutLabel(), nullptr);
+  ASSERT_EQ(CFTEWindowExTestApi::GetInactiveLogoutLabel(window), nullptr);
   for (int panel = 0; panel < CFTEWindowEx::kPanelCount; ++panel)
-    EXPECT_NE(window->GetPanel(panel), nullptr) << "panel " << panel;
+    EXPECT_NE(CFTEWindowExTestApi::GetPanel(window, panel), nullptr) << "panel " << panel;
   DuiLib::CControlUI* spaceRemember = Find(window, u"ctl_space_rememberme");
   DuiLib::CControlUI* spaceInactive = Find(window, u"ctl_space_inactive");
   ASSERT_TRUE(spaceRemember && spaceInactive);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "duilib/UIlib.h"
 #include "host/AppSinkRecords.h"
@@ -181,7 +182,7 @@ TEST_F(SsoDomainChooserTest, TheTwoLooksOfTheSingleSignOnPage) {
     EXPECT_EQ(Visible(u"lb_getcopmanydomain"), row.lookUpLink);
     EXPECT_EQ(Visible(u"sso_combo_domains"), row.combo);
     EXPECT_EQ(Visible(u"ver_search_domain"), row.radios);
-    EXPECT_EQ(Window()->IsSsoDomainKnown(), row.domainKnown);
+    EXPECT_EQ(CFTEWindowExTestApi::IsSsoDomainKnown(Window()), row.domainKnown);
     EXPECT_TRUE(Find(u"edit_sso")->IsEnabled());
     if (row.combo) {
       EXPECT_EQ(Text(u"edit_sso"), u"acme");

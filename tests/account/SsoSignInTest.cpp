@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/signin/LoginFBDlg.h"
 #include "duilib/UIlib.h"
@@ -164,7 +165,8 @@ TEST_F(SsoSignInTest, TheLinkOfATypedCompany) {
     ClickContinue();
     ASSERT_EQ(OpenedLinks().size(), before + 1);
     EXPECT_EQ(OpenedLinks().back(), row.link);
-    EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage) << "the window waits on its page";
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kSsoPage)
+        << "the window waits on its page";
   }
 }
 
@@ -180,7 +182,7 @@ TEST_F(SsoSignInTest, AddressesThatAreNoHostOpenNothing) {
     ClickContinue();
     EXPECT_TRUE(OpenedLinks().empty());
     EXPECT_EQ(Host().App().SsoState().stores.size(), stores) << "nothing stored either";
-    EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kSsoPage);
     EXPECT_TRUE(Visible(u"lb_notmatchingdomain"));
     EXPECT_EQ(Text(u"lb_notmatchingdomain"), ResString(13181));
   }
@@ -196,7 +198,7 @@ TEST_F(SsoSignInTest, TheBrowsersHandOffCompletesTheSignIn) {
   // Held: the browser has not handed back yet, the window waits on page 7.
   Pump();
   EXPECT_EQ(CallCount("CompleteSsoSignIn"), 0u);
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kSsoPage);
   Host().App().HandOffSsoBrowser();
   Pump();
   EXPECT_EQ(CallCount("CompleteSsoSignIn"), 1u);
@@ -209,7 +211,7 @@ TEST_F(SsoSignInTest, AnotherTokenIsRefusedWithTheDefaultError) {
   OpenSsoPage();
   GetYLPTUI()->OnSignInIds(u"forged-token", u"acme.sso.sim.local", pt::test::kEmail);
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kErrorPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kErrorPage);
   EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13172));
   EXPECT_NE(Host().App().GetSignInState(), 101);
 }
@@ -242,7 +244,7 @@ TEST_F(SsoSignInTest, AResumeStartedInTheBackgroundStopsOnThePage) {
   pt::testing::SetCommandLine(u"ptui-host.exe --background=true");
   Window()->ShowPage(CFTEWindowEx::kWaitingPage, 1);
   Window()->SignInWithSso(true, true);
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kSsoPage);
   EXPECT_TRUE(OpenedLinks().empty());
   // Without the switch the stored address opens.
   pt::testing::SetCommandLine(u"ptui-host.exe");
@@ -259,7 +261,7 @@ TEST_F(SsoSignInTest, ResumingLoginType101GoesThroughSingleSignOn) {
   // In the background the resume stops on page 7; otherwise the stored address opens.
   pt::testing::SetCommandLine(u"ptui-host.exe --background=true");
   Window()->ResumeLoginByType(CFTEWindowEx::kEmailPage);
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kSsoPage);
   EXPECT_EQ(OpenedLinks().size(), links);
   pt::testing::SetCommandLine(u"ptui-host.exe");
   Host().App().HoldSsoBrowser(true);
@@ -273,7 +275,7 @@ TEST_F(SsoSignInTest, TheLookUpByWorkEmailFindsTheCompany) {
   Window()->ShowSsoPageMode(CFTEWindowEx::kSsoModeWorkEmail, false);
   TypeSso(u"someone@unknown.example");
   Window()->QuerySsoVanityUrl();
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kWaitingPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kWaitingPage);
   EXPECT_EQ(Text(u"lb_waitinginfo"), ResString(2010));
   // A second look-up before the first is answered: the first answer is stale and changes
   // nothing, the second finds the company.
@@ -285,7 +287,7 @@ TEST_F(SsoSignInTest, TheLookUpByWorkEmailFindsTheCompany) {
   EXPECT_FALSE(Visible(u"lb_notmatchingdomain"));
   EXPECT_EQ(std::u16string(Host().App().GetStoredSSODomain()), u"acme.sso.sim.local");
   EXPECT_EQ(OpenedLinks(), (std::vector<std::u16string>{kAcmeLink}));
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kSsoPage);
   // An answer nobody waits for any more changes nothing either.
   GetYLPTUI()->OnSignInNotice(u"sso-lookup-2", 0, u"evil.example");
   Pump();
@@ -298,7 +300,7 @@ TEST_F(SsoSignInTest, AnUnknownWorkEmailShowsTheErrorStateOfTheLookUp) {
   TypeSso(u"someone@unknown.example");
   ClickContinue();
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kSsoPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kSsoPage);
   EXPECT_TRUE(Visible(u"lb_notmatchingdomain"));
   EXPECT_TRUE(Visible(u"lb_mannuallyenterdomain")) << "still the e-mail look";
   EXPECT_TRUE(OpenedLinks().empty());
@@ -333,11 +335,12 @@ TEST_F(SsoSignInTest, TheEmbeddedPagesWhileTheBrowserComesUp) {
   ChoiceBox()->SetCheck(false, false);
   TypeSso(u"acme");
   Window()->SignInWithSso(false, false);
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kWaitingPage);
-  ASSERT_TRUE(Window()->GetWebHost()->IsWindow());
-  EXPECT_FALSE(IsWindowVisible(Window()->GetWebHost()->m_hWnd)) << "hidden until the page is up";
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kWaitingPage);
+  ASSERT_TRUE(CFTEWindowExTestApi::GetWebHost(Window())->IsWindow());
+  EXPECT_FALSE(IsWindowVisible(CFTEWindowExTestApi::GetWebHost(Window())->m_hWnd))
+      << "hidden until the page is up";
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 1);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 1);
   Host().App().HandOffSsoBrowser();
   Pump();
   EXPECT_EQ(Host().App().GetSignInState(), 101);
@@ -350,7 +353,7 @@ TEST_F(SsoSignInTest, ABrowserThatCannotComeUpShowsTheDefaultError) {
   ChoiceBox()->SetCheck(false, false);
   TypeSso(u"acme");
   ClickContinue();
-  EXPECT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kErrorPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kErrorPage);
   EXPECT_EQ(Text(u"lb_errorinfo"), ResString(13172));
 }
 
@@ -394,7 +397,7 @@ TEST_F(SsoSecondFactorTest, TheCompanysSecondFactorComesBeforeTheSignIn) {
   // The company's page handed back and the token was taken, but the company asks SMS or call.
   ASSERT_EQ(CallCount("CompleteSsoSignIn"), 1u);
   EXPECT_NE(Host().App().GetSignInState(), 101);
-  ASSERT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kMfaSendPage);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kMfaSendPage);
   EXPECT_TRUE(Visible(u"btn_mfa_send_sms"));
   EXPECT_TRUE(Visible(u"btn_mfa_send_phonecall"));
   EXPECT_FALSE(Visible(u"btn_mfa_auth_app_verify")) << "nothing to verify before a send";
@@ -402,7 +405,7 @@ TEST_F(SsoSecondFactorTest, TheCompanysSecondFactorComesBeforeTheSignIn) {
       << "nothing to resume before the second factor";
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_mfa_send_sms"));
   Pump();
-  ASSERT_EQ(Window()->GetCurrentPage(), CFTEWindowEx::kMfaSentCodePage);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), CFTEWindowEx::kMfaSentCodePage);
   ASSERT_EQ(Host().App().SecondFactor().Outbox().size(), 1u);
   const std::u16string code = Host().App().SecondFactor().Outbox().back();
   for (size_t i = 0; i < code.size(); ++i) {
@@ -419,5 +422,5 @@ TEST_F(SsoSecondFactorTest, TheCompanysSecondFactorComesBeforeTheSignIn) {
   EXPECT_EQ(Host().App().ResumeSsoSession(), 0) << "the verified sign-on resumes";
   Pump();
   // The countdown is the process's: the next test starts without one.
-  for (int i = 0; i < 60 && CFTEWindowEx::GetMfaCountdownCounter() != 0; ++i) Advance(1000);
+  for (int i = 0; i < 60 && CFTEWindowExTestApi::GetMfaCountdownCounter() != 0; ++i) Advance(1000);
 }

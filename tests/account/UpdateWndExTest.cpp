@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/UpdateWndExTestApi.h"
 #include "account/dialogs/UpdateWndEx.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLPTUI.h"
@@ -94,7 +95,7 @@ TEST_F(UpdateWndExTest, ModeZeroWithoutProgressChecksUnlessTheDownloadIsPaused) 
     GetYLPTUI()->SetUpdateProgress(0);
     Show(0, false);
     ASSERT_TRUE(Shown());
-    EXPECT_EQ(Window()->GetState(), row.state);
+    EXPECT_EQ(CUpdateWndExTestApi::GetState(*Window()), row.state);
     EXPECT_EQ(Visible(u"lb_update_pause"), row.pauseLabel);
     EXPECT_EQ(Visible(u"update_checking_status"), row.state == 2);
     Pump();
@@ -188,12 +189,12 @@ TEST_F(UpdateWndExTest, ProgressOutsideTheBarsRangeChangesNothing) {
   Pump();
   Host().Script().UpdateProgress(30);
   Pump();
-  ASSERT_EQ(Window()->GetState(), 3);
+  ASSERT_EQ(CUpdateWndExTestApi::GetState(*Window()), 3);
   for (int bad : {250, -5}) {
     SCOPED_TRACE(bad);
     Window()->SetState(4, u"");
     Window()->OnDownloadProgress(true, bad);
-    EXPECT_EQ(Window()->GetState(), 4);
+    EXPECT_EQ(CUpdateWndExTestApi::GetState(*Window()), 4);
     EXPECT_EQ(GetYLPTUI()->GetUpdateProgress(), 30);
   }
 }
@@ -309,7 +310,7 @@ TEST_F(UpdateWndExTest, UpdateNowInstallsAPackageThatIsThereAndStartsOneThatIsNo
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_updatenow"));
   Pump();
   EXPECT_TRUE(Shown());
-  EXPECT_EQ(Window()->GetState(), 3);
+  EXPECT_EQ(CUpdateWndExTestApi::GetState(*Window()), 3);
   Host().Script().UpdateProgress(40);
   Pump();
   EXPECT_EQ(pt::test::UiState(Hwnd(), u"download_progress").has_value(), true);
@@ -317,11 +318,11 @@ TEST_F(UpdateWndExTest, UpdateNowInstallsAPackageThatIsThereAndStartsOneThatIsNo
   // A failed download, then retry, then the finished download.
   Host().Script().UpdateDownloadFailed();
   Pump();
-  EXPECT_EQ(Window()->GetState(), 5);
+  EXPECT_EQ(CUpdateWndExTestApi::GetState(*Window()), 5);
   EXPECT_EQ(pt::test::UiText(Hwnd(), u"btn_updatenow"), u"Retry");
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_updatenow"));
   Pump();
-  EXPECT_NE(Window()->GetState(), 5);
+  EXPECT_NE(CUpdateWndExTestApi::GetState(*Window()), 5);
   Host().Script().UpdateDownloaded(0);
   Pump();
   Pump();
@@ -385,10 +386,10 @@ TEST_F(UpdateWndExTest, TheDownloadEventsMoveTheWindowAsTheAppModuleMeansThem) {
     Host().Script().AppEvent(27, 10);
     Pump();
     Show(0, false, u"n");
-    ASSERT_EQ(Window()->GetState(), 3);
+    ASSERT_EQ(CUpdateWndExTestApi::GetState(*Window()), 3);
     Host().Script().AppEvent(row.event, row.value);
     Pump();
-    EXPECT_EQ(Window()->GetState(), row.state);
+    EXPECT_EQ(CUpdateWndExTestApi::GetState(*Window()), row.state);
     EXPECT_EQ(GetYLPTUI()->GetUpdateProgress(), row.progress);
     for (const char16_t* name : row.visible) EXPECT_TRUE(Visible(name)) << pt::Utf16ToUtf8(name);
     for (const char16_t* name : row.hidden) EXPECT_FALSE(Visible(name)) << pt::Utf16ToUtf8(name);
@@ -428,11 +429,11 @@ TEST_F(UpdateWndExTest, TheSimsDownloadRaisesStartedThenFailed) {
   Show(1, false);
   ASSERT_TRUE(pt::test::UiClick(Hwnd(), u"btn_updatenow"));
   Pump();
-  EXPECT_EQ(Window()->GetState(), 3);
+  EXPECT_EQ(CUpdateWndExTestApi::GetState(*Window()), 3);
   EXPECT_EQ(GetYLPTUI()->GetUpdateProgress(), 0);
   Host().Script().UpdateDownloadFailed();
   Pump();
-  EXPECT_EQ(Window()->GetState(), 5);
+  EXPECT_EQ(CUpdateWndExTestApi::GetState(*Window()), 5);
   EXPECT_EQ(pt::test::UiText(Hwnd(), u"text_error"),
             u"The download failed. Try again or update manually.");
   EXPECT_TRUE(Visible(u"btn_manually_update"));

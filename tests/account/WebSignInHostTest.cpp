@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "SignInFixture.h"
+#include "account/FTEWindowExTestApi.h"
+#include "account/LoginFBDlgTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/signin/LoginFBDlg.h"
 #include "sim/SimScript.h"
@@ -35,7 +37,7 @@ class WebSignInHostTest : public pt::test::SignInFixture {
     Provider()->ShowMainWindow(0, 0, 0);
     Pump();
   }
-  CLoginFBDlg* HostDlg() { return Window()->GetWebHost(); }
+  CLoginFBDlg* HostDlg() { return CFTEWindowExTestApi::GetWebHost(Window()); }
   const sim::CallLog& BrowserCalls() { return Host().App().WebLogin().Calls(); }
   HWND Browser() { return Host().App().WebLogin().GetBrowserWindow(); }
   // The web sign-in as the embedded single sign-on starts it: the host made, the browser
@@ -47,7 +49,7 @@ class WebSignInHostTest : public pt::test::SignInFixture {
     ASSERT_TRUE(HostDlg()->PrepareBrowser());
     HostDlg()->ActivateBrowser();
     Pump();
-    ASSERT_EQ(Window()->GetCurrentPage(), 1);
+    ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 1);
   }
   std::u16string Stored() {
     Vrel::CStringW text;
@@ -189,7 +191,7 @@ TEST_F(WebSignInHostTest, CloseHidesAndDestroysTheHostAndClosesTheBrowser) {
   SendMessageW(host, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_FALSE(IsWindow(host));
   EXPECT_FALSE(IsWindow(child));
-  EXPECT_EQ(HostDlg()->GetChild(), nullptr);
+  EXPECT_EQ(CLoginFBDlgTestApi::GetChild(*HostDlg()), nullptr);
   EXPECT_EQ(Browser(), nullptr);
   ASSERT_FALSE(BrowserCalls().Lines().empty());
   EXPECT_EQ(BrowserCalls().Lines().back(), "CloseBrowser()");
@@ -251,7 +253,7 @@ TEST_F(WebSignInHostTest, BackendNotificationsRefreshAndReattachTheBrowser) {
     const size_t before = BrowserCalls().Lines().size();
     Host().Script().AppEvent(row.event, row.value);
     Pump();
-    EXPECT_EQ(Window()->GetCurrentPage(), row.page) << row.name;
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), row.page) << row.name;
     const auto& lines = BrowserCalls().Lines();
     bool attached = false;
     for (size_t i = before; i < lines.size(); ++i) attached |= lines[i] == "AttachBrowser(window)";
@@ -260,7 +262,7 @@ TEST_F(WebSignInHostTest, BackendNotificationsRefreshAndReattachTheBrowser) {
   // The browser's report brings page 1 back with the browser filling the host.
   Host().Script().AppEvent(15, 0);
   Pump();
-  EXPECT_EQ(Window()->GetCurrentPage(), 1);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(Window()), 1);
   EXPECT_TRUE(IsWindowVisible(HostDlg()->m_hWnd));
   ExpectNested();
 }
@@ -271,12 +273,12 @@ TEST_F(WebSignInHostTest, DpiChangeRescalesTheHostAndItsChild) {
   pt::testing::SetScreenDpi(0, 192);
   Pump();
   EXPECT_EQ(HostDlg()->GetScaleFactor(), 200);
-  ASSERT_NE(HostDlg()->GetChild(), nullptr);
-  EXPECT_EQ(HostDlg()->GetChild()->GetScaleFactor(), 200);
+  ASSERT_NE(CLoginFBDlgTestApi::GetChild(*HostDlg()), nullptr);
+  EXPECT_EQ(CLoginFBDlgTestApi::GetChild(*HostDlg())->GetScaleFactor(), 200);
   ExpectNested();
   pt::testing::SetScreenDpi(0, 96);
   Pump();
-  EXPECT_EQ(HostDlg()->GetChild()->GetScaleFactor(), 100);
+  EXPECT_EQ(CLoginFBDlgTestApi::GetChild(*HostDlg())->GetScaleFactor(), 100);
   ExpectNested();
 }
 

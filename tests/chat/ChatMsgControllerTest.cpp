@@ -29,6 +29,7 @@
 #include "support/platform/StringPrinters.h"
 #include "testing/Policies.h"
 #include "vadorar/Policy.h"
+#include "support/module/PTUIPageControllerTestApi.h"
 #include "support/module/SessionHostDouble.h"
 #include "vadorar/Time.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
@@ -54,7 +55,7 @@ class ChatMsgControllerTest : public pt::test::SessionPagesFixture {
     controllers.push_back(std::make_unique<CChatMsgController>(nullptr, id));
     CChatMsgController& page = *controllers.back();
     page.SetSessionId(sessionId);
-    DuiLib::CControlUI* panel = page.CreatePanel(&pm);
+    DuiLib::CControlUI* panel = CPTUIPageControllerTestApi::CreatePanel(page, &pm);
     EXPECT_NE(panel, nullptr);
     EXPECT_EQ(dynamic_cast<CPTUIViewBase*>(panel), page.GetView());
     tree->Add(panel);
@@ -225,7 +226,7 @@ class ChatMsgControllerPageTest : public ChatMsgControllerTest {
     page.SetSessionId(sessionId);
     DuiLib::CPaintManagerUI& paint = manager ? *manager : pm;
     DuiLib::CContainerUI* into = parent ? parent : tree.get();
-    DuiLib::CControlUI* panel = page.CreatePanel(&paint);
+    DuiLib::CControlUI* panel = CPTUIPageControllerTestApi::CreatePanel(page, &paint);
     into->Add(panel);
     paint.InitControls(panel, into);
     EXPECT_NE(page.GetPanel()->GetMessageList(), nullptr);

@@ -20,6 +20,7 @@
 #include "sim/messenger/SimThreadDataService.h"
 #include "support/module/ChatMsgControllerTestApi.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/PTUIPageControllerTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "support/chat/ChatSyncThreadRequestTestApi.h"
 
@@ -105,7 +106,7 @@ class ChatMsgLoadingTest : public pt::test::SessionPagesFixture {
     controllers.push_back(std::make_unique<CChatMsgController>(nullptr, id));
     CChatMsgController& page = *controllers.back();
     page.SetSessionId(sessionId);
-    DuiLib::CControlUI* panel = page.CreatePanel(&pm);
+    DuiLib::CControlUI* panel = CPTUIPageControllerTestApi::CreatePanel(page, &pm);
     EXPECT_NE(panel, nullptr);
     tree->Add(panel);
     pm.InitControls(panel, tree.get());  // as a window's tree initialises it

@@ -24,6 +24,7 @@
 #include "sim/SimConfModule.h"
 #include "sim/SimHost.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/PTUIPageControllerTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
@@ -334,7 +335,8 @@ TEST_F(ChatMsgPanelFrameTest, ASecondInitialisationChangesNothing) {
 // delegate is put on them, and teardown takes off exactly what was put on.
 TEST_F(ChatMsgPanelFrameTest, ALayoutLackingControlsBindsAndReleasesOnlyWhatItHas) {
   CChatMsgController controller(nullptr, CChatMsgController::kFirstControllerId);
-  auto* panel = static_cast<CChatMsgPanel*>(controller.CreatePanel(&pm));
+  auto* panel =
+      static_cast<CChatMsgPanel*>(CPTUIPageControllerTestApi::CreatePanel(controller, &pm));
   ASSERT_NE(panel, nullptr);
   auto* whole = static_cast<DuiLib::CContainerUI*>(panel->FindSubControl(u"chat_msg_panel_whole"));
   ASSERT_NE(whole, nullptr);
@@ -391,7 +393,8 @@ TEST_F(ChatMsgPanelFrameTest, AStoredComposeHeightCountsOnlyInsideTheBoxsRange) 
     ASSERT_TRUE(WritePrivateProfileStringW(u"chat.recent", u"chat.edit.box.height", row.stored,
                                            data->GetUserClientConfigPath()));
     CChatMsgController controller(nullptr, CChatMsgController::kFirstControllerId);
-    auto* panel = static_cast<CChatMsgPanel*>(controller.CreatePanel(&pm));
+    auto* panel =
+        static_cast<CChatMsgPanel*>(CPTUIPageControllerTestApi::CreatePanel(controller, &pm));
     ASSERT_NE(panel, nullptr);
     panel->BindControls();
     EXPECT_EQ(ChatMsgPanelTestApi::GetInputHeight(*panel), row.expected ? row.expected : 160);
@@ -408,7 +411,8 @@ TEST_F(ChatMsgPanelFrameTest, BindingKnowsTheSessionKindAndIgnoresAnEmptyId) {
   EXPECT_EQ(buddy->GetSessionKind(), 0);
 
   CChatMsgController controller(nullptr, CChatMsgController::kFirstControllerId);
-  auto* fresh = static_cast<CChatMsgPanel*>(controller.CreatePanel(&pm));
+  auto* fresh =
+      static_cast<CChatMsgPanel*>(CPTUIPageControllerTestApi::CreatePanel(controller, &pm));
   fresh->BindControls();
   fresh->SetSession(Vrel::CStringW());
   EXPECT_NE(fresh->FindSubControl(u"win_new_chat_ui"), nullptr);

@@ -24,6 +24,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "support/module/ChatMsgControllerTestApi.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/PTUIPageControllerTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
@@ -93,7 +94,7 @@ class ChatMsgPanelTopItemsFixture : public pt::test::SessionPagesFixture {
   CChatMsgPanel& NewPanel(const char* sessionId) {
     page = std::make_unique<CChatMsgController>(nullptr, CChatMsgController::kFirstControllerId);
     page->SetSessionId(pt::Utf8ToUtf16(sessionId).c_str());
-    DuiLib::CControlUI* panel = page->CreatePanel(&pm);
+    DuiLib::CControlUI* panel = CPTUIPageControllerTestApi::CreatePanel(*page, &pm);
     EXPECT_NE(panel, nullptr);
     tree->Add(panel);
     pm.InitControls(panel, tree.get());

@@ -26,6 +26,7 @@
 #include "skarn/LoadResString.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/PTUIPageControllerTestApi.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "sim/SimHost.h"
@@ -122,7 +123,7 @@ TEST_F(HomePageTest, ThePageIsBuiltFromItsLayoutWithTheCardInItsPlace) {
   CHomePageController* page = Page();
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->GetPanel(), nullptr);
-  EXPECT_TRUE(page->IsViewReady());
+  EXPECT_TRUE(CPTUIPageControllerTestApi::IsViewReady(*page));
   EXPECT_EQ(TextOf(u"lb_startmeeting"), HptText(mainframe_res::kStringHomeNewMeeting));
   EXPECT_EQ(TextOf(u"lb_joinmeeting"), HptText(mainframe_res::kStringHomeJoin));
   EXPECT_EQ(TextOf(u"lb_schedule"), HptText(mainframe_res::kStringHomeSchedule));

@@ -25,6 +25,7 @@
 #include "search/SearchDetailPanel.h"
 #include "search/widgets/IFakePopupViewHost.h"
 #include "mainframe/SearchDetailPanelTestApi.h"
+#include "support/module/PTUIPageControllerTestApi.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ struct PageBuilder : DuiLib::IDialogBuilderCallback {
   PageBuilder(Controller* c, DuiLib::CPaintManagerUI* pm) : controller(c), manager(pm) {}
   DuiLib::CControlUI* CreateControl(LPCTSTR cls) override {
     if (std::u16string_view(cls) != PageTraits<Controller>::kClass) return nullptr;
-    return controller->CreatePanel(manager);
+    return CPTUIPageControllerTestApi::CreatePanel(*controller, manager);
   }
   DuiLib::CControlUI* CreateControlEx(LPCTSTR, DuiLib::CPaintManagerUI*) override {
     return nullptr;
@@ -124,15 +125,15 @@ TYPED_TEST(PageControllerTest, TheLayoutGetsThePanelOnceLinkedToItsController) {
   EXPECT_EQ(this->controller->GetPanel(), dynamic_cast<typename TestFixture::Panel*>(placed));
   // Every later call answers the same panel, by either face.
   EXPECT_EQ(this->controller->CreateView(&pm), view);
-  EXPECT_EQ(this->controller->CreatePanel(&pm), placed);
+  EXPECT_EQ(CPTUIPageControllerTestApi::CreatePanel(*this->controller, &pm), placed);
   EXPECT_EQ(view->GetController(), this->controller);
   EXPECT_EQ(view->GetEventHandler(), static_cast<CPTUIEventHandlerBase*>(this->controller));
   EXPECT_EQ(view->GetDataSource(), static_cast<CPTUIDataSourceBase*>(this->controller));
 
   // The panel reports its init when its tree is initialised.
-  EXPECT_FALSE(this->controller->IsViewReady());
+  EXPECT_FALSE(CPTUIPageControllerTestApi::IsViewReady(*this->controller));
   pm.AttachDialog(root);
-  EXPECT_TRUE(this->controller->IsViewReady());
+  EXPECT_TRUE(CPTUIPageControllerTestApi::IsViewReady(*this->controller));
 }
 
 TYPED_TEST(PageControllerTest, APanelDestroyedWithItsTreeIsForgotten) {
@@ -145,7 +146,7 @@ TYPED_TEST(PageControllerTest, APanelDestroyedWithItsTreeIsForgotten) {
   }
   EXPECT_EQ(this->controller->GetView(), nullptr);
   EXPECT_EQ(this->controller->GetPanel(), nullptr);
-  EXPECT_FALSE(this->controller->IsViewReady());
+  EXPECT_FALSE(CPTUIPageControllerTestApi::IsViewReady(*this->controller));
 
   // Removed from its container (no window: destroyed at once): forgotten as well; the next
   // layout gets a new panel.
@@ -168,7 +169,7 @@ TYPED_TEST(PageControllerTest, APanelThatOutlivesItsControllerReportsToNobody) {
   pm.AttachDialog(root);
   CPTUIViewBase* view = alone->GetView();
   ASSERT_NE(view, nullptr);
-  EXPECT_TRUE(alone->IsViewReady());
+  EXPECT_TRUE(CPTUIPageControllerTestApi::IsViewReady(*alone));
   delete alone;
   EXPECT_EQ(view->GetController(), nullptr);
   EXPECT_EQ(view->GetEventHandler(), nullptr);

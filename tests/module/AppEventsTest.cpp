@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/SimpleMessageDialog.h"
 #include "host/AppEventRecords.h"
@@ -240,7 +241,7 @@ class AppEventsFixture : public pt::test::ModuleFixture {
     EXPECT_EQ(IsWindowVisible(signIn->GetHWND()) != FALSE, screen.signInVisible)
         << "the sign-in window";
     if (screen.signInPage >= 0) {
-      EXPECT_EQ(signIn->GetCurrentPage(), screen.signInPage);
+      EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(signIn), screen.signInPage);
     }
   }
 
@@ -776,11 +777,11 @@ TEST_F(AppEventEffectsTest, Event51SwitchesTheSignInWindowOnlyFor1001) {
   for (const char16_t* text : {u"1000", u"", u"-1001", u"10010"}) {
     Host().Script().AppEventText(text);
     Pump();
-    EXPECT_EQ(signIn->GetCurrentPage(), 2) << pt::Utf16ToUtf8(text);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(signIn), 2) << pt::Utf16ToUtf8(text);
   }
   Host().Script().AppEventText(u"1001");
   Pump();
-  EXPECT_EQ(signIn->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(signIn), 4);
 }
 
 // ---- meeting list and direct share ------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/SimpleMessageDialog.h"
@@ -59,7 +60,7 @@ TEST_F(AppSinkFlowsTest, DomainChoiceFirstButtonSignsOutAndOpensTheSignInPage) {
     CFTEWindowEx* signIn = Container()->GetSignInWindow();
     ASSERT_NE(signIn, nullptr);
     EXPECT_TRUE(IsWindowVisible(signIn->GetHWND()));
-    EXPECT_EQ(signIn->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(signIn), row.page);
     EXPECT_EQ(SimpleDialog(), nullptr);
   }
 }

@@ -18,6 +18,7 @@
 #include "module/YLWndContainer.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/NotificationCenterTestApi.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/platform/Utf8Text.h"
 #include "testing/Shell.h"
@@ -109,7 +110,9 @@ class DialogCommandTest : public pt::test::ShellModuleFixture {
     Pump();
     quit = quitNow ? "now" : Closed() ? "later" : "no";
   }
-  static bool Closed() { return CNotificationCenter::GetInstance()->GetHubWindow() == nullptr; }
+  static bool Closed() {
+    return CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()) == nullptr;
+  }
 
   // Every request the backend heard from the commands, one object after the other.
   Lines BackendCalls() {

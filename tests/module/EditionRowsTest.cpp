@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "module/EditionHook.h"
 #include "module/YLPTUI.h"
@@ -170,10 +171,10 @@ TEST_P(EditionWarningRowTest, Code98TakesTheSignInWindowToItsFirstPage) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(IsWindow(window->GetHWND()));
   window->ShowPage(3, 0);
-  ASSERT_EQ(window->GetCurrentPage(), 3);
+  ASSERT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), 3);
   if (row.count == 2) InvokeEditionHook(1, 22, 2, row.code, 0);
   else InvokeEditionHook(1, 22, 1, row.code);
-  EXPECT_EQ(window->GetCurrentPage(), row.expectedPage);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), row.expectedPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, EditionWarningRowTest,

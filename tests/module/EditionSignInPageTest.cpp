@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/signin/FTEWindowExQel.h"
 #include "module/EditionHook.h"
@@ -30,7 +31,7 @@ TEST(EditionSignInPage, ThePageIndexTravelsByValue) {
     bool handled = true;
     InvokeEditionHook(2, 47, 3, window, row.page, &handled);
     EXPECT_FALSE(handled);
-    EXPECT_EQ(window->GetCurrentPage(), row.expected);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), row.expected);
   }
 }
 
@@ -46,7 +47,7 @@ TEST(EditionSignInPage, ShowPageHandsTheIndexToTheEdition) {
   edition.ShowPage(9, 1);
   edition.ShowPage(2, 0);
   EXPECT_EQ(edition.seen, (std::vector<int>{9, 2}));
-  EXPECT_EQ(edition.GetCurrentPage(), 2);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(&edition), 2);
 }
 
 }  // namespace

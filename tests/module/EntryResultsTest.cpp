@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/dialogs/LoginDisclaimerWnd.h"
 #include "account/dialogs/SimpleMessageDialog.h"
@@ -425,7 +426,7 @@ TEST_F(EntryResultsFixture, DomainChoiceSignedOutSwitchesTheSignInWindowByKind) 
     SignInWindow()->ShowPage(4, 1);
     Host().Script().DomainChoice(Choice(u"corp.example", u"", row.kind));
     Pump();
-    EXPECT_EQ(SignInWindow()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(SignInWindow()), row.page);
     EXPECT_TRUE(SignInVisible());
     EXPECT_FALSE(IsIconic(SignInHwnd())) << "restored";
     EXPECT_EQ(SimpleDialog(), nullptr);
@@ -457,7 +458,7 @@ TEST_F(EntryResultsFixture, SignInWindowStepsRaiseIt) {
     row.raise(Host().Script());
     Pump();
     EXPECT_EQ(sim::SimHost::SinkCalls(), sim::SinkOpsFor(row.request));
-    EXPECT_EQ(SignInWindow()->GetCurrentPage(), row.page);
+    EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(SignInWindow()), row.page);
     EXPECT_EQ(GetForegroundWindow(), SignInHwnd());
     EXPECT_TRUE(Host().App().SignOuts().empty()) << "nobody is signed in";
   }

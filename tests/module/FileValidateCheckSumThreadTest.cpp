@@ -100,7 +100,7 @@ TEST_F(FileValidateCheckSumThreadTest, DigestsTheFileAndCallsTheSinkOnTheWorker)
       thread.Start(&request);
       ASSERT_TRUE(sink.WaitForCall());
       thread.Stop();
-      EXPECT_FALSE(thread.IsRunning());
+      EXPECT_FALSE(CFileValidateCheckSumThreadTestApi::IsRunning(thread));
     }
     ASSERT_EQ(sink.Calls().size(), 1u);
     EXPECT_EQ(sink.Calls()[0].request, &request);
@@ -157,14 +157,14 @@ TEST_F(FileValidateCheckSumThreadTest, AStopDuringAHeldReadCallsNoSink) {
   pt::testing::HoldReads(path.View());
   thread.Start(&request);
   pt::testing::WaitForHeldRead(path.View());
-  EXPECT_TRUE(thread.IsRunning());
+  EXPECT_TRUE(CFileValidateCheckSumThreadTestApi::IsRunning(thread));
 
   std::thread stopper([&] { thread.Stop(); });
   while (!CFileValidateCheckSumThreadTestApi::IsStopRequested(thread)) std::this_thread::yield();
   pt::testing::ReleaseReads(path.View());
   stopper.join();
 
-  EXPECT_FALSE(thread.IsRunning());
+  EXPECT_FALSE(CFileValidateCheckSumThreadTestApi::IsRunning(thread));
   EXPECT_TRUE(m_sink.Calls().empty());
   EXPECT_EQ(request.done.load(), 1);
   EXPECT_EQ(request.computedCheckSum, "");
@@ -176,7 +176,7 @@ TEST_F(FileValidateCheckSumThreadTest, AFailedThreadCreationNeverCallsTheSink) {
     CFileValidateCheckSumThread thread(&m_sink);
     pt::testing::FailNextThreadCreations(1);
     thread.Start(&request);
-    EXPECT_FALSE(thread.IsRunning());
+    EXPECT_FALSE(CFileValidateCheckSumThreadTestApi::IsRunning(thread));
     thread.Stop();
   }
   EXPECT_TRUE(m_sink.Calls().empty());
@@ -194,7 +194,7 @@ TEST_F(FileValidateCheckSumThreadTest, ASecondStartDoesNothing) {
   ASSERT_TRUE(m_sink.WaitForCall());
   thread.Stop();
   thread.Start(&second);
-  EXPECT_FALSE(thread.IsRunning());
+  EXPECT_FALSE(CFileValidateCheckSumThreadTestApi::IsRunning(thread));
   thread.Stop();
   EXPECT_EQ(m_sink.Calls().size(), 1u);
   EXPECT_EQ(second.done.load(), 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account/AccountUIManager.h"
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/IPTUIAccountManager.h"
 #include "account/dialogs/SimpleDlgParams.h"
@@ -618,7 +619,7 @@ TEST_P(SignInChoiceTest, TheFirstButtonSignsOutAndSwitchesTheSignInWindow) {
   CFTEWindowEx* window = SignInWindow();
   ASSERT_TRUE(window && IsWindow(window->GetHWND()));
   ShowWindow(window->GetHWND(), SW_HIDE);
-  const int pageBefore = window->GetCurrentPage();
+  const int pageBefore = CFTEWindowExTestApi::GetCurrentPage(window);
   Host().Script().SetSignInState(row.signedIn ? 100 : 102);
 
   auto choice = std::make_unique<tagSignInChoiceRecord>();
@@ -649,7 +650,7 @@ TEST_P(SignInChoiceTest, TheFirstButtonSignsOutAndSwitchesTheSignInWindow) {
       << "a chosen sign-in leaves no pending close command";
   EXPECT_EQ(Host().App().SignOuts().size(), row.signOuts);
   ASSERT_EQ(SignInWindow(), window);
-  EXPECT_EQ(window->GetCurrentPage(), row.page < 0 ? pageBefore : row.page);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), row.page < 0 ? pageBefore : row.page);
   EXPECT_EQ(IsWindowVisible(window->GetHWND()) != FALSE, row.button != nullptr);
   EXPECT_FALSE(IsWindow(hwnd));
 }
@@ -663,7 +664,7 @@ TEST_F(MeetingEntryTest, SignInChoiceWithoutARecordRunsOnlyTheAccountStep) {
   UseLoggedAccount();
   CFTEWindowEx* window = SignInWindow();
   ASSERT_NE(window, nullptr);
-  const int pageBefore = window->GetCurrentPage();
+  const int pageBefore = CFTEWindowExTestApi::GetCurrentPage(window);
   Command(55);
   Pump();
   EXPECT_EQ(log->Take(), (Lines{"account.SignOut()"}));
@@ -671,7 +672,7 @@ TEST_F(MeetingEntryTest, SignInChoiceWithoutARecordRunsOnlyTheAccountStep) {
   Command(55);
   Pump();
   EXPECT_EQ(log->Take(), Lines{});
-  EXPECT_EQ(window->GetCurrentPage(), pageBefore);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), pageBefore);
 }
 
 // Without the account manager or the sign-in window the record is still freed (the
@@ -682,7 +683,8 @@ TEST_F(MeetingEntryTest, SignInChoiceFreesItsRecordOnEveryPath) {
   record->kind = 101;
   Command(55, reinterpret_cast<INT_PTR>(record));
   Pump();
-  EXPECT_EQ(SignInWindow()->GetCurrentPage(), 7) << "the window is switched without an account";
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(SignInWindow()), 7)
+      << "the window is switched without an account";
   RestoreAccount();
 
   GetYLPTUI()->ContinueSignIn(nullptr);
@@ -742,7 +744,7 @@ TEST_F(MeetingEntryTest, TheAccountStepShowsTheSignInWindow) {
   Pump();
   EXPECT_EQ(Host().App().SignOuts().size(), 1u);
   EXPECT_TRUE(IsWindowVisible(window->GetHWND()));
-  EXPECT_EQ(window->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(window), 4);
 }
 
 }  // namespace

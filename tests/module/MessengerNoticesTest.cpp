@@ -15,6 +15,7 @@
 #include "module/ResourceIds.h"
 #include "module/YLWndContainer.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/NotificationCenterTestApi.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/platform/ResString.h"
@@ -60,7 +61,9 @@ class MessengerNoticesTest : public pt::test::ModuleFixture {
     if (!state || !state->visible) return std::nullopt;
     return pt::test::UiText(hwnd, name);
   }
-  static bool Quit() { return CNotificationCenter::GetInstance()->GetHubWindow() == nullptr; }
+  static bool Quit() {
+    return CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()) == nullptr;
+  }
 
   bool linkNotice = true;
   pt::test::SessionServiceDouble sessions;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "testing/Desktop.h"
+#include "support/module/MethodInvokeManagerTestApi.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST_F(MethodInvokeTest, APosterThroughRepeatedClosesLosesNoInvoker) {
     const int atOpen = accepted.load();
     while (accepted.load() == atOpen) std::this_thread::yield();
     MSG msg;
-    for (int i = 0; i < 3 && PeekMessageW(&msg, runner->GetInvokeWindow(), 0, 0, PM_REMOVE); ++i)
+    const HWND invokeWindow = CMethodInvokeManagerTestApi::GetInvokeWindow(*runner);
+    for (int i = 0; i < 3 && PeekMessageW(&msg, invokeWindow, 0, 0, PM_REMOVE); ++i)
       DispatchMessageW(&msg);
     runner->Close();
     EXPECT_FALSE(runner->PostInvoke(new CountedInvoke()));

@@ -14,6 +14,7 @@
 #include "chat/services/ChatMessageInfo.h"
 #include "module/NotificationIds.h"
 #include "testing/Desktop.h"
+#include "support/module/NotificationCenterTestApi.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ TEST_F(NotificationCenterTest, AfterCloseNothingIsPostedAndQueuedPairsAreFreed) 
   EXPECT_FALSE(hub->PostNotification(5, 1, 2));
   pt::testing::PumpUntilIdle();
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(hub->GetHubWindow(), nullptr);
+  EXPECT_EQ(CNotificationCenterTestApi::GetHubWindow(*hub), nullptr);
 }
 
 // Objects made after the module closed its hub (as the next start's) register again and are
@@ -445,7 +446,8 @@ TEST_F(NotificationCenterTest, APosterThroughRepeatedClosesLosesNoPair) {
     while (accepted.load() == atOpen) std::this_thread::yield();
     // Some of what is queued is delivered, the rest is left to Close.
     MSG msg;
-    for (int i = 0; i < 3 && PeekMessageW(&msg, hub->GetHubWindow(), 0, 0, PM_REMOVE); ++i)
+    const HWND hubWindow = CNotificationCenterTestApi::GetHubWindow(*hub);
+    for (int i = 0; i < 3 && PeekMessageW(&msg, hubWindow, 0, 0, PM_REMOVE); ++i)
       DispatchMessageW(&msg);
     hub->Close();
     EXPECT_FALSE(hub->PostNotification(9, 1, 2));

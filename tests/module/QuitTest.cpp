@@ -11,7 +11,9 @@
 #include "module/NotificationIds.h"
 #include "module/YLPTUI.h"
 #include "module/YLWndContainer.h"
+#include "support/module/MethodInvokeManagerTestApi.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/NotificationCenterTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "testing/CrashReport.h"
 #include "vadorar/AppContext.h"
@@ -77,7 +79,9 @@ class QuitTest : public pt::test::ModuleFixture {
     if (exitCode) *exitCode = static_cast<int>(msg.wParam);
     return true;
   }
-  static bool Quit() { return CNotificationCenter::GetInstance()->GetHubWindow() == nullptr; }
+  static bool Quit() {
+    return CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()) == nullptr;
+  }
 
   static std::u16string LeaveAction() {
     Vrel::CStringW text;
@@ -129,8 +133,9 @@ TEST_F(QuitTest, AQuitShutsTheModuleDownOnceAndPostsTheQuitMessage) {
   EXPECT_TRUE(IsEndTimeForm(properties[0].value)) << pt::Utf16ToUtf8(properties[0].value);
   EXPECT_EQ(properties[0].value,
             std::u16string(Vrel::CTime::GetCurrentTime().Format(u"%Y%m%d_%H%M%S").GetString()));
-  EXPECT_EQ(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr);
-  EXPECT_EQ(CMethodInvokeManager::GetInstance()->GetInvokeWindow(), nullptr);
+  EXPECT_EQ(CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()), nullptr);
+  EXPECT_EQ(CMethodInvokeManagerTestApi::GetInvokeWindow(*CMethodInvokeManager::GetInstance()),
+            nullptr);
   EXPECT_EQ(App().SignInStateChanges(), (std::vector<std::pair<int, int>>{{1, 102}}));
   int exitCode = -1;
   EXPECT_TRUE(TakeQuitMessage(&exitCode));
@@ -223,7 +228,7 @@ TEST_F(QuitTest, NoQuitStartsAfterUninit) {
   Provider()->Uninit(0);
   Module()->RequestQuit();
   EXPECT_FALSE(TakeQuitMessage());
-  EXPECT_NE(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr);
+  EXPECT_NE(CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()), nullptr);
 }
 
 TEST_F(QuitTest, QuitClientByReasonWithAndWithoutAMeeting) {

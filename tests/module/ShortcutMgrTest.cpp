@@ -42,6 +42,7 @@ class CShortcutMgrTestApi {
   static const ShortcutEntry* Entry(WORD id) { return Mgr()->FindEntry(id); }
   static const ShortcutEntry& ShareEntry() { return Mgr()->m_shareEntry; }
   static WORD EscAtom() { return Mgr()->m_escAtom; }
+  static bool IsShareShortcutActive() { return Mgr()->IsShareShortcutActive(); }
 };
 
 namespace {
@@ -519,7 +520,7 @@ TEST_F(ShortcutMgrTest, NothingTheManagerInstalledOutlivesTheModule) {
     EXPECT_FALSE(AtomAlive(name)) << pt::Utf16ToUtf8(name);
   EXPECT_EQ(pt::testing::LiveAcceleratorTables(), 0);
   EXPECT_EQ(pt::testing::PolicyObserverCount(), 0u);
-  EXPECT_FALSE(Api::Mgr()->IsShareShortcutActive());
+  EXPECT_FALSE(Api::IsShareShortcutActive());
 }
 
 TEST_F(ShortcutMgrTest, AShortcutDocumentWrittenThroughTheStoreReadsBack) {

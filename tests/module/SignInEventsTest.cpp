@@ -30,6 +30,7 @@
 #include "sim/SinkTable.h"
 #include "skarn/MessageDlgEx.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/NotificationCenterTestApi.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/SipcallPluginManagerDouble.h"
@@ -540,7 +541,8 @@ TEST_P(ConfMessageTest, QuitsAndResetsOnlyForACompleteFlag) {
   const bool quit = PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
   EXPECT_EQ(quit, std::u16string(row.leaveAction) != u"(none)");
   if (!quit) {
-    EXPECT_NE(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr);
+    EXPECT_NE(CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()),
+              nullptr);
   }
 }
 

@@ -3,6 +3,7 @@
 // button and its frameless drag band.
 #include <gtest/gtest.h>
 
+#include "account/CommonConnectingWndTestApi.h"
 #include "account/dialogs/CommonConnectingWnd.h"
 #include "account/dialogs/ConnectingWnd.h"
 #include "meetings/ResourceIds.h"
@@ -21,6 +22,7 @@
 #include "vadorar/AppPropData.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/WaitingPromoteWndExTestApi.h"
 #include "support/module/WndContainerTestApi.h"
 
 namespace {
@@ -90,8 +92,8 @@ TEST_F(WaitingWindowsTest, SignOutKeepsThePromoteWindowAndUninitDestroysIt) {
 
 TEST_F(WaitingWindowsTest, JoinButtonSpinsThroughItsSixtyFramesOnTheClock) {
   container->ShowWaitingPromoteWnd(0);
-  Skarn::AnimateButtonUI* button =
-      CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton();
+  Skarn::AnimateButtonUI* button = CWaitingPromoteWndExTestApi::GetJoinButton(
+      *CYLWndContainerTestApi::GetWaitingPromoteWnd(*container));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(std::u16string(button->GetText()),
             std::u16string(Skarn::LoadResStringEx(meetings_res::kStringWaitingJoin, -1)));
@@ -112,7 +114,9 @@ TEST_F(WaitingWindowsTest, JoinButtonSpinsThroughItsSixtyFramesOnTheClock) {
 
   // Its window going ends the animation with the button.
   container->CloseWaitingPromoteWnd();
-  EXPECT_EQ(CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton(), nullptr);
+  EXPECT_EQ(CWaitingPromoteWndExTestApi::GetJoinButton(
+                *CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)),
+            nullptr);
   Advance(100);
 }
 
@@ -157,8 +161,8 @@ TEST_F(WaitingWindowsTest, PromoteWindowSaysWhatTheUserWaitsForWithTheSpinnerBes
   ExpectLabelShowsWhole(hwnd, u"lb_desc", 12440, DT_WORDBREAK);
 
   // The spinner is a small square frame inside the button, clear of the button's text.
-  Skarn::AnimateButtonUI* button =
-      CYLWndContainerTestApi::GetWaitingPromoteWnd(*container)->GetJoinButton();
+  Skarn::AnimateButtonUI* button = CWaitingPromoteWndExTestApi::GetJoinButton(
+      *CYLWndContainerTestApi::GetWaitingPromoteWnd(*container));
   ASSERT_NE(button, nullptr);
   DuiLib::TDrawInfo frame;
   frame.Parse(button->GetForeImage());
@@ -338,7 +342,7 @@ TEST_F(BreakoutWindowTest, BoxesLightClockwiseAndComeBackAfterFourTicks) {
     EXPECT_EQ(BkImage(hwnd, row.litBox), lit);
     EXPECT_EQ(BkImage(hwnd, row.dimBox), dim);
   }
-  EXPECT_EQ(window->GetAnimationStep(), 0);
+  EXPECT_EQ(CWaitingBOAnimationWndTestApi::GetAnimationStep(window), 0);
 }
 
 TEST_F(BreakoutWindowTest, DefaultSizeForA1080Screen) {
@@ -463,7 +467,7 @@ TEST_F(CommonConnectingTest, TheUserCannotCloseIt) {
 TEST_F(CommonConnectingTest, SpinnerTurnsOnTheClockUntilUninitDestroysTheWindow) {
   container->ShowCommonConnectingWnd(u"");
   CCommonConnectingWnd* window = container->GetCommonConnectingWnd();
-  Skarn::CAnimateWaitingImg* spinner = window->GetWaitingImage();
+  Skarn::CAnimateWaitingImg* spinner = CCommonConnectingWndTestApi::GetWaitingImage(*window);
   ASSERT_NE(spinner, nullptr);
   ASSERT_TRUE(spinner->IsRunning());
   EXPECT_EQ(std::u16string(spinner->GetBkImage()),

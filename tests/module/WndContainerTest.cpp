@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/FTEWindowExTestApi.h"
 #include "account/signin/FTEWindowEx.h"
 #include "account/ResourceIds.h"
 #include "controls/AutoCloseTooltipWithXWnd.h"
@@ -144,7 +145,7 @@ TEST_F(WndContainerTest, WindowKindsAndTheModeSwitch) {
   EXPECT_EQ(container->GetMode(), 0);
   EXPECT_TRUE(Provider()->IsWindowOfKindVisible(2));
   EXPECT_FALSE(Provider()->IsWindowOfKindVisible(1));
-  EXPECT_EQ(container->GetSignInWindow()->GetCurrentPage(), 4);
+  EXPECT_EQ(CFTEWindowExTestApi::GetCurrentPage(container->GetSignInWindow()), 4);
 }
 
 TEST_F(WndContainerTest, ShowMainWindowWithoutATargetAnswers0) {

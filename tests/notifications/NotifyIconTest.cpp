@@ -15,6 +15,7 @@
 #include "notifications/TrayIconIds.h"
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/NotificationCenterTestApi.h"
 #include "support/module/NotifyIconMgrTestApi.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
@@ -43,7 +44,8 @@ class NotifyIconTest : public pt::test::ModuleFixture {
     // The module object makes the hub's and the runner's windows and loads the resources.
     m_loaded = InitModule();
     ASSERT_NE(m_loaded, nullptr);
-    ASSERT_NE(CNotificationCenter::GetInstance()->GetHubWindow(), nullptr);
+    ASSERT_NE(CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()),
+              nullptr);
     m_tray = std::make_unique<CNotifyIconMgr>();
   }
 

@@ -20,6 +20,7 @@
 #include "skarn/LoadResString.h"
 #include "support/module/ManagerDoubles.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/NotificationCenterTestApi.h"
 #include "support/module/NotifyIconMgrTestApi.h"
 #include "support/module/SessionServiceDouble.h"
 #include "support/module/UpdateWndDouble.h"
@@ -69,7 +70,9 @@ class TrayTest : public pt::test::ModuleFixture {
   CNotifyIconMgr* Tray() { return GetYLPTUI() ? GetYLPTUI()->GetTrayIcon() : nullptr; }
   HWND TrayHwnd() { return Tray()->GetTrayHwnd(); }
   bool Flashing() { return CNotifyIconMgrTestApi(*Tray()).IsFlashing(); }
-  static bool Quit() { return CNotificationCenter::GetInstance()->GetHubWindow() == nullptr; }
+  static bool Quit() {
+    return CNotificationCenterTestApi::GetHubWindow(*CNotificationCenter::GetInstance()) == nullptr;
+  }
   static bool TakeQuitMessage() {
     MSG msg;
     return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;

@@ -26,7 +26,11 @@ class CBadExperienceWnd : public Skarn::CKUIWindowBaseImpl {
 
   // The meeting text that ends the feedback text; set before the window is created.
   void SetMeetingText(const Vrel::CStringW& text) { m_meetingText = text; }
+
+ private:
   const Vrel::CStringW& GetMeetingText() const { return m_meetingText; }
+
+ public:
   // Whether a left press at the client point moves the window: anywhere but its buttons,
   // check boxes and comment.
   bool StartsDrag(POINT pt) const;

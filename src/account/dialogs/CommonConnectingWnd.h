@@ -23,9 +23,11 @@ class CCommonConnectingWnd : public Skarn::CKUIWindowBaseImpl {
   void OnDefaultCancel() override;
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
 
+ private:
+  friend class CCommonConnectingWndTestApi;
+
   Skarn::CAnimateWaitingImg* GetWaitingImage() const { return m_pWaiting; }
 
- private:
   Skarn::CAnimateWaitingImg* m_pWaiting = nullptr;
   DuiLib::CControlUI* m_pConnecting = nullptr;
 };

@@ -22,7 +22,11 @@ class CFeedbackWnd : public Skarn::CKUIWindowBaseImpl {
 
   // The meeting text that ends the feedback text; set before the window is created.
   void SetMeetingText(const Vrel::CStringW& text) { m_meetingText = text; }
+
+ private:
   const Vrel::CStringW& GetMeetingText() const { return m_meetingText; }
+
+ public:
   // Gives the question a second line, and the window its height, when one line is too
   // narrow for it.
   void FitQuestion();
@@ -42,6 +46,8 @@ class CFeedbackWnd : public Skarn::CKUIWindowBaseImpl {
   static constexpr UINT kAutoCloseMs = 30000;
 
  private:
+  friend class CFeedbackWndTestApi;
+
   void OnButtonClicked(DuiLib::CControlUI* control);
   void SendGoodAnswer();
   void OpenBadExperience();

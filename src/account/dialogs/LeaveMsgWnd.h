@@ -28,7 +28,11 @@ class CleaveMsgWnd : public Skarn::CKUIWindowBaseImpl {
 
   // The meeting text that follows the user's words in the feedback text.
   void SetMeetingText(const Vrel::CStringW& text) { m_meetingText = text; }
+
+ private:
   const Vrel::CStringW& GetMeetingText() const { return m_meetingText; }
+
+ public:
   // After each show: the message box takes the keyboard focus and the title is fitted.
   void Start();
 

@@ -46,7 +46,11 @@ class CUpdateWndEx : public Skarn::CKUIWindowBaseImpl,
   void SetState(int state, const Vrel::CStringW& text);
   // Picks the state from the package, the mode and the progress.
   void EvaluateState();
+
+ private:
   int GetState() const { return m_state; }
+
+ public:
   int GetMode() const { return m_mode; }
   bool IsImportant() const { return m_important; }
 

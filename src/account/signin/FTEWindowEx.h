@@ -82,7 +82,11 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void ShowPage(int page, int flag);
   // Exactly the given panel visible; kPanelCount hides all six.
   void ShowPanel(int panel);
+
+ private:
   int GetCurrentPage() const { return m_nCurPage; }
+
+ public:
   // The page in the tag of "panel_loginbk": the sign-in page "back" returns to.
   int GetReturnPage() const;
 
@@ -109,8 +113,11 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void ShowLoginError(const WCHAR* text, bool markup, const WCHAR* announcement);
   // kNotifySignInResult: the result of the sign-in in flight.
   void OnLoginResult(int result, LPARAM second);
+
+ private:
   bool IsPasswordTyped() const { return m_bPasswordTyped; }
 
+ public:
   // The sign-in results: texts, special refusals, the update page, retry and resuming.
   static UINT GetWaitingStringId(int loginType);
   static UINT GetDefaultErrorStringId(int loginType);
@@ -124,6 +131,7 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void ResumeLoginByType(int page);
   void SignInWithLoginType(int loginType);
 
+ private:
   // Controls the edition acts on; null when the layout lacks them.
   DuiLib::CEditUI* GetSsoEdit() const;
   DuiLib::CLabelUI* GetCompanyDomainLink() const;
@@ -132,6 +140,8 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   DuiLib::CLabelUI* GetPhoneSignInLink() const;
   DuiLib::CLabelUI* GetInactiveLogoutLabel() const;
   DuiLib::CControlUI* GetPanel(int panel) const;
+
+ public:
   DuiLib::CControlUI* Control(ctl::Id id) const { return m_controls[id]; }
 
   // INotifcationHandler
@@ -312,9 +322,10 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void FitSignInDomainCombo();
   void UpdateSsoComboEnabled();
   void SelectDomainRadio();
-  bool IsSsoDomainKnown() const { return m_bSsoDomainKnown; }
 
  private:
+  bool IsSsoDomainKnown() const { return m_bSsoDomainKnown; }
+
   // The stored settings of the app module (five outputs, any may be null).
   void ReadSsoSettings(Vrel::CStringW* address, int* kind, Vrel::CStringW* company,
                        Vrel::CStringW* suffix, int* fixed) const;
@@ -342,9 +353,11 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   bool m_bSignInComboBound = false;
   Vrel::CTimerID m_ssoDelayTimer;
   // The embedded web sign-in host and the stored window size of the web sign-in pages.
- public:
+ private:
   // The host lives as long as the window; its own window is created by a web sign-in.
   CLoginFBDlg* GetWebHost() const { return m_pWebHost.get(); }
+
+ public:
   // When the host's window exists: the frame made resizable (or not), then the host shown or
   // hidden.
   void ShowWebSignInHost(bool show);
@@ -392,11 +405,12 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   };
   std::vector<MfaMenuEntry> BuildMfaMethodMenu() const;
   Vrel::CStringW GetMfaCode() const;
+
+ private:
   const tagMfaRecord& GetMfaRecord() const { return m_mfaRecord; }
   // The process-wide resend countdown (ticks counted since the last request).
   static int GetMfaCountdownCounter();
 
- private:
   void InitMfaControls();
   void BuildMfaPage(int page, int flag);
   void UpdateMfaOtherMethodLink(bool clear);
@@ -449,9 +463,10 @@ class CFTEWindowEx : public Skarn::CKUIWindowBaseImpl,
   void OnReopenLoginType(int loginType);
   // kNotifySignInResultRecord: the provider's answer to a WeChat, QQ or Alipay sign-in.
   void OnRegionalSignInRecord(const tagAppSignInResult& record);
-  const std::vector<tagLoginMethodEntry>& GetLoginMethods() const { return m_loginMethods; }
 
  private:
+  const std::vector<tagLoginMethodEntry>& GetLoginMethods() const { return m_loginMethods; }
+
   // The hub notifications of this block; true when the id was one.
   bool OnMethodHubNotify(UINT id, WPARAM value1, LPARAM value2);
   void OnFacebookAnswer(const tagSignInProgressRecord& record);

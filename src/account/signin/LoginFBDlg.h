@@ -40,7 +40,6 @@ class CLoginFBDlg : public DuiLib::CWindowImplHdpi<CLoginFBDlg>, public DuiLib::
   BOOL SetChildPos(int x, int y, int cx, int cy, UINT flags);
 
   HWND GetChildWindow() const;
-  const CWebBrowseDlg* GetChild() const { return m_pChild.get(); }
 
   BEGIN_MSG_MAP(CLoginFBDlg)
     MESSAGE_HANDLER(WM_CREATE, OnCreate)
@@ -54,6 +53,10 @@ class CLoginFBDlg : public DuiLib::CWindowImplHdpi<CLoginFBDlg>, public DuiLib::
   void OnDpiChanged(int newDpi, int oldDpi) override;
 
  private:
+  friend class CLoginFBDlgTestApi;
+
+  const CWebBrowseDlg* GetChild() const { return m_pChild.get(); }
+
   LRESULT OnCreate(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
   LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
   LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled);

@@ -30,12 +30,15 @@ class CMFAAuthMethodMenuHelper : public Skarn::IDrawMenuSink {
   // Opens the menu centred under the anchor (screen point); nothing when the owner window is
   // gone, the menu is up already, or no entry has a method.
   void Show(POINT anchor, const std::vector<Entry>& entries, HWND owner);
-  Skarn::CSafeDrawMenu* GetMenu() const { return m_pMenu; }
 
   // Skarn::IDrawMenuSink
   void OnMenuCommand(int id) override;
 
  private:
+  friend class CMFAAuthMethodMenuHelperTestApi;
+
+  Skarn::CSafeDrawMenu* GetMenu() const { return m_pMenu; }
+
   CMFAAuthMethodMenuHelper() = default;
   ~CMFAAuthMethodMenuHelper() override;
   Skarn::CSafeDrawMenu* m_pMenu = nullptr;

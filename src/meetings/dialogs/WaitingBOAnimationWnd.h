@@ -34,13 +34,13 @@ class CWaitingBOAnimationWnd : public CPTUIWinPopupBase, public CMeetingUIPosHel
   void GetWindowSize(RECT* pRect, const RECT& rcScreen) override;
   void GetWindowRect(RECT* pRect, int nFlag, const RECT& rcAnchor) override;
 
-  int GetAnimationStep() const { return m_nStep; }
-
  protected:
   LPCTSTR GetWindowClassName() const override;
 
  private:
   friend class CWaitingBOAnimationWndTestApi;
+
+  int GetAnimationStep() const { return m_nStep; }
 
   void AnimateBoxes(int step);
   void SavePlacement();

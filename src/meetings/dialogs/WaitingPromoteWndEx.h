@@ -19,9 +19,11 @@ class CWaitingPromoteWndEx : public Skarn::CKUIWindowBaseImpl {
   void InitWindow() override;
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
 
+ private:
+  friend class CWaitingPromoteWndExTestApi;
+
   Skarn::AnimateButtonUI* GetJoinButton() const { return m_pJoinButton; }
 
- private:
   void InitControls();
   LRESULT HitTest(LPARAM lParam);
 

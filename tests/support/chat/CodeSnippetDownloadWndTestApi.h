@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "chat/input/snippet/CodeSnippetDownloadWnd.h"
+#include "support/module/FileValidateCheckSumThreadTestApi.h"
 
 class CodeSnippetDownloadWndTestApi {
  public:
@@ -15,7 +16,8 @@ class CodeSnippetDownloadWndTestApi {
   static bool WaitForDigest(const CCodeSnippetDownloadWnd& wnd) {
     for (int i = 0; i < 5000; ++i) {
       if (!wnd.m_validateRequest || !wnd.m_checksumThread) return true;
-      if (wnd.m_validateRequest->done.load() != 0 && !wnd.m_checksumThread->IsRunning())
+      if (wnd.m_validateRequest->done.load() != 0 &&
+          !CFileValidateCheckSumThreadTestApi::IsRunning(*wnd.m_checksumThread))
         return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

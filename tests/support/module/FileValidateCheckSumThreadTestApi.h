@@ -6,6 +6,7 @@
 
 class CFileValidateCheckSumThreadTestApi {
  public:
+  static bool IsRunning(const CFileValidateCheckSumThread& thread) { return thread.IsRunning(); }
   static bool IsStopRequested(const CFileValidateCheckSumThread& thread) {
     return thread.m_stop.load() != 0;
   }

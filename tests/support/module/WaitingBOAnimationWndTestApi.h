@@ -8,4 +8,7 @@ class CWaitingBOAnimationWndTestApi {
   static bool LoadSavedPlacement(CWaitingBOAnimationWnd* window, RECT* rect) {
     return window->LoadSavedPlacement(rect);
   }
+  static int GetAnimationStep(const CWaitingBOAnimationWnd* window) {
+    return window->GetAnimationStep();
+  }
 };
