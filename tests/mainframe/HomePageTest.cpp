@@ -28,6 +28,7 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "support/module/HomePagePanelTestApi.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "testing/DrawMenus.h"
@@ -98,7 +99,8 @@ class HomePageTest : public pt::test::ModuleFixture {
     Page()->RefreshUpcomingBar();
   }
   CNotifyBarContainerUI* Bar() {
-    return Page() && Page()->GetPanel() ? Page()->GetPanel()->GetUpcomingBar() : nullptr;
+    return Page() && Page()->GetPanel() ? CHomePagePanelTestApi::GetUpcomingBar(*Page()->GetPanel())
+                                        : nullptr;
   }
   std::vector<std::string> ConfCalls() { return Host().Conf().MeetingCalls().Lines(); }
 
