@@ -24,6 +24,7 @@
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/UpcomingMeetingItemTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -383,7 +384,7 @@ TEST_F(BarUpcomingMeetingMenuTest, OnlyTheSelectedRowsButtonsTakeTheKeyboard) {
     for (int i = 0; i < List()->GetCount(); ++i) {
       CUpcomingMeetingItem* r = row(i);
       EXPECT_EQ(r->GetActionButton()->IsKeyboardEnabled(),
-                r->GetOptionsButton()->IsKeyboardEnabled());
+                CUpcomingMeetingItemTestApi::GetOptionsButton(*r)->IsKeyboardEnabled());
       if (r->GetActionButton()->IsKeyboardEnabled()) selected.push_back(i);
     }
     return selected;

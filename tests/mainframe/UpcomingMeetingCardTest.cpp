@@ -26,6 +26,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/module/HomeUpcomingMeetingControllerTestApi.h"
+#include "support/module/UpcomingMeetingItemTestApi.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "testing/Accessibility.h"
@@ -276,13 +277,14 @@ TEST_F(UpcomingMeetingCardTest, TwoMeetingsAtOneStartFillTheList) {
     auto* row = dynamic_cast<CUpcomingMeetingItem*>(list->GetItemAt(i));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetFixedHeight(), CUpcomingMeetingItem::kRowHeight);
-    EXPECT_EQ(std::u16string(row->GetKey().View()),
+    EXPECT_EQ(std::u16string(CUpcomingMeetingItemTestApi::GetKey(*row).View()),
               std::u16string(model->GetMeetings()[i]->key.View()));
     EXPECT_EQ(
         std::u16string(row->FindSubControl(u"btn_upcoming_meeting_name")->GetText().GetData()),
         rows[i].topic);
     EXPECT_EQ(std::u16string(row->GetActionButton()->GetText().GetData()), UmcText(rows[i].action));
-    EXPECT_EQ(row->GetOptionsButton()->IsVisible(), rows[i].optionsShown);
+    EXPECT_EQ(CUpcomingMeetingItemTestApi::GetOptionsButton(*row)->IsVisible(),
+              rows[i].optionsShown);
     const std::u16string time(model->GetMeetings()[i]->timeText.View());
     EXPECT_EQ(std::u16string(row->GetAccText().GetData()),
               rows[i].topic + u"\r\n" + time + u"\r\n");
