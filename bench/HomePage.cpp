@@ -21,6 +21,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "testing/Desktop.h"
+#include "support/module/BarUpComingMeetingMenuControllerTestApi.h"
 
 namespace {
 
@@ -74,9 +75,12 @@ void BM_BarDropDownRefresh(benchmark::State& state) {
   CBarUpComingMeetingMenuController* dropDown = HpDropDown();
   for (auto _ : state) {
     dropDown->Refresh();
-    benchmark::DoNotOptimize(dropDown->GetMenuWnd());
+    benchmark::DoNotOptimize(CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown));
   }
-  DuiLib::CListUI* list = dropDown->GetMenuWnd() ? dropDown->GetMenuWnd()->GetList() : nullptr;
+  DuiLib::CListUI* list =
+      CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown)
+          ? CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown)->GetList()
+          : nullptr;
   if (!dropDown->HasWindow() || !list || list->GetCount() != meetings)
     state.SkipWithError("the drop-down does not hold every meeting");
   state.counters["us_per_row"] = benchmark::Counter(
