@@ -22,6 +22,7 @@
 #include "sim/SimScript.h"
 #include "testing/Desktop.h"
 #include "support/module/BarUpComingMeetingMenuControllerTestApi.h"
+#include "support/module/BarUpComingMeetingMenuWndTestApi.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ void BM_BarDropDownRefresh(benchmark::State& state) {
   }
   DuiLib::CListUI* list =
       CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown)
-          ? CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown)->GetList()
+          ? CBarUpComingMeetingMenuWndTestApi::GetList(
+                *CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown))
           : nullptr;
   if (!dropDown->HasWindow() || !list || list->GetCount() != meetings)
     state.SkipWithError("the drop-down does not hold every meeting");

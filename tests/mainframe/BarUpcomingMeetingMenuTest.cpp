@@ -26,6 +26,7 @@
 #include "support/platform/UiInput.h"
 #include "support/module/UpcomingMeetingItemTestApi.h"
 #include "support/module/BarUpComingMeetingMenuControllerTestApi.h"
+#include "support/module/BarUpComingMeetingMenuWndTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -77,7 +78,7 @@ class BarUpcomingMeetingMenuTest : public pt::test::ModuleFixture {
   }
   DuiLib::CListUI* List() {
     CBarUpComingMeetingMenuWnd* wnd = CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu());
-    return wnd ? wnd->GetList() : nullptr;
+    return wnd ? CBarUpComingMeetingMenuWndTestApi::GetList(*wnd) : nullptr;
   }
   RECT WindowRect() {
     RECT rc = {};
