@@ -27,6 +27,7 @@
 #include "support/platform/UiInput.h"
 #include "support/module/HomeUpcomingMeetingControllerTestApi.h"
 #include "support/module/UpcomingMeetingItemTestApi.h"
+#include "support/module/HomeUpcomingMeetingPanelTestApi.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "testing/Accessibility.h"
@@ -260,7 +261,7 @@ TEST_F(UpcomingMeetingCardTest, TwoMeetingsAtOneStartFillTheList) {
   DeliverAndReload({event});
   CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card());
   ASSERT_EQ(panel->GetPage(), CHomeUpcomingMeetingPanel::kPageList);
-  DuiLib::CListUI* list = panel->GetList();
+  DuiLib::CListUI* list = CHomeUpcomingMeetingPanelTestApi::GetList(*panel);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), 2);
   struct Row {
@@ -376,7 +377,7 @@ TEST_F(UpcomingMeetingCardTest, TheArrowsMoveThroughTheListAndWrapOnlyWhenItDoes
   event.endTime = u"2026-01-05T09:50:00+00:00";
   DeliverAndReload({event});
   CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card());
-  DuiLib::CListUI* list = panel->GetList();
+  DuiLib::CListUI* list = CHomeUpcomingMeetingPanelTestApi::GetList(*panel);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), 2);
   struct Case {
@@ -499,7 +500,8 @@ TEST_F(UpcomingMeetingCardTest, TheSelectedRowFramesItselfWhileTheListHasTheFocu
   event.endTime = u"2026-01-05T09:50:00+00:00";
   DeliverAndReload({event});
   UpdateWindow(main);  // the rows laid out
-  DuiLib::CListUI* list = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card())->GetList();
+  DuiLib::CListUI* list = CHomeUpcomingMeetingPanelTestApi::GetList(
+      *CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card()));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), 2);
   list->SelectItem(1);
