@@ -31,6 +31,7 @@
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "support/module/ContactNotificationSettingsItemTestApi.h"
+#include "support/module/GroupNotificationSettingsItemTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
@@ -177,7 +178,8 @@ TEST_F(GroupDialogTest, OwnLevelsComeFirstAboveASeparatorEachBlockByName) {
   // has it as its saved level, so choosing it records nothing.
   CGroupNotificationSettingsItem* design = RowOf(hwnd, kDesign);
   EXPECT_EQ(Selected(design), CGroupNotificationSettingsItem::kLevelAll);
-  EXPECT_EQ(design->GetSavedLevel(), CGroupNotificationSettingsItem::kLevelAll);
+  EXPECT_EQ(CGroupNotificationSettingsItemTestApi::GetSavedLevel(*design),
+            CGroupNotificationSettingsItem::kLevelAll);
   Choose(design, kAll);
   EXPECT_FALSE(Enabled(hwnd, u"btn_save"));
 }
