@@ -21,6 +21,7 @@
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/ReminderTestData.h"
+#include "support/module/AvailableAlertRunnerTestApi.h"
 
 namespace {
 
@@ -110,14 +111,14 @@ TEST_F(ToastRunnersTest, AnAlertCountsTheMinutesAwayUpToADay) {
   AvailableAlertRunner* runner = CToasterTestApi::FindAvailableAlertRunner(
       *Runners(), ToastRunnerMgr::KeyOf(kRunnerKim, kAlertGroup));
   ASSERT_NE(runner, nullptr);
-  EXPECT_EQ(runner->GetMinutes(), 1440u);
-  EXPECT_FALSE(runner->IsCounting());
+  EXPECT_EQ(AvailableAlertRunnerTestApi::GetMinutes(*runner), 1440u);
+  EXPECT_FALSE(AvailableAlertRunnerTestApi::IsCounting(*runner));
   AdvanceMinutes(5);
   EXPECT_EQ(AlertLine(), MinutesAwayText(1440)) << "frozen";
   // Back at the desk: the count starts over once the contact leaves again.
   SetKim(3, true);
   EXPECT_EQ(AlertLine(), reminder_test::ResText(kStringAlertAvailable));
-  EXPECT_EQ(runner->GetMinutes(), 0u);
+  EXPECT_EQ(AvailableAlertRunnerTestApi::GetMinutes(*runner), 0u);
 }
 
 TEST_F(ToastRunnersTest, OnlyTheContactAtADeskCountsAndItsJidIgnoresCase) {

@@ -32,10 +32,13 @@ class AvailableAlertRunner final : public Vrel::CTimerProc, public INotifcationH
   void OnTimer(Vrel::CTimerID* timer) override;
 
   bool IsAvailable() const { return m_available != 0; }
+
+ private:
+  friend class AvailableAlertRunnerTestApi;
+  // The minutes counted and whether the count goes on, which only tests read back.
   UINT GetMinutes() const { return m_minutes; }
   bool IsCounting() const { return m_timer.IsRunning(); }
 
- private:
   void OnPresenceChanged(const WCHAR* jid);
   void RewriteWithMinutes(UINT minutes);
 
