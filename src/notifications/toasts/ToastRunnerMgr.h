@@ -63,10 +63,13 @@ class MeetingReminderDataRunner final : public Vrel::CTimerProc {
   void Refresh(const tagNoticeToastRecord& reminder);
   void OnTimer(Vrel::CTimerID* timer) override;
 
+ private:
+  friend class MeetingReminderDataRunnerTestApi;
+  // The minutes left before the meeting and whether the countdown goes on, which only tests
+  // read back.
   int GetMinutesLeft() const { return m_reminder.minutesLeft; }
   bool IsCounting() const { return m_timer.IsRunning(); }
 
- private:
   Vrel::CStringW m_toastId;
   Vrel::CStringW m_toastGroup;
   tagNoticeToastRecord m_reminder;
