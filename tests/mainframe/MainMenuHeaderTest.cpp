@@ -21,6 +21,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "support/module/CustomizeTabButtonTestApi.h"
 #include "testing/Desktop.h"
 #include "vadorar/Policy.h"
 #include "win32/Utf.h"
@@ -317,7 +318,7 @@ TEST_F(MainMenuHeaderTest, TheAccountButtonFollowsTheFlagsAndTheBadge) {
     auto* button = ControlAs<CCustomizeTabButton>(u"btn_user_type");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(std::u16string(button->GetText().View()), ResString(row.text));
-    EXPECT_EQ(button->IsGradient(), row.gradient);
+    EXPECT_EQ(CCustomizeTabButtonTestApi::IsGradient(*button), row.gradient);
     if (row.flagA1 == 0 && !row.badge) {
       EXPECT_EQ(button->GetTextColor(), 0xFF0E72EDu);
     }
