@@ -16,6 +16,7 @@
 #include "mainframe/menus/MenuWndBase.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/ListContainerElementUIExTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/WinEvents.h"
 #include "win32/Win32.h"
@@ -173,7 +174,8 @@ TEST_F(MenuWndBaseTest, NamedLabelsTakeTheLayoutsColoursInTurn) {
   Open();
   auto* first = static_cast<CListContainerElementUIEx*>(menu->GetMenuList()->GetItemAt(0));
   // "zz" and nine digits add no colour; blanks and "#" before the digits are allowed.
-  EXPECT_EQ(first->GetNormalColours(), (std::vector<DWORD>{0xFF010101, 0xFF020202}));
+  EXPECT_EQ(CListContainerElementUIExTestApi::GetNormalColours(*first),
+            (std::vector<DWORD>{0xFF010101, 0xFF020202}));
   first->Select(false);
   auto colour = [&](LPCTSTR name) {
     return static_cast<DuiLib::CLabelUI*>(menu->GetPaintManager()->FindControl(name))
