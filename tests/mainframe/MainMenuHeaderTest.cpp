@@ -22,6 +22,7 @@
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
 #include "support/module/CustomizeTabButtonTestApi.h"
+#include "support/module/MainMenuControllerTestApi.h"
 #include "testing/Desktop.h"
 #include "vadorar/Policy.h"
 #include "win32/Utf.h"
@@ -175,7 +176,9 @@ class MainMenuHeaderTest : public pt::test::ModuleFixture {
   }
   int CurrentIndex() { return Window() ? Window()->GetCurrentIndex() : -2; }
   std::u16string StoredNote() { return std::u16string(Controller()->GetPersonalNote()); }
-  std::u16string PendingNote() { return std::u16string(Controller()->GetNoteRequestId()); }
+  std::u16string PendingNote() {
+    return std::u16string(CMainMenuControllerTestApi::GetNoteRequestId(*Controller()));
+  }
   std::u16string BuddyNote() {
     ns_kavo_messager::IMessengerBuddy* me = Host().Messenger().GetMyself();
     return me ? std::u16string(pt::WideView(me->GetPersonalNote())) : u"<no user>";
