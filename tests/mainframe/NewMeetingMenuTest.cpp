@@ -30,6 +30,7 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "support/module/MenuWndBaseTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -250,10 +251,10 @@ TEST_F(NewMeetingMenuTest, RightOpensTheSubMenuLeftAndEscCloseItThenEscTheMenu) 
   auto* sub = dynamic_cast<CPMISubMenuController*>(
       Controller()->FindChildController(CPMISubMenuController::kControllerId));
   ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(sub->GetPMIWnd()->GetMenuList()->GetCurSel(), 0);
+  EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*sub->GetPMIWnd())->GetCurSel(), 0);
   EXPECT_EQ(Selection(), 2) << "the menu's row stays";
   Key(VK_DOWN);
-  EXPECT_EQ(sub->GetPMIWnd()->GetMenuList()->GetCurSel(), 1);
+  EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*sub->GetPMIWnd())->GetCurSel(), 1);
   EXPECT_EQ(Selection(), 2);
   Key(VK_LEFT);
   EXPECT_EQ(SubMenu(), nullptr);
@@ -443,17 +444,17 @@ TEST_F(PMISubMenuTest, EachRowIsEnabledWhileItsCommandCanAct) {
       EXPECT_EQ(row->IsEnabled(), enabled[i]) << i;
       EXPECT_EQ(label->IsEnabled(), enabled[i]) << i;
     }
-    ASSERT_EQ(window->GetMenuList()->GetCurSel(), 0);
+    ASSERT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel(), 0);
     for (int expected : c.downs) {
       Key(VK_DOWN);
-      EXPECT_EQ(window->GetMenuList()->GetCurSel(), expected);
+      EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel(), expected);
     }
     // The mouse over the edit row selects it only when it is enabled.
     DuiLib::CControlUI* edit = pt::test::UiFindControl(SubMenu(), u"ele_edit");
     const RECT pos = edit->GetPos();
     ::SendMessageW(SubMenu(), WM_MOUSEMOVE, 0,
                    MAKELPARAM((pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2));
-    EXPECT_EQ(window->GetMenuList()->GetCurSel() == 2, c.editEnabled);
+    EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel() == 2, c.editEnabled);
     EXPECT_EQ(static_cast<DuiLib::CListContainerElementUI*>(edit)->IsSelected(), c.editEnabled);
     Controller()->CloseMenu();
     Pump();
@@ -511,7 +512,7 @@ TEST_F(PMISubMenuTest, AScreenReaderFindsTheSelectedRowFocused) {
   ASSERT_NE(sub, nullptr);
   Key(VK_DOWN);
   CPMISubMenuWnd* window = sub->GetPMIWnd();
-  ASSERT_EQ(window->GetMenuList()->GetCurSel(), 1);
+  ASSERT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel(), 1);
   window->BuildAccItems();
   ASSERT_EQ(window->GetItemCount(), 3);
   EXPECT_EQ(window->GetFocusedItemIndex(), 1);

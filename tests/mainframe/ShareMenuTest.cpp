@@ -24,6 +24,7 @@
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/MenuWndBaseTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -121,8 +122,8 @@ TEST_F(ShareMenuTest, ReleasedSpaceOrReturnTogglesOncePressedDoesNothing) {
   HWND menu = MenuHwnd();
   ASSERT_NE(menu, nullptr);
   CShareMenuWnd* wnd = Menu()->GetMenuWnd();
-  ASSERT_NE(wnd->GetMenuList(), nullptr);
-  wnd->GetMenuList()->SelectItem(0, true, true, false);
+  ASSERT_NE(CMenuWndBaseTestApi::GetMenuList(*wnd), nullptr);
+  CMenuWndBaseTestApi::GetMenuList(*wnd)->SelectItem(0, true, true, false);
   // Pressed only: nothing stored.
   ::SendMessageW(menu, WM_KEYDOWN, VK_SPACE, 0);
   Pump();
@@ -148,7 +149,7 @@ TEST_F(ShareMenuTest, ALockedOptionIsNeverStoredFromTheMenu) {
   DuiLib::CCheckBoxUI* check = Open();
   ASSERT_NE(check, nullptr);
   HWND menu = MenuHwnd();
-  Menu()->GetMenuWnd()->GetMenuList()->SelectItem(0, true, true, false);
+  CMenuWndBaseTestApi::GetMenuList(*Menu()->GetMenuWnd())->SelectItem(0, true, true, false);
   SmtListener listener;
   for (UINT key : {VK_SPACE, VK_RETURN}) ASSERT_TRUE(pt::test::UiPressKey(menu, key));
   pt::test::UiClick(menu, u"chk_share_sounds");
@@ -246,7 +247,7 @@ TEST_F(ShareMenuTest, AnotherDpiLeavesTheMenuAsItIsAndScreenReadersSeeOneCheckBo
   EXPECT_TRUE(::EqualRect(&before, &after));
 
   CShareMenuWnd* wnd = Menu()->GetMenuWnd();
-  wnd->GetMenuList()->SelectItem(0, true, true, false);
+  CMenuWndBaseTestApi::GetMenuList(*wnd)->SelectItem(0, true, true, false);
   wnd->BuildAccItems();
   ASSERT_EQ(wnd->GetItemCount(), 1);
   IKAccViewMenuItemStub* item = wnd->GetItem(0);
