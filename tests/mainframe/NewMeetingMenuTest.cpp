@@ -31,6 +31,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/module/MenuWndBaseTestApi.h"
+#include "support/module/NewMeetingMenuControllerTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -69,7 +70,7 @@ class NewMeetingMenuTest : public pt::test::ModuleFixture {
   }
   HWND Menu() { return Live(kNmtMenuClass); }
   HWND SubMenu() { return Live(kNmtSubMenuClass); }
-  CNewMeetingMenuWnd* Wnd() { return Controller()->GetMenuWnd(); }
+  CNewMeetingMenuWnd* Wnd() { return CNewMeetingMenuControllerTestApi::GetMenuWnd(*Controller()); }
   bool WithVideoChecked() { return Wnd()->GetWithVideoCheck()->GetCheck(); }
   bool UsePMIChecked() { return Wnd()->GetUsePMICheck()->GetCheck(); }
   int Selection() { return Wnd()->GetList()->GetCurSel(); }
