@@ -32,6 +32,7 @@
 #include "support/platform/UiInput.h"
 #include "support/module/MenuWndBaseTestApi.h"
 #include "support/module/NewMeetingMenuControllerTestApi.h"
+#include "support/module/NewMeetingMenuWndTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -148,7 +149,8 @@ TEST_F(NewMeetingMenuTest, TheMenuHangsCentredUnderThePointWithTheOptions) {
   EXPECT_TRUE(WithVideoChecked());
   EXPECT_FALSE(UsePMIChecked());
   EXPECT_TRUE(Wnd()->GetUsePMICheck()->IsEnabled());
-  EXPECT_EQ(std::u16string(Wnd()->GetPMILabel()->GetText().View()), u"123 456 7890");
+  EXPECT_EQ(std::u16string(CNewMeetingMenuWndTestApi::GetPMILabel(*Wnd())->GetText().View()),
+            u"123 456 7890");
   // A second opening keeps the open menu as it is.
   EXPECT_EQ(Controller()->ShowMenu(main, {100, 100}), 1);
   GetWindowRect(menu, &rc);
@@ -207,7 +209,7 @@ class NewMeetingMenuWithoutPMITest : public NewMeetingMenuTest {
 TEST_F(NewMeetingMenuWithoutPMITest, AnEmptyNumberLeavesTheLabel) {
   Open();
   ASSERT_NE(Menu(), nullptr);
-  EXPECT_EQ(std::u16string(Wnd()->GetPMILabel()->GetText().View()), u"");
+  EXPECT_EQ(std::u16string(CNewMeetingMenuWndTestApi::GetPMILabel(*Wnd())->GetText().View()), u"");
   RECT rc = {};
   GetWindowRect(Menu(), &rc);
   EXPECT_GT(rc.right - rc.left, 0);
