@@ -25,6 +25,7 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
 #include "support/module/MenuWndBaseTestApi.h"
+#include "support/module/ShareMenuControllerTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -65,7 +66,9 @@ class ShareMenuTest : public pt::test::ModuleFixture {
     CShareMenuController* menu = Menu();
     if (!menu || menu->ShowMenu(main, POINT{400, 300}) != 1) return nullptr;
     Pump();
-    return menu->GetMenuWnd() ? menu->GetMenuWnd()->GetShareSoundsCheck() : nullptr;
+    return CShareMenuControllerTestApi::GetMenuWnd(*menu)
+               ? CShareMenuControllerTestApi::GetMenuWnd(*menu)->GetShareSoundsCheck()
+               : nullptr;
   }
   std::vector<std::string> Stores() {
     std::vector<std::string> out;
@@ -121,7 +124,7 @@ TEST_F(ShareMenuTest, ReleasedSpaceOrReturnTogglesOncePressedDoesNothing) {
   ASSERT_NE(check, nullptr);
   HWND menu = MenuHwnd();
   ASSERT_NE(menu, nullptr);
-  CShareMenuWnd* wnd = Menu()->GetMenuWnd();
+  CShareMenuWnd* wnd = CShareMenuControllerTestApi::GetMenuWnd(*Menu());
   ASSERT_NE(CMenuWndBaseTestApi::GetMenuList(*wnd), nullptr);
   CMenuWndBaseTestApi::GetMenuList(*wnd)->SelectItem(0, true, true, false);
   // Pressed only: nothing stored.
@@ -149,7 +152,8 @@ TEST_F(ShareMenuTest, ALockedOptionIsNeverStoredFromTheMenu) {
   DuiLib::CCheckBoxUI* check = Open();
   ASSERT_NE(check, nullptr);
   HWND menu = MenuHwnd();
-  CMenuWndBaseTestApi::GetMenuList(*Menu()->GetMenuWnd())->SelectItem(0, true, true, false);
+  CMenuWndBaseTestApi::GetMenuList(*CShareMenuControllerTestApi::GetMenuWnd(*Menu()))
+      ->SelectItem(0, true, true, false);
   SmtListener listener;
   for (UINT key : {VK_SPACE, VK_RETURN}) ASSERT_TRUE(pt::test::UiPressKey(menu, key));
   pt::test::UiClick(menu, u"chk_share_sounds");
@@ -204,7 +208,7 @@ TEST_F(ShareMenuTest, ALayoutWithoutTheCheckBoxStillOpensAndSaysSo) {
   EXPECT_EQ(menu->ShowMenu(main, POINT{400, 300}), 1);
   Pump();
   EXPECT_TRUE(menu->HasWindow());
-  EXPECT_EQ(menu->GetMenuWnd()->GetShareSoundsCheck(), nullptr);
+  EXPECT_EQ(CShareMenuControllerTestApi::GetMenuWnd(*menu)->GetShareSoundsCheck(), nullptr);
   const std::vector<std::string> log = pt::DebugLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "Attach UI fails. Check XML please!!!\n"), log.end());
   // A released Space on the row finds no check box and stores nothing.
@@ -246,7 +250,7 @@ TEST_F(ShareMenuTest, AnotherDpiLeavesTheMenuAsItIsAndScreenReadersSeeOneCheckBo
   ::GetWindowRect(menu, &after);
   EXPECT_TRUE(::EqualRect(&before, &after));
 
-  CShareMenuWnd* wnd = Menu()->GetMenuWnd();
+  CShareMenuWnd* wnd = CShareMenuControllerTestApi::GetMenuWnd(*Menu());
   CMenuWndBaseTestApi::GetMenuList(*wnd)->SelectItem(0, true, true, false);
   wnd->BuildAccItems();
   ASSERT_EQ(wnd->GetItemCount(), 1);
