@@ -35,6 +35,7 @@
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/platform/UiInput.h"
 #include "support/module/MenuWndBaseTestApi.h"
+#include "support/module/SubMenuControllerTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "vadorar/Time.h"
@@ -350,7 +351,9 @@ class MainMenuSubMenusFromAvatarTest : public MainMenuSubMenusTest {
   std::u16string SubSelection(UINT id) {
     auto* sub = dynamic_cast<CSubMenuController*>(Controller()->FindChildController(id));
     DuiLib::CListUI* list =
-        sub && sub->GetMenuWnd() ? CMenuWndBaseTestApi::GetMenuList(*sub->GetMenuWnd()) : nullptr;
+        sub && CSubMenuControllerTestApi::GetMenuWnd(*sub)
+            ? CMenuWndBaseTestApi::GetMenuList(*CSubMenuControllerTestApi::GetMenuWnd(*sub))
+            : nullptr;
     DuiLib::CControlUI* item = list ? list->GetItemAt(list->GetCurSel()) : nullptr;
     return item ? std::u16string(item->GetName().View()) : u"(none)";
   }
