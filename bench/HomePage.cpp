@@ -21,6 +21,8 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "testing/Desktop.h"
+#include "support/module/BarUpComingMeetingMenuControllerTestApi.h"
+#include "support/module/BarUpComingMeetingMenuWndTestApi.h"
 
 namespace {
 
@@ -74,9 +76,13 @@ void BM_BarDropDownRefresh(benchmark::State& state) {
   CBarUpComingMeetingMenuController* dropDown = HpDropDown();
   for (auto _ : state) {
     dropDown->Refresh();
-    benchmark::DoNotOptimize(dropDown->GetMenuWnd());
+    benchmark::DoNotOptimize(CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown));
   }
-  DuiLib::CListUI* list = dropDown->GetMenuWnd() ? dropDown->GetMenuWnd()->GetList() : nullptr;
+  DuiLib::CListUI* list =
+      CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown)
+          ? CBarUpComingMeetingMenuWndTestApi::GetList(
+                *CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*dropDown))
+          : nullptr;
   if (!dropDown->HasWindow() || !list || list->GetCount() != meetings)
     state.SkipWithError("the drop-down does not hold every meeting");
   state.counters["us_per_row"] = benchmark::Counter(

@@ -22,6 +22,7 @@
 #include "sim/SimHost.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "support/module/HomePagePanelTestApi.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void BM_HomePagePaintRatio(benchmark::State& state) {
   }
   double small = 0, large = 0;
   int sizeChanges = 0;
-  const int layoutsBefore = s.panel->GetActionLayoutCount();
+  const int layoutsBefore = CHomePagePanelTestApi::GetActionLayoutCount(*s.panel);
   for (auto _ : state) {
     if (!HplSetClientSize(s.hwnd, 1280, 720)) break;
     small += HplTime(s, kRounds);
@@ -147,7 +148,8 @@ void BM_HomePagePaintRatio(benchmark::State& state) {
   }
   state.counters["1080p_over_720p"] = large / small;  // at most 2.5
   state.counters["action_layouts_per_size"] =
-      static_cast<double>(s.panel->GetActionLayoutCount() - layoutsBefore) / sizeChanges;
+      static_cast<double>(CHomePagePanelTestApi::GetActionLayoutCount(*s.panel) - layoutsBefore) /
+      sizeChanges;
 }
 BENCHMARK(BM_HomePagePaintRatio)->Iterations(20)->Unit(benchmark::kMillisecond);
 

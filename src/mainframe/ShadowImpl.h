@@ -50,9 +50,12 @@ class CShadowImpl {
   }
 
   bool IsShadowEnabled() const { return m_bEnableShadow; }
-  CShadowFrame* GetShadowFrame() const { return m_pShadow.get(); }
 
  private:
+  friend class CShadowImplTestApi;
+  // The frame made at WM_CREATE, which only tests reach.
+  CShadowFrame* GetShadowFrame() const { return m_pShadow.get(); }
+
   void CreateShadow(HWND owner) {
     if (!m_bEnableShadow || m_pShadow) return;
     RECT corners{}, margins{};

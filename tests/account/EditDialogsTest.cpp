@@ -28,6 +28,7 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "support/module/ShadowImplTestApi.h"
 #include "testing/Shell.h"
 #include "win32/Win32.h"
 
@@ -80,9 +81,9 @@ TEST_F(EditDialogsTest, ErrorWindowShowsBothTextsTopmostWithItsShadowAndIsReplac
   EXPECT_EQ(pt::test::UiText(hwnd, u"lb_error_type"), u"File too large");
   EXPECT_EQ(pt::test::UiText(hwnd, u"lb_error_description"), u"Pick a file of up to 8 MB.");
   EXPECT_EQ(pt::test::UiText(hwnd, u"btn_confirm"), Res(2023));
-  ASSERT_NE(first->GetShadowFrame(), nullptr);
-  EXPECT_TRUE(first->GetShadowFrame()->IsWindow());
-  EXPECT_TRUE(first->GetShadowFrame()->IsWindowVisible());
+  ASSERT_NE(CShadowImplTestApi::GetShadowFrame(*first), nullptr);
+  EXPECT_TRUE(CShadowImplTestApi::GetShadowFrame(*first)->IsWindow());
+  EXPECT_TRUE(CShadowImplTestApi::GetShadowFrame(*first)->IsWindowVisible());
 
   container->ShowErrorMessageWnd(0, u"Second", u"Another");
   EXPECT_FALSE(IsWindow(hwnd)) << "each showing makes a new window";
@@ -434,7 +435,9 @@ TEST_F(DisclaimerTest, ShowsTheCaptionTheMarkupBodyAndTheTextsOfTheModule) {
   EXPECT_FALSE(pt::test::UiState(hwnd, u"lb_link")->visible);
   EXPECT_EQ(pt::test::UiText(hwnd, u"btn_ok"), Res(2077));
   EXPECT_EQ(pt::test::UiText(hwnd, u"btn_cancel"), Res(2024));
-  ASSERT_NE(CYLWndContainerTestApi::GetLoginDisclaimerWnd(*container)->GetShadowFrame(), nullptr);
+  ASSERT_NE(CShadowImplTestApi::GetShadowFrame(
+                *CYLWndContainerTestApi::GetLoginDisclaimerWnd(*container)),
+            nullptr);
 
   // Shown again while it exists: the same window, refilled.
   HWND again = Show(u"New terms", u"");

@@ -18,6 +18,7 @@
 #include "search/widgets/FilterViewUIWithCustomTimeRange.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/FilterViewUIWithCustomTimeRangeTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -299,21 +300,24 @@ TEST_F(AllFilesPanelTest, TheCustomRangeIsKeptAndShownUnderItsOption) {
   ASSERT_NE(time, nullptr);
   FilterTimeRange range;
   EXPECT_FALSE(panel->GetCustomTimeRange(range));
-  ASSERT_NE(time->GetCustomOption(), nullptr);
-  EXPECT_EQ(time->GetCombo()->GetItemAt(5), time->GetCustomOption());
-  EXPECT_EQ(time->GetCustomOption()->GetText(), u"Custom range");
+  ASSERT_NE(CFilterViewUIWithCustomTimeRangeTestApi::GetCustomOption(*time), nullptr);
+  EXPECT_EQ(time->GetCombo()->GetItemAt(5),
+            CFilterViewUIWithCustomTimeRangeTestApi::GetCustomOption(*time));
+  EXPECT_EQ(CFilterViewUIWithCustomTimeRangeTestApi::GetCustomOption(*time)->GetText(),
+            u"Custom range");
   FilterTimeRange chosen;
   chosen.start.wYear = 2024, chosen.start.wMonth = 3, chosen.start.wDay = 7;
   chosen.end.wYear = 2024, chosen.end.wMonth = 11, chosen.end.wDay = 19;
   time->SetCustomTimeRange(chosen);
   ASSERT_TRUE(panel->GetCustomTimeRange(range));
   EXPECT_EQ(range.text, Vrel::CStringW(u"03/07/2024 - 11/19/2024"));
-  EXPECT_TRUE(time->GetCustomOption()->IsRangeShown());
-  EXPECT_EQ(time->GetCustomOption()->GetRangeText(), u"03/07/2024 - 11/19/2024");
+  EXPECT_TRUE(CFilterViewUIWithCustomTimeRangeTestApi::GetCustomOption(*time)->IsRangeShown());
+  EXPECT_EQ(CFilterViewUIWithCustomTimeRangeTestApi::GetCustomOption(*time)->GetRangeText(),
+            u"03/07/2024 - 11/19/2024");
   // Choosing a fixed period hides the range again, which is still kept.
   time->SelectItem(5);
   time->SelectItem(1);
-  EXPECT_FALSE(time->GetCustomOption()->IsRangeShown());
+  EXPECT_FALSE(CFilterViewUIWithCustomTimeRangeTestApi::GetCustomOption(*time)->IsRangeShown());
   EXPECT_TRUE(panel->GetCustomTimeRange(range));
 }
 

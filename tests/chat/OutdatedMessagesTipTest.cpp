@@ -22,6 +22,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/chat/OutdatedMessagesTipsWndTestApi.h"
+#include "support/module/ShadowImplTestApi.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(OutdatedMessagesTipTest, ItIsMadeHiddenAsAShadowedTopMostToolPopupOfTheOw
   // The shadow reaches 12 beside and above the tip and 24 below it, once the tip shows.
   Advance(COutdatedMessagesTipsWnd::kShowDelayMs);
   Pump();
-  CShadowFrame* shadow = Tip()->GetShadowFrame();
+  CShadowFrame* shadow = CShadowImplTestApi::GetShadowFrame(*Tip());
   ASSERT_NE(shadow, nullptr);
   EXPECT_TRUE(CShadowFrameTestApi::HasPicture(*shadow)) << "the bubble picture loads";
   RECT around{};

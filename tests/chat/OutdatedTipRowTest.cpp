@@ -24,6 +24,7 @@
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
 #include "support/chat/OutdatedMessagesTipsWndTestApi.h"
+#include "support/module/ShadowImplTestApi.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ TEST_F(OutdatedTipRowTest, TheTipsPointerRestsOnTheButton) {
   EXPECT_LT(middle, bottomRight.x) << "the pointer is over the button";
   EXPECT_EQ(tip.bottom + 20, topLeft.y);
 
-  CShadowFrame* frame = Tip()->GetShadowFrame();
+  CShadowFrame* frame = CShadowImplTestApi::GetShadowFrame(*Tip());
   ASSERT_NE(frame, nullptr);
   RECT bubble{};
   frame->GetShadowRect(&bubble);

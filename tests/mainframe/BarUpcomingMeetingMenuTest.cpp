@@ -24,6 +24,9 @@
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/UpcomingMeetingItemTestApi.h"
+#include "support/module/BarUpComingMeetingMenuControllerTestApi.h"
+#include "support/module/BarUpComingMeetingMenuWndTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -74,12 +77,12 @@ class BarUpcomingMeetingMenuTest : public pt::test::ModuleFixture {
     return out;
   }
   DuiLib::CListUI* List() {
-    CBarUpComingMeetingMenuWnd* wnd = Menu()->GetMenuWnd();
-    return wnd ? wnd->GetList() : nullptr;
+    CBarUpComingMeetingMenuWnd* wnd = CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu());
+    return wnd ? CBarUpComingMeetingMenuWndTestApi::GetList(*wnd) : nullptr;
   }
   RECT WindowRect() {
     RECT rc = {};
-    ::GetWindowRect(Menu()->GetMenuWnd()->GetHWND(), &rc);
+    ::GetWindowRect(CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu())->GetHWND(), &rc);
     return rc;
   }
   // The starts, joins and opened links of the meeting face (its menu checks left out).
@@ -105,7 +108,7 @@ TEST_F(BarUpcomingMeetingMenuTest, TwoMeetingsOpenItAndOneLeftClosesIt) {
   EXPECT_EQ(List()->GetCount(), 2);
   // Topics are plain text.
   EXPECT_EQ(List()->GetCurSel(), 0);
-  EXPECT_TRUE(menu->GetStateTimer().IsRunning());
+  EXPECT_TRUE(CBarUpComingMeetingMenuControllerTestApi::GetStateTimer(*menu).IsRunning());
   // One of them ends; the hub's refresh takes the drop-down away.
   Deliver(1);
   CNotificationCenter::GetInstance()->SendNotification(kNotifyCalendarEventsChanged, 0, 0);
@@ -134,7 +137,7 @@ TEST_F(BarUpcomingMeetingMenuTest, AtMostThreeRowsTallAndPlacedLeftOfTheAnchor) 
                                       CBarUpComingMeetingMenuWnd::kExtraHeight);
     EXPECT_EQ(rc.right, 500 + CBarUpComingMeetingMenuWnd::kAnchorOffset);
     EXPECT_EQ(rc.top, 200);
-    ::DestroyWindow(Menu()->GetMenuWnd()->GetHWND());
+    ::DestroyWindow(CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu())->GetHWND());
     Pump();
   }
 }
@@ -143,11 +146,11 @@ TEST_F(BarUpcomingMeetingMenuTest, ASecondOpeningRefreshesAndMovesIt) {
   Deliver(2);
   ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
   Pump();
-  HWND first = Menu()->GetMenuWnd()->GetHWND();
+  HWND first = CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu())->GetHWND();
   Deliver(4);
   ASSERT_EQ(Menu()->ShowMenu(main, POINT{600, 250}), 1);
   Pump();
-  EXPECT_EQ(Menu()->GetMenuWnd()->GetHWND(), first);
+  EXPECT_EQ(CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu())->GetHWND(), first);
   EXPECT_EQ(List()->GetCount(), 4);
   const RECT rc = WindowRect();
   EXPECT_EQ(rc.right, 600 + CBarUpComingMeetingMenuWnd::kAnchorOffset);
@@ -158,7 +161,7 @@ TEST_F(BarUpcomingMeetingMenuTest, UpAndDownWithAndWithoutWrapping) {
   Deliver(3);
   ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
   Pump();
-  HWND hwnd = Menu()->GetMenuWnd()->GetHWND();
+  HWND hwnd = CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu())->GetHWND();
   struct Step {
     bool wrap;
     UINT key;
@@ -243,7 +246,7 @@ TEST_F(BarUpcomingMeetingMenuTest, EscAndLosingTheFocusCloseIt) {
     SCOPED_TRACE(how);
     ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
     Pump();
-    HWND hwnd = Menu()->GetMenuWnd()->GetHWND();
+    HWND hwnd = CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu())->GetHWND();
     ASSERT_TRUE(Menu()->HasWindow());
     if (how == 0) pt::test::UiPressKey(hwnd, VK_ESCAPE);
     else ::SetFocus(main);
@@ -376,14 +379,14 @@ TEST_F(BarUpcomingMeetingMenuTest, OnlyTheSelectedRowsButtonsTakeTheKeyboard) {
   ASSERT_EQ(Menu()->ShowMenu(main, POINT{500, 200}), 1);
   Pump();
   ASSERT_TRUE(Menu()->HasWindow());
-  HWND hwnd = Menu()->GetMenuWnd()->GetHWND();
+  HWND hwnd = CBarUpComingMeetingMenuControllerTestApi::GetMenuWnd(*Menu())->GetHWND();
   auto row = [this](int i) { return dynamic_cast<CUpcomingMeetingItem*>(List()->GetItemAt(i)); };
   auto lookOf = [&] {
     std::vector<int> selected;
     for (int i = 0; i < List()->GetCount(); ++i) {
       CUpcomingMeetingItem* r = row(i);
       EXPECT_EQ(r->GetActionButton()->IsKeyboardEnabled(),
-                r->GetOptionsButton()->IsKeyboardEnabled());
+                CUpcomingMeetingItemTestApi::GetOptionsButton(*r)->IsKeyboardEnabled());
       if (r->GetActionButton()->IsKeyboardEnabled()) selected.push_back(i);
     }
     return selected;

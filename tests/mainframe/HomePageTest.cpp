@@ -29,6 +29,8 @@
 #include "support/module/PTUIPageControllerTestApi.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "support/module/HomePagePanelTestApi.h"
+#include "support/module/HomePageControllerTestApi.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "testing/DrawMenus.h"
@@ -99,7 +101,8 @@ class HomePageTest : public pt::test::ModuleFixture {
     Page()->RefreshUpcomingBar();
   }
   CNotifyBarContainerUI* Bar() {
-    return Page() && Page()->GetPanel() ? Page()->GetPanel()->GetUpcomingBar() : nullptr;
+    return Page() && Page()->GetPanel() ? CHomePagePanelTestApi::GetUpcomingBar(*Page()->GetPanel())
+                                        : nullptr;
   }
   std::vector<std::string> ConfCalls() { return Host().Conf().MeetingCalls().Lines(); }
 
@@ -422,9 +425,9 @@ TEST_F(HomePageTest, TheBarShowsOnlyOnTheHomePageInTheNarrowLayout) {
   // Wide: no bar and no timer.
   DeliverAndReload({HptEvent(u"ev_a", u"Alpha", 0, u"https://meet.example.test/j/1")});
   EXPECT_FALSE(Bar()->IsVisible());
-  EXPECT_FALSE(Page()->GetBarTimer().IsRunning());
+  EXPECT_FALSE(CHomePageControllerTestApi::GetBarTimer(*Page()).IsRunning());
   Narrow();
-  EXPECT_TRUE(Page()->GetBarTimer().IsRunning());
+  EXPECT_TRUE(CHomePageControllerTestApi::GetBarTimer(*Page()).IsRunning());
   EXPECT_TRUE(Bar()->GetWantShown());
   EXPECT_TRUE(Bar()->IsVisible());
   EXPECT_TRUE(Shown(u"btn_bar_join"));
@@ -433,15 +436,15 @@ TEST_F(HomePageTest, TheBarShowsOnlyOnTheHomePageInTheNarrowLayout) {
   ASSERT_TRUE(pt::test::UiClick(main, u"tbtn_chats"));
   Pump();
   EXPECT_FALSE(Bar()->IsVisible());
-  EXPECT_FALSE(Page()->GetBarTimer().IsRunning());
+  EXPECT_FALSE(CHomePageControllerTestApi::GetBarTimer(*Page()).IsRunning());
   pt::test::UiClick(main, u"tbtn_home");
   Pump();
-  EXPECT_TRUE(Page()->GetBarTimer().IsRunning());
+  EXPECT_TRUE(CHomePageControllerTestApi::GetBarTimer(*Page()).IsRunning());
   // Back to wide: hidden, timer stopped.
   GetMainFrameDataModel()->SetLandscapeMode(1);
   Pump();
   EXPECT_FALSE(Bar()->GetWantShown());
-  EXPECT_FALSE(Page()->GetBarTimer().IsRunning());
+  EXPECT_FALSE(CHomePageControllerTestApi::GetBarTimer(*Page()).IsRunning());
 }
 
 TEST_F(HomePageTest, TwoMeetingsShowTheCountdownAndViewMoreInsteadOfJoin) {

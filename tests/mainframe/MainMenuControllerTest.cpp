@@ -31,6 +31,7 @@
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "sim/SimAppModule.h"
 #include "support/platform/UiInput.h"
+#include "support/module/MainMenuControllerTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -351,7 +352,7 @@ TEST_F(MainMenuControllerTest, NoteAnswersChangeTheNoteOnlyForThePendingRequest)
   // The editor loses the focus: the note goes to the messenger, whose answer comes on the
   // next pump.
   Wnd()->GetList()->SetFocus();
-  const Vrel::CStringW pending = Controller()->GetNoteRequestId();
+  const Vrel::CStringW pending = CMainMenuControllerTestApi::GetNoteRequestId(*Controller());
   ASSERT_FALSE(pending.IsEmpty());
   EXPECT_EQ(Controller()->GetPersonalNote(), u"Out until noon");
   CNotificationCenter* hub = CNotificationCenter::GetInstance();
@@ -367,14 +368,14 @@ TEST_F(MainMenuControllerTest, NoteAnswersChangeTheNoteOnlyForThePendingRequest)
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id ? pt::Utf16ToUtf8(row.id) : "null");
     hub->SendNotification(kNotifyPersonalNoteResult, reinterpret_cast<WPARAM>(row.id), row.error);
-    EXPECT_EQ(Controller()->GetNoteRequestId(), pending);
+    EXPECT_EQ(CMainMenuControllerTestApi::GetNoteRequestId(*Controller()), pending);
     EXPECT_EQ(Controller()->GetPersonalNote(), u"Out until noon");
   }
   // The matching answer, in another case, with an error: the pending id and the note go.
   Vrel::CStringW upper = pending;
   upper.MakeUpper();
   hub->SendNotification(kNotifyPersonalNoteResult, reinterpret_cast<WPARAM>(upper.GetString()), 1);
-  EXPECT_TRUE(Controller()->GetNoteRequestId().IsEmpty());
+  EXPECT_TRUE(CMainMenuControllerTestApi::GetNoteRequestId(*Controller()).IsEmpty());
   EXPECT_TRUE(Controller()->GetPersonalNote().IsEmpty());
 }
 

@@ -21,6 +21,8 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "support/module/CustomizeTabButtonTestApi.h"
+#include "support/module/MainMenuControllerTestApi.h"
 #include "testing/Desktop.h"
 #include "vadorar/Policy.h"
 #include "win32/Utf.h"
@@ -174,7 +176,9 @@ class MainMenuHeaderTest : public pt::test::ModuleFixture {
   }
   int CurrentIndex() { return Window() ? Window()->GetCurrentIndex() : -2; }
   std::u16string StoredNote() { return std::u16string(Controller()->GetPersonalNote()); }
-  std::u16string PendingNote() { return std::u16string(Controller()->GetNoteRequestId()); }
+  std::u16string PendingNote() {
+    return std::u16string(CMainMenuControllerTestApi::GetNoteRequestId(*Controller()));
+  }
   std::u16string BuddyNote() {
     ns_kavo_messager::IMessengerBuddy* me = Host().Messenger().GetMyself();
     return me ? std::u16string(pt::WideView(me->GetPersonalNote())) : u"<no user>";
@@ -317,7 +321,7 @@ TEST_F(MainMenuHeaderTest, TheAccountButtonFollowsTheFlagsAndTheBadge) {
     auto* button = ControlAs<CCustomizeTabButton>(u"btn_user_type");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(std::u16string(button->GetText().View()), ResString(row.text));
-    EXPECT_EQ(button->IsGradient(), row.gradient);
+    EXPECT_EQ(CCustomizeTabButtonTestApi::IsGradient(*button), row.gradient);
     if (row.flagA1 == 0 && !row.badge) {
       EXPECT_EQ(button->GetTextColor(), 0xFF0E72EDu);
     }

@@ -34,6 +34,8 @@
 #include "support/module/ModuleFixture.h"
 #include "support/module/PTUIManagerTestApi.h"
 #include "support/platform/UiInput.h"
+#include "support/module/MenuWndBaseTestApi.h"
+#include "support/module/SubMenuControllerTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "vadorar/Time.h"
@@ -302,7 +304,7 @@ TEST_F(MainMenuSubMenusTest, ASubMenuHandsItsKeysAndFocusToTheMenuDrivingIt) {
   EXPECT_EQ(driver.seen.back(),
             (std::pair<UINT, WPARAM>(WM_KILLFOCUS, reinterpret_cast<WPARAM>(main))));
   // The sub-menu did not move its own selection.
-  EXPECT_EQ(dnd->GetDndWnd()->GetMenuList()->GetCurSel(), -1);
+  EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*dnd->GetDndWnd())->GetCurSel(), -1);
 }
 
 // ---- through the main menu the avatar opens ----
@@ -348,7 +350,10 @@ class MainMenuSubMenusFromAvatarTest : public MainMenuSubMenusTest {
   }
   std::u16string SubSelection(UINT id) {
     auto* sub = dynamic_cast<CSubMenuController*>(Controller()->FindChildController(id));
-    DuiLib::CListUI* list = sub && sub->GetMenuWnd() ? sub->GetMenuWnd()->GetMenuList() : nullptr;
+    DuiLib::CListUI* list =
+        sub && CSubMenuControllerTestApi::GetMenuWnd(*sub)
+            ? CMenuWndBaseTestApi::GetMenuList(*CSubMenuControllerTestApi::GetMenuWnd(*sub))
+            : nullptr;
     DuiLib::CControlUI* item = list ? list->GetItemAt(list->GetCurSel()) : nullptr;
     return item ? std::u16string(item->GetName().View()) : u"(none)";
   }

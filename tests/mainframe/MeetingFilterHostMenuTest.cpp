@@ -16,6 +16,7 @@
 #include "module/ModuleAccessors.h"
 #include "sim/SimAppModule.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/MenuItemXMLWithMarkTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
@@ -137,8 +138,8 @@ TEST_F(MeetingFilterHostMenuTest, TheFilterMarksItsEntryInAnyLetterCase) {
     CMenuItemXMLWithMark* entry = Entry(i);
     const bool marked = i == 2;
     EXPECT_EQ(entry->IsMarked(), marked);
-    ASSERT_NE(entry->GetMark(), nullptr);
-    EXPECT_EQ(entry->GetMark()->IsNativeVisible(), marked);
+    ASSERT_NE(CMenuItemXMLWithMarkTestApi::GetMark(*entry), nullptr);
+    EXPECT_EQ(CMenuItemXMLWithMarkTestApi::GetMark(*entry)->IsNativeVisible(), marked);
     EXPECT_EQ(entry->GetBkColor(), marked ? 0xFFE0F0FEu : 0xFFFFFFFFu);
     EXPECT_EQ(entry->GetTextLabel()->GetTextColor(), 0xFF222230u);
   }
@@ -163,7 +164,7 @@ TEST_F(MeetingFilterHostMenuTest, TheMenuLookAndAHoveredEntry) {
             Menu().GetPaintManager()->ToPixel(32 * Menu().GetItemCount() + 12 + 12));
 
   CMenuItemXMLWithMark* marked = Entry(2);
-  EXPECT_EQ(std::u16string(marked->GetMark()->GetBkImage()),
+  EXPECT_EQ(std::u16string(CMenuItemXMLWithMarkTestApi::GetMark(*marked)->GetBkImage()),
             u"restype='TKIMGRES' res='search_combo_select_flag.svg|#FF0E72ED' valign='center'");
   const RECT pos = marked->GetPos();
   pt::testing::MoveMouse(Menu().GetHWND(), (pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2);
@@ -171,13 +172,13 @@ TEST_F(MeetingFilterHostMenuTest, TheMenuLookAndAHoveredEntry) {
   EXPECT_TRUE(marked->IsHovered());
   EXPECT_EQ(marked->GetBkColor(), 0xFF0E71EBu);
   EXPECT_EQ(marked->GetTextLabel()->GetTextColor(), 0xFFFFFFFFu);
-  EXPECT_EQ(std::u16string(marked->GetMark()->GetBkImage()),
+  EXPECT_EQ(std::u16string(CMenuItemXMLWithMarkTestApi::GetMark(*marked)->GetBkImage()),
             u"restype='TKIMGRES' res='search_combo_select_flag.svg' valign='center'");
   // A disabled entry shows the normal mark, its disabled one being empty.
   marked->SetEnabled(false);
   EXPECT_FALSE(marked->IsHovered());
   EXPECT_EQ(marked->GetTextLabel()->GetTextColor(), 0xFF909096u);
-  EXPECT_EQ(std::u16string(marked->GetMark()->GetBkImage()),
+  EXPECT_EQ(std::u16string(CMenuItemXMLWithMarkTestApi::GetMark(*marked)->GetBkImage()),
             u"restype='TKIMGRES' res='search_combo_select_flag.svg|#FF0E72ED' valign='center'");
 }
 

@@ -20,6 +20,7 @@
 #include "sim/SimScript.h"
 #include "support/module/EditionHookTestApi.h"
 #include "support/module/ModuleFixture.h"
+#include "support/module/MeetingMenuHelperTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
@@ -306,7 +307,7 @@ TEST_F(MeetingMenuHelperTest, TheMenuAsShown) {
   EXPECT_EQ(std::u16string(personal[1].strText.View()),
             MmtText(mainframe_res::kStringMeetingMenuEdit));
   EXPECT_TRUE(personal[1].bEnabled);
-  const Skarn::CSafeDrawMenu* menu = Helper()->GetDrawMenu();
+  const Skarn::CSafeDrawMenu* menu = CMeetingMenuHelperTestApi::GetDrawMenu(*Helper());
   EXPECT_EQ(menu->GetLeftInnerMargin(), 12);
   EXPECT_EQ(menu->GetRightInnerMargin(), 24);
 }

@@ -16,6 +16,8 @@
 #include "mainframe/menus/MenuWndBase.h"
 #include "support/platform/DesktopFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/ListContainerElementUIExTestApi.h"
+#include "support/module/MenuWndBaseTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/WinEvents.h"
 #include "win32/Win32.h"
@@ -102,18 +104,18 @@ class MenuWndBaseTest : public pt::testing::DesktopFixture {
 TEST_F(MenuWndBaseTest, TheMouseSelectsTheItemUnderItOnceAndARepeatedMoveIsSwallowed) {
   Open();
   Move(10, 45);
-  EXPECT_EQ(menu->GetMenuList()->GetCurSel(), 1);
+  EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*menu)->GetCurSel(), 1);
   Move(10, 45);  // the same point again
   Move(12, 50);  // another point on the selected item
   Move(10, 75);
   EXPECT_EQ(menu->selects, (std::vector<std::u16string>{u"itemselect:1", u"itemselect:2"}));
   Move(10, 500);  // below every item: nothing changes
-  EXPECT_EQ(menu->GetMenuList()->GetCurSel(), 2);
+  EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*menu)->GetCurSel(), 2);
 }
 
 TEST_F(MenuWndBaseTest, TheScreenReaderGetsRecordsBuiltOnceAndReadsNamesFocusAndPlaces) {
   Open();
-  menu->GetMenuList()->SelectItem(1);
+  CMenuWndBaseTestApi::GetMenuList(*menu)->SelectItem(1);
   EXPECT_EQ(SendMessageW(menu->GetHWND(), WM_GETOBJECT, 0, OBJID_WINDOW), 0);
   EXPECT_EQ(menu->builds, 0);
 
@@ -171,9 +173,11 @@ TEST_F(MenuWndBaseTest, OnlyAnActivatableMenuTakesTheActivation) {
 
 TEST_F(MenuWndBaseTest, NamedLabelsTakeTheLayoutsColoursInTurn) {
   Open();
-  auto* first = static_cast<CListContainerElementUIEx*>(menu->GetMenuList()->GetItemAt(0));
+  auto* first = static_cast<CListContainerElementUIEx*>(
+      CMenuWndBaseTestApi::GetMenuList(*menu)->GetItemAt(0));
   // "zz" and nine digits add no colour; blanks and "#" before the digits are allowed.
-  EXPECT_EQ(first->GetNormalColours(), (std::vector<DWORD>{0xFF010101, 0xFF020202}));
+  EXPECT_EQ(CListContainerElementUIExTestApi::GetNormalColours(*first),
+            (std::vector<DWORD>{0xFF010101, 0xFF020202}));
   first->Select(false);
   auto colour = [&](LPCTSTR name) {
     return static_cast<DuiLib::CLabelUI*>(menu->GetPaintManager()->FindControl(name))

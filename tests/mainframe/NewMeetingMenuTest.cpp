@@ -30,6 +30,9 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "support/module/MenuWndBaseTestApi.h"
+#include "support/module/NewMeetingMenuControllerTestApi.h"
+#include "support/module/NewMeetingMenuWndTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Clipboard.h"
 #include "testing/Desktop.h"
@@ -68,7 +71,7 @@ class NewMeetingMenuTest : public pt::test::ModuleFixture {
   }
   HWND Menu() { return Live(kNmtMenuClass); }
   HWND SubMenu() { return Live(kNmtSubMenuClass); }
-  CNewMeetingMenuWnd* Wnd() { return Controller()->GetMenuWnd(); }
+  CNewMeetingMenuWnd* Wnd() { return CNewMeetingMenuControllerTestApi::GetMenuWnd(*Controller()); }
   bool WithVideoChecked() { return Wnd()->GetWithVideoCheck()->GetCheck(); }
   bool UsePMIChecked() { return Wnd()->GetUsePMICheck()->GetCheck(); }
   int Selection() { return Wnd()->GetList()->GetCurSel(); }
@@ -146,7 +149,8 @@ TEST_F(NewMeetingMenuTest, TheMenuHangsCentredUnderThePointWithTheOptions) {
   EXPECT_TRUE(WithVideoChecked());
   EXPECT_FALSE(UsePMIChecked());
   EXPECT_TRUE(Wnd()->GetUsePMICheck()->IsEnabled());
-  EXPECT_EQ(std::u16string(Wnd()->GetPMILabel()->GetText().View()), u"123 456 7890");
+  EXPECT_EQ(std::u16string(CNewMeetingMenuWndTestApi::GetPMILabel(*Wnd())->GetText().View()),
+            u"123 456 7890");
   // A second opening keeps the open menu as it is.
   EXPECT_EQ(Controller()->ShowMenu(main, {100, 100}), 1);
   GetWindowRect(menu, &rc);
@@ -205,7 +209,7 @@ class NewMeetingMenuWithoutPMITest : public NewMeetingMenuTest {
 TEST_F(NewMeetingMenuWithoutPMITest, AnEmptyNumberLeavesTheLabel) {
   Open();
   ASSERT_NE(Menu(), nullptr);
-  EXPECT_EQ(std::u16string(Wnd()->GetPMILabel()->GetText().View()), u"");
+  EXPECT_EQ(std::u16string(CNewMeetingMenuWndTestApi::GetPMILabel(*Wnd())->GetText().View()), u"");
   RECT rc = {};
   GetWindowRect(Menu(), &rc);
   EXPECT_GT(rc.right - rc.left, 0);
@@ -250,10 +254,10 @@ TEST_F(NewMeetingMenuTest, RightOpensTheSubMenuLeftAndEscCloseItThenEscTheMenu) 
   auto* sub = dynamic_cast<CPMISubMenuController*>(
       Controller()->FindChildController(CPMISubMenuController::kControllerId));
   ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(sub->GetPMIWnd()->GetMenuList()->GetCurSel(), 0);
+  EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*sub->GetPMIWnd())->GetCurSel(), 0);
   EXPECT_EQ(Selection(), 2) << "the menu's row stays";
   Key(VK_DOWN);
-  EXPECT_EQ(sub->GetPMIWnd()->GetMenuList()->GetCurSel(), 1);
+  EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*sub->GetPMIWnd())->GetCurSel(), 1);
   EXPECT_EQ(Selection(), 2);
   Key(VK_LEFT);
   EXPECT_EQ(SubMenu(), nullptr);
@@ -443,17 +447,17 @@ TEST_F(PMISubMenuTest, EachRowIsEnabledWhileItsCommandCanAct) {
       EXPECT_EQ(row->IsEnabled(), enabled[i]) << i;
       EXPECT_EQ(label->IsEnabled(), enabled[i]) << i;
     }
-    ASSERT_EQ(window->GetMenuList()->GetCurSel(), 0);
+    ASSERT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel(), 0);
     for (int expected : c.downs) {
       Key(VK_DOWN);
-      EXPECT_EQ(window->GetMenuList()->GetCurSel(), expected);
+      EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel(), expected);
     }
     // The mouse over the edit row selects it only when it is enabled.
     DuiLib::CControlUI* edit = pt::test::UiFindControl(SubMenu(), u"ele_edit");
     const RECT pos = edit->GetPos();
     ::SendMessageW(SubMenu(), WM_MOUSEMOVE, 0,
                    MAKELPARAM((pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2));
-    EXPECT_EQ(window->GetMenuList()->GetCurSel() == 2, c.editEnabled);
+    EXPECT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel() == 2, c.editEnabled);
     EXPECT_EQ(static_cast<DuiLib::CListContainerElementUI*>(edit)->IsSelected(), c.editEnabled);
     Controller()->CloseMenu();
     Pump();
@@ -511,7 +515,7 @@ TEST_F(PMISubMenuTest, AScreenReaderFindsTheSelectedRowFocused) {
   ASSERT_NE(sub, nullptr);
   Key(VK_DOWN);
   CPMISubMenuWnd* window = sub->GetPMIWnd();
-  ASSERT_EQ(window->GetMenuList()->GetCurSel(), 1);
+  ASSERT_EQ(CMenuWndBaseTestApi::GetMenuList(*window)->GetCurSel(), 1);
   window->BuildAccItems();
   ASSERT_EQ(window->GetItemCount(), 3);
   EXPECT_EQ(window->GetFocusedItemIndex(), 1);

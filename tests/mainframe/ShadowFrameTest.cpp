@@ -18,6 +18,7 @@
 #include "skarn/TKPictureMgr.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/module/ShadowImplTestApi.h"
 #include "testing/Desktop.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
@@ -280,7 +281,8 @@ class CShadowedPopup : public DuiLib::CWindowWnd, public CShadowImpl<CShadowedPo
     return Create(nullptr, u"shadowed", style, 0, rc);
   }
   HWND Shadow() const {
-    return GetShadowFrame() && GetShadowFrame()->IsWindow() ? GetShadowFrame()->m_hWnd : nullptr;
+    CShadowFrame* frame = CShadowImplTestApi::GetShadowFrame(*this);
+    return frame && frame->IsWindow() ? frame->m_hWnd : nullptr;
   }
 
   std::vector<UINT> seen;
@@ -332,7 +334,7 @@ TEST_F(ShadowImplTest, CreatedWithTheWindowFollowingItAndDestroyedWithIt) {
 
   DestroyWindow(hwnd);
   EXPECT_FALSE(IsWindow(shadow));
-  EXPECT_EQ(popup->GetShadowFrame(), nullptr) << "the frame went on WM_DESTROY";
+  EXPECT_EQ(CShadowImplTestApi::GetShadowFrame(*popup), nullptr) << "the frame went on WM_DESTROY";
   popup.reset();
   DestroyWindow(other);
 }
@@ -390,10 +392,10 @@ TEST_F(ShadowImplTest, TheWindowChoosesItsShadowOrNone) {
   CShadowedPopup none(false);
   hwnd = none.Make({200, 100, 600, 400}, WS_POPUP | WS_VISIBLE);
   ASSERT_NE(hwnd, nullptr);
-  EXPECT_EQ(none.GetShadowFrame(), nullptr);
+  EXPECT_EQ(CShadowImplTestApi::GetShadowFrame(none), nullptr);
   EXPECT_EQ(FindWindowW(u"KavoPTUIShadow", nullptr), nullptr);
   SetWindowPos(hwnd, nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_EQ(none.GetShadowFrame(), nullptr) << "moving makes none either";
+  EXPECT_EQ(CShadowImplTestApi::GetShadowFrame(none), nullptr) << "moving makes none either";
   DestroyWindow(hwnd);
 }
 

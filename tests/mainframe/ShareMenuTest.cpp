@@ -24,6 +24,8 @@
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
+#include "support/module/MenuWndBaseTestApi.h"
+#include "support/module/ShareMenuControllerTestApi.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 
@@ -64,7 +66,9 @@ class ShareMenuTest : public pt::test::ModuleFixture {
     CShareMenuController* menu = Menu();
     if (!menu || menu->ShowMenu(main, POINT{400, 300}) != 1) return nullptr;
     Pump();
-    return menu->GetMenuWnd() ? menu->GetMenuWnd()->GetShareSoundsCheck() : nullptr;
+    return CShareMenuControllerTestApi::GetMenuWnd(*menu)
+               ? CShareMenuControllerTestApi::GetMenuWnd(*menu)->GetShareSoundsCheck()
+               : nullptr;
   }
   std::vector<std::string> Stores() {
     std::vector<std::string> out;
@@ -120,9 +124,9 @@ TEST_F(ShareMenuTest, ReleasedSpaceOrReturnTogglesOncePressedDoesNothing) {
   ASSERT_NE(check, nullptr);
   HWND menu = MenuHwnd();
   ASSERT_NE(menu, nullptr);
-  CShareMenuWnd* wnd = Menu()->GetMenuWnd();
-  ASSERT_NE(wnd->GetMenuList(), nullptr);
-  wnd->GetMenuList()->SelectItem(0, true, true, false);
+  CShareMenuWnd* wnd = CShareMenuControllerTestApi::GetMenuWnd(*Menu());
+  ASSERT_NE(CMenuWndBaseTestApi::GetMenuList(*wnd), nullptr);
+  CMenuWndBaseTestApi::GetMenuList(*wnd)->SelectItem(0, true, true, false);
   // Pressed only: nothing stored.
   ::SendMessageW(menu, WM_KEYDOWN, VK_SPACE, 0);
   Pump();
@@ -148,7 +152,8 @@ TEST_F(ShareMenuTest, ALockedOptionIsNeverStoredFromTheMenu) {
   DuiLib::CCheckBoxUI* check = Open();
   ASSERT_NE(check, nullptr);
   HWND menu = MenuHwnd();
-  Menu()->GetMenuWnd()->GetMenuList()->SelectItem(0, true, true, false);
+  CMenuWndBaseTestApi::GetMenuList(*CShareMenuControllerTestApi::GetMenuWnd(*Menu()))
+      ->SelectItem(0, true, true, false);
   SmtListener listener;
   for (UINT key : {VK_SPACE, VK_RETURN}) ASSERT_TRUE(pt::test::UiPressKey(menu, key));
   pt::test::UiClick(menu, u"chk_share_sounds");
@@ -203,7 +208,7 @@ TEST_F(ShareMenuTest, ALayoutWithoutTheCheckBoxStillOpensAndSaysSo) {
   EXPECT_EQ(menu->ShowMenu(main, POINT{400, 300}), 1);
   Pump();
   EXPECT_TRUE(menu->HasWindow());
-  EXPECT_EQ(menu->GetMenuWnd()->GetShareSoundsCheck(), nullptr);
+  EXPECT_EQ(CShareMenuControllerTestApi::GetMenuWnd(*menu)->GetShareSoundsCheck(), nullptr);
   const std::vector<std::string> log = pt::DebugLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "Attach UI fails. Check XML please!!!\n"), log.end());
   // A released Space on the row finds no check box and stores nothing.
@@ -245,8 +250,8 @@ TEST_F(ShareMenuTest, AnotherDpiLeavesTheMenuAsItIsAndScreenReadersSeeOneCheckBo
   ::GetWindowRect(menu, &after);
   EXPECT_TRUE(::EqualRect(&before, &after));
 
-  CShareMenuWnd* wnd = Menu()->GetMenuWnd();
-  wnd->GetMenuList()->SelectItem(0, true, true, false);
+  CShareMenuWnd* wnd = CShareMenuControllerTestApi::GetMenuWnd(*Menu());
+  CMenuWndBaseTestApi::GetMenuList(*wnd)->SelectItem(0, true, true, false);
   wnd->BuildAccItems();
   ASSERT_EQ(wnd->GetItemCount(), 1);
   IKAccViewMenuItemStub* item = wnd->GetItem(0);

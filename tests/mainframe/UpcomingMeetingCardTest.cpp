@@ -25,6 +25,9 @@
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
+#include "support/module/HomeUpcomingMeetingControllerTestApi.h"
+#include "support/module/UpcomingMeetingItemTestApi.h"
+#include "support/module/HomeUpcomingMeetingPanelTestApi.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "testing/Accessibility.h"
@@ -105,10 +108,10 @@ TEST_F(UpcomingMeetingCardTest, TheCardShowsTheNextMeetingAfterItsFirstReload) {
   ASSERT_NE(main, nullptr);
   CHomeUpcomingMeetingController* card = Card();
   ASSERT_NE(card, nullptr);
-  ASSERT_NE(card->GetPanel(), nullptr);
-  EXPECT_TRUE(card->GetCardTimer().IsRunning());
+  ASSERT_NE(CHomeUpcomingMeetingControllerTestApi::GetPanel(*card), nullptr);
+  EXPECT_TRUE(CHomeUpcomingMeetingControllerTestApi::GetCardTimer(*card).IsRunning());
   ToFirstReload();
-  CHomeUpcomingMeetingPanel* panel = card->GetPanel();
+  CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*card);
   EXPECT_EQ(panel->GetPage(), CHomeUpcomingMeetingPanel::kPageSingle);
   EXPECT_EQ(TextOf(u"btn_meeting_topic"), u"Weekly sync");
   IPTHomeUpcomingMeetingDataModel* model = GetHomeUpcomingMeetingDataModel();
@@ -181,14 +184,15 @@ TEST_F(UpcomingMeetingCardTest, TheStatusLineFollowsTheRunningMeetingAndTheClock
   ASSERT_NE(countdown, nullptr);
   EXPECT_EQ(countdown->GetTextColor(), CHomeUpcomingMeetingPanel::kColorInProgress);
   // An empty status hides the countdown and its separator even with the flag.
-  Card()->GetPanel()->UpdateSingleActionState(Vrel::CStringW(), 1, true, true);
+  CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card())->UpdateSingleActionState(
+      Vrel::CStringW(), 1, true, true);
   EXPECT_FALSE(Shown(u"lb_meeting_countdown"));
   EXPECT_FALSE(Shown(u"ctrl_vertical_line"));
 }
 
 TEST_F(UpcomingMeetingCardTest, LoadingSignedOutAndTheCalendarOffer) {
   // While the meeting list loads, the card stays on its loading page.
-  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card());
   panel->SelectPage(CHomeUpcomingMeetingPanel::kPageLoading);
   GetHomeUpcomingMeetingDataModel()->Reload();
   Host().Script().SetMeetingListLoading(1);
@@ -204,7 +208,8 @@ TEST_F(UpcomingMeetingCardTest, LoadingSignedOutAndTheCalendarOffer) {
     Pump();
     GetHomeUpcomingMeetingDataModel()->Clear();
     Card()->Refresh();
-    EXPECT_EQ(Card()->GetPanel()->GetPage(), CHomeUpcomingMeetingPanel::kPageNoMeeting);
+    EXPECT_EQ(CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card())->GetPage(),
+              CHomeUpcomingMeetingPanel::kPageNoMeeting);
     EXPECT_EQ(Shown(u"btn_add_calendar"), offer == 1);
     EXPECT_EQ(Shown(u"lb_tip"), offer == 0);
     EXPECT_FALSE(Shown(u"hor_bottom_bar"));
@@ -226,7 +231,8 @@ TEST_F(UpcomingMeetingCardTest, AJoinLinkOpensOnlyAsAWebAddressAndNamesStayPlain
   for (const Case& c : cases) {
     SCOPED_TRACE(pt::Utf16ToUtf8(std::u16string(c.link)));
     DeliverAndReload({UmcEvent(u"{b}Board{/b} <i>call</i>", c.link)});
-    ASSERT_EQ(Card()->GetPanel()->GetPage(), CHomeUpcomingMeetingPanel::kPageSingle);
+    ASSERT_EQ(CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card())->GetPage(),
+              CHomeUpcomingMeetingPanel::kPageSingle);
     const size_t before = ConfCalls().size();
     ASSERT_TRUE(pt::test::UiClick(main, u"btn_meeting_action"));
     Pump();
@@ -253,9 +259,9 @@ TEST_F(UpcomingMeetingCardTest, TwoMeetingsAtOneStartFillTheList) {
   event.startTime = u"2026-01-05T09:25:00+00:00";
   event.endTime = u"2026-01-05T09:50:00+00:00";
   DeliverAndReload({event});
-  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card());
   ASSERT_EQ(panel->GetPage(), CHomeUpcomingMeetingPanel::kPageList);
-  DuiLib::CListUI* list = panel->GetList();
+  DuiLib::CListUI* list = CHomeUpcomingMeetingPanelTestApi::GetList(*panel);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), 2);
   struct Row {
@@ -272,13 +278,14 @@ TEST_F(UpcomingMeetingCardTest, TwoMeetingsAtOneStartFillTheList) {
     auto* row = dynamic_cast<CUpcomingMeetingItem*>(list->GetItemAt(i));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetFixedHeight(), CUpcomingMeetingItem::kRowHeight);
-    EXPECT_EQ(std::u16string(row->GetKey().View()),
+    EXPECT_EQ(std::u16string(CUpcomingMeetingItemTestApi::GetKey(*row).View()),
               std::u16string(model->GetMeetings()[i]->key.View()));
     EXPECT_EQ(
         std::u16string(row->FindSubControl(u"btn_upcoming_meeting_name")->GetText().GetData()),
         rows[i].topic);
     EXPECT_EQ(std::u16string(row->GetActionButton()->GetText().GetData()), UmcText(rows[i].action));
-    EXPECT_EQ(row->GetOptionsButton()->IsVisible(), rows[i].optionsShown);
+    EXPECT_EQ(CUpcomingMeetingItemTestApi::GetOptionsButton(*row)->IsVisible(),
+              rows[i].optionsShown);
     const std::u16string time(model->GetMeetings()[i]->timeText.View());
     EXPECT_EQ(std::u16string(row->GetAccText().GetData()),
               rows[i].topic + u"\r\n" + time + u"\r\n");
@@ -298,7 +305,7 @@ TEST_F(UpcomingMeetingCardTest, TwoMeetingsAtOneStartFillTheList) {
 }
 
 TEST_F(UpcomingMeetingCardTest, TheCardWidthKeepsItsMarginToTheArea) {
-  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card());
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->GetManager()->GetDPIObj()->GetDPI(), 96);
   struct Case {
@@ -329,7 +336,7 @@ TEST_F(UpcomingMeetingCardTest, TheCardWidthKeepsItsMarginToTheArea) {
 }
 
 TEST_F(UpcomingMeetingCardTest, TheBottomBarFollowsTheOfferAndTheOtherMeetings) {
-  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
+  CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card());
   ASSERT_NE(panel, nullptr);
   struct Case {
     bool offer;
@@ -369,8 +376,8 @@ TEST_F(UpcomingMeetingCardTest, TheArrowsMoveThroughTheListAndWrapOnlyWhenItDoes
   event.startTime = u"2026-01-05T09:25:00+00:00";
   event.endTime = u"2026-01-05T09:50:00+00:00";
   DeliverAndReload({event});
-  CHomeUpcomingMeetingPanel* panel = Card()->GetPanel();
-  DuiLib::CListUI* list = panel->GetList();
+  CHomeUpcomingMeetingPanel* panel = CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card());
+  DuiLib::CListUI* list = CHomeUpcomingMeetingPanelTestApi::GetList(*panel);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), 2);
   struct Case {
@@ -493,7 +500,8 @@ TEST_F(UpcomingMeetingCardTest, TheSelectedRowFramesItselfWhileTheListHasTheFocu
   event.endTime = u"2026-01-05T09:50:00+00:00";
   DeliverAndReload({event});
   UpdateWindow(main);  // the rows laid out
-  DuiLib::CListUI* list = Card()->GetPanel()->GetList();
+  DuiLib::CListUI* list = CHomeUpcomingMeetingPanelTestApi::GetList(
+      *CHomeUpcomingMeetingControllerTestApi::GetPanel(*Card()));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetCount(), 2);
   list->SelectItem(1);

@@ -30,6 +30,8 @@
 #include "support/platform/UiFind.h"
 #include "support/platform/UiInput.h"
 #include "support/platform/UiRead.h"
+#include "support/module/ContactNotificationSettingsItemTestApi.h"
+#include "support/module/GroupNotificationSettingsItemTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
@@ -176,7 +178,8 @@ TEST_F(GroupDialogTest, OwnLevelsComeFirstAboveASeparatorEachBlockByName) {
   // has it as its saved level, so choosing it records nothing.
   CGroupNotificationSettingsItem* design = RowOf(hwnd, kDesign);
   EXPECT_EQ(Selected(design), CGroupNotificationSettingsItem::kLevelAll);
-  EXPECT_EQ(design->GetSavedLevel(), CGroupNotificationSettingsItem::kLevelAll);
+  EXPECT_EQ(CGroupNotificationSettingsItemTestApi::GetSavedLevel(*design),
+            CGroupNotificationSettingsItem::kLevelAll);
   Choose(design, kAll);
   EXPECT_FALSE(Enabled(hwnd, u"btn_save"));
 }
@@ -324,7 +327,8 @@ class ContactDialogTest : public NotificationDialogsTest {
   std::vector<std::u16string> Jids(HWND hwnd) {
     std::vector<std::u16string> jids;
     for (CContactNotificationSettingsItem* row : VisibleRows(hwnd))
-      jids.push_back(row->GetMode() == CContactNotificationSettingsItem::kModeSeparator
+      jids.push_back(CContactNotificationSettingsItemTestApi::GetMode(*row) ==
+                             CContactNotificationSettingsItem::kModeSeparator
                          ? u"separator"
                          : row->GetJid().Str());
     return jids;
@@ -343,7 +347,8 @@ class ContactDialogTest : public NotificationDialogsTest {
   // The one information row the list shows, or nullopt.
   std::optional<std::u16string> Information(HWND hwnd) {
     const auto rows = VisibleRows(hwnd);
-    if (rows.size() != 1 || rows[0]->GetMode() < CContactNotificationSettingsItem::kModeNoContacts)
+    if (rows.size() != 1 || CContactNotificationSettingsItemTestApi::GetMode(*rows[0]) <
+                                CContactNotificationSettingsItem::kModeNoContacts)
       return std::nullopt;
     DuiLib::CControlUI* label = rows[0]->FindSubControl(u"lb_list_result");
     return label ? std::optional<std::u16string>(label->GetText().GetData()) : std::nullopt;
@@ -361,8 +366,8 @@ TEST_F(ContactDialogTest, ExceptionsComeFirstAndSpecialOrSelfNeverListed) {
   EXPECT_EQ(std::count(jids.begin(), jids.end(), std::u16string(kAlex)), 1);
   EXPECT_EQ(std::count(jids.begin(), jids.end(), std::u16string(u"helpdesk@sim.local")), 0);
   EXPECT_EQ(std::count(jids.begin(), jids.end(), std::u16string(u"ada.quill@sim.local")), 0);
-  EXPECT_TRUE(RowOf(hwnd, kAlex)->IsChecked());
-  EXPECT_FALSE(RowOf(hwnd, kKim)->IsChecked());
+  EXPECT_TRUE(CContactNotificationSettingsItemTestApi::IsChecked(*RowOf(hwnd, kAlex)));
+  EXPECT_FALSE(CContactNotificationSettingsItemTestApi::IsChecked(*RowOf(hwnd, kKim)));
 }
 
 TEST_F(ContactDialogTest, CheckingAndUncheckingAgainLeavesNothingPending) {
@@ -387,7 +392,7 @@ TEST_F(ContactDialogTest, ARefusedSaveKeepsTheDialogWithItsPendingChecks) {
   Pump();
   ASSERT_TRUE(IsWindow(hwnd));
   EXPECT_TRUE(Enabled(hwnd, u"btn_save"));
-  EXPECT_TRUE(RowOf(hwnd, kKim)->IsChecked());
+  EXPECT_TRUE(CContactNotificationSettingsItemTestApi::IsChecked(*RowOf(hwnd, kKim)));
   Host().App().ClearCalls();
   ASSERT_TRUE(pt::test::UiClick(hwnd, u"btn_save"));
   Pump();

@@ -20,6 +20,7 @@
 #include "notifications/presence/PTMsgPopupWndTransfer.h"
 #include "sim/SimScript.h"
 #include "support/module/HubRecorder.h"
+#include "support/module/PTMsgPopupWndTransferTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 
@@ -104,11 +105,12 @@ TEST_F(PopupTipBridgeTest, AnAlertTipCountsTheMinutesAwayFrozenAtADayAndComesBac
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 1));
   pt::testing::AdvanceClock(kBridgeMinuteMs);
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 2));
-  EXPECT_EQ(transfer->GetMinutesMap().at(tip), 2u);
+  EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).at(tip), 2u);
   pt::testing::AdvanceClock(1438LL * kBridgeMinuteMs);
-  EXPECT_EQ(transfer->GetMinutesMap().at(tip), 1440u);
+  EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).at(tip), 1440u);
   pt::testing::AdvanceClock(5LL * kBridgeMinuteMs);
-  EXPECT_EQ(transfer->GetMinutesMap().at(tip), 1440u) << "frozen at a day";
+  EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).at(tip), 1440u)
+      << "frozen at a day";
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 1440));
 
   // An unchanged presence leaves the tip; available again, the count goes.
@@ -117,7 +119,7 @@ TEST_F(PopupTipBridgeTest, AnAlertTipCountsTheMinutesAwayFrozenAtADayAndComesBac
   ASSERT_TRUE(Host().Script().BuddyAvailable(kBridgeJid));
   Pump();
   EXPECT_EQ(TextOf(kBridgeJid), AvailableText(kBridgeJid));
-  EXPECT_EQ(transfer->GetMinutesMap().at(tip), 0u);
+  EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).at(tip), 0u);
   EXPECT_EQ(tip->GetActionKind(), 0);
   pt::testing::AdvanceClock(3LL * kBridgeMinuteMs);
   EXPECT_EQ(TextOf(kBridgeJid), AvailableText(kBridgeJid)) << "no timer while available";
@@ -141,7 +143,8 @@ TEST_F(PopupTipBridgeTest, AQueuedAlertCountsFromTheLastPresenceChangeAndIsSetAt
   EXPECT_TRUE(tips->GetPendingTips().empty());
   CAutoCloseTooltipWithXWnd* tip = TipOf(kBridgeJid);
   EXPECT_EQ(tip->GetSinkKind(), CPTMsgPopupWndTransfer::kAvailabilitySinkKind);
-  EXPECT_EQ(transfer->GetMinutesMap().at(tip), 3u) << "from the presence change, not the request";
+  EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).at(tip), 3u)
+      << "from the presence change, not the request";
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 3));
   pt::testing::AdvanceClock(kBridgeMinuteMs);
   EXPECT_EQ(TextOf(kBridgeJid), AwayText(kBridgeJid, 4));
@@ -167,8 +170,8 @@ TEST_F(PopupTipBridgeTest, AnAlertClosedElsewhereClosesItsTipOnceAndTheTipSaysSo
   for (const pt::test::HubEvent& event : closed.Events())
     if (event.value2 == reinterpret_cast<LPARAM>(tip)) ++fromTip;
   EXPECT_EQ(fromTip, 2) << "the test's own send, then one from the tip's closing";
-  EXPECT_EQ(transfer->GetMinutesMap().count(tip), 0u);
-  EXPECT_EQ(transfer->GetAvailabilityMap().count(tip), 0u);
+  EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).count(tip), 0u);
+  EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetAvailabilityMap(*transfer).count(tip), 0u);
 
   // A plain tip of the same key is no alert: 209 leaves it.
   ShowPlainTip(kBridgeJid);
@@ -201,12 +204,12 @@ TEST_F(PopupTipBridgeTest, TheTrayHidesEveryTipAndRestoringShowsThemWithoutActiv
 
 TEST_F(PopupTipBridgeTest, SigningOutLeavesTheTipManagerWithoutASink) {
   RaiseAlert(kBridgeJid);
-  ASSERT_FALSE(transfer->GetAvailabilityMap().empty());
+  ASSERT_FALSE(CPTMsgPopupWndTransferTestApi::GetAvailabilityMap(*transfer).empty());
   Host().Script().SignOut();
   Pump();
   EXPECT_EQ(tips->GetManagerSink(), nullptr);
-  EXPECT_TRUE(transfer->GetAvailabilityMap().empty());
-  EXPECT_TRUE(transfer->GetMinutesMap().empty());
+  EXPECT_TRUE(CPTMsgPopupWndTransferTestApi::GetAvailabilityMap(*transfer).empty());
+  EXPECT_TRUE(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).empty());
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "skarn/LoadResString.h"
 #include "support/module/ModuleFixture.h"
 #include "support/module/ReminderTestData.h"
+#include "support/module/AvailableAlertRunnerTestApi.h"
+#include "support/module/MeetingReminderDataRunnerTestApi.h"
 
 namespace {
 
@@ -110,14 +112,14 @@ TEST_F(ToastRunnersTest, AnAlertCountsTheMinutesAwayUpToADay) {
   AvailableAlertRunner* runner = CToasterTestApi::FindAvailableAlertRunner(
       *Runners(), ToastRunnerMgr::KeyOf(kRunnerKim, kAlertGroup));
   ASSERT_NE(runner, nullptr);
-  EXPECT_EQ(runner->GetMinutes(), 1440u);
-  EXPECT_FALSE(runner->IsCounting());
+  EXPECT_EQ(AvailableAlertRunnerTestApi::GetMinutes(*runner), 1440u);
+  EXPECT_FALSE(AvailableAlertRunnerTestApi::IsCounting(*runner));
   AdvanceMinutes(5);
   EXPECT_EQ(AlertLine(), MinutesAwayText(1440)) << "frozen";
   // Back at the desk: the count starts over once the contact leaves again.
   SetKim(3, true);
   EXPECT_EQ(AlertLine(), reminder_test::ResText(kStringAlertAvailable));
-  EXPECT_EQ(runner->GetMinutes(), 0u);
+  EXPECT_EQ(AvailableAlertRunnerTestApi::GetMinutes(*runner), 0u);
 }
 
 TEST_F(ToastRunnersTest, OnlyTheContactAtADeskCountsAndItsJidIgnoresCase) {
@@ -154,7 +156,7 @@ TEST_F(ToastRunnersTest, AReminderCountsDownToTheStartAndStops) {
   MeetingReminderDataRunner* runner = CToasterTestApi::FindMeetingReminderRunner(
       *Runners(), ToastRunnerMgr::KeyOf(u"rem-1", kReminderGroup));
   ASSERT_NE(runner, nullptr);
-  EXPECT_FALSE(runner->IsCounting());
+  EXPECT_FALSE(MeetingReminderDataRunnerTestApi::IsCounting(*runner));
   const tagToastData* due = Toaster()->QueryNotifier(u"rem-1", kReminderGroup);
   ASSERT_NE(due, nullptr);
   EXPECT_EQ(std::u16string(due->button2Text.GetString()),
@@ -166,7 +168,7 @@ TEST_F(ToastRunnersTest, AReminderCountsDownToTheStartAndStops) {
   Host().Script().MeetingReminder(reminder_test::SampleReminder(3));
   Pump();
   EXPECT_EQ(CToasterTestApi::MeetingReminderRunnerCount(*Runners()), 1u);
-  EXPECT_TRUE(runner->IsCounting());
+  EXPECT_TRUE(MeetingReminderDataRunnerTestApi::IsCounting(*runner));
   AdvanceMinutes(1);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), reminder_test::CountdownText(2));
 }
@@ -203,14 +205,14 @@ TEST_F(ToastRunnersTest, OutlandishMinutesNeverCountBelowTheStart) {
       *Runners(), ToastRunnerMgr::KeyOf(u"rem-1", kReminderGroup));
   ASSERT_NE(runner, nullptr);
   AdvanceMinutes(1);
-  EXPECT_FALSE(runner->IsCounting());
-  EXPECT_EQ(runner->GetMinutesLeft(), -5);
+  EXPECT_FALSE(MeetingReminderDataRunnerTestApi::IsCounting(*runner));
+  EXPECT_EQ(MeetingReminderDataRunnerTestApi::GetMinutesLeft(*runner), -5);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), u"");
 
   Host().Script().MeetingReminder(reminder_test::SampleReminder(2000000000));
   Pump();
   AdvanceMinutes(1);
-  EXPECT_EQ(runner->GetMinutesLeft(), 1999999999);
+  EXPECT_EQ(MeetingReminderDataRunnerTestApi::GetMinutesLeft(*runner), 1999999999);
   EXPECT_EQ(Line(u"rem-1", kReminderGroup), reminder_test::CountdownText(1999999999));
 }
 

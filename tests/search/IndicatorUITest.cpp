@@ -8,6 +8,7 @@
 
 #include "search/widgets/IndicatorUI.h"
 #include "support/platform/DesktopFixture.h"
+#include "support/module/IndicatorUITestApi.h"
 #include "testing/Drawing.h"
 #include "PopupWidgetsWindow.h"
 #include "win32/Win32.h"
@@ -144,7 +145,7 @@ TEST_F(IndicatorUITest, OnlyAChangedColourRepaints) {
     indicator->SetAttribute(u"indicatorcolor", row.value);
     RECT update = {0, 0, 0, 0};
     EXPECT_EQ(GetUpdateRect(hwnd, &update, FALSE) != FALSE, row.repaints);
-    EXPECT_EQ(indicator->GetIndicatorColor(), row.color);
+    EXPECT_EQ(CIndicatorUITestApi::GetIndicatorColor(*indicator), row.color);
   }
 }
 

@@ -66,12 +66,14 @@ class CHomePageController : public CPTUIPageController<CHomePagePanel>,
   void OnNotify(UINT id, WPARAM value1, LPARAM value2) override;
   void OnTimer(Vrel::CTimerID* timer) override;
 
-  const Vrel::CTimerID& GetBarTimer() const { return m_barTimer; }
-
  protected:
   CHomePagePanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 
  private:
+  friend class CHomePageControllerTestApi;
+  // The bar's clock, which only tests read back.
+  const Vrel::CTimerID& GetBarTimer() const { return m_barTimer; }
+
   bool IsPanelShown() const;
   // The menu root's child of that id, found or made; null without the menu root.
   CPTUIControllerBase* GetMenuChild(UINT id);

@@ -79,15 +79,18 @@ class CHomePagePanel : public CPTUIPagePanel, public DuiLib::INotifyUI {
   DuiLib::CButtonUI* GetShareArrow() const { return m_pShareArrow; }
   DuiLib::CButtonUI* GetBarViewMore() const { return m_pBarViewMore; }
   DuiLib::CButtonUI* GetBarMoreOption() const { return m_pBarMoreOption; }
-  CNotifyBarContainerUI* GetUpcomingBar() const { return m_pBar; }
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
-  // Times LayoutActionPanel changed the layout (for the layout benchmark's check).
-  int GetActionLayoutCount() const { return m_actionLayouts; }
 
   CHomePagePanel(const CHomePagePanel&) = delete;
   CHomePagePanel& operator=(const CHomePagePanel&) = delete;
 
  private:
+  friend class CHomePagePanelTestApi;
+  // The bar itself, which only tests reach.
+  CNotifyBarContainerUI* GetUpcomingBar() const { return m_pBar; }
+  // Times LayoutActionPanel changed the layout (for the layout benchmark's check).
+  int GetActionLayoutCount() const { return m_actionLayouts; }
+
   void BindControls();
   void Hook(DuiLib::CControlUI* control);
   void HookSize(DuiLib::CControlUI* control);

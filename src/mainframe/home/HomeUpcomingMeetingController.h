@@ -32,7 +32,6 @@ class CHomeUpcomingMeetingController : public CPTUIControllerBase,
   // Makes the card once (layout 11028, this controller its builder's callback).
   CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI* pManager) override;
   CPTUIViewBase* GetView() override;
-  CHomeUpcomingMeetingPanel* GetPanel() const { return m_pPanel; }
 
   // View events: 0 the card is initialised, 1 it goes.
   void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
@@ -65,11 +64,15 @@ class CHomeUpcomingMeetingController : public CPTUIControllerBase,
   void ShowCalendarError(bool show);
   // The clock, the header picture, the meetings and the calendar after a sign-in.
   void OnSignedIn();
-  const Vrel::CTimerID& GetCardTimer() const { return m_cardTimer; }
   // A web meeting's address in the browser (posted, after the click).
   void OpenWebAddress(Vrel::CStringW address);
 
  private:
+  friend class CHomeUpcomingMeetingControllerTestApi;
+  // The card it made and its clock, which only tests reach.
+  CHomeUpcomingMeetingPanel* GetPanel() const { return m_pPanel; }
+  const Vrel::CTimerID& GetCardTimer() const { return m_cardTimer; }
+
   bool IsPanelShown() const;
 
   CHomeUpcomingMeetingPanel* m_pPanel = nullptr;  // owned by the control tree

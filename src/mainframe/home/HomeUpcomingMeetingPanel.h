@@ -61,7 +61,6 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   void UpdateListTabStops();
   // The list's status line and every row's buttons.
   void UpdateListActionState(const Vrel::CStringW& status, int flag, bool idle);
-  DuiLib::CListUI* GetList() const { return m_pList; }
   void UpdateSingleActionState(const Vrel::CStringW& status, int flag, bool actionEnabled,
                                bool optionsEnabled);
   void UpdateSingleAccName();
@@ -93,6 +92,10 @@ class CHomeUpcomingMeetingPanel : public CPTUIViewBase,
   static Vrel::CStringW StripMarkupTags(const Vrel::CStringW& text);
 
  private:
+  friend class CHomeUpcomingMeetingPanelTestApi;
+  // The meetings' list, which only tests reach.
+  DuiLib::CListUI* GetList() const { return m_pList; }
+
   bool OnControlNotify(void* param);
   int GetContainerInsetRight() const;
   void HookControl(DuiLib::CControlUI* control);

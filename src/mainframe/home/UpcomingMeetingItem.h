@@ -37,15 +37,18 @@ class CUpcomingMeetingItem : public DuiLib::CListContainerElementUI {
   // focus itself stays on the list.
   void PaintFocusFrame(HDC hDC) override;
 
-  const Vrel::CStringW& GetKey() const { return m_strKey; }
   LONGLONG GetMeetingNumber() const { return m_meetingNumber; }
   LONGLONG GetSecondNumber() const { return m_secondNumber; }
   int GetLinkFlag() const { return m_linkFlag; }
   bool IsInProgress() const { return m_inProgressFlag != 0; }
   DuiLib::CButtonUI* GetActionButton() const { return m_pAction; }
-  DuiLib::CButtonUI* GetOptionsButton() const { return m_pMore; }
 
  private:
+  friend class CUpcomingMeetingItemTestApi;
+  // The row's meeting key and options button, which only tests reach.
+  const Vrel::CStringW& GetKey() const { return m_strKey; }
+  DuiLib::CButtonUI* GetOptionsButton() const { return m_pMore; }
+
   bool OnPartNotify(void* param);
 
   DuiLib::CButtonUI* m_pName = nullptr;

@@ -39,8 +39,6 @@ class CBarUpComingMeetingMenuController : public CPTUIControllerBase,
   void UpdateItemStates();
   // Whether the native window exists.
   bool HasWindow() const;
-  CBarUpComingMeetingMenuWnd* GetMenuWnd() const { return m_pWindow.get(); }
-  const Vrel::CTimerID& GetStateTimer() const { return m_stateTimer; }
 
   void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
 
@@ -59,6 +57,11 @@ class CBarUpComingMeetingMenuController : public CPTUIControllerBase,
   void OnTimer(Vrel::CTimerID* timer) override;
 
  private:
+  friend class CBarUpComingMeetingMenuControllerTestApi;
+  // The drop-down's window and the rows' state clock, which only tests and benchmarks reach.
+  CBarUpComingMeetingMenuWnd* GetMenuWnd() const { return m_pWindow.get(); }
+  const Vrel::CTimerID& GetStateTimer() const { return m_stateTimer; }
+
   std::unique_ptr<CBarUpComingMeetingMenuWnd> m_pWindow;
   Vrel::CTimerID m_stateTimer;
 };

@@ -46,9 +46,12 @@ class CBarUpComingMeetingMenuWnd : public CPTUIWinPopupBase, public CPTUIViewBas
   void UpdateItems(int state, bool noConference);
   void ShowAt(POINT pt);
   void OnArrowKey(UINT key);
-  DuiLib::CListUI* GetList() const { return m_pList; }
 
  private:
+  friend class CBarUpComingMeetingMenuWndTestApi;
+  // The rows' list, which only tests and benchmarks reach.
+  DuiLib::CListUI* GetList() const { return m_pList; }
+
   CHomeUpcomingMeetingEventHandler* m_pHandler = nullptr;
   CHomeUpcomingMeetingDataSource* m_pSource = nullptr;
   DuiLib::CListUI* m_pList = nullptr;

@@ -14,7 +14,6 @@ class CCustomizeTabButton : public DuiLib::CButtonUI {
   bool IsMsgFocusControlWant(const MSG* msg) override;
 
   void SetGradient(bool gradient) { m_bGradient = gradient; }
-  bool IsGradient() const { return m_bGradient; }
   void SetGradientColours(DWORD start, DWORD end) {
     m_dwGradientStart = start;
     m_dwGradientEnd = end;
@@ -28,6 +27,10 @@ class CCustomizeTabButton : public DuiLib::CButtonUI {
                                int font, DWORD colour1, DWORD colour2, UINT style);
 
  private:
+  friend class CCustomizeTabButtonTestApi;
+  // Whether the text is drawn with the gradient, which only tests read back.
+  bool IsGradient() const { return m_bGradient; }
+
   bool m_bGradient = false;
   DWORD m_dwGradientStart = 0;
   DWORD m_dwGradientEnd = 0;

@@ -31,7 +31,6 @@ class CListContainerElementUIEx : public DuiLib::CListContainerElementUI {
   // Named labels, and named rich edits when an edit flag is set, depth first in child order.
   void CollectNamedTextControls(std::vector<DuiLib::CControlUI*>& controls);
 
-  const std::vector<DWORD>& GetNormalColours() const { return m_normalColours; }
   const std::vector<DWORD>& GetSelectColours() const { return m_selectColours; }
   bool IsSetEditTextColour() const { return m_bSetEditTextClr; }
   bool IsAutoEditHover() const { return m_bAutoEditHover; }
@@ -41,6 +40,10 @@ class CListContainerElementUIEx : public DuiLib::CListContainerElementUI {
   static bool ParseColour(LPCTSTR value, DWORD& colour);
 
  private:
+  friend class CListContainerElementUIExTestApi;
+  // The normal state's colours, which only tests read back.
+  const std::vector<DWORD>& GetNormalColours() const { return m_normalColours; }
+
   std::vector<DWORD> m_normalColours;
   std::vector<DWORD> m_selectColours;
   bool m_bSetEditTextClr = false;

@@ -103,7 +103,6 @@ class CMainMenuController : public CPTUIControllerBase,
   void DeletePersonalNote();
   void SetEmailShown(bool shown);
   const Vrel::CStringW& GetPersonalNote() const { return m_strPersonalNote; }
-  const Vrel::CStringW& GetNoteRequestId() const { return m_strNoteRequestId; }
   // The messenger's answer to a note change: the request id (text) and the error flag.
   void OnPersonalNoteResult(WPARAM requestId, LPARAM error);
 
@@ -116,6 +115,10 @@ class CMainMenuController : public CPTUIControllerBase,
   void OnQueueOptOutResult(int kind, const std::vector<tagQueueOptOutItem>* items, int error);
 
  private:
+  friend class CMainMenuControllerTestApi;
+  // The id of the note change waiting for the messenger's answer, which only tests read back.
+  const Vrel::CStringW& GetNoteRequestId() const { return m_strNoteRequestId; }
+
   void FillWindow();
   void RunCommand(int command, LPARAM parameter);
   void OnTooltipWatch();

@@ -50,9 +50,11 @@ class CMeetingMenuHelper : public Skarn::IDrawMenuSink {
 
   void OnMenuCommand(int id) override;
 
+ private:
+  friend class CMeetingMenuHelperTestApi;
+  // The menu last drawn, which only tests reach.
   Skarn::CSafeDrawMenu* GetDrawMenu() const { return m_pMenu.get(); }
 
- private:
   CMeetingMenuHelper();
   void InitDrawMenu(HWND owner, CMeetingMenuActionHelper* action);
   void AppendSeparator();

@@ -22,9 +22,12 @@ class CMenuItemXMLWithMark : public DuiLib::UIMenu::CMenuItemXML {
 
   void SetMarkImages(LPCTSTR normal, LPCTSTR hovered, LPCTSTR disabled);
   DuiLib::CLabelUI* GetTextLabel() const { return m_pText; }
-  DuiLib::CControlUI* GetMark() const { return m_pMark; }
 
  private:
+  friend class CMenuItemXMLWithMarkTestApi;
+  // The mark control, which only tests reach.
+  DuiLib::CControlUI* GetMark() const { return m_pMark; }
+
   void BindControls();
   DWORD TextColorForState() const;
 

@@ -48,7 +48,6 @@ class CMenuWndBase : public CPTUIWinPopupBase, public IKAccViewMenuStub {
 
   // The list of the menu's items; announces the popup's start to screen readers.
   void SetMenuList(DuiLib::CListUI* list);
-  DuiLib::CListUI* GetMenuList() const { return m_pMenuList; }
 
   // Message handlers for the menus' routing; each sets handled when it answers.
   LRESULT OnMenuMouseMove(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& handled);
@@ -93,5 +92,9 @@ class CMenuWndBase : public CPTUIWinPopupBase, public IKAccViewMenuStub {
   IKAccProxyObject* m_pAccProxy = nullptr;
 
  private:
+  friend class CMenuWndBaseTestApi;
+  // The list of the menu's items, which only tests reach.
+  DuiLib::CListUI* GetMenuList() const { return m_pMenuList; }
+
   bool HasWindow() const;
 };

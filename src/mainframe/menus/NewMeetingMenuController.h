@@ -62,8 +62,6 @@ class CNewMeetingMenuController : public CPTUIControllerBase,
   int ShowMenu(HWND owner, POINT screenPoint);
   // Closes the menu window when it exists; the object stays for the next opening.
   void CloseMenu();
-  // Null before the first opening.
-  CNewMeetingMenuWnd* GetMenuWnd() const { return m_pWindow.get(); }
   // Where a sub-menu of that width opens: at the point, or left of the menu when it would
   // pass the right edge of the menu's monitor (never left of that monitor).
   POINT AdjustSubMenuPoint(POINT point, int subMenuWidth);
@@ -72,6 +70,10 @@ class CNewMeetingMenuController : public CPTUIControllerBase,
   CNewMeetingMenuController& operator=(const CNewMeetingMenuController&) = delete;
 
  private:
+  friend class CNewMeetingMenuControllerTestApi;
+  // The menu's window, which only tests reach; null before the first opening.
+  CNewMeetingMenuWnd* GetMenuWnd() const { return m_pWindow.get(); }
+
   CNewMeetingMenuWnd* EnsureWindow();
 
   std::unique_ptr<CNewMeetingMenuWnd> m_pWindow;

@@ -43,9 +43,12 @@ class CNewMeetingMenuWnd : public CMenuWndBase, public CPTUIViewBase {
   DuiLib::CListUI* GetList() const { return m_pList; }
   DuiLib::CCheckBoxUI* GetWithVideoCheck() const { return m_pChkWithVideo; }
   DuiLib::CCheckBoxUI* GetUsePMICheck() const { return m_pChkUsePMI; }
-  DuiLib::CLabelUI* GetPMILabel() const { return m_pLbPMI; }
 
  private:
+  friend class CNewMeetingMenuWndTestApi;
+  // The personal meeting number's label, which only tests read back.
+  DuiLib::CLabelUI* GetPMILabel() const { return m_pLbPMI; }
+
   void OnItemSelect(int index, int oldIndex);
   void SetSubMenuArrow(int index, bool light);
   bool OnListEvent(void* param);

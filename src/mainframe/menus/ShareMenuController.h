@@ -28,12 +28,15 @@ class CShareMenuController : public CPTUIControllerBase,
   int ShowMenu(HWND owner, POINT screenPoint);
   // Whether the native window exists.
   bool HasWindow() const;
-  CShareMenuWnd* GetMenuWnd() const { return m_pWindow.get(); }
 
   void OnUIEvent(int code, WPARAM id, LPARAM value, LRESULT* result) override;
   bool OnMenuKey(int eventType, WORD key, int index) override;
   BOOL GetShareSounds(BOOL* locked) override;
 
  private:
+  friend class CShareMenuControllerTestApi;
+  // The menu's window, which only tests reach.
+  CShareMenuWnd* GetMenuWnd() const { return m_pWindow.get(); }
+
   std::unique_ptr<CShareMenuWnd> m_pWindow;
 };

@@ -29,8 +29,6 @@ class CSubMenuController : public CPTUIControllerBase {
   CPTUIViewBase* CreateView(DuiLib::CPaintManagerUI* pManager) override;
   CPTUIViewBase* GetView() override;
 
-  CSubMenuWnd* GetMenuWnd() const { return m_pWnd.get(); }
-
  protected:
   // The concrete window, its controller, event handler and data source faces set; null
   // when it cannot be made.
@@ -39,5 +37,9 @@ class CSubMenuController : public CPTUIControllerBase {
   std::unique_ptr<CSubMenuWnd> m_pWnd;
 
  private:
+  friend class CSubMenuControllerTestApi;
+  // The sub-menu's window, which only tests reach.
+  CSubMenuWnd* GetMenuWnd() const { return m_pWnd.get(); }
+
   bool HasNativeWindow() const;
 };

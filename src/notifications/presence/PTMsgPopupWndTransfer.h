@@ -46,12 +46,14 @@ class CPTMsgPopupWndTransfer final : public INotifcationHandler, public INewTipX
   // changed since the last look.
   void RefreshAvailability(CAutoCloseTooltipWithXWnd* tip, bool changesOnly);
 
+ private:
+  friend class CPTMsgPopupWndTransferTestApi;
+  // The away tips' minute counts and availabilities, which only tests read back.
   const std::map<CAutoCloseTooltipWithXWnd*, uint32_t>& GetMinutesMap() const { return m_minutes; }
   const std::map<CAutoCloseTooltipWithXWnd*, int>& GetAvailabilityMap() const {
     return m_available;
   }
 
- private:
   static void CALLBACK OnMinuteTimer(HWND hwnd, UINT message, UINT_PTR id, DWORD tick);
   void OnMinutePassed(HWND hwnd);
   void SetAwayContent(CAutoCloseTooltipWithXWnd* tip, const Vrel::CStringW& name);

@@ -24,9 +24,7 @@ class CContactNotificationSettingsItem final : public CNotificationDialogRow {
   void SetSink(IContactNotificationSettingsItemSink* sink) { m_pSink = sink; }
   void SetJid(const Vrel::CStringW& jid) { m_jid = jid; }
   const Vrel::CStringW& GetJid() const { return m_jid; }
-  int GetMode() const { return m_mode; }
   void SetItemMode(int mode);
-  bool IsChecked() const;
 
   LPCTSTR GetClass() const override;
   LPVOID GetInterface(LPCTSTR name) override;
@@ -34,6 +32,11 @@ class CContactNotificationSettingsItem final : public CNotificationDialogRow {
   bool Activate() override;
 
  private:
+  friend class CContactNotificationSettingsItemTestApi;
+  // The row's mode and its check box's state, which only tests read back.
+  int GetMode() const { return m_mode; }
+  bool IsChecked() const;
+
   void FillContact();
   bool OnCheckNotify(void* param);
   void Toggle();

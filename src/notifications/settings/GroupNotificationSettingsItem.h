@@ -35,7 +35,6 @@ class CGroupNotificationSettingsItem final : public CNotificationDialogRow {
   void SetStoredLevels(const StoredLevels* levels) { m_pStored = levels; }
   void SetGroupId(const Vrel::CStringW& groupId) { m_groupId = groupId; }
   const Vrel::CStringW& GetGroupId() const { return m_groupId; }
-  int GetSavedLevel() const { return m_savedLevel; }
   bool IsSeparator() const { return m_separator; }
 
   // A separator shows only its line and is disabled; a group row is filled from the
@@ -51,6 +50,10 @@ class CGroupNotificationSettingsItem final : public CNotificationDialogRow {
   DuiLib::CDuiString GetAccText() const override;
 
  private:
+  friend class CGroupNotificationSettingsItemTestApi;
+  // The level the row last read as stored, which only tests read back.
+  int GetSavedLevel() const { return m_savedLevel; }
+
   void FindParts();
   void FillGroup();
   void ShowName();

@@ -32,10 +32,13 @@ class AvailableAlertRunner final : public Vrel::CTimerProc, public INotifcationH
   void OnTimer(Vrel::CTimerID* timer) override;
 
   bool IsAvailable() const { return m_available != 0; }
+
+ private:
+  friend class AvailableAlertRunnerTestApi;
+  // The minutes counted and whether the count goes on, which only tests read back.
   UINT GetMinutes() const { return m_minutes; }
   bool IsCounting() const { return m_timer.IsRunning(); }
 
- private:
   void OnPresenceChanged(const WCHAR* jid);
   void RewriteWithMinutes(UINT minutes);
 
@@ -60,10 +63,13 @@ class MeetingReminderDataRunner final : public Vrel::CTimerProc {
   void Refresh(const tagNoticeToastRecord& reminder);
   void OnTimer(Vrel::CTimerID* timer) override;
 
+ private:
+  friend class MeetingReminderDataRunnerTestApi;
+  // The minutes left before the meeting and whether the countdown goes on, which only tests
+  // read back.
   int GetMinutesLeft() const { return m_reminder.minutesLeft; }
   bool IsCounting() const { return m_timer.IsRunning(); }
 
- private:
   Vrel::CStringW m_toastId;
   Vrel::CStringW m_toastGroup;
   tagNoticeToastRecord m_reminder;

@@ -27,9 +27,12 @@ class CFilterViewUIWithCustomTimeRange : public CFilterViewUI {
   bool GetCustomTimeRange(FilterTimeRange& range) const;
   // The custom option shows its caption alone again; the kept range stays.
   void ResetCustomTimeRange();
-  CCustomTimeRangeItemUI* GetCustomOption() const { return m_pCustomOption; }
 
  private:
+  friend class CFilterViewUIWithCustomTimeRangeTestApi;
+  // The custom-range option, which only tests reach.
+  CCustomTimeRangeItemUI* GetCustomOption() const { return m_pCustomOption; }
+
   FilterTimeRange m_range;
   CCustomTimeRangeItemUI* m_pCustomOption = nullptr;
 };

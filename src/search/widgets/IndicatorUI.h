@@ -16,9 +16,11 @@ class CIndicatorUI : public DuiLib::CControlUI {
   void SetTarget(DuiLib::CControlUI* target);
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
 
+ private:
+  friend class CIndicatorUITestApi;
+  // The bar's colour, which only tests read back.
   DWORD GetIndicatorColor() const { return m_dwIndicatorColor; }
 
- private:
   bool OnTargetDestroy(void* param);
 
   DWORD m_dwIndicatorColor = 0xFF000000;
