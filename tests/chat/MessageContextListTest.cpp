@@ -34,13 +34,7 @@
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
 #include "support/chat/ChatMessageListHelperTestApi.h"
-
-class MessageContextListTestApi {
- public:
-  static CChatSyncThreadRequest& Older(CMessageContextList& list) { return list.m_olderRequest; }
-  static void AddPending(CMessageContextList& list) { list.AddPendingIds(); }
-  static size_t PendingCount(const CMessageContextList& list) { return list.m_pendingIds.size(); }
-};
+#include "support/chat/MessageContextListTestApi.h"
 
 namespace {
 
@@ -200,11 +194,11 @@ TEST_F(MessageContextListTest, ALocateWhosePagesNeverCameOffersTheRetry) {
   page->SetJumpTarget(record, CChatMsgPanel::kJumpMarkItem);
   CMessageContextList* context = panel->GetContextList();
   ASSERT_NE(context, nullptr);
-  ASSERT_NE(context->GetMiddleLoadingItem(), nullptr) << "loading";
+  ASSERT_NE(MessageContextListTestApi::GetMiddleLoadingItem(*context), nullptr) << "loading";
   Advance(CChatSyncThreadRequest::kBasePeriodMs + 100);
   Pump();
   ASSERT_EQ(panel->GetContextList(), context) << "a page in trouble keeps the list";
-  CMsgLoadingItem* retry = context->GetMiddleLoadingItem();
+  CMsgLoadingItem* retry = MessageContextListTestApi::GetMiddleLoadingItem(*context);
   ASSERT_NE(retry, nullptr);
   ASSERT_NE(retry->GetTextControl(), nullptr);
   EXPECT_TRUE(retry->GetTextControl()->IsVisible());
@@ -252,12 +246,12 @@ TEST_F(MessageContextListTest, AWheelAtTheTopLoadsOneOlderPageOnceWhileBusy) {
   Wheel(context, 0);
   EXPECT_EQ(Loads(), loads + 1) << "one page asked";
   EXPECT_FALSE(MessageContextListTestApi::Older(*context).IsIdle()) << "the server's page follows";
-  EXPECT_NE(context->GetTopLoadingItem(), nullptr);
+  EXPECT_NE(MessageContextListTestApi::GetTopLoadingItem(*context), nullptr);
   for (int i = 0; i < 10; ++i) {
     Advance(100);
     Pump();
   }
-  EXPECT_EQ(context->GetTopLoadingItem(), nullptr);
+  EXPECT_EQ(MessageContextListTestApi::GetTopLoadingItem(*context), nullptr);
   const int added = MessageRows(context) - before;
   EXPECT_GT(added, 0);
   EXPECT_LE(added, static_cast<int>(CMessageContextList::kPageCount));
