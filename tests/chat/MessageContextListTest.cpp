@@ -35,6 +35,7 @@
 #include "support/chat/ChatMsgPanelTestApi.h"
 #include "support/chat/ChatMessageListHelperTestApi.h"
 #include "support/chat/MessageContextListTestApi.h"
+#include "support/chat/MessageNotLoadableThreadItemTestApi.h"
 
 namespace {
 
@@ -352,11 +353,14 @@ TEST_F(NotLoadableThreadItemTest, TheLookFollowsWhyTheRootIsMissing) {
     EXPECT_EQ(row->GetDisplayText(), module_res::Text(look.text));
     EXPECT_EQ(std::u16string(row->GetAccDisplayName().GetData()),
               std::u16string(module_res::Text(look.text).GetString()));
-    ASSERT_NE(row->GetFakeAvatar(), nullptr);
-    EXPECT_NE(std::u16string(row->GetFakeAvatar()->GetNormalImage()).find(look.image),
-              std::u16string::npos);
+    ASSERT_NE(MessageNotLoadableThreadItemTestApi::GetFakeAvatar(*row), nullptr);
+    EXPECT_NE(
+        std::u16string(MessageNotLoadableThreadItemTestApi::GetFakeAvatar(*row)->GetNormalImage())
+            .find(look.image),
+        std::u16string::npos);
     // No replies row yet: the row is as tall as its notice.
-    EXPECT_EQ(row->GetFixedHeight(), row->GetNoticeLabel()->GetFixedHeight());
+    EXPECT_EQ(row->GetFixedHeight(),
+              MessageNotLoadableThreadItemTestApi::GetNoticeLabel(*row)->GetFixedHeight());
   }
 }
 
@@ -382,7 +386,7 @@ TEST_F(NotLoadableThreadItemTest, TheDatePrefixShowsOnlyForOtherDays) {
     ASSERT_NE(row, nullptr);
     Vrel::CStringW stamp;
     FormatMessageTimestamp(c.time, stamp);
-    const std::u16string shown = Text(row->GetTimeLabel());
+    const std::u16string shown = Text(MessageNotLoadableThreadItemTestApi::GetTimeLabel(*row));
     if (c.withDate) {
       EXPECT_EQ(shown, std::u16string(stamp.GetString()));
       EXPECT_NE(shown, timeOfDay(c.time));
@@ -395,7 +399,9 @@ TEST_F(NotLoadableThreadItemTest, TheDatePrefixShowsOnlyForOtherDays) {
 TEST_F(NotLoadableThreadItemTest, AHighlightReturnsToTheNormalBubbleAfterThreeSeconds) {
   CMessageNotLoadableThreadItem* row = Build(true, Vrel::CTime::GetCurrentTime().GetTime(), false);
   ASSERT_NE(row, nullptr);
-  const auto bubble = [&] { return std::u16string(row->GetNoticeLabel()->GetBkImage()); };
+  const auto bubble = [&] {
+    return std::u16string(MessageNotLoadableThreadItemTestApi::GetNoticeLabel(*row)->GetBkImage());
+  };
   row->SetHighlighted(true);
   EXPECT_NE(bubble().find(u"msg_bubble_pinned.svg"), std::u16string::npos);
   Advance(CMessageNotLoadableThreadItem::kHighlightMs - 1);
