@@ -38,6 +38,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/module/ChatMsgControllerTestApi.h"
+#include "support/chat/AtListItemBaseTestApi.h"
 #include "support/chat/KavoAtListItemUITestApi.h"
 
 namespace {
@@ -131,7 +132,8 @@ TEST_F(AtListWndTest, AtListsEveryoneFirstThenTheMembersWithTheirAddresses) {
                         {"kim@sim.local", "Kim Okafor<kim@sim.local>", "Kim Okafor 3 of 3"}};
   const auto rows = Popup()->GetVisibleRows();
   for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(pt::Utf16ToUtf8(rows[i]->GetItemToolTip().GetString()), cases[i].tooltip);
+    EXPECT_EQ(pt::Utf16ToUtf8(AtListItemBaseTestApi::GetItemToolTip(*rows[i]).GetString()),
+              cases[i].tooltip);
     EXPECT_EQ(
         pt::Utf16ToUtf8(KavoAtListItemUITestApi::GetAvatar(*rows[i])->GetUserName().GetData()),
         cases[i].avatarName);
@@ -369,7 +371,7 @@ TEST_F(AtListWndTest, HoverHighlightsTheRowAndShowsItsAddressUntilTheMouseLeaves
   Type(u"@");
   ASSERT_TRUE(Container()->IsAtListWndVisible());
   CKavoAtListItemUI* kim = Popup()->GetVisibleRows()[2];
-  Popup()->OnItemHover(kim->GetItemId(), kim->GetItemToolTip());
+  Popup()->OnItemHover(kim->GetItemId(), AtListItemBaseTestApi::GetItemToolTip(*kim));
   EXPECT_EQ(Popup()->GetHighlightedRow(), kim);
   EXPECT_FALSE(Popup()->GetVisibleRows()[0]->IsHighlighted());
   EXPECT_EQ(Skarn::CTKUIToolTip::Default().GetText(), u"kim@sim.local");
