@@ -25,6 +25,7 @@
 #include "search/widgets/FilterViewUI.h"
 #include "sim/SimHost.h"
 #include "support/chat/AllFilesControllerTestApi.h"
+#include "support/chat/AllFilesPanelTestApi.h"
 #include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
@@ -123,7 +124,7 @@ class AllFilesPageTest : public pt::test::ChatListFixture {
     return view->FindFileRow(Vrel::CStringW(fileId));
   }
   std::u16string StatusText() const {
-    CListUIEx* list = view->GetFileList();
+    CListUIEx* list = AllFilesPanelTestApi::GetFileList(*view);
     DuiLib::CControlUI* item = list && list->GetCount() > 0 ? list->GetItemAt(0) : nullptr;
     auto* status = dynamic_cast<CMsgLoadingItem*>(item);
     std::u16string text = status ? std::u16string(status->GetAccText().GetData()) : u"";
@@ -200,7 +201,7 @@ TEST_F(AllFilesPageTest, ImagesGoToTheWallAndTheListHides) {
   CChatMsgInfoSharedImageWall* wall = view->GetImageWall();
   ASSERT_NE(wall, nullptr);
   EXPECT_TRUE(wall->IsVisible());
-  EXPECT_FALSE(view->GetFileList()->IsVisible());
+  EXPECT_FALSE(AllFilesPanelTestApi::GetFileList(*view)->IsVisible());
   CChatMsgInfoSharedImageItem* tile = wall->FindTile(Vrel::CStringW(u"t-pic"), Vrel::CStringW());
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->GetFixedWidth(), 163);
