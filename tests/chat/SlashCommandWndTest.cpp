@@ -15,6 +15,7 @@
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
+#include "support/chat/ChatSlashCommandItemTestApi.h"
 #include "support/chat/ChatSlashCommandWndTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "win32/Utf.h"
@@ -210,7 +211,7 @@ TEST_F(SlashCommandWndTest, TextFromOutsideShowsAsTextAndALongLineGetsItsPlainTo
   Show({Entry(kBot, u"{f 9}p", description.c_str())});
   CChatSlashCommandItem* row = popup->GetRow(1);
   ASSERT_TRUE(row->IsCommandRow());
-  DuiLib::CLabelUI* label = row->GetPrefixLabel();
+  DuiLib::CLabelUI* label = ChatSlashCommandItemTestApi::GetPrefixLabel(*row);
   ASSERT_NE(label, nullptr);
   const std::u16string plain = u"/standup {f 9}p - " + description;
   EXPECT_EQ(std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(label->GetText()).GetData()),
