@@ -18,6 +18,7 @@
 #include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"
 #include "skarn/DrawMenu.h"
+#include "support/chat/ImagePreviewWndTestApi.h"
 #include "support/platform/PictureFixtures.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -223,7 +224,9 @@ TEST_F(InputItemsTest, AClickOnAShrunkPictureOpensThePreviewOneAtItsSizeDoesNot)
   ASSERT_TRUE(pt::test::UiClick(ownerHwnd_, u"chat_image"));
   EXPECT_TRUE(container->IsImagePreviewWndVisible());
   ASSERT_NE(CYLWndContainerTestApi::GetImagePreviewWnd(*container), nullptr);
-  EXPECT_EQ(CYLWndContainerTestApi::GetImagePreviewWnd(*container)->GetImagePath(), large);
+  EXPECT_EQ(CImagePreviewWndTestApi::GetImagePath(
+                *CYLWndContainerTestApi::GetImagePreviewWnd(*container)),
+            large);
 
   // Closing the tile hides the preview before the sink removes it.
   ASSERT_TRUE(pt::test::UiClick(ownerHwnd_, u"btn_close"));
