@@ -111,7 +111,7 @@ TEST(InputItemFileSize, BytesKilobytesMegabytesAndGigabytes) {
 
 TEST_F(InputItemsTest, AFileTileShowsItsSizeWithTheLowerCaseExtensionAndItsTypesIcon) {
   CInputFileItem* item = AddFile(Write("Report.PDF", std::vector<uint8_t>(2048, 'x')));
-  EXPECT_EQ(std::u16string(item->GetSizeLine().GetString()), u"2.00 KB, .pdf");
+  EXPECT_EQ(std::u16string(CInputItemsTestApi::GetSizeLine(item).GetString()), u"2.00 KB, .pdf");
   DuiLib::CLabelUI* tips = CInputItemsTestApi::Tips(item);
   ASSERT_NE(tips, nullptr);
   EXPECT_EQ(std::u16string(tips->GetText().GetData()), u"2.00 KB, .pdf");
@@ -124,7 +124,7 @@ TEST_F(InputItemsTest, AFileTileShowsItsSizeWithTheLowerCaseExtensionAndItsTypes
   EXPECT_EQ(item->GetFixedHeight(), 72);
 
   CInputFileItem* missing = AddFile(u"C:\\nowhere\\gone.txt");
-  EXPECT_EQ(std::u16string(missing->GetSizeLine().GetString()), u"0 byte, .txt")
+  EXPECT_EQ(std::u16string(CInputItemsTestApi::GetSizeLine(missing).GetString()), u"0 byte, .txt")
       << "a file that does not open keeps size 0";
 }
 
