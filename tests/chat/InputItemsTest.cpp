@@ -199,17 +199,17 @@ TEST_F(InputItemsTest, PictureTilesShareOneMenuUntilTheLastGoes) {
   CInputImageItem* second = AddPicture(path, kInputItemPng);
   Skarn::CSafeDrawMenu* menu = CInputImageItem::SharedMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(CInputImageItem::SharedMenuUsers(), 2);
+  EXPECT_EQ(CInputItemsTestApi::SharedMenuUsers(), 2);
   ASSERT_NE(menu->GetMenuItem(1), nullptr);
   EXPECT_EQ(std::u16string(menu->GetMenuItem(1)->strText.GetData()), u"Copy");
   tiles_->Remove(first);
   Pump();  // a removed control goes when the window delivers its posted work
   EXPECT_EQ(CInputImageItem::SharedMenu(), menu);
-  EXPECT_EQ(CInputImageItem::SharedMenuUsers(), 1);
+  EXPECT_EQ(CInputItemsTestApi::SharedMenuUsers(), 1);
   tiles_->Remove(second);
   Pump();
   EXPECT_EQ(CInputImageItem::SharedMenu(), nullptr);
-  EXPECT_EQ(CInputImageItem::SharedMenuUsers(), 0);
+  EXPECT_EQ(CInputItemsTestApi::SharedMenuUsers(), 0);
 }
 
 TEST_F(InputItemsTest, AClickOnAShrunkPictureOpensThePreviewOneAtItsSizeDoesNot) {

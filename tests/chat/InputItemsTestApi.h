@@ -13,4 +13,5 @@ class CInputItemsTestApi {
   static DuiLib::CControlUI* FileIcon(CInputFileItem* item) { return item->m_pFileIcon; }
   static DuiLib::CLabelUI* Tips(CInputFileItem* item) { return item->m_pTips; }
   static const Vrel::CStringW& GetSizeLine(CInputFileItem* item) { return item->GetSizeLine(); }
+  static int SharedMenuUsers() { return CInputImageItem::SharedMenuUsers(); }
 };
