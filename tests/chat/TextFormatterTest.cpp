@@ -16,6 +16,7 @@
 #include "module/ResourceText.h"
 #include "platform/duilib/RichEditTestWindow.h"
 #include "skarn/Skarn.h"
+#include "support/chat/TextLinkUIRichEditTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "testing/Clipboard.h"
@@ -460,7 +461,7 @@ TEST_F(TextFormatterTest, TheEditFindsSegmentsAndTellsOfCopyAndTheRightButton) {
   EXPECT_FALSE(edit->IsKeyboardActivation());
   SendMessageW(hwnd, WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_FALSE(edit->IsKeyboardActivation()) << "links are not reached by the keyboard";
-  edit->SetLinkTabNavigation(true);
+  TextLinkUIRichEditTestApi::SetLinkTabNavigation(*edit, true);
   SendMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_TRUE(edit->IsKeyboardActivation());
 
