@@ -29,6 +29,7 @@
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/HoverOptionBarTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
@@ -130,7 +131,7 @@ TEST_F(HoverOptionBarTest, AnOpenPickerKeepsTheBarOnItsMessage) {
   EXPECT_TRUE(SitsIn(first));
   EXPECT_EQ(session->GetSessionId(), Vrel::CStringW(kHoverDesign));
   session->OnReactionSelectWndClosed();
-  EXPECT_FALSE(session->IsPickerOpen());
+  EXPECT_FALSE(HoverOptionBarTestApi::IsPickerOpen(*session));
   Hover(second);
   EXPECT_TRUE(SitsIn(second));
 }
