@@ -30,6 +30,7 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
 #include "support/chat/HoverOptionBarTestApi.h"
+#include "support/chat/MessageHoverPinHistoryTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
@@ -286,11 +287,11 @@ TEST_F(HoverOptionBarTest, ThePinnedHistoryMenuOffersUnpinOrPinAndAlwaysTheJump)
     SCOPED_TRACE(c.name);
     pins.ShowOnItem(Row(c.id));
     EXPECT_EQ(pins.GetParent(), Row(c.id));
-    ASSERT_NE(pins.GetMoreButton(), nullptr);
+    ASSERT_NE(MessageHoverPinHistoryTestApi::GetMoreButton(pins), nullptr);
     pt::testing::ScriptDrawMenuAnswer(0);
     DuiLib::TNotifyUI click{};
     click.sType = DUI_MSGTYPE_CLICK;
-    click.pSender = pins.GetMoreButton();
+    click.pSender = MessageHoverPinHistoryTestApi::GetMoreButton(pins);
     click.pSender->OnNotify(&click);
     const std::vector<pt::testing::DrawMenuShowing> shown = pt::testing::DrawMenuShowings();
     ASSERT_FALSE(shown.empty());
