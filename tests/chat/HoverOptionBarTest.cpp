@@ -31,6 +31,7 @@
 #include "sim/messenger/SimSession.h"
 #include "support/chat/HoverOptionBarTestApi.h"
 #include "support/chat/MessageHoverPinHistoryTestApi.h"
+#include "support/chat/MessageHoverStarredMsgsTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
@@ -253,7 +254,7 @@ TEST_F(HoverOptionBarTest, TheStarredBarShowsTheBackendsStarWithoutRaisingItsCha
   CMessageItemBase* row = Row(u"m-5");
   CMessageItemBase* other = Row(u"m-4");
   starred.ShowOnItem(row);
-  DuiLib::COptionUI* star = starred.GetStarOption();
+  DuiLib::COptionUI* star = MessageHoverStarredMsgsTestApi::GetStarOption(starred);
   ASSERT_NE(star, nullptr);
   EXPECT_FALSE(star->IsSelected());
   EXPECT_EQ(std::u16string(star->GetToolTip().GetData()), Res(chat_res::kStringHoverNotStarredTip));
