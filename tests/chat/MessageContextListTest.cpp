@@ -36,6 +36,7 @@
 #include "support/chat/ChatMessageListHelperTestApi.h"
 #include "support/chat/MessageContextListTestApi.h"
 #include "support/chat/MessageNotLoadableThreadItemTestApi.h"
+#include "support/chat/MessageThreadItemTestApi.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(MessageContextListTest, AReplyAnchorOpensItsThreadAnchoredAndFindsTheRepl
     ASSERT_EQ(panel->GetContextList(), context);
     auto* thread = dynamic_cast<CMessageThreadItem*>(Find(context, ContextId("cx-", kThreadRoot)));
     ASSERT_NE(thread, nullptr) << "loaded around the thread's first message";
-    EXPECT_TRUE(thread->IsAnchored());
+    EXPECT_TRUE(MessageThreadItemTestApi::IsAnchored(*thread));
     EXPECT_TRUE(thread->IsExpanded());
     EXPECT_NE(thread->FindCommentItem(ContextId("cr-", 6).c_str()), nullptr);
     EXPECT_FALSE(context->HasAnchor()) << "the locate is over";
