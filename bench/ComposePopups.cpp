@@ -25,6 +25,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
 #include "support/chat/AtListWndTestApi.h"
+#include "support/chat/ChatSlashCommandWndTestApi.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void BM_SlashPopupSetCommands(benchmark::State& state) {
   popup.SetCommands(entries, false);
   for (auto _ : state) {
     popup.SetCommands(entries, false);
-    benchmark::DoNotOptimize(popup.GetRowsInUse());
+    benchmark::DoNotOptimize(CChatSlashCommandWndTestApi::GetRowsInUse(popup));
   }
   DestroyWindow(popup.GetHWND());
 }

@@ -16,6 +16,7 @@
 #include "chat/list/ChatStarredMsgController.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/ChatStarredMsgTestApi.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ CChatStarredMsgController* OpenStarredPage(benchmark::State& state, int starred)
   pt::testing::PumpUntilIdle();
   CChatPageController* pages = GetChatPageController();
   CChatStarredMsgController* page = pages ? pages->GetStarredController() : nullptr;
-  if (!page || !page->GetPanel() || !page->GetPanel()->HasLoadMore()) {
+  if (!page || !page->GetPanel() || !ChatStarredMsgTestApi::HasLoadMore(*page->GetPanel())) {
     state.SkipWithError("the starred page did not open with more to load");
     return nullptr;
   }

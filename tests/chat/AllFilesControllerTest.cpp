@@ -24,17 +24,12 @@
 #include "module/SinkRecords.h"
 #include "search/widgets/FilterViewUI.h"
 #include "sim/SimHost.h"
+#include "support/chat/AllFilesControllerTestApi.h"
+#include "support/chat/AllFilesPanelTestApi.h"
 #include "support/platform/ResString.h"
 #include "support/platform/UiInput.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgInfoSharedFileItemTestApi.h"
-
-class AllFilesControllerTestApi {
- public:
-  static const Vrel::CStringW& RequestId(const CChatAllFilesController& page) {
-    return page.m_requestId;
-  }
-};
 
 namespace {
 
@@ -130,7 +125,7 @@ class AllFilesPageTest : public pt::test::ChatListFixture {
     return view->FindFileRow(Vrel::CStringW(fileId));
   }
   std::u16string StatusText() const {
-    CListUIEx* list = view->GetFileList();
+    CListUIEx* list = AllFilesPanelTestApi::GetFileList(*view);
     DuiLib::CControlUI* item = list && list->GetCount() > 0 ? list->GetItemAt(0) : nullptr;
     auto* status = dynamic_cast<CMsgLoadingItem*>(item);
     std::u16string text = status ? std::u16string(status->GetAccText().GetData()) : u"";
@@ -207,12 +202,12 @@ TEST_F(AllFilesPageTest, ImagesGoToTheWallAndTheListHides) {
   CChatMsgInfoSharedImageWall* wall = view->GetImageWall();
   ASSERT_NE(wall, nullptr);
   EXPECT_TRUE(wall->IsVisible());
-  EXPECT_FALSE(view->GetFileList()->IsVisible());
+  EXPECT_FALSE(AllFilesPanelTestApi::GetFileList(*view)->IsVisible());
   CChatMsgInfoSharedImageItem* tile = wall->FindTile(Vrel::CStringW(u"t-pic"), Vrel::CStringW());
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->GetFixedWidth(), 163);
   EXPECT_EQ(tile->GetFixedHeight(), 110);
-  EXPECT_EQ(AfNarrow(page->GetLastAnnouncement()),
+  EXPECT_EQ(AfNarrow(AllFilesControllerTestApi::GetLastAnnouncement(*page)),
             std::to_string(wall->GetTileCount()) + " files found for ");
   EXPECT_TRUE(RowIds().empty());
 }
@@ -271,7 +266,7 @@ TEST_F(AllFilesPageTest, CountsAreAnnouncedWithTheKeywordAsItWasTyped) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     Search(row.keyword);
-    EXPECT_EQ(page->GetLastAnnouncement(), row.announced.c_str());
+    EXPECT_EQ(AllFilesControllerTestApi::GetLastAnnouncement(*page), row.announced.c_str());
   }
 }
 
@@ -281,7 +276,7 @@ TEST_F(AllFilesPageTest, AFailedSearchShowsAndAnnouncesItsText) {
   ShowTab(u"tbtn_all_files");
   const std::u16string failed = pt::test::ResString(chat_res::kStringAllFilesSearchFailed);
   EXPECT_EQ(StatusText(), failed);
-  EXPECT_EQ(page->GetLastAnnouncement(), failed.c_str());
+  EXPECT_EQ(AllFilesControllerTestApi::GetLastAnnouncement(*page), failed.c_str());
   EXPECT_TRUE(RowIds().empty());
 }
 
@@ -356,10 +351,10 @@ TEST_F(AllFilesPageTest, TheRowRefreshMovesARowWhoseShareTimeChanged) {
 
 TEST_F(AllFilesPageTest, OutdatedFilesStartTheRowRefresh) {
   OpenAndLoad();
-  EXPECT_FALSE(page->IsRowRefreshPending());
+  EXPECT_FALSE(AllFilesControllerTestApi::IsRowRefreshPending(*page));
   Host().Script().FilesOutdated(0, 1, {std::u16string(kAfTeam)});
   Pump();
-  EXPECT_TRUE(page->IsRowRefreshPending());
+  EXPECT_TRUE(AllFilesControllerTestApi::IsRowRefreshPending(*page));
 }
 
 TEST_F(AllFilesPageTest, TheViewOrderIsStoredAndReadBackAtSignIn) {
@@ -420,7 +415,7 @@ TEST_F(AllFilesEmptyPageTest, EmptyStatesFollowTheTab) {
     ShowTab(row.tab);
     Search(row.keyword);
     EXPECT_EQ(StatusText(), pt::test::ResString(row.text));
-    EXPECT_EQ(page->GetLastAnnouncement(),
+    EXPECT_EQ(AllFilesControllerTestApi::GetLastAnnouncement(*page),
               pt::test::ResString(chat_res::kStringAllFilesNoMatch).c_str());
   }
 }

@@ -16,6 +16,7 @@
 #include "search/widgets/ComboListItemUI.h"
 #include "search/widgets/CustomTimeRangeItemUI.h"
 #include "search/widgets/FilterViewUIWithCustomTimeRange.h"
+#include "support/chat/AllFilesPanelTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "support/platform/UiInput.h"
 #include "support/module/FilterViewUIWithCustomTimeRangeTestApi.h"
@@ -171,7 +172,7 @@ TEST_F(AllFilesPanelTest, BuildingTheViewPassesNoSelectionOfItsOwn) {
   EXPECT_EQ(m_controller.calls, (Calls{"ui 0 0", "text 1 ", "text 0 ", "changed", "text 1 ",
                                        "text 0 ", "changed", "changed"}));
   EXPECT_EQ(panel->GetCurrentTab(), CChatAllFilesPanel::kTabMyFiles);
-  EXPECT_TRUE(panel->AreFilterEventsEnabled());
+  EXPECT_TRUE(AllFilesPanelTestApi::AreFilterEventsEnabled(*panel));
   EXPECT_TRUE(panel->AreFiltersAtDefaults());
   EXPECT_EQ(panel->GetFileTypeIndex(), 0);
   // The view order is the controller's to set, from the stored order.
@@ -280,7 +281,7 @@ TEST_F(AllFilesPanelTest, FilterChoicesReachTheControllerOnlyWhileEventsAreOn) {
   senders->SetEditText(u"bo");
   panel->OnTypedText(Vrel::CStringW(u"x"), Filter(u"filter_file_type")->GetCombo());
   EXPECT_EQ(m_controller.calls, (Calls{"text 1 te", "text 0 bo"}));
-  EXPECT_TRUE(panel->AreFilterEventsEnabled());
+  EXPECT_TRUE(AllFilesPanelTestApi::AreFilterEventsEnabled(*panel));
   // A key the list lacks is appended with the controller's text; an id the controller
   // refuses is not selected again when the drop-down opens.
   sessions->SelectByUserData(u"new@g");

@@ -38,6 +38,8 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/module/ChatMsgControllerTestApi.h"
+#include "support/chat/AtListItemBaseTestApi.h"
+#include "support/chat/KavoAtListItemUITestApi.h"
 
 namespace {
 
@@ -130,15 +132,19 @@ TEST_F(AtListWndTest, AtListsEveryoneFirstThenTheMembersWithTheirAddresses) {
                         {"kim@sim.local", "Kim Okafor<kim@sim.local>", "Kim Okafor 3 of 3"}};
   const auto rows = Popup()->GetVisibleRows();
   for (size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(pt::Utf16ToUtf8(rows[i]->GetItemToolTip().GetString()), cases[i].tooltip);
-    EXPECT_EQ(pt::Utf16ToUtf8(rows[i]->GetAvatar()->GetUserName().GetData()), cases[i].avatarName);
+    EXPECT_EQ(pt::Utf16ToUtf8(AtListItemBaseTestApi::GetItemToolTip(*rows[i]).GetString()),
+              cases[i].tooltip);
+    EXPECT_EQ(
+        pt::Utf16ToUtf8(KavoAtListItemUITestApi::GetAvatar(*rows[i])->GetUserName().GetData()),
+        cases[i].avatarName);
     EXPECT_EQ(pt::Utf16ToUtf8(rows[i]->GetAccessibleName().GetString()), cases[i].accName);
   }
   // The everyone row is highlighted: blue with white text; its avatar is the picture.
   EXPECT_EQ(Popup()->GetHighlightedRow(), rows[0]);
   EXPECT_EQ(rows[0]->GetBkColor(), CKavoAtListItemUI::kHighlightBk);
-  EXPECT_EQ(rows[1]->GetNameLabel()->GetTextColor(), CKavoAtListItemUI::kPlainText);
-  EXPECT_TRUE(rows[0]->GetAvatar()->IsIconShown());
+  EXPECT_EQ(KavoAtListItemUITestApi::GetNameLabel(*rows[1])->GetTextColor(),
+            CKavoAtListItemUI::kPlainText);
+  EXPECT_TRUE(KavoAtListItemUITestApi::GetAvatar(*rows[0])->IsIconShown());
   // The list stands above the caret and never takes the activation.
   EXPECT_NE(GetForegroundWindow(), Container()->GetAtListWndHwnd());
   POINT caret = panel->GetInput()->GetCharPos(1);
@@ -297,8 +303,9 @@ TEST_F(AtListWndTest, HashListsOnlyTheChannelsThatPassTheGroupTest) {
   ASSERT_TRUE(Container()->IsAtListWndVisible());
   EXPECT_EQ(Shown(), (std::vector<std::string>{"4 Launch Crew"}));
   CKavoAtListItemUI* row = Popup()->GetVisibleRows().front();
-  EXPECT_EQ(pt::Utf16ToUtf8(row->GetNameLabel()->GetText().GetData()), "#Launch Crew");
-  EXPECT_FALSE(row->GetAvatar()->IsVisible());
+  EXPECT_EQ(pt::Utf16ToUtf8(KavoAtListItemUITestApi::GetNameLabel(*row)->GetText().GetData()),
+            "#Launch Crew");
+  EXPECT_FALSE(KavoAtListItemUITestApi::GetAvatar(*row)->IsVisible());
   EXPECT_TRUE(CAtListWndTestApi::IsChannelMode(*Popup()));
 }
 
@@ -306,7 +313,7 @@ TEST_F(AtListWndTest, RemoteNamesShowAsWrittenAndPositionWordsAreText) {
   Messenger().EditBuddy(u"bo@sim.local")->screenName = u"{a https://x.example}x{/a} %2";
   Type(u"@");
   CKavoAtListItemUI* bo = Popup()->GetVisibleRows()[1];
-  const std::u16string shown = bo->GetNameLabel()->GetText().GetData();
+  const std::u16string shown = KavoAtListItemUITestApi::GetNameLabel(*bo)->GetText().GetData();
   EXPECT_EQ(DuiLib::HtmlPlainText(DuiLib::ParseHtmlText(shown)), u"{a https://x.example}x{/a} %2");
   EXPECT_TRUE(DuiLib::ParseHtmlText(shown).links.empty());
   EXPECT_EQ(bo->GetAccessibleName(), u"{a https://x.example}x{/a} %2 2 of 3");
@@ -364,7 +371,7 @@ TEST_F(AtListWndTest, HoverHighlightsTheRowAndShowsItsAddressUntilTheMouseLeaves
   Type(u"@");
   ASSERT_TRUE(Container()->IsAtListWndVisible());
   CKavoAtListItemUI* kim = Popup()->GetVisibleRows()[2];
-  Popup()->OnItemHover(kim->GetItemId(), kim->GetItemToolTip());
+  Popup()->OnItemHover(kim->GetItemId(), AtListItemBaseTestApi::GetItemToolTip(*kim));
   EXPECT_EQ(Popup()->GetHighlightedRow(), kim);
   EXPECT_FALSE(Popup()->GetVisibleRows()[0]->IsHighlighted());
   EXPECT_EQ(Skarn::CTKUIToolTip::Default().GetText(), u"kim@sim.local");

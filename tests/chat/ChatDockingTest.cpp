@@ -26,6 +26,7 @@
 #include "sim/SimScript.h"
 #include "duilib/RichEditUI.h"
 #include "sim/messenger/SimMessenger.h"
+#include "support/chat/ChatDockoutWindowTestApi.h"
 #include "support/module/ChatPageControllerTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/SessionHostDouble.h"
@@ -298,7 +299,8 @@ TEST_F(ChatDockingTest, ADockInTheChatTabRefusesLeavesTheChatDockedOutAndWhole) 
   EXPECT_EQ(Chat()->GetSessionHost(kDockAlex), docked);
   CChatDockoutWindow* window = Chat()->FindDockoutWindow(kDockAlex);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->GetController(), static_cast<CPTUIControllerBase*>(page));
+  EXPECT_EQ(ChatDockoutWindowTestApi::GetController(*window),
+            static_cast<CPTUIControllerBase*>(page));
   EXPECT_EQ(ListItems(page->GetPanel()), items);
   EXPECT_EQ(std::u16string(page->GetPanel()->GetInput()->GetText().GetData()), u"half a thought");
   pages->CloseSessionPage(kDockAlex);

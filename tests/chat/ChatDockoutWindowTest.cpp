@@ -38,6 +38,7 @@
 #include "phone/ptui_sipcall_plugin_manager.h"
 #include "sim/SimScript.h"
 #include "skarn/WindowHelpers.h"
+#include "support/chat/ChatDockoutWindowTestApi.h"
 #include "support/chat/RequiredOnlySessionHost.h"
 #include "support/module/HubRecorder.h"
 #include "support/module/ModuleFixture.h"
@@ -338,7 +339,7 @@ TEST_F(ChatDockoutWindowTest, APageOfTheChatTabShowsInTheWindowAndGoesBackWhole)
   EXPECT_EQ(window->GetSessionHost(), nullptr);
   EXPECT_EQ(window->DetachController(), nullptr) << "nothing is attached";
   ASSERT_EQ(window->AttachController(page), 1);
-  EXPECT_EQ(window->GetController(), page);
+  EXPECT_EQ(ChatDockoutWindowTestApi::GetController(*window), page);
   EXPECT_EQ(window->GetSessionHost(), static_cast<ISessionHost*>(page));
   auto* container = Named<DuiLib::CContainerUI>(window->GetHWND(), u"containerui_chat_panel_msg");
   ASSERT_NE(container, nullptr);
@@ -351,7 +352,7 @@ TEST_F(ChatDockoutWindowTest, APageOfTheChatTabShowsInTheWindowAndGoesBackWhole)
   bool otherDeleted = false;
   auto* other = new DockoutPageDouble(u"bo@sim.local", &otherDeleted);
   EXPECT_EQ(window->AttachController(other), 0) << "one page at a time";
-  EXPECT_EQ(window->GetController(), page);
+  EXPECT_EQ(ChatDockoutWindowTestApi::GetController(*window), page);
 
   EXPECT_EQ(window->DetachController(), page);
   EXPECT_EQ(window->GetSessionHost(), nullptr);

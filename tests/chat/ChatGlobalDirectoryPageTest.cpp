@@ -15,6 +15,7 @@
 #include "duilib/ButtonUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "module/ResourceText.h"
+#include "support/chat/ChatGlobalDirectoryPanelTestApi.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "testing/Desktop.h"
@@ -93,8 +94,8 @@ TEST_F(ChatGlobalDirectoryPageTest, ADirectoryContactWithoutANumberGetsADisabled
   EXPECT_EQ(page->GetControllerId(), CChatPageController::kFirstDirectoryPageId);
   CChatGlobalDirectoryPanel* panel = page->GetPanel();
   ASSERT_NE(panel, nullptr);
-  ASSERT_NE(panel->GetList(), nullptr);
-  DuiLib::CButtonUI* call = panel->GetCallButton();
+  ASSERT_NE(ChatGlobalDirectoryPanelTestApi::GetList(*panel), nullptr);
+  DuiLib::CButtonUI* call = ChatGlobalDirectoryPanelTestApi::GetCallButton(*panel);
   ASSERT_NE(call, nullptr);
   EXPECT_TRUE(call->IsVisible());
   EXPECT_FALSE(call->IsEnabled()) << "no SIP-call plug-in, no number";
@@ -137,10 +138,11 @@ TEST_F(ChatGlobalDirectoryPageTest, TheCallButtonFollowsTheNumberItsKindAndWheth
     chat->OpenChatSession(u"alex@sim.local", 0, 1);
     CChatGlobalDirectoryController* page = OpenDirectory();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetPanel()->GetCallButton()->IsEnabled(), row.enabled);
+    EXPECT_EQ(ChatGlobalDirectoryPanelTestApi::GetCallButton(*page->GetPanel())->IsEnabled(),
+              row.enabled);
   }
   // The click dials the plug-in's number with the contact's name.
-  ClickControl(Directory()->GetPanel()->GetCallButton());
+  ClickControl(ChatGlobalDirectoryPanelTestApi::GetCallButton(*Directory()->GetPanel()));
   EXPECT_EQ(sip.dialled, std::vector<std::string>{"4711 | Help Desk"});
 }
 
@@ -155,7 +157,7 @@ TEST_F(ChatGlobalDirectoryPageTest, ANewMessageChangesNothingOnThePage) {
   record.sendTime = Vrel::Time::ToTimeT(Vrel::Time::Now());
   EXPECT_EQ(page->AddMessage(record), 0);
   EXPECT_EQ(page->RemoveMessage(u"desk-1"), 0);
-  EXPECT_EQ(page->GetPanel()->GetList()->GetCount(), 0);
-  EXPECT_FALSE(page->GetPanel()->GetCallButton()->IsEnabled());
+  EXPECT_EQ(ChatGlobalDirectoryPanelTestApi::GetList(*page->GetPanel())->GetCount(), 0);
+  EXPECT_FALSE(ChatGlobalDirectoryPanelTestApi::GetCallButton(*page->GetPanel())->IsEnabled());
   EXPECT_EQ(page->OnSessionChanged(4), 1);
 }

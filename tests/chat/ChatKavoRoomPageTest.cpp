@@ -31,6 +31,7 @@
 #include "vadorar/Time.h"
 #include "win32/Utf.h"
 #include "support/chat/ChatMessageListHelperTestApi.h"
+#include "support/chat/ChatKavoRoomControllerTestApi.h"
 #include "support/chat/ChatKavoRoomPanelTestApi.h"
 
 namespace {
@@ -339,7 +340,7 @@ TEST_F(ChatKavoRoomPageTest, DateLinesAreLabelledAgainOnLaterActivations) {
   ElapseDays(1);
   chat->OpenChatSession(kRoomBoard, 0, 1);
   Pump();
-  EXPECT_FALSE(room->IsFirstActivation());
+  EXPECT_FALSE(ChatKavoRoomControllerTestApi::IsFirstActivation(*room));
   EXPECT_EQ(DateLines(panel), std::vector<std::u16string>{Text(chat_res::kStringToday)})
       << "the first activation leaves the lines";
 

@@ -324,7 +324,7 @@ TEST_F(CodeSnippetEditWndTest, CancelAfterAFailedSendKeepsTheBuiltPackage) {
             std::u16string(module_res::Text(chat_res::kStringSnippetEditFailed).GetString()));
   EXPECT_EQ(Str(Api::CreateButton(*window)->GetText()),
             std::u16string(module_res::Text(chat_res::kStringSnippetRetry).GetString()));
-  const std::u16string package(window->GetPackagePath().GetString());
+  const std::u16string package(CodeSnippetEditWndTestApi::GetPackagePath(*window).GetString());
   ASSERT_FALSE(package.empty());
   EXPECT_NE(::GetFileAttributesW(package.c_str()), INVALID_FILE_ATTRIBUTES);
 
@@ -342,7 +342,7 @@ TEST_F(CodeSnippetEditWndTest, ChangingASentSnippetAsksTheMessengerAndClosesOnSu
   Pump();
   CCodeSnippetEditWnd* window = Current();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->GetMode(), CCodeSnippetEditWnd::kModeChange);
+  EXPECT_EQ(CodeSnippetEditWndTestApi::GetMode(*window), CCodeSnippetEditWnd::kModeChange);
   EXPECT_EQ(Title(window), u"launch");
   EXPECT_EQ(Str(Api::TypeList(*window)->GetEditUI()->GetText()), u"Shell");
   EXPECT_FALSE(EditorText(window).empty());
@@ -442,7 +442,7 @@ TEST_F(CodeSnippetEditWndTest, ThePanelsSnippetToolOpensTheWindowForItsChat) {
   Pump();
   CCodeSnippetEditWnd* window = Current();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->GetMode(), CCodeSnippetEditWnd::kModeNew);
+  EXPECT_EQ(CodeSnippetEditWndTestApi::GetMode(*window), CCodeSnippetEditWnd::kModeNew);
   EXPECT_TRUE(::IsWindowVisible(window->GetHWND()));
 }
 

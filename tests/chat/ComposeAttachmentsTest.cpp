@@ -19,6 +19,7 @@
 #include "duilib/UIlib.h"
 #include "module/ResourceText.h"
 #include "sim/SimHost.h"
+#include "support/chat/InputItemBaseTestApi.h"
 #include "support/platform/PictureFixtures.h"
 #include "testing/ImageFiles.h"
 #include "win32/Path.h"
@@ -279,7 +280,7 @@ TEST_F(ComposeAttachmentsTest, ADraftsTilesComeBackInOrderAndAClosedTileGoes) {
   helper->AddAttachment(picture, false);
   ASSERT_EQ(list->GetCount(), 1);
   EXPECT_EQ(Tiles()[0]->GetKind(), kInputItemPng);
-  EXPECT_EQ(Tiles()[0]->GetFlagB(), 0);
+  EXPECT_EQ(InputItemBaseTestApi::GetFlagB(*Tiles()[0]), 0);
 }
 
 TEST_F(ComposeAttachmentsTest, TheCheckBeforeSendingTakesAwayFilesGoneOrChanged) {

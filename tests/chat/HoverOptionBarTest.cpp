@@ -29,6 +29,9 @@
 #include "sim/messenger/SimMessage.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
+#include "support/chat/HoverOptionBarTestApi.h"
+#include "support/chat/MessageHoverPinHistoryTestApi.h"
+#include "support/chat/MessageHoverStarredMsgsTestApi.h"
 #include "support/platform/StringPrinters.h"
 #include "testing/Desktop.h"
 #include "testing/DrawMenus.h"
@@ -130,7 +133,7 @@ TEST_F(HoverOptionBarTest, AnOpenPickerKeepsTheBarOnItsMessage) {
   EXPECT_TRUE(SitsIn(first));
   EXPECT_EQ(session->GetSessionId(), Vrel::CStringW(kHoverDesign));
   session->OnReactionSelectWndClosed();
-  EXPECT_FALSE(session->IsPickerOpen());
+  EXPECT_FALSE(HoverOptionBarTestApi::IsPickerOpen(*session));
   Hover(second);
   EXPECT_TRUE(SitsIn(second));
 }
@@ -251,7 +254,7 @@ TEST_F(HoverOptionBarTest, TheStarredBarShowsTheBackendsStarWithoutRaisingItsCha
   CMessageItemBase* row = Row(u"m-5");
   CMessageItemBase* other = Row(u"m-4");
   starred.ShowOnItem(row);
-  DuiLib::COptionUI* star = starred.GetStarOption();
+  DuiLib::COptionUI* star = MessageHoverStarredMsgsTestApi::GetStarOption(starred);
   ASSERT_NE(star, nullptr);
   EXPECT_FALSE(star->IsSelected());
   EXPECT_EQ(std::u16string(star->GetToolTip().GetData()), Res(chat_res::kStringHoverNotStarredTip));
@@ -285,11 +288,11 @@ TEST_F(HoverOptionBarTest, ThePinnedHistoryMenuOffersUnpinOrPinAndAlwaysTheJump)
     SCOPED_TRACE(c.name);
     pins.ShowOnItem(Row(c.id));
     EXPECT_EQ(pins.GetParent(), Row(c.id));
-    ASSERT_NE(pins.GetMoreButton(), nullptr);
+    ASSERT_NE(MessageHoverPinHistoryTestApi::GetMoreButton(pins), nullptr);
     pt::testing::ScriptDrawMenuAnswer(0);
     DuiLib::TNotifyUI click{};
     click.sType = DUI_MSGTYPE_CLICK;
-    click.pSender = pins.GetMoreButton();
+    click.pSender = MessageHoverPinHistoryTestApi::GetMoreButton(pins);
     click.pSender->OnNotify(&click);
     const std::vector<pt::testing::DrawMenuShowing> shown = pt::testing::DrawMenuShowings();
     ASSERT_FALSE(shown.empty());

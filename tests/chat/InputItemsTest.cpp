@@ -18,6 +18,7 @@
 #include "controls/ControlFactory.h"
 #include "duilib/UIlib.h"
 #include "skarn/DrawMenu.h"
+#include "support/chat/ImagePreviewWndTestApi.h"
 #include "support/platform/PictureFixtures.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
@@ -110,7 +111,7 @@ TEST(InputItemFileSize, BytesKilobytesMegabytesAndGigabytes) {
 
 TEST_F(InputItemsTest, AFileTileShowsItsSizeWithTheLowerCaseExtensionAndItsTypesIcon) {
   CInputFileItem* item = AddFile(Write("Report.PDF", std::vector<uint8_t>(2048, 'x')));
-  EXPECT_EQ(std::u16string(item->GetSizeLine().GetString()), u"2.00 KB, .pdf");
+  EXPECT_EQ(std::u16string(CInputItemsTestApi::GetSizeLine(item).GetString()), u"2.00 KB, .pdf");
   DuiLib::CLabelUI* tips = CInputItemsTestApi::Tips(item);
   ASSERT_NE(tips, nullptr);
   EXPECT_EQ(std::u16string(tips->GetText().GetData()), u"2.00 KB, .pdf");
@@ -123,7 +124,7 @@ TEST_F(InputItemsTest, AFileTileShowsItsSizeWithTheLowerCaseExtensionAndItsTypes
   EXPECT_EQ(item->GetFixedHeight(), 72);
 
   CInputFileItem* missing = AddFile(u"C:\\nowhere\\gone.txt");
-  EXPECT_EQ(std::u16string(missing->GetSizeLine().GetString()), u"0 byte, .txt")
+  EXPECT_EQ(std::u16string(CInputItemsTestApi::GetSizeLine(missing).GetString()), u"0 byte, .txt")
       << "a file that does not open keeps size 0";
 }
 
@@ -198,17 +199,17 @@ TEST_F(InputItemsTest, PictureTilesShareOneMenuUntilTheLastGoes) {
   CInputImageItem* second = AddPicture(path, kInputItemPng);
   Skarn::CSafeDrawMenu* menu = CInputImageItem::SharedMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(CInputImageItem::SharedMenuUsers(), 2);
+  EXPECT_EQ(CInputItemsTestApi::SharedMenuUsers(), 2);
   ASSERT_NE(menu->GetMenuItem(1), nullptr);
   EXPECT_EQ(std::u16string(menu->GetMenuItem(1)->strText.GetData()), u"Copy");
   tiles_->Remove(first);
   Pump();  // a removed control goes when the window delivers its posted work
   EXPECT_EQ(CInputImageItem::SharedMenu(), menu);
-  EXPECT_EQ(CInputImageItem::SharedMenuUsers(), 1);
+  EXPECT_EQ(CInputItemsTestApi::SharedMenuUsers(), 1);
   tiles_->Remove(second);
   Pump();
   EXPECT_EQ(CInputImageItem::SharedMenu(), nullptr);
-  EXPECT_EQ(CInputImageItem::SharedMenuUsers(), 0);
+  EXPECT_EQ(CInputItemsTestApi::SharedMenuUsers(), 0);
 }
 
 TEST_F(InputItemsTest, AClickOnAShrunkPictureOpensThePreviewOneAtItsSizeDoesNot) {
@@ -223,7 +224,9 @@ TEST_F(InputItemsTest, AClickOnAShrunkPictureOpensThePreviewOneAtItsSizeDoesNot)
   ASSERT_TRUE(pt::test::UiClick(ownerHwnd_, u"chat_image"));
   EXPECT_TRUE(container->IsImagePreviewWndVisible());
   ASSERT_NE(CYLWndContainerTestApi::GetImagePreviewWnd(*container), nullptr);
-  EXPECT_EQ(CYLWndContainerTestApi::GetImagePreviewWnd(*container)->GetImagePath(), large);
+  EXPECT_EQ(CImagePreviewWndTestApi::GetImagePath(
+                *CYLWndContainerTestApi::GetImagePreviewWnd(*container)),
+            large);
 
   // Closing the tile hides the preview before the sink removes it.
   ASSERT_TRUE(pt::test::UiClick(ownerHwnd_, u"btn_close"));

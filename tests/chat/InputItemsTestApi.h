@@ -1,6 +1,6 @@
 #pragma once
-// What the attachment tiles' tests read beside the controls: the bound controls and the
-// shared menu's state.
+// What the attachment tiles' tests read beside the controls: the bound controls, a file
+// tile's size line and the shared menu's state.
 
 #include "chat/input/InputFileItem.h"
 #include "chat/input/InputImageItem.h"
@@ -12,4 +12,6 @@ class CInputItemsTestApi {
   static DuiLib::CControlUI* ImageLayout(CInputImageItem* item) { return item->m_pImageLayout; }
   static DuiLib::CControlUI* FileIcon(CInputFileItem* item) { return item->m_pFileIcon; }
   static DuiLib::CLabelUI* Tips(CInputFileItem* item) { return item->m_pTips; }
+  static const Vrel::CStringW& GetSizeLine(CInputFileItem* item) { return item->GetSizeLine(); }
+  static int SharedMenuUsers() { return CInputImageItem::SharedMenuUsers(); }
 };

@@ -19,6 +19,7 @@
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
 #include "support/module/ModuleFixture.h"
+#include "support/chat/StateMachineTestApi.h"
 #include "win32/Utf.h"
 
 namespace {
@@ -636,13 +637,13 @@ TEST(InputStateMachine, EachChangeMovesToItsStateAndAsksTheDelegate) {
     if (row.setup) row.setup(handler);
     handler.delegate.answer = row.answer;
     SmApply(handler, row.change, Vrel::CStringW(row.changed));
-    EXPECT_EQ(handler.GetCurrentState(), row.expectState);
+    EXPECT_EQ(StateMachineTestApi::GetCurrentState(handler), row.expectState);
     EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
     const std::u16string text = row.expectText ? row.expectText : row.text;
     EXPECT_EQ(handler.m_sCurText.Str(), text);
     EXPECT_EQ(handler.edit.Text(), text);
     EXPECT_EQ(handler.edit.undos, row.expectUndos);
-    EXPECT_FALSE(handler.HasPendingEvent());
+    EXPECT_FALSE(StateMachineTestApi::HasPendingEvent(handler));
   }
 }
 
@@ -710,7 +711,7 @@ TEST(InputStateMachine, EveryTableIsAsGivenAndImpossibleOrIgnoredCellsChangeNoth
       record->picked = row.event == InputEvent::MentionPicked;
       record->inserted = row.event == InputEvent::MentionInserted;
       handler.RaiseEvent(row.event, std::move(record));
-      EXPECT_EQ(handler.GetCurrentState(), state);
+      EXPECT_EQ(StateMachineTestApi::GetCurrentState(handler), state);
       EXPECT_EQ(handler.m_sCurText.Str(), u"@al");
       EXPECT_EQ(handler.edit.Text(), u"@al");
       EXPECT_TRUE(handler.m_aMentions.empty());
@@ -767,7 +768,7 @@ TEST(InputStateMachine, APickReplacesTheTypedFilterAndRecordsTheMention) {
     // A mention after the caret moves by what the pick added.
     handler.m_aMentions.push_back({u"bo", u"@Bo", 11, 14, 1});
     handler.RaiseMentionPicked(u"alex@sim.local", u"Alex Doe", row.kind, row.atCaret);
-    EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+    EXPECT_EQ(StateMachineTestApi::GetCurrentState(handler), kInputStateListClosed);
     EXPECT_EQ(handler.m_sCurText.Str(), row.expectText);
     EXPECT_EQ(handler.edit.Text(), row.expectText);
     ASSERT_EQ(handler.m_aMentions.size(), 2u);
@@ -809,7 +810,7 @@ TEST(InputStateMachine, APickThatDoesNotFitTheTextInsertsNothing) {
     handler.Show(u"@al", 3);
     handler.m_sMentionFilter = row.filter;
     handler.RaiseMentionPicked(row.id, row.shown, 1, false);
-    EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+    EXPECT_EQ(StateMachineTestApi::GetCurrentState(handler), kInputStateListClosed);
     EXPECT_EQ(handler.m_sCurText.Str(), u"@al");
     EXPECT_EQ(handler.edit.Text(), u"@al");
     EXPECT_TRUE(handler.m_aMentions.empty());
@@ -866,7 +867,7 @@ TEST(InputStateMachine, AZeroAnswerClosesIntoFiveAndAMissingDelegateKeepsTheList
   handler.Show(u"@", 1);
   handler.delegate.answer = 0;
   handler.RaiseTextInserted(u"@", false);
-  EXPECT_EQ(handler.GetCurrentState(), kInputStateListClosed);
+  EXPECT_EQ(StateMachineTestApi::GetCurrentState(handler), kInputStateListClosed);
   EXPECT_FALSE(handler.m_bMentionListOpen);
   EXPECT_EQ(handler.delegate.Calls(), "mention, hide-mentions");
 
@@ -875,11 +876,11 @@ TEST(InputStateMachine, AZeroAnswerClosesIntoFiveAndAMissingDelegateKeepsTheList
   alone.m_pDelegate = nullptr;
   alone.Show(u"@", 1);
   alone.RaiseTextInserted(u"@", false);
-  EXPECT_EQ(alone.GetCurrentState(), kInputStateListTriggered);
+  EXPECT_EQ(StateMachineTestApi::GetCurrentState(alone), kInputStateListTriggered);
   EXPECT_TRUE(alone.m_bMentionListOpen);
   alone.Show(u"@a", 2);
   alone.RaiseTextInserted(u"a", false);
-  EXPECT_EQ(alone.GetCurrentState(), kInputStateListFiltering);
+  EXPECT_EQ(StateMachineTestApi::GetCurrentState(alone), kInputStateListFiltering);
   EXPECT_TRUE(alone.m_bMentionListOpen);
   EXPECT_EQ(alone.m_sMentionFilter.Str(), u"a");
   alone.RaiseMentionPicked(u"alex@sim.local", u"Alex", 1, false);
@@ -1045,7 +1046,7 @@ TEST(InputStateMachine, ASlashCommandPickedFromTheListBecomesTheText) {
     EXPECT_EQ(end, long(expect.size()));
     // Without a session service nobody is signed in: the pick stays pending.
     EXPECT_TRUE(handler.m_bPickPending);
-    EXPECT_EQ(handler.GetCurrentState(), kInputStateIdle);
+    EXPECT_EQ(StateMachineTestApi::GetCurrentState(handler), kInputStateIdle);
   }
   SmHandler handler;
   handler.Show(u"/me", 3);
@@ -1098,7 +1099,7 @@ TEST_F(InputStateMachineSignedIn, ACommandOfTheUserWithAPickPendingOpensTheMembe
     handler.m_bPickPending = row.pending;
     handler.ApplySlashCommand(row.owner, u"/call");
     EXPECT_FALSE(handler.m_bPickPending);
-    EXPECT_EQ(handler.GetCurrentState(), row.expectState);
+    EXPECT_EQ(StateMachineTestApi::GetCurrentState(handler), row.expectState);
     EXPECT_EQ(handler.delegate.Calls(), row.expectCalls);
     EXPECT_EQ(handler.m_sCurText.Str(), u"/call ");
   }

@@ -34,13 +34,9 @@
 #include "win32/Utf.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
 #include "support/chat/ChatMessageListHelperTestApi.h"
-
-class MessageContextListTestApi {
- public:
-  static CChatSyncThreadRequest& Older(CMessageContextList& list) { return list.m_olderRequest; }
-  static void AddPending(CMessageContextList& list) { list.AddPendingIds(); }
-  static size_t PendingCount(const CMessageContextList& list) { return list.m_pendingIds.size(); }
-};
+#include "support/chat/MessageContextListTestApi.h"
+#include "support/chat/MessageNotLoadableThreadItemTestApi.h"
+#include "support/chat/MessageThreadItemTestApi.h"
 
 namespace {
 
@@ -179,7 +175,7 @@ TEST_F(MessageContextListTest, AReplyAnchorOpensItsThreadAnchoredAndFindsTheRepl
     ASSERT_EQ(panel->GetContextList(), context);
     auto* thread = dynamic_cast<CMessageThreadItem*>(Find(context, ContextId("cx-", kThreadRoot)));
     ASSERT_NE(thread, nullptr) << "loaded around the thread's first message";
-    EXPECT_TRUE(thread->IsAnchored());
+    EXPECT_TRUE(MessageThreadItemTestApi::IsAnchored(*thread));
     EXPECT_TRUE(thread->IsExpanded());
     EXPECT_NE(thread->FindCommentItem(ContextId("cr-", 6).c_str()), nullptr);
     EXPECT_FALSE(context->HasAnchor()) << "the locate is over";
@@ -200,11 +196,11 @@ TEST_F(MessageContextListTest, ALocateWhosePagesNeverCameOffersTheRetry) {
   page->SetJumpTarget(record, CChatMsgPanel::kJumpMarkItem);
   CMessageContextList* context = panel->GetContextList();
   ASSERT_NE(context, nullptr);
-  ASSERT_NE(context->GetMiddleLoadingItem(), nullptr) << "loading";
+  ASSERT_NE(MessageContextListTestApi::GetMiddleLoadingItem(*context), nullptr) << "loading";
   Advance(CChatSyncThreadRequest::kBasePeriodMs + 100);
   Pump();
   ASSERT_EQ(panel->GetContextList(), context) << "a page in trouble keeps the list";
-  CMsgLoadingItem* retry = context->GetMiddleLoadingItem();
+  CMsgLoadingItem* retry = MessageContextListTestApi::GetMiddleLoadingItem(*context);
   ASSERT_NE(retry, nullptr);
   ASSERT_NE(retry->GetTextControl(), nullptr);
   EXPECT_TRUE(retry->GetTextControl()->IsVisible());
@@ -252,12 +248,12 @@ TEST_F(MessageContextListTest, AWheelAtTheTopLoadsOneOlderPageOnceWhileBusy) {
   Wheel(context, 0);
   EXPECT_EQ(Loads(), loads + 1) << "one page asked";
   EXPECT_FALSE(MessageContextListTestApi::Older(*context).IsIdle()) << "the server's page follows";
-  EXPECT_NE(context->GetTopLoadingItem(), nullptr);
+  EXPECT_NE(MessageContextListTestApi::GetTopLoadingItem(*context), nullptr);
   for (int i = 0; i < 10; ++i) {
     Advance(100);
     Pump();
   }
-  EXPECT_EQ(context->GetTopLoadingItem(), nullptr);
+  EXPECT_EQ(MessageContextListTestApi::GetTopLoadingItem(*context), nullptr);
   const int added = MessageRows(context) - before;
   EXPECT_GT(added, 0);
   EXPECT_LE(added, static_cast<int>(CMessageContextList::kPageCount));
@@ -358,11 +354,14 @@ TEST_F(NotLoadableThreadItemTest, TheLookFollowsWhyTheRootIsMissing) {
     EXPECT_EQ(row->GetDisplayText(), module_res::Text(look.text));
     EXPECT_EQ(std::u16string(row->GetAccDisplayName().GetData()),
               std::u16string(module_res::Text(look.text).GetString()));
-    ASSERT_NE(row->GetFakeAvatar(), nullptr);
-    EXPECT_NE(std::u16string(row->GetFakeAvatar()->GetNormalImage()).find(look.image),
-              std::u16string::npos);
+    ASSERT_NE(MessageNotLoadableThreadItemTestApi::GetFakeAvatar(*row), nullptr);
+    EXPECT_NE(
+        std::u16string(MessageNotLoadableThreadItemTestApi::GetFakeAvatar(*row)->GetNormalImage())
+            .find(look.image),
+        std::u16string::npos);
     // No replies row yet: the row is as tall as its notice.
-    EXPECT_EQ(row->GetFixedHeight(), row->GetNoticeLabel()->GetFixedHeight());
+    EXPECT_EQ(row->GetFixedHeight(),
+              MessageNotLoadableThreadItemTestApi::GetNoticeLabel(*row)->GetFixedHeight());
   }
 }
 
@@ -388,7 +387,7 @@ TEST_F(NotLoadableThreadItemTest, TheDatePrefixShowsOnlyForOtherDays) {
     ASSERT_NE(row, nullptr);
     Vrel::CStringW stamp;
     FormatMessageTimestamp(c.time, stamp);
-    const std::u16string shown = Text(row->GetTimeLabel());
+    const std::u16string shown = Text(MessageNotLoadableThreadItemTestApi::GetTimeLabel(*row));
     if (c.withDate) {
       EXPECT_EQ(shown, std::u16string(stamp.GetString()));
       EXPECT_NE(shown, timeOfDay(c.time));
@@ -401,7 +400,9 @@ TEST_F(NotLoadableThreadItemTest, TheDatePrefixShowsOnlyForOtherDays) {
 TEST_F(NotLoadableThreadItemTest, AHighlightReturnsToTheNormalBubbleAfterThreeSeconds) {
   CMessageNotLoadableThreadItem* row = Build(true, Vrel::CTime::GetCurrentTime().GetTime(), false);
   ASSERT_NE(row, nullptr);
-  const auto bubble = [&] { return std::u16string(row->GetNoticeLabel()->GetBkImage()); };
+  const auto bubble = [&] {
+    return std::u16string(MessageNotLoadableThreadItemTestApi::GetNoticeLabel(*row)->GetBkImage());
+  };
   row->SetHighlighted(true);
   EXPECT_NE(bubble().find(u"msg_bubble_pinned.svg"), std::u16string::npos);
   Advance(CMessageNotLoadableThreadItem::kHighlightMs - 1);

@@ -19,6 +19,7 @@
 #include "controls/ListUIEx.h"
 #include "duilib/UIlib.h"
 #include "module/ResourceText.h"
+#include "support/chat/MessageNotLoadableThreadItemTestApi.h"
 
 namespace {
 
@@ -212,9 +213,11 @@ TEST_F(MessageItemsTest, NoticeLinkCallAndUnloadableRowsShowTheirOwnText) {
     SCOPED_TRACE(look.name);
     unloadable->SetDeletedLook(look.deleted);
     EXPECT_EQ(unloadable->GetDisplayText(), module_res::Text(look.text));
-    ASSERT_NE(unloadable->GetNoticeLabel(), nullptr);
-    EXPECT_EQ(std::u16string(unloadable->GetNoticeLabel()->GetText().GetData()),
-              std::u16string(module_res::Text(look.text).GetString()));
+    ASSERT_NE(MessageNotLoadableThreadItemTestApi::GetNoticeLabel(*unloadable), nullptr);
+    EXPECT_EQ(
+        std::u16string(
+            MessageNotLoadableThreadItemTestApi::GetNoticeLabel(*unloadable)->GetText().GetData()),
+        std::u16string(module_res::Text(look.text).GetString()));
   }
 }
 

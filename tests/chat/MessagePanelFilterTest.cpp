@@ -25,6 +25,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/SessionEditInputObjectsTestApi.h"
 #include "support/module/MessagePanelRoutingTestApi.h"
 #include "support/platform/PaintManagerTestApi.h"
 #include "support/platform/UiFind.h"
@@ -260,7 +261,7 @@ TEST_F(MessagePanelFilterTest, CtrlVInTheListPastesIntoTheComposeBox) {
     // A paste the panel or the box made is not the list's too.
     EXPECT_EQ(recorder.Saw(WM_KEYDOWN, 'V'), row.reachesControls);
   }
-  EXPECT_EQ(paste.GetNewChatFlag(), 0);
+  EXPECT_EQ(SessionEditInputObjectsTestApi::GetNewChatFlag(paste), 0);
   MessagePanelRoutingTestApi::SwapInputHandler(*panel, own);
 }
 
@@ -276,7 +277,7 @@ TEST_F(MessagePanelFilterTest, OnTheNewChatPageAPasteFromTheListIsForThePagesSes
   newChat->GetMessageList()->SetFocus();
   Press('V', true, false);
   EXPECT_EQ(paste.calls, (std::vector<std::string>{"PasteText", "PasteObjects"}));
-  EXPECT_EQ(paste.GetNewChatFlag(), 1);
+  EXPECT_EQ(SessionEditInputObjectsTestApi::GetNewChatFlag(paste), 1);
   EXPECT_EQ(paste.GetSessionId(), Vrel::CStringW(u"special_session_new_chat"));
   EXPECT_EQ(newChat->GetInputBoxHelper().GetSessionId(),
             Vrel::CStringW(u"special_session_new_chat"));

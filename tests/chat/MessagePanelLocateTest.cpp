@@ -21,6 +21,7 @@
 #include "duilib/UIlib.h"
 #include "module/ModuleAccessors.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
+#include "support/chat/MessageContextListTestApi.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(MessagePanelLocateTest, AnUnloadedMessageOpensTheContextListAroundIt) {
   ASSERT_NE(anchor, nullptr);
   EXPECT_NE(builder->FindItem(kLocateChat, LocateId(0).c_str(), context), nullptr);
   EXPECT_NE(builder->FindItem(kLocateChat, LocateId(target + 20).c_str(), context), nullptr);
-  EXPECT_TRUE(context->IsLocatePending());
+  EXPECT_TRUE(MessageContextListTestApi::IsLocatePending(*context));
   context->SetPos(main->GetPos());
   Advance(CMessageContextList::kLocateDelayMs - 1);
   EXPECT_FALSE(anchor->IsHighlighted());

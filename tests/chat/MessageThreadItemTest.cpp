@@ -249,7 +249,7 @@ TEST_F(MessageThreadItemTest, TheAnchoredWindowAddsTheAnchorOnceAndEndsWhenNothi
   EXPECT_GT(root->LoadCommentsAround(u"m-6", time, 1, 1), 0);
   EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6"})) << "the anchor once";
   Refresh(root);
-  EXPECT_TRUE(root->IsAnchored());
+  EXPECT_TRUE(MessageThreadItemTestApi::IsAnchored(*root));
   DuiLib::CButtonUI* newer = ThreadApi::NewerButton(*root);
   EXPECT_TRUE(newer->IsVisible());
   EXPECT_FALSE(ThreadApi::OlderButton(*root)->IsVisible()) << "nothing older than m-6";
@@ -257,7 +257,7 @@ TEST_F(MessageThreadItemTest, TheAnchoredWindowAddsTheAnchorOnceAndEndsWhenNothi
   ASSERT_TRUE(newer->Activate());
   EXPECT_EQ(Shown(root), (std::vector<std::string>{"m-6", "m-7"}));
   Refresh(root);
-  EXPECT_FALSE(root->IsAnchored()) << "nothing newer is left";
+  EXPECT_FALSE(MessageThreadItemTestApi::IsAnchored(*root)) << "nothing newer is left";
   EXPECT_FALSE(newer->IsVisible());
 }
 
@@ -274,7 +274,7 @@ TEST_F(MessageThreadItemTest, ARebuiltRowKeepsTheThreadOpenWithItsCommentsAndIts
   ASSERT_NE(rebuilt, nullptr);
   EXPECT_NE(rebuilt, root) << "the row was built again";
   EXPECT_TRUE(rebuilt->IsExpanded());
-  EXPECT_TRUE(rebuilt->IsAnchored());
+  EXPECT_TRUE(MessageThreadItemTestApi::IsAnchored(*rebuilt));
   EXPECT_EQ(Shown(rebuilt), shown);
   for (int i = 0; i < rebuilt->GetCommentItemCount(); ++i)
     EXPECT_EQ(rebuilt->FindCommentItem(Vrel::CStringW(pt::Utf8ToUtf16(shown[i]).c_str()))

@@ -19,6 +19,7 @@
 #include "emoji/picker/EmojiSelectWnd.h"
 #include "emoji/reactions/EmojiReactionSelectWindow.h"
 #include "module/YLWndContainer.h"
+#include "support/chat/HoverOptionBarTestApi.h"
 
 namespace reaction_button_helper_test {
 
@@ -90,7 +91,8 @@ TEST_F(ReactionButtonHelperTest, TheQuickPickerOpensAfterHalfASecondOrAtOnceOnAC
     Advance(c.waitMs);
     EXPECT_EQ(QuickPickerShownFor(sink), c.opens);
     EXPECT_EQ(bar->IsReactionSelectWndShown(), c.opens);
-    EXPECT_EQ(bar->IsPickerOpen(), c.opens) << "the bar stays on its message while it shows";
+    EXPECT_EQ(HoverOptionBarTestApi::IsPickerOpen(*bar), c.opens)
+        << "the bar stays on its message while it shows";
     Tell(button, DUI_MSGTYPE_MOUSELEAVE);
     if (CEmojiReactionSelectWindow* picker = QuickPicker()) picker->HidePopup();
     EXPECT_FALSE(bar->IsReactionSelectWndShown());
@@ -120,7 +122,7 @@ TEST_F(ReactionButtonHelperTest, MoreSwapsToTheReactionsEmojiPickerAndItsCloseSw
   // One button, one popup: it belongs to the emoji picker now.
   EXPECT_EQ(bar->GetEmojiButton(), button);
   EXPECT_EQ(bar->GetReactionButton(), nullptr);
-  EXPECT_TRUE(bar->IsPickerOpen());
+  EXPECT_TRUE(HoverOptionBarTestApi::IsPickerOpen(*bar));
   EXPECT_FALSE(bar->IsSwitching());
   // Staying open, the emoji picker neither opens again nor starts to hide on a hover.
   Tell(button, DUI_MSGTYPE_MOUSELEAVE);
@@ -131,7 +133,7 @@ TEST_F(ReactionButtonHelperTest, MoreSwapsToTheReactionsEmojiPickerAndItsCloseSw
   EXPECT_FALSE(EmojiPickerShown());
   EXPECT_EQ(bar->GetReactionButton(), button);
   EXPECT_EQ(bar->GetEmojiButton(), nullptr);
-  EXPECT_FALSE(bar->IsPickerOpen());
+  EXPECT_FALSE(HoverOptionBarTestApi::IsPickerOpen(*bar));
   Tell(button, DUI_MSGTYPE_MOUSEENTER);
   Advance(500);
   EXPECT_TRUE(QuickPickerShownFor(bar));

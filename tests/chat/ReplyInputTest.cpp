@@ -58,7 +58,7 @@ TEST_F(ReplyInputTest, OpensWithItsEditUnderTheThreadAndNeverLowerThanOneLine) {
   CChatCommentInputItem* input = OpenInput(u"m-4");
   ASSERT_NE(input, nullptr);
   EXPECT_TRUE(input->IsVisible());
-  EXPECT_TRUE(input->IsEditorShown());
+  EXPECT_TRUE(ChatCommentInputItemTestApi::IsEditorShown(*input));
   EXPECT_TRUE(input->GetEdit()->IsFocused());
   // An empty edit is measured as one line: the edit row keeps a line's height.
   DuiLib::CContainerUI* row = InputApi::EditRow(*input);
@@ -134,7 +134,7 @@ TEST_F(ReplyInputTest, CommandsOutsideOneToFourDoNothing) {
     SCOPED_TRACE(code);
     input->OnInputCommand(code);
     EXPECT_FALSE(InputApi::ToolDialogOpen(*input));
-    EXPECT_FALSE(input->IsRecording());
+    EXPECT_FALSE(ChatCommentInputItemTestApi::IsRecording(*input));
   }
   input->OnInputCommand(3);
   EXPECT_TRUE(InputApi::ToolDialogOpen(*input));

@@ -122,7 +122,7 @@ TEST_F(ReplySendTest, TheContentCheckSendsOrKeepsTheReply) {
     EXPECT_EQ(Messenger().ContentReports().size(), reports + (row.code == 1 ? 1 : 0));
     // A sent reply never leaves its check kept.
     if (row.sent) {
-      EXPECT_TRUE(input->GetPendingCheckId().IsEmpty());
+      EXPECT_TRUE(ChatCommentInputItemTestApi::GetPendingCheckId(*input).IsEmpty());
     }
     input->GetEdit()->SetText(u"");
   }
@@ -161,7 +161,7 @@ TEST_F(ReplySendTest, ARecordingStopsAtSixtySecondsAndWaitsToBeSent) {
   EXPECT_EQ(ReplySends(), sends + 1);
   EXPECT_EQ(Messenger().Requests().back().kind, 7u);
   EXPECT_FALSE(InputApi::RecordPanel(*input)->IsVisible());
-  EXPECT_FALSE(input->IsRecording());
+  EXPECT_FALSE(ChatCommentInputItemTestApi::IsRecording(*input));
 }
 
 TEST_F(ReplySendTest, ARecordingOutOfViewStopsAtTheNextTick) {
@@ -176,7 +176,7 @@ TEST_F(ReplySendTest, ARecordingOutOfViewStopsAtTheNextTick) {
   InputApi::SetStart(*input, Vrel::Time::NowMs() - 500);
   InputApi::Tick(*input);
   EXPECT_FALSE(InputApi::VoiceTickRunning(*input));
-  EXPECT_TRUE(input->IsRecording());
+  EXPECT_TRUE(ChatCommentInputItemTestApi::IsRecording(*input));
 }
 
 TEST_F(ReplySendTest, CancelDeletesTheRecordingsFile) {
@@ -186,7 +186,7 @@ TEST_F(ReplySendTest, CancelDeletesTheRecordingsFile) {
   ASSERT_TRUE(SendFileExists(path));
   EXPECT_NE(input->StopVoiceRecording(CChatCommentInputItem::kStopCancel), 0);
   EXPECT_FALSE(SendFileExists(path));
-  EXPECT_FALSE(input->IsRecording());
+  EXPECT_FALSE(ChatCommentInputItemTestApi::IsRecording(*input));
   EXPECT_FALSE(InputApi::RecordPanel(*input)->IsVisible());
 }
 
@@ -195,7 +195,7 @@ TEST_F(ReplySendTest, AnUnknownStopModeKeepsTheRecordingAsModeZeroDoes) {
   Advance(1000);
   EXPECT_NE(input->StopVoiceRecording(7), 0);
   EXPECT_FALSE(InputApi::VoiceTickRunning(*input));
-  EXPECT_TRUE(input->IsRecording());
+  EXPECT_TRUE(ChatCommentInputItemTestApi::IsRecording(*input));
   EXPECT_TRUE(InputApi::RecordPanel(*input)->IsVisible());
   EXPECT_TRUE(SendFileExists(InputApi::RecordingPath(*input)));
 }
@@ -205,7 +205,7 @@ TEST_F(ReplySendTest, ARefusedVoiceSendKeepsTheFileAndThePanel) {
   Advance(1000);
   Host().Script().DropConnection();
   EXPECT_EQ(input->StopVoiceRecording(CChatCommentInputItem::kStopSend), 0);
-  EXPECT_TRUE(input->IsRecording());
+  EXPECT_TRUE(ChatCommentInputItemTestApi::IsRecording(*input));
   EXPECT_TRUE(SendFileExists(InputApi::RecordingPath(*input)));
   EXPECT_TRUE(InputApi::RecordPanel(*input)->IsVisible());
 }

@@ -18,6 +18,7 @@
 #include "platform/duilib/RichEditTestWindow.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/RTFReaderTestApi.h"
 #include "support/module/ModuleFixture.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
@@ -199,7 +200,7 @@ TEST_F(RtfLoaderTest, TheReaderNeverHandsOutMoreThanTheBufferOrTheCap) {
     }
     EXPECT_EQ(delivered, row.delivered);
     if (row.maxBytes > 0) {
-      EXPECT_LE(reader.GetBytesRead(), row.maxBytes);
+      EXPECT_LE(RTFReaderTestApi::GetBytesRead(reader), row.maxBytes);
     }
   }
   LONG got = 7;

@@ -17,6 +17,7 @@
 #include "emoji/EmojiHelper.h"
 #include "support/chat/ComposeEditFixture.h"
 #include "support/chat/SessionEditInputEmojiTestApi.h"
+#include "support/chat/StateMachineTestApi.h"
 #include "support/module/EmojiHelperTestApi.h"
 #include "support/platform/SolidBitmap.h"
 #include "testing/Desktop.h"
@@ -66,7 +67,7 @@ TEST_F(SessionEditInputEmojiCodesTest, AnEmoticonAndASpaceBecomeItsEmoji) {
   EXPECT_EQ(Text().substr(4), u" ");
   EXPECT_EQ(Caret(), 5);
   EXPECT_EQ(EmojiPosition(1), 0) << "the smile";
-  EXPECT_EQ(handler->GetCurrentState(), kInputStateDone);
+  EXPECT_EQ(StateMachineTestApi::GetCurrentState(*handler), kInputStateDone);
   EXPECT_FALSE(SessionEditInputEmojiTestApi::Provider(*handler)->HasSearched());
   // Typing goes on after the space.
   Type(u"x");
@@ -143,7 +144,7 @@ TEST_F(SessionEditInputEmojiCodesTest, ConvertEmojiCodesReplacesEveryCodeTheLate
   EXPECT_EQ(EmojiPosition(1), 5) << "the sad face, inserted first";
   EXPECT_EQ(EmojiPosition(2), 2) << "the laugh";
   EXPECT_EQ(Mentions(), "ann 3-6");
-  EXPECT_EQ(handler->GetCurrentState(), kInputStateDone);
+  EXPECT_EQ(StateMachineTestApi::GetCurrentState(*handler), kInputStateDone);
   EXPECT_FALSE(SessionEditInputEmojiTestApi::Provider(*handler)->HasSearched());
 }
 
@@ -159,7 +160,7 @@ TEST_F(SessionEditInputEmojiCodesTest, ACodeWhoseEmojiCannotBeInsertedStaysAsTyp
   EXPECT_EQ(Caret(), 11);
   EmojiObjectRecord record;
   EXPECT_FALSE(handler->GetEmojiObject(1, record));
-  EXPECT_EQ(handler->GetCurrentState(), kInputStateDone);
+  EXPECT_EQ(StateMachineTestApi::GetCurrentState(*handler), kInputStateDone);
 }
 
 // A match the provider kept from another text names a place where the edit holds no such code:

@@ -20,6 +20,7 @@
 #include "skarn/LoadResString.h"
 #include "skarn/TKUIToolTip.h"
 #include "support/chat/ComposeEditFixture.h"
+#include "support/chat/StateMachineTestApi.h"
 #include "testing/Accessibility.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -229,7 +230,7 @@ TEST_F(SessionEditInputTrackingTest, TypingAnAtSignOpensTheListAndAPickBecomesAW
   Type(u"hi ");
   helper.calls.clear();
   Type(u"@");
-  EXPECT_EQ(handler->GetCurrentState(), kInputStateListTriggered);
+  EXPECT_EQ(StateMachineTestApi::GetCurrentState(*handler), kInputStateListTriggered);
   Type(u"an");
   handler->CompleteMention(u"ann@sim.local", u"Ann", 1, false);
   EXPECT_EQ(Text(), u"hi @Ann");

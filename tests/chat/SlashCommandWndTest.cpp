@@ -15,6 +15,8 @@
 #include "host/IKavoMessenger.h"
 #include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
+#include "support/chat/ChatSlashCommandItemTestApi.h"
+#include "support/chat/ChatSlashCommandWndTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
@@ -69,7 +71,7 @@ class SlashCommandWndTest : public pt::test::MessagePanelFixture {
   // selected row.
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
-    for (int i = 0; i < popup->GetList()->GetCount(); ++i) {
+    for (int i = 0; i < CChatSlashCommandWndTestApi::GetList(*popup)->GetCount(); ++i) {
       CChatSlashCommandItem* row = popup->GetRow(i);
       if (!row->IsVisible()) continue;
       std::string text = std::to_string(row->GetKind()) + " ";
@@ -143,7 +145,7 @@ TEST_F(SlashCommandWndTest, UpAndDownMoveAmongCommandRowsAndWrapOnlyWhenTheListD
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Show({Entry(kBot, u"c1"), Entry(kBot, u"c2"), Entry(u"", u"/meet")});
-    popup->GetList()->SetWrapAround(c.wrap);
+    CChatSlashCommandWndTestApi::GetList(*popup)->SetWrapAround(c.wrap);
     sink.calls.clear();
     for (UINT key : c.keys) EXPECT_TRUE(popup->MoveSelectionByKey(key));
     EXPECT_EQ(Selected(), c.selected);
@@ -156,7 +158,7 @@ TEST_F(SlashCommandWndTest, UpAndDownMoveAmongCommandRowsAndWrapOnlyWhenTheListD
       EXPECT_TRUE(sink.calls.empty());
     }
   }
-  EXPECT_FALSE(popup->GetList()->SelectItem(0));
+  EXPECT_FALSE(CChatSlashCommandWndTestApi::GetList(*popup)->SelectItem(0));
   EXPECT_EQ(popup->GetSelectedRow(), nullptr);
 }
 
@@ -209,7 +211,7 @@ TEST_F(SlashCommandWndTest, TextFromOutsideShowsAsTextAndALongLineGetsItsPlainTo
   Show({Entry(kBot, u"{f 9}p", description.c_str())});
   CChatSlashCommandItem* row = popup->GetRow(1);
   ASSERT_TRUE(row->IsCommandRow());
-  DuiLib::CLabelUI* label = row->GetPrefixLabel();
+  DuiLib::CLabelUI* label = ChatSlashCommandItemTestApi::GetPrefixLabel(*row);
   ASSERT_NE(label, nullptr);
   const std::u16string plain = u"/standup {f 9}p - " + description;
   EXPECT_EQ(std::u16string(DuiLib::CRenderEngine::GetHtmlPlainText(label->GetText()).GetData()),
@@ -224,9 +226,9 @@ TEST_F(SlashCommandWndTest, TextFromOutsideShowsAsTextAndALongLineGetsItsPlainTo
 
 TEST_F(SlashCommandWndTest, RowsArePooledAndAShowWithoutEntriesKeepsThem) {
   Show({Entry(kBot, u"c1"), Entry(kBot, u"c2"), Entry(u"", u"/meet")});
-  const int made = popup->GetList()->GetCount();
+  const int made = CChatSlashCommandWndTestApi::GetList(*popup)->GetCount();
   Show({Entry(u"", u"/meet")});
-  EXPECT_EQ(popup->GetList()->GetCount(), made);
+  EXPECT_EQ(CChatSlashCommandWndTestApi::GetList(*popup)->GetCount(), made);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"5 Ostrel Meetings", "6 /meet| *"}));
   Show({});
   EXPECT_EQ(Rows(), (std::vector<std::string>{"5 Ostrel Meetings", "6 /meet| *"}));

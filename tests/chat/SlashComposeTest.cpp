@@ -16,6 +16,7 @@
 #include "module/ModuleAccessors.h"
 #include "module/YLWndContainer.h"
 #include "phone/ptui_sipcall_plugin_manager.h"
+#include "support/chat/ChatSlashCommandWndTestApi.h"
 #include "support/module/PluginManagerTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Utf.h"
@@ -81,7 +82,7 @@ class SlashComposeTest : public pt::test::MessagePanelFixture {
     std::vector<std::string> rows;
     CChatSlashCommandWnd* popup = container->GetSlashCommandWnd();
     if (!popup || !container->IsSlashCommandWndVisible()) return rows;
-    for (int i = 0; i < popup->GetList()->GetCount(); ++i) {
+    for (int i = 0; i < CChatSlashCommandWndTestApi::GetList(*popup)->GetCount(); ++i) {
       CChatSlashCommandItem* row = popup->GetRow(i);
       if (!row->IsVisible()) continue;
       std::string text = std::to_string(row->GetKind()) + " ";

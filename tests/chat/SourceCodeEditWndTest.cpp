@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "duilib/UIlib.h"
+#include "support/chat/SourceCodeEditWndTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "support/platform/BuildPaths.h"
 #include "support/platform/DataRootFixture.h"
@@ -73,7 +74,7 @@ TEST_F(SourceCodeEditWndTest, ShowsAnEditorOfTheComponentOverItsOwnerAndFollowsI
   editor.Init(code);
   HWND hwnd = editor.GetHWND();
   ASSERT_NE(hwnd, nullptr);
-  EXPECT_TRUE(editor.IsShown());
+  EXPECT_TRUE(SourceCodeEditWndTestApi::IsShown(editor));
   EXPECT_TRUE(IsWindowVisible(hwnd));
   EXPECT_EQ(GetParent(hwnd), window->GetHWND());
   WCHAR className[64] = {};

@@ -28,6 +28,7 @@
 #include "win32/WinUser.h"
 #include "support/chat/ChatMsgPanelTestApi.h"
 #include "support/chat/ChatMessageListHelperTestApi.h"
+#include "support/chat/MessageHoverPinHistoryTestApi.h"
 
 namespace {
 
@@ -104,8 +105,8 @@ TEST_F(StarredListHelpersTest, ThePinnedHistorysJumpLocatesWithItsOwnMode) {
   CMessageItemBase* row = panel->FindMessageItem(u"m-5");
   ASSERT_NE(row, nullptr);
   bar->ShowOnItem(row);
-  ASSERT_NE(bar->GetMoreButton(), nullptr);
-  Pick(bar->GetMoreButton(), CMessageHoverPinHistory::kMenuJump);
+  ASSERT_NE(MessageHoverPinHistoryTestApi::GetMoreButton(*bar), nullptr);
+  Pick(MessageHoverPinHistoryTestApi::GetMoreButton(*bar), CMessageHoverPinHistory::kMenuJump);
   EXPECT_EQ(page->GetJumpFlag(), CPinHistoryMsgListHelper::kLocateMode);
   EXPECT_TRUE(ChatMsgPanelTestApi::IsHighlightPending(*panel));
 }

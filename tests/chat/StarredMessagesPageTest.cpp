@@ -26,6 +26,7 @@
 #include "module/NotificationIds.h"
 #include "sim/SimHost.h"
 #include "sim/SimScript.h"
+#include "support/chat/ChatStarredMsgTestApi.h"
 #include "testing/Desktop.h"
 #include "testing/Shell.h"
 #include "vadorar/Policy.h"
@@ -157,7 +158,7 @@ TEST_F(StarredMessagesPagingTest, ThirtyOneGiveAPageOfThirtyThenTheLastOne) {
   ASSERT_EQ(ids.size(), 30u);
   EXPECT_FALSE(Has(ids, "s-0")) << "the oldest waits for the next page";
   EXPECT_TRUE(Has(ids, "s-30"));
-  EXPECT_TRUE(panel->HasLoadMore());
+  EXPECT_TRUE(ChatStarredMsgTestApi::HasLoadMore(*panel));
   EXPECT_TRUE(ListShows(panel));
   EXPECT_FALSE(EmptyShows(panel));
 
@@ -166,7 +167,7 @@ TEST_F(StarredMessagesPagingTest, ThirtyOneGiveAPageOfThirtyThenTheLastOne) {
   ids = ItemIds(panel);
   EXPECT_EQ(ids.size(), 31u);
   EXPECT_TRUE(Has(ids, "s-0"));
-  EXPECT_FALSE(panel->HasLoadMore()) << "nothing older is left";
+  EXPECT_FALSE(ChatStarredMsgTestApi::HasLoadMore(*panel)) << "nothing older is left";
   EXPECT_EQ(FetchCalls(), 0) << "every message was here";
 }
 
@@ -193,7 +194,7 @@ TEST_F(StarredMessagesPagingTest, ChangesWithoutARecordReloadAndStrayAnswersAreI
   ASSERT_EQ(ItemIds(panel).size(), 31u);
   SendHub<kNotifyStarredMessagesChanged>(nullptr, 0);
   EXPECT_EQ(ItemIds(panel).size(), 30u) << "reloaded from the first page";
-  EXPECT_TRUE(panel->HasLoadMore());
+  EXPECT_TRUE(ChatStarredMsgTestApi::HasLoadMore(*panel));
 
   const StarredIdsBySession ids{{u"alex@sim.local", {u"m-1"}}};
   SendHub<kNotifyStarredMessagesResult>(u"sim-starred-99", &ids);
@@ -253,7 +254,7 @@ TEST_F(StarredMessagesFetchTest, TheWheelAtTheTopLoadsOncePerFetch) {
   WheelUpAtTop(panel);
   EXPECT_EQ(ItemIds(panel).size(), 59u) << "the server's message is not here yet";
   EXPECT_EQ(FetchCalls(), 1);
-  EXPECT_TRUE(panel->HasLoadMore());
+  EXPECT_TRUE(ChatStarredMsgTestApi::HasLoadMore(*panel));
   WheelUpAtTop(panel);
   EXPECT_EQ(ItemIds(panel).size(), 59u) << "nothing while the fetch is out";
   EXPECT_EQ(FetchCalls(), 1);
@@ -262,7 +263,7 @@ TEST_F(StarredMessagesFetchTest, TheWheelAtTheTopLoadsOncePerFetch) {
   EXPECT_TRUE(Has(ItemIds(panel), "far-0")) << "the fetched message comes in";
   WheelUpAtTop(panel);
   EXPECT_EQ(ItemIds(panel).size(), 62u);
-  EXPECT_FALSE(panel->HasLoadMore());
+  EXPECT_FALSE(ChatStarredMsgTestApi::HasLoadMore(*panel));
 }
 
 class StarredMessagesWithdrawnTest : public StarredMessagesPageTest {
@@ -283,7 +284,7 @@ TEST_F(StarredMessagesWithdrawnTest, AWithdrawnMessageIsAskedOfTheServer) {
   const std::vector<std::string> ids = ItemIds(panel);
   EXPECT_EQ(ids, (std::vector<std::string>{"w-0", "w-2"}));
   EXPECT_EQ(FetchCalls(), 1);
-  EXPECT_FALSE(panel->HasLoadMore());
+  EXPECT_FALSE(ChatStarredMsgTestApi::HasLoadMore(*panel));
 }
 
 TEST_F(StarredMessagesPagingTest, TheChatTextScaleIsReadOnceAndADefaultIsWritten) {
@@ -370,7 +371,7 @@ TEST_F(StarredMessagesSampleTest, TheSamplesServerOnlyStarredMessageIsFetchedOnc
   std::vector<std::string> ids = StarredMessagesPageTest::ItemIds(panel);
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<std::string>{"dt-s2", "m-1", "ml-1"}));
-  EXPECT_FALSE(panel->HasLoadMore());
+  EXPECT_FALSE(ChatStarredMsgTestApi::HasLoadMore(*panel));
 }
 
 // A starred message deleted on the server leaves the starred page too; the others stay.

@@ -27,6 +27,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "skarn/NewAvatarUI.h"
+#include "support/chat/ChatSystemNotificationPanelTestApi.h"
 #include "support/chat/ChatSystemNotificationTestApi.h"
 #include "support/module/HubRecorder.h"
 #include "support/platform/ResString.h"
@@ -375,7 +376,8 @@ TEST_F(SystemNotificationPageTest, TheDeleteButtonShowsOnHoverAndSelectionAndNam
   leave.Type = DuiLib::UIEVENT_MOUSELEAVE;
   row->DoEvent(leave);
   EXPECT_FALSE(Shown(row, u"btn_delete_request"));
-  ASSERT_TRUE(view->GetList()->SelectItem(row->GetIndex(), false, false, true));
+  ASSERT_TRUE(ChatSystemNotificationPanelTestApi::GetList(*view)->SelectItem(row->GetIndex(), false,
+                                                                             false, true));
   EXPECT_TRUE(Shown(row, u"btn_delete_request"));
   EXPECT_EQ(TextOf(row, u"btn_delete_request"), "");
   EXPECT_EQ(NoticeNarrow(Part(row, u"btn_delete_request")->GetToolTip()), Res(12483));
@@ -563,7 +565,7 @@ TEST_F(SystemNotificationPageTest, RequestsLeftThatShowNoRowTakeEveryOldRowWithT
 
 TEST_F(SystemNotificationPageTest, TheArrowKeysMoveBetweenRowsFromAFocusedButton) {
   OpenPage();
-  CListUIEx* list = view->GetList();
+  CListUIEx* list = ChatSystemNotificationPanelTestApi::GetList(*view);
   ASSERT_TRUE(list->SelectItem(0, true, false, true));
   DuiLib::CControlUI* button = Part(view->GetRow(1), u"btn_openchat");
   ASSERT_NE(button, nullptr);

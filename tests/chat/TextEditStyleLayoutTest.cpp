@@ -12,6 +12,7 @@
 #include "chat/input/TextEditStyleLayoutUI.h"
 #include "duilib/AccProxyObject.h"
 #include "platform/duilib/RichEditTestWindow.h"
+#include "support/chat/TextEditStyleLayoutUITestApi.h"
 #include "support/module/LayoutTestWindow.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(TextEditStyleLayoutTest, RemovingLowersTheSelectionOnlyForAnItemBeforeIt)
     window->log.clear();
     if (row.byControl) flow->Remove(flow->GetItemAt(row.removeAt));
     else flow->RemoveAt(row.removeAt);
-    EXPECT_EQ(flow->GetSelectedIndex(), row.selected);
+    EXPECT_EQ(TextEditStyleLayoutUITestApi::GetSelectedIndex(*flow), row.selected);
     if (row.selected >= 0) {
       EXPECT_EQ(flow->GetItemAt(row.selected), selected) << "still the same item";
     }
@@ -190,10 +191,10 @@ TEST_F(TextEditStyleLayoutTest, RemovingLowersTheSelectionOnlyForAnItemBeforeIt)
   ASSERT_TRUE(flow->SelectItem(1));
   DuiLib::CControlUI* selected = flow->GetItemAt(1);
   flow->AddAt(new DuiLib::CListContainerElementUI, 0);
-  EXPECT_EQ(flow->GetItemAt(flow->GetSelectedIndex()), selected);
+  EXPECT_EQ(flow->GetItemAt(TextEditStyleLayoutUITestApi::GetSelectedIndex(*flow)), selected);
   window->log.clear();
   flow->RemoveAll();
-  EXPECT_EQ(flow->GetSelectedIndex(), -1);
+  EXPECT_EQ(TextEditStyleLayoutUITestApi::GetSelectedIndex(*flow), -1);
   EXPECT_EQ(Count("itemcountchanged flow 4"), 1);
 }
 
@@ -214,7 +215,7 @@ TEST_F(TextEditStyleLayoutTest, SelectionRefusesWhatCannotBeSelectedAndTellsOfTh
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(flow->SelectItem(row.index), row.selected);
-    EXPECT_EQ(flow->GetSelectedIndex(), row.selected ? row.index : -1);
+    EXPECT_EQ(TextEditStyleLayoutUITestApi::GetSelectedIndex(*flow), row.selected ? row.index : -1);
   }
   auto* item2 = static_cast<DuiLib::IListItemUI*>(flow->GetItemAt(2)->GetInterface(u"ListItem"));
   EXPECT_TRUE(item2->IsSelected());
@@ -247,7 +248,7 @@ TEST_F(TextEditStyleLayoutTest, KeysMoveTheSelectionReturnActivatesAndReadersFol
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     SendMessageW(hwnd, WM_KEYDOWN, step.key, 0);
-    EXPECT_EQ(flow->GetSelectedIndex(), step.selected);
+    EXPECT_EQ(TextEditStyleLayoutUITestApi::GetSelectedIndex(*flow), step.selected);
   }
   const auto& notices = DuiLib::AccNoticeRecord();
   ASSERT_FALSE(notices.empty());

@@ -17,6 +17,7 @@
 #include "platform/duilib/RichEditTestWindow.h"
 #include "skarn/Skarn.h"
 #include "support/chat/MarkedRangeSetTestApi.h"
+#include "support/chat/TextLinkUIRichEditTestApi.h"
 #include "support/module/LayoutTestWindow.h"
 #include "support/module/SipcallPluginManagerDouble.h"
 #include "testing/Clipboard.h"
@@ -461,7 +462,7 @@ TEST_F(TextFormatterTest, TheEditFindsSegmentsAndTellsOfCopyAndTheRightButton) {
   EXPECT_FALSE(edit->IsKeyboardActivation());
   SendMessageW(hwnd, WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_FALSE(edit->IsKeyboardActivation()) << "links are not reached by the keyboard";
-  edit->SetLinkTabNavigation(true);
+  TextLinkUIRichEditTestApi::SetLinkTabNavigation(*edit, true);
   SendMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_TRUE(edit->IsKeyboardActivation());
 

@@ -6,12 +6,18 @@
 #include "duilib/ListUI.h"
 #include "vadorar/StringT.h"
 
+class AtListItemBaseTestApi;
+
 class CAtListItemBase : public DuiLib::CListContainerElementUI {
  public:
   const Vrel::CStringW& GetItemId() const { return m_id; }
   const Vrel::CStringW& GetItemName() const { return m_name; }
-  const Vrel::CStringW& GetItemToolTip() const { return m_tooltip; }
   const Vrel::CStringW& GetItemDisplayName() const { return m_displayName; }
+
+ private:
+  friend class AtListItemBaseTestApi;
+
+  const Vrel::CStringW& GetItemToolTip() const { return m_tooltip; }
 
  protected:
   Vrel::CStringW m_id;

@@ -95,7 +95,6 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   // popup's, asked when a reader asks.
   void SetAccPosition(int position) { m_nAccPosition = position; }
 
-  DuiLib::CLabelUI* GetPrefixLabel() const { return m_pPrefixLabel; }
   Skarn::CNewAvatarUI* GetAvatar() const { return m_pAvatar; }
 
   // ---- the list item ----
@@ -116,6 +115,10 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   }
 
  private:
+  friend class ChatSlashCommandItemTestApi;
+
+  DuiLib::CLabelUI* GetPrefixLabel() const { return m_pPrefixLabel; }
+
   // What Refresh last put on the row: the kind, the selection and a fingerprint of the texts
   // (with an app title's picture path). A fingerprint, not copies: a refill of thousands of
   // rows then reads each text once, and the rows keep half the memory.

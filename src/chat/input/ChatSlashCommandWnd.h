@@ -61,8 +61,11 @@ class CChatSlashCommandWnd : public CPopupWindow,
   // with the compose box's text.
   void ChooseCommand(int mode, const Vrel::CStringW& composeText = Vrel::CStringW());
 
+ private:
   int GetRowsInUse() const { return m_nRowsInUse; }
   DuiLib::CListUI* GetList() const { return m_pList; }
+
+ public:
   CChatSlashCommandItem* GetRow(int index) const;
   CChatSlashCommandItem* GetSelectedRow() const;
 

@@ -34,13 +34,14 @@ class CImagePreviewWnd : public CPopupWindow, public Vrel::CTimerProc {
   void SetSmallMode(BOOL small) { m_bSmallMode = small; }
   // The anchor is on the screen, in logical pixels: the window's bottom edge sits on it.
   void ShowAtPoint(POINT anchor);
-  const Vrel::CStringW& GetImagePath() const { return m_path; }
 
  protected:
   LPCTSTR GetWindowClassName() const override;
 
  private:
   friend class CImagePreviewWndTestApi;
+
+  const Vrel::CStringW& GetImagePath() const { return m_path; }
 
   void LoadImage();
 

@@ -25,10 +25,11 @@ class CInputFileItem : public CInputItemBase {
 
   // 146 by 72, the name in one line or two beside the icon, name and size centred.
   void UpdateLayout();
-  const Vrel::CStringW& GetSizeLine() const { return m_sizeLine; }
 
  private:
   friend class CInputItemsTestApi;
+
+  const Vrel::CStringW& GetSizeLine() const { return m_sizeLine; }
 
   void BindControls();
   bool OnCloseNotify(void* param);

@@ -38,10 +38,11 @@ class CInputImageItem : public CInputItemBase,
 
   // The menu the picture tiles share, and how many tiles use it (for tests and owners).
   static Skarn::CSafeDrawMenu* SharedMenu();
-  static int SharedMenuUsers();
 
  private:
   friend class CInputItemsTestApi;
+
+  static int SharedMenuUsers();
 
   void BindControls();
   bool OnItemNotify(void* param);

@@ -53,6 +53,10 @@ class CInputItemBase : public DuiLib::CListContainerElementUI {
   void SetFileIndex(int index) { m_fileIndex = index; }
   int GetFileIndex() const { return m_fileIndex; }
   void SetFlagB(int flag) { m_flagB = flag; }
+
+ private:
+  friend class InputItemBaseTestApi;
+
   int GetFlagB() const { return m_flagB; }
 
  protected:

@@ -19,6 +19,7 @@
 #include "vadorar/StringT.h"
 
 class CSearchEmojiProvider;
+class StateMachineTestApi;
 
 // An event's record; the machine owns it once the event is raised and releases it after the
 // handler ran.
@@ -145,10 +146,15 @@ class StateMachine {
   StateMachine& operator=(const StateMachine&) = delete;
 
   virtual const StateMap& GetStateMap() const { return m_stateMap; }
+
+ private:
+  friend class StateMachineTestApi;
+
   uint8_t GetCurrentState() const { return m_currentState; }
   // True only while a raised record waits for its state's handler.
   bool HasPendingEvent() const { return m_eventGenerated; }
 
+ public:
   // Moves to newState and runs its handler once with the record; an ignored or impossible
   // entry only releases the record. A state without a handler runs nothing.
   void ExternalEvent(uint8_t newState, std::unique_ptr<STEvent> record);

@@ -11,6 +11,7 @@
 
 class IAtListItemSink;
 class ISessionService;
+class KavoAtListItemUITestApi;
 namespace DuiLib {
 class CLabelUI;
 class CPaintManagerUI;
@@ -56,12 +57,15 @@ class CKavoAtListItemUI : public CAtListItemBase {
   void SetHighlighted(bool on);
   bool IsHighlighted() const { return m_bHighlighted; }
 
-  DuiLib::CLabelUI* GetNameLabel() const { return m_pNameLabel; }
-  Skarn::CNewAvatarUI* GetAvatar() const { return m_pAvatar; }
   // The sink goes when the list does; a row kept past it reports nothing.
   void SetSink(IAtListItemSink* sink) { m_pSink = sink; }
 
  private:
+  friend class KavoAtListItemUITestApi;
+
+  DuiLib::CLabelUI* GetNameLabel() const { return m_pNameLabel; }
+  Skarn::CNewAvatarUI* GetAvatar() const { return m_pAvatar; }
+
   void BindControls();
   void ApplyColours();
 

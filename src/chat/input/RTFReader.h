@@ -17,9 +17,11 @@ class CRTFReader : public Vrel::CFile {
   static DWORD CALLBACK StreamCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read);
 
   int GetLinesRead() const { return m_linesRead; }
-  int GetBytesRead() const { return m_bytesRead; }
 
  private:
+  friend class RTFReaderTestApi;
+
+  int GetBytesRead() const { return m_bytesRead; }
   DWORD Deliver(LPBYTE buffer, LONG size, LONG* read);
   // One line without its carriage returns and line feed, at most room bytes; false at the
   // end of the file with nothing read.

@@ -116,13 +116,14 @@ class CSessionEditInputHandler : public ISessionEditInputHandler,
   // ---- the new-chat page ----
   // Set to 1 when the user pastes on the new-chat page, whose session is not made yet.
   void SetNewChatFlag(int flag) { m_nNewChatFlag = flag; }
-  int GetNewChatFlag() const { return m_nNewChatFlag; }
   const Vrel::CStringW& GetSessionId() const { return m_sSessionId; }
   // How many inline emoji and pictures the handler keeps records of.
   size_t GetEmojiObjectCount() const { return m_mapEmojiObjects.size(); }
   size_t GetPictureObjectCount() const { return m_mapPictureObjects.size(); }
 
  private:
+  int GetNewChatFlag() const { return m_nNewChatFlag; }
+
   int m_nNewChatFlag = 0;
   // The copy of the selection (or the whole text) with inline emoji as their texts.
   bool Copy(DuiLib::CDuiString* out, bool keepRecord, bool noClipboard, bool wholeText);

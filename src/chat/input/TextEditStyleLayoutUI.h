@@ -12,6 +12,8 @@
 
 #define DUI_MSGTYPE_ITEMCOUNTCHANGED (u"itemcountchanged")
 
+class TextEditStyleLayoutUITestApi;
+
 class CTextEditStyleLayoutUI : public DuiLib::CEditStyleLayoutUI {
  public:
   CTextEditStyleLayoutUI();
@@ -32,7 +34,6 @@ class CTextEditStyleLayoutUI : public DuiLib::CEditStyleLayoutUI {
 
   bool IsAutoSetPos() const { return m_bAutoSetPos; }
   void SetAutoSetPos(bool on) { m_bAutoSetPos = on; }
-  int GetSelectedIndex() const { return m_iSelected; }
   // Selects a visible, enabled list item and scrolls it into view; false (nothing selected)
   // for any other index.
   bool SelectItem(int index);
@@ -40,6 +41,10 @@ class CTextEditStyleLayoutUI : public DuiLib::CEditStyleLayoutUI {
   void Reflow();
 
  private:
+  friend class TextEditStyleLayoutUITestApi;
+
+  int GetSelectedIndex() const { return m_iSelected; }
+
   // The rows over the current rectangle; `reflow` keeps the gap unscaled and narrows an item
   // by one pixel where the scaled gap rounds up, so the rounded widths never overflow a row.
   void FlowItems(bool reflow);

@@ -46,7 +46,6 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
   // Set when Space or Return was pressed while links are reached with the keyboard.
   bool IsKeyboardActivation() const { return m_bKeyboardActivation; }
   bool IsLinkTabNavigation() const { return m_bLinkTabNavigation; }
-  void SetLinkTabNavigation(bool on) { m_bLinkTabNavigation = on; }
   // The link under the pointer as the text services last told it; (-1, -1) when none.
   CHARRANGE GetHighlightRange() const { return m_links.GetHighlightRange(); }
 
@@ -60,6 +59,10 @@ class CTextLinkUIRichEdit : public DuiLib::CRichEditUI {
   LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
  private:
+  friend class TextLinkUIRichEditTestApi;
+
+  void SetLinkTabNavigation(bool on) { m_bLinkTabNavigation = on; }
+
   void OnLinkNotify(const ENLINK& link);
 
   CLinkHoverTracker m_links{this, DUI_MSGTYPE_MOUSEENTERTEXTLINK, DUI_MSGTYPE_MOUSELEAVETEXTLINK};

@@ -66,7 +66,6 @@ class CChatAllFilesController : public CPTUIControllerBase,
   void ScheduleFirstLoad();
   // The rows are looked at again 5,000 ms from now, unless such a look is pending.
   void StartRowRefresh();
-  bool IsRowRefreshPending() const { return m_refreshTimer.IsRunning(); }
 
   // ---- the view's face ----
   void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
@@ -106,8 +105,6 @@ class CChatAllFilesController : public CPTUIControllerBase,
   void AddFileRow(const Vrel::CStringW& fileId, const Vrel::CStringW& sessionId,
                   const SharedFileHighlights& ranges, const Vrel::CStringW& highlightText);
 
-  // What the page last announced to screen readers.
-  const Vrel::CStringW& GetLastAnnouncement() const { return m_lastAnnouncement; }
   const Vrel::CStringW& GetKeyword() const { return m_keyword; }
   size_t GetEntryCount() const { return m_entries.size(); }
 
@@ -121,6 +118,10 @@ class CChatAllFilesController : public CPTUIControllerBase,
 
  private:
   friend class AllFilesControllerTestApi;
+
+  bool IsRowRefreshPending() const { return m_refreshTimer.IsRunning(); }
+  // What the page last announced to screen readers.
+  const Vrel::CStringW& GetLastAnnouncement() const { return m_lastAnnouncement; }
 
   // A listed file. Its share time is read once, when the entry goes into the set, so the
   // set's order never depends on what the backend answers later.

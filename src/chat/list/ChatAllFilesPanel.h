@@ -95,7 +95,6 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
   void ResetFilters();
   // Answers the previous setting.
   bool SetFilterEventsEnabled(bool enabled) override;
-  bool AreFilterEventsEnabled() const { return m_filterEvents; }
   bool IsFilterZoneExpanded() const { return m_filterZoneExpanded; }
 
   // The rows of the list.
@@ -117,7 +116,6 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
                                                     const Vrel::CStringW& sessionId,
                                                     ISharePanel* sharePanel);
 
-  CListUIEx* GetFileList() const { return m_pFileList; }
   CChatMsgInfoSharedImageWall* GetImageWall() const { return m_pImageWall; }
   DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
 
@@ -138,6 +136,9 @@ class CChatAllFilesPanel : public CPTUIPagePanel,
 
  private:
   friend class AllFilesPanelTestApi;
+
+  bool AreFilterEventsEnabled() const { return m_filterEvents; }
+  CListUIEx* GetFileList() const { return m_pFileList; }
 
   void BindControls();
   void SubscribeControls(bool subscribe);

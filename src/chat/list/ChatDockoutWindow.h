@@ -19,6 +19,7 @@ class CPTUIControllerBase;
 class CPopupWindowMaskView;
 class IMaskControlListener;
 class ISessionHost;
+class ChatDockoutWindowTestApi;
 struct ITaskbarList4;
 namespace DuiLib {
 class CButtonUI;
@@ -54,7 +55,13 @@ class CChatDockoutWindow : public CPTUIWinPopupBase,
   // Takes the view out of the page container without destroying it and gives the controller
   // back, attached nowhere; null when none is attached or there is no page container.
   CPTUIControllerBase* DetachController();
+
+ private:
+  friend class ChatDockoutWindowTestApi;
+
   CPTUIControllerBase* GetController() const { return m_pController; }
+
+ public:
   // The attached page as the chat services reach it; null when none is attached.
   ISessionHost* GetSessionHost() const;
 

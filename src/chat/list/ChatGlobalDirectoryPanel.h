@@ -12,6 +12,7 @@ class CPaintManagerUI;
 class IDialogBuilderCallback;
 }  // namespace DuiLib
 class CListUIEx;
+class ChatGlobalDirectoryPanelTestApi;
 
 class CChatGlobalDirectoryPanel : public CPTUIPagePanel, public ISessionPageFacts {
  public:
@@ -35,10 +36,12 @@ class CChatGlobalDirectoryPanel : public CPTUIPagePanel, public ISessionPageFact
   // kind 0 also needs a call to be possible now. Nothing without the phone manager.
   void UpdateCallButton();
 
+ private:
+  friend class ChatGlobalDirectoryPanelTestApi;
+
   CListUIEx* GetList() const { return m_pList; }
   DuiLib::CButtonUI* GetCallButton() const { return m_pBtnCall; }
 
- private:
   bool OnCallNotify(void* param);
 
   CListUIEx* m_pList = nullptr;

@@ -7,6 +7,8 @@
 #include "chat/list/NoComposeSessionHost.h"
 #include "module/PTUIPageController.h"
 
+class ChatKavoRoomControllerTestApi;
+
 class CChatKavoRoomController : public CPTUIPageController<CChatKavoRoomPanel>,
                                 public CNoComposeSessionHost {
  public:
@@ -21,8 +23,6 @@ class CChatKavoRoomController : public CPTUIPageController<CChatKavoRoomPanel>,
   // 0 the view is ready (its controls are bound), 5 a link line's click (answered 1 for the
   // load-more line); 1 the view goes.
   void OnUIEvent(int code, WPARAM value1, LPARAM value2, LRESULT* result) override;
-  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
-  bool IsFirstActivation() const { return m_bFirstActivation; }
 
   // ---- ISessionHost ----
   void SetSessionId(const WCHAR* sessionId) override;
@@ -45,6 +45,11 @@ class CChatKavoRoomController : public CPTUIPageController<CChatKavoRoomPanel>,
   CChatKavoRoomPanel* MakePanel(DuiLib::CPaintManagerUI* pManager) override;
 
  private:
+  friend class ChatKavoRoomControllerTestApi;
+
+  DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pPaintManager; }
+  bool IsFirstActivation() const { return m_bFirstActivation; }
+
   bool m_bFirstActivation = true;
   bool m_bLeftAtBottom = false;
 };

@@ -71,7 +71,6 @@ class CChatStarredMsgPanel : public CPTUIPagePanel,
   // Removes every item of that session (compared with case) and server time.
   void RemoveOneMessage(const Vrel::CStringW& sessionId, int64_t serverTime);
   void ShowLoadMore(bool show);
-  bool HasLoadMore() const;
   // Items of hidden buddies hide; the list shows while any item does, else the empty state.
   void RefreshItemsVisibility();
   void SetItemsAnimationActive(bool active);
@@ -90,6 +89,8 @@ class CChatStarredMsgPanel : public CPTUIPagePanel,
 
  private:
   friend class ChatStarredMsgTestApi;
+
+  bool HasLoadMore() const;
 
   CMessageItemBase* AddRecordOf(ns_kavo_messager::IMessengerMessage* message);
   void PrepareItem(CMessageItemBase* item);

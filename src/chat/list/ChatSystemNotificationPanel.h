@@ -43,12 +43,15 @@ class CChatSystemNotificationPanel : public CPTUIPagePanel, public DuiLib::IMess
   // The next layout pass of the list scrolls it to its end.
   void SetScrollToEnd(bool scroll) { m_scrollToEnd = scroll; }
   void UpdateListLayout();
-  CListUIEx* GetList() const { return m_pList; }
 
   CChatSystemNotificationPanel(const CChatSystemNotificationPanel&) = delete;
   CChatSystemNotificationPanel& operator=(const CChatSystemNotificationPanel&) = delete;
 
  private:
+  friend class ChatSystemNotificationPanelTestApi;
+
+  CListUIEx* GetList() const { return m_pList; }
+
   void BindControls();
   void SubscribeControls(bool subscribe);
   bool OnControlNotify(void* param);

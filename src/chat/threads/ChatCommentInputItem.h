@@ -84,9 +84,12 @@ class CChatCommentInputItem : public DuiLib::CContainerUI {
   int StopVoiceRecording(int mode);
   void InsertMention(const Vrel::CStringW& jid);
   void AttachFile(int ignored, const Vrel::CStringW& path);
+
+ private:
   // The edit row shows (the editor is open).
   bool IsEditorShown() const;
 
+ public:
   // ---- the draft ----
   Vrel::CStringW GetInputText() const;
   void SetInputText(const Vrel::CStringW& text);
@@ -104,17 +107,21 @@ class CChatCommentInputItem : public DuiLib::CContainerUI {
   Vrel::CStringW GetCheckText() const;
   // The held check's decision came: the box no longer holds its id.
   void ClearPendingCheckId() { m_pendingCheckId.Empty(); }
+
+ private:
   const Vrel::CStringW& GetPendingCheckId() const { return m_pendingCheckId; }
 
+ public:
   // ---- voice ----
   bool StartVoiceRecording();
   void OnVoiceRecordTick();
   void UpdateVoiceRecordView(bool show, bool stopped, int64_t elapsedMs, int level);
   bool IsVisibleInList() const;
-  bool IsRecording() const { return !m_recordingPath.IsEmpty(); }
 
  private:
   friend class ChatCommentInputItemTestApi;
+
+  bool IsRecording() const { return !m_recordingPath.IsEmpty(); }
 
   void BindControls();
   void AddDelegates();

@@ -76,16 +76,24 @@ class CMessageContextList : public CListUIEx,
   // A locate runs while the anchor has a message id or a server time.
   bool HasAnchor() const { return !m_anchor.messageId.IsEmpty() || m_anchor.serverTime != 0; }
   const ChatMessageInfo& GetAnchor() const { return m_anchor; }
+
+ private:
   bool IsLocatePending() const { return m_locateTimer.IsRunning(); }
+
+ public:
   CChatMessageListHelper& GetListHelper() { return m_listHelper; }
   IAddMessageHandler* GetItemBuilder() const;
   // A reply record goes to its thread's row in this list; that row's answer, or null.
   CMessageItemBase* AddThreadReply(const ChatMessageInfo& record);
   // Any row of the list saw thread activity since it was shown.
   bool HasThreadActivity();
+
+ private:
   // The loading rows now shown (null when not).
   CMsgLoadingItem* GetMiddleLoadingItem() const { return m_pMiddleLoading; }
   CMsgLoadingItem* GetTopLoadingItem() const { return m_pTopLoading; }
+
+ public:
   CMsgLoadingItem* GetBottomLoadingItem() const { return m_pBottomLoading; }
   bool IsOlderRequestIdle() const { return m_olderRequest.IsIdle(); }
   bool IsNewerRequestIdle() const { return m_newerRequest.IsIdle(); }

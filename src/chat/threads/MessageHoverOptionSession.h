@@ -39,8 +39,6 @@ class CMessageHoverOptionSession : public CMessageHoverOptionBase,
   void OnEmojiSelectWndShown() override;
   void OnEmojiSelectWndClosed() override;
 
-  bool IsPickerOpen() const { return m_pickerOpen != 0; }
-
  protected:
   // A message exists in the backend, neither failed nor still unsettled.
   static bool IsSettled(ns_kavo_messager::IMessengerMessage* message);
@@ -54,6 +52,8 @@ class CMessageHoverOptionSession : public CMessageHoverOptionBase,
 
  private:
   friend class HoverOptionBarTestApi;
+
+  bool IsPickerOpen() const { return m_pickerOpen != 0; }
 
   bool OnButtonNotify(void* param);
   void OnMoreClick();

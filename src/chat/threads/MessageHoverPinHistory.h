@@ -30,9 +30,12 @@ class CMessageHoverPinHistory : public CMessageHoverOptionBase {
   void SetMenuSink(Skarn::IDrawMenuSink* sink) { m_moreMenu.SetSink(sink); }
   CHoverMoreMenu& GetMoreMenu() { return m_moreMenu; }
   DuiLib::CButtonUI* GetUnpinButton() const { return m_pBtnUnpin; }
-  DuiLib::CButtonUI* GetMoreButton() const { return m_pBtnMore; }
 
  private:
+  friend class MessageHoverPinHistoryTestApi;
+
+  DuiLib::CButtonUI* GetMoreButton() const { return m_pBtnMore; }
+
   bool OnButtonNotify(void* param);
   void ShowMoreMenu();
   // The user may pin or unpin the hovered message.

@@ -19,7 +19,6 @@ class CMessageHoverStarredMsgs : public CMessageHoverOptionBase {
   void ShowOnItem(CMessageItemBase* item) override;
   bool HasFocusedButton() override;
 
-  DuiLib::COptionUI* GetStarOption() const { return m_pOptStar; }
   DuiLib::CButtonUI* GetJumpButton() const { return m_pBtnJump; }
 
  protected:
@@ -31,6 +30,10 @@ class CMessageHoverStarredMsgs : public CMessageHoverOptionBase {
   int ButtonsWidth() const;
 
  private:
+  friend class MessageHoverStarredMsgsTestApi;
+
+  DuiLib::COptionUI* GetStarOption() const { return m_pOptStar; }
+
   DuiLib::COptionUI* m_pOptStar = nullptr;
   DuiLib::CButtonUI* m_pBtnJump = nullptr;
   int32_t m_barWidth = 0;

@@ -17,6 +17,7 @@ class CContainerUI;
 class CLabelUI;
 }  // namespace DuiLib
 class IMessageContextMenuSink;
+class MessageNotLoadableThreadItemTestApi;
 
 class CMessageNotLoadableThreadItem : public CMessageThreadItem, public Vrel::CTimerProc {
  public:
@@ -79,11 +80,14 @@ class CMessageNotLoadableThreadItem : public CMessageThreadItem, public Vrel::CT
   // The send state the handler passes to every row it builds.
   void SetSendState(int state) { m_sendState = state; }
   int GetSendState() const { return m_sendState; }
+
+ private:
+  friend class MessageNotLoadableThreadItemTestApi;
+
   DuiLib::CLabelUI* GetNoticeLabel() const { return m_pLbMsg; }
   DuiLib::CLabelUI* GetTimeLabel() const { return m_pLbMsgTime; }
   DuiLib::CButtonUI* GetFakeAvatar() const { return m_pFakeAvatar; }
 
- private:
   void BindControls();
 
   Vrel::CStringW m_sessionId;

@@ -164,7 +164,6 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
                          int newerCount);
   void EnterAnchoredMode();
   void LeaveAnchoredMode(int count);
-  bool IsAnchored() const { return m_anchored != 0; }
   void AddPendingLocate(IMessageThreadItemGotNewComments* sink, const Vrel::CStringW& messageId,
                         uint64_t value);
   void RevealFirstUnreadComment();
@@ -245,6 +244,8 @@ class CMessageThreadItem : public CMessageItemBase, public IChatSyncCommentCallb
  private:
   friend class MessageThreadItemTestApi;
   friend class MessageItemWithHeaderAndAvatarTestApi;
+
+  bool IsAnchored() const { return m_anchored != 0; }
 
   void OnThreadTimer(Vrel::CTimerID* timer);
   void BuildThreadPart(bool create);

@@ -37,4 +37,9 @@ class ChatCommentInputItemTestApi {
   static void AdjustHeight(CChatCommentInputItem& item) { item.AdjustHeight(); }
   static bool PressReturn(CChatCommentInputItem& item) { return item.OnReturnPressed(); }
   static void Tick(CChatCommentInputItem& item) { item.OnVoiceRecordTick(); }
+  static bool IsEditorShown(const CChatCommentInputItem& item) { return item.IsEditorShown(); }
+  static const Vrel::CStringW& GetPendingCheckId(const CChatCommentInputItem& item) {
+    return item.GetPendingCheckId();
+  }
+  static bool IsRecording(const CChatCommentInputItem& item) { return item.IsRecording(); }
 };

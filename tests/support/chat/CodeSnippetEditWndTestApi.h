@@ -1,6 +1,7 @@
 #pragma once
 // What the code snippet edit window's tests reach of it: its bound controls, its running
-// change request and its create button's click without the message loop.
+// change request, the mode and package it was handed, and its create button's click without
+// the message loop.
 
 #include "chat/input/snippet/CodeSnippetEditWnd.h"
 #include "chat/input/snippet/SourceCodeEdit.h"
@@ -19,6 +20,10 @@ class CodeSnippetEditWndTestApi {
     return w.m_editRequestId;
   }
   static bool IsReplaceable(const CCodeSnippetEditWnd& w) { return w.IsTitleReplaceable(); }
+  static int GetMode(const CCodeSnippetEditWnd& w) { return w.GetMode(); }
+  static const Vrel::CStringW& GetPackagePath(const CCodeSnippetEditWnd& w) {
+    return w.GetPackagePath();
+  }
   static void ClickCreate(CCodeSnippetEditWnd& w) {
     if (w.m_mode == CCodeSnippetEditWnd::kModeNew) w.CreateAndSend();
     else w.SaveChanges();

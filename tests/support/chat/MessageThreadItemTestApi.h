@@ -37,4 +37,5 @@ class MessageThreadItemTestApi {
   static const DuiLib::CDuiString& HintLineImage(CMessageThreadItem& item) {
     return item.m_hintLineImage;
   }
+  static bool IsAnchored(const CMessageThreadItem& item) { return item.IsAnchored(); }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // What the compose input handler keeps to itself about its inline objects, for tests: the
 // inline paste of the clipboard's bitmap, run with the clipboard held open as the paste
-// holds it, and a bitmap put on the clipboard as another program copying a picture does.
+// holds it, a bitmap put on the clipboard as another program copying a picture does, and the
+// mark a paste on the new-chat page leaves.
 
 #include "chat/input/SessionEditInputHandler.h"
 #include "win32/Win32.h"
@@ -21,5 +22,8 @@ class SessionEditInputObjectsTestApi {
     const bool put = SetClipboardData(CF_BITMAP, bitmap) != nullptr || !bitmap;
     CloseClipboard();
     return put;
+  }
+  static int GetNewChatFlag(const CSessionEditInputHandler& handler) {
+    return handler.GetNewChatFlag();
   }
 };

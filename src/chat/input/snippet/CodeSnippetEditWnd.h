@@ -49,7 +49,6 @@ class CCodeSnippetEditWnd : public Skarn::CKUIWindowBaseImpl, public INotifcatio
 
   // ---- what the window container hands over before the window shows ----
   void SetMode(int mode) { m_mode = mode; }
-  int GetMode() const { return m_mode; }
   void SetSessionId(const Vrel::CStringW& id) { m_sessionId = id; }
   void SetThreadId(const Vrel::CStringW& id) { m_threadId = id; }
   void SetMessageId(const Vrel::CStringW& id) { m_messageId = id; }
@@ -62,10 +61,12 @@ class CCodeSnippetEditWnd : public Skarn::CKUIWindowBaseImpl, public INotifcatio
 
   // Selects the language list's entry of that name; false when there is none.
   bool SelectCodeType(const Vrel::CStringW& name);
-  const Vrel::CStringW& GetPackagePath() const { return m_packagePath; }
 
  private:
   friend class CodeSnippetEditWndTestApi;
+
+  int GetMode() const { return m_mode; }
+  const Vrel::CStringW& GetPackagePath() const { return m_packagePath; }
 
   void InitControls();
   void FillLanguageList();

@@ -33,7 +33,6 @@ class CSourceCodeEditWnd : public DuiLib::CWindowWnd, public DuiLib::IMessageFil
     m_cornerWidth = width;
     m_cornerHeight = height;
   }
-  bool IsShown() const { return m_shown; }
 
  protected:
   LPCTSTR GetWindowClassName() const override;
@@ -43,6 +42,10 @@ class CSourceCodeEditWnd : public DuiLib::CWindowWnd, public DuiLib::IMessageFil
   void OnFinalMessage(HWND hWnd) override;
 
  private:
+  friend class SourceCodeEditWndTestApi;
+
+  bool IsShown() const { return m_shown; }
+
   void ApplyRoundedRegion();
   void FollowOwner();
 
