@@ -22,6 +22,7 @@
 #include "support/module/HubRecorder.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "support/controls/NewTipXWndMgrTestApi.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(PopupTipBridgeTest, AQueuedAlertCountsFromTheLastPresenceChangeAndIsSetAt
   for (int i = 0; i < CNewTipXWndMgr::kLimit; ++i)
     ShowPlainTip(u"plain-" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
   chat->ShowBuddyAlertTip(kBridgeJid);
-  ASSERT_EQ(tips->GetPendingTips().size(), 1u);
+  ASSERT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*tips).size(), 1u);
   pt::testing::AdvanceClock(4LL * kBridgeMinuteMs);
   SendHub<kNotifyBuddyPresenceChanged>(kBridgeJid, 0);  // touches the queued request
   pt::testing::AdvanceClock(3LL * kBridgeMinuteMs);
@@ -138,7 +139,7 @@ TEST_F(PopupTipBridgeTest, AQueuedAlertCountsFromTheLastPresenceChangeAndIsSetAt
   tips->CloseTip(Vrel::CString(u"plain-0"));
   pt::testing::AdvanceClock(200);
   ASSERT_NE(TipOf(kBridgeJid), nullptr) << "shown when a place came free";
-  EXPECT_TRUE(tips->GetPendingTips().empty());
+  EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*tips).empty());
   CAutoCloseTooltipWithXWnd* tip = TipOf(kBridgeJid);
   EXPECT_EQ(tip->GetSinkKind(), CPTMsgPopupWndTransfer::kAvailabilitySinkKind);
   EXPECT_EQ(transfer->GetMinutesMap().at(tip), 3u) << "from the presence change, not the request";
