@@ -19,6 +19,7 @@
 #include "emoji/picker/EmojiSelectWnd.h"
 #include "emoji/reactions/EmojiReactionSelectWindow.h"
 #include "module/YLWndContainer.h"
+#include "support/emoji/EmojiSelectWndTestApi.h"
 
 namespace reaction_button_helper_test {
 
@@ -115,7 +116,8 @@ TEST_F(ReactionButtonHelperTest, MoreSwapsToTheReactionsEmojiPickerAndItsCloseSw
   bar->OnMoreEmojiClicked();
   EXPECT_FALSE(QuickPicker()->IsShown());
   ASSERT_TRUE(EmojiPickerShown());
-  EXPECT_EQ(EmojiPicker()->GetMode(), CEmojiButtonHelper::kPickerModeReaction);
+  EXPECT_EQ(CEmojiSelectWndTestApi::GetMode(*EmojiPicker()),
+            CEmojiButtonHelper::kPickerModeReaction);
   EXPECT_EQ(EmojiPicker()->GetSink(), static_cast<IEmojiSelectWndSink*>(bar));
   // One button, one popup: it belongs to the emoji picker now.
   EXPECT_EQ(bar->GetEmojiButton(), button);
@@ -195,7 +197,7 @@ TEST_F(ReactionButtonHelperTest, TheComposeEmojiButtonOpensTheFullPickerAfter200
   EXPECT_FALSE(EmojiPickerShown());
   Advance(1);
   ASSERT_TRUE(EmojiPickerShown());
-  EXPECT_EQ(EmojiPicker()->GetMode(), CEmojiButtonHelper::kPickerModeFull);
+  EXPECT_EQ(CEmojiSelectWndTestApi::GetMode(*EmojiPicker()), CEmojiButtonHelper::kPickerModeFull);
   EXPECT_TRUE(compose.IsEmojiSelectWndShown());
   compose.SetEmojiButton(nullptr);
   CYLWndContainer::GetInstance()->HideEmojiSelectWnd();

@@ -22,26 +22,10 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "skarn/LoadResString.h"
+#include "support/emoji/EmojiSelectWndTestApi.h"
 #include "support/module/UnicodeEmojiPanelTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
-
-class CEmojiSelectWndTestApi {
- public:
-  static void SetFileDialogOpen(CEmojiSelectWnd& picker, bool open) {
-    picker.m_bFileDialogOpen = open ? 1 : 0;
-  }
-  static DuiLib::COptionUI* Tab(CEmojiSelectWnd& picker, int which) {
-    DuiLib::COptionUI* tabs[] = {picker.m_pUnicodeTab, picker.m_pCustomTab, picker.m_pGiphyTab};
-    return tabs[which];
-  }
-  static DuiLib::CControlUI* DeleteConfirm(CEmojiSelectWnd& picker) {
-    return picker.m_pDeleteConfirm;
-  }
-  static DuiLib::CControlUI* CollapseButton(CEmojiSelectWnd& picker) {
-    return picker.m_pCollapseButton;
-  }
-};
 
 namespace emoji_select_wnd_test {
 
@@ -295,7 +279,7 @@ TEST_F(EmojiSelectWndTest, TheTabsFollowTheModeAndWhatTheChatAllows) {
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 1)->IsEnabled());
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 2)->IsEnabled());
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 0)->IsSelected());
-    EXPECT_TRUE(picker.GetUnicodePanel()->IsVisible());
+    EXPECT_TRUE(CEmojiSelectWndTestApi::GetUnicodePanel(picker)->IsVisible());
     EXPECT_EQ(CEmojiSelectWndTestApi::CollapseButton(picker)->IsVisible(), c.mode == 2);
     CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
   }
@@ -353,12 +337,12 @@ TEST_F(EmojiSelectWndTest, ThePickerIs275By360LogicalPixelsAtItsScale) {
 
 TEST_F(EmojiSelectWndTest, AChosenEmojiGoesIntoTheComposeBoxAndClosesThePicker) {
   Open();
-  UnicodeEmojiPanelTestApi api(Picker()->GetUnicodePanel());
+  UnicodeEmojiPanelTestApi api(CEmojiSelectWndTestApi::GetUnicodePanel(*Picker()));
   CUnicodeEmojiItemUI* cell = api.Cell(api.VisibleList(), 3, 0);
   ASSERT_NE(cell, nullptr);
   IEmojiItem* emoji = cell->GetEmojiItem();
   ASSERT_NE(emoji, nullptr);
-  Picker()->GetUnicodePanel()->SelectEmoji(cell);
+  CEmojiSelectWndTestApi::GetUnicodePanel(*Picker())->SelectEmoji(cell);
   Pump();
   EXPECT_TRUE(helper->HasEmbeddedObjects());
   EXPECT_FALSE(PickerShown());
@@ -406,7 +390,7 @@ TEST_F(EmojiSelectWndTest, AHelperThatKeepsThePickerOpenIgnoresHoverAndThePointe
   Advance(kClickDelayMs);
   Pump();
   ASSERT_TRUE(PickerShown());
-  EXPECT_EQ(Picker()->GetMode(), CEmojiSelectWnd::kModeReaction);
+  EXPECT_EQ(CEmojiSelectWndTestApi::GetMode(*Picker()), CEmojiSelectWnd::kModeReaction);
   PointerIntoPicker();
   PointerOntoOwner();
   Advance(CEmojiSelectWnd::kAutoCloseMs * 2);
