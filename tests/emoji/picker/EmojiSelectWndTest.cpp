@@ -26,6 +26,7 @@
 #include "support/module/UnicodeEmojiPanelTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "support/emoji/EmojiButtonHelperTestApi.h"
 
 namespace emoji_select_wnd_test {
 
@@ -77,10 +78,11 @@ class EmojiSelectWndTest : public pt::test::PanelFixture {
     button = helper->GetEmojiButton();
     ASSERT_NE(button, nullptr);
     owner = chat->GetManager()->GetPaintWindow();
-    helper->SetClosedCallback([](void* count) { ++*static_cast<int*>(count); }, &closedCount);
+    CEmojiButtonHelperTestApi::SetClosedCallback(
+        *helper, [](void* count) { ++*static_cast<int*>(count); }, &closedCount);
   }
   void TearDown() override {
-    if (helper) helper->SetClosedCallback(nullptr, nullptr);
+    if (helper) CEmojiButtonHelperTestApi::SetClosedCallback(*helper, nullptr, nullptr);
     CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
     PanelFixture::TearDown();
   }
@@ -139,7 +141,7 @@ TEST_F(EmojiSelectWndTest, TheButtonOpensThePickerAMomentAfterAClickOrAfterAHove
   Advance(kClickDelayMs);
   Pump();
   ASSERT_TRUE(PickerShown());
-  EXPECT_TRUE(helper->IsEmojiSelectWndShown());
+  EXPECT_TRUE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   EXPECT_EQ(Picker()->GetSink(), static_cast<IEmojiSelectWndSink*>(helper));
   EXPECT_EQ(Picker()->GetSinkSessionId(), Vrel::CStringW(u"alex@sim.local"));
   // Above the button, arrow and all.
@@ -150,7 +152,7 @@ TEST_F(EmojiSelectWndTest, TheButtonOpensThePickerAMomentAfterAClickOrAfterAHove
 
   CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
   Pump();
-  EXPECT_FALSE(helper->IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   EXPECT_EQ(closedCount, 1);
 
   // A short pass over the button opens nothing; resting on it does.
@@ -224,7 +226,7 @@ TEST_F(EmojiSelectWndTest, EscapeClosesThePickerOnceAndIsConsumed) {
   Pump();
   EXPECT_FALSE(PickerShown());
   EXPECT_EQ(closedCount, 1);
-  EXPECT_FALSE(helper->IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   // A hidden picker leaves Escape alone, and its sink hears nothing more.
   EXPECT_EQ(SendMessageW(pickerWindow, WM_KEYDOWN, VK_ESCAPE, 0), 0);
   EXPECT_EQ(closedCount, 1);
@@ -294,7 +296,7 @@ TEST_F(EmojiSelectWndTest, ShowingForASecondCallerFirstTellsTheFirstOne) {
                                                      RECT{300, 300, 320, 320}, 0, 0, 1);
   Pump();
   EXPECT_EQ(closedCount, 1);
-  EXPECT_FALSE(helper->IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   EXPECT_EQ(Picker()->GetSink(), &second);
   EXPECT_TRUE(PickerShown());
   // The same caller again is no new caller.
@@ -360,7 +362,8 @@ TEST_F(EmojiSelectWndTest, AHelperDestroyedWhileItsPickerShowsIsNotToldOfTheClos
   auto other = std::make_unique<CEmojiButtonHelper>();
   other->SetEmojiButton(button);
   int closes = 0;
-  other->SetClosedCallback([](void* count) { ++*static_cast<int*>(count); }, &closes);
+  CEmojiButtonHelperTestApi::SetClosedCallback(
+      *other, [](void* count) { ++*static_cast<int*>(count); }, &closes);
   other->ShowEmojiSelectWnd(true);
   Pump();
   ASSERT_TRUE(PickerShown());
@@ -398,7 +401,7 @@ TEST_F(EmojiSelectWndTest, AHelperThatKeepsThePickerOpenIgnoresHoverAndThePointe
   EXPECT_TRUE(PickerShown()) << "opened to stay";
   reactions.ShowEmojiSelectWnd(false);
   Pump();
-  EXPECT_FALSE(reactions.IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(reactions));
   reactions.SetEmojiButton(nullptr);
   helper->SetEmojiButton(button);
 }
