@@ -19,6 +19,7 @@
 #include "module/YLWndContainer.h"
 #include "support/platform/UiFind.h"
 #include "testing/Desktop.h"
+#include "support/controls/MuteSessionTooltipHandlerTestApi.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(MuteSessionTooltipHandlerTest, ItsLinkTurnsThatKindOfTipOffAndTheOtherSti
   Leave();
 
   Hover(2 * CMuteSessionTooltipHandler::kShowDelayMs);
-  EXPECT_FALSE(row->GetMuteTooltip().IsShowPending());
+  EXPECT_FALSE(CMuteSessionTooltipHandlerTestApi::IsShowPending(row->GetMuteTooltip()));
   EXPECT_TRUE(Tip() == nullptr || !IsWindowVisible(Tip()));
   Leave();
 
@@ -164,7 +165,7 @@ TEST_F(MuteSessionTooltipHandlerTest, AHandlerGoingStopsItsTimersAndClosesOnlyIt
   ASSERT_TRUE(visible());
   // Both timers run: its hide check, and a new request's show timer.
   handler->Request(mute, 0, 0);
-  ASSERT_TRUE(handler->IsShowPending());
+  ASSERT_TRUE(CMuteSessionTooltipHandlerTestApi::IsShowPending(*handler));
   handler.reset();
   EXPECT_FALSE(visible());
   Advance(2 * CMuteSessionTooltipHandler::kShowDelayMs);
