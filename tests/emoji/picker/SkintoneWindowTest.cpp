@@ -36,7 +36,7 @@ class SkintoneWindowTest : public pt::test::PanelFixture {
     panel->UpdateSkinToneButton();
     pt::test::UiClick(window->GetHWND(), u"btn_emoji_panel_skin_tone");
     pt::test::UiPump();
-    return panel->GetSkinToneWindow();
+    return UnicodeEmojiPanelTestApi(panel).SkinToneWindow();
   }
   // The tones in button order, "-" for none, read from the pictures' paths.
   static std::vector<std::string> ButtonTones(Window* skin) {
