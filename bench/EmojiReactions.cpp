@@ -35,6 +35,7 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/module/WndContainerTestApi.h"
+#include "support/emoji/EmojiReactionFullBuddyListWndTestApi.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ void BM_SetBuddies(benchmark::State& state) {
     return;
   }
   list->AddTab(u"a", count, 0);
-  list->GetTabBar()->SelectItem(0, false);
+  CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list)->SelectItem(0, false);
   std::vector<Vrel::CStringW> first;
   for (int i = 0; i < count; ++i) first.push_back(ReactorJid(i));
   const std::vector<Vrel::CStringW> refill(first.begin(), first.begin() + count * 9 / 10);
@@ -211,7 +212,7 @@ void BM_SetBuddies(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     list->SetBuddies(u"a", isRefill ? first : std::vector<Vrel::CStringW>{});
-    if (!isRefill) list->GetList()->RemoveAll();
+    if (!isRefill) CEmojiReactionFullBuddyListWndTestApi::GetList(*list)->RemoveAll();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     list->SetBuddies(u"a", isRefill ? refill : first);

@@ -15,6 +15,7 @@
 #include "testing/ImageFiles.h"
 #include "win32/Path.h"
 #include "win32/Win32.h"
+#include "support/controls/RoundVerticalLayoutTestApi.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void BM_RebuildImage(benchmark::State& state) {
   layout->SetPos({0, 0, w, h});
   for (auto _ : state) {
     layout->RebuildImage();
-    if (!layout->GetPreparedBitmap()) {
+    if (!CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout)) {
       state.SkipWithError("no bitmap was prepared");
       break;
     }

@@ -24,8 +24,16 @@ class CAudioWaveDiagramProgressUI : public DuiLib::CProgressUI {
   std::map<float, int> m_mapSamples;
 
   int GetMiddleBarHeight() const { return m_nMiddleBarHeight; }
+
+ private:
+  friend class CAudioWaveDiagramProgressUITestApi;
+
   DWORD GetMiddleBarColor() const { return m_dwMiddleBarColor; }
+
+ public:
   int GetBarWidth() const { return m_nBarWidth; }
+
+ private:
   int GetMaxSample() const { return m_nMaxSample; }
   LPCTSTR GetWaveBarImage() const { return m_diWaveBar.sDrawString; }
 

@@ -70,7 +70,11 @@ class CChatImageUI : public DuiLib::CButtonUI {
   // Whether an empty control draws its picture sign; a row that lays its own failure sign
   // over the control turns it off so the two never overlap. On by default.
   void SetEmptySignShown(bool shown);
+
+ private:
   bool IsEmptySignShown() const { return m_bEmptySign; }
+
+ public:
   // The loaded picture's own size in pixels at the current scale; (0, 0) without one.
   SIZE GetImageSize() const {
     return IsPictureLoaded() ? SIZE{m_nPicWidth, m_nPicHeight} : SIZE{0, 0};

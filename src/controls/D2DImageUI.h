@@ -67,15 +67,20 @@ class CD2DImageUI : public DuiLib::CButtonUI {
 
   // The path of the picture shown (kept by a release).
   const Vrel::CStringW& GetImagePath() const { return m_strPath; }
+
+ private:
   bool IsSupportHugeMagnify() const { return m_bSupportHugeMagnify; }
   bool IsAutoCutImage() const { return m_bAutoCutImage; }
+
+ public:
   // Which corners are rounded, 0 for none or 1 to 9 (see BuildCornerFigure); the owner
   // sets it, no layout does.
   int GetCornerMode() const { return m_nCornerMode; }
   void SetCornerMode(int mode) { m_nCornerMode = mode; }
-  int GetArcSize() const { return m_nArcSize; }
 
  private:
+  int GetArcSize() const { return m_nArcSize; }
+
   friend class CD2DImageUITestApi;
 
   bool EnsureFactories();

@@ -31,8 +31,13 @@ class CMuteSessionTooltipHandler final : public Vrel::CTimerProc,
   // The mouse left the button: no tip comes, and one showing hides once the mouse is off it.
   void OnAnchorLeft();
   bool IsHovering() const { return m_hovering != 0; }
+
+ private:
+  friend class CMuteSessionTooltipHandlerTestApi;
+
   bool IsShowPending() const { return m_showTimer.IsRunning(); }
 
+ public:
   void OnTimer(Vrel::CTimerID* timer) override;
   void OnLinkClicked() override;
   void OnFocusLost(HWND newFocus) override;

@@ -35,9 +35,12 @@ class CConfTabTopContainerNavigateMap : public CConfTabNavigateMap {
   bool QueryNavigate(int) override { return true; }
   // True when activation gave the saved focus back (the message is then handled).
   bool OnActivate(UINT state);
-  HWND GetSavedFocus() const { return m_hSavedFocus; }
 
  private:
+  friend class CConfTabTopContainerNavigateMapTestApi;
+
+  HWND GetSavedFocus() const { return m_hSavedFocus; }
+
   HWND m_hSavedFocus = nullptr;
 };
 

@@ -21,6 +21,10 @@ class CPhotoWallElementUI : public DuiLib::CContainerUI, public DuiLib::IAccList
   // the manager cannot read, a tile without size, or a path no image description can quote
   // leaves the background as it was.
   void SetPhoto(const Vrel::CStringW& path);
+
+ private:
+  friend class CPhotoWallElementUITestApi;
+
   const DuiLib::CDuiString& GetPhoto() const { return m_sPhotoPath; }
 
  protected:

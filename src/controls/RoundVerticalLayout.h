@@ -44,10 +44,13 @@ class CRoundVerticalLayout : public DuiLib::CVerticalLayoutUI {
   // Prepares the bitmap for the layout's size from the picture; none when the layout is
   // empty or the picture does not load.
   void RebuildImage();
+
+ private:
+  friend class CRoundVerticalLayoutTestApi;
+
   Gdiplus::Bitmap* GetPreparedBitmap() const { return m_pBitmap.get(); }
   const Vrel::CStringW& GetImagePath() const { return m_strPath; }
 
- private:
   Vrel::CStringW m_strPath;
   int m_nIsResource = 0;
   std::unique_ptr<Skarn::CTKImage> m_pSource;  // held only while a bitmap is being built

@@ -102,10 +102,15 @@ class CNewTipXWndMgr : public Vrel::CTimerProc {
 
   int GetBaseOffset() const { return m_nBaseOffset; }
   const std::vector<CAutoCloseTooltipWithXWnd*>& GetShownTips() const { return m_shown; }
+
+ private:
+  friend class CNewTipXWndMgrTestApi;
+
   size_t GetFreeTipCount() const { return m_free.size(); }
   const std::vector<std::unique_ptr<TipRequest>>& GetPendingTips() const { return m_pending; }
   bool IsPendingRunScheduled() const { return m_timer.IsRunning(); }
 
+ public:
   // The 100 ms run of the queue.
   void OnTimer(Vrel::CTimerID* timer) override;
 

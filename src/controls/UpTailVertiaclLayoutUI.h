@@ -32,6 +32,10 @@ class CUpTailVertiaclLayoutUI : public DuiLib::CVerticalLayoutUI {
   }
   // Renders the picture into a bitmap of its size; a missing picture leaves none.
   void LoadTailPicture();
+
+ private:
+  friend class CUpTailVertiaclLayoutUITestApi;
+
   bool HasTailPicture() const { return m_hBitmap != nullptr; }
 
  protected:

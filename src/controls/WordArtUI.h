@@ -23,7 +23,12 @@ class CWordArtUI : public DuiLib::CLabelUI {
   void SetAttribute(LPCTSTR name, LPCTSTR value) override;
   void PaintText(HDC hDC) override;
 
+ private:
+  friend class CWordArtUITestApi;
+
   int GetShadowSize() const { return m_nShadowSize; }
+
+ public:
   void SetShadowSize(int size) { m_nShadowSize = size; }
 
  private:

@@ -50,15 +50,23 @@ class CEmojiButtonHelper : public IEmojiSelectWndSink {
   // Shows the emoji picker above the button, or hides it. Nothing without a button, its
   // paint manager or a live window of it.
   void ShowEmojiSelectWnd(bool show);
+
+ private:
+  friend class CEmojiButtonHelperTestApi;
+
   bool IsEmojiSelectWndShown() const { return m_bPickerShown != 0; }
 
+ public:
   // A function the owner wants called when the picker closes (null: none).
   using ClosedCallback = void (*)(void* context);
+
+ private:
   void SetClosedCallback(ClosedCallback callback, void* context) {
     m_pfnClosed = callback;
     m_pClosedContext = context;
   }
 
+ public:
   // IEmojiSelectWndSink: nothing is chosen, no chat is known, unless the owner says more.
   void OnEmojiSelected(IEmojiItem*) override {}
   void OnEmojiSelectWndClosed() override;

@@ -187,9 +187,10 @@ class CEmojiHelper : public IEmojiHelper {
   // 0 none; 1 the download failed after its retries; 2 the server announced no version.
   int GetPackFailureState() const { return m_packFailure; }
   void ResetPackFailureState() { m_packFailure = 0; }
-  int UsesFallbackFolder() const { return m_fallbackFolder; }
 
  private:
+  int UsesFallbackFolder() const { return m_fallbackFolder; }
+
   friend class EmojiHelperTestApi;
 
   const EmojiList* ListOfType(int type) const;

@@ -31,10 +31,20 @@ class CEmojiReactionButtonHelper : public IEmojiReactionSelectWindowSink,
 
   // The button whose hover and click open the quick picker from now on (null: none).
   void SetReactionButton(DuiLib::CControlUI* button);
+
+ private:
+  friend class CEmojiReactionButtonHelperTestApi;
+
   DuiLib::CControlUI* GetReactionButton() const { return m_pReactionButton; }
+
+ public:
   // Shows the quick picker next to the button, or hides the container's picker.
   void ShowReactionSelectWnd(bool show);
+
+ private:
   bool IsReactionSelectWndShown() const { return m_quickPickerShown != 0; }
+
+ public:
   bool IsSwitching() const { return m_switching != 0; }
 
   // IEmojiReactionSelectWindowSink: the owner that keeps reactions fills these in.

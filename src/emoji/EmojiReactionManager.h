@@ -77,8 +77,14 @@ class CEmojiReactionManager : public CEmojiReactionButtonHelper, private Vrel::C
   void SetTooltipWindow(CEmojiReactionBuddyListTooltipWnd* window) { m_pTooltipWnd = window; }
   CEmojiReactionBuddyListTooltipWnd* GetTooltipWindow() const { return m_pTooltipWnd; }
   void SetImagesStale() { m_imagesStale = true; }
+
+ private:
+  friend class CEmojiReactionManagerTestApi;
+
   bool IsCountSyncPending() const { return m_countSyncPending; }
   int GetRetryCount() const { return m_retryCount; }
+
+ public:
   bool IsPickerOpen() const { return m_pickerOpen; }
 
   // ---- what the pickers tell the row (IEmojiReactionSelectWindowSink, IEmojiSelectWndSink) ----

@@ -23,6 +23,9 @@
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimThreadDataService.h"
 #include "support/chat/MessageItemHeaderTestApi.h"
+#include "support/emoji/EmojiReactionItemTestApi.h"
+#include "support/emoji/EmojiReactionCountInfoSyncMgrTestApi.h"
+#include "support/emoji/EmojiReactionManagerTestApi.h"
 
 namespace {
 
@@ -93,7 +96,7 @@ TEST_F(EmojiReactionRowTest, TheDataSetsReactionsShowAsChipsInFirstReactionOrder
   ASSERT_NE(thumbs, nullptr);
   EXPECT_EQ(thumbs->GetName(), u"emoji_reaction_chip");
   EXPECT_TRUE(thumbs->HasImage()) << "the catalogue knows the thumbs-up";
-  EXPECT_FALSE(thumbs->GetAccessibleName().IsEmpty());
+  EXPECT_FALSE(CEmojiReactionItemTestApi::GetAccessibleName(*thumbs).IsEmpty());
   // A message without reactions keeps its row hidden and answers none.
   CMessageItemWithHeaderAndAvatar* plain = Row(u"dt-emoji-only");
   ASSERT_NE(plain, nullptr);
@@ -194,7 +197,8 @@ TEST_F(EmojiReactionRowTest, AnEmojiTheCatalogueDoesNotKnowShowsItsCountWithoutA
   EXPECT_EQ(chip->GetText(), u"7");
   EXPECT_FALSE(chip->HasImage());
   EXPECT_TRUE(chip->GetShortName().IsEmpty());
-  EXPECT_TRUE(chip->GetAccessibleName().IsEmpty()) << "no short name to tell";
+  EXPECT_TRUE(CEmojiReactionItemTestApi::GetAccessibleName(*chip).IsEmpty())
+      << "no short name to tell";
 }
 
 TEST_F(EmojiReactionRowTest, CountRefreshesBatchPerSessionInKeyOrderWithinOneMillisecond) {
@@ -205,7 +209,7 @@ TEST_F(EmojiReactionRowTest, CountRefreshesBatchPerSessionInKeyOrderWithinOneMil
   sync.Queue(kReactDesign, u"dt-follow-up");
   sync.Queue(kReactDesign, u"dt-emoji-only");
   sync.Queue(kReactDesign, u"dt-follow-up");
-  EXPECT_TRUE(sync.IsTimerRunning());
+  EXPECT_TRUE(CEmojiReactionCountInfoSyncMgrTestApi::IsTimerRunning(sync));
   Advance(USER_TIMER_MINIMUM);
   std::vector<std::string> syncs;
   const std::vector<std::string>& lines = Threads().Calls().Lines();
@@ -216,7 +220,7 @@ TEST_F(EmojiReactionRowTest, CountRefreshesBatchPerSessionInKeyOrderWithinOneMil
                 "SyncEmojiCountInfo(design-team@groups.sim.local,[dt-follow-up|dt-emoji-only|"
                 "dt-follow-up])",
                 "SyncEmojiCountInfo(launch@groups.sim.local,[m-8])"}));
-  EXPECT_TRUE(sync.Pending().empty());
+  EXPECT_TRUE(CEmojiReactionCountInfoSyncMgrTestApi::Pending(sync).empty());
 }
 
 TEST_F(EmojiReactionRowTest, AStaleMessageIsRetriedEveryTenSecondsAtMostFiveTimes) {
@@ -224,21 +228,21 @@ TEST_F(EmojiReactionRowTest, AStaleMessageIsRetriedEveryTenSecondsAtMostFiveTime
   ASSERT_NE(manager, nullptr);
   const std::string asked = "SyncEmojiCountInfo(design-team@groups.sim.local,[dt-emoji-only])";
   EXPECT_EQ(CallsStartingWith(asked), 1) << "the data set's stale mark asked once on opening";
-  EXPECT_FALSE(manager->IsCountSyncPending()) << "the server answered";
+  EXPECT_FALSE(CEmojiReactionManagerTestApi::IsCountSyncPending(*manager)) << "the server answered";
   // From now on the server never answers: the retry timer asks again, five times at most.
   Threads().HoldEmojiCountSync(true);
   Threads().MarkReactionsStale(kReactDesign, u"dt-emoji-only");
   manager->UpdateReactions(false);
   Advance(USER_TIMER_MINIMUM);
   EXPECT_EQ(CallsStartingWith(asked), 2);
-  EXPECT_TRUE(manager->IsCountSyncPending());
+  EXPECT_TRUE(CEmojiReactionManagerTestApi::IsCountSyncPending(*manager));
   manager->UpdateReactions(false);  // pending: nothing more is queued
   Advance(USER_TIMER_MINIMUM);
   EXPECT_EQ(CallsStartingWith(asked), 2);
   Advance(10000 - 3 * USER_TIMER_MINIMUM);
   EXPECT_EQ(CallsStartingWith(asked), 2) << "not before ten seconds";
   for (int round = 0; round < 7; ++round) Advance(10000);
-  EXPECT_EQ(manager->GetRetryCount(), 5);
+  EXPECT_EQ(CEmojiReactionManagerTestApi::GetRetryCount(*manager), 5);
   EXPECT_EQ(CallsStartingWith(asked), 2 + 5);
 }
 
@@ -323,7 +327,7 @@ TEST_F(EmojiReactionRowTest, AsksForReactorsAgainWhenTheServerListArrives) {
   ASSERT_NE(party, nullptr);
   manager->ShowWhoReacted(kReactParty, true);
   EXPECT_TRUE(party->IsWaitingForBuddies());
-  EXPECT_TRUE(party->IsWaitTimerRunning());
+  EXPECT_TRUE(CEmojiReactionItemTestApi::IsWaitTimerRunning(*party));
   Pump();  // the reactors-ready event: 348 clears the wait
   EXPECT_FALSE(party->IsWaitingForBuddies());
 }

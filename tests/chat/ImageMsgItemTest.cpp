@@ -27,6 +27,7 @@
 #include "support/chat/ImageMsgItemTestApi.h"
 #include "win32/Path.h"
 #include "win32/Utf.h"
+#include "controls/ChatImageTestApi.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(ImageMsgItemTest, EachDisplayStateShowsItsControls) {
     EXPECT_EQ(ImageApi::MissingRow(*row)->IsVisible(), c.missing);
     EXPECT_EQ(ImageApi::Image(*row)->IsVisible(), c.image);
     // The empty picture's sign gives way to the load-failed sign.
-    EXPECT_EQ(ImageApi::Image(*row)->IsEmptySignShown(), !c.failed);
+    EXPECT_EQ(ChatImageTestApi::IsEmptySignShown(*ImageApi::Image(*row)), !c.failed);
   }
   EXPECT_TRUE(row->IsActionLocked()) << "a file gone from the server offers no actions";
   EXPECT_TRUE((row->SetDisplayState(ImageDisplayState::UploadFailed), row->IsSendFailedMessage()));

@@ -27,6 +27,7 @@
 #include "support/chat/ChatMsgPanelTestApi.h"
 #include "support/module/ChatUIManagerTestApi.h"
 #include "support/module/ChatMsgControllerTestApi.h"
+#include "support/controls/AudioWaveDiagramProgressUITestApi.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ class MessageControllerVoiceTest : public pt::test::MessagePanelFixture {
   }
   static bool WaveIsGrey(CChatMsgPanel* panel) {
     CAudioWaveDiagramProgressUI* wave = Wave(panel);
-    return wave && Vrel::CStringW(wave->GetWaveBarImage()).Find(kRecGreyBar) >= 0;
+    return wave && Vrel::CStringW(CAudioWaveDiagramProgressUITestApi::GetWaveBarImage(*wave))
+                           .Find(kRecGreyBar) >= 0;
   }
   static bool ComposeShown(CChatMsgPanel* panel) {
     DuiLib::CControlUI* input = Find(panel, u"chat_msg_panel_normal_input");
@@ -365,7 +367,9 @@ TEST_F(MessageControllerVoiceTest, TheBarShowsMinutesAndSecondsAndMovesTheFocusO
   EXPECT_TRUE(WaveIsGrey(panel));
   EXPECT_EQ(TimeShown(panel), u"1:05");
   panel->ShowVoiceRecordBar(true, false, 1000, 60);
-  EXPECT_NE(Vrel::CStringW(Wave(panel)->GetWaveBarImage()).Find(kRecBlueBar), -1);
+  EXPECT_NE(Vrel::CStringW(CAudioWaveDiagramProgressUITestApi::GetWaveBarImage(*Wave(panel)))
+                .Find(kRecBlueBar),
+            -1);
   EXPECT_EQ(Wave(panel)->m_mapSamples.rbegin()->first, 1000.0f);
 
   panel->ShowVoiceRecordBar(false, false, 0, 0);

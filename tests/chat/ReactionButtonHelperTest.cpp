@@ -20,6 +20,9 @@
 #include "emoji/reactions/EmojiReactionSelectWindow.h"
 #include "module/YLWndContainer.h"
 #include "support/chat/HoverOptionBarTestApi.h"
+#include "support/emoji/EmojiSelectWndTestApi.h"
+#include "support/emoji/EmojiReactionButtonHelperTestApi.h"
+#include "support/emoji/EmojiButtonHelperTestApi.h"
 
 namespace reaction_button_helper_test {
 
@@ -90,12 +93,12 @@ TEST_F(ReactionButtonHelperTest, TheQuickPickerOpensAfterHalfASecondOrAtOnceOnAC
     Tell(button, c.event);
     Advance(c.waitMs);
     EXPECT_EQ(QuickPickerShownFor(sink), c.opens);
-    EXPECT_EQ(bar->IsReactionSelectWndShown(), c.opens);
+    EXPECT_EQ(CEmojiReactionButtonHelperTestApi::IsReactionSelectWndShown(*bar), c.opens);
     EXPECT_EQ(HoverOptionBarTestApi::IsPickerOpen(*bar), c.opens)
         << "the bar stays on its message while it shows";
     Tell(button, DUI_MSGTYPE_MOUSELEAVE);
     if (CEmojiReactionSelectWindow* picker = QuickPicker()) picker->HidePopup();
-    EXPECT_FALSE(bar->IsReactionSelectWndShown());
+    EXPECT_FALSE(CEmojiReactionButtonHelperTestApi::IsReactionSelectWndShown(*bar));
   }
   // The button's leave arms the picker's hide timer and its return stops it.
   Tell(button, DUI_MSGTYPE_CLICK);
@@ -117,11 +120,12 @@ TEST_F(ReactionButtonHelperTest, MoreSwapsToTheReactionsEmojiPickerAndItsCloseSw
   bar->OnMoreEmojiClicked();
   EXPECT_FALSE(QuickPicker()->IsShown());
   ASSERT_TRUE(EmojiPickerShown());
-  EXPECT_EQ(EmojiPicker()->GetMode(), CEmojiButtonHelper::kPickerModeReaction);
+  EXPECT_EQ(CEmojiSelectWndTestApi::GetMode(*EmojiPicker()),
+            CEmojiButtonHelper::kPickerModeReaction);
   EXPECT_EQ(EmojiPicker()->GetSink(), static_cast<IEmojiSelectWndSink*>(bar));
   // One button, one popup: it belongs to the emoji picker now.
   EXPECT_EQ(bar->GetEmojiButton(), button);
-  EXPECT_EQ(bar->GetReactionButton(), nullptr);
+  EXPECT_EQ(CEmojiReactionButtonHelperTestApi::GetReactionButton(*bar), nullptr);
   EXPECT_TRUE(HoverOptionBarTestApi::IsPickerOpen(*bar));
   EXPECT_FALSE(bar->IsSwitching());
   // Staying open, the emoji picker neither opens again nor starts to hide on a hover.
@@ -131,7 +135,7 @@ TEST_F(ReactionButtonHelperTest, MoreSwapsToTheReactionsEmojiPickerAndItsCloseSw
 
   CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
   EXPECT_FALSE(EmojiPickerShown());
-  EXPECT_EQ(bar->GetReactionButton(), button);
+  EXPECT_EQ(CEmojiReactionButtonHelperTestApi::GetReactionButton(*bar), button);
   EXPECT_EQ(bar->GetEmojiButton(), nullptr);
   EXPECT_FALSE(HoverOptionBarTestApi::IsPickerOpen(*bar));
   Tell(button, DUI_MSGTYPE_MOUSEENTER);
@@ -145,7 +149,7 @@ TEST_F(ReactionButtonHelperTest, MoreSwapsToTheReactionsEmojiPickerAndItsCloseSw
   bar->OnCollapse();
   EXPECT_FALSE(EmojiPickerShown());
   EXPECT_TRUE(QuickPickerShownFor(bar));
-  EXPECT_EQ(bar->GetReactionButton(), button);
+  EXPECT_EQ(CEmojiReactionButtonHelperTestApi::GetReactionButton(*bar), button);
 }
 
 TEST_F(ReactionButtonHelperTest, AHelperThatGoesTakesItsPopupsWithIt) {
@@ -197,11 +201,11 @@ TEST_F(ReactionButtonHelperTest, TheComposeEmojiButtonOpensTheFullPickerAfter200
   EXPECT_FALSE(EmojiPickerShown());
   Advance(1);
   ASSERT_TRUE(EmojiPickerShown());
-  EXPECT_EQ(EmojiPicker()->GetMode(), CEmojiButtonHelper::kPickerModeFull);
-  EXPECT_TRUE(compose.IsEmojiSelectWndShown());
+  EXPECT_EQ(CEmojiSelectWndTestApi::GetMode(*EmojiPicker()), CEmojiButtonHelper::kPickerModeFull);
+  EXPECT_TRUE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(compose));
   compose.SetEmojiButton(nullptr);
   CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
-  EXPECT_FALSE(compose.IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(compose));
 }
 
 }  // namespace reaction_button_helper_test

@@ -11,6 +11,7 @@
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
 #include "win32/gdi/Image.h"
+#include "support/controls/AudioWaveDiagramProgressUITestApi.h"
 
 namespace {
 
@@ -112,17 +113,17 @@ TEST_F(WaveTest, ASmallerValueDropsTheLaterSamples) {
 
 TEST_F(WaveTest, AttributesAndRefusedValues) {
   wave->SetAttribute(u"middlebarcolor", u"#FF102030");
-  EXPECT_EQ(wave->GetMiddleBarColor(), 0xFF102030u);
+  EXPECT_EQ(CAudioWaveDiagramProgressUITestApi::GetMiddleBarColor(*wave), 0xFF102030u);
   wave->SetAttribute(u"middlebarcolor", u"102031");
-  EXPECT_EQ(wave->GetMiddleBarColor(), 0xFF102031u);
+  EXPECT_EQ(CAudioWaveDiagramProgressUITestApi::GetMiddleBarColor(*wave), 0xFF102031u);
   wave->SetAttribute(u"middlebarcolor", u"notacolor");
-  EXPECT_EQ(wave->GetMiddleBarColor(), 0xFF102031u);
+  EXPECT_EQ(CAudioWaveDiagramProgressUITestApi::GetMiddleBarColor(*wave), 0xFF102031u);
   wave->SetAttribute(u"maxsample", u"x");
-  EXPECT_EQ(wave->GetMaxSample(), 10);
+  EXPECT_EQ(CAudioWaveDiagramProgressUITestApi::GetMaxSample(*wave), 10);
   wave->SetAttribute(u"max", u"60000");  // the progress's own
   EXPECT_EQ(wave->GetMaxValue(), 60000);
   wave->SetAttribute(u"MaxSample", u"3");  // names compare exactly
-  EXPECT_EQ(wave->GetMaxSample(), 10);
+  EXPECT_EQ(CAudioWaveDiagramProgressUITestApi::GetMaxSample(*wave), 10);
 }
 
 TEST(AudioWaveDiagramProgress, IsMadeByNameAndDrawsNothingVertical) {

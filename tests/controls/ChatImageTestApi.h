@@ -20,6 +20,7 @@ class ChatImageTestApi {
   static bool Registered(const CChatImageUI& c) { return c.m_nRegistered != 0; }
   static bool InView(const CChatImageUI& c) { return c.m_bInView.load(); }
   static UINT State(const CChatImageUI& c) { return c.m_uState; }
+  static bool IsEmptySignShown(const CChatImageUI& c) { return c.IsEmptySignShown(); }
   static HBITMAP FrontBitmap(const CChatImageUI& c) { return c.m_front.hBitmap; }
   static RECT FrontRect(const CChatImageUI& c) { return c.m_front.rc; }
   static RECT BackRect(const CChatImageUI& c) { return c.m_back.rc; }

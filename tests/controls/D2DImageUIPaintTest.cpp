@@ -439,9 +439,9 @@ TEST_F(D2DImagePaintTest, Attributes) {
     auto* image = static_cast<CD2DImageUI*>(control.get());
     ASSERT_NE(image, nullptr);
     image->SetAttribute(row.attribute, row.value);
-    EXPECT_EQ(image->IsAutoCutImage(), row.cut);
-    EXPECT_EQ(image->IsSupportHugeMagnify(), row.huge);
-    EXPECT_EQ(image->GetArcSize(), row.arc);
+    EXPECT_EQ(CD2DImageUITestApi::IsAutoCutImage(*image), row.cut);
+    EXPECT_EQ(CD2DImageUITestApi::IsSupportHugeMagnify(*image), row.huge);
+    EXPECT_EQ(CD2DImageUITestApi::GetArcSize(*image), row.arc);
   }
   // Other attributes are the button's.
   CD2DImageUI image;

@@ -198,7 +198,7 @@ TEST_F(D2DImageTest, ReleaseTwiceIsHarmlessAndKeepsWhatItShould) {
     EXPECT_EQ(image.GetImageSize().cx, 0);
     EXPECT_EQ(image.GetImageSize().cy, 0);
     EXPECT_EQ(image.GetImagePath().View(), path);
-    EXPECT_EQ(image.GetArcSize(), 6);
+    EXPECT_EQ(CD2DImageUITestApi::GetArcSize(image), 6);
     EXPECT_EQ(image.GetCornerMode(), 9);
     EXPECT_EQ(D2DApi::LastDecodedFrame(image), -1);
     EXPECT_EQ(pt::testing::LiveD2DObjects(), before);

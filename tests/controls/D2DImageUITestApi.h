@@ -14,6 +14,9 @@ class CD2DImageUITestApi {
   static bool HoldsTarget(const CD2DImageUI& c) { return c.m_pRenderTarget.Get() != nullptr; }
   static bool HoldsSavedFrame(const CD2DImageUI& c) { return c.m_pSavedFrame.Get() != nullptr; }
   static double Scale(const CD2DImageUI& c) { return c.m_dScale; }
+  static bool IsSupportHugeMagnify(const CD2DImageUI& c) { return c.IsSupportHugeMagnify(); }
+  static bool IsAutoCutImage(const CD2DImageUI& c) { return c.IsAutoCutImage(); }
+  static int GetArcSize(const CD2DImageUI& c) { return c.GetArcSize(); }
   static double ScaleForBudget(UINT w, UINT h, UINT budget) {
     return CD2DImageUI::ScaleForBudget(w, h, budget);
   }

@@ -18,6 +18,7 @@
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
 #include "win32/Wtl.h"
+#include "support/controls/ConfTabTopContainerNavigateMapTestApi.h"
 
 using pt::test::NavChildWindow;
 using pt::test::NavLog;
@@ -150,22 +151,23 @@ TEST_F(NavigationTest, TheTopContainerGivesAnEmbeddedFocusBackOnActivation) {
     SetForegroundWindow(scene.plain.GetHWND());
     ASSERT_EQ(GetActiveWindow(), scene.plain.GetHWND());
     const bool embedded = std::string(row.window) != "top";
-    EXPECT_EQ(scene.top.GetSavedFocus(), embedded ? scene.a.GetHWND() : nullptr);
+    EXPECT_EQ(CConfTabTopContainerNavigateMapTestApi::GetSavedFocus(scene.top),
+              embedded ? scene.a.GetHWND() : nullptr);
     SetForegroundWindow(scene.top.GetHWND());
     EXPECT_EQ(scene.Focus(), row.focusAfter);
-    EXPECT_EQ(scene.top.GetSavedFocus(), nullptr);
+    EXPECT_EQ(CConfTabTopContainerNavigateMapTestApi::GetSavedFocus(scene.top), nullptr);
   }
 }
 
 TEST_F(NavigationTest, ASavedFocusThatWentAwayIsNotRestored) {
   scene.FocusOn("b", u"btn_ok");
   SetForegroundWindow(scene.plain.GetHWND());
-  ASSERT_EQ(scene.top.GetSavedFocus(), scene.b.GetHWND());
+  ASSERT_EQ(CConfTabTopContainerNavigateMapTestApi::GetSavedFocus(scene.top), scene.b.GetHWND());
   DestroyWindow(scene.b.GetHWND());
   scene.top.children = {&scene.a};
   SetForegroundWindow(scene.top.GetHWND());
   EXPECT_EQ(GetFocus(), scene.top.GetHWND());
-  EXPECT_EQ(scene.top.GetSavedFocus(), nullptr);
+  EXPECT_EQ(CConfTabTopContainerNavigateMapTestApi::GetSavedFocus(scene.top), nullptr);
 }
 
 TEST_F(NavigationTest, TopLevelWindowsAreListedFromCreationToDestruction) {

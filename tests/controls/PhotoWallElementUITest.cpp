@@ -13,6 +13,7 @@
 #include "support/platform/DataRootFixture.h"
 #include "win32/Path.h"
 #include "win32/gdi/Image.h"
+#include "support/controls/PhotoWallElementUITestApi.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(PhotoWallElementTest, PathsWithQuotesAreQuotedOrRefused) {
   const DuiLib::CDuiString before = tile->GetBkImage();
   tile->SetPhoto(Vrel::CStringW(u"C:\\x\\a'b\".png"));
   EXPECT_EQ(DuiLib::CDuiString(tile->GetBkImage()), before);
-  EXPECT_EQ(tile->GetPhoto(), u"C:\\x\\a'b\".png");
+  EXPECT_EQ(CPhotoWallElementUITestApi::GetPhoto(*tile), u"C:\\x\\a'b\".png");
 }
 
 TEST_F(PhotoWallElementTest, EmptyPathEmptiesAndMissingPhotoKeeps) {

@@ -15,6 +15,7 @@
 #include "testing/Drawing.h"
 #include "win32/Path.h"
 #include "win32/Win32.h"
+#include "support/controls/RoundVerticalLayoutTestApi.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(RoundLayoutPicture, ExactOrEnlargedDestinationAndTheCrop) {
     pm_.AttachDialog(layout);
     layout->SetPos({10, 20, 210, 120});
     layout->SetImage(Picture(row.file, row.pw, row.ph), 0);
-    Gdiplus::Bitmap* prepared = layout->GetPreparedBitmap();
+    Gdiplus::Bitmap* prepared = CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout);
     ASSERT_NE(prepared, nullptr);
     EXPECT_EQ(prepared->GetWidth(), 200u);
     EXPECT_EQ(prepared->GetHeight(), 100u);
@@ -157,21 +158,23 @@ TEST_F(RoundLayoutPicture, RebuildsOnNewPathOrSizeOnly) {
   pm_.AttachDialog(layout);
   const Vrel::CStringW path = Picture("pic.png", 64, 32);
   layout->SetImage(path, 0);
-  EXPECT_EQ(layout->GetPreparedBitmap(), nullptr) << "width 0: no bitmap";
+  EXPECT_EQ(CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout), nullptr)
+      << "width 0: no bitmap";
   HDC dc = pt::CreateRecordingDC(300, 300, 96);
   layout->PaintBkImage(dc);
   EXPECT_TRUE(pt::testing::DisplayList(dc).empty()) << "and no background";
 
   layout->SetPos({0, 0, 64, 32});
-  Gdiplus::Bitmap* first = layout->GetPreparedBitmap();
+  Gdiplus::Bitmap* first = CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout);
   ASSERT_NE(first, nullptr) << "resizing rebuilds";
   Vrel::CStringW upper = path;
   upper.MakeUpper();
   layout->SetImage(upper, 1);
-  EXPECT_EQ(layout->GetPreparedBitmap(), first) << "the same path in other case";
-  EXPECT_EQ(layout->GetImagePath(), path);
+  EXPECT_EQ(CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout), first)
+      << "the same path in other case";
+  EXPECT_EQ(CRoundVerticalLayoutTestApi::GetImagePath(*layout), path);
   layout->SetPos({5, 5, 69, 37});
-  EXPECT_EQ(layout->GetPreparedBitmap(), first) << "moved, not resized";
+  EXPECT_EQ(CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout), first) << "moved, not resized";
 
   layout->PaintBkImage(dc);
   auto items = pt::testing::DisplayList(dc);
@@ -179,10 +182,12 @@ TEST_F(RoundLayoutPicture, RebuildsOnNewPathOrSizeOnly) {
   EXPECT_EQ(R(items[0].rect), (std::vector<LONG>{5, 5, 69, 37}));
 
   layout->SetPos({5, 5, 69, 5});
-  EXPECT_EQ(layout->GetPreparedBitmap(), nullptr) << "height 0: no bitmap";
+  EXPECT_EQ(CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout), nullptr)
+      << "height 0: no bitmap";
   layout->SetImage(Vrel::CStringW(u"C:\\no\\such.png"), 0);
   layout->SetPos({0, 0, 10, 10});
-  EXPECT_EQ(layout->GetPreparedBitmap(), nullptr) << "a picture that does not load";
+  EXPECT_EQ(CRoundVerticalLayoutTestApi::GetPreparedBitmap(*layout), nullptr)
+      << "a picture that does not load";
   DeleteDC(dc);
 }
 

@@ -27,6 +27,7 @@
 #include "win32/Win32.h"
 #include "win32/WinCore.h"
 #include "support/platform/BuildPaths.h"
+#include "support/controls/NewTipXWndMgrTestApi.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ class TipTest : public pt::test::ResourceWindowFixture {
 TEST_F(TipTest, SixTipsStackAndTheSeventhWaitsForAPlace) {
   for (const char16_t* key : {u"k1", u"k2", u"k3", u"k4", u"k5", u"k6", u"k7"}) Show(key);
   ASSERT_EQ(ShownKeys(), (std::vector<std::string>{"k1", "k2", "k3", "k4", "k5", "k6"}));
-  ASSERT_EQ(manager->GetPendingTips().size(), 1u);
+  ASSERT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*manager).size(), 1u);
   // Downwards from 100 below the owner's top, each at the bottom of the one above.
   int y = kOwnerRect.top + 100;
   for (CAutoCloseTooltipWithXWnd* tip : manager->GetShownTips()) {
@@ -137,9 +138,9 @@ TEST_F(TipTest, SixTipsStackAndTheSeventhWaitsForAPlace) {
   EXPECT_EQ(pt::testing::WindowRectOf(Tip(2)->GetHWND()).top,
             pt::testing::WindowRectOf(Tip(1)->GetHWND()).bottom);  // re-stacked
   Advance(99);
-  EXPECT_EQ(manager->GetPendingTips().size(), 1u);
+  EXPECT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*manager).size(), 1u);
   Advance(1);
-  EXPECT_TRUE(manager->GetPendingTips().empty());
+  EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*manager).empty());
   EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"k1", "k2", "k4", "k5", "k6", "k7"}));
   EXPECT_EQ(pt::testing::WindowRectOf(Tip(5)->GetHWND()).top,
             pt::testing::WindowRectOf(Tip(4)->GetHWND()).bottom);
@@ -148,10 +149,10 @@ TEST_F(TipTest, SixTipsStackAndTheSeventhWaitsForAPlace) {
 TEST_F(TipTest, ClosingAKeyThatIsNotShownDropsItsQueuedRequests) {
   for (const char16_t* key : {u"k1", u"k2", u"k3", u"k4", u"k5", u"k6", u"q", u"Q", u"r"})
     Show(key);
-  ASSERT_EQ(manager->GetPendingTips().size(), 3u);
+  ASSERT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*manager).size(), 3u);
   manager->CloseTip(u"q");
-  ASSERT_EQ(manager->GetPendingTips().size(), 1u);
-  EXPECT_EQ(manager->GetPendingTips()[0]->key.View(), u"r");
+  ASSERT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*manager).size(), 1u);
+  EXPECT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*manager)[0]->key.View(), u"r");
   manager->CloseTip(u"");  // an empty key closes nothing
   EXPECT_EQ(manager->GetShownTips().size(), 6u);
 }
@@ -430,7 +431,7 @@ TEST_F(TipTest, AClosedTipIsResetAndReusedWithANewWindow) {
   EXPECT_FALSE(IsWindow(first));
   EXPECT_TRUE(sink.markGoneWhenDestroyed);
   EXPECT_EQ(std::count(listed.begin(), listed.end(), first), 0);
-  EXPECT_EQ(manager->GetFreeTipCount(), 1u);
+  EXPECT_EQ(CNewTipXWndMgrTestApi::GetFreeTipCount(*manager), 1u);
   // Reset to the constructor's values.
   EXPECT_TRUE(tip->GetKey().IsEmpty());
   EXPECT_EQ(AutoCloseTooltipTestApi::GetTipType(*tip), 0);
@@ -440,7 +441,7 @@ TEST_F(TipTest, AClosedTipIsResetAndReusedWithANewWindow) {
 
   Show(Args{.key = u"b", .timeoutMs = 3000});
   EXPECT_EQ(Tip(0), tip);
-  EXPECT_EQ(manager->GetFreeTipCount(), 0u);
+  EXPECT_EQ(CNewTipXWndMgrTestApi::GetFreeTipCount(*manager), 0u);
   EXPECT_NE(tip->GetHWND(), first);
   EXPECT_EQ(tip->GetKey().View(), u"b");
   EXPECT_TRUE(AutoCloseTooltipTestApi::GetAutoCloseTimer(*tip).IsRunning());
@@ -459,9 +460,9 @@ TEST_F(TipTest, AQueuedRequestTheSinkDeclinesEndsTheRunAndStaysFirst) {
   sink.log.clear();
   Advance(100);
   EXPECT_EQ(sink.log, (std::vector<std::string>{"pending p1"}));
-  ASSERT_EQ(manager->GetPendingTips().size(), 2u);
-  EXPECT_EQ(manager->GetPendingTips()[0]->key.View(), u"p1");
-  EXPECT_FALSE(manager->IsPendingRunScheduled());
+  ASSERT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*manager).size(), 2u);
+  EXPECT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*manager)[0]->key.View(), u"p1");
+  EXPECT_FALSE(CNewTipXWndMgrTestApi::IsPendingRunScheduled(*manager));
   Advance(1000);  // nothing runs again by itself
   EXPECT_EQ(sink.log.size(), 1u);
 
@@ -471,7 +472,7 @@ TEST_F(TipTest, AQueuedRequestTheSinkDeclinesEndsTheRunAndStaysFirst) {
   sink.log.clear();
   Advance(100);
   EXPECT_EQ(sink.log, (std::vector<std::string>{"pending p1", "pending p2"}));
-  EXPECT_TRUE(manager->GetPendingTips().empty());
+  EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*manager).empty());
   manager->SetManagerSink(nullptr);
 }
 
@@ -480,13 +481,13 @@ TEST_F(TipTest, ATipWhoseWindowCannotBeCreatedLeavesItsPlace) {
   pt::ClearDebugLog();
   for (int i = 0; i < 6; ++i) Show(u"k" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
   EXPECT_TRUE(manager->GetShownTips().empty());
-  EXPECT_TRUE(manager->GetPendingTips().empty());
-  EXPECT_EQ(manager->GetFreeTipCount(), 1u);  // one object, tried six times
+  EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*manager).empty());
+  EXPECT_EQ(CNewTipXWndMgrTestApi::GetFreeTipCount(*manager), 1u);  // one object, tried six times
 
   Skarn::g_qel_xml.erase(kTipLayout);
   for (int i = 0; i < 6; ++i) Show(u"n" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
   EXPECT_EQ(manager->GetShownTips().size(), 6u);
-  EXPECT_TRUE(manager->GetPendingTips().empty());
+  EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*manager).empty());
 }
 
 TEST_F(TipTest, ATipLayoutMissingAControlIsLoggedAndShowsNoContent) {
@@ -516,16 +517,16 @@ TEST_F(TipTest, DestroyAllLeavesNoTipWindowAndNoRequest) {
   for (int i = 0; i < 8; ++i) Show(u"k" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
   manager->CloseTip(u"k0");
   pt::test::UiPump();
-  ASSERT_EQ(manager->GetFreeTipCount(), 1u);
+  ASSERT_EQ(CNewTipXWndMgrTestApi::GetFreeTipCount(*manager), 1u);
   sink.log.clear();
   manager->DestroyAll();
   EXPECT_EQ(pt::test::UiCountWindowsByClass(u"KCAutoCloseTooltipWithXWndClass"), 0);
   EXPECT_TRUE(manager->GetShownTips().empty());
-  EXPECT_EQ(manager->GetFreeTipCount(), 0u);
-  EXPECT_TRUE(manager->GetPendingTips().empty());
+  EXPECT_EQ(CNewTipXWndMgrTestApi::GetFreeTipCount(*manager), 0u);
+  EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*manager).empty());
   // The sink hears each window go, and nothing is re-stacked or queued meanwhile.
   EXPECT_EQ(sink.log, std::vector<std::string>(5, "destroyed"));
-  EXPECT_FALSE(manager->IsPendingRunScheduled());
+  EXPECT_FALSE(CNewTipXWndMgrTestApi::IsPendingRunScheduled(*manager));
   manager->SetManagerSink(nullptr);
 }
 
@@ -562,7 +563,7 @@ TEST_F(TipTest, TouchFindAndRepositionTheirOwnTipsOnly) {
   manager->ShowTip(u"c", owner, 100, 0, 0, u"", 0, nullptr, u"other", false, 1, false);
   pt::testing::AdvanceClock(1000);
   manager->TouchPendingTip(u"Msg");
-  const auto& pending = manager->GetPendingTips();
+  const auto& pending = CNewTipXWndMgrTestApi::GetPendingTips(*manager);
   ASSERT_EQ(pending.size(), 3u);
   EXPECT_NE(pending[0]->time, 0);
   EXPECT_EQ(pending[1]->time, 0);  // not the manager sink's

@@ -10,6 +10,7 @@
 #include "controls/UpTailVertiaclLayoutUI.h"
 #include "support/platform/ResourceWindowFixture.h"
 #include "testing/Drawing.h"
+#include "support/controls/UpTailVertiaclLayoutUITestApi.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class UpTailTest : public pt::test::ResourceWindowFixture {
 TEST_F(UpTailTest, TailAtTheMiddleSplitsTheFreeWidth) {
   CUpTailVertiaclLayoutUI* layout = Layout(u"home_new_meeting_menu_bg.png");
   auto items = Images(layout);
-  ASSERT_TRUE(layout->HasTailPicture());
+  ASSERT_TRUE(CUpTailVertiaclLayoutUITestApi::HasTailPicture(*layout));
   // Nine pieces per side slice; the first is (300 - 20) x 0.5 wide. The 20 px tail is
   // narrower than its two 12 px corners: they share it and its middle column is empty.
   ASSERT_EQ(items.size(), 24u);
@@ -78,7 +79,7 @@ TEST_F(UpTailTest, MissingPictureLeavesNoBubbleButTheChildren) {
   auto items = pt::testing::DisplayList(dc);
   // The container's clip around its children is no drawing.
   std::erase_if(items, [](const auto& item) { return item.kind == pt::DisplayKind::Clip; });
-  EXPECT_FALSE(layout->HasTailPicture());
+  EXPECT_FALSE(CUpTailVertiaclLayoutUITestApi::HasTailPicture(*layout));
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].kind, pt::DisplayKind::FillRect);
   DeleteDC(dc);

@@ -11,6 +11,7 @@
 #include "duilib/UIlib.h"
 #include "testing/Drawing.h"
 #include "win32/gdi/Font.h"
+#include "support/controls/WordArtUITestApi.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(WordArt, PaintsPlainWithoutShadowAndCentredArtWithIt) {
   for (int shadow : {2, 10}) {
     SCOPED_TRACE(shadow);
     label->SetAttribute(u"shadowsize", shadow == 2 ? u"2" : u"10");
-    EXPECT_EQ(label->GetShadowSize(), shadow);
+    EXPECT_EQ(CWordArtUITestApi::GetShadowSize(*label), shadow);
     Painted art = PaintLabel(*label);
     EXPECT_TRUE(art.texts.empty());
     ASSERT_EQ(art.images.size(), 1u);

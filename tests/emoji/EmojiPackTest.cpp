@@ -18,6 +18,7 @@
 #include "emoji/EmojiPackFixture.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/module/EmojiHelperTestApi.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(EmojiPackTest, TheCheckComparesTheVersionsAndLooksForThePackFiles) {
     EXPECT_EQ(helper.NeedEmojiPack(), row.needed);
     EXPECT_EQ(version, Vrel::CStringW(row.serverVersion));
     // The second pass looked under the fallback folder; either way the flag is back.
-    EXPECT_EQ(helper.UsesFallbackFolder(), 0);
+    EXPECT_EQ(EmojiHelperTestApi::UsesFallbackFolder(helper), 0);
     if (row.needed) {
       EXPECT_EQ(helper.IsEmojiLoaded(), 0);
     }

@@ -21,6 +21,7 @@
 #include "support/module/ModuleFixture.h"
 #include "testing/Drawing.h"
 #include "win32/Win32.h"
+#include "support/emoji/EmojiRainTrackerTestApi.h"
 
 class CEmojiRainLayerTestApi {
  public:
@@ -30,6 +31,7 @@ class CEmojiRainLayerTestApi {
     layer.AddWave(y, probability);
   }
   static void Clear(CEmojiRainLayer& layer) { layer.m_particles.clear(); }
+  static bool HasImages(const CEmojiRainLayer& layer) { return layer.HasImages(); }
 };
 
 namespace emoji_rain_test {
@@ -81,7 +83,8 @@ TEST_F(EmojiRainTest, AGreetingInTheChatOnScreenRainsAtOnceOverItsMessageList) {
   ASSERT_NE(layer, nullptr);
   EXPECT_TRUE(layer->IsRunning());
   EXPECT_TRUE(layer->IsVisible());
-  EXPECT_TRUE(layer->HasImages()) << "the birthday picture loads from the resources";
+  EXPECT_TRUE(CEmojiRainLayerTestApi::HasImages(*layer))
+      << "the birthday picture loads from the resources";
   EXPECT_FALSE(tracker->HasSession(kAlex)) << "played, nothing waits";
   // Over the list, drawn last in its parent.
   auto* page = dynamic_cast<CChatMsgController*>(GetChatUIManager()->GetSessionHost(kAlex));
@@ -116,7 +119,8 @@ TEST_F(EmojiRainTest, AGreetingInAHiddenChatPlaysOnceWhenTheChatOpens) {
   const std::u16string id =
       Host().Script().DeliverSessionMessage(kDesign, u"bo@sim.local", u"happy\tBIRTHDAY Kim");
   Pump();
-  EXPECT_EQ(tracker->GetPendingFlags(kDesign, id), unsigned(kEmojiRainBirthday));
+  EXPECT_EQ(CEmojiRainTrackerTestApi::GetPendingFlags(*tracker, kDesign, id),
+            unsigned(kEmojiRainBirthday));
   EXPECT_FALSE(Raining(kDesign));
 
   Open(kDesign);
@@ -290,7 +294,7 @@ TEST(EmojiRainLayer, FollowsItsControlUntilTheControlGoes) {
 
   EXPECT_FALSE(layer->PrepareImages(nullptr));
   EXPECT_FALSE(layer->LoadRainImage(u"happy_birthday.png")) << "no paint manager to draw for";
-  EXPECT_FALSE(layer->HasImages());
+  EXPECT_FALSE(CEmojiRainLayerTestApi::HasImages(*layer));
 
   // A shower that starts before its control is laid out keeps its first waves for the
   // width they fall in.

@@ -25,6 +25,9 @@
 #include "win32/Utf.h"
 #include "win32/Win32.h"
 #include "support/module/WndContainerTestApi.h"
+#include "support/emoji/EmojiReactionBuddyListTooltipWndTestApi.h"
+#include "support/emoji/EmojiReactionFullBuddyListWndTestApi.h"
+#include "support/emoji/EmojiReactionFullBuddyItemTestApi.h"
 
 namespace emoji_reaction_list_test {
 
@@ -74,7 +77,7 @@ class EmojiReactionListTest : public pt::test::ModuleFixture {
   // The names the tooltip shows, in order.
   static std::vector<std::string> ShownNames(CEmojiReactionBuddyListTooltipWnd* tip) {
     std::vector<std::string> names;
-    DuiLib::CContainerUI* list = tip->GetList();
+    DuiLib::CContainerUI* list = CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip);
     for (int i = 0, n = list->GetCount(); i < n; ++i) {
       auto* label = dynamic_cast<CEmojiReactionBuddyListItem*>(list->GetItemAt(i));
       if (label && label->IsVisible()) names.push_back(pt::Utf16ToUtf8(label->GetText().View()));
@@ -106,12 +109,17 @@ TEST_F(EmojiReactionListTest, TheTooltipShowsTwelveNamesAndTheRestBehindShowMore
     const std::vector<std::string> names = ShownNames(tip);
     ASSERT_EQ(names.size(), row.names);
     EXPECT_EQ(names.front(), "Reactor 0");
-    EXPECT_EQ(tip->GetShowMoreButton()->IsVisible(), row.showMore);
+    EXPECT_EQ(CEmojiReactionBuddyListTooltipWndTestApi::GetShowMoreButton(*tip)->IsVisible(),
+              row.showMore);
     if (row.showMore) {
-      EXPECT_EQ(pt::Utf16ToUtf8(tip->GetShowMoreButton()->GetText().View()), row.moreText);
+      EXPECT_EQ(
+          pt::Utf16ToUtf8(
+              CEmojiReactionBuddyListTooltipWndTestApi::GetShowMoreButton(*tip)->GetText().View()),
+          row.moreText);
       // The button stays under the names.
-      EXPECT_EQ(tip->GetList()->GetItemIndex(tip->GetShowMoreButton()),
-                tip->GetList()->GetCount() - 1);
+      EXPECT_EQ(CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip)->GetItemIndex(
+                    CEmojiReactionBuddyListTooltipWndTestApi::GetShowMoreButton(*tip)),
+                CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip)->GetCount() - 1);
     }
     EXPECT_EQ(tip->GetManager(), manager.get());
   }
@@ -131,20 +139,23 @@ TEST_F(EmojiReactionListTest, TenThousandReactorsWithRepeatedJidsCountEachPerson
   CEmojiReactionBuddyListTooltipWnd* tip = ShowTooltip(jids);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(ShownNames(tip).size(), 12u);
-  EXPECT_EQ(pt::Utf16ToUtf8(tip->GetShowMoreButton()->GetText().View()), "Show 4988 more replies");
+  EXPECT_EQ(
+      pt::Utf16ToUtf8(
+          CEmojiReactionBuddyListTooltipWndTestApi::GetShowMoreButton(*tip)->GetText().View()),
+      "Show 4988 more replies");
 }
 
 TEST_F(EmojiReactionListTest, AShorterRefillReusesTheLabelsAndHidesTheRest) {
   CEmojiReactionBuddyListTooltipWnd* tip = ShowTooltip(Reactors(12));
   ASSERT_NE(tip, nullptr);
   std::vector<DuiLib::CControlUI*> labels;
-  for (int i = 0; i < tip->GetList()->GetCount(); ++i)
-    labels.push_back(tip->GetList()->GetItemAt(i));
+  for (int i = 0; i < CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip)->GetCount(); ++i)
+    labels.push_back(CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip)->GetItemAt(i));
   ShowTooltip(Reactors(3, 5));
   EXPECT_EQ(ShownNames(tip), (std::vector<std::string>{"Reactor 5", "Reactor 6", "Reactor 7"}));
   std::vector<DuiLib::CControlUI*> after;
-  for (int i = 0; i < tip->GetList()->GetCount(); ++i)
-    after.push_back(tip->GetList()->GetItemAt(i));
+  for (int i = 0; i < CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip)->GetCount(); ++i)
+    after.push_back(CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip)->GetItemAt(i));
   EXPECT_EQ(after, labels);
 }
 
@@ -154,7 +165,8 @@ TEST_F(EmojiReactionListTest, TheTooltipIsBetween25And300PixelsWide) {
   const int scale = tip->GetPaintManager()->GetScale();
   EXPECT_EQ(tip->GetContentSize().cx, 300 * scale / 100);
   // A name the size of the tooltip's width is cut with an ellipsis, not wrapped.
-  auto* label = dynamic_cast<DuiLib::CLabelUI*>(tip->GetList()->GetItemAt(0));
+  auto* label = dynamic_cast<DuiLib::CLabelUI*>(
+      CEmojiReactionBuddyListTooltipWndTestApi::GetList(*tip)->GetItemAt(0));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetText().GetLength(), 200);
   // A reactor without a name gives an empty label: the tooltip keeps its least width.
@@ -230,7 +242,7 @@ class EmojiReactionFullListTest : public EmojiReactionListTest {
   }
   static std::vector<std::string> TabTexts(CEmojiReactionFullBuddyListWnd* list) {
     std::vector<std::string> texts;
-    auto* bar = list->GetTabBar();
+    auto* bar = CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list);
     for (int i = 0; i < bar->GetTabCount(); ++i) {
       auto* tab = static_cast<CEmojiReactionTabItem*>(bar->GetTabAt(i));
       texts.push_back(pt::Utf16ToUtf8(tab->GetEmoji().View()) + " " +
@@ -267,7 +279,9 @@ TEST_F(EmojiReactionFullListTest, TheTabsFollowTheRowsChipsAndTheRequestedOneIsS
         CYLWndContainerTestApi::GetEmojiReactionFullBuddyListWnd(*CYLWndContainer::GetInstance());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(TabTexts(list), c.tabs);
-    EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(*list->GetTabBar()), 0);
+    EXPECT_EQ(EmojiReactionTabbarTestApi::GetFirstVisibleIndex(
+                  *CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list)),
+              0);
     EXPECT_EQ(manager->GetFullListWindow(), list);
   }
   // A row that goes hides the list it showed.
@@ -297,8 +311,8 @@ TEST_F(EmojiReactionFullListTest, RemovingTheSelectedTabSelectsTheNextAndTheLast
   list->AddTab(u"b", 1000, 1);
   list->AddTab(u"c", 2, 2);
   // The tabs are one group: selecting one unselects the other.
-  list->GetTabBar()->SelectItem(0);
-  list->GetTabBar()->SelectItem(1);
+  CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list)->SelectItem(0);
+  CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list)->SelectItem(1);
   EXPECT_EQ(TabTexts(list), (std::vector<std::string>{"a 3", "b 999+ *", "c 2"}));
   list->UpdateTab(u"C", 7);
   list->RemoveTab(u"b");
@@ -318,31 +332,36 @@ TEST_F(EmojiReactionFullListTest, AReactorListGoesOnlyToTheSelectedTabAndReusesI
   ASSERT_NE(list, nullptr);
   list->AddTab(u"a", 3, 0);
   list->AddTab(u"b", 2, 1);
-  list->GetTabBar()->SelectItem(0, false);
+  CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list)->SelectItem(0, false);
   list->SetBuddies(u"b", Reactors(2));
-  EXPECT_EQ(list->GetShownRowCount(), 0);
+  EXPECT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetShownRowCount(*list), 0);
   list->SetBuddies(u"A", Reactors(3));
-  ASSERT_EQ(list->GetShownRowCount(), 3);
-  auto* first = dynamic_cast<CEmojiReactionFullBuddyItem*>(list->GetList()->GetItemAt(0));
+  ASSERT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetShownRowCount(*list), 3);
+  auto* first = dynamic_cast<CEmojiReactionFullBuddyItem*>(
+      CEmojiReactionFullBuddyListWndTestApi::GetList(*list)->GetItemAt(0));
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(pt::Utf16ToUtf8(first->GetNameLabel()->GetText().View()), "Reactor 0");
+  EXPECT_EQ(
+      pt::Utf16ToUtf8(CEmojiReactionFullBuddyItemTestApi::GetNameLabel(*first)->GetText().View()),
+      "Reactor 0");
   list->SetBuddies(u"a", Reactors(1, 4));
-  EXPECT_EQ(list->GetShownRowCount(), 1);
-  EXPECT_EQ(list->GetList()->GetCount(), 3);
-  EXPECT_EQ(list->GetList()->GetItemAt(0), first);
-  EXPECT_EQ(pt::Utf16ToUtf8(first->GetNameLabel()->GetText().View()), "Reactor 4");
+  EXPECT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetShownRowCount(*list), 1);
+  EXPECT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetList(*list)->GetCount(), 3);
+  EXPECT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetList(*list)->GetItemAt(0), first);
+  EXPECT_EQ(
+      pt::Utf16ToUtf8(CEmojiReactionFullBuddyItemTestApi::GetNameLabel(*first)->GetText().View()),
+      "Reactor 4");
 }
 
 TEST_F(EmojiReactionFullListTest, ThousandsOfReactorsFillAsManyRowsAndARefillKeepsThem) {
   CEmojiReactionFullBuddyListWnd* list = ShowList();
   ASSERT_NE(list, nullptr);
   list->AddTab(u"a", 10000, 0);
-  list->GetTabBar()->SelectItem(0, false);
+  CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list)->SelectItem(0, false);
   list->SetBuddies(u"a", Reactors(10000));
-  EXPECT_EQ(list->GetShownRowCount(), 10000);
+  EXPECT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetShownRowCount(*list), 10000);
   list->SetBuddies(u"a", Reactors(9000));
-  EXPECT_EQ(list->GetShownRowCount(), 9000);
-  EXPECT_EQ(list->GetList()->GetCount(), 10000);
+  EXPECT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetShownRowCount(*list), 9000);
+  EXPECT_EQ(CEmojiReactionFullBuddyListWndTestApi::GetList(*list)->GetCount(), 10000);
 }
 
 TEST_F(EmojiReactionFullListTest, TheHeaderPagesWholeTabsAndScrollsBackWhenAllFit) {
@@ -350,7 +369,7 @@ TEST_F(EmojiReactionFullListTest, TheHeaderPagesWholeTabsAndScrollsBackWhenAllFi
   ASSERT_NE(list, nullptr);
   for (int i = 0; i < 10; ++i)
     list->AddTab(Vrel::CStringW(pt::Utf8ToUtf16(std::to_string(i))), i + 1, i);
-  auto* bar = list->GetTabBar();
+  auto* bar = CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list);
   // Tabs of 50 and 4 between them in a bar of 160: three whole tabs fit.
   const int scale = list->GetPaintManager()->GetScale();
   auto px = [scale](int v) { return v * scale / 100; };
@@ -397,15 +416,20 @@ TEST_F(EmojiReactionFullListTest, AChangedContactRefreshesItsRow) {
   CEmojiReactionFullBuddyListWnd* list = ShowList();
   ASSERT_NE(list, nullptr);
   list->AddTab(u"a", 2, 0);
-  list->GetTabBar()->SelectItem(0, false);
+  CEmojiReactionFullBuddyListWndTestApi::GetTabBar(*list)->SelectItem(0, false);
   list->SetBuddies(u"a", Reactors(2));
-  auto* row = dynamic_cast<CEmojiReactionFullBuddyItem*>(list->GetList()->GetItemAt(1));
+  auto* row = dynamic_cast<CEmojiReactionFullBuddyItem*>(
+      CEmojiReactionFullBuddyListWndTestApi::GetList(*list)->GetItemAt(1));
   ASSERT_NE(row, nullptr);
-  row->GetNameLabel()->SetText(u"stale");
+  CEmojiReactionFullBuddyItemTestApi::GetNameLabel(*row)->SetText(u"stale");
   SendHub<kNotifyListHeaderRedraw>(u"reactor0@sim.local", 0);
-  EXPECT_EQ(pt::Utf16ToUtf8(row->GetNameLabel()->GetText().View()), "stale");
+  EXPECT_EQ(
+      pt::Utf16ToUtf8(CEmojiReactionFullBuddyItemTestApi::GetNameLabel(*row)->GetText().View()),
+      "stale");
   SendHub<kNotifyListHeaderRedraw>(u"reactor1@sim.local", 0);
-  EXPECT_EQ(pt::Utf16ToUtf8(row->GetNameLabel()->GetText().View()), "Reactor 1");
+  EXPECT_EQ(
+      pt::Utf16ToUtf8(CEmojiReactionFullBuddyItemTestApi::GetNameLabel(*row)->GetText().View()),
+      "Reactor 1");
 }
 
 }  // namespace emoji_reaction_list_test

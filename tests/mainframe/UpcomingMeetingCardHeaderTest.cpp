@@ -24,6 +24,7 @@
 #include "support/platform/UiInput.h"
 #include "testing/FileDialogs.h"
 #include "win32/WinBase.h"
+#include "support/controls/RoundVerticalLayoutTestApi.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ TEST_F(UpcomingMeetingCardHeaderTest, APickedPictureIsCopiedOrReducedIntoTheUser
     const Vrel::CStringW stored = StoredPath();
     ASSERT_FALSE(stored.IsEmpty());
     EXPECT_EQ(stored.Find(folder), 0);
-    EXPECT_EQ(std::u16string(Header()->GetImagePath().View()), std::u16string(stored.View()));
+    EXPECT_EQ(std::u16string(CRoundVerticalLayoutTestApi::GetImagePath(*Header()).View()),
+              std::u16string(stored.View()));
     const std::vector<uint8_t> bytes = UmhRead(stored.GetString());
     EXPECT_EQ(bytes == source, c.copied);
     Skarn::CTKImage saved;
@@ -152,7 +154,7 @@ TEST_F(UpcomingMeetingCardHeaderTest, ADeletedPictureFallsBackAndClearsThePath) 
   ASSERT_NE(card, nullptr);
   card->RestoreHeaderImage();
   EXPECT_TRUE(StoredPath().IsEmpty());
-  EXPECT_EQ(std::u16string(Header()->GetImagePath().View()),
+  EXPECT_EQ(std::u16string(CRoundVerticalLayoutTestApi::GetImagePath(*Header()).View()),
             std::u16string(mainframe_res::kImageCardHeader));
 }
 

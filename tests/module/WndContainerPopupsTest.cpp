@@ -13,6 +13,7 @@
 #include "support/module/ModuleFixture.h"
 #include "testing/WindowTable.h"
 #include "win32/Win32.h"
+#include "support/emoji/EmojiSelectWndTestApi.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(WndContainerPopupsTest, ThePickerIsOneObjectWhoseWindowFollowsTheCaller) 
     EXPECT_EQ(Picker(), picker);
     EXPECT_TRUE(PickerShown());
     EXPECT_EQ(PickerOwner(), step.caller->GetHWND());
-    EXPECT_EQ(Picker()->GetOwnerPaintManager(), &step.caller->pm);
+    EXPECT_EQ(CEmojiSelectWndTestApi::GetOwnerPaintManager(*Picker()), &step.caller->pm);
     EXPECT_EQ(pt::testing::CreatedWindowCount(kPickerClass), step.windowsMade);
   }
 }

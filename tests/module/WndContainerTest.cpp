@@ -26,6 +26,7 @@
 #include "testing/Shell.h"
 #include "win32/Win32.h"
 #include "win32/WinCore.h"
+#include "support/controls/NewTipXWndMgrTestApi.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ TEST_F(WndContainerTest, BothDestroyPassesEndWithTheTipManager) {
     }
     Pump();
     ASSERT_EQ(pt::test::UiCountWindowsByClass(u"KCAutoCloseTooltipWithXWndClass"), 6);
-    ASSERT_EQ(tips->GetPendingTips().size(), 1u);
+    ASSERT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*tips).size(), 1u);
     if (row.atUninit) {
       container->DestroyAll();
     } else {
@@ -278,7 +279,7 @@ TEST_F(WndContainerTest, BothDestroyPassesEndWithTheTipManager) {
     }
     EXPECT_EQ(pt::test::UiCountWindowsByClass(u"KCAutoCloseTooltipWithXWndClass"), 0);
     EXPECT_TRUE(tips->GetShownTips().empty());
-    EXPECT_TRUE(tips->GetPendingTips().empty());
+    EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*tips).empty());
     EXPECT_EQ(watch.signInAliveAtTip, std::vector<bool>(6, row.signInKept));
     tips->SetManagerSink(nullptr);
   }

@@ -23,6 +23,7 @@
 #include "support/module/PTMsgPopupWndTransferTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
+#include "support/controls/NewTipXWndMgrTestApi.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(PopupTipBridgeTest, AQueuedAlertCountsFromTheLastPresenceChangeAndIsSetAt
   for (int i = 0; i < CNewTipXWndMgr::kLimit; ++i)
     ShowPlainTip(u"plain-" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
   chat->ShowBuddyAlertTip(kBridgeJid);
-  ASSERT_EQ(tips->GetPendingTips().size(), 1u);
+  ASSERT_EQ(CNewTipXWndMgrTestApi::GetPendingTips(*tips).size(), 1u);
   pt::testing::AdvanceClock(4LL * kBridgeMinuteMs);
   SendHub<kNotifyBuddyPresenceChanged>(kBridgeJid, 0);  // touches the queued request
   pt::testing::AdvanceClock(3LL * kBridgeMinuteMs);
@@ -140,7 +141,7 @@ TEST_F(PopupTipBridgeTest, AQueuedAlertCountsFromTheLastPresenceChangeAndIsSetAt
   tips->CloseTip(Vrel::CString(u"plain-0"));
   pt::testing::AdvanceClock(200);
   ASSERT_NE(TipOf(kBridgeJid), nullptr) << "shown when a place came free";
-  EXPECT_TRUE(tips->GetPendingTips().empty());
+  EXPECT_TRUE(CNewTipXWndMgrTestApi::GetPendingTips(*tips).empty());
   CAutoCloseTooltipWithXWnd* tip = TipOf(kBridgeJid);
   EXPECT_EQ(tip->GetSinkKind(), CPTMsgPopupWndTransfer::kAvailabilitySinkKind);
   EXPECT_EQ(CPTMsgPopupWndTransferTestApi::GetMinutesMap(*transfer).at(tip), 3u)

@@ -79,7 +79,11 @@ class CEmojiSelectWnd final : public CPopupWindow,
   // Moves the filters to another owner's paint manager (null: only removes them), and lays
   // the picker out again at that owner's scale when it differs.
   void SetOwnerPaintManager(DuiLib::CPaintManagerUI* manager);
+
+ private:
   DuiLib::CPaintManagerUI* GetOwnerPaintManager() const { return m_pOwnerManager; }
+
+ public:
   // Whether the window is activated when shown (the container sets it for each show).
   void SetActivate(bool activate) { m_bActivate = activate ? 1 : 0; }
   Vrel::CStringW GetSinkSessionId() const;
@@ -106,8 +110,12 @@ class CEmojiSelectWnd final : public CPopupWindow,
   void StopAutoCloseTimer();
   bool IsVisible() const;
   bool IsBusy() const;
+
+ private:
   int GetMode() const { return m_nMode; }
   CUnicodeEmojiPanelUI* GetUnicodePanel() const { return m_pUnicodePanel; }
+
+ public:
   // ---- the custom emoji tab ----
   CCustomEmojiPanelUI* GetCustomPanel() const;
   // The option menu's items: add stickers from a file, and choose stickers to delete.

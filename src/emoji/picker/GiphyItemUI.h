@@ -50,8 +50,13 @@ class CGiphyItemUI final : public DuiLib::CContainerUI {
   void SetState(int state) { m_nState = state; }
   int GetState() const { return m_nState; }
   const Vrel::CStringW& GetDownloadRequestId() const { return m_strDownloadRequestId; }
+
+ private:
+  friend class CGiphyItemUITestApi;
+
   bool IsItemFocused() const { return m_bFocused != 0; }
 
+ public:
   // Shows the preview when the messenger has it, else fetches it; with the preview shown,
   // fetches the full file unless that is there too.
   void LoadGif();

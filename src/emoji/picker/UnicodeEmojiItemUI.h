@@ -48,8 +48,14 @@ class CUnicodeEmojiItemUI final : public DuiLib::CContainerUI, public Vrel::CTim
   bool IsImageLoaded() const { return m_bImageLoaded; }
   int GetEmojiType() const;
   bool IsShownInPanel() const;
+
+ private:
+  friend class CUnicodeEmojiItemUITestApi;
+
   bool IsHovered() const { return m_bHovered; }
   CEmojiGifImageUI* GetImage() const { return m_pImage; }
+
+ public:
   // Drops the hover look (the keyboard left the cell).
   void OnKillFocus();
   // Hides the image's tooltip and stops its timer (the list scrolled under the pointer).

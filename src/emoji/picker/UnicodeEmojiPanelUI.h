@@ -81,7 +81,11 @@ class CUnicodeEmojiPanelUI final : public DuiLib::CVerticalLayoutUI,
   void StartPreload();
   // Opens the skin-tone window above the skin-tone button (created on first use).
   void ShowSkinToneWindow();
+
+ private:
   CUnicodeEmojiSkintoneSelectWindow* GetSkinToneWindow() const { return m_pSkinToneWindow.get(); }
+
+ public:
   // The picker's window, which the panel's popups keep open; none without a picker.
   HWND GetPickerWindow() const;
 

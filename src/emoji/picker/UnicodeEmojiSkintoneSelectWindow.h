@@ -38,10 +38,15 @@ class CUnicodeEmojiSkintoneSelectWindow final : public Skarn::CKUIWindowBaseImpl
   void SyncDpi(CUnicodeEmojiPanelUI* panel);
 
   bool IsShown() const;
+
+ private:
+  friend class CUnicodeEmojiSkintoneSelectWindowTestApi;
+
   bool IsMouseCaptured() const { return m_bMouseCaptured; }
   const Vrel::CTimerID& GetHideTimer() const { return m_hideTimer; }
   CEmojiGifImageUI* GetButton(int index) const;
 
+ public:
   void OnTimer(Vrel::CTimerID* timer) override;
   DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
 

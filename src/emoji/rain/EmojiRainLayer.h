@@ -57,8 +57,11 @@ class CEmojiRainLayer final : public DuiLib::CControlUI, public Vrel::CTimerProc
   bool IsSpawning() const { return m_bSpawning != 0; }
   DuiLib::CControlUI* GetTarget() const { return m_pTarget; }
   const std::vector<Particle>& GetParticles() const { return m_particles; }
+
+ private:
   bool HasImages() const { return m_images[0].dc && m_images[1].dc; }
 
+ public:
   void SetPos(RECT rc, bool needInvalidate = true) override;
   void DoPaint(HDC hDC, const RECT& rcPaint) override;
   void OnTimer(Vrel::CTimerID* timer) override;

@@ -33,8 +33,13 @@ class CEmojiRainTracker final {
   void PlayPendingRain(const Vrel::CStringW& sessionId);
   void Clear() { m_pending.clear(); }
 
+ private:
+  friend class CEmojiRainTrackerTestApi;
+
   // The flags waiting for the message; 0 when none.
   UINT GetPendingFlags(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId) const;
+
+ public:
   bool HasSession(const Vrel::CStringW& sessionId) const { return m_pending.count(sessionId) > 0; }
 
  private:

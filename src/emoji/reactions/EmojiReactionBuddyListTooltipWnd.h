@@ -48,8 +48,14 @@ class CEmojiReactionBuddyListTooltipWnd final : public CPopupWindow,
   bool IsShown() const;
   CEmojiReactionManager* GetManager() const { return m_pManager; }
   const Vrel::CStringW& GetEmoji() const { return m_emoji; }
+
+ private:
+  friend class CEmojiReactionBuddyListTooltipWndTestApi;
+
   DuiLib::CContainerUI* GetList() const { return m_pList; }
   DuiLib::CButtonUI* GetShowMoreButton() const { return m_pShowMore; }
+
+ public:
   // The owner whose messages the filter sees.
   DuiLib::CPaintManagerUI* GetOwnerManager() const { return m_pOwnerManager; }
 

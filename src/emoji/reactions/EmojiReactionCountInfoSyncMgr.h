@@ -15,9 +15,15 @@ class CEmojiReactionCountInfoSyncMgr final : private Vrel::CTimerProc {
   static CEmojiReactionCountInfoSyncMgr& Instance();
 
   void Queue(const Vrel::CStringW& sessionId, const Vrel::CStringW& messageId);
+
+ private:
+  friend class CEmojiReactionCountInfoSyncMgrTestApi;
+
   bool IsTimerRunning() const { return m_timer.IsRunning(); }
   // The messages waiting, by session.
   const std::map<Vrel::CStringW, std::vector<Vrel::CStringW>>& Pending() const { return m_pending; }
+
+ public:
   // The timer fired (also the tests' way in).
   void Flush();
   // Drops what waits, as after sign-out.

@@ -57,9 +57,12 @@ class CEmojiReactionFullBuddyItem final : public DuiLib::CListContainerElementUI
   const Vrel::CStringW& GetJid() const { return m_jid; }
   // Name and avatar of the JID, from the chat's session service.
   void Refresh();
-  DuiLib::CLabelUI* GetNameLabel() const { return m_pName; }
 
  private:
+  friend class CEmojiReactionFullBuddyItemTestApi;
+
+  DuiLib::CLabelUI* GetNameLabel() const { return m_pName; }
+
   Skarn::CNewAvatarUI* m_pAvatar = nullptr;
   DuiLib::CLabelUI* m_pName = nullptr;
   Vrel::CStringW m_jid;
@@ -136,12 +139,20 @@ class CEmojiReactionFullBuddyListWnd final : public CPopupWindow,
   // Empties tabs and list, then a tab per chip of the manager's row; the emoji's selected.
   void BuildTabs(const Vrel::CStringW& emoji);
 
+ private:
+  friend class CEmojiReactionFullBuddyListWndTestApi;
+
   CEmojiReactionFullBuddyListWndHeaderTabbar* GetTabBar() const { return m_pTabBar; }
   DuiLib::CListUI* GetList() const { return m_pList; }
+
+ public:
   CEmojiReactionTabItem* FindTab(const Vrel::CStringW& emoji) const;
+
+ private:
   // The rows shown.
   int GetShownRowCount() const;
 
+ public:
   LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   HWND CreatePopup(HWND hParent, LPCWSTR pstrName, UINT uScaleFactor) override;
   void InitControls() override;

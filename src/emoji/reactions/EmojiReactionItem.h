@@ -27,7 +27,13 @@ class CEmojiReactionItem final : public CEmojiGifImageUI, private Vrel::CTimerPr
   DuiLib::CDuiString GetAccText() const override;
 
   void SetReactionManager(CEmojiReactionManager* manager) { m_pManager2 = manager; }
+
+ private:
+  friend class CEmojiReactionItemTestApi;
+
   CEmojiReactionManager* GetReactionManager() const { return m_pManager2; }
+
+ public:
   void SetEmoji(const Vrel::CStringW& emoji) { m_emoji = emoji; }
   const Vrel::CStringW& GetEmoji() const { return m_emoji; }
   // The backend's 64-bit count, clamped to what the chip keeps.
@@ -47,11 +53,18 @@ class CEmojiReactionItem final : public CEmojiGifImageUI, private Vrel::CTimerPr
   // catalogue was not ready yet.
   void LoadChipImage();
   void UpdateAccessibleName();
+
+ private:
   const Vrel::CStringW& GetAccessibleName() const { return m_accName; }
 
+ public:
   void SetWaitingForBuddies(bool waiting);
   bool IsWaitingForBuddies() const { return m_waiting; }
+
+ private:
   bool IsWaitTimerRunning() const { return m_waitTimer.IsRunning(); }
+
+ public:
   bool IsHoverTimerRunning() const { return m_hoverTimer.IsRunning(); }
   void OnChipClicked();
   // Focus to the nearest chip that way, else the row's trailing button.

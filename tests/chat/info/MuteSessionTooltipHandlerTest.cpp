@@ -20,6 +20,7 @@
 #include "support/platform/UiFind.h"
 #include "testing/Desktop.h"
 #include "support/chat/ChatMsgInfoNotificationsItemTestApi.h"
+#include "support/controls/MuteSessionTooltipHandlerTestApi.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ TEST_F(MuteSessionTooltipHandlerTest, ItsLinkTurnsThatKindOfTipOffAndTheOtherSti
   Leave();
 
   Hover(2 * CMuteSessionTooltipHandler::kShowDelayMs);
-  EXPECT_FALSE(ChatMsgInfoNotificationsItemTestApi::GetMuteTooltip(*row).IsShowPending());
+  EXPECT_FALSE(CMuteSessionTooltipHandlerTestApi::IsShowPending(
+      ChatMsgInfoNotificationsItemTestApi::GetMuteTooltip(*row)));
   EXPECT_TRUE(Tip() == nullptr || !IsWindowVisible(Tip()));
   Leave();
 
@@ -165,7 +167,7 @@ TEST_F(MuteSessionTooltipHandlerTest, AHandlerGoingStopsItsTimersAndClosesOnlyIt
   ASSERT_TRUE(visible());
   // Both timers run: its hide check, and a new request's show timer.
   handler->Request(mute, 0, 0);
-  ASSERT_TRUE(handler->IsShowPending());
+  ASSERT_TRUE(CMuteSessionTooltipHandlerTestApi::IsShowPending(*handler));
   handler.reset();
   EXPECT_FALSE(visible());
   Advance(2 * CMuteSessionTooltipHandler::kShowDelayMs);

@@ -22,26 +22,11 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "skarn/LoadResString.h"
+#include "support/emoji/EmojiSelectWndTestApi.h"
 #include "support/module/UnicodeEmojiPanelTestApi.h"
 #include "testing/Desktop.h"
 #include "win32/Win32.h"
-
-class CEmojiSelectWndTestApi {
- public:
-  static void SetFileDialogOpen(CEmojiSelectWnd& picker, bool open) {
-    picker.m_bFileDialogOpen = open ? 1 : 0;
-  }
-  static DuiLib::COptionUI* Tab(CEmojiSelectWnd& picker, int which) {
-    DuiLib::COptionUI* tabs[] = {picker.m_pUnicodeTab, picker.m_pCustomTab, picker.m_pGiphyTab};
-    return tabs[which];
-  }
-  static DuiLib::CControlUI* DeleteConfirm(CEmojiSelectWnd& picker) {
-    return picker.m_pDeleteConfirm;
-  }
-  static DuiLib::CControlUI* CollapseButton(CEmojiSelectWnd& picker) {
-    return picker.m_pCollapseButton;
-  }
-};
+#include "support/emoji/EmojiButtonHelperTestApi.h"
 
 namespace emoji_select_wnd_test {
 
@@ -93,10 +78,11 @@ class EmojiSelectWndTest : public pt::test::PanelFixture {
     button = helper->GetEmojiButton();
     ASSERT_NE(button, nullptr);
     owner = chat->GetManager()->GetPaintWindow();
-    helper->SetClosedCallback([](void* count) { ++*static_cast<int*>(count); }, &closedCount);
+    CEmojiButtonHelperTestApi::SetClosedCallback(
+        *helper, [](void* count) { ++*static_cast<int*>(count); }, &closedCount);
   }
   void TearDown() override {
-    if (helper) helper->SetClosedCallback(nullptr, nullptr);
+    if (helper) CEmojiButtonHelperTestApi::SetClosedCallback(*helper, nullptr, nullptr);
     CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
     PanelFixture::TearDown();
   }
@@ -155,7 +141,7 @@ TEST_F(EmojiSelectWndTest, TheButtonOpensThePickerAMomentAfterAClickOrAfterAHove
   Advance(kClickDelayMs);
   Pump();
   ASSERT_TRUE(PickerShown());
-  EXPECT_TRUE(helper->IsEmojiSelectWndShown());
+  EXPECT_TRUE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   EXPECT_EQ(Picker()->GetSink(), static_cast<IEmojiSelectWndSink*>(helper));
   EXPECT_EQ(Picker()->GetSinkSessionId(), Vrel::CStringW(u"alex@sim.local"));
   // Above the button, arrow and all.
@@ -166,7 +152,7 @@ TEST_F(EmojiSelectWndTest, TheButtonOpensThePickerAMomentAfterAClickOrAfterAHove
 
   CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
   Pump();
-  EXPECT_FALSE(helper->IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   EXPECT_EQ(closedCount, 1);
 
   // A short pass over the button opens nothing; resting on it does.
@@ -240,7 +226,7 @@ TEST_F(EmojiSelectWndTest, EscapeClosesThePickerOnceAndIsConsumed) {
   Pump();
   EXPECT_FALSE(PickerShown());
   EXPECT_EQ(closedCount, 1);
-  EXPECT_FALSE(helper->IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   // A hidden picker leaves Escape alone, and its sink hears nothing more.
   EXPECT_EQ(SendMessageW(pickerWindow, WM_KEYDOWN, VK_ESCAPE, 0), 0);
   EXPECT_EQ(closedCount, 1);
@@ -295,7 +281,7 @@ TEST_F(EmojiSelectWndTest, TheTabsFollowTheModeAndWhatTheChatAllows) {
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 1)->IsEnabled());
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 2)->IsEnabled());
     EXPECT_TRUE(CEmojiSelectWndTestApi::Tab(picker, 0)->IsSelected());
-    EXPECT_TRUE(picker.GetUnicodePanel()->IsVisible());
+    EXPECT_TRUE(CEmojiSelectWndTestApi::GetUnicodePanel(picker)->IsVisible());
     EXPECT_EQ(CEmojiSelectWndTestApi::CollapseButton(picker)->IsVisible(), c.mode == 2);
     CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
   }
@@ -310,7 +296,7 @@ TEST_F(EmojiSelectWndTest, ShowingForASecondCallerFirstTellsTheFirstOne) {
                                                      RECT{300, 300, 320, 320}, 0, 0, 1);
   Pump();
   EXPECT_EQ(closedCount, 1);
-  EXPECT_FALSE(helper->IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(*helper));
   EXPECT_EQ(Picker()->GetSink(), &second);
   EXPECT_TRUE(PickerShown());
   // The same caller again is no new caller.
@@ -353,12 +339,12 @@ TEST_F(EmojiSelectWndTest, ThePickerIs275By360LogicalPixelsAtItsScale) {
 
 TEST_F(EmojiSelectWndTest, AChosenEmojiGoesIntoTheComposeBoxAndClosesThePicker) {
   Open();
-  UnicodeEmojiPanelTestApi api(Picker()->GetUnicodePanel());
+  UnicodeEmojiPanelTestApi api(CEmojiSelectWndTestApi::GetUnicodePanel(*Picker()));
   CUnicodeEmojiItemUI* cell = api.Cell(api.VisibleList(), 3, 0);
   ASSERT_NE(cell, nullptr);
   IEmojiItem* emoji = cell->GetEmojiItem();
   ASSERT_NE(emoji, nullptr);
-  Picker()->GetUnicodePanel()->SelectEmoji(cell);
+  CEmojiSelectWndTestApi::GetUnicodePanel(*Picker())->SelectEmoji(cell);
   Pump();
   EXPECT_TRUE(helper->HasEmbeddedObjects());
   EXPECT_FALSE(PickerShown());
@@ -376,7 +362,8 @@ TEST_F(EmojiSelectWndTest, AHelperDestroyedWhileItsPickerShowsIsNotToldOfTheClos
   auto other = std::make_unique<CEmojiButtonHelper>();
   other->SetEmojiButton(button);
   int closes = 0;
-  other->SetClosedCallback([](void* count) { ++*static_cast<int*>(count); }, &closes);
+  CEmojiButtonHelperTestApi::SetClosedCallback(
+      *other, [](void* count) { ++*static_cast<int*>(count); }, &closes);
   other->ShowEmojiSelectWnd(true);
   Pump();
   ASSERT_TRUE(PickerShown());
@@ -406,7 +393,7 @@ TEST_F(EmojiSelectWndTest, AHelperThatKeepsThePickerOpenIgnoresHoverAndThePointe
   Advance(kClickDelayMs);
   Pump();
   ASSERT_TRUE(PickerShown());
-  EXPECT_EQ(Picker()->GetMode(), CEmojiSelectWnd::kModeReaction);
+  EXPECT_EQ(CEmojiSelectWndTestApi::GetMode(*Picker()), CEmojiSelectWnd::kModeReaction);
   PointerIntoPicker();
   PointerOntoOwner();
   Advance(CEmojiSelectWnd::kAutoCloseMs * 2);
@@ -414,7 +401,7 @@ TEST_F(EmojiSelectWndTest, AHelperThatKeepsThePickerOpenIgnoresHoverAndThePointe
   EXPECT_TRUE(PickerShown()) << "opened to stay";
   reactions.ShowEmojiSelectWnd(false);
   Pump();
-  EXPECT_FALSE(reactions.IsEmojiSelectWndShown());
+  EXPECT_FALSE(CEmojiButtonHelperTestApi::IsEmojiSelectWndShown(reactions));
   reactions.SetEmojiButton(nullptr);
   helper->SetEmojiButton(button);
 }

@@ -32,6 +32,7 @@
 #include "win32/Path.h"
 #include "win32/Utf.h"
 #include "win32/Win32.h"
+#include "support/emoji/GiphyItemUITestApi.h"
 
 namespace giphy_panel_test {
 
@@ -405,7 +406,7 @@ TEST_F(GiphyPanelTest, TheArrowsWalkTheTilesTwoARowAndReturnSendsTheFocusedOne) 
     Pump();
     EXPECT_EQ(GiphyPanelTestApi::GetFocusIndex(*panel), step.index);
     EXPECT_EQ(PickerManager().GetFocus(), panel->GetTileAt(step.index));
-    EXPECT_TRUE(panel->GetTileAt(step.index)->IsItemFocused());
+    EXPECT_TRUE(CGiphyItemUITestApi::IsItemFocused(*panel->GetTileAt(step.index)));
   }
   pt::testing::PressKey(Picker()->GetHWND(), VK_RETURN);
   Pump();

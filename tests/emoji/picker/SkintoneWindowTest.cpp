@@ -14,6 +14,7 @@
 #include "support/module/HubRecorder.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
+#include "support/emoji/UnicodeEmojiSkintoneSelectWindowTestApi.h"
 
 namespace skintone_window_test {
 
@@ -35,13 +36,14 @@ class SkintoneWindowTest : public pt::test::PanelFixture {
     panel->UpdateSkinToneButton();
     pt::test::UiClick(window->GetHWND(), u"btn_emoji_panel_skin_tone");
     pt::test::UiPump();
-    return panel->GetSkinToneWindow();
+    return UnicodeEmojiPanelTestApi(panel).SkinToneWindow();
   }
   // The tones in button order, "-" for none, read from the pictures' paths.
   static std::vector<std::string> ButtonTones(Window* skin) {
     std::vector<std::string> tones;
     for (int i = 0; i < Window::kToneCount; ++i) {
-      const std::u16string tone(skin->GetButton(i)->GetUserData().View());
+      const std::u16string tone(
+          CUnicodeEmojiSkintoneSelectWindowTestApi::GetButton(*skin, i)->GetUserData().View());
       tones.push_back(tone.empty() ? "-" : pt::Utf16ToUtf8(tone));
     }
     return tones;
@@ -63,7 +65,8 @@ TEST_F(SkintoneWindowTest, TheCurrentToneComesFirstAndAnUnknownOneShowsThePlainT
     ASSERT_NE(skin, nullptr);
     EXPECT_TRUE(skin->IsShown());
     EXPECT_EQ(ButtonTones(skin), row.order) << pt::Utf16ToUtf8(row.tone);
-    for (int i = 0; i < Window::kToneCount; ++i) EXPECT_TRUE(skin->GetButton(i)->HasImage()) << i;
+    for (int i = 0; i < Window::kToneCount; ++i)
+      EXPECT_TRUE(CUnicodeEmojiSkintoneSelectWindowTestApi::GetButton(*skin, i)->HasImage()) << i;
     DestroyWindow(window->GetHWND());
     window.reset();
   }
@@ -103,14 +106,14 @@ TEST_F(SkintoneWindowTest, TheMouseMayBeAwayForHalfASecond) {
   EXPECT_TRUE(PeekMessageW(&msg, window->GetHWND(), Window::kKeepPickerOpenMessage,
                            Window::kKeepPickerOpenMessage, PM_REMOVE));
   pt::test::UiPump();
-  EXPECT_TRUE(skin->IsMouseCaptured());
-  EXPECT_FALSE(skin->GetHideTimer().IsRunning());
+  EXPECT_TRUE(CUnicodeEmojiSkintoneSelectWindowTestApi::IsMouseCaptured(*skin));
+  EXPECT_FALSE(CUnicodeEmojiSkintoneSelectWindowTestApi::GetHideTimer(*skin).IsRunning());
 
   // Out and back in time: still shown.
   pt::testing::MoveMouse(hwnd, 400, 400);
   pt::test::UiPump();
-  EXPECT_FALSE(skin->IsMouseCaptured());
-  EXPECT_TRUE(skin->GetHideTimer().IsRunning());
+  EXPECT_FALSE(CUnicodeEmojiSkintoneSelectWindowTestApi::IsMouseCaptured(*skin));
+  EXPECT_TRUE(CUnicodeEmojiSkintoneSelectWindowTestApi::GetHideTimer(*skin).IsRunning());
   pt::testing::AdvanceClock(400);
   pt::testing::MoveMouse(hwnd, 10, 10);
   pt::testing::AdvanceClock(400);
@@ -122,7 +125,7 @@ TEST_F(SkintoneWindowTest, TheMouseMayBeAwayForHalfASecond) {
   pt::testing::AdvanceClock(600);
   pt::test::UiPump();
   EXPECT_FALSE(skin->IsShown());
-  EXPECT_FALSE(skin->IsMouseCaptured());
+  EXPECT_FALSE(CUnicodeEmojiSkintoneSelectWindowTestApi::IsMouseCaptured(*skin));
 }
 
 TEST_F(SkintoneWindowTest, LeavingTheButtonTowardsTheWindowKeepsItWhenTheMouseArrivesInTime) {
@@ -132,14 +135,15 @@ TEST_F(SkintoneWindowTest, LeavingTheButtonTowardsTheWindowKeepsItWhenTheMouseAr
   pt::testing::MoveMouse(window->GetHWND(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
   pt::testing::MoveMouse(window->GetHWND(), rc.right + 40, rc.bottom + 40);
   pt::test::UiPump();
-  EXPECT_TRUE(skin->GetHideTimer().IsRunning()) << "the button's leave arms the window's timer";
+  EXPECT_TRUE(CUnicodeEmojiSkintoneSelectWindowTestApi::GetHideTimer(*skin).IsRunning())
+      << "the button's leave arms the window's timer";
   pt::testing::AdvanceClock(300);
   pt::testing::MoveMouse(skin->GetHWND(), 10, 10);
   pt::test::UiPump();
   pt::testing::AdvanceClock(400);
   pt::test::UiPump();
   EXPECT_TRUE(skin->IsShown());
-  EXPECT_FALSE(skin->GetHideTimer().IsRunning());
+  EXPECT_FALSE(CUnicodeEmojiSkintoneSelectWindowTestApi::GetHideTimer(*skin).IsRunning());
 }
 
 TEST_F(SkintoneWindowTest, NearAScreenEdgeTheWindowShiftsInside) {

@@ -11,6 +11,7 @@
 #include "emoji/picker/UnicodeEmojiItemUI.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
+#include "support/emoji/UnicodeEmojiItemUITestApi.h"
 
 namespace unicode_emoji_grid_test {
 
@@ -30,7 +31,7 @@ TEST_F(UnicodeEmojiGridTest, CellsOutsideThePanelLoadOnlyWhenPaintedOrPreloaded)
   pt::test::UiPump();
   ASSERT_EQ(CellCount(3), 200);
   EXPECT_TRUE(Cell(3, 0)->IsImageLoaded()) << "painted inside the panel";
-  EXPECT_TRUE(Cell(3, 0)->GetImage()->HasImage());
+  EXPECT_TRUE(CUnicodeEmojiItemUITestApi::GetImage(*Cell(3, 0))->HasImage());
   EXPECT_FALSE(Cell(3, 199)->IsImageLoaded()) << "far below the panel";
   EXPECT_TRUE(api->IsPreloading());
   // Ten more a tick until none is left; then the timer stops.
@@ -51,16 +52,18 @@ TEST_F(UnicodeEmojiGridTest, APictureLoadsAgainOnlyForANewEmojiOrVariant) {
   CUnicodeEmojiItemUI* cell = Cell(3, 1);
   ASSERT_NE(cell, nullptr);
   cell->LoadCellImage();
-  ASSERT_TRUE(cell->GetImage()->HasImage());
+  ASSERT_TRUE(CUnicodeEmojiItemUITestApi::GetImage(*cell)->HasImage());
   // A picture dropped behind the cell's back shows whether it was loaded again.
   IEmojiItem* emoji = cell->GetEmojiItem();
-  cell->GetImage()->FreeImage();
+  CUnicodeEmojiItemUITestApi::GetImage(*cell)->FreeImage();
   cell->SetEmojiItem(emoji);
   InvalidateRect(window->GetHWND(), nullptr, FALSE);
   pt::test::UiPump();
-  EXPECT_FALSE(cell->GetImage()->HasImage()) << "the same emoji again loads nothing";
+  EXPECT_FALSE(CUnicodeEmojiItemUITestApi::GetImage(*cell)->HasImage())
+      << "the same emoji again loads nothing";
   cell->SetSkinToneItem(emoji);
-  EXPECT_TRUE(cell->GetImage()->HasImage()) << "a new variant shown loads at once";
+  EXPECT_TRUE(CUnicodeEmojiItemUITestApi::GetImage(*cell)->HasImage())
+      << "a new variant shown loads at once";
 }
 
 TEST_F(UnicodeEmojiGridTest, AnAnimatedEmojiPlaysUnderThePointerAndGrowsToTheWholeCell) {
@@ -71,19 +74,21 @@ TEST_F(UnicodeEmojiGridTest, AnAnimatedEmojiPlaysUnderThePointerAndGrowsToTheWho
   // A GIF behind the emoji's picture: the SVG is missing, the image control takes the
   // file of the path it is given.
   WriteGif("moving.gif", {10, 10, 10});
-  ASSERT_EQ(cell->GetImage()->LoadImage(Windows("moving.gif").c_str(), nullptr), 1);
-  EXPECT_EQ(cell->GetImage()->GetPadding().left, 4);
+  ASSERT_EQ(CUnicodeEmojiItemUITestApi::GetImage(*cell)->LoadImage(Windows("moving.gif").c_str(),
+                                                                   nullptr),
+            1);
+  EXPECT_EQ(CUnicodeEmojiItemUITestApi::GetImage(*cell)->GetPadding().left, 4);
   MouseTo(cell->GetPos());
-  EXPECT_TRUE(cell->IsHovered());
-  EXPECT_EQ(cell->GetImage()->GetPadding().left, 0);
-  EXPECT_TRUE(cell->GetImage()->IsPlaying());
+  EXPECT_TRUE(CUnicodeEmojiItemUITestApi::IsHovered(*cell));
+  EXPECT_EQ(CUnicodeEmojiItemUITestApi::GetImage(*cell)->GetPadding().left, 0);
+  EXPECT_TRUE(CUnicodeEmojiItemUITestApi::GetImage(*cell)->IsPlaying());
   pt::testing::AdvanceClock(100);
-  EXPECT_EQ(cell->GetImage()->GetCurrentFrame(), 1u);
+  EXPECT_EQ(CUnicodeEmojiItemUITestApi::GetImage(*cell)->GetCurrentFrame(), 1u);
   MouseTo(Cell(3, 2)->GetPos());
-  EXPECT_FALSE(cell->IsHovered());
-  EXPECT_EQ(cell->GetImage()->GetPadding().left, 4);
-  EXPECT_FALSE(cell->GetImage()->IsPlaying());
-  EXPECT_EQ(cell->GetImage()->GetCurrentFrame(), 0u);
+  EXPECT_FALSE(CUnicodeEmojiItemUITestApi::IsHovered(*cell));
+  EXPECT_EQ(CUnicodeEmojiItemUITestApi::GetImage(*cell)->GetPadding().left, 4);
+  EXPECT_FALSE(CUnicodeEmojiItemUITestApi::GetImage(*cell)->IsPlaying());
+  EXPECT_EQ(CUnicodeEmojiItemUITestApi::GetImage(*cell)->GetCurrentFrame(), 0u);
 }
 
 TEST_F(UnicodeEmojiGridTest, TheKeyboardFocusShowsTheTooltipAfterAFifthOfASecond) {
@@ -91,12 +96,13 @@ TEST_F(UnicodeEmojiGridTest, TheKeyboardFocusShowsTheTooltipAfterAFifthOfASecond
   OpenPanel();
   CUnicodeEmojiItemUI* cell = Cell(3, 0);
   ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->GetImage()->GetToolTip(), DuiLib::CDuiString(u":thumbsup:"));
+  EXPECT_EQ(CUnicodeEmojiItemUITestApi::GetImage(*cell)->GetToolTip(),
+            DuiLib::CDuiString(u":thumbsup:"));
   cell->SetFocus();
   pt::testing::AdvanceClock(199);
   EXPECT_EQ(window->pm.GetShownToolTipControl(), nullptr);
   pt::testing::AdvanceClock(1);
-  EXPECT_EQ(window->pm.GetShownToolTipControl(), cell->GetImage());
+  EXPECT_EQ(window->pm.GetShownToolTipControl(), CUnicodeEmojiItemUITestApi::GetImage(*cell));
   cell->OnKillFocus();
   EXPECT_EQ(window->pm.GetShownToolTipControl(), nullptr);
 }
@@ -117,10 +123,10 @@ TEST_F(UnicodeEmojiGridTest, ACellOfAnotherTypeShowsNothingAndIsNeverLoadedAgain
   CUnicodeEmojiItemUI* cell = Cell(3, 1);
   ASSERT_NE(cell, nullptr);
   cell->GetEmojiItem()->SetType(CEmojiItem::kTypeSecondSet);
-  cell->GetImage()->FreeImage();
+  CUnicodeEmojiItemUITestApi::GetImage(*cell)->FreeImage();
   cell->LoadCellImage();
   EXPECT_TRUE(cell->IsImageLoaded());
-  EXPECT_FALSE(cell->GetImage()->HasImage());
+  EXPECT_FALSE(CUnicodeEmojiItemUITestApi::GetImage(*cell)->HasImage());
   cell->GetEmojiItem()->SetType(CEmojiItem::kTypeCatalogue);
 }
 

@@ -17,6 +17,7 @@
 #include "support/module/EmojiHelperTestApi.h"
 #include "support/platform/UiInput.h"
 #include "testing/Desktop.h"
+#include "support/emoji/UnicodeEmojiItemUITestApi.h"
 
 namespace unicode_emoji_panel_test {
 
@@ -65,7 +66,7 @@ TEST_F(UnicodeEmojiPanelTest, EveryControlTheCodeBindsIsInItsLayout) {
   CUnicodeEmojiItemUI* cell = Cell(3, 0);
   ASSERT_NE(cell, nullptr);
   EXPECT_NE(cell->FindSubControl(u"container"), nullptr);
-  EXPECT_NE(cell->GetImage(), nullptr) << "an EmojiGifImage named img";
+  EXPECT_NE(CUnicodeEmojiItemUITestApi::GetImage(*cell), nullptr) << "an EmojiGifImage named img";
   auto* title = static_cast<CUnicodeEmojiCategoryTitleUI*>(api->MainList()->GetItemAt(2));
   EXPECT_NE(title->FindSubControl(u"unicode_emoji_category_title_label"), nullptr);
   EXPECT_EQ(title->GetFixedHeight(), CUnicodeEmojiCategoryTitleUI::kHeight);

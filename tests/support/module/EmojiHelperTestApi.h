@@ -98,4 +98,5 @@ class EmojiHelperTestApi {
     helper.m_fallbackFolder = fallback ? 1 : 0;
   }
   static int LongestText(const CEmojiHelper& helper) { return helper.m_longestText; }
+  static int UsesFallbackFolder(const CEmojiHelper& helper) { return helper.UsesFallbackFolder(); }
 };

@@ -28,6 +28,7 @@ class UnicodeEmojiPanelTestApi {
   DuiLib::CControlUI* EmojiPane() const { return m_panel->m_pEmojiPane; }
   DuiLib::CControlUI* DownloadTip() const { return m_panel->m_pDownloadTip; }
   bool IsPreloading() const { return m_panel->m_preloadTimer.IsRunning(); }
+  CUnicodeEmojiSkintoneSelectWindow* SkinToneWindow() const { return m_panel->GetSkinToneWindow(); }
   CUnicodeEmojiItemUI* CurrentItem() const { return m_panel->GetCurrentItem(); }
   int ScrollOffsetToShow(CUnicodeEmojiItemUI* cell) const {
     return m_panel->GetScrollOffsetToShow(cell);
