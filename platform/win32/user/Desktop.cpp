@@ -70,20 +70,18 @@ Window* Find(HWND hwnd) {
   if (!hwnd) return nullptr;
   Desktop& d = D();
   const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
-  if (key == d.lastFoundKey) return d.lastFound;
+  Desktop::FoundSlot& slot = d.found[Desktop::FoundSlotOf(key)];
+  if (slot.key == key) return slot.window;
   auto it = d.windows.find(key);
   if (it == d.windows.end()) return nullptr;
-  d.lastFoundKey = key;
-  d.lastFound = it->second.get();
-  return d.lastFound;
+  slot = {key, it->second.get()};
+  return slot.window;
 }
 
 std::map<uintptr_t, std::unique_ptr<Window>>::iterator ForgetWindow(
     Desktop& d, std::map<uintptr_t, std::unique_ptr<Window>>::iterator it) {
-  if (it->first == d.lastFoundKey) {
-    d.lastFoundKey = 0;
-    d.lastFound = nullptr;
-  }
+  Desktop::FoundSlot& slot = d.found[Desktop::FoundSlotOf(it->first)];
+  if (slot.key == it->first) slot = {};
   return d.windows.erase(it);
 }
 
@@ -248,19 +246,24 @@ bool DeliveringPosted() { return !t_delivery.empty() && t_delivery.back(); }
 
 LRESULT Deliver(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool posted) {
   if (!proc) return 0;
-  t_delivery.push_back(posted);
+  // The thread's stack is found once: each reach of a thread-local from this library is a call.
+  std::vector<bool>& delivery = t_delivery;
+  delivery.push_back(posted);
   LRESULT result = proc(hwnd, msg, wParam, lParam);
-  t_delivery.pop_back();
+  delivery.pop_back();
   return result;
+}
+
+WNDPROC SendTargetLocked(const Window* w) {
+  return w && w->threadId == GetCurrentThreadId() ? w->proc : nullptr;
 }
 
 LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WNDPROC proc = nullptr;
   {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w || w->threadId != GetCurrentThreadId()) return 0;
-    proc = w->proc;
+    proc = SendTargetLocked(Find(hwnd));
+    if (!proc) return 0;
   }
   return Deliver(proc, hwnd, msg, wParam, lParam, false);
 }
