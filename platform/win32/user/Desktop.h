@@ -282,7 +282,10 @@ constexpr UINT kSwpNoClientSize = 0x0800;
 constexpr UINT kSwpNoClientMove = 0x1000;
 constexpr UINT kSwpStateChanged = 0x8000;
 // SetWindowPos with the internal flags allowed; mutex released.
-BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// With `gone`, a handle that is no window any more sets it and changes nothing else (no
+// error): the caller that sent a message just before learns so without a look of its own.
+BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
+                          bool* gone = nullptr);
 // The window's limits with the defaults for its style, as its WM_GETMINMAXINFO answers them;
 // mutex released.
 MINMAXINFO QueryMinMaxInfo(HWND hwnd);

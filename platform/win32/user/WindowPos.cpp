@@ -466,7 +466,8 @@ void SendFirstSizeAndMove(HWND hwnd) {
   SendInternal(hwnd, WM_MOVE, 0, report.origin);
 }
 
-BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
+                          bool* gone) {
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
   RECT beforeRect{};
   RECT beforeClient{};
@@ -477,8 +478,12 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
   WNDPROC proc = nullptr;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w || w->desktop) {
+    Window* w = Find(hwnd);
+    if (!w && gone) {
+      *gone = true;
+      return FALSE;
+    }
+    if (!w || w->destroying || w->desktop) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;
     }
@@ -709,11 +714,13 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   }
   // A change of state moves and sizes the window; it says nothing of showing it.
   bool stateChanged = (swp & kSwpStateChanged) != 0;
+  bool toldOfShow = false;
   if ((show != wasVisible || cmd == SW_SHOWNA) && cmd != SW_SHOWMAXIMIZED && !stateChanged) {
     // A change of state was tried just now (EnterState); otherwise nothing ran since the look.
     if (state == SizeState::Keep) Deliver(proc, hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0, false);
     else SendInternal(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-    if (!IsWindow(hwnd)) return wasVisible ? TRUE : FALSE;
+    // A handler may have destroyed the window: the next look at it says so.
+    toldOfShow = true;
   }
   if (!parentVisible && !(swp & kSwpStateChanged)) {
     // Under a hidden parent only the window's own flag changes.
@@ -730,8 +737,10 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     }
     if (!show) MoveFocusOffHidden(hwnd);
   } else {
+    bool gone = false;
     SetWindowPosInternal(hwnd, HWND_TOP, next.left, next.top, next.right - next.left,
-                         next.bottom - next.top, swp);
+                         next.bottom - next.top, swp, toldOfShow ? &gone : nullptr);
+    if (gone) return wasVisible ? TRUE : FALSE;
   }
   if (!show) return TRUE;
   if (deactivate && ActiveIs(hwnd)) ActivateOtherThan(hwnd);
