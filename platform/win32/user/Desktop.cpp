@@ -50,7 +50,9 @@ std::atomic<uint64_t> g_geometrySerial{1};
 
 void GeometryChanged() { g_geometrySerial.fetch_add(1, std::memory_order_acq_rel); }
 
-Desktop& D() {
+std::atomic<Desktop*> g_builtDesktop{nullptr};
+
+Desktop& BuildDesktop() {
   // Never destroyed: threads that end during process exit still find it.
   static Desktop* desktop = [] {
     auto* d = new Desktop();
@@ -61,10 +63,9 @@ Desktop& D() {
     d->lastInputTick = static_cast<DWORD>(pt::ClockNowMs());
     return d;
   }();
+  g_builtDesktop.store(desktop, std::memory_order_release);
   return *desktop;
 }
-
-std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mutex); }
 
 Window* Find(HWND hwnd) {
   if (!hwnd) return nullptr;

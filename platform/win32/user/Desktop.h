@@ -3,6 +3,7 @@
 // One mutex guards all of it; window procedures are always called with the mutex released,
 // so a procedure may call anything, and every caller looks a window up again after a call.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -183,7 +184,14 @@ struct Desktop {
   std::set<std::pair<UINT, UINT>> hotKeysHeldElsewhere;
 };
 
-Desktop& D();
+// The one desktop, built at the first call. Every call into the window manager asks for it,
+// often several times, so the built desktop is read from a pointer inline.
+Desktop& BuildDesktop();
+extern std::atomic<Desktop*> g_builtDesktop;
+inline Desktop& D() {
+  Desktop* d = g_builtDesktop.load(std::memory_order_acquire);
+  return d ? *d : BuildDesktop();
+}
 // Moves WindowGeometrySerial on; called wherever a window's geometry, style, parent or
 // life, or the monitors, change (any thread, mutex held or not).
 void GeometryChanged();
@@ -194,7 +202,7 @@ void RemoveShellTray(Desktop& d);
 HWND ShellTrayLocked();
 DWORD ShellProcessId();
 std::shared_ptr<WindowClass> FindClass(LPCWSTR nameOrAtom);  // mutex held
-std::unique_lock<std::mutex> Lock();
+inline std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mutex); }
 
 // Everything below expects the desktop mutex to be held.
 Window* Find(HWND hwnd);
