@@ -323,7 +323,7 @@ void CNewAvatarUI::DoEvent(DuiLib::TEventUI& event) {
   }
   DestroyWatch watch(*this);
   CButtonUI::DoEvent(event);
-  if (!watch.destroyed) TellNotifyHandler(enter ? kHandlerEnter : kHandlerLeave);
+  if (!watch.destroyed) TellNotifyHandler(enter ? kHandlerEnter : kHandlerLeave, watch);
 }
 
 bool CNewAvatarUI::Activate() {
@@ -332,38 +332,37 @@ bool CNewAvatarUI::Activate() {
   // The handler hears the click first and may consume it; what it opens may remove the
   // avatar, so the window's listeners hear it only from an avatar still alive.
   DestroyWatch watch(*this);
-  if (TellNotifyHandler(kHandlerClick) || watch.destroyed) return true;
+  if (TellNotifyHandler(kHandlerClick, watch) || watch.destroyed) return true;
   if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
   return true;
 }
 
-CNewAvatarUI::DestroyWatch::DestroyWatch(CNewAvatarUI& watched)
-    : avatar(&watched), outer(watched.m_pDestroyWatch) {
-  watched.m_pDestroyWatch = this;
-}
+namespace {
 
-CNewAvatarUI::DestroyWatch::~DestroyWatch() {
-  // Watches end in the reverse order they began, so this one is the innermost.
-  if (avatar) avatar->m_pDestroyWatch = outer;
-}
+constexpr LPCTSTR kAvatarHandlerMsgTypes[] = {DUI_MSGTYPE_CLICK, DUI_MSGTYPE_MOUSEENTER,
+                                              DUI_MSGTYPE_MOUSELEAVE};
 
-bool CNewAvatarUI::TellNotifyHandler(HandlerMsgKind kind) {
-  static constexpr LPCTSTR kTypes[kHandlerKinds] = {DUI_MSGTYPE_CLICK, DUI_MSGTYPE_MOUSEENTER,
-                                                    DUI_MSGTYPE_MOUSELEAVE};
-  // A message of its own is built only for a nested telling, which is rare.
-  std::optional<DuiLib::TNotifyUI> nested;
-  const bool reuse = m_nTellingHandler == 0;
-  if (!reuse) nested.emplace();
-  DuiLib::TNotifyUI& msg = reuse ? m_handlerMsgs[kind] : *nested;
-  if (!reuse || msg.sType.IsEmpty()) msg.sType = kTypes[kind];
+}  // namespace
+
+inline bool CNewAvatarUI::TellNotifyHandlerWith(DuiLib::TNotifyUI& msg, HandlerMsgKind kind,
+                                                const DestroyWatch& watch) {
+  if (msg.sType.IsEmpty()) msg.sType = kAvatarHandlerMsgTypes[kind];
   msg.pSender = this;
   msg.dwTimestamp = ::GetTickCount();
-  // The handler may remove the avatar (a click that opens a chat in its place).
-  DestroyWatch watch(*this);
   ++m_nTellingHandler;
   const bool consumed = m_pNotifyHandler->OnAvatarNotify(msg);
   if (!watch.destroyed) --m_nTellingHandler;
   return consumed;
+}
+
+bool CNewAvatarUI::TellNotifyHandler(HandlerMsgKind kind, const DestroyWatch& watch) {
+  if (m_nTellingHandler != 0) return TellNotifyHandlerNested(kind, watch);
+  return TellNotifyHandlerWith(m_handlerMsgs[kind], kind, watch);
+}
+
+bool CNewAvatarUI::TellNotifyHandlerNested(HandlerMsgKind kind, const DestroyWatch& watch) {
+  DuiLib::TNotifyUI msg;
+  return TellNotifyHandlerWith(msg, kind, watch);
 }
 
 RECT CNewAvatarUI::DiscRect() const {

@@ -153,20 +153,34 @@ class CNewAvatarUI : public DuiLib::CButtonUI {
  private:
   // What a hover or a click is told with: each kind keeps its own message.
   enum HandlerMsgKind { kHandlerClick, kHandlerEnter, kHandlerLeave, kHandlerKinds };
-  // Tells the notify handler; its answer.
-  bool TellNotifyHandler(HandlerMsgKind kind);
   // Marks a call in progress that must not touch the avatar once it is gone; the destructor
   // sets the flag of every call under way. A plain flag on the stack: hovers pass by the
-  // thousand, and a shared token costs two atomic operations each.
+  // thousand, and a shared token costs two atomic operations each. Defined here so that a
+  // hover's watch is a few stores, not two calls across the library's boundary.
   struct DestroyWatch {
-    explicit DestroyWatch(CNewAvatarUI& avatar);
-    ~DestroyWatch();
+    explicit DestroyWatch(CNewAvatarUI& watched)
+        : avatar(&watched), outer(watched.m_pDestroyWatch) {
+      watched.m_pDestroyWatch = this;
+    }
+    // Watches end in the reverse order they began, so this one is the innermost.
+    ~DestroyWatch() {
+      if (avatar) avatar->m_pDestroyWatch = outer;
+    }
     DestroyWatch(const DestroyWatch&) = delete;
     DestroyWatch& operator=(const DestroyWatch&) = delete;
     CNewAvatarUI* avatar;
     DestroyWatch* outer;
     bool destroyed = false;
   };
+  // Tells the notify handler; its answer. The caller's watch covers the telling: the handler
+  // may remove the avatar.
+  bool TellNotifyHandler(HandlerMsgKind kind, const DestroyWatch& watch);
+  // A telling while another is under way (rare), with a message of its own; kept apart so a
+  // plain hover does not set up the room for one.
+  bool TellNotifyHandlerNested(HandlerMsgKind kind, const DestroyWatch& watch);
+  // Tells the handler with msg, of the given kind (its type set when empty).
+  bool TellNotifyHandlerWith(DuiLib::TNotifyUI& msg, HandlerMsgKind kind,
+                             const DestroyWatch& watch);
   void SetGroupLook(int look, LPCTSTR sessionId, bool current, bool dark);
   void LoadPicture(const DuiLib::CDuiString& path, HBITMAP& bitmap, SIZE& size);
   void FreePictures();

@@ -4,14 +4,23 @@
 
 #include "controls/NewAvatarHelper.h"
 
+#include <string_view>
+
 #include "chat/IPTUIChatManager.h"
 #include "chat/services/ChatSessionService.h"
 #include "duilib/UIDefine.h"
 #include "module/ModuleAccessors.h"
 
+namespace {
+
+constexpr std::u16string_view kAvatarHelperClickType = DUI_MSGTYPE_CLICK;
+
+}  // namespace
+
 bool CNewAvatarHelper::OnAvatarNotify(DuiLib::TNotifyUI& msg) {
-  // Hovers pass by the thousand and would show the card: they are handed back first.
-  if (msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender) return false;
+  // Hovers pass by the thousand and would show the card: they are handed back first, by the
+  // type's length before its letters.
+  if (msg.sType.View() != kAvatarHelperClickType || !msg.pSender) return false;
   CChatSessionService* service = GetChatSessionService();
   if (!service) return false;
   auto* avatar = static_cast<Skarn::CNewAvatarUI*>(msg.pSender->GetInterface(u"NewAvatar"));

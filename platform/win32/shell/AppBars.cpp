@@ -39,10 +39,12 @@ UINT_PTR AppBars::Message(DWORD message, APPBARDATA& data) {
     case ABM_NEW:
       if (it != m_bars.end() || !data.hWnd) return FALSE;
       m_bars.push_back(AppBarRecord{data.hWnd, data.uCallbackMessage, 0, {0, 0, 0, 0}, false});
+      NoteWatchingLocked();
       return TRUE;
     case ABM_REMOVE:
       // Always answers TRUE, registered or not.
       if (it != m_bars.end()) m_bars.erase(it);
+      NoteWatchingLocked();
       return TRUE;
     case ABM_QUERYPOS:
     case ABM_SETPOS:
@@ -69,6 +71,7 @@ void AppBars::Clear() {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_bars.clear();
   m_fullScreen.clear();
+  NoteWatchingLocked();
 }
 
 namespace {
@@ -107,6 +110,10 @@ bool AppBars::CoversAMonitor(const RECT& rc) {
   // Asked at every show and hide of a top-level window: the monitors are read in place rather
   // than copied out by an enumeration.
   auto lock = user::Lock();
+  return CoversAMonitorLocked(rc);
+}
+
+bool AppBars::CoversAMonitorLocked(const RECT& rc) {
   for (const user::Monitor& monitor : user::D().monitors) {
     const RECT& m = monitor.rect;
     if (rc.left <= m.left && rc.top <= m.top && rc.right >= m.right && rc.bottom >= m.bottom)
@@ -115,9 +122,10 @@ bool AppBars::CoversAMonitor(const RECT& rc) {
   return false;
 }
 
-bool AppBars::Watching() const {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return !m_bars.empty() || !m_fullScreen.empty();
+bool AppBars::Watching() const { return m_watching.load(std::memory_order_acquire); }
+
+void AppBars::NoteWatchingLocked() {
+  m_watching.store(!m_bars.empty() || !m_fullScreen.empty(), std::memory_order_release);
 }
 
 void AppBars::WatchFullScreen() {
@@ -127,6 +135,7 @@ void AppBars::WatchFullScreen() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_bars.empty()) {
       m_fullScreen.clear();
+      NoteWatchingLocked();
       return;
     }
     bars = m_bars;
@@ -148,6 +157,7 @@ void AppBars::WatchFullScreen() {
       if (was != scan.covered[i]) changes.emplace_back(scan.handles[i], scan.covered[i]);
     }
     m_fullScreen = std::move(now);
+    NoteWatchingLocked();
   }
   for (const auto& [monitor, opened] : changes)
     for (const AppBarRecord& bar : bars)

@@ -1,6 +1,7 @@
 #pragma once
 // Registered app bars: each window with its callback message, edge and position.
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -31,17 +32,24 @@ class AppBars {
   // Whether a visible window at the rectangle covers a monitor: only such a window's changes
   // can change what the watch sees, so the window manager looks no further for the others.
   static bool CoversAMonitor(const RECT& rc);
+  // The same with the window manager's lock held.
+  static bool CoversAMonitorLocked(const RECT& rc);
   // Whether the watch could do anything: with no bar registered and no monitor taken as
   // covered it would only find nothing to tell, so the window manager skips the monitors' scan.
+  // Asked at every show and hide of a top-level window, so it is read without the lock.
   bool Watching() const;
 
  private:
   void FitBesideOthers(HWND self, UINT edge, RECT& rc) const;
+  // Keeps m_watching up with the bars and the covered monitors (m_mutex held).
+  void NoteWatchingLocked();
 
   mutable std::mutex m_mutex;
   std::vector<AppBarRecord> m_bars;  // in the order registered
   // The monitors covered at the last look.
   std::vector<HMONITOR> m_fullScreen;
+  // What Watching answers: bars registered or monitors taken as covered.
+  std::atomic<bool> m_watching{false};
 };
 
 }  // namespace pt

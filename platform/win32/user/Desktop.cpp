@@ -50,7 +50,9 @@ std::atomic<uint64_t> g_geometrySerial{1};
 
 void GeometryChanged() { g_geometrySerial.fetch_add(1, std::memory_order_acq_rel); }
 
-Desktop& D() {
+std::atomic<Desktop*> g_builtDesktop{nullptr};
+
+Desktop& BuildDesktop() {
   // Never destroyed: threads that end during process exit still find it.
   static Desktop* desktop = [] {
     auto* d = new Desktop();
@@ -61,29 +63,26 @@ Desktop& D() {
     d->lastInputTick = static_cast<DWORD>(pt::ClockNowMs());
     return d;
   }();
+  g_builtDesktop.store(desktop, std::memory_order_release);
   return *desktop;
 }
-
-std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(D().mutex); }
 
 Window* Find(HWND hwnd) {
   if (!hwnd) return nullptr;
   Desktop& d = D();
   const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
-  if (key == d.lastFoundKey) return d.lastFound;
+  Desktop::FoundSlot& slot = d.found[Desktop::FoundSlotOf(key)];
+  if (slot.key == key) return slot.window;
   auto it = d.windows.find(key);
   if (it == d.windows.end()) return nullptr;
-  d.lastFoundKey = key;
-  d.lastFound = it->second.get();
-  return d.lastFound;
+  slot = {key, it->second.get()};
+  return slot.window;
 }
 
 std::map<uintptr_t, std::unique_ptr<Window>>::iterator ForgetWindow(
     Desktop& d, std::map<uintptr_t, std::unique_ptr<Window>>::iterator it) {
-  if (it->first == d.lastFoundKey) {
-    d.lastFoundKey = 0;
-    d.lastFound = nullptr;
-  }
+  Desktop::FoundSlot& slot = d.found[Desktop::FoundSlotOf(it->first)];
+  if (slot.key == it->first) slot = {};
   return d.windows.erase(it);
 }
 
@@ -248,19 +247,24 @@ bool DeliveringPosted() { return !t_delivery.empty() && t_delivery.back(); }
 
 LRESULT Deliver(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool posted) {
   if (!proc) return 0;
-  t_delivery.push_back(posted);
+  // The thread's stack is found once: each reach of a thread-local from this library is a call.
+  std::vector<bool>& delivery = t_delivery;
+  delivery.push_back(posted);
   LRESULT result = proc(hwnd, msg, wParam, lParam);
-  t_delivery.pop_back();
+  delivery.pop_back();
   return result;
+}
+
+WNDPROC SendTargetLocked(const Window* w) {
+  return w && w->threadId == GetCurrentThreadId() ? w->proc : nullptr;
 }
 
 LRESULT SendInternal(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WNDPROC proc = nullptr;
   {
     auto lock = Lock();
-    Window* w = Find(hwnd);
-    if (!w || w->threadId != GetCurrentThreadId()) return 0;
-    proc = w->proc;
+    proc = SendTargetLocked(Find(hwnd));
+    if (!proc) return 0;
   }
   return Deliver(proc, hwnd, msg, wParam, lParam, false);
 }

@@ -27,15 +27,22 @@ bool HasTaskbarButtonLocked(const Window* w) {
   return !w->owner && !(w->exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE));
 }
 
+bool UpdateTaskbarButtonLocked(Window& w) {
+  const bool should = pt::DesktopShell::Instance().IsRunning() && HasTaskbarButtonLocked(&w);
+  const bool made = should && !w.taskbarButton;
+  w.taskbarButton = should;
+  return made;
+}
+
+void TellOfTaskbarButton(HWND hwnd) { TellOfButton(hwnd); }
+
 void UpdateTaskbarButton(HWND hwnd) {
   bool made = false;
   {
     auto lock = Lock();
     Window* w = Find(hwnd);
     if (!w) return;
-    const bool should = pt::DesktopShell::Instance().IsRunning() && HasTaskbarButtonLocked(w);
-    made = should && !w->taskbarButton;
-    w->taskbarButton = should;
+    made = UpdateTaskbarButtonLocked(*w);
   }
   if (made) TellOfButton(hwnd);
 }

@@ -103,19 +103,80 @@ void PlaceLocked(Window* w, HWND after, bool ownedFollow) {
   list.insert(pos, moving.begin(), moving.end());
 }
 
+// Whether this thread's focus is in `hwnd` or below it, and then where it goes when `hwnd`
+// hides: to its parent while that lives, else nowhere (mutex held).
+bool FocusInHiddenLocked(HWND hwnd, HWND* target) {
+  ThreadQueue& q = CurrentQueue();
+  bool inside = false;
+  for (Window* f = Find(q.focus); f; f = f->parent ? Find(f->parent) : nullptr)
+    if (f->handle == hwnd) inside = true;
+  if (!inside) return false;
+  Window* w = Find(hwnd);
+  *target = w && w->parent && FindLive(w->parent) ? w->parent : nullptr;
+  return true;
+}
+
 void MoveFocusOffHidden(HWND hwnd) {
   HWND target = nullptr;
   {
     auto lock = Lock();
-    ThreadQueue& q = CurrentQueue();
-    bool inside = false;
-    for (Window* f = Find(q.focus); f; f = f->parent ? Find(f->parent) : nullptr)
-      if (f->handle == hwnd) inside = true;
-    if (!inside) return;
-    Window* w = Find(hwnd);
-    target = w && w->parent && FindLive(w->parent) ? w->parent : nullptr;
+    if (!FocusInHiddenLocked(hwnd, &target)) return;
   }
   SetFocusInternal(target);
+}
+
+// Whether the window, last visible or not at `beforeRect`, is or was a full-screen window the
+// shell's watch must look at (mutex held; `w` null for a window gone).
+bool FullScreenMayChangeLocked(const Window* w, bool wasVisible, const RECT& beforeRect) {
+  if (wasVisible && pt::AppBars::CoversAMonitorLocked(beforeRect)) return true;
+  return w && VisibleChain(w) && pt::AppBars::CoversAMonitorLocked(WindowRectOnScreen(w));
+}
+
+// What follows a window's change of place or visibility, in this order: a hidden window gives
+// up the activation and the focus, the taskbar's button follows a shown or hidden top-level
+// window, and the shell's full-screen watch looks again when the window covers, or covered, a
+// monitor. Most hides move neither the activation nor the focus: then nothing runs between
+// the steps, and one look at the desktop serves them all.
+void FollowChange(HWND hwnd, bool hidden, bool buttonMayChange, bool screenMayChange,
+                  bool wasVisible, const RECT& beforeRect) {
+  if (!hidden && !buttonMayChange && !screenMayChange) return;
+  const bool watching = screenMayChange && pt::AppBars::Instance().Watching();
+  bool quiet = true, active = false, focusInside = false, buttonMade = false, lookAgain = false;
+  HWND focusTarget = nullptr;
+  {
+    auto lock = Lock();
+    Window* w = Find(hwnd);
+    if (hidden) {
+      active = w && w->queue && w->queue->active == hwnd;
+      focusInside = !active && FocusInHiddenLocked(hwnd, &focusTarget);
+      quiet = !active && !focusInside;
+    }
+    if (quiet) {
+      if (buttonMayChange && w) buttonMade = UpdateTaskbarButtonLocked(*w);
+      lookAgain = watching && FullScreenMayChangeLocked(w, wasVisible, beforeRect);
+    }
+  }
+  if (quiet) {
+    if (buttonMade) TellOfTaskbarButton(hwnd);
+    if (lookAgain) pt::AppBars::Instance().WatchFullScreen();
+    return;
+  }
+  // The activation's and the focus's messages may change anything: each step looks afresh.
+  if (active) {
+    ActivateOtherThan(hwnd);
+    MoveFocusOffHidden(hwnd);
+  } else {
+    SetFocusInternal(focusTarget);
+  }
+  if (buttonMayChange) UpdateTaskbarButton(hwnd);
+  if (screenMayChange && pt::AppBars::Instance().Watching()) {
+    bool again = false;
+    {
+      auto lock = Lock();
+      again = FullScreenMayChangeLocked(Find(hwnd), wasVisible, beforeRect);
+    }
+    if (again) pt::AppBars::Instance().WatchFullScreen();
+  }
 }
 
 // What the window's limits would be had it not answered WM_GETMINMAXINFO. Mutex released.
@@ -367,11 +428,26 @@ bool ReadClientReport(HWND hwnd, ClientReport* out) {
   return true;
 }
 
+// Marks in `flags` a client area that kept its size or its place on screen (mutex held).
+static void NoteClientChangeLocked(const Window& w, const RECT& beforeRect,
+                                   const RECT& beforeClient, UINT& flags) {
+  LONG w0 = beforeClient.right - beforeClient.left, h0 = beforeClient.bottom - beforeClient.top;
+  LONG w1 = w.client.right - w.client.left, h1 = w.client.bottom - w.client.top;
+  if (w0 == w1 && h0 == h1) flags |= kSwpNoClientSize;
+  if (beforeRect.left + beforeClient.left == w.rect.left + w.client.left &&
+      beforeRect.top + beforeClient.top == w.rect.top + w.client.top)
+    flags |= kSwpNoClientMove;
+}
+
 void SendSizeAndMove(HWND hwnd, const WINDOWPOS& pos) {
+  const bool move = !(pos.flags & kSwpNoClientMove);
+  const bool size = !(pos.flags & kSwpNoClientSize) || (pos.flags & kSwpStateChanged);
+  // A hide or a change of stacking alone tells nothing, and needs no look at the window.
+  if (!move && !size) return;
   ClientReport report;
   if (!ReadClientReport(hwnd, &report)) return;
-  if (!(pos.flags & kSwpNoClientMove)) SendMessageW(hwnd, WM_MOVE, 0, report.origin);
-  if ((pos.flags & kSwpNoClientSize) && !(pos.flags & kSwpStateChanged)) return;
+  if (move) SendMessageW(hwnd, WM_MOVE, 0, report.origin);
+  if (!size) return;
   SendMessageW(hwnd, WM_SIZE, report.sizeKind, report.size);
 }
 
@@ -390,16 +466,24 @@ void SendFirstSizeAndMove(HWND hwnd) {
   SendInternal(hwnd, WM_MOVE, 0, report.origin);
 }
 
-BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags,
+                          bool* gone) {
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
   RECT beforeRect{};
   RECT beforeClient{};
   bool wasVisible = false;
   const bool stateChange = (flags & kSwpStateChanged) != 0;
+  // The window's procedure, read with the rest each time nothing runs between the look and
+  // the send.
+  WNDPROC proc = nullptr;
   {
     auto lock = Lock();
-    Window* w = FindLive(hwnd);
-    if (!w || w->desktop) {
+    Window* w = Find(hwnd);
+    if (!w && gone) {
+      *gone = true;
+      return FALSE;
+    }
+    if (!w || w->destroying || w->desktop) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;
     }
@@ -413,9 +497,10 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     if (pos.x == w->rect.left && pos.y == w->rect.top) pos.flags |= SWP_NOMOVE;
     if (pos.cx == w->rect.right - w->rect.left && pos.cy == w->rect.bottom - w->rect.top)
       pos.flags |= SWP_NOSIZE;
+    proc = SendTargetLocked(w);
   }
   if (!(pos.flags & SWP_NOSENDCHANGING))
-    SendInternal(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    Deliver(proc, hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos), false);
   bool isTop = false;
   bool noActivateStyle = false;
   bool recalc = false;
@@ -470,40 +555,40 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     recalc = !minimized && (sized || (pos.flags & SWP_FRAMECHANGED));
     isTop = !w->parent && !w->messageOnly;
     noActivateStyle = (w->exStyle & WS_EX_NOACTIVATE) != 0;
+    // Without a new client area to work out, nothing runs before the client's change is read.
+    if (!recalc) {
+      NoteClientChangeLocked(*w, beforeRect, beforeClient, pos.flags);
+      proc = SendTargetLocked(w);
+    }
   }
-  if (recalc) RecalcClient(hwnd);
-  {
+  if (recalc) {
+    RecalcClient(hwnd);
     auto lock = Lock();
     Window* w = Find(hwnd);
     if (!w) return TRUE;
-    LONG w0 = beforeClient.right - beforeClient.left, h0 = beforeClient.bottom - beforeClient.top;
-    LONG w1 = w->client.right - w->client.left, h1 = w->client.bottom - w->client.top;
-    if (w0 == w1 && h0 == h1) pos.flags |= kSwpNoClientSize;
-    if (beforeRect.left + beforeClient.left == w->rect.left + w->client.left &&
-        beforeRect.top + beforeClient.top == w->rect.top + w->client.top)
-      pos.flags |= kSwpNoClientMove;
+    NoteClientChangeLocked(*w, beforeRect, beforeClient, pos.flags);
+    proc = SendTargetLocked(w);
   }
   bool hidden = (pos.flags & SWP_HIDEWINDOW) != 0;
+  // The window was found just now; only an activation's messages can have changed it since.
+  bool lookAgain = false;
   if (!(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && isTop && !noActivateStyle &&
-      IsWindowVisible(hwnd) && !ActiveIs(hwnd))
+      IsWindowVisible(hwnd) && !ActiveIs(hwnd)) {
     ActivateWindow(hwnd, WA_ACTIVE);
+    lookAgain = true;
+  }
   constexpr UINT kNoPosChange =
       SWP_NOSIZE | SWP_NOMOVE | kSwpNoClientSize | kSwpNoClientMove | SWP_NOZORDER;
   constexpr UINT kStatus = kNoPosChange | SWP_FRAMECHANGED | SWP_HIDEWINDOW | SWP_SHOWWINDOW;
-  if ((pos.flags & kStatus) != kNoPosChange && IsWindow(hwnd))
-    SendInternal(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-  if (hidden) {
-    if (ActiveIs(hwnd)) ActivateOtherThan(hwnd);
-    MoveFocusOffHidden(hwnd);
+  if ((pos.flags & kStatus) != kNoPosChange) {
+    if (!lookAgain)
+      Deliver(proc, hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos), false);
+    else if (IsWindow(hwnd))
+      SendInternal(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   }
-  if (isTop && (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) UpdateTaskbarButton(hwnd);
-  if (isTop && (pos.flags & kStatus) != kNoPosChange && pt::AppBars::Instance().Watching()) {
-    RECT afterRect{};
-    const bool visibleNow = IsWindowVisible(hwnd) && GetWindowRect(hwnd, &afterRect);
-    if ((wasVisible && pt::AppBars::CoversAMonitor(beforeRect)) ||
-        (visibleNow && pt::AppBars::CoversAMonitor(afterRect)))
-      pt::AppBars::Instance().WatchFullScreen();
-  }
+  const bool buttonMayChange = isTop && (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW));
+  const bool screenMayChange = isTop && (pos.flags & kStatus) != kNoPosChange;
+  FollowChange(hwnd, hidden, buttonMayChange, screenMayChange, wasVisible, beforeRect);
   if (isTop && !(pos.flags & SWP_NOMOVE) && !stateChange) NotifyDpiMove(hwnd, beforeRect);
   return TRUE;
 }
@@ -541,6 +626,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   bool isMin = false, isMax = false;
   bool parentVisible = true;
   bool active = false;
+  // Read with the rest: WM_SHOWWINDOW is the first message the show or hide sends.
+  WNDPROC proc = nullptr;
   {
     // What ActiveIs would answer, read under the same lock: every show and hide asks it.
     auto lock = Lock();
@@ -558,6 +645,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (w->messageOnly) parentVisible = false;
     else if (w->parent) parentVisible = VisibleChain(Find(w->parent));
     active = w->queue && w->queue->active == hwnd;
+    proc = SendTargetLocked(w);
   }
   UINT swp = 0;
   SizeState state = SizeState::Keep;
@@ -626,9 +714,13 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   }
   // A change of state moves and sizes the window; it says nothing of showing it.
   bool stateChanged = (swp & kSwpStateChanged) != 0;
+  bool toldOfShow = false;
   if ((show != wasVisible || cmd == SW_SHOWNA) && cmd != SW_SHOWMAXIMIZED && !stateChanged) {
-    SendInternal(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-    if (!IsWindow(hwnd)) return wasVisible ? TRUE : FALSE;
+    // A change of state was tried just now (EnterState); otherwise nothing ran since the look.
+    if (state == SizeState::Keep) Deliver(proc, hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0, false);
+    else SendInternal(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    // A handler may have destroyed the window: the next look at it says so.
+    toldOfShow = true;
   }
   if (!parentVisible && !(swp & kSwpStateChanged)) {
     // Under a hidden parent only the window's own flag changes.
@@ -645,8 +737,10 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     }
     if (!show) MoveFocusOffHidden(hwnd);
   } else {
+    bool gone = false;
     SetWindowPosInternal(hwnd, HWND_TOP, next.left, next.top, next.right - next.left,
-                         next.bottom - next.top, swp);
+                         next.bottom - next.top, swp, toldOfShow ? &gone : nullptr);
+    if (gone) return wasVisible ? TRUE : FALSE;
   }
   if (!show) return TRUE;
   if (deactivate && ActiveIs(hwnd)) ActivateOtherThan(hwnd);

@@ -309,8 +309,8 @@ void CChatSlashCommandWnd::PlaceAtAnchor(POINT anchor, int minWidth) {
 }
 
 bool CChatSlashCommandWnd::HidePopup() {
-  if (m_hWnd && ::IsWindow(m_hWnd) && ::IsWindowVisible(m_hWnd) && m_pSink)
-    m_pSink->OnSlashPopupClosing();
+  // Only a window is ever visible.
+  if (m_hWnd && m_pSink && ::IsWindowVisible(m_hWnd)) m_pSink->OnSlashPopupClosing();
   return HideComposePopup(m_hWnd, m_pFrame);
 }
 

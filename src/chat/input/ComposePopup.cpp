@@ -39,9 +39,8 @@ void DestroyComposePopupFrame(CLayeredWndFrame*& frame) {
 bool HideComposePopup(HWND popup, CLayeredWndFrame* frame) {
   if (frame && frame->IsWindow()) frame->ShowWindow(SW_HIDE);
   if (!popup || !::IsWindow(popup)) return false;
-  const bool wasShown = ::IsWindowVisible(popup) != FALSE;
-  ::ShowWindow(popup, SW_HIDE);
-  return wasShown;
+  // The popup is a top-level window: the hide's answer is whether it was shown.
+  return ::ShowWindow(popup, SW_HIDE) != FALSE;
 }
 
 void PrepareComposePopupWindow(CPopupWindow& popup) {

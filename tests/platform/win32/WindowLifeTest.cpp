@@ -1,5 +1,7 @@
 // Classes, creation, destruction, long values, texts and properties.
 
+#include <vector>
+
 #include "support/platform/DesktopFixture.h"
 
 namespace pt::testing {
@@ -158,6 +160,41 @@ TEST_F(WindowLifeTest, LongValuesTextsAndProperties) {
   EXPECT_EQ(GetWindowThreadProcessId(w, &pid), GetCurrentThreadId());
   EXPECT_EQ(pid, GetCurrentProcessId());
   DestroyWindow(parent);
+}
+
+// More windows than the desktop remembers lookups for, looked up in turns, some destroyed
+// between the looks: each handle answers as its own window, and a destroyed one as none.
+TEST_F(WindowLifeTest, ManyWindowsEachAnswerAsThemselvesAfterOthersAreDestroyed) {
+  std::vector<HWND> windows;
+  for (int i = 0; i < 200; ++i) {
+    HWND w = PlainPopup({i, 0, i + 10, 10});
+    ASSERT_NE(w, nullptr);
+    SetWindowLongPtrW(w, GWLP_USERDATA, 1000 + i);
+    windows.push_back(w);
+  }
+  auto check = [&](const char* when, bool everyThirdGone) {
+    for (size_t i = 0; i < windows.size(); ++i) {
+      if (everyThirdGone && i % 3 == 0) continue;
+      RECT rc{};
+      ASSERT_TRUE(GetWindowRect(windows[i], &rc)) << when << " window " << i;
+      EXPECT_EQ(rc.left, static_cast<LONG>(i)) << when << " window " << i;
+      EXPECT_EQ(GetWindowLongPtrW(windows[i], GWLP_USERDATA), static_cast<LONG_PTR>(1000 + i))
+          << when << " window " << i;
+    }
+  };
+  check("made", false);
+  // Looked up from the last to the first, and then destroyed every third.
+  for (size_t i = windows.size(); i-- > 0;) EXPECT_TRUE(IsWindow(windows[i]));
+  for (size_t i = 0; i < windows.size(); i += 3) ASSERT_TRUE(DestroyWindow(windows[i]));
+  for (size_t i = 0; i < windows.size(); i += 3) {
+    EXPECT_FALSE(IsWindow(windows[i])) << "window " << i;
+    SetLastError(0);
+    EXPECT_EQ(GetWindowLongPtrW(windows[i], GWLP_USERDATA), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+  }
+  check("after the destruction", true);
+  for (size_t i = 0; i < windows.size(); ++i)
+    if (i % 3) DestroyWindow(windows[i]);
 }
 
 TEST_F(WindowLifeTest, TreeQueriesAndSearch) {
