@@ -84,6 +84,22 @@ void CChatSlashCommandItem::ResetRow() {
   SetSelectedState(false);
 }
 
+void CChatSlashCommandItem::PrefetchForRefill() const {
+  // The table of virtual functions' pointer, the size and visibility (asked through it), the
+  // selection, the texts with their ends, and the row's own state, in the row's order.
+  __builtin_prefetch(this);
+  __builtin_prefetch(&m_rcPadding);
+  __builtin_prefetch(&m_bVisible);
+  __builtin_prefetch(&m_bSelected);
+  __builtin_prefetch(&m_textEnds);
+  const char* texts = reinterpret_cast<const char*>(m_inlineTexts.data());
+  for (size_t offset = 0; offset < sizeof(m_inlineTexts); offset += 64)
+    __builtin_prefetch(texts + offset);
+  __builtin_prefetch(texts + sizeof(m_inlineTexts) - 1);
+  __builtin_prefetch(&m_shown);
+  __builtin_prefetch(&m_bShownValid);
+}
+
 void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry,
                                            const Vrel::CStringW& appName,
                                            const Vrel::CStringW& prefix) {

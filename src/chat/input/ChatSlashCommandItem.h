@@ -56,6 +56,9 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
 
   // Empties every field: the row can be taken for another command.
   void ResetRow();
+  // Asks the cache for what a refill reads and writes of the row: a pooled row is touched
+  // once per fill, so beyond the cache every part of it would be waited for in turn.
+  void PrefetchForRefill() const;
   void SetKind(int kind) { m_nKind = kind; }
   int GetKind() const { return m_nKind; }
   bool IsCommandRow() const { return IsCommandKind(m_nKind); }

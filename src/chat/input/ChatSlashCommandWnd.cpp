@@ -1,6 +1,7 @@
 #include "chat/input/ChatSlashCommandWnd.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "chat/ResourceIds.h"
 #include "chat/input/ComposePopup.h"
@@ -20,6 +21,22 @@ constexpr int kSlashFrameMargin = 10;
 constexpr int kSlashRestrictedLift = 2;
 // The apps' records kept between fills (see ResetRows).
 constexpr size_t kSlashMaxKeptApps = 4096;
+// How far ahead a fill asks the cache for the rows it will take and the entries it will read:
+// far enough that they arrive while the rows before are filled.
+constexpr int kSlashRowsAhead = 8;
+constexpr ptrdiff_t kSlashEntriesAhead = 8;
+
+// The entry's record is asked for twice as far ahead as its texts, whose places it holds.
+void PrefetchSlashEntries(const SlashCommandList& entries, ptrdiff_t at) {
+  const ptrdiff_t record = at - 2 * kSlashEntriesAhead;
+  if (record >= 0) __builtin_prefetch(&entries[static_cast<size_t>(record)]);
+  const ptrdiff_t texts = at - kSlashEntriesAhead;
+  if (texts < 0) return;
+  const tagSlashCommand& entry = entries[static_cast<size_t>(texts)];
+  __builtin_prefetch(entry.first.data());
+  __builtin_prefetch(entry.word.data());
+  __builtin_prefetch(entry.third.data());
+}
 
 }  // namespace
 
@@ -121,6 +138,8 @@ bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId, SlashAppFacts*&
 CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {
   if (!m_pList) return nullptr;
   CChatSlashCommandItem* row = GetRow(m_nRowsInUse);
+  if (CChatSlashCommandItem* ahead = GetRow(m_nRowsInUse + kSlashRowsAhead))
+    ahead->PrefetchForRefill();
   if (row) {
     row->ResetRow();
     if (!row->IsVisible()) row->SetVisible(true);
@@ -200,6 +219,7 @@ void CChatSlashCommandWnd::SetCommands(const SlashCommandList& entries, bool sho
 void CChatSlashCommandWnd::FillRows(const SlashCommandList& entries, bool showLastUsed) {
   ISessionService* service = GetSessionService();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    PrefetchSlashEntries(entries, entries.rend() - it - 1);
     if (it->first.empty()) continue;
     SlashAppFacts* facts = nullptr;
     if (IsNewApp(it->first, facts)) {
