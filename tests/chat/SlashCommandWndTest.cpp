@@ -237,6 +237,28 @@ TEST_F(SlashCommandWndTest, RowsArePooledAndAShowWithoutEntriesKeepsThem) {
             std::u16string::npos);
 }
 
+TEST_F(SlashCommandWndTest, RefillsWhoseAppsChangePlacesKeepEachCommandWithItsOwnApp) {
+  // A refill finds an entry's app where the fill before had it: an app moved, or the same app
+  // in another case, still gets its own title, name and prefix.
+  struct Refill {
+    SlashCommandList entries;
+    std::vector<std::string> rows;
+  };
+  const Refill refills[] = {
+      {{Entry(kBot, u"c1"), Entry(kPollBot, u"c2")},
+       {"1 Poll Bot", "2 |c2", "1 Standup Bot", "2 /standup|c1 *"}},
+      {{Entry(kPollBot, u"c2"), Entry(kBot, u"c1")},
+       {"1 Standup Bot", "2 /standup|c1", "1 Poll Bot", "2 |c2 *"}},
+      {{Entry(u"STANDUP-BOT@sim.local", u"c1"), Entry(kBot, u"c3")},
+       {"1 Standup Bot", "2 /standup|c3", "2 /standup|c1 *"}},
+      {{Entry(kPollBot, u"c2"), Entry(kPollBot, u"c4")}, {"1 Poll Bot", "2 |c4", "2 |c2 *"}},
+  };
+  for (const Refill& refill : refills) {
+    Show(refill.entries);
+    EXPECT_EQ(Rows(), refill.rows);
+  }
+}
+
 TEST_F(SlashCommandWndTest, APooledRowTakesTextsLongerAndShorterThanItHeldWhole) {
   // One row refilled again and again: texts that outgrow the row's own room and fit again,
   // and fields left empty, never keep a part of what the row held before.

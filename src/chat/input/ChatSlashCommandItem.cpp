@@ -84,6 +84,19 @@ void CChatSlashCommandItem::ResetRow() {
   SetSelectedState(false);
 }
 
+void CChatSlashCommandItem::PrefetchForRefill() const {
+  // The size and visibility, the selection, then the row's state and its texts, which lie
+  // together (see the header). The class is final: a refill calls the row's functions
+  // directly, never reading its table of virtual functions.
+  __builtin_prefetch(&m_rcPadding);
+  __builtin_prefetch(&m_bVisible);
+  __builtin_prefetch(&m_bSelected);
+  const char* from = reinterpret_cast<const char*>(&m_textEnds);
+  const char* to = reinterpret_cast<const char*>(m_inlineTexts.data() + m_inlineTexts.size());
+  for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
+  __builtin_prefetch(to - 1);
+}
+
 void CChatSlashCommandItem::FillAppCommand(const tagSlashCommand& entry,
                                            const Vrel::CStringW& appName,
                                            const Vrel::CStringW& prefix) {
@@ -211,7 +224,8 @@ Vrel::CStringW CChatSlashCommandItem::GetPlainLine() const {
 }
 
 void CChatSlashCommandItem::Refresh() {
-  if (!m_pDetailItem && !m_pAppItem) FindParts();
+  // A row shown already has its parts (see below): they are not read again for it.
+  if (!m_bShownValid && !m_pDetailItem && !m_pAppItem) FindParts();
   // A refill mostly gives a row what it shows already (each keystroke filters the same
   // commands again): such a row is left as it is.
   if (m_bShownValid && IsShownAlready()) return;

@@ -32,8 +32,8 @@ enum SlashRowKind : int {
   kSlashRowBuiltInCommand = 6,
 };
 
-class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
-                              public DuiLib::IDialogBuilderCallback {
+class CChatSlashCommandItem final : public DuiLib::CListContainerElementUI,
+                                    public DuiLib::IDialogBuilderCallback {
  public:
   static constexpr int kTitleHeight = 24;
   static constexpr int kCommandHeight = 32;
@@ -56,6 +56,9 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
 
   // Empties every field: the row can be taken for another command.
   void ResetRow();
+  // Asks the cache for what a refill reads and writes of the row: a pooled row is touched
+  // once per fill, so beyond the cache every part of it would be waited for in turn.
+  void PrefetchForRefill() const;
   void SetKind(int kind) { m_nKind = kind; }
   int GetKind() const { return m_nKind; }
   bool IsCommandRow() const { return IsCommandKind(m_nKind); }
@@ -135,16 +138,6 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   DuiLib::CListUI* GetList() const;
   void SelectByMouse();
 
-  ISlashCommandItemSink* m_pOwner = nullptr;
-  DuiLib::CControlUI* m_pAppItem = nullptr;
-  Skarn::CNewAvatarUI* m_pAvatar = nullptr;
-  DuiLib::CLabelUI* m_pAppName = nullptr;
-  DuiLib::CControlUI* m_pDetailItem = nullptr;
-  DuiLib::CLabelUI* m_pPrefixLabel = nullptr;
-  DuiLib::CLabelUI* m_pParameterLabel = nullptr;
-  DuiLib::CLabelUI* m_pDescriptionLabel = nullptr;
-  DuiLib::CControlUI* m_pLastUsedItem = nullptr;
-  DuiLib::CLabelUI* m_pLastUsedName = nullptr;
   // The row's texts end to end in one buffer, each ending where `m_textEnds` says: a refill
   // of thousands of pooled rows then touches the row's own memory, not a buffer per text.
   // The buffer lies in the row while the texts fit, else on the heap (kept when cleared).
@@ -169,18 +162,32 @@ class CChatSlashCommandItem : public DuiLib::CListContainerElementUI,
   void ClearTexts();
 
   static constexpr size_t kInlineTextUnits = 88;
-  std::u16string m_texts;
+  // What a refill of a pooled row reads and writes lies together, the row's own texts right
+  // after it: a refill of thousands of rows beyond the cache then reads a few lines of each
+  // row, not a line for nearly every field.
   std::array<std::uint32_t, kTextFieldCount> m_textEnds = {};
+  int m_nKind = kSlashRowNone;
+  // The row's place among the shown command rows, 1-based (0 for titles).
+  int m_nAccPosition = 0;
+  ShownState m_shown;
+  bool m_bShownValid = false;
   bool m_bTextsInline = true;
-  std::array<char16_t, kInlineTextUnits> m_inlineTexts = {};
   bool m_bSelectedLook = false;
   bool m_bHovered = false;
   bool m_bMouseMoved = false;
-  POINT m_ptLastCursor = {-1, -1};
-  // The row's place among the shown command rows, 1-based (0 for titles).
-  int m_nAccPosition = 0;
-  int m_nKind = kSlashRowNone;
   bool m_bOwnToolTip = false;
-  ShownState m_shown;
-  bool m_bShownValid = false;
+  POINT m_ptLastCursor = {-1, -1};
+  std::array<char16_t, kInlineTextUnits> m_inlineTexts = {};
+  std::u16string m_texts;
+
+  ISlashCommandItemSink* m_pOwner = nullptr;
+  DuiLib::CControlUI* m_pAppItem = nullptr;
+  Skarn::CNewAvatarUI* m_pAvatar = nullptr;
+  DuiLib::CLabelUI* m_pAppName = nullptr;
+  DuiLib::CControlUI* m_pDetailItem = nullptr;
+  DuiLib::CLabelUI* m_pPrefixLabel = nullptr;
+  DuiLib::CLabelUI* m_pParameterLabel = nullptr;
+  DuiLib::CLabelUI* m_pDescriptionLabel = nullptr;
+  DuiLib::CControlUI* m_pLastUsedItem = nullptr;
+  DuiLib::CLabelUI* m_pLastUsedName = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "chat/input/ChatSlashCommandWnd.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "chat/ResourceIds.h"
 #include "chat/input/ComposePopup.h"
@@ -20,6 +21,33 @@ constexpr int kSlashFrameMargin = 10;
 constexpr int kSlashRestrictedLift = 2;
 // The apps' records kept between fills (see ResetRows).
 constexpr size_t kSlashMaxKeptApps = 4096;
+// How far ahead a fill asks the cache for the rows it will take and the entries it will read:
+// far enough that they arrive while the rows before are filled.
+constexpr int kSlashRowsAhead = 8;
+constexpr ptrdiff_t kSlashEntriesAhead = 8;
+
+// The lowered id `lowered` is `id` without case (as IsNewApp lowers it).
+bool SlashIdLoweredIs(const std::u16string& lowered, const std::u16string& id) {
+  if (lowered.size() != id.size()) return false;
+  for (size_t i = 0; i < id.size(); ++i) {
+    char16_t unit = id[i];
+    if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit + (u'a' - u'A'));
+    if (unit != lowered[i]) return false;
+  }
+  return true;
+}
+
+// The entry's record is asked for twice as far ahead as its texts, whose places it holds.
+void PrefetchSlashEntries(const SlashCommandList& entries, ptrdiff_t at) {
+  const ptrdiff_t record = at - 2 * kSlashEntriesAhead;
+  if (record >= 0) __builtin_prefetch(&entries[static_cast<size_t>(record)]);
+  const ptrdiff_t texts = at - kSlashEntriesAhead;
+  if (texts < 0) return;
+  const tagSlashCommand& entry = entries[static_cast<size_t>(texts)];
+  __builtin_prefetch(entry.first.data());
+  __builtin_prefetch(entry.word.data());
+  __builtin_prefetch(entry.third.data());
+}
 
 }  // namespace
 
@@ -81,7 +109,10 @@ void CChatSlashCommandWnd::ResetRows() {
   m_nRowsInUse = 0;
   // The records of apps no longer offered are dropped only when there are very many: kept,
   // they cost nothing, and a chat's apps come back with every keystroke.
-  if (m_titledApps.size() > kSlashMaxKeptApps) m_titledApps.clear();
+  if (m_titledApps.size() > kSlashMaxKeptApps) {
+    m_titledApps.clear();
+    m_entryApps.clear();
+  }
   ++m_nFill;
   m_pLastApp = nullptr;
 }
@@ -94,22 +125,33 @@ void CChatSlashCommandWnd::FinishRows() {
   }
 }
 
-bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId, SlashAppFacts*& facts) {
+bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId, size_t entry,
+                                    SlashAppFacts*& facts) {
+  SlashAppMap::value_type* record = nullptr;
   if (m_pLastApp && m_lastAppId == appId) {
-    facts = m_pLastApp;
+    facts = &m_pLastApp->second;
     return false;
   }
-  // Ids compare without case; the lowered id is made in one kept buffer, and looked up once
-  // (the record is made where it is missing).
-  m_lowered.assign(appId);
-  for (char16_t& unit : m_lowered)
-    if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit + (u'a' - u'A'));
-  const auto found = m_titledApps.try_emplace(m_lowered);
-  // The map's records stay where they are when it grows, so the pointer stays good until
-  // the map is cleared, which only a new fill does.
-  facts = m_pLastApp = &found.first->second;
+  if (entry < m_entryApps.size() && m_entryApps[entry] &&
+      SlashIdLoweredIs(m_entryApps[entry]->first, appId)) {
+    record = m_entryApps[entry];
+  } else {
+    // Ids compare without case; the lowered id is made in one kept buffer, and looked up
+    // once (the record is made where it is missing).
+    m_lowered.assign(appId);
+    for (char16_t& unit : m_lowered)
+      if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit + (u'a' - u'A'));
+    record = &*m_titledApps.try_emplace(m_lowered).first;
+    if (entry >= m_entryApps.size()) m_entryApps.resize(entry + 1, nullptr);
+    m_entryApps[entry] = record;
+  }
+  // The map's records stay where they are when it grows, so the pointers stay good until
+  // the map is cleared, which only a new fill or the window's end does (clearing them too).
+  m_pLastApp = record;
   m_lastAppId.assign(appId);
-  if (!found.second && facts->fill == m_nFill) return false;
+  facts = &record->second;
+  // A record made just now carries no fill's number.
+  if (facts->fill == m_nFill) return false;
   // Emptied, not replaced: the name and the prefix are looked up again for this fill, into
   // the room they had.
   facts->name.Empty();
@@ -121,6 +163,8 @@ bool CChatSlashCommandWnd::IsNewApp(const std::u16string& appId, SlashAppFacts*&
 CChatSlashCommandItem* CChatSlashCommandWnd::TakeRow() {
   if (!m_pList) return nullptr;
   CChatSlashCommandItem* row = GetRow(m_nRowsInUse);
+  if (CChatSlashCommandItem* ahead = GetRow(m_nRowsInUse + kSlashRowsAhead))
+    ahead->PrefetchForRefill();
   if (row) {
     row->ResetRow();
     if (!row->IsVisible()) row->SetVisible(true);
@@ -200,9 +244,11 @@ void CChatSlashCommandWnd::SetCommands(const SlashCommandList& entries, bool sho
 void CChatSlashCommandWnd::FillRows(const SlashCommandList& entries, bool showLastUsed) {
   ISessionService* service = GetSessionService();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const ptrdiff_t entry = entries.rend() - it - 1;
+    PrefetchSlashEntries(entries, entry);
     if (it->first.empty()) continue;
     SlashAppFacts* facts = nullptr;
-    if (IsNewApp(it->first, facts)) {
+    if (IsNewApp(it->first, static_cast<size_t>(entry), facts)) {
       const Vrel::CStringW appId(it->first.c_str());
       int isSelf = 0;
       if (service) {
@@ -421,6 +467,8 @@ void CChatSlashCommandWnd::OnDestroy() {
   m_rows.clear();
   m_nRowsInUse = 0;
   m_titledApps.clear();
+  m_entryApps.clear();
+  m_pLastApp = nullptr;
   m_pList = nullptr;
   DestroyComposePopupFrame(m_pFrame);
   Skarn::RemoveMagicWindowProperty(m_hWnd);

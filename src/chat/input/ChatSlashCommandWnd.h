@@ -98,8 +98,9 @@ class CChatSlashCommandWnd : public CPopupWindow,
   void FillRows(const SlashCommandList& entries, bool showLastUsed);
   struct SlashAppFacts;
   // No title row of this fill has the app's id yet (any case). Either way `facts` is the
-  // app's record, emptied the first time the fill sees the app.
-  bool IsNewApp(const std::u16string& appId, SlashAppFacts*& facts);
+  // app's record, emptied the first time the fill sees the app. `entry` is the entry's place
+  // in the list.
+  bool IsNewApp(const std::u16string& appId, size_t entry, SlashAppFacts*& facts);
   CChatSlashCommandItem* TakeRow();
   void SizeRow(CChatSlashCommandItem* row);
   void AddRow(CChatSlashCommandItem* row);
@@ -132,11 +133,16 @@ class CChatSlashCommandWnd : public CPopupWindow,
     Vrel::CStringW prefix;
     std::uint64_t fill = 0;
   };
-  std::unordered_map<std::u16string, SlashAppFacts> m_titledApps;
+  using SlashAppMap = std::unordered_map<std::u16string, SlashAppFacts>;
+  SlashAppMap m_titledApps;
   std::uint64_t m_nFill = 0;
   std::u16string m_lowered;
   // The app of the entry before: a session lists an app's commands together, so most
   // entries need no look-up at all.
   std::u16string m_lastAppId;
-  SlashAppFacts* m_pLastApp = nullptr;
+  SlashAppMap::value_type* m_pLastApp = nullptr;
+  // The record of each entry's app in the fills before, by the entry's place: a refill of the
+  // same entries finds each app by comparing its id once, neither lowered into a buffer nor
+  // hashed. Cleared with the records.
+  std::vector<SlashAppMap::value_type*> m_entryApps;
 };
