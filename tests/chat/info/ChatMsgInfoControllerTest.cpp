@@ -16,9 +16,11 @@
 #include "chat/info/ChatMsgInfoPanel.h"
 #include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/ChatMsgController.h"
 #include "controls/ListUIEx.h"
 #include "duilib/ButtonUI.h"
+#include "duilib/ListUI.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/UIDefine.h"
 #include "module/NotificationCenter.h"
@@ -95,6 +97,40 @@ class ChatMsgInfoControllerTest : public pt::test::MessagePanelFixture {
   // The rows' flags live as long as the fixture: rows left in the list go at tear-down.
   std::list<bool> flags;
 };
+
+// A pin notice's "View pinned history" link opens the chat's info panel beside its messages.
+TEST_F(ChatMsgInfoControllerTest, APinNoticesHistoryLinkOpensTheInfoPanel) {
+  CChatMsgPanel* panel = page->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* shown = dynamic_cast<CChatMsgInfoPanel*>(panel->FindSubControl(u"chat_msg_info_panel"));
+  ASSERT_EQ(shown, view);
+  if (view->IsVisible()) {
+    panel->GetManager()->SendNotify(ChatMsgInfoPanelTestApi::GetCloseButton(*view),
+                                    DUI_MSGTYPE_CLICK);
+    Pump();
+  }
+  ASSERT_FALSE(view->IsVisible());
+
+  ASSERT_TRUE(Host().Script().PinMessage(kInfoDesignTeam, u"bo@sim.local", u"m-4"));
+  Pump();
+  auto* list = dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"));
+  ASSERT_NE(list, nullptr);
+  CSystemMsgItemUI* notice = nullptr;
+  for (int i = list->GetCount() - 1; i >= 0 && !notice; --i) {
+    auto* row = dynamic_cast<CSystemMsgItemUI*>(list->GetItemAt(i));
+    if (row &&
+        std::u16string(row->GetText().View()).find(u"View pinned history") != std::u16string::npos)
+      notice = row;
+  }
+  ASSERT_NE(notice, nullptr);
+  DuiLib::CControlUI* link = notice->FindSubControl(u"link_sys_msg");
+  ASSERT_NE(link, nullptr);
+  // The notice's second link: the first is the pinned message's.
+  link->GetManager()->SendNotify(link, DUI_MSGTYPE_LINK, 1);
+  Pump();
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(std::u16string(view->GetSessionId().View()), kInfoDesignTeam);
+}
 
 // The info button of an open chat shows the panel right of the messages with the chat's
 // session, and the panel's close button hides it again.
