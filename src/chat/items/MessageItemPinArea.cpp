@@ -8,6 +8,7 @@
 #include "chat/IPTUIChatManager.h"
 #include "chat/ResourceIds.h"
 #include "chat/items/MessageEmojiReactionLayoutUI.h"
+#include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
 #include "chat/services/ChatSessionService.h"
 #include "chat/services/WindowHelpers.h"
@@ -121,7 +122,12 @@ bool CMessageItemWithHeaderAndAvatar::OnPinAreaEvent(void* param) {
     case DuiLib::UIEVENT_MOUSEMOVE:
     case DuiLib::UIEVENT_SETCURSOR: ::SetCursor(::LoadCursorW(nullptr, IDC_HAND)); return false;
     case DuiLib::UIEVENT_BUTTONUP: {
-      // The history link opens the chat's info panel, which is not there yet.
+      // The history link opens the chat's info panel, where the pins are listed; nothing of
+      // this row is touched after the call, as the panel may relayout the list.
+      if (event->pSender == m_pLbViewpinhistory && m_pLbViewpinhistory) {
+        CChatMsgController::ShowInfoPanelOfSession(GetSessionId());
+        return true;
+      }
       if (event->pSender != m_pLayoutJumpToMsg) return true;
       CChatSessionService* service = GetChatSessionService();
       IPTUIChatManager* chats = GetPTUIChatManager();

@@ -7,7 +7,6 @@
 #include "chat/ResourceIds.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/ISessionHost.h"
-#include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatMessageInfo.h"
 #include "chat/services/WindowHelpers.h"
 #include "duilib/LabelUI.h"
@@ -316,13 +315,8 @@ bool CSystemMsgItemUI::OnLinkNotify(void* param) {
 void CSystemMsgItemUI::FollowNoticeLink(const Vrel::CStringW& content) {
   const std::u16string_view view(content.GetString(), content.GetLength());
   if (EqualsNoCaseAscii(view, kNoticeWordPinHistory)) {
-    // Only a chat's message page has an info panel to show the pins in.
-    IPTUIChatManager* chat = GetPTUIChatManager();
-    auto* page = dynamic_cast<CChatMsgController*>(
-        chat ? chat->GetSessionHost(m_sessionId.GetString()) : nullptr);
-    CChatMsgPanel* panel = page ? page->GetPanel() : nullptr;
     // The panel may relayout its list: nothing of this row is touched after the call.
-    if (panel) panel->ShowMsgInfoPanel();
+    CChatMsgController::ShowInfoPanelOfSession(m_sessionId);
     return;
   }
   const NoticeLinkTarget target = ParseNoticeLink(view);

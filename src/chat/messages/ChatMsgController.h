@@ -206,6 +206,9 @@ class CChatMsgController : public CPTUIPageController<CChatMsgPanel>,
   // marks the panel filled.
   void RefreshMsgInfoPanel();
   bool IsInfoPanelFilled() const { return m_bInfoPanelFilled; }
+  // Opens the info panel beside the messages of the chat's open page, for the rows whose
+  // pin-history links ask for it; nothing when the chat has no message page.
+  static void ShowInfoPanelOfSession(const Vrel::CStringW& sessionId);
 
   // ---- new messages in the open chat ----
   // The thread-data service still holds messages of the session older than the oldest one

@@ -6,7 +6,10 @@
 
 #include "chat/info/ChatMsgInfoController.h"
 #include "chat/info/ChatMsgInfoPanel.h"
+#include "chat/IPTUIChatManager.h"
 #include "chat/messages/ChatMsgController.h"
+#include "chat/messages/panel/ChatMsgPanel.h"
+#include "module/ModuleAccessors.h"
 
 CPTUIControllerBase* CChatMsgController::GetOrCreateChildController(UINT controllerId) {
   if (CPTUIControllerBase* child = FindChildController(controllerId)) return child;
@@ -42,6 +45,13 @@ void CChatMsgController::RefreshMsgInfoPanel() {
   info->UpdateHeader();
   info->BuildList();
   m_bInfoPanelFilled = true;
+}
+
+void CChatMsgController::ShowInfoPanelOfSession(const Vrel::CStringW& sessionId) {
+  IPTUIChatManager* chats = GetPTUIChatManager();
+  auto* page = dynamic_cast<CChatMsgController*>(
+      chats ? chats->GetSessionHost(sessionId.GetString()) : nullptr);
+  if (CChatMsgPanel* panel = page ? page->GetPanel() : nullptr) panel->ShowMsgInfoPanel();
 }
 
 void CChatMsgController::RefreshInfoPanelOptions() {

@@ -16,6 +16,7 @@
 #include "chat/info/ChatMsgInfoPanel.h"
 #include "chat/info/items/ChatMsgInfoClassifiedTagItem.h"
 #include "chat/info/items/ChatMsgInfoItemBase.h"
+#include "chat/items/MessageItemWithHeaderAndAvatar.h"
 #include "chat/items/SystemMsgItemUI.h"
 #include "chat/messages/ChatMsgController.h"
 #include "controls/ListUIEx.h"
@@ -98,38 +99,65 @@ class ChatMsgInfoControllerTest : public pt::test::MessagePanelFixture {
   std::list<bool> flags;
 };
 
-// A pin notice's "View pinned history" link opens the chat's info panel beside its messages.
-TEST_F(ChatMsgInfoControllerTest, APinNoticesHistoryLinkOpensTheInfoPanel) {
+// The pin history's links, a pin notice's "View pinned history" and the pinned message's own
+// link, open the chat's info panel beside its messages.
+TEST_F(ChatMsgInfoControllerTest, ThePinHistoryLinksOpenTheInfoPanel) {
   CChatMsgPanel* panel = page->GetPanel();
   ASSERT_NE(panel, nullptr);
   auto* shown = dynamic_cast<CChatMsgInfoPanel*>(panel->FindSubControl(u"chat_msg_info_panel"));
   ASSERT_EQ(shown, view);
-  if (view->IsVisible()) {
-    panel->GetManager()->SendNotify(ChatMsgInfoPanelTestApi::GetCloseButton(*view),
-                                    DUI_MSGTYPE_CLICK);
-    Pump();
-  }
-  ASSERT_FALSE(view->IsVisible());
-
   ASSERT_TRUE(Host().Script().PinMessage(kInfoDesignTeam, u"bo@sim.local", u"m-4"));
   Pump();
   auto* list = dynamic_cast<DuiLib::CListUI*>(panel->FindSubControl(u"chat_msg_panel_msg_list"));
   ASSERT_NE(list, nullptr);
   CSystemMsgItemUI* notice = nullptr;
-  for (int i = list->GetCount() - 1; i >= 0 && !notice; --i) {
-    auto* row = dynamic_cast<CSystemMsgItemUI*>(list->GetItemAt(i));
-    if (row &&
+  CMessageItemWithHeaderAndAvatar* pinned = nullptr;
+  for (int i = list->GetCount() - 1; i >= 0; --i) {
+    DuiLib::CControlUI* item = list->GetItemAt(i);
+    auto* row = dynamic_cast<CSystemMsgItemUI*>(item);
+    if (!notice && row &&
         std::u16string(row->GetText().View()).find(u"View pinned history") != std::u16string::npos)
       notice = row;
+    auto* message = dynamic_cast<CMessageItemWithHeaderAndAvatar*>(item);
+    if (message && message->GetMessageId() == Vrel::CStringW(u"m-4")) pinned = message;
   }
   ASSERT_NE(notice, nullptr);
-  DuiLib::CControlUI* link = notice->FindSubControl(u"link_sys_msg");
-  ASSERT_NE(link, nullptr);
-  // The notice's second link: the first is the pinned message's.
-  link->GetManager()->SendNotify(link, DUI_MSGTYPE_LINK, 1);
-  Pump();
-  EXPECT_TRUE(view->IsVisible());
-  EXPECT_EQ(std::u16string(view->GetSessionId().View()), kInfoDesignTeam);
+  ASSERT_NE(pinned, nullptr);
+  ASSERT_TRUE(pinned->IsPinned());
+
+  const struct {
+    const char* name;
+    std::function<void()> follow;
+  } cases[] = {
+      {"the notice's second link (the first is the pinned message's)",
+       [&] {
+         DuiLib::CControlUI* link = notice->FindSubControl(u"link_sys_msg");
+         ASSERT_NE(link, nullptr);
+         link->GetManager()->SendNotify(link, DUI_MSGTYPE_LINK, 1);
+       }},
+      {"the pinned message's history link",
+       [&] {
+         DuiLib::CControlUI* link = pinned->FindSubControl(u"lb_viewpinhistory");
+         ASSERT_NE(link, nullptr);
+         DuiLib::TEventUI up = {};
+         up.Type = DuiLib::UIEVENT_BUTTONUP;
+         up.pSender = link;
+         link->Event(up);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (view->IsVisible()) {
+      panel->GetManager()->SendNotify(ChatMsgInfoPanelTestApi::GetCloseButton(*view),
+                                      DUI_MSGTYPE_CLICK);
+      Pump();
+    }
+    ASSERT_FALSE(view->IsVisible());
+    c.follow();
+    Pump();
+    EXPECT_TRUE(view->IsVisible());
+    EXPECT_EQ(std::u16string(view->GetSessionId().View()), kInfoDesignTeam);
+  }
 }
 
 // The info button of an open chat shows the panel right of the messages with the chat's
