@@ -32,8 +32,10 @@ class IEmojiSelectWndSink {
 
 class CEmojiButtonHelper : public IEmojiSelectWndSink {
  public:
-  // The picker's modes (see CEmojiSelectWnd): the full picker, and the reactions' one.
+  // The picker's modes (see CEmojiSelectWnd): the full picker, the emoji alone (no GIF or
+  // sticker tab: a message edited in place takes only text and emoji), and the reactions' one.
   static constexpr int kPickerModeFull = 0;
+  static constexpr int kPickerModeEmojiOnly = 1;
   static constexpr int kPickerModeReaction = 2;
   static constexpr UINT kHoverOpenMs = 200;
   static constexpr UINT kClickOpenMs = 1;
@@ -46,6 +48,8 @@ class CEmojiButtonHelper : public IEmojiSelectWndSink {
   // The button that opens the picker from now on (null: none); the helper's notify delegate
   // leaves the old button and joins the new one.
   void SetEmojiButton(DuiLib::CControlUI* button);
+  // The mode the picker opens in from this button, from its next showing on.
+  void SetPickerMode(int mode) { m_nPickerMode = mode; }
   DuiLib::CControlUI* GetEmojiButton() const { return m_pEmojiButton; }
   // Shows the emoji picker above the button, or hides it. Nothing without a button, its
   // paint manager or a live window of it.

@@ -17,6 +17,9 @@
 #include "chat/input/SessionEditInputHandler.h"
 #include "chat/items/TextMsgItemEditUI.h"
 #include "chat/items/TextMsgItemUI.h"
+#include "emoji/EmojiButtonHelper.h"
+#include "emoji/EmojiHelper.h"
+#include "emoji/picker/EmojiSelectWnd.h"
 #include "chat/messages/ChatMsgController.h"
 #include "chat/messages/panel/ChatMsgPanel.h"
 #include "chat/services/ChatDataManager.h"
@@ -31,6 +34,7 @@
 #include "module/YLWndContainer.h"
 #include "sim/SimHost.h"
 #include "support/chat/TextMsgItemEditTestApi.h"
+#include "support/emoji/EmojiSelectWndTestApi.h"
 #include "testing/Desktop.h"
 #include "sim/messenger/SimMessenger.h"
 #include "sim/messenger/SimSession.h"
@@ -206,6 +210,38 @@ TEST_F(TextMsgItemEditTest, APostedSaveOfAGoneEditorOrOneAlreadySavingSendsNothi
   editor->SetButtonsState(false, chat_res::kStringEditSaving);
   Click(editor, u"textmsg_btn_save_edit");
   EXPECT_TRUE(Edits().empty());
+}
+
+// The editor's emoji button opens the picker without its GIF and sticker tabs, a pick goes
+// into the editor, and the button rests with the others while a save is under way.
+TEST_F(TextMsgItemEditTest, TheEmojiButtonOpensTheEmojiOnlyPickerForTheEditor) {
+  CTextMsgItemUI* row = EditRow(kEditAlex, u"m-2");
+  ASSERT_NE(row, nullptr);
+  CTextMsgItemEditUI* editor = row->GetEditor();
+  DuiLib::CControlUI* button = editor->FindSubControl(u"textmsg_btn_sendemoji");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsEnabled());
+  SetText(editor, u"Hi");
+  editor->GetEditBox()->SetSel(2, 2);
+
+  Click(editor, u"textmsg_btn_sendemoji");
+  Advance(USER_TIMER_MINIMUM + CEmojiButtonHelper::kClickOpenMs);
+  CEmojiSelectWnd* picker = CYLWndContainer::GetInstance()->GetEmojiSelectWnd();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(::IsWindowVisible(picker->GetHWND()));
+  EXPECT_EQ(CEmojiSelectWndTestApi::GetMode(*picker), CEmojiButtonHelper::kPickerModeEmojiOnly);
+  ASSERT_NE(picker->GetSink(), nullptr);
+  const int before = editor->GetEditBox()->GetTextLength();
+  IEmojiItem* emoji = GetChatUIManager()->GetEmojiHelper()->GetEmojiItem(0, 0);
+  ASSERT_NE(emoji, nullptr);
+  picker->GetSink()->OnEmojiSelected(emoji);
+  EXPECT_GT(editor->GetEditBox()->GetTextLength(), before) << "the emoji is in the editor";
+  CYLWndContainer::GetInstance()->HideEmojiSelectWnd();
+
+  editor->SetButtonsState(false, chat_res::kStringEditSaving);
+  EXPECT_FALSE(button->IsEnabled());
+  editor->SetButtonsState(true, chat_res::kStringEditSave);
+  EXPECT_TRUE(button->IsEnabled());
 }
 
 TEST_F(TextMsgItemEditTest, TheNewLineShortcutBreaksTheLineOfTheFocusedEditor) {

@@ -21,6 +21,7 @@
 #include "duilib/DialogBuilder.h"
 #include "duilib/PaintManagerUI.h"
 #include "duilib/RichEditUI.h"
+#include "emoji/EmojiButtonHelper.h"
 #include "emoji/EmojiHelper.h"
 #include "emoji/IEmojiItem.h"
 #include "host/IKavoMessenger.h"
@@ -150,6 +151,7 @@ void CTextMsgItemEditUI::DoInit() {
     m_inputBox.Init(m_pEditBox, m_pInputHandler.get(), FindAttachmentList());
     m_inputBox.SetSessionId(OwnerSessionId());
     m_inputBox.SetEmojiButton(m_pEmojiButton);
+    m_inputBox.SetPickerMode(CEmojiButtonHelper::kPickerModeEmojiOnly);
     // Pasted files and pictures never leave through the compose path of an edit.
     m_inputBox.SetSendThrough(0);
   }
@@ -339,7 +341,7 @@ void CTextMsgItemEditUI::SetButtonsState(bool enabled, UINT textId) {
     m_pSaveButton->SetText(module_res::Text(textId));
   }
   if (m_pCancelButton) m_pCancelButton->SetEnabled(enabled);
-  // The emoji button has no window to open yet and stays disabled.
+  if (m_pEmojiButton) m_pEmojiButton->SetEnabled(enabled);
 }
 
 bool CTextMsgItemEditUI::AreButtonsEnabled() const {
