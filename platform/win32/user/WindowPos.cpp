@@ -629,7 +629,6 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   // Read with the rest: WM_SHOWWINDOW is the first message the show or hide sends.
   WNDPROC proc = nullptr;
   {
-    // What ActiveIs would answer, read under the same lock: every show and hide asks it.
     auto lock = Lock();
     Window* w = FindLive(hwnd);
     if (!w || w->desktop) {
@@ -644,6 +643,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     isMax = (w->style & WS_MAXIMIZE) != 0;
     if (w->messageOnly) parentVisible = false;
     else if (w->parent) parentVisible = VisibleChain(Find(w->parent));
+    // What ActiveIs would answer, read under the same lock: every show and hide asks it.
     active = w->queue && w->queue->active == hwnd;
     proc = SendTargetLocked(w);
   }

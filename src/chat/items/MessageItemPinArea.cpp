@@ -124,7 +124,7 @@ bool CMessageItemWithHeaderAndAvatar::OnPinAreaEvent(void* param) {
     case DuiLib::UIEVENT_BUTTONUP: {
       // The history link opens the chat's info panel, where the pins are listed; nothing of
       // this row is touched after the call, as the panel may relayout the list.
-      if (event->pSender == m_pLbViewpinhistory && m_pLbViewpinhistory) {
+      if (m_pLbViewpinhistory && event->pSender == m_pLbViewpinhistory) {
         CChatMsgController::ShowInfoPanelOfSession(GetSessionId());
         return true;
       }
